@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Private MariaDB server for the test suite: "start DIR" starts it on a socket
+# in DIR (data on tmpfs when there is one) and loads the schema into the
+# template database every test copies; "stop DIR" ends it and removes the data.
+set -euo pipefail
+cmd=$1
+dir=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")/.." && pwd)
+sock=$dir/mysqld.sock
+
+stop() {
+  if [ -f "$dir/pid" ]; then
+    pid=$(cat "$dir/pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+    rm -f "$dir/pid"
+  fi
+  if [ -f "$dir/datadir" ]; then rm -rf "$(cat "$dir/datadir")"; rm -f "$dir/datadir"; fi
+}
+
+case "$cmd" in
+  start)
+    stop
+    mkdir -p "$dir"
+    base=/dev/shm; [ -w "$base" ] || base=$dir
+    data=$(mktemp -d "$base/quorvintale-testdb.XXXXXX")
+    echo "$data" > "$dir/datadir"
+    mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
+      --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1
+    mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
+      --skip-networking --lower_case_table_names=1 --pid-file="$dir/pid" \
+      --log-error="$dir/error.log" --innodb_flush_log_at_trx_commit=0 \
+      --innodb_doublewrite=0 --skip-log-bin --innodb_buffer_pool_size=256M \
+      --max_connections=500 --character-set-server=latin1 --collation-server=latin1_swedish_ci \
+      >/dev/null 2>&1 &
+    for _ in $(seq 1 300); do
+      mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null
+    mariadb --no-defaults -S "$sock" -uroot -e "CREATE DATABASE pms_template"
+    [ -f "$here/schema/schema.sql" ] && mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1 pms_template \
+      < "$here/schema/schema.sql"
+    echo "test database server ready on $sock"
+    ;;
+  stop)
+    stop
+    ;;
+  *)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac

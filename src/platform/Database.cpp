@@ -1,0 +1,563 @@
+#include "platform/Database.h"
+
+#include <soci/mysql/soci-mysql.h>
+#include <soci/soci.h>
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <mysql.h>
+
+namespace db {
+
+QByteArray toAnsi(const QString& text) {
+    QStringEncoder enc("windows-1256", QStringEncoder::Flag::Stateless);
+    QByteArray out = enc.encode(text);
+    return out;
+}
+
+QString fromAnsi(const QByteArray& bytes) {
+    QStringDecoder dec("windows-1256", QStringDecoder::Flag::Stateless);
+    return dec.decode(bytes);
+}
+
+Error::Error(unsigned code, const QString& message)
+    : std::runtime_error(message.toStdString()), code_(code) {}
+
+// ---------------------------------------------------------------- Connection
+
+Connection::Connection() = default;
+Connection::~Connection() = default;
+
+static QString quoted(const QString& v) {
+    return QStringLiteral("'") + v + QStringLiteral("'");
+}
+
+void Connection::Open() {
+    if (Connected()) return;
+    QStringList parts;
+    if (!UnixSocket.isEmpty()) parts << QStringLiteral("unix_socket=") + quoted(UnixSocket);
+    if (!Server.isEmpty()) parts << QStringLiteral("host=") + quoted(Server);
+    if (!Username.isEmpty()) parts << QStringLiteral("user=") + quoted(Username);
+    if (!Password.isEmpty()) parts << QStringLiteral("password=") + quoted(Password);
+    if (!Database.isEmpty()) parts << QStringLiteral("db=") + quoted(Database);
+    parts << QStringLiteral("port=%1").arg(Port);
+    parts << QStringLiteral("charset=") + CharSet;
+    try {
+        auto s = std::make_unique<soci::session>();
+        s->open(soci::mysql, parts.join(QLatin1Char(' ')).toStdString());
+        session_ = std::move(s);
+    } catch (const soci::mysql_soci_error& e) {
+        throw Error(e.err_num_, fromAnsi(QByteArray(e.what())));
+    } catch (const soci::soci_error& e) {
+        throw Error(0, fromAnsi(QByteArray(e.what())));
+    }
+    inTransaction_ = false;
+}
+
+void Connection::Close() {
+    if (session_) session_->close();
+    session_.reset();
+    inTransaction_ = false;
+}
+
+bool Connection::Connected() const { return session_ != nullptr; }
+
+st_mysql* Connection::handle() const {
+    if (!session_) throw Error(2006, QStringLiteral("Database connection is not open"));
+    return static_cast<soci::mysql_session_backend*>(session_->get_backend())->conn_;
+}
+
+soci::session& Connection::session() {
+    if (!session_) throw Error(2006, QStringLiteral("Database connection is not open"));
+    return *session_;
+}
+
+void Connection::check(int rc) const {
+    if (rc == 0) return;
+    MYSQL* h = handle();
+    throw Error(mysql_errno(h), fromAnsi(QByteArray(mysql_error(h))));
+}
+
+void Connection::ChangeDatabase(const QString& name) {
+    check(mysql_select_db(handle(), toAnsi(name).constData()));
+    Database = name;
+}
+
+qint64 Connection::ExecSQL(const QString& sql) {
+    Query q(this);
+    q.SQL.setText(sql);
+    return q.ExecSQL();
+}
+
+qint64 Connection::LastInsertId() const { return qint64(mysql_insert_id(handle())); }
+
+void Connection::StartTransaction() {
+    try {
+        session().begin();
+    } catch (const soci::soci_error& e) {
+        throw Error(0, QString::fromUtf8(e.what()));
+    }
+    inTransaction_ = true;
+}
+
+void Connection::Commit() {
+    inTransaction_ = false;
+    try {
+        session().commit();
+    } catch (const soci::soci_error& e) {
+        throw Error(0, QString::fromUtf8(e.what()));
+    }
+}
+
+void Connection::Rollback() {
+    inTransaction_ = false;
+    try {
+        session().rollback();
+    } catch (const soci::soci_error& e) {
+        throw Error(0, QString::fromUtf8(e.what()));
+    }
+}
+
+Transaction::Transaction(Connection& c) : c_(c) { c_.StartTransaction(); }
+
+Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        if (c_.Connected()) c_.Rollback();
+    } catch (...) {
+    }
+}
+
+void Transaction::commit() {
+    c_.Commit();
+    done_ = true;
+}
+
+// --------------------------------------------------------------------- Field
+
+QString Field::AsString() const {
+    if (null_) return QString();
+    switch (kind_) {
+        case Kind::Date: {
+            const QDate d = AsDate();
+            return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        }
+        case Kind::DateTime: {
+            const QDateTime dt = AsDateTime();
+            if (!dt.isValid()) return QString();
+            if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        }
+        case Kind::Text:
+        case Kind::Blob:
+            return fromAnsi(raw_);
+        default:
+            return QString::fromLatin1(raw_);
+    }
+}
+
+qint64 Field::AsInteger() const {
+    if (null_) return 0;
+    bool ok = false;
+    const qint64 v = raw_.trimmed().toLongLong(&ok);
+    if (ok) return v;
+    const double d = raw_.trimmed().toDouble(&ok);
+    if (ok) return qRound64(d);
+    if (kind_ == Kind::Text && raw_.trimmed().isEmpty()) return 0;
+    throw Error(0, QStringLiteral("'%1' is not a valid integer value for field '%2'")
+                       .arg(AsString(), name_));
+}
+
+double Field::AsFloat() const {
+    if (null_) return 0;
+    bool ok = false;
+    const double d = raw_.trimmed().toDouble(&ok);
+    if (ok) return d;
+    if (raw_.trimmed().isEmpty()) return 0;
+    throw Error(0, QStringLiteral("'%1' is not a valid floating point value for field '%2'")
+                       .arg(AsString(), name_));
+}
+
+Money Field::AsMoney() const {
+    if (null_) return Money();
+    bool ok = false;
+    Money m = Money::parse(QString::fromLatin1(raw_), &ok);
+    if (ok) return m;
+    return Money::fromDouble(AsFloat());
+}
+
+QDate Field::AsDate() const {
+    if (null_ || raw_.startsWith("0000-00-00")) return QDate();
+    if (kind_ == Kind::Time) return QDate();
+    return QDate::fromString(QString::fromLatin1(raw_.left(10)), QStringLiteral("yyyy-MM-dd"));
+}
+
+QTime Field::AsTime() const {
+    if (null_) return QTime();
+    QByteArray t = raw_;
+    if (kind_ == Kind::DateTime || kind_ == Kind::Date) {
+        if (kind_ == Kind::Date) return QTime(0, 0);
+        t = raw_.mid(11);
+    }
+    const int dot = t.indexOf('.');
+    if (dot >= 0) t = t.left(dot);
+    return QTime::fromString(QString::fromLatin1(t), QStringLiteral("H:mm:ss"));
+}
+
+QDateTime Field::AsDateTime() const {
+    if (null_) return QDateTime();
+    if (kind_ == Kind::Time) return QDateTime(QDate(1899, 12, 30), AsTime());
+    const QDate d = AsDate();
+    if (!d.isValid()) return QDateTime();
+    return QDateTime(d, kind_ == Kind::DateTime ? AsTime() : QTime(0, 0));
+}
+
+QVariant Field::Value() const {
+    if (null_) return QVariant();
+    switch (kind_) {
+        case Kind::Integer: return AsInteger();
+        case Kind::Decimal: return QVariant::fromValue(AsMoney());
+        case Kind::Float: return AsFloat();
+        case Kind::Date: return AsDate();
+        case Kind::Time: return AsTime();
+        case Kind::DateTime: return AsDateTime();
+        default: return AsString();
+    }
+}
+
+// --------------------------------------------------------------------- Query
+
+namespace {
+
+struct Token {
+    bool isParam;
+    QString text;  // SQL piece or parameter name
+};
+
+std::vector<Token> tokenize(const QString& sql) {
+    std::vector<Token> out;
+    QString piece;
+    const int n = int(sql.size());
+    int i = 0;
+    auto isIdentStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    auto isIdent = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            const QChar q = c;
+            piece += c;
+            ++i;
+            while (i < n) {
+                const QChar d = sql.at(i);
+                piece += d;
+                ++i;
+                if (d == QLatin1Char('\\') && q != QLatin1Char('`') && i < n) {
+                    piece += sql.at(i);
+                    ++i;
+                } else if (d == q) {
+                    if (i < n && sql.at(i) == q) {  // doubled quote
+                        piece += q;
+                        ++i;
+                    } else {
+                        break;
+                    }
+                }
+            }
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n')) piece += sql.at(i++);
+            continue;
+        }
+        if (c == QLatin1Char('#')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n')) piece += sql.at(i++);
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            const int stop = end < 0 ? n : end + 2;
+            piece += sql.mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n && isIdentStart(sql.at(i + 1)) &&
+            (i == 0 || (sql.at(i - 1) != QLatin1Char(':') && !isIdent(sql.at(i - 1))))) {
+            int j = i + 1;
+            while (j < n && isIdent(sql.at(j))) ++j;
+            if (!piece.isEmpty()) out.push_back({false, piece});
+            piece.clear();
+            out.push_back({true, sql.mid(i + 1, j - i - 1)});
+            i = j;
+            continue;
+        }
+        piece += c;
+        ++i;
+    }
+    if (!piece.isEmpty()) out.push_back({false, piece});
+    return out;
+}
+
+Field::Kind kindOf(const MYSQL_FIELD& f) {
+    switch (f.type) {
+        case MYSQL_TYPE_TINY:
+        case MYSQL_TYPE_SHORT:
+        case MYSQL_TYPE_LONG:
+        case MYSQL_TYPE_INT24:
+        case MYSQL_TYPE_LONGLONG:
+        case MYSQL_TYPE_YEAR:
+        case MYSQL_TYPE_BIT:
+            return Field::Kind::Integer;
+        case MYSQL_TYPE_DECIMAL:
+        case MYSQL_TYPE_NEWDECIMAL:
+            return Field::Kind::Decimal;
+        case MYSQL_TYPE_FLOAT:
+        case MYSQL_TYPE_DOUBLE:
+            return Field::Kind::Float;
+        case MYSQL_TYPE_DATE:
+        case MYSQL_TYPE_NEWDATE:
+            return Field::Kind::Date;
+        case MYSQL_TYPE_TIME:
+            return Field::Kind::Time;
+        case MYSQL_TYPE_DATETIME:
+        case MYSQL_TYPE_TIMESTAMP:
+            return Field::Kind::DateTime;
+        case MYSQL_TYPE_TINY_BLOB:
+        case MYSQL_TYPE_MEDIUM_BLOB:
+        case MYSQL_TYPE_LONG_BLOB:
+        case MYSQL_TYPE_BLOB:
+            return f.charsetnr == 63 ? Field::Kind::Blob : Field::Kind::Text;
+        case MYSQL_TYPE_NULL:
+            return Field::Kind::Null;
+        default:
+            return Field::Kind::Text;
+    }
+}
+
+QByteArray literal(MYSQL* h, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return "NULL";
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toSql().toLatin1();
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Long:
+            return v.toByteArray();
+        case QMetaType::Bool:
+            return v.toBool() ? "1" : "0";
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QByteArray::number(v.toDouble(), 'g', 15);
+        case QMetaType::QDate:
+            return "'" + v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + "'";
+        case QMetaType::QTime:
+            return "'" + v.toTime().toString(QStringLiteral("HH:mm:ss")).toLatin1() + "'";
+        case QMetaType::QDateTime:
+            return "'" +
+                   v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
+                   "'";
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            QByteArray out(b.size() * 2 + 1, '\0');
+            const unsigned long len = mysql_real_escape_string(h, out.data(), b.constData(), b.size());
+            out.resize(int(len));
+            return "'" + out + "'";
+        }
+        default: {
+            const QByteArray b = toAnsi(v.toString());
+            QByteArray out(b.size() * 2 + 1, '\0');
+            const unsigned long len = mysql_real_escape_string(h, out.data(), b.constData(), b.size());
+            out.resize(int(len));
+            return "'" + out + "'";
+        }
+    }
+}
+
+}  // namespace
+
+QStringList parameterNames(const QString& sql) {
+    QStringList names;
+    for (const Token& t : tokenize(sql))
+        if (t.isParam) names << t.text;
+    return names;
+}
+
+Query::Query(Connection* connection) : conn_(connection) {}
+Query::~Query() = default;
+
+void Query::syncParams() {
+    const QStringList names = parameterNames(SQL.Text());
+    std::vector<std::unique_ptr<Param>> kept;
+    for (const QString& n : names) {
+        bool present = false;
+        for (const auto& k : kept)
+            if (k->Name().compare(n, Qt::CaseInsensitive) == 0) present = true;
+        if (present) continue;
+        std::unique_ptr<Param> p;
+        for (auto& old : params_)
+            if (old && old->Name().compare(n, Qt::CaseInsensitive) == 0) p = std::move(old);
+        if (!p) p = std::make_unique<Param>(n);
+        kept.push_back(std::move(p));
+    }
+    params_ = std::move(kept);
+}
+
+Param& Query::ParamByName(const QString& name) {
+    syncParams();
+    for (auto& p : params_)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return *p;
+    throw Error(0, QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+QByteArray Query::boundStatement() const {
+    if (!conn_) throw Error(0, QStringLiteral("Query has no connection"));
+    MYSQL* h = conn_->handle();
+    QByteArray out;
+    for (const Token& t : tokenize(SQL.Text())) {
+        if (!t.isParam) {
+            out += toAnsi(t.text);
+            continue;
+        }
+        QVariant value;
+        for (const auto& p : params_)
+            if (p->Name().compare(t.text, Qt::CaseInsensitive) == 0) value = p->Value();
+        out += literal(h, value);
+    }
+    return out;
+}
+
+static void runStatement(Connection* conn, const QByteArray& stmt) {
+    MYSQL* h = conn->handle();
+    if (mysql_real_query(h, stmt.constData(), stmt.size()) != 0)
+        throw Error(mysql_errno(h), fromAnsi(QByteArray(mysql_error(h))));
+}
+
+void Query::Open() {
+    if (active_) return;
+    syncParams();
+    const QByteArray stmt = boundStatement();
+    runStatement(conn_, stmt);
+    MYSQL* h = conn_->handle();
+    MYSQL_RES* res = mysql_store_result(h);
+    names_.clear();
+    kinds_.clear();
+    rows_.clear();
+    if (!res) {
+        if (mysql_field_count(h) != 0)
+            throw Error(mysql_errno(h), fromAnsi(QByteArray(mysql_error(h))));
+        rowsAffected_ = qint64(mysql_affected_rows(h));
+    } else {
+        const unsigned nf = mysql_num_fields(res);
+        MYSQL_FIELD* fields = mysql_fetch_fields(res);
+        for (unsigned i = 0; i < nf; ++i) {
+            names_ << fromAnsi(QByteArray(fields[i].name, int(fields[i].name_length)));
+            kinds_.push_back(kindOf(fields[i]));
+        }
+        rows_.reserve(size_t(mysql_num_rows(res)));
+        while (MYSQL_ROW r = mysql_fetch_row(res)) {
+            unsigned long* lengths = mysql_fetch_lengths(res);
+            std::vector<std::pair<bool, QByteArray>> row;
+            row.reserve(nf);
+            for (unsigned i = 0; i < nf; ++i) {
+                if (!r[i])
+                    row.emplace_back(true, QByteArray());
+                else
+                    row.emplace_back(false, QByteArray(r[i], int(lengths[i])));
+            }
+            rows_.push_back(std::move(row));
+        }
+        mysql_free_result(res);
+        rowsAffected_ = qint64(rows_.size());
+    }
+    while (mysql_more_results(h) && mysql_next_result(h) == 0) {
+        if (MYSQL_RES* extra = mysql_store_result(h)) mysql_free_result(extra);
+    }
+    active_ = true;
+    First();
+}
+
+void Query::Close() {
+    active_ = false;
+    rows_.clear();
+    names_.clear();
+    kinds_.clear();
+    row_ = -1;
+    bof_ = eof_ = true;
+}
+
+qint64 Query::ExecSQL() {
+    Close();
+    syncParams();
+    runStatement(conn_, boundStatement());
+    MYSQL* h = conn_->handle();
+    if (MYSQL_RES* res = mysql_store_result(h)) mysql_free_result(res);
+    rowsAffected_ = qint64(mysql_affected_rows(h));
+    while (mysql_more_results(h) && mysql_next_result(h) == 0) {
+        if (MYSQL_RES* extra = mysql_store_result(h)) mysql_free_result(extra);
+    }
+    return rowsAffected_;
+}
+
+void Query::First() {
+    row_ = rows_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+}
+
+void Query::Next() {
+    if (rows_.empty() || row_ >= int(rows_.size()) - 1) {
+        eof_ = true;
+        return;
+    }
+    ++row_;
+    bof_ = false;
+}
+
+void Query::Prior() {
+    if (row_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    --row_;
+    eof_ = false;
+}
+
+void Query::Last() {
+    row_ = int(rows_.size()) - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+}
+
+bool Query::Eof() const { return eof_; }
+
+void Query::setRecNo(int recNo) {
+    if (rows_.empty()) return;
+    row_ = qBound(0, recNo - 1, int(rows_.size()) - 1);
+    bof_ = row_ == 0;
+    eof_ = false;
+}
+
+int Query::indexOf(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_.at(i).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+Field Query::FieldAt(int row, int column) const {
+    if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= names_.size())
+        throw Error(0, QStringLiteral("No current record"));
+    const auto& v = rows_[size_t(row)][size_t(column)];
+    return Field(names_.at(column), kinds_[size_t(column)], v.first, v.second);
+}
+
+Field Query::Fields(int index) const { return FieldAt(row_, index); }
+
+Field Query::FieldByName(const QString& name) const {
+    const int i = indexOf(name);
+    if (i < 0) throw Error(0, QStringLiteral("Field '%1' not found").arg(name));
+    if (row_ < 0) return Field(names_.at(i), kinds_[size_t(i)], true, QByteArray());
+    return FieldAt(row_, i);
+}
+
+}  // namespace db

@@ -1,0 +1,241 @@
+#pragma once
+// The program's data access: one shared MySQL/MariaDB connection and query
+// objects whose SQL text is cleared and added to, with named parameters
+// (":X1", ":MasterNo"; names compare without letter case), open/execute, row
+// navigation and field access by name.
+//
+// Text travels as the Windows-1256 bytes of the text over a latin1
+// connection: the hotels' existing databases hold their Arabic that way.
+// Parameter values are escaped by the connector and never pasted by callers.
+// Every database error raises db::Error.
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Money.h"
+
+namespace soci {
+class session;
+}
+struct st_mysql;
+
+namespace db {
+
+// Windows-1256, the ANSI code page of the hotels' workstations.
+QByteArray toAnsi(const QString& text);
+QString fromAnsi(const QByteArray& bytes);
+
+class Error : public std::runtime_error {
+public:
+    Error(unsigned code, const QString& message);
+    unsigned code() const { return code_; }
+    QString text() const { return QString::fromUtf8(what()); }
+
+private:
+    unsigned code_;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Set in this order before Open(), as the program does at start.
+    QString Server;
+    QString Username;
+    QString Password;
+    QString Database;
+    int Port = 3306;
+    QString CharSet = QStringLiteral("latin1");
+    QString UnixSocket;  // optional: local socket instead of TCP (tests, demo)
+
+    void Open();
+    void Close();
+    bool Connected() const;
+    // Switches the open connection to another schema.
+    void ChangeDatabase(const QString& name);
+
+    // Runs a statement that returns no rows; returns the rows affected.
+    qint64 ExecSQL(const QString& sql);
+    qint64 LastInsertId() const;
+
+    // All-or-nothing groups of writes. Note that MySQL ends an open
+    // transaction at "lock table", so table locks never go inside one.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+
+    st_mysql* handle() const;
+    soci::session& session();
+
+private:
+    void check(int rc) const;
+    std::unique_ptr<soci::session> session_;
+    bool inTransaction_ = false;
+};
+
+// Starts a transaction and rolls it back unless commit() is called.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void commit();
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+// One value of a result row.
+class Field {
+public:
+    enum class Kind { Text, Integer, Decimal, Float, Date, Time, DateTime, Blob, Null };
+    Field() = default;
+    Field(QString name, Kind kind, bool isNull, QByteArray raw)
+        : name_(std::move(name)), kind_(kind), null_(isNull), raw_(std::move(raw)) {}
+
+    const QString& FieldName() const { return name_; }
+    Kind kind() const { return kind_; }
+    bool IsNull() const { return null_; }
+    // Dates read "dd/MM/yyyy", times "hh:mm:ss", others as stored.
+    QString AsString() const;
+    qint64 AsInteger() const;
+    double AsFloat() const;
+    Money AsMoney() const;
+    bool AsBoolean() const { return AsInteger() != 0; }
+    QDate AsDate() const;
+    QTime AsTime() const;
+    QDateTime AsDateTime() const;
+    QVariant Value() const;  // typed value; null QVariant for NULL
+    const QByteArray& raw() const { return raw_; }
+
+private:
+    QString name_;
+    Kind kind_ = Kind::Null;
+    bool null_ = true;
+    QByteArray raw_;
+};
+
+// The SQL text of a query, cleared and added to line by line.
+class SqlText {
+public:
+    void Clear() { lines_.clear(); }
+    void Add(const QString& line) { lines_ << line; }
+    SqlText& operator<<(const QString& line) { Add(line); return *this; }
+    QString Text() const { return lines_.join(QLatin1Char('\n')); }
+    void setText(const QString& text) { lines_ = QStringList{text}; }
+    int Count() const { return int(lines_.size()); }
+
+private:
+    QStringList lines_;
+};
+
+class Query;
+
+// A named parameter; assign any of QString, int, qint64, double, Money,
+// QDate, QTime, QDateTime, bool, or Null().
+class Param {
+public:
+    explicit Param(QString name) : name_(std::move(name)) {}
+    const QString& Name() const { return name_; }
+    Param& operator=(const QVariant& v) { value_ = v; bound_ = true; return *this; }
+    Param& operator=(const QString& v) { return *this = QVariant(v); }
+    Param& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
+    Param& operator=(int v) { return *this = QVariant(v); }
+    Param& operator=(qint64 v) { return *this = QVariant(v); }
+    Param& operator=(double v) { return *this = QVariant(v); }
+    Param& operator=(bool v) { return *this = QVariant(v ? 1 : 0); }
+    Param& operator=(const Money& v) { return *this = QVariant::fromValue(v); }
+    Param& operator=(const QDate& v) { return *this = QVariant(v); }
+    Param& operator=(const QTime& v) { return *this = QVariant(v); }
+    Param& operator=(const QDateTime& v) { return *this = QVariant(v); }
+    void Clear() { value_ = QVariant(); bound_ = true; }  // NULL
+    const QVariant& Value() const { return value_; }
+    bool Bound() const { return bound_; }
+
+private:
+    QString name_;
+    QVariant value_;
+    bool bound_ = false;
+};
+
+class Query {
+public:
+    explicit Query(Connection* connection = nullptr);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Connection* connection() const { return conn_; }
+    void setConnection(Connection* c) { conn_ = c; }
+
+    SqlText SQL;
+
+    // The parameter of that name (letter case ignored); the names come from
+    // the SQL text at the time of the call.
+    Param& ParamByName(const QString& name);
+    Param& operator[](const QString& name) { return ParamByName(name); }
+
+    // Runs the SQL and buffers its rows. Like a dataset, opening a query that
+    // is already open does nothing: callers Close() first.
+    void Open();
+    void Close();
+    bool Active() const { return active_; }
+    // Runs a statement that returns no rows; returns the rows affected.
+    qint64 ExecSQL();
+    qint64 Execute() { return ExecSQL(); }
+    qint64 RowsAffected() const { return rowsAffected_; }
+
+    // Navigation over the buffered rows.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const;
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const { return rows_.empty(); }
+    int RecordCount() const { return int(rows_.size()); }
+    int RecNo() const { return row_ + 1; }  // 1-based, 0 when empty
+    void setRecNo(int recNo);
+
+    int FieldCount() const { return int(names_.size()); }
+    QStringList FieldNames() const { return names_; }
+    bool HasField(const QString& name) const { return indexOf(name) >= 0; }
+    // Current row's field; throws db::Error for an unknown name or no row.
+    Field FieldByName(const QString& name) const;
+    Field Fields(int index) const;
+    Field operator()(const QString& name) const { return FieldByName(name); }
+    // Any row's field (grids).
+    Field FieldAt(int row, int column) const;
+
+    // The statement with the parameter values in place, as sent to the server.
+    QByteArray boundStatement() const;
+
+private:
+    int indexOf(const QString& name) const;
+    void syncParams();
+    Connection* conn_;
+    std::vector<std::unique_ptr<Param>> params_;
+    QStringList names_;
+    std::vector<Field::Kind> kinds_;
+    std::vector<std::vector<std::pair<bool, QByteArray>>> rows_;  // (null, bytes)
+    int row_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    bool active_ = false;
+    qint64 rowsAffected_ = 0;
+};
+
+// Splits an SQL text into its parameter names in order of appearance
+// (":X1" outside quotes and comments; "::" and ":=" are not parameters).
+QStringList parameterNames(const QString& sql);
+
+}  // namespace db

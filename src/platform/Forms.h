@@ -1,0 +1,56 @@
+#pragma once
+// Windows of the program: each is created with an owner when it is opened,
+// kept in its one global instance variable, shown modally and destroyed when
+// it closes. Tests hook the modal loop to see which window opened and to drive
+// and close it.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QApplication;
+
+namespace Forms {
+
+// Shows a window modally and returns its result (QDialog::Accepted / Rejected
+// or the value passed to done()). With a test hook installed, the hook gets
+// the window instead of the modal loop and its return value is the result.
+int ShowModal(QDialog& window);
+
+using Hook = std::function<int(QDialog&)>;
+void setHook(Hook hook);
+bool hooked();
+
+// Creates a T owned by `owner`, stores it in `global`, lets `preset` fill its
+// public fields, shows it modally, destroys it and clears `global`.
+template <class T>
+int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {}) {
+    global = new T(owner);
+    T* w = global;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    int result = QDialog::Rejected;
+    try {
+        if (preset) preset(*w);
+        result = ShowModal(*w);
+    } catch (...) {
+        delete w;
+        global = nullptr;
+        throw;
+    }
+    delete w;
+    global = nullptr;
+    return result;
+}
+
+// Enter moves the focus to the next field, application-wide. A widget with
+// the property "ownEnter" set to true handles Enter itself.
+void installEnterMovesFocus(QApplication& app);
+// Moves the focus from `from` to the next focusable control of its window.
+void FocusNext(QWidget* from);
+
+// Keyboard layouts: "00000401" Arabic, "00000409" English. Activates the
+// layout on Windows; elsewhere only records the request.
+void LoadKeyboardLayout(const QString& layoutId);
+QString LastKeyboardLayout();
+
+}  // namespace Forms

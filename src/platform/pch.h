@@ -1,0 +1,9 @@
+#pragma once
+#include <QtCore>
+#include <QtGui>
+#include <QtWidgets>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>

@@ -1,0 +1,33 @@
+#include "Seams.h"
+
+MessageRecorder::MessageRecorder() {
+    Messages::setHandler([this](const MessageRecord& m) {
+        records << m;
+        if (!answers_.empty()) {
+            const MsgResult r = answers_.front();
+            answers_.pop_front();
+            return r;
+        }
+        if (m.buttons == MsgButtons::YesNo || m.buttons == MsgButtons::YesNoCancel)
+            return fallbackQuestion;
+        return MsgResult::Ok;
+    });
+}
+
+MessageRecorder::~MessageRecorder() { Messages::setHandler({}); }
+
+QStringList MessageRecorder::texts() const {
+    QStringList out;
+    for (const auto& r : records) out << r.text;
+    return out;
+}
+
+FormRecorder::FormRecorder() {
+    Forms::setHook([this](QDialog& w) {
+        opened << QString::fromLatin1(w.metaObject()->className());
+        if (handler) return handler(w);
+        return int(QDialog::Rejected);
+    });
+}
+
+FormRecorder::~FormRecorder() { Forms::setHook({}); }

@@ -1,0 +1,61 @@
+#include "TestDb.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+#include <stdexcept>
+
+namespace TestDb {
+
+QString socketPath() {
+    const QString dir = qEnvironmentVariable("QUORVINTALE_TEST_DB");
+    if (dir.isEmpty()) throw std::runtime_error("QUORVINTALE_TEST_DB is not set (run through ctest)");
+    return dir + QStringLiteral("/mysqld.sock");
+}
+
+std::unique_ptr<db::Connection> connect(const QString& database) {
+    auto c = std::make_unique<db::Connection>();
+    c->Username = QStringLiteral("root");
+    c->Database = database;
+    c->UnixSocket = socketPath();
+    c->Open();
+    return c;
+}
+
+QString freshDatabase() {
+    const QString name = QStringLiteral("t_") +
+                         QUuid::createUuid().toString(QUuid::Id128).left(16);
+    auto c = connect(QStringLiteral("pms_template"));
+    c->ExecSQL(QStringLiteral("CREATE DATABASE ") + name + QStringLiteral(" CHARACTER SET latin1"));
+    db::Query q(c.get());
+    q.SQL.Add(QStringLiteral(
+        "SELECT table_name FROM information_schema.tables WHERE table_schema='pms_template'"));
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        c->ExecSQL(QStringLiteral("CREATE TABLE %1.`%2` LIKE pms_template.`%2`")
+                       .arg(name, q.Fields(0).AsString()));
+    return name;
+}
+
+QByteArray client(const QString& database, const QByteArray& sql, const QStringList& extraArgs) {
+    QProcess p;
+    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("-S"), socketPath(),
+                     QStringLiteral("-uroot"), QStringLiteral("-N"), QStringLiteral("-B")};
+    args << extraArgs << database;
+    p.start(QStringLiteral("mariadb"), args);
+    p.write(sql);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("mariadb client failed: " + p.readAllStandardError().toStdString());
+    return p.readAllStandardOutput();
+}
+
+void loadDemo(const QString& database) {
+    QFile f(QStringLiteral(PMS_SOURCE_DIR "/schema/demo.sql"));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("schema/demo.sql missing");
+    client(database, f.readAll(), {QStringLiteral("--default-character-set=latin1")});
+}
+
+}  // namespace TestDb

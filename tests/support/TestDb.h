@@ -1,0 +1,24 @@
+#pragma once
+// The test suite's private MariaDB server (started by the CTest fixture) and
+// fresh databases copied from the schema template.
+#include <QString>
+#include <memory>
+
+#include "platform/Database.h"
+
+namespace TestDb {
+
+QString socketPath();
+// Creates an empty database with every table of the schema and returns its name.
+QString freshDatabase();
+// A connection to `database` (as the program opens it: latin1).
+std::unique_ptr<db::Connection> connect(const QString& database);
+// Runs the stock `mariadb` client on `database` with `sql` on standard input;
+// returns its standard output (tab-separated, no column names). Fails the
+// test on a non-zero exit.
+QByteArray client(const QString& database, const QByteArray& sql,
+                  const QStringList& extraArgs = {});
+// Loads the demo data into `database`.
+void loadDemo(const QString& database);
+
+}  // namespace TestDb
