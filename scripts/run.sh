@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine and starts the program on a private local MariaDB
+# server with the demo hotel. The server and its data live under
+# $QUORVINTALE_HOME (default ~/.local/share/quorvintale) and are reused on
+# later runs; the schema and demo data are loaded on the first start only.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+"$here/scripts/setup.sh"
+"$here/scripts/build.sh"
+
+home=${QUORVINTALE_HOME:-$HOME/.local/share/quorvintale}
+data=$home/mysql
+sock=$home/mysqld.sock
+port=${QUORVINTALE_PORT:-3406}
+export QUORVINTALE_DRIVES=${QUORVINTALE_DRIVES:-$home/drives}
+mkdir -p "$home" "$QUORVINTALE_DRIVES/C/Hotel/Data"
+
+secrets=$QUORVINTALE_DRIVES/C/Hotel/quorvintaleSecrets.ini
+if [ ! -f "$secrets" ]; then
+  dbpass=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' | head -c 13)
+  printf '[database]\npassword=%s\n' "$dbpass" > "$secrets"
+  chmod 600 "$secrets"
+fi
+dbpass=$(sed -n 's/^password=//p' "$secrets" | head -n 1)
+
+first=0
+if [ ! -d "$data/mysql" ]; then
+  first=1
+  mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
+    --auth-root-authentication-method=normal --skip-test-db >"$home/install.log" 2>&1
+fi
+if ! mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1; then
+  mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
+    --bind-address=127.0.0.1 --port="$port" --lower_case_table_names=1 \
+    --pid-file="$home/mysqld.pid" --log-error="$home/mysqld.err" \
+    --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+  for _ in $(seq 1 300); do
+    mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
+client=(mariadb --no-defaults -S "$sock" -uroot)
+if [ "$first" = 1 ] || ! "${client[@]}" -e "USE hotel" 2>/dev/null; then
+  "${client[@]}" -e "CREATE DATABASE IF NOT EXISTS hotel CHARACTER SET latin1"
+  "${client[@]}" --default-character-set=latin1 hotel < "$here/schema/schema.sql"
+  "${client[@]}" --default-character-set=latin1 hotel < "$here/schema/demo.sql"
+fi
+"${client[@]}" -e "CREATE USER IF NOT EXISTS 'pms'@'127.0.0.1' IDENTIFIED BY '$dbpass';
+  ALTER USER 'pms'@'127.0.0.1' IDENTIFIED BY '$dbpass';
+  GRANT ALL ON \`hot%\`.* TO 'pms'@'127.0.0.1';"
+
+# The workstation's connection file: server, user, scratch table, three
+# unused lines, database, port.
+printf '127.0.0.1\npms\nTempPC1\n\n\n\nhotel\n%s\n' "$port" > "$QUORVINTALE_DRIVES/C/Hotel/quorvintaleIP.txt"
+
+build=${BUILD_DIR:-$here/build}
+exec "$build/quorvintale"
