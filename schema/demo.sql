@@ -1,0 +1,298 @@
+-- quorvintale PMS: demo data for the hotel "Gelvistro"
+--
+-- Load after schema/schema.sql into the same database:
+--   mariadb --default-character-set=latin1 hotel < schema/demo.sql
+--
+-- This file is UTF-8.  Arabic values are written as
+--   CAST(CONVERT('...' USING cp1256) AS BINARY)
+-- so that the latin1 columns receive the Windows-1256 bytes the program reads
+-- (the program connects with latin1 and decodes the bytes as Windows-1256).
+-- Latin values are plain literals.
+--
+-- The file replaces the contents of the tables it fills, so it can be loaded
+-- again to reset them.  Business date: the last posted statement is 2026-12-12,
+-- so the program opens on 2026-12-13.
+-- Every demo operator's password is 1234.
+
+SET NAMES utf8mb4;
+
+-- settings row
+DELETE FROM `Info`;
+INSERT INTO `Info` (TopHeader, Name, EName, ASub, ESub, Footer, ReceiptSn, BFPrice) VALUES
+  ('Gelvistro', CAST(CONVERT('فندق جلفيسترو' USING cp1256) AS BINARY), 'Gelvistro Hotel', CAST(CONVERT('شارع الجمهورية - طرابلس - هاتف 021-3334455' USING cp1256) AS BINARY), 'Al-Jumhuriya Street, Tripoli - Tel. 021-3334455', CAST(CONVERT('نتمنى لكم اقامة سعيدة - Thank you for staying with us' USING cp1256) AS BINARY), 0, '15.000');
+
+-- night-audit flag: not running
+DELETE FROM `NAFlag`;
+INSERT INTO `NAFlag` (NAF) VALUES
+  (0);
+
+-- room status names
+DELETE FROM `StatID`;
+INSERT INTO `StatID` (StatusID, StatusName) VALUES
+  (0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  (1, CAST(CONVERT('مشغولة' USING cp1256) AS BINARY)),
+  (2, CAST(CONVERT('تحت التجهيز' USING cp1256) AS BINARY)),
+  (3, CAST(CONVERT('تحت الصيانة' USING cp1256) AS BINARY)),
+  (4, CAST(CONVERT('محجوزة' USING cp1256) AS BINARY)),
+  (5, CAST(CONVERT('بلوك' USING cp1256) AS BINARY));
+
+-- room types
+DELETE FROM `RTypes`;
+INSERT INTO `RTypes` (RType, RName, BFprice) VALUES
+  (1, CAST(CONVERT('غرفة مفردة' USING cp1256) AS BINARY), '15.000'),
+  (2, CAST(CONVERT('غرفة مزدوجة' USING cp1256) AS BINARY), '15.000'),
+  (3, CAST(CONVERT('غرفة ثلاثية' USING cp1256) AS BINARY), '15.000'),
+  (4, CAST(CONVERT('جناح' USING cp1256) AS BINARY), '15.000');
+
+-- rooms: 35 rooms on six floors (101-106 ... 501-506, 601-605)
+DELETE FROM `Status`;
+INSERT INTO `Status` (Room, Status, Description) VALUES
+  ('101', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('102', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('103', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('104', 2, CAST(CONVERT('تحت التجهيز' USING cp1256) AS BINARY)),
+  ('105', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('106', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('201', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('202', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('203', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('204', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('205', 2, CAST(CONVERT('تحت التجهيز' USING cp1256) AS BINARY)),
+  ('206', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('301', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('302', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('303', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('304', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('305', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('306', 3, CAST(CONVERT('تحت الصيانة' USING cp1256) AS BINARY)),
+  ('401', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('402', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('403', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('404', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('405', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('406', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('501', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('502', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('503', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('504', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('505', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('506', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('601', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('602', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('603', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('604', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
+  ('605', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY));
+
+-- rates by number of persons (a number is a room exactly when it has a price row)
+DELETE FROM `price`;
+INSERT INTO `price` (Room, RType, Price, Price2, Price3, Price4, Price5, Price6) VALUES
+  ('101', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('102', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('103', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('104', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('105', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000'),
+  ('106', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000'),
+  ('201', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('202', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('203', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('204', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('205', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000'),
+  ('206', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000'),
+  ('301', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('302', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('303', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('304', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('305', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000'),
+  ('306', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000'),
+  ('401', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('402', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('403', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('404', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('405', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000'),
+  ('406', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000'),
+  ('501', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('502', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('503', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('504', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('505', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000'),
+  ('506', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000'),
+  ('601', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('602', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000'),
+  ('603', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('604', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000'),
+  ('605', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000');
+
+-- per-room copy of type and rates for the rack hints; no pictures
+DELETE FROM `roomcatag`;
+INSERT INTO `roomcatag` (Room, RType, Price, Price2, Price3, Price4, Price5, Price6, xpic) VALUES
+  ('101', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('102', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('103', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('104', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('105', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', ''),
+  ('106', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000', ''),
+  ('201', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('202', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('203', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('204', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('205', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', ''),
+  ('206', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000', ''),
+  ('301', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('302', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('303', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('304', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('305', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', ''),
+  ('306', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000', ''),
+  ('401', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('402', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('403', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('404', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('405', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', ''),
+  ('406', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000', ''),
+  ('501', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('502', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('503', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('504', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('505', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', ''),
+  ('506', 4, '300.000', '300.000', '330.000', '370.000', '410.000', '450.000', ''),
+  ('601', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('602', 1, '110.000', '130.000', '150.000', '170.000', '190.000', '210.000', ''),
+  ('603', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('604', 2, '150.000', '160.000', '190.000', '220.000', '250.000', '280.000', ''),
+  ('605', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', '');
+
+-- main accounts (service codes): 1 rent, 2..49 charges (debit);
+-- 50..54, 77, 78 credits; 55 and 56 debits
+DELETE FROM `AccNo`;
+INSERT INTO `AccNo` (AccNo, AccName, AccEName, AccType) VALUES
+  (1, CAST(CONVERT('ايجار الغرفة' USING cp1256) AS BINARY), 'Room Rent', 0),
+  (2, CAST(CONVERT('المطعم' USING cp1256) AS BINARY), 'Restaurant', 0),
+  (3, CAST(CONVERT('المشروبات' USING cp1256) AS BINARY), 'Beverages', 0),
+  (4, CAST(CONVERT('خدمة الغرف' USING cp1256) AS BINARY), 'Room Service', 0),
+  (5, CAST(CONVERT('الكافتيريا' USING cp1256) AS BINARY), 'Cafeteria', 0),
+  (8, CAST(CONVERT('الهاتف' USING cp1256) AS BINARY), 'Telephone', 0),
+  (10, CAST(CONVERT('الغسيل والكي' USING cp1256) AS BINARY), 'Laundry', 0),
+  (50, CAST(CONVERT('حسابات جارية' USING cp1256) AS BINARY), 'Company Account', 1),
+  (51, CAST(CONVERT('مسدد بالكامل' USING cp1256) AS BINARY), 'Paid in Full', 1),
+  (52, CAST(CONVERT('دفعة على الحساب' USING cp1256) AS BINARY), 'Payment on Account', 1),
+  (53, CAST(CONVERT('تخفيض' USING cp1256) AS BINARY), 'Discount', 1),
+  (54, CAST(CONVERT('قيمة محولة الى حساب آخر' USING cp1256) AS BINARY), 'Transfer To', 1),
+  (55, CAST(CONVERT('قيمة محولة من حساب آخر' USING cp1256) AS BINARY), 'Transfer From', 0),
+  (56, CAST(CONVERT('ترجيع نقدي' USING cp1256) AS BINARY), 'Cash Refund', 0),
+  (77, CAST(CONVERT('مقبوضات حسابات جارية' USING cp1256) AS BINARY), 'Company Receipt', 1),
+  (78, CAST(CONVERT('ترجيع حسابات جارية' USING cp1256) AS BINARY), 'Company Refund', 1);
+
+-- nationalities; ID 0 is "no nationality" (temporary accounts)
+DELETE FROM `Nations`;
+INSERT INTO `Nations` (ID, Nation, ENation) VALUES
+  (0, CAST(CONVERT('غير محدد' USING cp1256) AS BINARY), 'Unspecified'),
+  (1, CAST(CONVERT('ليبي' USING cp1256) AS BINARY), 'Libyan'),
+  (2, CAST(CONVERT('مصري' USING cp1256) AS BINARY), 'Egyptian'),
+  (3, CAST(CONVERT('تونسي' USING cp1256) AS BINARY), 'Tunisian'),
+  (4, CAST(CONVERT('جزائري' USING cp1256) AS BINARY), 'Algerian'),
+  (5, CAST(CONVERT('مغربي' USING cp1256) AS BINARY), 'Moroccan'),
+  (6, CAST(CONVERT('سوداني' USING cp1256) AS BINARY), 'Sudanese'),
+  (7, CAST(CONVERT('أردني' USING cp1256) AS BINARY), 'Jordanian'),
+  (8, CAST(CONVERT('سوري' USING cp1256) AS BINARY), 'Syrian'),
+  (9, CAST(CONVERT('تركي' USING cp1256) AS BINARY), 'Turkish'),
+  (10, CAST(CONVERT('بريطاني' USING cp1256) AS BINARY), 'British'),
+  (11, CAST(CONVERT('إيطالي' USING cp1256) AS BINARY), 'Italian');
+
+-- paying parties; ID 0 is the cash guest, 4 is an inactive company
+DELETE FROM `Agency_Info`;
+INSERT INTO `Agency_Info` (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES
+  (0, CAST(CONVERT('نقدي' USING cp1256) AS BINARY), 1, '0.000', 0),
+  (1, CAST(CONVERT('شركة الواحة للخدمات النفطية' USING cp1256) AS BINARY), 1, '10.000', 0),
+  (2, CAST(CONVERT('وكالة السفر الدولية' USING cp1256) AS BINARY), 1, '5.000', 0),
+  (3, CAST(CONVERT('المصرف التجاري الوطني' USING cp1256) AS BINARY), 1, '0.000', 1),
+  (4, CAST(CONVERT('شركة الأفق للمقاولات' USING cp1256) AS BINARY), 0, '0.000', 0);
+
+-- exchange rates (dinars per unit)
+DELETE FROM `xChange`;
+INSERT INTO `xChange` (ID, Name, ExRate) VALUES
+  (1, CAST(CONVERT('دولار امريكي' USING cp1256) AS BINARY), '4.8500'),
+  (2, CAST(CONVERT('يورو' USING cp1256) AS BINARY), '5.2500');
+
+-- operators: admin (level 9) and one operator of each level 1..9;
+-- password 1234 for all (Password2 = SHA-1 hex of the password bytes)
+DELETE FROM `StaffD`;
+INSERT INTO `StaffD` (OperatorID, Operator, OpLevel, Password2) VALUES
+  (1, 'admin', 9, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (2, CAST(CONVERT('خالد سالم' USING cp1256) AS BINARY), 1, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (3, CAST(CONVERT('فاطمة عمر' USING cp1256) AS BINARY), 2, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (4, CAST(CONVERT('أحمد يوسف' USING cp1256) AS BINARY), 3, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (5, CAST(CONVERT('مريم خليل' USING cp1256) AS BINARY), 4, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (6, CAST(CONVERT('علي حسن' USING cp1256) AS BINARY), 5, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (7, CAST(CONVERT('سارة ابراهيم' USING cp1256) AS BINARY), 6, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (8, CAST(CONVERT('عمر منصور' USING cp1256) AS BINARY), 7, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (9, CAST(CONVERT('هدى مصطفى' USING cp1256) AS BINARY), 8, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
+  (10, CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 9, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220');
+
+ALTER TABLE `StaffD` AUTO_INCREMENT = 11;
+
+-- rights: every command granted to every demo operator
+DELETE FROM `rightsnew`;
+INSERT INTO `rightsnew` (uname, UID, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15, A16, A17, A18, A19, A20, A21, A22, A23, A24, A25, A26, A27, A28, A29, A30, A31, A32, A33, A34, A35, A36, A37, A38, A39, A40, A41, A42, A43, A44, A45, A46, A47, A48, A49, A50, A51, A52, A53, A54, A55, A56, A57, A58, A59, A60, A61, A62, A63, A64, A65, A66, A67, A68, A69, A70, A71, A72, A73, A74, A75, A76, A77, A78, A79, A80, A81, A82, A83, A84, A85, A86, A87, A88, A89, A90, A91, A92, A93, A94, A95, A96, A97, A98, A99, A100) VALUES
+  ('admin', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('خالد سالم' USING cp1256) AS BINARY), 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('فاطمة عمر' USING cp1256) AS BINARY), 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('أحمد يوسف' USING cp1256) AS BINARY), 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('مريم خليل' USING cp1256) AS BINARY), 5, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('علي حسن' USING cp1256) AS BINARY), 6, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('سارة ابراهيم' USING cp1256) AS BINARY), 7, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('عمر منصور' USING cp1256) AS BINARY), 8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('هدى مصطفى' USING cp1256) AS BINARY), 9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
+  (CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+
+-- one closed shift on the last closed day; the open shift is therefore 2
+DELETE FROM `Shifts`;
+INSERT INTO `Shifts` (ShiftNo, XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, TOTAL_DEBIT, RETURNSS, Notes) VALUES
+  (1, '2026-12-12', '23:30:00', 'admin', 0, 0, '0.000', 0, '0.000', CAST(CONVERT('وردية افتتاحية' USING cp1256) AS BINARY));
+
+ALTER TABLE `Shifts` AUTO_INCREMENT = 2;
+
+-- next free invoice number
+DELETE FROM `InvNo`;
+INSERT INTO `InvNo` (InvoiceNO) VALUES
+  (1);
+
+-- last closed business day (an empty day, posted by the statement variant this
+-- hotel uses; the columns that variant does not post stay NULL)
+DELETE FROM `DailyStatementNew`;
+INSERT INTO `DailyStatementNew` (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, Cafe06, Cafe07, Telephone, PrePaid, Laundry, Passport, Africa, Miscellanoues, CompCredit, FullPaid, Deposite, Discount, TransTo, TransFrom, PaidOut, SumDebit, SumCredit, CashPayment, CAPayment, DebitBalance, CreditBalance, GenBalance, PrevBalance, CurrentBalance) VALUES
+  ('2026-12-12', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000');
+
+-- folio scratch table of the demo workstation ("TempPC1" in its connection
+-- file) and its split table ("Master" + that name).  Sn is not unique here.
+CREATE TABLE IF NOT EXISTS `TempPC1` (
+  `Sn` INT NOT NULL DEFAULT 0,  -- ledger line Sn, or a display-line number
+  `XDATE` DATE NULL DEFAULT NULL,
+  `XTIME` TIME NULL DEFAULT NULL,
+  `AccNo` INT NOT NULL DEFAULT 0,  -- service code
+  `Clasify` VARCHAR(100) NOT NULL DEFAULT '',  -- Arabic service name
+  `EClasify` VARCHAR(100) NOT NULL DEFAULT '',  -- English service name
+  `DESCRIPTION` VARCHAR(255) NOT NULL DEFAULT '',  -- display lines only
+  `QTY` INT NOT NULL DEFAULT 0,  -- display lines only
+  `DocNo` VARCHAR(20) NOT NULL DEFAULT '',
+  `Credit` DECIMAL(18,3) NOT NULL DEFAULT 0,
+  `Debit` DECIMAL(18,3) NOT NULL DEFAULT 0,
+  `flg` VARCHAR(1) NULL DEFAULT NULL,  -- '1' once the line is moved to the split table
+  KEY `ix_temppc1_sn` (`Sn`),
+  KEY `ix_temppc1_order` (`XDATE`, `XTIME`, `Sn`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
+
+CREATE TABLE IF NOT EXISTS `MasterTempPC1` (
+  `sn` INT NOT NULL,  -- ledger line Sn; a line is chosen at most once
+  `AccNo` INT NOT NULL DEFAULT 0,  -- service code
+  `Clasify` VARCHAR(100) NOT NULL DEFAULT '',
+  `EClasify` VARCHAR(100) NOT NULL DEFAULT '',
+  `Docno` VARCHAR(20) NOT NULL DEFAULT '',
+  `xdate` DATE NULL DEFAULT NULL,
+  `Credit` DECIMAL(18,3) NOT NULL DEFAULT 0,
+  `debit` DECIMAL(18,3) NOT NULL DEFAULT 0,
+  PRIMARY KEY (`sn`),
+  KEY `ix_mastertemppc1_doc` (`Docno`, `AccNo`)
+) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
+
+DELETE FROM `TempPC1`;
+DELETE FROM `MasterTempPC1`;
