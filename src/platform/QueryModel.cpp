@@ -1,0 +1,137 @@
+#include "platform/QueryModel.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+QueryModel::QueryModel(db::Query* query, QObject* parent)
+    : QAbstractTableModel(parent), query_(query) {}
+
+void QueryModel::addColumn(const QString& caption, const QString& field, int width,
+                           Format format) {
+    beginResetModel();
+    columns_.append(Column{caption, field, width, format});
+    indices_.append(fieldIndex(field));
+    endResetModel();
+}
+
+int QueryModel::fieldIndex(const QString& field) const {
+    if (!query_ || !query_->Active()) return -1;
+    const QStringList names = query_->FieldNames();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void QueryModel::refresh() {
+    beginResetModel();
+    for (int c = 0; c < columns_.size(); ++c) indices_[c] = fieldIndex(columns_[c].field);
+    endResetModel();
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !query_ || !query_->Active()) return 0;
+    return query_->RecordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QString QueryModel::text(int row, int column) const {
+    if (column < 0 || column >= columns_.size() || row < 0 || row >= rowCount()) return {};
+    const int index = indices_[column];
+    if (index < 0) return {};
+    const db::Field f = query_->FieldAt(row, index);
+    if (f.IsNull()) return {};
+    switch (columns_[column].format) {
+        case Format::Text:
+            return f.AsString();
+        case Format::Money:
+            return f.AsMoney().toString();
+        case Format::Auto:
+            if (f.kind() == db::Field::Kind::Decimal || f.kind() == db::Field::Kind::Float)
+                return f.AsMoney().toString();
+            return f.AsString();
+    }
+    return {};
+}
+
+QString QueryModel::text(int row, const QString& field) const {
+    if (row < 0 || row >= rowCount()) return {};
+    for (int c = 0; c < columns_.size(); ++c)
+        if (columns_[c].field.compare(field, Qt::CaseInsensitive) == 0) return text(row, c);
+    const int index = fieldIndex(field);
+    if (index < 0) return {};
+    const db::Field f = query_->FieldAt(row, index);
+    return f.IsNull() ? QString() : f.AsString();
+}
+
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    return {};
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal) {
+        if (role == Qt::DisplayRole) return QVariant();
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    if (section < 0 || section >= columns_.size()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return columns_[section].caption;
+        case Qt::FontRole:
+            if (section == highlighted_) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            if (section == highlighted_) return QBrush(Qt::yellow);
+            return {};
+        default:
+            return {};
+    }
+}
+
+void QueryModel::setHighlightedColumn(int column) {
+    const int old = highlighted_;
+    highlighted_ = column;
+    if (old >= 0) emit headerDataChanged(Qt::Horizontal, old, old);
+    if (column >= 0) emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
+    setLayoutDirection(Qt::RightToLeft);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    verticalHeader()->setDefaultSectionSize(22);
+    verticalHeader()->setFixedWidth(14);
+}
+
+void DbGrid::setQueryModel(QueryModel* model) {
+    model_ = model;
+    setModel(model);
+    for (int c = 0; c < model->columns().size(); ++c)
+        if (model->columns()[c].width > 0) setColumnWidth(c, model->columns()[c].width);
+}
+
+int DbGrid::currentRow() const {
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void DbGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
+        event->accept();
+        emit ctrlDeletePressed();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Data grids over a db::Query: a read-only table model on the query's
+// buffered rows with settable column captions, fields, widths and formats,
+// and the grid view the windows use (right to left, whole-row selection,
+// Ctrl+Delete swallowed and reported instead of deleting anything).
+#include <QAbstractTableModel>
+#include <QList>
+#include <QTableView>
+
+#include "platform/Database.h"
+
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Auto: dates dd/MM/yyyy, decimals #0.000, everything else as stored.
+    enum class Format { Auto, Text, Money };
+    struct Column {
+        QString caption;
+        QString field;
+        int width = 0;  // pixels; 0 leaves the view's default
+        Format format = Format::Auto;
+    };
+
+    explicit QueryModel(db::Query* query, QObject* parent = nullptr);
+
+    void addColumn(const QString& caption, const QString& field, int width = 0,
+                   Format format = Format::Auto);
+    const QList<Column>& columns() const { return columns_; }
+    db::Query* query() const { return query_; }
+
+    // Call after the query was opened or closed.
+    void refresh();
+
+    // The text a cell shows; `field` is matched without letter case.
+    QString text(int row, const QString& field) const;
+    QString text(int row, int column) const;
+
+    // Shows one column title bold on yellow (-1: none).
+    void setHighlightedColumn(int column);
+    int highlightedColumn() const { return highlighted_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    int fieldIndex(const QString& field) const;
+    db::Query* query_;
+    QList<Column> columns_;
+    QList<int> indices_;  // query field index of each column, -1 when missing
+    int highlighted_ = -1;
+};
+
+class DbGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DbGrid(QWidget* parent = nullptr);
+    // Sets the model and applies its column widths.
+    void setQueryModel(QueryModel* model);
+    QueryModel* queryModel() const { return model_; }
+    // Row of the current cell, -1 when none.
+    int currentRow() const;
+
+signals:
+    // Ctrl+Delete was pressed; nothing was deleted.
+    void ctrlDeletePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QueryModel* model_ = nullptr;
+};
