@@ -29,4 +29,8 @@ inline int ShiftNo() {
     return ToInt(MF->SB1->Panel(9));
 }
 
+// The voucher numbering on a given query (each workstation has its own).
+QString PeekVoucherNo(db::Query& q, const QString& code);
+void ReserveVoucherNo(db::Query& q, const QString& code);
+
 }  // namespace fn
