@@ -1,0 +1,28 @@
+#include "core/GridCtrlDelete.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+#include "core/Functions.h"
+
+GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid) {
+    auto* filter = new GridCtrlDelete(grid);
+    grid->installEventFilter(filter);
+    return filter;
+}
+
+bool GridCtrlDelete::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() != Qt::Key_Delete || mods != Qt::ControlModifier)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keeps window shortcuts from taking the key; the key press follows.
+        event->accept();
+        return true;
+    }
+    Register_Screen(static_cast<QWidget*>(watched)->window()->windowTitle());
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Data grids never delete a row on Ctrl+Delete: the key is swallowed and the
+// attempt is written to the screen log with the window's caption.
+#include <QObject>
+
+class QAbstractItemView;
+
+class GridCtrlDelete : public QObject {
+    Q_OBJECT
+  public:
+    // Installs the behaviour on a grid; the filter lives as long as the grid.
+    static GridCtrlDelete* Install(QAbstractItemView* grid);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    explicit GridCtrlDelete(QObject* parent) : QObject(parent) {}
+};
