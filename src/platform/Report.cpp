@@ -1,0 +1,546 @@
+#include "platform/Report.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTextOption>
+#include <cmath>
+
+#include "platform/Database.h"
+#include "platform/Forms.h"
+
+// ------------------------------------------------------------------- Band
+
+Report::Item& Report::Band::Text(double x, double y, double w, double h, const QString& text) {
+    Item& it = items.emplace_back();
+    it.rect = QRectF(x, y, w, h);
+    it.text = text;
+    return it;
+}
+
+Report::Item& Report::Band::Field(double x, double y, double w, double h, const QString& field,
+                                  const QString& format) {
+    Item& it = Text(x, y, w, h, QString());
+    it.field = field;
+    it.format = format;
+    return it;
+}
+
+Report::Item& Report::Band::Computed(double x, double y, double w, double h, TextFn fn) {
+    Item& it = Text(x, y, w, h, QString());
+    it.compute = std::move(fn);
+    return it;
+}
+
+Report::Item& Report::Band::PageNumber(double x, double y, double w, double h,
+                                       const QString& format) {
+    return Computed(x, y, w, h, [format](const Context& c) {
+        QString s = format;
+        s.replace(QLatin1String("%1"), QString::number(c.page));
+        s.replace(QLatin1String("%2"), QString::number(c.pageCount));
+        return s;
+    });
+}
+
+Report::Item& Report::Band::Line(double x1, double y1, double x2, double y2, double widthMm) {
+    Item& it = items.emplace_back();
+    it.kind = Item::Kind::Line;
+    it.rect = QRectF(QPointF(x1, y1), QPointF(x2, y2));
+    it.penWidth = widthMm;
+    return it;
+}
+
+Report::Item& Report::Band::Frame(double x, double y, double w, double h, double widthMm) {
+    Item& it = items.emplace_back();
+    it.kind = Item::Kind::Box;
+    it.rect = QRectF(x, y, w, h);
+    it.penWidth = widthMm;
+    return it;
+}
+
+Report::Item& Report::Band::Image(double x, double y, double w, double h, const QString& path) {
+    Item& it = items.emplace_back();
+    it.kind = Item::Kind::Image;
+    it.rect = QRectF(x, y, w, h);
+    it.imagePath = path;
+    return it;
+}
+
+double Report::Band::Height() const {
+    double h = height;
+    for (const Item& it : items) h = std::max(h, std::max(it.rect.top(), it.rect.bottom()));
+    return h;
+}
+
+// ------------------------------------------------------------------- data
+
+Report::Report() {
+    value_ = [](int, const QString&) { return QVariant(); };
+}
+
+QPageLayout Report::PageLayout() const {
+    return QPageLayout(pageSize, orientation, margins, QPageLayout::Millimeter);
+}
+
+QSizeF Report::PrintableSize() const {
+    return PageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
+Report::Column& Report::AddColumn(const QString& caption, const QString& field, double widthMm,
+                                  Align align, const QString& format) {
+    columns.append(Column{caption, field, widthMm, align, format, {}});
+    return columns.last();
+}
+
+namespace {
+int indexOfField(const QStringList& fields, const QString& name) {
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+}  // namespace
+
+void Report::SetRows(const QStringList& fields, const QList<QVariantList>& rows) {
+    SetRowSource(int(rows.size()), [fields, rows](int row, const QString& field) {
+        const int c = indexOfField(fields, field);
+        return c >= 0 && c < rows[row].size() ? rows[row][c] : QVariant();
+    });
+}
+
+void Report::SetRows(const QList<QVariantMap>& rows) {
+    SetRowSource(int(rows.size()), [rows](int row, const QString& field) {
+        const QVariantMap& m = rows[row];
+        auto it = m.constFind(field);
+        if (it != m.constEnd()) return it.value();
+        for (auto i = m.constBegin(); i != m.constEnd(); ++i)
+            if (i.key().compare(field, Qt::CaseInsensitive) == 0) return i.value();
+        return QVariant();
+    });
+}
+
+void Report::SetRows(const db::Query& query) {
+    const QStringList fields = query.FieldNames();
+    QList<QVariantList> rows;
+    rows.reserve(query.RecordCount());
+    for (int r = 0; r < query.RecordCount(); ++r) {
+        QVariantList row;
+        row.reserve(fields.size());
+        for (int c = 0; c < fields.size(); ++c) row << query.FieldAt(r, c).Value();
+        rows << row;
+    }
+    SetRows(fields, rows);
+}
+
+void Report::SetRowSource(int count, std::function<QVariant(int, const QString&)> value) {
+    rowCount_ = std::max(0, count);
+    value_ = std::move(value);
+}
+
+QVariant Report::Value(int row, const QString& field) const {
+    if (row < 0 || row >= rowCount_) return QVariant();
+    if (field == RowNumber) return row + 1;
+    return value_(row, field);
+}
+
+namespace {
+bool isMoney(const QVariant& v) {
+    return v.userType() == qMetaTypeId<Money>();
+}
+
+Money toMoney(const QVariant& v) {
+    if (isMoney(v)) return v.value<Money>();
+    if (v.userType() == QMetaType::QString) return Money::parse(v.toString());
+    return Money::fromDouble(v.toDouble());
+}
+}  // namespace
+
+Money Report::SumMoney(const QString& field, int from, int to) const {
+    if (to < 0 || to > rowCount_) to = rowCount_;
+    Money sum;
+    for (int r = std::max(0, from); r < to; ++r) sum += toMoney(Value(r, field));
+    return sum;
+}
+
+double Report::Sum(const QString& field, int from, int to) const {
+    if (to < 0 || to > rowCount_) to = rowCount_;
+    double sum = 0;
+    for (int r = std::max(0, from); r < to; ++r) {
+        const QVariant v = Value(r, field);
+        sum += isMoney(v) ? v.value<Money>().toDouble() : v.toDouble();
+    }
+    return sum;
+}
+
+// ------------------------------------------------------------ formatting
+
+namespace {
+
+// Writes a number by a mask such as "0.000", "#0.000" or "###,###,##0.000".
+QString formatNumber(const QVariant& v, const QString& mask) {
+    const int dot = int(mask.indexOf(QLatin1Char('.')));
+    const int decimals = dot < 0 ? 0 : int(mask.size()) - dot - 1;
+    const bool grouped = mask.contains(QLatin1Char(','));
+    QString text;
+    if (isMoney(v) && decimals == 3) {
+        const Money m = v.value<Money>();
+        text = m.toString();
+    } else {
+        double d = isMoney(v) ? v.value<Money>().toDouble() : v.toDouble();
+        const double scale = std::pow(10.0, decimals);
+        d = std::round(d * scale) / scale;
+        if (d == 0) d = 0;  // no "-0.000"
+        text = QLocale::c().toString(d, 'f', decimals);
+    }
+    if (!grouped) return text;
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative) text.remove(0, 1);
+    int end = int(text.indexOf(QLatin1Char('.')));
+    if (end < 0) end = int(text.size());
+    for (int i = end - 3; i > 0; i -= 3) text.insert(i, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.userType()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return isMoney(v);
+    }
+}
+
+}  // namespace
+
+QString Report::FormatValue(const QVariant& value, const QString& format) {
+    if (!value.isValid() || value.isNull()) return QString();
+    switch (value.userType()) {
+        case QMetaType::QDate: {
+            QString f = format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format;
+            f.replace(QLatin1Char('m'), QLatin1Char('M'));
+            return value.toDate().toString(f);
+        }
+        case QMetaType::QTime: {
+            QString f = format.isEmpty() ? QStringLiteral("hh:mm:ss") : format;
+            f.replace(QLatin1Char('M'), QLatin1Char('m'))
+                .replace(QLatin1Char('S'), QLatin1Char('s'));
+            return value.toTime().toString(f);
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime dt = value.toDateTime();
+            if (!format.isEmpty()) return dt.toString(format);
+            if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+            return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+        }
+        default:
+            break;
+    }
+    if (isNumber(value)) {
+        if (!format.isEmpty()) return formatNumber(value, format);
+        if (isMoney(value)) return value.value<Money>().toString();
+        if (value.userType() == QMetaType::Double || value.userType() == QMetaType::Float)
+            return QString::number(value.toDouble(), 'g', 15);
+    }
+    return value.toString();
+}
+
+QString Report::itemText(const Item& item, const Context& ctx) const {
+    if (item.compute) return item.compute(ctx);
+    if (item.field.isEmpty()) return item.text;
+    const QVariant v = Value(ctx.row, item.field);
+    return item.formatter ? item.formatter(v) : FormatValue(v, item.format);
+}
+
+// ------------------------------------------------------------ pagination
+
+struct Report::Layout {
+    struct Placed {
+        const Band* band;
+        double y;  // mm from the top of the printable area
+        int row;   // detail row, -1 in other bands
+    };
+    struct Page {
+        std::vector<Placed> bands;
+        int firstRow = 0;
+        int endRow = 0;
+    };
+    Band header;  // column header band with the table's captions
+    Band detail;  // detail band with the table's cells
+    std::vector<Page> pages;
+};
+
+namespace {
+// Cells of the table across the printable width, scaled down when the columns
+// are wider than the page; laid from the right edge when right to left.
+std::vector<QRectF> columnRects(const QList<Report::Column>& columns, double pageWidth,
+                                double height, bool rightToLeft) {
+    double total = 0;
+    for (const auto& c : columns) total += std::max(0.0, c.width);
+    const double scale = total > pageWidth ? pageWidth / total : 1.0;
+    std::vector<QRectF> out;
+    double x = rightToLeft ? pageWidth : 0;
+    for (const auto& c : columns) {
+        const double w = std::max(0.0, c.width) * scale;
+        if (rightToLeft) x -= w;
+        out.emplace_back(x, 0, w, height);
+        if (!rightToLeft) x += w;
+    }
+    return out;
+}
+}  // namespace
+
+void Report::layout(const QSizeF& area, Layout& out) const {
+    out.header = ColumnHeader;
+    out.detail = Detail;
+    if (!columns.isEmpty()) {
+        Band h, d;
+        const auto hr = columnRects(columns, area.width(), tableHeaderHeight, rightToLeft);
+        const auto dr = columnRects(columns, area.width(), tableRowHeight, rightToLeft);
+        for (int i = 0; i < columns.size(); ++i) {
+            const Column& c = columns[i];
+            if (tableGrid)
+                h.Frame(hr[i].x(), 0, hr[i].width(), tableHeaderHeight).Fill(QColor(230, 230, 230));
+            h.Text(hr[i].x() + 0.8, 0, hr[i].width() - 1.6, tableHeaderHeight, c.caption)
+                .Bold()
+                .Aligned(Align::Center);
+            if (tableGrid) d.Frame(dr[i].x(), 0, dr[i].width(), tableRowHeight);
+            Item& t =
+                d.Field(dr[i].x() + 0.8, 0, dr[i].width() - 1.6, tableRowHeight, c.field, c.format);
+            t.formatter = c.formatter;
+            t.align = c.align;
+        }
+        for (const Item& it : ColumnHeader.items) h.items.push_back(it);
+        for (const Item& it : Detail.items) d.items.push_back(it);
+        h.height = std::max(ColumnHeader.height, tableHeaderHeight);
+        d.height = std::max(Detail.height, tableRowHeight);
+        out.header = std::move(h);
+        out.detail = std::move(d);
+    }
+
+    auto& pages = out.pages;
+    pages.clear();
+    const double footerH = PageFooter.Height();
+    const double limit = area.height() - footerH;
+    double y = 0;
+    auto place = [&](const Band* b, int row) {
+        pages.back().bands.push_back(Layout::Placed{b, y, row});
+        y += b->Height();
+    };
+    auto startPage = [&](bool first) {
+        const int row = pages.empty() ? 0 : pages.back().endRow;
+        pages.push_back(Layout::Page{{}, row, row});
+        y = 0;
+        if (!PageHeader.Empty()) place(&PageHeader, -1);
+        if (first && !Title.Empty()) place(&Title, -1);
+        if (!out.header.Empty()) place(&out.header, -1);
+    };
+
+    startPage(true);
+    if (!out.detail.Empty()) {
+        const double h = out.detail.Height();
+        for (int r = 0; r < rowCount_; ++r) {
+            // A page takes at least one row, so a band taller than the page
+            // cannot loop forever.
+            if (y + h > limit && pages.back().endRow > pages.back().firstRow) startPage(false);
+            place(&out.detail, r);
+            pages.back().endRow = r + 1;
+        }
+    }
+    if (!Summary.Empty()) {
+        if (y + Summary.Height() > limit && pages.back().endRow > pages.back().firstRow)
+            startPage(false);
+        place(&Summary, -1);
+    }
+    if (!PageFooter.Empty())
+        for (auto& p : pages) p.bands.push_back(Layout::Placed{&PageFooter, limit, -1});
+}
+
+// ------------------------------------------------------------ text seam
+
+std::vector<QStringList> Report::pageTexts() const {
+    Layout lay;
+    layout(PrintableSize(), lay);
+    std::vector<QStringList> out;
+    const int count = int(lay.pages.size());
+    for (int i = 0; i < count; ++i) {
+        const auto& page = lay.pages[i];
+        QStringList lines;
+        for (const auto& placed : page.bands) {
+            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
+            for (const Item& it : placed.band->items)
+                if (it.kind == Item::Kind::Text) lines << itemText(it, ctx);
+        }
+        out.push_back(lines);
+    }
+    return out;
+}
+
+int Report::PageCount() const {
+    Layout lay;
+    layout(PrintableSize(), lay);
+    return int(lay.pages.size());
+}
+
+QStringList Report::TextLines() const {
+    QStringList all;
+    for (const QStringList& page : pageTexts()) all << page;
+    return all;
+}
+
+QStringList Report::PageTextLines(int page) const {
+    const auto pages = pageTexts();
+    return page >= 1 && page <= int(pages.size()) ? pages[page - 1] : QStringList();
+}
+
+// ------------------------------------------------------------ painting
+
+namespace {
+
+struct Painter {
+    QPainter& p;
+    double sx, sy;  // device units per mm
+    QRectF dev(const QRectF& mm, double dy) const {
+        return QRectF(mm.x() * sx, (mm.y() + dy) * sy, mm.width() * sx, mm.height() * sy);
+    }
+    QPen pen(const Report::Item& it) const {
+        if (it.penWidth <= 0 || it.penStyle == Qt::NoPen) return QPen(Qt::NoPen);
+        QPen pen(Qt::black, it.penWidth * sx, it.penStyle);
+        pen.setCapStyle(Qt::FlatCap);
+        return pen;
+    }
+};
+
+Qt::Alignment horizontal(Report::Align a) {
+    switch (a) {
+        case Report::Align::Left:
+            return Qt::AlignLeft;
+        case Report::Align::Center:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignRight;
+    }
+}
+
+}  // namespace
+
+bool Report::Render(QPagedPaintDevice& device) const {
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    Layout lay;
+    layout(area.size(), lay);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    Painter P{painter, device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4};
+    const int count = int(lay.pages.size());
+    // A page range chosen in the print dialog.
+    int from = 1, to = count;
+    if (auto* printer = dynamic_cast<QPrinter*>(&device);
+        printer && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        from = printer->fromPage();
+        to = std::min(count, std::max(from, printer->toPage()));
+    }
+    bool firstPage = true;
+    for (int i = from - 1; i < to; ++i) {
+        if (!firstPage && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        firstPage = false;
+        const auto& page = lay.pages[i];
+        for (const auto& placed : page.bands) {
+            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
+            for (const Item& it : placed.band->items) {
+                const QRectF r = P.dev(it.rect, placed.y);
+                switch (it.kind) {
+                    case Item::Kind::Text: {
+                        const QString text = itemText(it, ctx);
+                        if (text.isEmpty()) break;
+                        QFont f(it.fontFamily.isEmpty() ? fontFamily : it.fontFamily);
+                        f.setPointSizeF(it.pointSize > 0 ? it.pointSize : pointSize);
+                        f.setBold(it.bold);
+                        painter.setFont(f);
+                        painter.setPen(Qt::black);
+                        QTextOption opt(horizontal(it.align) | Qt::AlignVCenter |
+                                        Qt::AlignAbsolute);
+                        Qt::LayoutDirection dir = it.direction;
+                        if (dir == Qt::LayoutDirectionAuto)
+                            dir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+                        opt.setTextDirection(dir);
+                        opt.setWrapMode(it.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+                        painter.save();
+                        painter.setClipRect(r);
+                        painter.drawText(r, text, opt);
+                        painter.restore();
+                        break;
+                    }
+                    case Item::Kind::Line:
+                        painter.setPen(P.pen(it));
+                        painter.drawLine(r.topLeft(), r.bottomRight());
+                        break;
+                    case Item::Kind::Box:
+                        painter.setPen(P.pen(it));
+                        painter.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+                        painter.drawRect(r);
+                        painter.setBrush(Qt::NoBrush);
+                        break;
+                    case Item::Kind::Image: {
+                        if (it.imagePath.isEmpty()) break;
+                        const QImage img(it.imagePath);
+                        if (img.isNull()) break;
+                        QSizeF s = img.size();
+                        s.scale(r.size(), Qt::KeepAspectRatio);
+                        const QRectF target(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+                        painter.drawImage(target, img);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return painter.end();
+}
+
+bool Report::ExportPdf(const QString& path, QString* error) const {
+    {
+        QPdfWriter writer(path);
+        writer.setPageLayout(PageLayout());
+        writer.setResolution(600);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("quorvintale PMS"));
+        if (Render(writer)) return true;
+    }
+    if (error) *error = QStringLiteral("Cannot write the file %1").arg(path);
+    return false;
+}
+
+int Report::Preview(QWidget* parent) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageLayout());
+    printer.setDocName(title);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(title);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                     [this](QPrinter* p) { Render(*p); });
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
+        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    dialog.setWindowState(Qt::WindowMaximized);
+    return Forms::ShowModal(dialog);
+}
+
+bool Report::Print(QWidget* parent) const {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(PageLayout());
+    printer.setDocName(title);
+    QPrintDialog dialog(&printer, parent);
+    if (Forms::ShowModal(dialog) != QDialog::Accepted) return false;
+    return Render(printer);
+}

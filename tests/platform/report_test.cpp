@@ -1,0 +1,229 @@
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Seams.h"
+#include "platform/Report.h"
+
+// Banded printouts: what reaches the PDF, pagination with repeated column
+// headers, the printed form of values, and preview and print through the
+// window seam.
+namespace {
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<failed>");
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdftotext gives Arabic as presentation forms and, depending on its version,
+// in visual order; compare on base letters in either order.
+bool pdfTextHas(const QString& pdfText, const QString& word) {
+    const QString text = pdfText.normalized(QString::NormalizationForm_KC);
+    QString reversed = word;
+    std::reverse(reversed.begin(), reversed.end());
+    return text.contains(word) || text.contains(reversed);
+}
+
+const QStringList kNames = {QStringLiteral("محمد الطاهر"), QStringLiteral("فاطمة الزهراء"),
+                            QStringLiteral("عبد السلام")};
+
+// A guest list: page header, title, columns, summary with the total and a
+// page footer with page numbers and the page's total.
+std::unique_ptr<Report> guestList(int rows) {
+    auto r = std::make_unique<Report>();
+    r->title = QStringLiteral("قائمة النزلاء");
+    r->PageHeader.Text(0, 0, 190, 8, QStringLiteral("فندق الواحة"))
+        .Bold()
+        .Size(14)
+        .Aligned(Report::Align::Center);
+    r->PageHeader.Image(0, 0, 20, 8, QStringLiteral("/nonexistent/logo.png"));
+    r->Title.Text(0, 0, 190, 8, QStringLiteral("قائمة النزلاء"))
+        .Bold()
+        .Aligned(Report::Align::Center);
+    r->AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
+    r->AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 70);
+    r->AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 30,
+                 Report::Align::Center);
+    r->AddColumn(QStringLiteral("المبلغ"), QStringLiteral("Amount"), 30, Report::Align::Left,
+                 QStringLiteral("###,###,##0.000"));
+    QList<QVariantList> data;
+    for (int i = 0; i < rows; ++i)
+        data << QVariantList{kNames[i % kNames.size()], QDate(2024, 3, 1).addDays(i),
+                             QVariant::fromValue(Money::fromFils(1000500 + i))};
+    r->SetRows({QStringLiteral("tenantn"), QStringLiteral("ENTERD"), QStringLiteral("Amount")},
+               data);
+    const Report* rep = r.get();
+    r->Summary.Text(150, 2, 40, 7, QStringLiteral("الاجمالي")).Bold();
+    r->Summary.Computed(0, 2, 40, 7, [rep](const Report::Context&) {
+        return rep->SumMoney(QStringLiteral("amount")).toGroupedString();
+    });
+    r->PageFooter.PageNumber(150, 0, 40, 6);
+    r->PageFooter.Computed(0, 0, 40, 6, [rep](const Report::Context& c) {
+        return rep->SumMoney(QStringLiteral("Amount"), c.pageFirstRow, c.pageEndRow).toString();
+    });
+    return r;
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+  private slots:
+    void arabicReachesThePdf() {
+        auto r = guestList(3);
+        const QString pdf = dir.filePath(QStringLiteral("guests.pdf"));
+        QString error;
+        QVERIFY2(r->ExportPdf(pdf, &error), qPrintable(error));
+        const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        for (const QString& word :
+             {QStringLiteral("فندق"), QStringLiteral("الواحة"), QStringLiteral("النزلاء"),
+              QStringLiteral("الطاهر"), QStringLiteral("الزهراء"), QStringLiteral("السلام"),
+              QStringLiteral("الاجمالي"), QStringLiteral("3,001.503")})
+            QVERIFY2(pdfTextHas(text, word),
+                     qPrintable(word + QStringLiteral(" not in:\n") + text));
+        QCOMPARE(
+            run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression("Pages:\\s+1\\n")),
+            true);
+    }
+
+    void rowsFlowOverPagesUnderRepeatedHeaders() {
+        auto r = guestList(100);
+        const int pages = r->PageCount();
+        QVERIFY(pages > 1);
+        int next = 1;
+        Money pageSums;
+        for (int p = 1; p <= pages; ++p) {
+            const QStringList lines = r->PageTextLines(p);
+            QCOMPARE(lines.first(), QStringLiteral("فندق الواحة"));
+            QCOMPARE(lines.contains(QStringLiteral("قائمة النزلاء")), p == 1);  // title once
+            QVERIFY(lines.contains(QStringLiteral("اسم النزيل")));
+            QCOMPARE(lines.contains(QStringLiteral("الاجمالي")), p == pages);
+            QCOMPARE(lines.at(lines.size() - 2), QStringLiteral("صفحة %1 من %2").arg(p).arg(pages));
+            pageSums += Money::parse(lines.last());
+            // running numbers continue from page to page
+            for (int i = 0; i + 3 < lines.size(); ++i)
+                if (lines[i] == QString::number(next) && lines[i + 1] == kNames[(next - 1) % 3])
+                    ++next;
+        }
+        QCOMPARE(next, 101);
+        QCOMPARE(pageSums, r->SumMoney(QStringLiteral("Amount")));
+
+        // The PDF has as many pages as the seam says, each with the column header.
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(r->ExportPdf(pdf));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))));
+        for (int p = 1; p <= pages; ++p) {
+            const QString text =
+                run(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-f"), QString::number(p), QStringLiteral("-l"),
+                     QString::number(p), pdf, QStringLiteral("-")});
+            QVERIFY2(pdfTextHas(text, QStringLiteral("النزيل")), qPrintable(QString::number(p)));
+        }
+    }
+
+    void detailRowsPrintTheirFormattedValues() {
+        auto r = guestList(2);
+        const QStringList lines = r->TextLines();
+        const QStringList expected = {QStringLiteral("1"),          kNames[0],
+                                      QStringLiteral("01/03/2024"), QStringLiteral("1,000.500"),
+                                      QStringLiteral("2"),          kNames[1],
+                                      QStringLiteral("02/03/2024"), QStringLiteral("1,000.501")};
+        const int start = int(lines.indexOf(QStringLiteral("1")));
+        QVERIFY(start > 0);
+        QCOMPARE(lines.mid(start, expected.size()), expected);
+        QVERIFY(lines.contains(QStringLiteral("2,001.001")));
+    }
+
+    void emptyListStillPrintsOnePage() {
+        auto r = guestList(0);
+        QCOMPARE(r->PageCount(), 1);
+        QVERIFY(r->TextLines().contains(QStringLiteral("0.000")));
+    }
+
+    void formatValue_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        const auto money = [](qint64 fils) { return QVariant::fromValue(Money::fromFils(fils)); };
+        QTest::newRow("money plain") << money(-12346) << ""
+                                     << "-12.346";
+        QTest::newRow("money grouped") << money(-1234567891) << "###,###,##0.000"
+                                       << "-1,234,567.891";
+        QTest::newRow("count as amount") << QVariant(25) << "0.000"
+                                         << "25.000";
+        QTest::newRow("no minus zero") << QVariant(-0.0004) << "0.000"
+                                       << "0.000";
+        QTest::newRow("small grouped") << QVariant(999.5) << "#,##0.000"
+                                       << "999.500";
+        QTest::newRow("integer") << QVariant(qint64(42)) << ""
+                                 << "42";
+        QTest::newRow("date default") << QVariant(QDate(2024, 2, 9)) << ""
+                                      << "09/02/2024";
+        QTest::newRow("date minutes letters") << QVariant(QDate(2024, 2, 9)) << "dd/mm/yyyy"
+                                              << "09/02/2024";
+        QTest::newRow("date iso-ish") << QVariant(QDate(2024, 2, 9)) << "yyyy/MM/dd"
+                                      << "2024/02/09";
+        QTest::newRow("time") << QVariant(QTime(7, 5, 3)) << "HH:MM:SS"
+                              << "07:05:03";
+        QTest::newRow("null") << QVariant() << "0.000"
+                              << "";
+        QTest::newRow("text") << QVariant(QStringLiteral("غرفة 12")) << ""
+                              << "غرفة 12";
+    }
+    void formatValue() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QCOMPARE(Report::FormatValue(value, format), text);
+    }
+
+    void previewAndPrintGoThroughTheWindowSeam() {
+        auto r = guestList(100);
+        FormRecorder forms;
+        int previewPages = -1;
+        bool maximized = false;
+        forms.handler = [&](QDialog& w) {
+            auto* view = w.findChild<QPrintPreviewWidget*>();
+            if (!view) return int(QDialog::Rejected);
+            view->updatePreview();
+            previewPages = view->pageCount();
+            maximized = w.windowState() & Qt::WindowMaximized;
+            return int(QDialog::Rejected);
+        };
+        r->Preview();
+        QCOMPARE(forms.opened, QStringList{QStringLiteral("QPrintPreviewDialog")});
+        QCOMPARE(previewPages, r->PageCount());
+        QVERIFY(maximized);
+
+        // Cancelled print dialog prints nothing; accepted prints every page.
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        forms.handler = [&](QDialog& w) {
+            static_cast<QPrintDialog&>(w).printer()->setOutputFileName(pdf);
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!r->Print());
+        QVERIFY(!QFile::exists(pdf));
+        forms.handler = [&](QDialog& w) {
+            auto* printer = static_cast<QPrintDialog&>(w).printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+        QVERIFY(r->Print());
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(
+                        QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r->PageCount()))));
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
