@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextOption>
 #include <cmath>
 
@@ -542,5 +543,15 @@ bool Report::Print(QWidget* parent) const {
     printer.setDocName(title);
     QPrintDialog dialog(&printer, parent);
     if (Forms::ShowModal(dialog) != QDialog::Accepted) return false;
+    return Render(printer);
+}
+
+bool Report::PrintDirect(const QString& printerName) const {
+    const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
+                                                    : QPrinterInfo::printerInfo(printerName);
+    if (info.isNull()) return false;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageLayout(PageLayout());
+    printer.setDocName(title);
     return Render(printer);
 }

@@ -211,6 +211,9 @@ class Report {
     int Preview(QWidget* parent = nullptr) const;
     // Print dialog (through Forms::ShowModal), then prints; false when cancelled.
     bool Print(QWidget* parent = nullptr) const;
+    // Prints at once on the default printer (or the one named); false when
+    // there is no such printer or it cannot be printed on.
+    bool PrintDirect(const QString& printerName = {}) const;
 
   private:
     struct Layout;

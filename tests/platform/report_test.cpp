@@ -219,6 +219,7 @@ class ReportTest : public QObject {
             return int(QDialog::Accepted);
         };
         QVERIFY(r->Print());
+        QVERIFY(!r->PrintDirect(QStringLiteral("no such printer")));
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
                     .contains(
                         QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r->PageCount()))));
