@@ -1,0 +1,240 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include "TestDb.h"
+#include "platform/SqlDump.h"
+
+// Backups written as SQL scripts and run back, against the private server and
+// the stock client and dump programs.
+class SqlDumpTest : public QObject {
+    Q_OBJECT
+    QString source;
+    std::unique_ptr<db::Connection> conn;
+    QTemporaryDir dir;
+
+    static QString emptyDatabase(db::Connection& c) {
+        const QString name =
+            QStringLiteral("e_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        c.ExecSQL(QStringLiteral("CREATE DATABASE ") + name +
+                  QStringLiteral(" CHARACTER SET latin1"));
+        return name;
+    }
+
+    // Everything a table holds, as the stock client shows it, and its checksum
+    // (which also tells NULL from the text "NULL").
+    static QByteArray contents(const QString& database, const QString& table) {
+        return TestDb::client(database,
+                              "SELECT * FROM " + table.toUtf8() + " ORDER BY 1; CHECKSUM TABLE " +
+                                  table.toUtf8() + " EXTENDED",
+                              {QStringLiteral("--default-character-set=latin1")})
+            .replace(database.toUtf8(), "db");
+    }
+
+    static QByteArray tableNames(const QString& database) {
+        return TestDb::client(database, "SHOW TABLES");
+    }
+
+    static void checkProgress(const QList<int>& seen) {
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.last(), 100);
+        QCOMPARE(seen.count(100), 1);
+        for (int i = 1; i < seen.size(); ++i) QVERIFY(seen[i - 1] < seen[i]);
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        source = TestDb::freshDatabase();
+        conn = TestDb::connect(source);
+        // Arabic as Windows-1256 bytes ("شاغرة" D4C7DBD1C9, "نزيل" E4D2EDE1); text
+        // that looks like SQL; every byte a binary column can hold; a row whose
+        // auto-increment key is 0.
+        TestDb::client(
+            source,
+            "CREATE TABLE guests (id INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(60), note TEXT,"
+            " amount DECIMAL(18,3), rate DOUBLE, d DATE, t TIME, dt DATETIME, ts TIMESTAMP NULL,"
+            " flag TINYINT, pic BLOB, code VARBINARY(8), bits BIT(5)) DEFAULT CHARSET=latin1;\n"
+            "SET SESSION sql_mode='NO_AUTO_VALUE_ON_ZERO';\n"
+            "INSERT INTO guests VALUES\n"
+            "(0, UNHEX('D4C7DBD1C9'), 'it''s a \\\\ back\\\\slash; -- not a comment', -12.345, 0.1,"
+            " '2024-02-29', '23:59:59', '2024-03-01 06:00:00', '2024-03-31 02:30:00', -1,"
+            " UNHEX('00FF0D0A1A275C22'), UNHEX('00'), b'10101'),\n"
+            "(7, UNHEX('E4D2EDE1'), CONCAT('line1', CHAR(13), CHAR(10), 'tab', CHAR(9), '/* x */ "
+            "#',"
+            " CHAR(0), CHAR(26), '\"q\"`b`'), 1234567890123.5, -1e300, '0000-00-00', '-838:59:59',"
+            " NULL, NULL, 127, '', '', b'0'),\n"
+            "(8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),\n"
+            "(9, '', 'NULL', 0, 0, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL);\n"
+            "CREATE TABLE nothing (k CHAR(3) PRIMARY KEY) DEFAULT CHARSET=latin1;\n"
+            "CREATE TABLE many (n INT PRIMARY KEY, txt VARCHAR(300)) DEFAULT CHARSET=latin1;\n"
+            "INSERT INTO many SELECT seq, CONCAT(seq, REPEAT(UNHEX('C7E4'), 140)) FROM "
+            "seq_1_to_6000;\n"
+            "CREATE TABLE unlisted (x INT);\n"
+            "INSERT INTO unlisted VALUES (1);\n",
+            {QStringLiteral("--default-character-set=latin1")});
+    }
+
+    // Our backup loads back into an empty database, through the stock client
+    // and through Restore, with every byte of every row as it was.
+    void backupLoadsBack_data() {
+        QTest::addColumn<bool>("stockClient");
+        QTest::newRow("stock client") << true;
+        QTest::newRow("restore") << false;
+    }
+    void backupLoadsBack() {
+        QFETCH(bool, stockClient);
+        const QString file = path(QStringLiteral("backup.sql"));
+        QList<int> seen;
+        SqlDump::Backup(
+            *conn, file,
+            {QStringLiteral("guests"), QStringLiteral("nothing"), QStringLiteral("many")},
+            [&](int p) { seen << p; });
+        checkProgress(seen);
+
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray script = f.readAll();
+        QVERIFY(script.contains("\xD4\xC7\xDB\xD1\xC9"));  // the bytes themselves, not UTF-8
+        QVERIFY(script.count("INSERT INTO `many`") > 1);   // the big table comes in batches
+
+        const QString target = emptyDatabase(*conn);
+        if (stockClient) {
+            TestDb::client(target, script, {QStringLiteral("--default-character-set=latin1")});
+        } else {
+            conn->ChangeDatabase(target);
+            seen.clear();
+            SqlDump::Restore(*conn, file, [&](int p) { seen << p; });
+            checkProgress(seen);
+            conn->ChangeDatabase(source);
+        }
+        QCOMPARE(tableNames(target), QByteArray("guests\nmany\nnothing\n"));
+        for (const QString table : {"guests", "many", "nothing"})
+            QCOMPARE(contents(target, table), contents(source, table));
+    }
+
+    void backupWithoutListTakesEveryTable() {
+        const QString file = path(QStringLiteral("all.sql"));
+        SqlDump::Backup(*conn, file);
+        const QString target = emptyDatabase(*conn);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TestDb::client(target, f.readAll(), {QStringLiteral("--default-character-set=latin1")});
+        QCOMPARE(tableNames(target), tableNames(source));
+        QCOMPARE(contents(target, "unlisted"), contents(source, "unlisted"));
+    }
+
+    void failedBackupLeavesNoFile() {
+        const QString file = path(QStringLiteral("failed.sql"));
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error,
+            SqlDump::Backup(*conn, file, {QStringLiteral("guests"), QStringLiteral("nosuch")}));
+        QVERIFY(!QFile::exists(file));
+    }
+
+    // A dump written by the stock dump program, with its executable comments,
+    // locks and a trigger between DELIMITER lines, restores through Restore.
+    void stockDumpRestores() {
+        TestDb::client(source,
+                       "CREATE TRIGGER many_bi BEFORE INSERT ON many FOR EACH ROW BEGIN\n"
+                       "  SET NEW.txt = CONCAT(NEW.txt, ';');\n"
+                       "  SET NEW.n = NEW.n + 1;\n"
+                       "END",
+                       {QStringLiteral("--delimiter=$$")});
+        QProcess dump;
+        dump.setStandardOutputFile(path(QStringLiteral("stock.sql")));
+        dump.start(
+            QStringLiteral("mariadb-dump"),
+            {QStringLiteral("--no-defaults"), QStringLiteral("-S"), TestDb::socketPath(),
+             QStringLiteral("-uroot"), QStringLiteral("--default-character-set=latin1"), source});
+        QVERIFY(dump.waitForFinished(120000));
+        QCOMPARE(dump.exitCode(), 0);
+        TestDb::client(source, "DROP TRIGGER many_bi");
+
+        const QString target = emptyDatabase(*conn);
+        conn->ChangeDatabase(target);
+        QList<int> seen;
+        SqlDump::Restore(*conn, path(QStringLiteral("stock.sql")), [&](int p) { seen << p; });
+        checkProgress(seen);
+        conn->ChangeDatabase(source);
+
+        QCOMPARE(tableNames(target), tableNames(source));
+        for (const QString table : {"guests", "many", "nothing", "unlisted"})
+            QCOMPARE(contents(target, table), contents(source, table));
+        QCOMPARE(TestDb::client(target,
+                                "SELECT TRIGGER_NAME FROM information_schema.TRIGGERS "
+                                "WHERE TRIGGER_SCHEMA=DATABASE()"),
+                 QByteArray("many_bi\n"));
+    }
+
+    // A script that changes the session and then fails leaves the program's
+    // connection as it was: latin1 Arabic, key checks, its own database.
+    void failedRestoreLeavesSessionAsItWas() {
+        const QString file = path(QStringLiteral("broken.sql"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "SET NAMES utf8mb4;\nSET FOREIGN_KEY_CHECKS=0, SQL_MODE='ANSI_QUOTES';\n"
+            "USE mysql;\nLOCK TABLES db READ;\nSELECT 1;\nTHIS IS NOT SQL;\n");
+        f.close();
+        QVERIFY_THROWS_EXCEPTION(db::Error, SqlDump::Restore(*conn, file));
+
+        // (Asked apart: in a statement that reads a table the server gives
+        // @@foreign_key_checks as 0.)
+        db::Query q(conn.get());
+        q.SQL.Add(
+            "SELECT DATABASE(), @@foreign_key_checks, @@sql_mode LIKE '%ANSI_QUOTES%', HEX(:X1)");
+        q["X1"] = QString::fromUtf8("نزيل");
+        q.Open();
+        QCOMPARE(q.Fields(0).AsString(), source);
+        QCOMPARE(q.Fields(1).AsInteger(), 1);
+        QCOMPARE(q.Fields(2).AsInteger(), 0);
+        QCOMPARE(q.Fields(3).AsString(), QStringLiteral("E4D2EDE1"));
+        q.Close();
+        q.SQL.Clear();
+        q.SQL.Add("SELECT COUNT(*) FROM guests");  // no table lock left behind
+        q.Open();
+        QCOMPARE(q.Fields(0).AsInteger(), 4);
+    }
+
+    void statementsSplitAtDelimitersOutsideQuotesAndComments_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QList<QByteArray>>("statements");
+        using L = QList<QByteArray>;
+        QTest::newRow("plain") << QByteArray("select 1;\n  select 2 ;")
+                               << L{"select 1", "select 2"};
+        QTest::newRow("last without delimiter")
+            << QByteArray("select 1;select 2\n") << L{"select 1", "select 2"};
+        QTest::newRow("quotes") << QByteArray("insert t values ('a;b',\"c;d\");select `x;y`;")
+                                << L{"insert t values ('a;b',\"c;d\")", "select `x;y`"};
+        QTest::newRow("escaped and doubled quotes")
+            << QByteArray("select 'a\\';b', 'c'';d', \"e\\\";f\";select 2;")
+            << L{"select 'a\\';b', 'c'';d', \"e\\\";f\"", "select 2"};
+        QTest::newRow("backslash ends a string")
+            << QByteArray("select 'a\\\\';select 2;") << L{"select 'a\\\\'", "select 2"};
+        QTest::newRow("line comments")
+            << QByteArray("-- it's; a comment\nselect 1 # don't;\n;select 5--1;")
+            << L{"select 1", "select 5--1"};
+        QTest::newRow("block comment") << QByteArray("/* a;\n'b */select/*c*/1;") << L{"select 1"};
+        QTest::newRow("executable comments kept")
+            << QByteArray("/*!40101 SET NAMES latin1 */;\n/*M!100616 SET @x=1*/;")
+            << L{"/*!40101 SET NAMES latin1 */", "/*M!100616 SET @x=1*/"};
+        QTest::newRow("delimiter lines")
+            << QByteArray(
+                   "DELIMITER ;;\ncreate trigger x begin set a=1; end ;;\ndelimiter ;\n"
+                   "select 1;")
+            << L{"create trigger x begin set a=1; end", "select 1"};
+        QTest::newRow("comments only") << QByteArray("-- a\n/* b */ ;\n# c") << L{};
+    }
+    void statementsSplitAtDelimitersOutsideQuotesAndComments() {
+        QFETCH(QByteArray, script);
+        QFETCH(QList<QByteArray>, statements);
+        QCOMPARE(SqlDump::Statements(script), statements);
+    }
+};
+
+QTEST_GUILESS_MAIN(SqlDumpTest)
+#include "sqldump_test.moc"
