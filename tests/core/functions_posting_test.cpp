@@ -1,0 +1,285 @@
+#include <QtTest>
+
+#include "TestDb.h"
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+
+// Folio lines, room rent and special prices against a real database.
+class FunctionsPostingTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    const QDate day{2026, 3, 11};
+
+    void exec(const QString& sql) { MF->MyConnection1.ExecSQL(sql); }
+
+    QStringList rows(const QString& sql) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList fields;
+            for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    void at(const QTime& t) { Clock::setFixed(QDateTime(QDate(2026, 3, 12), t)); }
+
+    void rent(int company = 0, int persons = 1, int accNo = 0, const QString& room = "101") {
+        Post_Room_Rent(company, room, 500, persons, accNo, Money::fromFils(100000), day);
+    }
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        MF->MyConnection1.UnixSocket = TestDb::socketPath();
+        MF->MyConnection1.Username = "root";
+        MF->MyConnection1.Database = TestDb::freshDatabase();
+        MF->MyConnection1.Open();
+    }
+
+    void init() {
+        for (const char* t :
+             {"NewDaily", "InvDetails", "TenantD", "price", "SpecialPrice", "mastersp", "cashsp"})
+            exec(QStringLiteral("DELETE FROM %1").arg(t));
+        MF->ThisHotel = "Nestrova";
+        MF->RoomServicePercentage = 0.25;
+        MF->NewMainOperatorID = 4;
+        MF->SB1->SetPanel(9, "000007");
+        at(QTime(14, 25, 36, 789));
+        exec(
+            "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID) "
+            "VALUES ('a', '101', 500, 900, 12)");
+        exec(
+            "INSERT INTO price (Room, RType, Price, Price2, Price3, Price4, Price5, Price6) "
+            "VALUES ('101', 2, 100, 120, 140, 160, 180, 200)");
+    }
+
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    void sideFollowsTheServiceCode_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        const QString amount = "12.500", zero = "0.000";
+        for (int code : {1, 2, 4, 49, 55, 56})
+            QTest::addRow("debit %d", code) << code << amount << zero;
+        for (int code : {50, 51, 52, 53, 54, 77, 78})
+            QTest::addRow("credit %d", code) << code << zero << amount;
+        for (int code : {-1, 0, 57, 60, 76, 79, 99})
+            QTest::addRow("nothing %d", code) << code << QString() << QString();
+    }
+    void sideFollowsTheServiceCode() {
+        QFETCH(int, code);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        Post_Daily_Line(code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500), day);
+        const QStringList got = rows(
+            "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, "
+            "OpID, Debit, Credit, AgencyID FROM NewDaily");
+        if (debit.isNull()) {
+            QVERIFY(got.isEmpty());
+            return;
+        }
+        QCOMPARE(got,
+                 QStringList{QStringLiteral("500|900|101|%1|7|11/03/2026|14:25:36|33|0|4|%2|%3|12")
+                                 .arg(code)
+                                 .arg(debit, credit)});
+    }
+
+    void roomServiceSurcharge_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("debit");
+        QTest::newRow("Ilmestra room service") << "Ilmestra" << 4 << "50.000";
+        QTest::newRow("other letter case") << "ILMESTRA" << 4 << "40.000";
+        QTest::newRow("lower case") << "ilmestra" << 4 << "40.000";
+        QTest::newRow("other hotel") << "Nestrova" << 4 << "40.000";
+        QTest::newRow("other code") << "Ilmestra" << 5 << "40.000";
+    }
+    void roomServiceSurcharge() {
+        QFETCH(QString, hotel);
+        QFETCH(int, code);
+        QFETCH(QString, debit);
+        MF->ThisHotel = hotel;
+        Post_Daily_Line(code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000), day);
+        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{debit});
+    }
+
+    void amountRoundedAndDateWithoutTime() {
+        Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
+                        QDateTime(day, QTime(17, 45)));
+        QCOMPARE(rows("SELECT Debit, XDate FROM NewDaily"), QStringList{"12.346|11/03/2026"});
+    }
+
+    void shiftPanelThatIsNoNumberWritesNothing() {
+        MF->SB1->SetPanel(9, "abc");
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromFils(1000), day));
+        QVERIFY(rows("SELECT Sn FROM NewDaily").isEmpty());
+    }
+
+    void columnTotalOfManyLinesDoesNotDrift() {
+        Money sum;
+        for (int i = 0; i < 300; ++i) {
+            const Money amount = Money::fromDouble(i % 3 == 0 ? 0.1 : 33.333);
+            Post_Daily_Line(52, "101", 500, i, 900, 4, 12, amount, day);
+            sum += amount;
+        }
+        QCOMPARE(sum, Money::fromFils(100 * 100 + 200 * 33333));
+        QCOMPARE(rows("SELECT SUM(Credit) FROM NewDaily"), QStringList{sum.toString()});
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add("SELECT Credit FROM NewDaily");
+        q.Open();
+        Money read;
+        for (q.First(); !q.Eof(); q.Next()) read += q.FieldByName("Credit").AsMoney();
+        QCOMPARE(read, sum);
+    }
+
+    void lateArrivalWindow_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("posted");
+        QTest::addColumn<bool>("late");
+        QTest::newRow("midnight, night posted") << QTime(0, 0, 0) << false << true;
+        QTest::newRow("05:59, night posted") << QTime(5, 59) << false << true;
+        QTest::newRow("06:00:00, night posted") << QTime(6, 0, 0) << false << true;
+        QTest::newRow("06:00:01, night posted") << QTime(6, 0, 1) << true << false;
+        QTest::newRow("14:00, night posted") << QTime(14, 0) << true << false;
+    }
+    void lateArrivalWindow() {
+        QFETCH(QTime, time);
+        QFETCH(bool, posted);
+        QFETCH(bool, late);
+        rent();  // the night, posted at 14:25
+        at(time);
+        rent();
+        QCOMPARE(rows("SELECT Sn FROM NewDaily").size(), posted ? 2 : 1);
+        QCOMPARE(rows("SELECT Sn FROM InvDetails").size(), posted ? 2 : 1);
+
+        // Without an earlier night the same call always posts, with the text of its window.
+        init();
+        at(time);
+        rent();
+        const QString text =
+            late ? QStringLiteral("دخول متأخر لغرفة ") + " " + "101" + " " + "ليوم " + "11/03/2026"
+                 : QStringLiteral("ايجار غرفة رقم") + " " + "101" + " " + "ليوم " + "11/03/2026";
+        QCOMPARE(rows("SELECT SERVICE FROM InvDetails"), QStringList{text});
+    }
+
+    void rentLines() {
+        rent(0, 2);
+        QCOMPARE(rows("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
+                      "ShiftNo, PF, Invoce_No FROM InvDetails"),
+                 QStringList{
+                     QStringLiteral("0|101|ايجار غرفة|ايجار غرفة رقم 101 ليوم "
+                                    "11/03/2026|2|100.000|100.000|11/03/2026|14:25:36|7|500|900")});
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, DocNo, OpID, Debit, AgencyID "
+                      "FROM NewDaily"),
+                 QStringList{"500|900|101|1|7|0|4|100.000|12"});
+    }
+
+    void rentOfARoomWithoutGuests() {
+        rent(0, 1, 0, "102");
+        QCOMPARE(rows("SELECT Invoce_No, AgencyID FROM NewDaily"), QStringList{"0|-1"});
+    }
+
+    void specialPricePrecedence_data() {
+        QTest::addColumn<bool>("company");
+        QTest::addColumn<bool>("master");
+        QTest::addColumn<bool>("cash");
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<int>("invDocNo");
+        QTest::addColumn<int>("dailyDocNo");
+        const QTime day(14, 0), late(3, 0);
+        QTest::newRow("rate brought") << false << false << false << day << "100.000" << 0 << 0;
+        QTest::newRow("company") << true << false << false << day << "80.000" << 0 << 0;
+        QTest::newRow("cash over company") << true << false << true << day << "70.000" << 0 << 1;
+        QTest::newRow("cash, late arrival") << true << false << true << late << "70.000" << 1 << 1;
+        QTest::newRow("master over cash") << false << true << true << day << "60.000" << 0 << 1;
+        QTest::newRow("master over company") << true << true << false << late << "60.000" << 1 << 1;
+    }
+    void specialPricePrecedence() {
+        QFETCH(bool, company);
+        QFETCH(bool, master);
+        QFETCH(bool, cash);
+        QFETCH(QTime, time);
+        QFETCH(QString, price);
+        QFETCH(int, invDocNo);
+        QFETCH(int, dailyDocNo);
+        if (company)
+            exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90), (5, 'c', 3, 10, 11)");
+        if (master) exec("INSERT INTO mastersp VALUES (7001, 60)");
+        if (cash) exec("INSERT INTO cashsp VALUES ('101', 70)");
+        at(time);
+        rent(5, 1, 7001);
+        QCOMPARE(rows("SELECT DocNo, Price FROM InvDetails"),
+                 QStringList{QStringLiteral("%1|%2").arg(invDocNo).arg(price)});
+        QCOMPARE(rows("SELECT DocNo, Debit FROM NewDaily"),
+                 QStringList{QStringLiteral("%1|%2").arg(dailyDocNo).arg(price)});
+    }
+
+    void companyPriceByPersons_data() {
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("one person") << 1 << "80.000";
+        QTest::newRow("two") << 2 << "90.000";
+        QTest::newRow("five") << 5 << "90.000";
+    }
+    void companyPriceByPersons() {
+        QFETCH(int, persons);
+        QFETCH(QString, price);
+        exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90)");
+        QCOMPARE(Company_Special_Price(5, 2, persons).toString(), price);
+        rent(5, persons);
+        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{price});
+    }
+
+    void companyWithoutTheRoomTypePostsZero() {
+        exec("INSERT INTO SpecialPrice VALUES (5, 'c', 3, 80, 90)");
+        QVERIFY(Has_Company_Special_Price(5));
+        rent(5);
+        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{"0.000"});
+    }
+
+    void rateByPersons_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<int>("fils");
+        int fils = 100000;
+        for (int persons = 1; persons <= 6; ++persons, fils += 20000)
+            QTest::addRow("%d persons", persons) << "101" << persons << fils;
+        QTest::newRow("7 persons") << "101" << 7 << 200000;
+        QTest::newRow("no such room") << "999" << 2 << 0;
+    }
+    void rateByPersons() {
+        QFETCH(QString, room);
+        QFETCH(int, persons);
+        QFETCH(int, fils);
+        QCOMPARE(Room_Rate_By_Persons(room, persons), Money::fromFils(fils));
+    }
+
+    void specialPriceLookupsAndDeletes() {
+        exec("INSERT INTO mastersp VALUES (7001, 60)");
+        exec("INSERT INTO cashsp VALUES ('101', 70.5)");
+        QCOMPARE(Get_Room_Type("101"), 2);
+        QCOMPARE(Get_Room_Type("999"), 0);
+        QVERIFY(!Has_Company_Special_Price(5));
+        QCOMPARE(Master_Special_Price(7001), Money::fromFils(60000));
+        QCOMPARE(Cash_Special_Price("101"), Money::fromFils(70500));
+        Delete_Master_Special_Price(7001);
+        Delete_Cash_Special_Price("101");
+        QVERIFY(!Has_Master_Special_Price(7001));
+        QVERIFY(!Has_Cash_Special_Price("101"));
+        QVERIFY(!Rent_Already_Posted("101", 500, day));
+        rent();
+        QVERIFY(Rent_Already_Posted("101", 500, day));
+        QVERIFY(!Rent_Already_Posted("101", 501, day));
+    }
+};
+
+QTEST_MAIN(FunctionsPostingTest)
+#include "functions_posting_test.moc"
