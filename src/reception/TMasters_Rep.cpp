@@ -1,0 +1,189 @@
+#include "reception/TMasters_Rep.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+#include "printouts/AccountsList.h"
+
+TMasters_Rep* Masters_Rep = nullptr;
+
+namespace {
+const QString Joins = QStringLiteral(
+    "where  Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID and RoomNo not in "
+    "( Select room from price )");
+}
+
+TMasters_Rep::TMasters_Rep(QWidget* owner)
+    : QDialog(owner), Query1(&MF->MyConnection1), Query2(&MF->MyConnection1) {
+    setObjectName(QStringLiteral("Masters_Rep"));
+    setWindowTitle(QStringLiteral("بحث عن حسابات مؤقتة"));
+    setLayoutDirection(Qt::RightToLeft);
+    resize(720, 500);
+
+    e1 = new QLineEdit(this);
+    e1->setObjectName(QStringLiteral("e1"));
+    e1->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e1));
+    e1->installEventFilter(this);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    b1 = new QPushButton(QStringLiteral("عرض"), this);
+    b1->setObjectName(QStringLiteral("b1"));
+    b2 = new QPushButton(QStringLiteral("عرض الكل"), this);
+    b2->setObjectName(QStringLiteral("b2"));
+    b3 = new QPushButton(QStringLiteral("طباعة"), this);
+    b3->setObjectName(QStringLiteral("b3"));
+    b4 = new QPushButton(QStringLiteral("اغلاق"), this);
+    b4->setObjectName(QStringLiteral("b4"));
+    for (QPushButton* b : {b1, b2, b3, b4}) b->setAutoDefault(false);
+
+    Model = new QueryModel(&Query1, this);
+    Model->addColumn(QStringLiteral("رقم الحساب"), QStringLiteral("RoomNo"), 80);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 200);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 180);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 90);
+    Model->addColumn(QStringLiteral("وقت الدخول"), QStringLiteral("ETIME"), 80);
+    DBGrid1 = new DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQueryModel(Model);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel(QStringLiteral("رقم الحساب"), this), 0, 0);
+    fields->addWidget(e1, 0, 1);
+    fields->addWidget(b1, 0, 2);
+    fields->addWidget(b2, 0, 3);
+    fields->addWidget(new QLabel(QStringLiteral("عدد الحسابات"), this), 0, 4);
+    fields->addWidget(Edit1, 0, 5);
+    fields->addWidget(new QLabel(QStringLiteral("اسم الحساب"), this), 1, 0);
+    fields->addWidget(Edit2, 1, 1, 1, 5);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(b3);
+    buttons->addWidget(b4);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(fields);
+    lay->addWidget(DBGrid1);
+    lay->addLayout(buttons);
+    setTabOrder(e1, b1);
+
+    connect(Edit2, &QLineEdit::textChanged, this, &TMasters_Rep::Edit2Change);
+    connect(b1, &QPushButton::clicked, this, &TMasters_Rep::b1Click);
+    connect(b2, &QPushButton::clicked, this, &TMasters_Rep::b2Click);
+    connect(b3, &QPushButton::clicked, this, &TMasters_Rep::b3Click);
+    connect(b4, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { GridDblClick(i.row()); });
+    connect(DBGrid1, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+}
+
+void TMasters_Rep::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit2->setFocus();
+}
+
+bool TMasters_Rep::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == e1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            b1->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMasters_Rep::list(const QString& where, const QString& x2) {
+    Query1.Close();
+    Query1.SQL.Clear();
+    Query1.SQL.Add(QStringLiteral(
+        "Select TenantD.TenantN, Nations.Nation, TenantD.RoomNo, TenantD.Passport, TenantD.Job, "
+        "TenantD.ETime, TenantD.EnterD, Agency_Info.Agency, TenantD.ETime, TenantD.EnterD"));
+    Query1.SQL.Add(QStringLiteral("From TenantD , Agency_Info, Nations "));
+    Query1.SQL.Add(where);
+    if (!x2.isNull()) Query1.ParamByName(QStringLiteral("X2")) = x2;
+    Query1.Open();
+    Model->refresh();
+}
+
+void TMasters_Rep::count(const QString& where, const QString& accountNo) {
+    Query2.Close();
+    Query2.SQL.Clear();
+    Query2.SQL.Add(QStringLiteral("select Count(ID) AS ToT"));
+    Query2.SQL.Add(QStringLiteral("From TenantD"));
+    Query2.SQL.Add(where);
+    if (!accountNo.isNull()) Query2.ParamByName(QStringLiteral("X2")) = accountNo;
+    Query2.Open();
+    Edit1->setText(Query2.FieldByName(QStringLiteral("ToT")).AsString());
+    Query2.Close();
+}
+
+void TMasters_Rep::Edit2Change() {
+    list(Joins + QStringLiteral(" and TenantN Like :X2"),
+         QLatin1Char('%') + Edit2->text() + QLatin1Char('%'));
+}
+
+void TMasters_Rep::b1Click() {
+    if (e1->text().isEmpty()) return;
+    count(QStringLiteral("where RoomNo not in ( Select room from price ) and RoomNo= :X2"),
+          e1->text());
+    list(QStringLiteral("where Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID "
+                        "and RoomNo not in ( Select room from price ) and RoomNo= :X2"),
+         e1->text());
+    if (Query1.IsEmpty()) {
+        Messages::Info(QStringLiteral("لا يوجد نزيل بهذه الغرفة"));
+        e1->setFocus();
+    }
+}
+
+void TMasters_Rep::b2Click() {
+    count(QStringLiteral(" where RoomNo not in ( Select room from price ) "), QString());
+    list(QStringLiteral("where Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID "
+                        "and RoomNo not in ( Select room from price )\nORDER BY ROOMNO"),
+         QString());
+}
+
+void TMasters_Rep::GridDblClick(int row) {
+    if (place != 1 || row < 0 || row >= Model->rowCount()) return;
+    AccountNo = Model->text(row, QStringLiteral("RoomNo"));
+    AccountName = Model->text(row, QStringLiteral("TenantN"));
+    place = 0;
+    accept();
+}
+
+Report TMasters_Rep::List() const {
+    auto column = [](const char* caption, const char* field, double width) {
+        Report::Column c;
+        c.caption = QString::fromUtf8(caption);
+        c.field = QString::fromLatin1(field);
+        c.width = width;
+        return c;
+    };
+    return Accounts_List(MF->PrnHotelName, QStringLiteral("قائمة الحسابات المؤقتة"), Clock::Today(),
+                         {column("رقم الحساب", "RoomNo", 28),
+                          column("الاســـــــــــــــــــــــــــــــــــــــم", "TenantN", 80),
+                          column("الجهـــــــــــــــــــة", "Agency", 70)},
+                         Query1);
+}
+
+void TMasters_Rep::b3Click() { List().Preview(this); }
+
+void TMasters_Rep::done(int result) {
+    e1->clear();
+    Query1.Close();
+    Model->refresh();
+    QDialog::done(result);
+}
