@@ -1,10 +1,28 @@
 #include <QApplication>
 
+#include "core/Program.h"
+#include "core/TMF.h"
 #include "platform/AppErrors.h"
+#include "platform/Forms.h"
+#include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
     PmsApplication app(argc, argv);
+    // One copy per desktop: a second start brings the first one forward.
+    SingleInstance single(QStringLiteral("quorvintale PMS"));
+    if (single.AlreadyRunning()) return 0;
+
     app.setApplicationName(QStringLiteral("quorvintale PMS"));
     app.setLayoutDirection(Qt::RightToLeft);
-    return 0;
+    Forms::installEnterMovesFocus(app);
+
+    TMF mainForm;
+    single.setMainWindow(&mainForm);
+    // A failure while starting (connection file, server) has shown its error
+    // box; the program then ends rather than leave a window nobody signed in to.
+    if (!AppErrors::Guard([&] { mainForm.FormCreate(); }) || Program::Terminated()) return 0;
+    mainForm.show();
+    AppErrors::Guard([&] { mainForm.FormActivate(); });
+    mainForm.Timer1Timer();
+    return app.exec();
 }

@@ -2,13 +2,26 @@
 // The main window: owner of the one database connection and the shared
 // queries, and holder of the program's run-time state that every window and
 // shared routine reads (hotel code, business date, operator, printing texts,
-// rates, rights flags) and of the status bar panels SB1 and SB2.
+// rates, rights flags) and of the status bar panels SB1 and SB2. Its menus
+// and speed buttons open every other window.
+#include <QAction>
+#include <QDialog>
 #include <QDateTime>
+#include <QHash>
+#include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "platform/Database.h"
 #include "platform/StatusBar.h"
+
+struct MainCommand;
+enum class DatedCommand;
 
 class TMF : public QMainWindow {
     Q_OBJECT
@@ -27,7 +40,7 @@ public:
 
     // ---- status bars: SB1 has 14 panels (0 business date, 3 clock,
     // 6 operator name, 9 shift number, 12 operator ID, each followed by its
-    // caption panel and a separator); SB2 holds the room counters.
+    // caption panel and a separator); SB2 holds the room counters the same way.
     PanelStatusBar* SB1 = nullptr;
     PanelStatusBar* SB2 = nullptr;
 
@@ -59,7 +72,83 @@ public:
 
     // The open shift number (panel 9 of SB1) as an integer.
     int ShiftNoFromPanel() const;
+
+    // ---- controls
+    QLabel* img1 = nullptr;
+    QLabel* Label2 = nullptr;  // program version
+    QListWidget* ListBox1 = nullptr;  // room notes
+    QTimer* Timer1 = nullptr;  // clock, every second
+    QTimer* Timer2 = nullptr;  // notes, every ten minutes
+    // Menu items, submenus and hidden items by name ("MN22", "MN43", "N14"),
+    // and the speed buttons ("MN67", "btn3").
+    QAction* Item(const QString& name) const { return items_.value(name); }
+    QToolButton* Button(const QString& name) const { return buttons_.value(name); }
+    void SetComponentEnabled(const QString& name, bool enabled);
+    bool ComponentEnabled(const QString& name) const;
+
+    // ---- start and activation
+    // Reads the connection file, opens the connection, signs the operator in
+    // and fills the status bars, the menus and the notes list.
+    void FormCreate();
+    // Rights, settings row, workstation name and business date; runs at
+    // start and whenever a window opened from here closes.
+    void FormActivate();
+    static QString GetProgramVersion();
+    static QString GetComputerNetName();
+
+    // ---- rights
+    void Load_Rights(const QString& name);
+    void Disable_All_Menus();
+
+    // ---- services
+    void XChange_Room_Status(const QString& room, int status);
+    int Get_NightAuditor_Status();
+    void NightAuditor_On();
+    void NightAuditor_Off();
+    QString How_Many_Busy_Room();
+    QString How_Many_Empty_Room();
+    QString How_Many_Not_Ready_Room();
+    QString How_Many_UnderService_Room();
+    QString How_Many_Assigned_Room();
+    bool Is_Valid_MasterNo(const QString& number);
+    QString Get_ShiftNo();
+    void Refresh_Room_Counters();
+    void Load_Notes_From_Reminder_Table();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // ---- commands
+    // Runs a command of the menus, hidden items or speed buttons by name, as
+    // its menu item or button would.
+    void RunCommand(const QString& name);
+    void MN2Click();   // room rack of the hotel
+    void N34Click();   // revenue statement, reports menu
+    void MN81Click();  // revenue statement, speed button
+    void MN83Click();  // rent
+    // Stores the appearance chosen for the signed-in operator.
+    void Save_Skin(const QString& fileName);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenus();
+    void buildStatusBars();
+    void runAction(const MainCommand& c);
+    void runSpecial(const MainCommand& c);
+    bool openWindow(const QString& className, const std::function<void(QDialog&)>& preset = {});
+    bool parentsEnabled(const MainCommand& c) const;
+    void setCommandDate(DatedCommand command);
+    QString countRooms(int status, const QString& select);
+
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QString, QToolButton*> buttons_;
+    bool windowClosed_ = false;
 };
 
 // The one main window of the program.
 extern TMF* MF;
+
+// Recounts the rooms into the main window's SB2.
+inline void Refresh_Room_Counters() { MF->Refresh_Room_Counters(); }

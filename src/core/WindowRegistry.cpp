@@ -1,0 +1,33 @@
+#include "core/WindowRegistry.h"
+
+#include <QHash>
+
+namespace WindowRegistry {
+
+namespace {
+QHash<QString, Opener>& table() {
+    static QHash<QString, Opener> t;
+    static bool wired = false;
+    if (!wired) {
+        wired = true;
+        WireWindows();
+    }
+    return t;
+}
+}  // namespace
+
+void Register(const QString& className, Opener opener) { table().insert(className, opener); }
+
+bool Has(const QString& className) { return table().contains(className); }
+
+bool Open(const QString& className, QWidget* owner, const Preset& preset) {
+    const auto it = table().constFind(className);
+    if (it == table().constEnd()) return false;
+    const Opener opener = it.value();
+    opener(owner, preset);
+    return true;
+}
+
+void Unregister(const QString& className) { table().remove(className); }
+
+}  // namespace WindowRegistry

@@ -1,0 +1,40 @@
+#pragma once
+// Windows that the main window's commands open, by class name. A window is
+// wired in WindowWiring.cpp by the work that builds it; a command whose
+// window is not wired yet opens nothing.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+#include "platform/Forms.h"
+
+namespace WindowRegistry {
+
+// Lets the caller set public fields or the caption before the window shows.
+using Preset = std::function<void(QDialog&)>;
+// Creates the window with `owner`, shows it modally, destroys it; returns
+// its modal result.
+using Opener = std::function<int(QWidget* owner, const Preset& preset)>;
+
+void Register(const QString& className, Opener opener);
+bool Has(const QString& className);
+// Opens the window when one is wired; false when none is.
+bool Open(const QString& className, QWidget* owner, const Preset& preset = {});
+// Tests replace and remove entries.
+void Unregister(const QString& className);
+
+// The opener of a window class T kept in its global instance variable.
+template <class T>
+Opener OpenerFor(T*& global) {
+    T** slot = &global;
+    return [slot](QWidget* owner, const Preset& preset) {
+        return Forms::Open<T>(owner, *slot, [&preset](T& w) {
+            if (preset) preset(w);
+        });
+    };
+}
+
+}  // namespace WindowRegistry
+
+// Registers every window the main window can open (WindowWiring.cpp).
+void WireWindows();
