@@ -1,0 +1,764 @@
+#include "reception/TApplicationForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "platform/AppErrors.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+#include "reception/TMesg.h"
+
+TApplicationForm* ApplicationForm = nullptr;
+
+namespace {
+
+const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
+const QString kRoomNotReady = QStringLiteral("هذه الغرفة غير جاهزة، يجب تغيير حالة الغرفة");
+const QString kNoParty = QStringLiteral("لا توجد جهة بهذا الاسم");
+const QString kNoNation = QStringLiteral("لا توجد جنسية بهذا الاسم");
+const QString kNoAccount = QStringLiteral("لا يوجد حساب مؤقت بهذا الرقم");
+const QString kMale = QStringLiteral("ذكر");
+const QString kFemale = QStringLiteral("انثى");
+
+QString SixDigits(int n) {
+    return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+QDate BusinessDate() {
+    return MF->ToDaySystemDate.date();
+}
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    return e;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    if (maxLength > 0) c->lineEdit()->setMaxLength(maxLength);
+    return c;
+}
+
+QDateEdit* NewDate(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1String(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+void DigitsOnly(QLineEdit* e) {
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+}
+
+// No selection and no text; the items stay.
+void Unselect(QComboBox* c) {
+    c->setCurrentIndex(-1);
+    c->clearEditText();
+}
+
+// Empties a box that was empty before a filler ran: the filler's first item
+// must not turn up as the field's text.
+template <class Fill>
+void FillKeepingText(QComboBox* c, Fill fill) {
+    const QString text = c->currentText();
+    fill();
+    c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
+    c->setEditText(text);
+}
+
+bool IsEnter(QKeyEvent* k) {
+    return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TApplicationForm::TApplicationForm(QWidget* owner)
+    : QDialog(owner), similarQuery_(&MF->MyConnection1) {
+    setObjectName(QStringLiteral("ApplicationForm"));
+    setWindowTitle(QStringLiteral("نموذج تسكين"));
+    setLayoutDirection(Qt::RightToLeft);
+    // The form moves the focus along its own chain on Enter.
+    setProperty("ownEnter", true);
+    buildControls();
+    buildPopup();
+}
+
+void TApplicationForm::buildControls() {
+    e3 = NewEdit(this, "e3");
+    e3->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), e3));
+    InvNoLabel = new QLabel(QStringLiteral("000000"), this);
+    InvNoLabel->setObjectName(QStringLiteral("InvNoLabel"));
+    InvNoLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    Edit3 = NewEdit(this, "Edit3");
+    e1 = NewEdit(this, "e1", 45);
+    CB11 = NewCombo(this, "CB11");
+    DigitsOnly(CB11->lineEdit());
+    CB11->setMaximumWidth(70);
+    CB1 = NewCombo(this, "CB1");
+    RG1 = NewCombo(this, "RG1");
+    RG1->addItems({kMale, kFemale});
+    edtMotherName = NewEdit(this, "edtMotherName", 30);
+    edtMotherName->setPlaceholderText(QStringLiteral("اسم الام هنا"));
+    DTP3 = NewDate(this, "DTP3");
+    e2 = NewEdit(this, "e2", 15);
+    Edit9 = NewEdit(this, "Edit9", 15);
+    E8 = NewCombo(this, "E8", 20);
+    E7 = NewCombo(this, "E7", 25);
+    Edit1 = NewCombo(this, "Edit1", 25);
+    ED9 = NewCombo(this, "ED9", 20);
+    Edit5 = NewEdit(this, "Edit5", 40);
+    Edit5->setLayoutDirection(Qt::LeftToRight);
+    E9 = NewCombo(this, "E9", 45);
+    Edit8 = NewEdit(this, "Edit8", 40);
+    edtphone = NewEdit(this, "edtphone", 30);
+    DT1 = NewDate(this, "DT1");
+    DT1->setReadOnly(true);
+    DT1->setCalendarPopup(false);
+    DT1->setFocusPolicy(Qt::NoFocus);
+    DTP2 = new QTimeEdit(this);
+    DTP2->setObjectName(QStringLiteral("DTP2"));
+    DTP2->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    DTP2->setReadOnly(true);
+    DTP2->setFocusPolicy(Qt::NoFocus);
+    edt1 = NewEdit(this, "edt1");
+    DigitsOnly(edt1);
+    edt1->setMaximumWidth(50);
+    DTP4 = NewDate(this, "DTP4");
+    CCBB1 = new QComboBox(this);
+    CCBB1->setObjectName(QStringLiteral("CCBB1"));
+    CCBB1->addItems({QStringLiteral("نزلاء"), QStringLiteral("ادارة الفندق")});
+    CCBB1->setCurrentIndex(-1);
+    E66 = NewCombo(this, "E66");
+    DigitsOnly(E66->lineEdit());
+    E66->setMaximumWidth(90);
+    E6 = NewCombo(this, "E6");
+    Edit6 = NewEdit(this, "Edit6");
+    DigitsOnly(Edit6);
+    Edit2 = NewEdit(this, "Edit2", 20);
+    Edit4 = NewEdit(this, "Edit4", 30);
+
+    // Fields that Tab passes by; Enter still reaches them.
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(e1), static_cast<QWidget*>(Edit8)})
+        w->setFocusPolicy(Qt::ClickFocus);
+
+    B1 = new QPushButton(QStringLiteral("حفظ"), this);
+    B1->setObjectName(QStringLiteral("B1"));
+    BitBtn3 = new QPushButton(QStringLiteral("طباعة"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    B2 = new QPushButton(QStringLiteral("تراجع"), this);
+    B2->setObjectName(QStringLiteral("B2"));
+    B3 = new QPushButton(QStringLiteral("اغلاق"), this);
+    B3->setObjectName(QStringLiteral("B3"));
+    for (QPushButton* b : {B1, BitBtn3, B2, B3}) {
+        b->setAutoDefault(false);
+        b->setMinimumWidth(90);
+    }
+    connect(B1, &QPushButton::clicked, this, &TApplicationForm::B1Click);
+    connect(B2, &QPushButton::clicked, this, &TApplicationForm::B2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TApplicationForm::BitBtn3Click);
+    connect(B3, &QPushButton::clicked, this, &QDialog::reject);
+
+    similarModel_ = new QueryModel(&similarQuery_, this);
+    similarModel_->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 220);
+    similarModel_->addColumn(QStringLiteral("هاتف"), QStringLiteral("Phone"), 110);
+    similarModel_->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 110);
+    similarModel_->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 110);
+    DBGrid2 = new DbGrid(this);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->setQueryModel(similarModel_);
+    DBGrid2->hide();
+    connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
+            [this] { Load_Tenant_Data_From_Archive(); });
+    connect(DBGrid2, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+
+    // Layout: pairs of caption and field, two pairs a row.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    int row = 0;
+    auto label = [this](const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        return l;
+    };
+    auto pair = [&](int r, int column, const QString& caption, QWidget* field, int span = 1) {
+        grid->addWidget(label(caption), r, column);
+        grid->addWidget(field, r, column + 1, 1, span);
+    };
+    auto both = [](QWidget* a, QWidget* b) {
+        auto* box = new QWidget;
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a);
+        h->addWidget(b, 1);
+        return box;
+    };
+    pair(row, 0, QStringLiteral("رقـم الغرفـة"), e3);
+    pair(row++, 2, QStringLiteral("رقم الفاتورة"), InvNoLabel);
+    pair(row++, 0, QStringLiteral("رقـم الحجــز"), Edit3);
+    pair(row++, 0, QStringLiteral("اسـم النـزيـل"), e1, 3);
+    pair(row++, 0, QStringLiteral("الجنسيــــــــة"), both(CB11, CB1), 3);
+    pair(row, 0, QStringLiteral("الجنـــــــــس"), RG1);
+    grid->addWidget(edtMotherName, row++, 2, 1, 2);
+    pair(row++, 0, QStringLiteral("تاريخ الميلاد"), DTP3);
+    pair(row, 0, QStringLiteral("رقم اثبات هوية"), e2);
+    pair(row++, 2, QStringLiteral("الرقم الوطني"), Edit9);
+    pair(row, 0, QStringLiteral("المهنـــــــــــة"), E8);
+    pair(row++, 2, QStringLiteral("مكان الميلاد"), E7);
+    pair(row, 0, QStringLiteral("قــــادم مـــــن"), Edit1);
+    pair(row++, 2, QStringLiteral("متجـــــه الى"), ED9);
+    pair(row, 0, QStringLiteral("بريد الكتروني"), Edit5);
+    pair(row++, 2, QStringLiteral("العنــــــــوان"), E9);
+    pair(row, 0, QStringLiteral("اسم الجهة"), Edit8);
+    pair(row++, 2, QStringLiteral("رقم الهاتف"), edtphone);
+    pair(row, 0, QStringLiteral("تاريخ الوصول"), DT1);
+    pair(row++, 2, QStringLiteral("وقت الدخول"), DTP2);
+    pair(row, 0, QStringLiteral("تاريخ المغادرة"), both(edt1, DTP4));
+    pair(row++, 2, QStringLiteral("نوع التسكين"), CCBB1);
+    pair(row++, 0, QStringLiteral("طريقـة الدفـع"), both(E66, E6), 3);
+    pair(row, 0, QStringLiteral("حساب مؤقت"), Edit6);
+    pair(row++, 2, QStringLiteral("رقم الرحلة"), Edit2);
+    pair(row++, 0, QStringLiteral("ملاحظـــــات"), Edit4, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {B1, BitBtn3, B2, B3}) buttons->addWidget(b);
+    buttons->addStretch();
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(grid);
+    main->addLayout(buttons);
+    main->addWidget(DBGrid2);
+
+    // Focus colours: lime while a field has the focus.
+    setStyleSheet(
+        QStringLiteral("QLineEdit, QComboBox, QDateEdit, QTimeEdit { background: palette(window); }"
+                       "#Edit6 { background: white; }"
+                       "QLineEdit:focus, QComboBox:focus, QDateEdit:focus { background: lime; }"));
+
+    // Tab order along the Enter chain.
+    const QList<QWidget*> chain = {
+        e3,    CB11,  CB1,      RG1, edtMotherName, DTP3, e2,    Edit9, E8, E7,
+        Edit1, ED9,   Edit5,    E9,  edt1,          DTP4, CCBB1, E66,   E6, Edit6,
+        Edit2, Edit4, edtphone, B1,  BitBtn3,       B2,   B3};
+    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || w == DBGrid2)
+            w->installEventFilter(this);
+    }
+
+    connect(e3, &QLineEdit::textEdited, this, [this] {
+        // A changed room must pass the room check again before a save.
+        if (B1->isEnabled()) Disable_Items();
+    });
+    connect(e1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (DBGrid2->isVisible()) Find_Similar(text);
+    });
+    connect(E6, &QComboBox::activated, E66, [this](int i) { E66->setCurrentIndex(i); });
+    connect(E66, &QComboBox::activated, E6, [this](int i) { E6->setCurrentIndex(i); });
+    connect(CB1, &QComboBox::activated, CB11, [this](int i) { CB11->setCurrentIndex(i); });
+    connect(CB11, &QComboBox::activated, CB1, [this](int i) { CB1->setCurrentIndex(i); });
+    connect(RG1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i == 1 && !CB1->currentText().isEmpty())
+            CB1->setEditText(Feminine_Form(CB1->currentText()));
+    });
+    Disable_Items();
+}
+
+void TApplicationForm::addPopup(const QString& caption, const QKeySequence& key, bool shown,
+                                const std::function<void()>& action) {
+    auto* a = new QAction(caption, this);
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [action] { AppErrors::Guard(action); });
+    addAction(a);
+    if (shown) PopupMenu1->addAction(a);
+}
+
+template <class T>
+void TApplicationForm::openFromPopup(T*& global) {
+    Forms::Open<T>(this, global);
+    FormActivate();
+}
+
+void TApplicationForm::buildPopup() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+    // The cash receipt and the booking list are opened here once those
+    // windows exist; the two room items have no action.
+    addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false, [] {});
+    addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [] {});
+    addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
+    addPopup(QStringLiteral("تغيير حالة الغرف"), QKeySequence(Qt::Key_F8), false, [] {});
+    addPopup(QStringLiteral("دليل الجنسيات"), QKeySequence(Qt::Key_F3), true, [] {});
+    addPopup(QStringLiteral("بحث حسب الاسم"), QKeySequence(Qt::Key_F12), false, [] {});
+    addPopup(QStringLiteral("بحث حساب مؤقت"), QKeySequence(Qt::SHIFT | Qt::Key_F3), true, [] {});
+    addPopup(QStringLiteral("بحث جهة حسابات جارية"), QKeySequence(Qt::CTRL | Qt::Key_F3), true,
+             [] {});
+}
+
+// ---------------------------------------------------------------- state
+
+void TApplicationForm::Enable_Items() {
+    e1->setEnabled(true);
+    B1->setEnabled(true);
+}
+
+void TApplicationForm::Disable_Items() {
+    e1->setEnabled(false);
+    B1->setEnabled(false);
+}
+
+void TApplicationForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    AppErrors::Guard([this] {
+        FormShow();
+        FormActivate();
+    });
+}
+
+void TApplicationForm::FormShow() {
+    for (QLineEdit* e : {e1, e2, Edit9, e3}) e->clear();
+    for (QComboBox* c : {E7, E8, Edit1, E9}) c->clear();
+    for (QComboBox* c : {E6, E66, CB1}) Unselect(c);
+    const QDate business = BusinessDate();
+    DT1->setDate(business);
+    DTP4->setDate(business);
+    DTP2->setTime(Clock::TimeNow());
+    DTP3->setDate(business);
+}
+
+void TApplicationForm::FormActivate() {
+    if (MF->ThisHotel == QStringLiteral("Yselmora") || MF->ThisHotel == QStringLiteral("lorvessa"))
+        MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
+    const QString party = E6->currentText(), partyId = E66->currentText();
+    Fill_Active_Agencies(E6, E66);
+    E6->setCurrentIndex(E6->findText(party, Qt::MatchExactly));
+    E6->setEditText(party);
+    E66->setCurrentIndex(E66->findText(partyId, Qt::MatchExactly));
+    E66->setEditText(partyId);
+    Is_Nation_loaded = Is_Places_Loaded = Is_Jobs_Loaded = false;
+    if (COME_FROM_ADD_TENANT == QStringLiteral("okokok")) return;
+    focusRoom();
+    Disable_Items();
+    FillKeepingText(CB1, [this] { Fill_Distinct_Nations(CB1, QStringLiteral("Nations")); });
+}
+
+void TApplicationForm::focusRoom() {
+    e3->setFocus(Qt::OtherFocusReason);
+    e3->selectAll();
+}
+
+// ---------------------------------------------------------------- room check
+
+void TApplicationForm::refuseRoom(bool withBox, const QString& text) {
+    if (withBox)
+        TMesg::Show(this, text);
+    else
+        Messages::Error(text);
+    Disable_Items();
+    focusRoom();
+}
+
+void TApplicationForm::e3Enter() {
+    if (e3->text().isEmpty()) return;
+    RmNo = e3->text();
+    if (!Room_Exists(RmNo)) {
+        refuseRoom(false, kNoRoom);
+        return;
+    }
+    Enable_Items();
+    if (!e3Exit()) return;
+    skipRoomExit_ = true;
+    e1->setFocus(Qt::OtherFocusReason);
+    skipRoomExit_ = false;
+}
+
+bool TApplicationForm::e3Exit() {
+    if (e3->text().isEmpty()) return true;
+    e3->setText(e3->text().toUpper());
+    RmNo = e3->text();
+    if (!Room_Exists(RmNo)) {
+        refuseRoom(true, kNoRoom);
+        return false;
+    }
+    if (!Is_Room_Ready(RmNo)) {
+        refuseRoom(true, kRoomNotReady);
+        return false;
+    }
+    MajorGuest = 1;
+    if (Room_Occupied(RmNo)) {
+        InvNoLabel->setText(SixDigits(Room_Invoice_No(RmNo)));
+        MajorGuest = 0;
+        if (Room_Occupancy(RmNo) == Guests_In_Room(RmNo)) {
+            TMesg::Show(this, QStringLiteral("الغرفة مشغولة، هل ترغب في اضافة نزيل"));
+            if (!Messages::AskWarning(QStringLiteral(" هل ترغب في اضافة نزيل للغرفة"))) {
+                Disable_Items();
+                focusRoom();
+                return false;
+            }
+        }
+    } else {
+        InvNoLabel->setText(SixDigits(Next_Invoice_No()));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- look-ups
+
+void TApplicationForm::Find_Similar(const QString& prefix) {
+    similarQuery_.Close();
+    similarQuery_.SQL.Clear();
+    similarQuery_.SQL.Add(QStringLiteral(
+        "Select Distinct(TenantN), NationID, Nations.Nation, Gender, BD, Passport, job, BP, "
+        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From PersonInfo, Nations Where "
+        "Nations.ID=PersonInfo.NationID and TenantN like :X"));
+    similarQuery_.ParamByName(QStringLiteral("X")) = prefix + QLatin1Char('%');
+    similarQuery_.Open();
+    similarModel_->refresh();
+}
+
+void TApplicationForm::Load_Tenant_Data_From_Archive() {
+    const int row = DBGrid2->currentRow();
+    if (row < 0 || !similarQuery_.Active()) return;
+    similarQuery_.setRecNo(row + 1);
+    auto f = [this](const char* name) {
+        return similarQuery_.FieldByName(QLatin1String(name)).AsString();
+    };
+    e1->setText(f("TenantN"));
+    CB11->setEditText(f("NationID"));
+    CB1->setEditText(Nation_Name(f("NationID").toInt()));
+    e2->setText(f("Passport"));
+    DTP3->setDate(QDate::fromString(f("BD"), QStringLiteral("dd/MM/yyyy")));
+    E7->setEditText(f("BP"));
+    E8->setEditText(f("job"));
+    E9->setEditText(f("Address"));
+    Edit1->setEditText(f("ComeFrom"));
+    ED9->setEditText(f("Goingto"));
+    Edit5->setText(f("Email"));
+    edtphone->setText(f("Phone"));
+    edtMotherName->setText(f("MotherName"));
+    const QString gender = f("Gender");
+    if (gender == kMale) RG1->setCurrentIndex(0);
+    if (gender == kFemale) RG1->setCurrentIndex(1);
+    DBGrid2->hide();
+    e1->setFocus(Qt::OtherFocusReason);
+}
+
+void TApplicationForm::Edit3Enter() {
+    if (Edit3->text().isEmpty()) return;
+    db::Query& q = MF->MyQuery2;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral(
+        "Select b.agencyID, b.Name, b.FromDate, b.Todate, b.ReservNo, b.RoomType, b.AccNo, "
+        "b.Notes"));
+    q.SQL.Add(QStringLiteral("From Details b where b.ReservNo= :X1"));
+    q.ParamByName(QStringLiteral("X1")) = Edit3->text();
+    q.Open();
+    if (!q.IsEmpty()) {
+        e1->setText(q.FieldByName(QStringLiteral("Name")).AsString());
+        Edit6->setText(q.FieldByName(QStringLiteral("AccNo")).AsString());
+        Edit4->setText(q.FieldByName(QStringLiteral("Notes")).AsString());
+        DTP4->setDate(q.FieldByName(QStringLiteral("Todate")).AsDate());
+        const int agency = int(q.FieldByName(QStringLiteral("agencyID")).AsInteger());
+        E66->setEditText(QString::number(agency));
+        E6->setEditText(Active_Agency_Name(agency));
+    } else {
+        e1->setText(Reservation_Name(Edit3->text()));
+    }
+    e3->setFocus(Qt::OtherFocusReason);
+}
+
+void TApplicationForm::fillPlaces() {
+    for (QComboBox* c : {E7, Edit1, E9, ED9})
+        FillKeepingText(
+            c, [c] { Fill_Distinct_Values(c, QStringLiteral("Place"), QStringLiteral("Places")); });
+    Is_Places_Loaded = true;
+}
+
+// ---------------------------------------------------------------- keys and focus
+
+void TApplicationForm::moveOnEnter(QWidget* from) {
+    QWidget* next = nullptr;
+    if (from == e1)
+        next = CB11;
+    else if (from == CB11)
+        next = CB11->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : RG1;
+    else if (from == CB1)
+        next = RG1;
+    else if (from == RG1)
+        next = edtMotherName;
+    else if (from == edtMotherName)
+        next = DTP3;
+    else if (from == DTP3)
+        next = e2;
+    else if (from == e2)
+        next = Edit9;
+    else if (from == Edit9)
+        next = E8;
+    else if (from == E8)
+        next = E7;
+    else if (from == E7)
+        next = Edit1;
+    else if (from == Edit1)
+        next = ED9;
+    else if (from == ED9)
+        next = Edit5;
+    else if (from == Edit5)
+        next = E9;
+    else if (from == E9)
+        next = Edit8;
+    else if (from == Edit8)
+        next = edt1;
+    else if (from == edt1)
+        next = DTP4;
+    else if (from == DTP4)
+        next = CCBB1;
+    else if (from == CCBB1)
+        next = E66;
+    else if (from == E66)
+        next = E66->currentText().isEmpty() ? static_cast<QWidget*>(E6) : Edit6;
+    else if (from == E6)
+        next = Edit6;
+    else if (from == Edit6)
+        next = Edit2;
+    else if (from == Edit2)
+        next = Edit4;
+    else if (from == Edit4)
+        next = B1->isEnabled() ? B1 : nullptr;
+    else if (from == edtphone)
+        next = E8;
+    if (next) next->setFocus(Qt::TabFocusReason);
+}
+
+void TApplicationForm::fieldEntered(QWidget* w) {
+    if (w == e1 || w == E9) Arabic_Keyboard();
+    if (w == Edit5) English_Keyboard();
+    if ((w == CB11 || w == CB1) && static_cast<QComboBox*>(w)->currentText().isEmpty() &&
+        !Is_Nation_loaded) {
+        Fill_Nations(CB11, CB1);
+        Unselect(CB11);
+        Unselect(CB1);
+        Is_Nation_loaded = true;
+    }
+    if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
+        FillKeepingText(E8, [this] {
+            Fill_Distinct_Values(E8, QStringLiteral("Job"), QStringLiteral("Jobs"));
+        });
+        Is_Jobs_Loaded = true;
+    }
+    if ((w == E7 || w == Edit1 || w == E9 || w == ED9) &&
+        static_cast<QComboBox*>(w)->currentText().isEmpty() && !Is_Places_Loaded)
+        fillPlaces();
+}
+
+void TApplicationForm::fieldLeft(QWidget* w) {
+    if (w == e3 && !skipRoomExit_) {
+        e3Exit();
+    } else if (w == Edit5) {
+        Arabic_Keyboard();
+    } else if (w == Edit6 && !Edit6->text().isEmpty()) {
+        if (!Is_Open_MasterNo(Edit6->text())) {
+            Messages::Error(kNoAccount);
+            Edit6->setFocus(Qt::OtherFocusReason);
+            Edit6->setToolTip(kNoAccount);
+        } else {
+            db::Query& q = MF->MyQuery2;
+            q.Close();
+            q.SQL.Clear();
+            q.SQL.Add(QStringLiteral("Select TenantN From TenantD Where RoomNo= :X1"));
+            q.ParamByName(QStringLiteral("X1")) = Edit6->text();
+            q.Open();
+            Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());
+        }
+    } else if (w == E66 && !E66->currentText().isEmpty()) {
+        E6->setEditText(Active_Agency_Name(E66->currentText().toInt()));
+    } else if (w == E6 && !E6->currentText().isEmpty() &&
+               E6->findText(E6->currentText(), Qt::MatchExactly) < 0) {
+        Messages::Error(kNoParty);
+        Unselect(E66);
+    } else if (w == CB11) {
+        CB1->setEditText(CB11->currentText().isEmpty() ? QString()
+                                                       : Nation_Name(CB11->currentText().toInt()));
+    } else if (w == CB1 && !CB1->currentText().isEmpty()) {
+        const int i = CB1->findText(CB1->currentText(), Qt::MatchExactly);
+        if (i < 0) {
+            Messages::Error(kNoNation);
+            Unselect(CB11);
+        } else {
+            CB11->setCurrentIndex(i);
+        }
+    } else if (w == edt1 && !edt1->text().isEmpty()) {
+        DTP4->setDate(DT1->date().addDays(edt1->text().toInt()));
+    }
+}
+
+bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            AppErrors::Guard([&] { fieldEntered(w); });
+            break;
+        case QEvent::FocusOut: {
+            // Another window taking the focus (a message box) is no leaving.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                AppErrors::Guard([&] { fieldLeft(w); });
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
+                AppErrors::Guard([this] { Register_Screen(windowTitle()); });
+                return true;
+            }
+            if (w == e1 && k->key() == Qt::Key_F1) {
+                DBGrid2->setVisible(!DBGrid2->isVisible());
+                if (DBGrid2->isVisible()) AppErrors::Guard([this] { Find_Similar(e1->text()); });
+                return true;
+            }
+            if (!IsEnter(k)) break;
+            if (w == e3)
+                AppErrors::Guard([this] { e3Enter(); });
+            else if (w == Edit3)
+                AppErrors::Guard([this] { Edit3Enter(); });
+            else if (w == DBGrid2)
+                AppErrors::Guard([this] { Load_Tenant_Data_From_Archive(); });
+            else
+                moveOnEnter(w);
+            return true;
+        }
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- save
+
+CheckInEntry TApplicationForm::Entry() const {
+    CheckInEntry e;
+    e.room = RmNo;
+    e.guestName = e1->text();
+    e.nationId = CB11->currentText();
+    const QString gender = RG1->currentText();
+    const int genderIndex = RG1->findText(gender, Qt::MatchExactly);
+    e.gender = gender.isEmpty() || genderIndex == 0 ? kMale
+               : genderIndex == 1                   ? kFemale
+                                                    : QString();
+    e.genderText = gender;
+    e.birthDate = DTP3->date();
+    e.passport = e2->text();
+    e.nationalId = Edit9->text();
+    e.job = E8->currentText();
+    e.birthPlace = E7->currentText();
+    e.comeFrom = Edit1->currentText();
+    e.goingTo = ED9->currentText();
+    e.email = Edit5->text();
+    e.address = E9->currentText();
+    e.company = Edit8->text();
+    e.phone = edtphone->text();
+    e.motherName = edtMotherName->text();
+    e.tripNo = Edit2->text();
+    e.notes = Edit4->text();
+    e.arrival = DT1->date();
+    e.departure = DTP4->date();
+    e.guestType = CCBB1->currentIndex();
+    e.guestTypeText = CCBB1->currentText();
+    e.agencyId = E66->currentText();
+    e.agencyName = E6->currentText();
+    e.agencyNameListed = E6->findText(e.agencyName, Qt::MatchExactly) >= 0;
+    e.tempAccount = Edit6->text();
+    e.bookingNo = Edit3->text();
+    e.shownInvoiceNo = InvNoLabel->text().toInt();
+    return e;
+}
+
+void TApplicationForm::B1Click() {
+    AppErrors::Guard([this] { save(); });
+}
+
+void TApplicationForm::save() {
+    // The save works on the room the room check accepted, and only while the
+    // room field still shows it.
+    if (RmNo.isEmpty() || e3->text().toUpper() != RmNo) {
+        refuseRoom(false, kNoRoom);
+        return;
+    }
+    const CheckInResult r = Check_In_Guest(Entry());
+    if (!r.saved) {
+        Messages::Error(r.message);
+        if (r.clearAgencyId) Unselect(E66);
+        if (auto* w = findChild<QWidget*>(r.focus); w && !r.focus.isEmpty())
+            w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    InvNoLabel->setText(SixDigits(r.invoiceNo));
+    GenxRoomNo = RmNo;
+    GenxPF = r.pf;
+    if (r.invoiceChanged)
+        Messages::Info(QStringLiteral("رقم الفاتورة المعروض استخدم في جهاز آخر، رقم فاتورة هذا "
+                                      "النزيل ") +
+                       SixDigits(r.invoiceNo));
+    clearForNextGuest();
+    Messages::Box(QStringLiteral("تم تسجيل بيانات هذا النزيل  بنجاح"), MsgIcon::Confirmation);
+}
+
+void TApplicationForm::clearForNextGuest() {
+    for (QLineEdit* e : {e1, e2, Edit9, e3, Edit5, Edit6, Edit3, Edit2, Edit4, Edit8}) e->clear();
+    // The job and place lists are read again on first use, with today's new entries.
+    for (QComboBox* c : {E7, E8, E9, ED9, Edit1}) c->clear();
+    Is_Places_Loaded = Is_Jobs_Loaded = false;
+    for (QComboBox* c : {CCBB1, E6, E66, CB1, CB11}) Unselect(c);
+    DTP3->setDate(BusinessDate());
+    DT1->setDate(BusinessDate());
+    focusRoom();
+    InvNoLabel->setText(QStringLiteral("000000"));
+    RmNo.clear();
+    Disable_Items();
+}
+
+void TApplicationForm::B2Click() {
+    for (QLineEdit* e : {e1, Edit6, e2, Edit9, e3, Edit5, Edit2, edtMotherName, Edit8}) e->clear();
+    for (QComboBox* c : {E7, E6, E66, E8, E9, ED9, Edit1, CB1, CB11}) Unselect(c);
+    DT1->setDate(BusinessDate());
+}
+
+void TApplicationForm::BitBtn3Click() {
+    // The registration card is printed from here once its report exists.
+}
