@@ -40,7 +40,8 @@ void Register_Operation(const QString& operation, const QString& details, const 
                 QStringLiteral(":X5,:X6,:X7,:X8)")});
     q.ParamByName(QStringLiteral("X1")) = MF->SB1->Panel(6);
     q.ParamByName(QStringLiteral("X2")) = now.date();
-    q.ParamByName(QStringLiteral("X3")) = now.time();
+    // The log keeps the time with its milliseconds.
+    q.ParamByName(QStringLiteral("X3")) = now.time().toString(QStringLiteral("HH:mm:ss.zzz"));
     q.ParamByName(QStringLiteral("X4")) = operation;
     q.ParamByName(QStringLiteral("X5")) = details;
     q.ParamByName(QStringLiteral("X6")) = MF->GenPCName;
