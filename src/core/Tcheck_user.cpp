@@ -43,7 +43,7 @@ Tcheck_user::Tcheck_user(QWidget* owner)
     setObjectName(QStringLiteral("check_user"));
     setLayoutDirection(Qt::RightToLeft);
     setProperty("ownEnter", true);
-    setStyleSheet(QStringLiteral("Tcheck_user { background: #1f3b57; } QLabel { color: white; }"));
+    setStyleSheet(QStringLiteral("Tcheck_user { background: #1f3b57; } QLabel, QToolButton { color: white; }"));
 
     CB3 = makeCombo(this, "CB3");
     CB3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CB3));
@@ -95,11 +95,12 @@ Tcheck_user::Tcheck_user(QWidget* owner)
     connect(CB1, &QComboBox::currentIndexChanged, this, &Tcheck_user::selectRow);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now || now->window() != this) return;
-        if (old && CB3->isAncestorOf(old) && !CB3->isAncestorOf(now)) CB3Exit();
-        if (old && CB1->isAncestorOf(old) && !CB1->isAncestorOf(now)) CB1Exit();
+        auto inside = [](QWidget* box, QWidget* w) { return w == box || box->isAncestorOf(w); };
+        if (old && inside(CB3, old) && !inside(CB3, now)) CB3Exit();
+        if (old && inside(CB1, old) && !inside(CB1, now)) CB1Exit();
     });
-    for (QWidget* w : {static_cast<QWidget*>(CB3->lineEdit()),
-                       static_cast<QWidget*>(CB1->lineEdit()), static_cast<QWidget*>(Edit2)})
+    for (QWidget* w : {static_cast<QWidget*>(CB3), static_cast<QWidget*>(CB1),
+                       static_cast<QWidget*>(Edit2)})
         w->installEventFilter(this);
 }
 
@@ -120,11 +121,11 @@ bool Tcheck_user::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(obj, e);
     const int key = static_cast<QKeyEvent*>(e)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (obj == CB3->lineEdit() && enter) {
+    if (obj == CB3 && enter) {
         (CB3->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : Edit2)->setFocus();
         return true;
     }
-    if (obj == CB1->lineEdit() && enter) {
+    if (obj == CB1 && enter) {
         Edit2->setFocus();
         return true;
     }
