@@ -40,8 +40,8 @@ void run(MYSQL* h, const QByteArray& statement) {
     } while (more == 0);
 }
 
-QByteArray identifier(const QString& name) {
-    return '`' + db::toAnsi(name).replace('`', "``") + '`';
+QByteArray identifier(QByteArray name) {
+    return '`' + name.replace('`', "``") + '`';
 }
 
 // Session settings that scripts change, put back when the work is over.
@@ -216,7 +216,7 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
               QByteArray(kHeader).replace("%1", mysql_character_set_name(h)));
 
     for (const QString& table : names) {
-        const QByteArray name = identifier(table);
+        const QByteArray name = identifier(db::toAnsi(table));
         const QByteArray show = "SHOW CREATE TABLE " + name;  // fails for an unknown table
         if (mysql_real_query(h, show.constData(), show.size()) != 0) fail(h);
         QByteArray create;
@@ -237,7 +237,8 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
         const MYSQL_FIELD* fields = mysql_fetch_fields(r.get());
         QByteArray insert = "INSERT INTO " + name + " (";
         for (unsigned i = 0; i < columns; ++i)
-            insert += (i ? "," : "") + identifier(db::fromAnsi(fields[i].name));
+            insert +=
+                (i ? "," : "") + identifier(QByteArray(fields[i].name, fields[i].name_length));
         insert += ") VALUES\n";
 
         const qint64 rowsExpected = estimate.value(table.toLower());
@@ -291,7 +292,7 @@ QList<QByteArray> Statements(const QByteArray& script) {
                                 .compare("delimiter ", Qt::CaseInsensitive) == 0) {
             const qsizetype e = lineEnd(i);
             const QByteArray d = script.mid(i + 10, e - i - 10).simplified();
-            if (!d.isEmpty()) delimiter = d.left(qMax<qsizetype>(d.indexOf(' '), d.size()));
+            if (!d.isEmpty()) delimiter = d.split(' ').first();
             current.clear();
             i = e;
         } else if (all.sliced(i).startsWith(delimiter)) {

@@ -224,7 +224,7 @@ class SqlDumpTest : public QObject {
             << L{"/*!40101 SET NAMES latin1 */", "/*M!100616 SET @x=1*/"};
         QTest::newRow("delimiter lines")
             << QByteArray(
-                   "DELIMITER ;;\ncreate trigger x begin set a=1; end ;;\ndelimiter ;\n"
+                   "DELIMITER ;;\ncreate trigger x begin set a=1; end ;;\ndelimiter ;  -- back\n"
                    "select 1;")
             << L{"create trigger x begin set a=1; end", "select 1"};
         QTest::newRow("comments only") << QByteArray("-- a\n/* b */ ;\n# c") << L{};
