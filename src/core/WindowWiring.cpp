@@ -2,9 +2,11 @@
 // window's own work adds its line here.
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "reception/TApplicationForm.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
     Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));
+    Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm));
 }

@@ -82,20 +82,10 @@ class CheckInLock {
     db::Connection& c_;
 };
 
-bool NightAuditRunning() {
-    db::Query& q = MF->MyQuery1;
-    q.Close();
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("Select NAF"));
-    q.SQL.Add(QStringLiteral("From NAFlag"));
-    q.Open();
-    return q.FieldByName(QStringLiteral("NAF")).AsInteger() == 1;
-}
-
 // The checks of the save, in their order; nothing is written here.
 CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
     const QDate business = MF->ToDaySystemDate.date();
-    if (NightAuditRunning() && MF->OperatorLevel != 9)
+    if (MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9)
         return Refusal(QStringLiteral(
             "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
     if (e.guestName.length() < 3)

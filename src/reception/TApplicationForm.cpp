@@ -22,7 +22,12 @@
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
+#include "printouts/TGuestCard.h"
+#include "reception/TComp_Rep2.h"
+#include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
+#include "reception/TName_Rep.h"
+#include "reception/TNations.h"
 
 TApplicationForm* ApplicationForm = nullptr;
 
@@ -322,11 +327,37 @@ void TApplicationForm::buildPopup() {
     addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [] {});
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
     addPopup(QStringLiteral("تغيير حالة الغرف"), QKeySequence(Qt::Key_F8), false, [] {});
-    addPopup(QStringLiteral("دليل الجنسيات"), QKeySequence(Qt::Key_F3), true, [] {});
-    addPopup(QStringLiteral("بحث حسب الاسم"), QKeySequence(Qt::Key_F12), false, [] {});
-    addPopup(QStringLiteral("بحث حساب مؤقت"), QKeySequence(Qt::SHIFT | Qt::Key_F3), true, [] {});
+    addPopup(QStringLiteral("دليل الجنسيات"), QKeySequence(Qt::Key_F3), true,
+             [this] { pickNationality(); });
+    addPopup(QStringLiteral("بحث حسب الاسم"), QKeySequence(Qt::Key_F12), false,
+             [this] { openFromPopup(Name_Rep); });
+    addPopup(QStringLiteral("بحث حساب مؤقت"), QKeySequence(Qt::SHIFT | Qt::Key_F3), true,
+             [this] { openFromPopup(Masters_Rep); });
     addPopup(QStringLiteral("بحث جهة حسابات جارية"), QKeySequence(Qt::CTRL | Qt::Key_F3), true,
-             [] {});
+             [this] { openFromPopup(Comp_Rep2); });
+}
+
+void TApplicationForm::pickNationality() {
+    QString id, nation, englishName;
+    bool picked = false;
+    Forms::Open<TNations>(this, Nations, [&](TNations& n) {
+        n.Pick = true;
+        connect(&n, &QDialog::accepted, this, [&] {
+            picked = !n.PickedID.isEmpty();
+            id = n.PickedID;
+            nation = n.PickedNation;
+            englishName = n.PickedENation;
+        });
+    });
+    if (picked) {
+        CB11->setEditText(id);
+        CB1->setEditText(nation);
+        E7->setEditText(englishName);
+        COME_FROM_ADD_TENANT = QStringLiteral("okokok");
+    }
+    FormActivate();
+    FillKeepingText(CB11, [this] { FillKeepingText(CB1, [this] { Fill_Nations(CB11, CB1); }); });
+    Is_Nation_loaded = true;
 }
 
 // ---------------------------------------------------------------- state
@@ -760,5 +791,16 @@ void TApplicationForm::B2Click() {
 }
 
 void TApplicationForm::BitBtn3Click() {
-    // The registration card is printed from here once its report exists.
+    AppErrors::Guard([this] {
+        const auto day = [this](const QDate& d) {
+            return e1->text().isEmpty() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
+        };
+        TGuestCard card(this);
+        card.PrintRegisterationCard(MF->PrnHotellogo, MF->PrnHotelName, MF->PrnHotelEName,
+                                    e1->text(), edtMotherName->text(), CB1->currentText(),
+                                    e2->text(), day(DTP3->date()), E7->currentText(),
+                                    E8->currentText(), E9->currentText(), E6->currentText(),
+                                    e3->text(), day(DT1->date()), day(DTP4->date()),
+                                    Edit1->currentText(), ED9->currentText(), Edit5->text());
+    });
 }

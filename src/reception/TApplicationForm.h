@@ -106,6 +106,7 @@ class TApplicationForm : public QDialog {
     void fieldLeft(QWidget* w);
     void fieldEntered(QWidget* w);
     void fillPlaces();
+    void pickNationality();
     void addPopup(const QString& caption, const QKeySequence& key, bool shown,
                   const std::function<void()>& action);
     template <class T>
