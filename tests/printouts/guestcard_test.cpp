@@ -1,0 +1,123 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Seams.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "printouts/TGuestCard.h"
+
+// The registration card, the guest card and the payment request: their
+// fixed texts and values, the maximised preview, and a PDF whose text holds
+// the guest's Arabic name.
+class GuestCardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+
+    static TGuestCard& registration(TGuestCard& c) {
+        FormRecorder forms;
+        c.PrintRegisterationCard("C:\\Hotel\\Data\\logo.bmp", "فندق جلفيسترو", "Gelvistro Hotel",
+                                 "عمر المختار", "فاطمة", "ليبي", "LY123456", "01/01/1980", "بنغازي",
+                                 "مهندس", "طرابلس", "نقدي", "101", "11/03/2026", "13/03/2026",
+                                 "مصراتة", "سرت", "omar@example.com");
+        return c;
+    }
+    static QString pdfText(const Report& r) {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("card.pdf");
+        if (!r.ExportPdf(pdf)) return {};
+        QProcess p;
+        p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        p.waitForFinished();
+        // pdftotext gives the shaped Arabic letters (presentation forms) and
+        // bidi embedding marks: back to plain letters.
+        QString text = QString::fromUtf8(p.readAllStandardOutput())
+                           .normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
+        return text;
+    }
+
+private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        MF->PrnHotelName = "فندق جلفيسترو";
+        Clock::setFixed(QDateTime(QDate(2026, 3, 11), QTime(14, 5, 9)));
+    }
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    void previewsAreMaximised() {
+        FormRecorder forms;
+        QList<bool> maximised;
+        forms.handler = [&](QDialog& d) {
+            maximised << bool(d.windowState() & Qt::WindowMaximized);
+            return int(QDialog::Rejected);
+        };
+        TGuestCard c;
+        c.PrintRegisterationCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                 {}, {});
+        c.PrintGuestCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+        c.PaymentRequest("101", "x", "1.000");
+        QCOMPARE(forms.opened, QStringList(3, "QPrintPreviewDialog"));
+        QCOMPARE(maximised, QList<bool>({true, true, true}));
+    }
+
+    void documentsPrintTheirTextsAndValues_data() {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("registration card")
+            << 0
+            << QStringList{"فندق جلفيسترو", "Gelvistro Hotel", "نموذج تسجيل نزيل", "Registeration Card",
+                           "التاريخ", "11/03/2026", "الوقت", "14:05:09", "رقـم الغرفــة", "Room No",
+                           "101", "اسم الام", "Mother's Name", "فاطمة", "عمر المختار", "ليبي",
+                           "LY123456", "01/01/1980", "بنغازي", "مهندس", "طرابلس", "نقدي",
+                           "13/03/2026", "مصراتة", "سرت", "omar@example.com", "الجهـــــــــة",
+                           "Company", "طريقة الدفع", "Payment Type", "آجـــل", "Others",
+                           "ملاحظــة", "Notes:", "الادارة لا تتحمل مسؤولـة ترك الاشياء الثمينة بالغرفة",
+                           "The Management takes no responsibility for valuables left in the guest room",
+                           "توقيع النزيل", "Guest Signature", "موظف الاستقبال", "Receptionist"};
+        QTest::newRow("guest card")
+            << 1
+            << QStringList{"فندق جلفيسترو", "بطاقة نزيل", "11/03/2026", "14:05:09", "اسم النزيل",
+                           "سالم", "مكان الاقامـــة", "طرابلس", "طريقة الدفـع", "شركة الواحة",
+                           "رقـم الغرفــة", "103", "تاريخ الوصول", "01/02/2026",
+                           "تاريخ المغادرة", "04/02/2026"};
+        QTest::newRow("payment request, negative amount unchanged")
+            << 2
+            << QStringList{"فندق جلفيسترو", "مطالبـــة بالسداد", "Payment Request",
+                           "Demande de Paiement", "عزيزي النزيل", "رقم الغرفة", "Room No:",
+                           "No. Chamber", "Dear Guest", "Cher(e) Client (e),", "-12.500", "سالم",
+                           "205", "المدير المالي", "Financial Manager", "Directeur des finances"};
+    }
+    void documentsPrintTheirTextsAndValues() {
+        QFETCH(int, document);
+        QFETCH(QStringList, texts);
+        FormRecorder forms;
+        TGuestCard c;
+        Report r;
+        if (document == 0) {
+            r = registration(c).RegisterationCard();
+        } else if (document == 1) {
+            c.PrintGuestCard("فندق جلفيسترو", "سالم", "تونسي", "TN1", "", "", "", "طرابلس",
+                             "شركة الواحة", "103", "01/02/2026", "04/02/2026");
+            r = c.GuestCard();
+        } else {
+            c.PaymentRequest("205", "سالم", "-12.500");
+            r = c.PaymentRequestReport();
+            QCOMPARE(r.TextLines().count("-12.500"), 3);
+        }
+        QCOMPARE(r.PageCount(), 1);
+        const QStringList lines = r.TextLines();
+        for (const QString& t : texts) QVERIFY2(lines.contains(t), qPrintable(t));
+    }
+
+    void registrationCardPdfHoldsTheArabicName() {
+        TGuestCard c;
+        const QString text = pdfText(registration(c).RegisterationCard());
+        QVERIFY2(text.contains("عمر المختار"), qPrintable(text));
+        QVERIFY(text.contains("نموذج تسجيل نزيل"));
+        QVERIFY(text.contains("Registeration Card"));
+    }
+};
+
+QTEST_MAIN(GuestCardTest)
+#include "guestcard_test.moc"
