@@ -3,10 +3,18 @@
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "reception/TApplicationForm.h"
+#include "reception/TComp_Rep2.h"
+#include "reception/TMasters_Rep.h"
+#include "reception/TName_Rep.h"
+#include "reception/TNations.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
     Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));
     Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm));
+    Register(QStringLiteral("TNations"), OpenerFor(Nations));
+    Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
+    Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
+    Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
 }

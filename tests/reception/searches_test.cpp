@@ -295,6 +295,25 @@ private slots:
         QVERIFY(w.e1->text().isEmpty());
         QCOMPARE(w.Model->rowCount(), 0);
     }
+
+    // ---- main window commands
+
+    void menuCommandsOpenTheWindows_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("MN57") << "MN57" << "TNations";
+        QTest::newRow("MN11") << "MN11" << "TName_Rep";
+        QTest::newRow("MN3") << "MN3" << "TComp_Rep2";
+        QTest::newRow("MN30") << "MN30" << "TComp_Rep2";
+        QTest::newRow("MN16") << "MN16" << "TMasters_Rep";
+    }
+    void menuCommandsOpenTheWindows() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        FormRecorder forms;
+        MF->RunCommand(command);
+        QCOMPARE(forms.opened, QStringList{window});
+    }
 };
 
 QTEST_MAIN(SearchesTest)
