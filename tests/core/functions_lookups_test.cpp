@@ -1,0 +1,260 @@
+#include <QtTest>
+
+#include "TestDb.h"
+#include "core/Functions.h"
+#include "core/TMF.h"
+
+// Stay, room, guest and party look-ups and the one-line updates, against a
+// real database holding a small hotel.
+class FunctionsLookupsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+
+    void exec(const QString& sql) { MF->MyConnection1.ExecSQL(sql); }
+
+    QStringList rows(const QString& sql) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList fields;
+            for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
+            out << fields.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        MF->MyConnection1.UnixSocket = TestDb::socketPath();
+        MF->MyConnection1.Username = "root";
+        MF->MyConnection1.Database = TestDb::freshDatabase();
+        MF->MyConnection1.Open();
+        MF->ToDaySystemDate = QDateTime(QDate(2026, 3, 11), QTime(0, 0));
+    }
+
+    void init() {
+        for (const char* t :
+             {"Status",    "TenantD",     "price",     "NewDaily",    "Prohibted",   "PersonInfo",
+              "Places",    "Jobs",        "Details",   "DailyReserv", "Agency_Info", "Nations",
+              "AccNo",     "TelCatagory", "StaffD",    "Shifts",      "Info",        "xChange",
+              "roomcatag", "RTypes",      "InvDetails"})
+            exec(QStringLiteral("DELETE FROM %1").arg(t));
+        exec(
+            "INSERT INTO Status (Room, Status) VALUES ('101', 1), ('102', 2), ('103', 4), "
+            "('104', 3), ('105', 5), ('106', 0)");
+        exec(
+            "INSERT INTO price (Room) VALUES ('101'), ('102'), ('103'), ('104'), ('105'), ('106')");
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, Single, "
+            "Blk) VALUES (12, 'second', '101', 500, 900, 12, '2026-03-09', 2, 1), "
+            "(11, 'first', '101', 500, 900, 12, '2026-03-08', 2, 1), "
+            "(13, 'third', '101', 500, 900, 12, '2026-03-10', NULL, 1), "
+            "(14, 'account', '7001', 501, 901, 5, '2026-03-10', 0, 0)");
+    }
+
+    void roomReadiness_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("occupied") << "101" << true;
+        QTest::newRow("under preparation") << "102" << false;
+        QTest::newRow("reserved") << "103" << true;
+        QTest::newRow("maintenance") << "104" << false;
+        QTest::newRow("blocked") << "105" << false;
+        QTest::newRow("vacant") << "106" << true;
+        QTest::newRow("missing from Status") << "999" << true;
+        QTest::newRow("quotes are data") << "999\" or Status=2 or \"1\"=\"2" << true;
+    }
+    void roomReadiness() {
+        QFETCH(QString, room);
+        QFETCH(bool, ready);
+        QCOMPARE(Is_Room_Ready(room), ready);
+    }
+
+    void roomsAndStays_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("occupied");
+        QTest::addColumn<int>("guests");
+        QTest::addColumn<int>("occupancy");
+        QTest::addColumn<int>("invoice");
+        QTest::addColumn<int>("pf");
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QDate>("entered");
+        QTest::addColumn<QString>("firstGuest");
+        QTest::newRow("three guests")
+            << "101" << true << true << 3 << 2 << 900 << 500 << 12 << QDate(2026, 3, 10) << "first";
+        QTest::newRow("empty room")
+            << "106" << true << false << 0 << 0 << 0 << 0 << -1 << QDate(2026, 3, 11) << "";
+        QTest::newRow("temporary account") << "7001" << false << true << 1 << 1 << 901 << 501 << 5
+                                           << QDate(2026, 3, 10) << "account";
+    }
+    void roomsAndStays() {
+        QFETCH(QString, room);
+        QFETCH(bool, exists);
+        QFETCH(bool, occupied);
+        QFETCH(int, guests);
+        QFETCH(int, occupancy);
+        QFETCH(int, invoice);
+        QFETCH(int, pf);
+        QFETCH(int, agency);
+        QFETCH(QDate, entered);
+        QFETCH(QString, firstGuest);
+        QCOMPARE(Room_Exists(room), exists);
+        QCOMPARE(Room_Occupied(room), occupied);
+        QCOMPARE(Room_Vacant(room), !occupied);
+        QCOMPARE(Guests_In_Room(room), guests);
+        QCOMPARE(Room_Occupancy(room), occupancy);
+        QCOMPARE(Room_Invoice_No(room), invoice);
+        QCOMPARE(Room_PF(room), pf);
+        QCOMPARE(Room_AgencyID(room), agency);
+        QCOMPARE(Room_Enter_Date(room), entered);
+        QCOMPARE(First_Room_Guest(room), firstGuest);
+    }
+
+    void stayUpdates() {
+        Set_Room_Occupancy("101", 3);
+        QCOMPARE(Room_Occupancy("101"), 3);
+        Set_Room_Invoice_No(950, "101");
+        Set_Room_PF(550, "101");
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF, Single FROM TenantD WHERE RoomNo = '101'"),
+                 QStringList{"950|550|3"});
+        QCOMPARE(rows("SELECT Invoce_No, PF FROM TenantD WHERE RoomNo = '7001'"),
+                 QStringList{"901|501"});
+    }
+
+    void invoicesAndAccounts() {
+        QCOMPARE(Invoice_PF(900), 500);
+        QCOMPARE(Invoice_PF(999), 0);
+        QCOMPARE(Invoice_Room("901"), QString("7001"));
+        QCOMPARE(Invoice_Room("999"), QString());
+        QVERIFY(Invoice_No_Exists("900"));
+        QVERIFY(!Invoice_No_Exists("999"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Invoice_No_Exists("9x"));
+        QVERIFY(Is_Open_MasterNo("7001"));
+        QVERIFY(!Is_Open_MasterNo("101"));  // a room, not an account
+        QVERIFY(!Is_Open_MasterNo("7002"));
+        QVERIFY(Is_Account_Blocked(500));
+        QVERIFY(!Is_Account_Blocked(501));
+        QVERIFY(!Is_Account_Blocked(999));
+    }
+
+    void lastPostingDate() {
+        exec(
+            "INSERT INTO NewDaily (PF, XDate, CheckedOut) VALUES (500, '2026-03-09', 0), "
+            "(500, '2026-03-10', 2), (501, '2026-03-01', 0)");
+        QCOMPARE(Last_Posting_Date(500), QDate(2026, 3, 10));
+        QCOMPARE(Last_Posting_Date(502), ZeroDate());
+    }
+
+    void guestsAndReservations() {
+        exec(QStringLiteral("INSERT INTO Prohibted (Passport, Name) VALUES ('P123', 'علي')"));
+        QVERIFY(Passport_Prohibited("P123"));
+        QVERIFY(!Passport_Prohibited("P124"));
+        QVERIFY(Name_Prohibited(QStringLiteral("علي")));
+        QVERIFY(!Name_Prohibited(QStringLiteral("عمر")));
+
+        QVERIFY(!Person_Info_Exists(QStringLiteral("علي")));
+        Add_Person_Info(QStringLiteral("علي"), "7", "m", "01/02/1990", "P1", "j", "bp", "cf", "ad",
+                        "e@x", "gt", "091", "mm");
+        QVERIFY(Person_Info_Exists(QStringLiteral("علي")));
+        QCOMPARE(rows("SELECT NationID, Gender, BD, Passport, Job, BP, ComeFrom, Address, Email, "
+                      "Goingto, Phone, MotherName FROM PersonInfo"),
+                 QStringList{"7|m|01/02/1990|P1|j|bp|cf|ad|e@x|gt|091|mm"});
+
+        QVERIFY(!Place_Exists(QStringLiteral("طرابلس")));
+        Add_Place(QStringLiteral("طرابلس"));
+        QVERIFY(Place_Exists(QStringLiteral("طرابلس")));
+        QVERIFY(!Job_Exists("pilot"));
+        Add_Job("pilot");
+        QVERIFY(Job_Exists("pilot"));
+
+        exec("INSERT INTO Details (ReservNo, Name) VALUES ('77', 'guest')");
+        exec("INSERT INTO DailyReserv (ReserveNo) VALUES ('77')");
+        QCOMPARE(Reservation_Name("77"), QString("guest"));
+        QCOMPARE(Reservation_Name("78"), QString());
+        Set_Reservation_Arrival("77", "1");
+        Set_DailyReserv_Arrival("77", 1);
+        QCOMPARE(rows("SELECT ArrivStatus FROM Details"), QStringList{"1"});
+        QCOMPARE(rows("SELECT ArriveStatus FROM DailyReserv"), QStringList{"1"});
+    }
+
+    void activeAgencyName_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("active") << 6 << "active";
+        QTest::newRow("inactive") << 5 << "";
+        QTest::newRow("1612792 whatever its status") << 1612792 << "always";
+        QTest::newRow("unknown") << 9 << "";
+    }
+    void activeAgencyName() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        exec(
+            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0), "
+            "(6, 'active', 1), (1612792, 'always', 0)");
+        QCOMPARE(Active_Agency_Name(id), name);
+    }
+
+    void partiesCodesAndSettings() {
+        exec("INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0)");
+        QCOMPARE(Agency_Name(5), QString("inactive"));
+        QCOMPARE(Agency_Name("5"), QString("inactive"));
+        QCOMPARE(Agency_Name(6), QString());
+        QVERIFY(Agency_Exists("inactive"));
+        QVERIFY(Agency_Exists(QStringLiteral("نقدي")));
+        QVERIFY(!Agency_Exists("other"));
+
+        exec(QStringLiteral("INSERT INTO Nations (ID, Nation) VALUES (7, 'ليبي')"));
+        exec(QStringLiteral("INSERT INTO AccNo (AccNo, AccName) VALUES (4, 'خدمات الغرف')"));
+        exec("INSERT INTO TelCatagory (CatID, Catagory) VALUES (2, 'hotels')");
+        QCOMPARE(Nation_Name(7), QStringLiteral("ليبي"));
+        QCOMPARE(Nation_Name(8), QString());
+        QCOMPARE(Account_Name(4), QStringLiteral("خدمات الغرف"));
+        QCOMPARE(Account_Name(5), QString());
+        QCOMPARE(Tel_Category_Name(2), QString("hotels"));
+        QCOMPARE(Tel_Category_Name(3), QString());
+
+        exec("INSERT INTO StaffD (OperatorID, Operator, Password2) VALUES (3, 'salem', 'abc123')");
+        QCOMPARE(OperatorID_By_Password("abc123"), 3);
+        QCOMPARE(Operator_By_Password("abc123"), QString("salem"));
+        QCOMPARE(OperatorID_By_Password("nope"), 0);
+        QCOMPARE(Operator_By_Password("nope"), QString());
+
+        exec("INSERT INTO Shifts (ShiftNo, OPERATOR) VALUES (7, 'salem')");
+        QCOMPARE(Shift_Operator(7), QString("salem"));
+        QCOMPARE(Shift_Operator(8), QString());
+
+        QCOMPARE(Get_This_Hotel(), QString());
+        exec(QStringLiteral("INSERT INTO Info (TopHeader, Name) VALUES ('Ilmestra', 'فندق')"));
+        QCOMPARE(Get_This_Hotel(), QString("Ilmestra"));
+        QCOMPARE(Hotel_Name(), QStringLiteral("فندق"));
+
+        exec("INSERT INTO xChange (ID, ExRate) VALUES (1, 3.25)");
+        QCOMPARE(Get_Exchange_Rate("1"), 3.25);
+        QCOMPARE(Get_Exchange_Rate("2"), 1.0);
+    }
+
+    void roomTypeHint() {
+        exec("INSERT INTO RTypes (RType, RName) VALUES (2, 'Suite')");
+        exec(
+            "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) VALUES "
+            "('101', 2, 100, 120, 140)");
+        const QString dinar = QStringLiteral(" د.ل ");
+        QCOMPARE(Room_Type_Hint("101"), "Suite" + QStringLiteral(" ") + "100.000" + dinar +
+                                            "120.000" + dinar + "140.000" + dinar);
+        QCOMPARE(Room_Type_Hint("102"), QStringLiteral(" ") + dinar + dinar + dinar);
+    }
+
+    void serviceCodeUsed() {
+        exec(QStringLiteral("INSERT INTO InvDetails (Code, Catagory) VALUES (12, 'المطعم')"));
+        QVERIFY(Service_Code_Used(QStringLiteral("المطعم"), "12"));
+        QVERIFY(!Service_Code_Used(QStringLiteral("المقهى"), "12"));
+        QVERIFY(!Service_Code_Used(QStringLiteral("المطعم"), "13"));
+    }
+};
+
+QTEST_MAIN(FunctionsLookupsTest)
+#include "functions_lookups_test.moc"
