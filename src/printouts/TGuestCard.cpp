@@ -22,12 +22,15 @@ void DottedValue(Report::Band& b, double x, double y, double w, const QString& t
 
 // Printed width of a text in millimetres.
 double WidthMm(const Report& r, const QString& text, double pointSize) {
+    // Measured at a high resolution, so that rounded glyph advances do not
+    // add up to an error.
+    constexpr double dpi = 1440;
     static QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(int(72 / 0.0254));  // one dot per point
-    probe.setDotsPerMeterY(int(72 / 0.0254));
+    probe.setDotsPerMeterX(int(dpi / 0.0254));
+    probe.setDotsPerMeterY(int(dpi / 0.0254));
     QFont f(r.fontFamily);
     f.setPointSizeF(pointSize);
-    return QFontMetricsF(f, &probe).horizontalAdvance(text) * 25.4 / 72;
+    return QFontMetricsF(f, &probe).horizontalAdvance(text) * 25.4 / probe.logicalDpiX();
 }
 
 // Printing date and time at the top right of a card.
@@ -48,7 +51,9 @@ double AmountSentence(Report& r, double y, bool arabic, const QString& lead, con
     const double leadW = WidthMm(r, lead, pt), dotsW = WidthMm(r, dots, pt);
     if (arabic) {
         first.RightToLeft().Aligned(Align::Right);
-        b.Text(PageWidth - leadW - dotsW, y - 2, dotsW, 6, amount).Bold().Size(pt).Aligned(Align::Center);
+        // measured from the line's left end, past the tail
+        const double left = PageWidth - WidthMm(r, lead + dots + tail, pt) + WidthMm(r, tail, pt);
+        b.Text(left, y - 2, dotsW, 6, amount).Bold().Size(pt).Aligned(Align::Center);
     } else {
         first.LeftToRight().Aligned(Align::Left);
         b.Text(leadW, y - 2, dotsW, 6, amount).Bold().Size(pt).Aligned(Align::Center).LeftToRight();
