@@ -122,5 +122,5 @@ class AmountInWordsTest : public QObject {
     void textThatIsNoNumber() { QVERIFY_THROWS_EXCEPTION(db::Error, Amount_In_Words("12a")); }
 };
 
-QTEST_MAIN(AmountInWordsTest)
+QTEST_GUILESS_MAIN(AmountInWordsTest)
 #include "amount_in_words_test.moc"
