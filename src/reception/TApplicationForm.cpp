@@ -69,6 +69,9 @@ QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0) {
 QDateEdit* NewDate(QWidget* parent, const char* name) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(QLatin1String(name));
+    // Left to right before the format is set: a right-to-left date edit
+    // reverses the order of the format's sections.
+    d->setLayoutDirection(Qt::LeftToRight);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
@@ -147,6 +150,7 @@ void TApplicationForm::buildControls() {
     DT1->setFocusPolicy(Qt::NoFocus);
     DTP2 = new QTimeEdit(this);
     DTP2->setObjectName(QStringLiteral("DTP2"));
+    DTP2->setLayoutDirection(Qt::LeftToRight);
     DTP2->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     DTP2->setReadOnly(true);
     DTP2->setFocusPolicy(Qt::NoFocus);
