@@ -2,6 +2,8 @@
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
 
+#include <QThread>
+
 using fn::Prepare;
 
 namespace {
@@ -15,9 +17,25 @@ int VoucherCode(const QString& code) {
 
 // Runs `work` between "lock table ..." and "unlock tables"; the tables are
 // unlocked whatever happens in between.
+// The server may refuse a table lock as a deadlock while another workstation
+// holds or waits for the same table; the lock is then simply asked for again.
+void LockTable(db::Query& q, const QString& lock) {
+    constexpr unsigned kDeadlock = 1213;
+    constexpr unsigned kLockWaitTimeout = 1205;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Prepare(q, {lock}).ExecSQL();
+            return;
+        } catch (const db::Error& e) {
+            if ((e.code() != kDeadlock && e.code() != kLockWaitTimeout) || attempt == 20) throw;
+            QThread::msleep(5 * attempt);
+        }
+    }
+}
+
 template <class F>
 auto UnderTableLock(db::Query& q, const QString& lock, F work) {
-    Prepare(q, {lock}).ExecSQL();
+    LockTable(q, lock);
     try {
         auto result = work();
         Prepare(q, {QStringLiteral("unlock tables")}).ExecSQL();
