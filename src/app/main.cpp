@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     // A failure while starting (connection file, server) has shown its error
     // box; the program then ends rather than leave a window nobody signed in to.
     if (!AppErrors::Guard([&] { mainForm.FormCreate(); }) || Program::Terminated()) return 0;
-    mainForm.showMaximized();
+    Forms::Maximize(mainForm);
+    mainForm.show();
     AppErrors::Guard([&] { mainForm.FormActivate(); });
     mainForm.Timer1Timer();
     return app.exec();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -55,6 +56,12 @@ int ShowModal(QDialog& window) {
 
 void setHook(Hook h) { hook() = std::move(h); }
 bool hooked() { return bool(hook()); }
+
+void Maximize(QWidget& window) {
+    if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
 
 void installEnterMovesFocus(QApplication& app) { app.installEventFilter(new EnterFilter(&app)); }
 

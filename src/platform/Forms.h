@@ -42,6 +42,10 @@ int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {})
     return result;
 }
 
+// Shows a window maximized; it also fills the screen where no window
+// manager honours the maximized state.
+void Maximize(QWidget& window);
+
 // Enter moves the focus to the next field, application-wide. A widget with
 // the property "ownEnter" set to true handles Enter itself.
 void installEnterMovesFocus(QApplication& app);

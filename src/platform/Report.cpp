@@ -533,7 +533,7 @@ int Report::Preview(QWidget* parent) const {
                      [this](QPrinter* p) { Render(*p); });
     if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
         view->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    dialog.setWindowState(Qt::WindowMaximized);
+    Forms::Maximize(dialog);
     return Forms::ShowModal(dialog);
 }
 
