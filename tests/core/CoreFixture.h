@@ -22,10 +22,7 @@ struct CoreFixture {
         Secrets::Reload();
         dbName = TestDb::freshDatabase();
         mf = std::make_unique<TMF>();
-        mf->MyConnection1.UnixSocket = TestDb::socketPath();
-        mf->MyConnection1.Username = QStringLiteral("root");
-        mf->MyConnection1.Database = dbName;
-        mf->MyConnection1.Open();
+        TestDb::open(mf->MyConnection1, dbName);
     }
     void close() { mf.reset(); }
 

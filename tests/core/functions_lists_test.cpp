@@ -23,10 +23,7 @@ class FunctionsListsTest : public QObject {
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = TestDb::freshDatabase();
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, TestDb::freshDatabase());
     }
 
     void init() {

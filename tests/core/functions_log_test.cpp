@@ -17,26 +17,12 @@ class FunctionsLogTest : public QObject {
 
     void exec(const QString& sql) { MF->MyConnection1.ExecSQL(sql); }
 
-    QStringList rows(const QString& sql) {
-        db::Query q(&MF->MyConnection1);
-        q.SQL.Add(sql);
-        q.Open();
-        QStringList out;
-        for (q.First(); !q.Eof(); q.Next()) {
-            QStringList fields;
-            for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
-            out << fields.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return TestDb::rows(MF->MyConnection1, sql); }
 
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = TestDb::freshDatabase();
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, TestDb::freshDatabase());
     }
 
     void init() {

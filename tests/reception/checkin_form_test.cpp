@@ -55,11 +55,7 @@ class CheckInFormTest : public QObject {
         check = TestDb::connect(dbName);
         exec("DELETE FROM DailyStatementNew");
         exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
-        MF->MyConnection1.Close();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = dbName;
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, dbName);
         MF->SB1->SetPanel(6, "admin");
         MF->SB1->SetPanel(9, "000005");
         MF->SB1->SetPanel(12, "2");

@@ -50,18 +50,7 @@ class CheckInSaveTest : public QObject {
     void at(const QTime& t, const QDate& d = kBusiness) { Clock::setFixed(QDateTime(d, t)); }
 
     // Rows of a query, one text per row with the fields joined by "|".
-    QStringList rows(const QString& sql) {
-        db::Query q(check.get());
-        q.SQL.Add(sql);
-        q.Open();
-        QStringList out;
-        for (; !q.Eof(); q.Next()) {
-            QStringList fields;
-            for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
-            out << fields.join('|');
-        }
-        return out;
-    }
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     QString one(const QString& sql) { return rows(sql).value(0); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
 
@@ -85,11 +74,7 @@ class CheckInSaveTest : public QObject {
         check = TestDb::connect(dbName);
         exec("DELETE FROM DailyStatementNew");
         exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
-        MF->MyConnection1.Close();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = dbName;
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, dbName);
         MF->SB1->SetPanel(6, "admin");
         MF->SB1->SetPanel(9, "000005");
         MF->SB1->SetPanel(12, "2");

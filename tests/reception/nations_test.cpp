@@ -30,14 +30,11 @@ class NationsTest : public QObject {
         return ids;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         dbName = TestDb::freshDatabase();
         mf = std::make_unique<TMF>();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = dbName;
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, dbName);
         MF->SB1->SetPanel(6, "sara");
         MF->SB1->SetPanel(12, "3");
         MF->GenPCName = "DESK1";
@@ -45,8 +42,9 @@ private slots:
     void init() {
         TestDb::client(dbName, "delete from Nations; delete from Traceop; delete from Trace2;");
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("insert into Nations (ID, Nation, ENation) values (1, :A1, 'Libyan'), "
-                  "(2, :A2, 'Egyptian'), (12, :A3, 'Tunisian'), (20, :A4, 'Sudanese')");
+        q.SQL.Add(
+            "insert into Nations (ID, Nation, ENation) values (1, :A1, 'Libyan'), "
+            "(2, :A2, 'Egyptian'), (12, :A3, 'Tunisian'), (20, :A4, 'Sudanese')");
         q["A1"] = "ليبي";
         q["A2"] = "مصري";
         q["A3"] = "تونسي";
@@ -96,10 +94,13 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("number in use") << "12" << "جديد"
-                                       << QStringList{"توجد جنسية سابقة بهذا الرقم => تونسي"};
-        QTest::newRow("no number") << "" << "جديد" << QStringList();
-        QTest::newRow("no name") << "30" << "" << QStringList();
+        QTest::newRow("number in use")
+            << "12"
+            << "جديد" << QStringList{"توجد جنسية سابقة بهذا الرقم => تونسي"};
+        QTest::newRow("no number") << ""
+                                   << "جديد" << QStringList();
+        QTest::newRow("no name") << "30"
+                                 << "" << QStringList();
     }
     void addRefusals() {
         QFETCH(QString, number);

@@ -34,31 +34,30 @@ class SearchesTest : public QObject {
         return out;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         dbName = TestDb::freshDatabase();
         TestDb::loadDemo(dbName);
         mf = std::make_unique<TMF>();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = dbName;
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, dbName);
         MF->PrnHotelName = "فندق جلفيسترو";
         Clock::setFixed(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
         // in-house: two rooms, a temporary account of two rows, one of one row
-        exec("insert into TenantD (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
-             "ExitDate, Passport) values "
-             "(:A1, '102', 5, 1, 0, '2026-03-09', '14:30:00', '2026-03-12', 'P102'),"
-             "(:A2, '101', 4, 2, 1, '2026-03-10', '09:15:00', '2026-03-13', 'P101'),"
-             "(:A3, '7001', 6, 1, 1, '2026-03-01', '08:00:00', null, ''),"
-             "(:A4, '7001', 6, 1, 1, '2026-03-01', '08:05:00', null, ''),"
-             "(:A5, '7002', 7, 1, 0, '2026-03-02', '11:00:00', null, '')",
-             {"محمد علي", "علي محمد", "محمد للمقاولات", "مرافق", "سالم الهادي"});
+        exec(
+            "insert into TenantD (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+            "ExitDate, Passport) values "
+            "(:A1, '102', 5, 1, 0, '2026-03-09', '14:30:00', '2026-03-12', 'P102'),"
+            "(:A2, '101', 4, 2, 1, '2026-03-10', '09:15:00', '2026-03-13', 'P101'),"
+            "(:A3, '7001', 6, 1, 1, '2026-03-01', '08:00:00', null, ''),"
+            "(:A4, '7001', 6, 1, 1, '2026-03-01', '08:05:00', null, ''),"
+            "(:A5, '7002', 7, 1, 0, '2026-03-02', '11:00:00', null, '')",
+            {"محمد علي", "علي محمد", "محمد للمقاولات", "مرافق", "سالم الهادي"});
         // departed: one from a room, one from a temporary account
-        exec("insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate) values "
-             "(:A1, '103', 2, 3, 0, '2026-02-01', '2026-02-04'),"
-             "(:A2, '7005', 3, 1, 0, '2026-02-02', '2026-02-05')",
-             {"محمد سالم", "محمد حساب مؤقت"});
+        exec(
+            "insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate) values "
+            "(:A1, '103', 2, 3, 0, '2026-02-01', '2026-02-04'),"
+            "(:A2, '7005', 3, 1, 0, '2026-02-02', '2026-02-05')",
+            {"محمد سالم", "محمد حساب مؤقت"});
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -199,9 +198,9 @@ private slots:
         TComp_Rep2 w;
         w.Edit2->setText("ال");
         const QStringList text = w.List().TextLines();
-        for (const char* t : {"فندق جلفيسترو", "قائمة الحسابات الجارية", "التاريخ", "11/03/2026", "ر.م",
-                              "رقم الحساب", "الاســـــــــــــــــــــــــــــــــــــــم",
-                              "وكالة السفر الدولية"})
+        for (const char* t :
+             {"فندق جلفيسترو", "قائمة الحسابات الجارية", "التاريخ", "11/03/2026", "ر.م",
+              "رقم الحساب", "الاســـــــــــــــــــــــــــــــــــــــم", "وكالة السفر الدولية"})
             QVERIFY2(text.contains(QString::fromUtf8(t)), t);
         QCOMPARE(w.List().RowCount(), w.Model->rowCount());
         FormRecorder forms;
@@ -217,12 +216,15 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("messages");
         const QStringList none{"لا يوجد نزيل بهذه الغرفة"};
-        QTest::newRow("holder and companion") << "7001" << "2"
-                                              << QStringList{"محمد للمقاولات", "مرافق"}
-                                              << QStringList();
-        QTest::newRow("no such account") << "7999" << "0" << QStringList() << none;
-        QTest::newRow("a room is no account") << "101" << "0" << QStringList() << none;
-        QTest::newRow("empty: nothing") << "" << "" << QStringList() << QStringList();
+        QTest::newRow("holder and companion")
+            << "7001"
+            << "2" << QStringList{"محمد للمقاولات", "مرافق"} << QStringList();
+        QTest::newRow("no such account") << "7999"
+                                         << "0" << QStringList() << none;
+        QTest::newRow("a room is no account") << "101"
+                                              << "0" << QStringList() << none;
+        QTest::newRow("empty: nothing") << ""
+                                        << "" << QStringList() << QStringList();
     }
     void accountNumberSearch() {
         QFETCH(QString, number);
@@ -301,11 +303,16 @@ private slots:
     void menuCommandsOpenTheWindows_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("window");
-        QTest::newRow("MN57") << "MN57" << "TNations";
-        QTest::newRow("MN11") << "MN11" << "TName_Rep";
-        QTest::newRow("MN3") << "MN3" << "TComp_Rep2";
-        QTest::newRow("MN30") << "MN30" << "TComp_Rep2";
-        QTest::newRow("MN16") << "MN16" << "TMasters_Rep";
+        QTest::newRow("MN57") << "MN57"
+                              << "TNations";
+        QTest::newRow("MN11") << "MN11"
+                              << "TName_Rep";
+        QTest::newRow("MN3") << "MN3"
+                             << "TComp_Rep2";
+        QTest::newRow("MN30") << "MN30"
+                              << "TComp_Rep2";
+        QTest::newRow("MN16") << "MN16"
+                              << "TMasters_Rep";
     }
     void menuCommandsOpenTheWindows() {
         QFETCH(QString, command);

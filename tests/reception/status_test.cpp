@@ -22,11 +22,14 @@ class StatusTest : public QObject {
         return q.FieldByName("Status").AsString() + "|" + q.FieldByName("Description").AsString();
     }
     void setStatus(const QString& room, int code) {
-        TestDb::client(dbName, QString("update Status set Status=%1, Description='x' where Room='%2'")
-                                   .arg(code).arg(room).toUtf8());
+        TestDb::client(dbName,
+                       QString("update Status set Status=%1, Description='x' where Room='%2'")
+                           .arg(code)
+                           .arg(room)
+                           .toUtf8());
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         dbName = TestDb::freshDatabase();
         TestDb::loadDemo(dbName);
@@ -34,10 +37,7 @@ private slots:
                        "insert into Status (Room, Status) values ('1003', 0);"
                        "insert into TenantD (TenantN, RoomNo, PF) values ('guest', '102', 1);");
         mf = std::make_unique<TMF>();
-        MF->MyConnection1.UnixSocket = TestDb::socketPath();
-        MF->MyConnection1.Username = "root";
-        MF->MyConnection1.Database = dbName;
-        MF->MyConnection1.Open();
+        TestDb::open(MF->MyConnection1, dbName);
         MF->SB1->SetPanel(12, "1");
     }
     void init() { MF->ThisHotel = "Gelvistro"; }
@@ -106,12 +106,18 @@ private slots:
     void lorvessaLettersNameRooms_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("room");
-        QTest::newRow("A") << "A" << "1001";
-        QTest::newRow("c") << "c" << "1003";
-        QTest::newRow("N") << "N" << "1014";
-        QTest::newRow("O") << "O" << "";
-        QTest::newRow("number") << "1003" << "";
-        QTest::newRow("two letters") << "AB" << "";
+        QTest::newRow("A") << "A"
+                           << "1001";
+        QTest::newRow("c") << "c"
+                           << "1003";
+        QTest::newRow("N") << "N"
+                           << "1014";
+        QTest::newRow("O") << "O"
+                           << "";
+        QTest::newRow("number") << "1003"
+                                << "";
+        QTest::newRow("two letters") << "AB"
+                                     << "";
     }
     void lorvessaLettersNameRooms() {
         QFETCH(QString, typed);

@@ -13,6 +13,11 @@ QString socketPath();
 QString freshDatabase();
 // A connection to `database` (as the program opens it: latin1).
 std::unique_ptr<db::Connection> connect(const QString& database);
+// Opens `connection` on `database` of the test server (as the program opens
+// it: latin1).
+void open(db::Connection& connection, const QString& database);
+// The rows of a select, each as its fields' texts joined by "|".
+QStringList rows(db::Connection& connection, const QString& sql);
 // Runs the stock `mariadb` client on `database` with `sql` on standard input;
 // returns its standard output (tab-separated, no column names). Fails the
 // test on a non-zero exit.
