@@ -15,15 +15,15 @@ int ConnectionFile::Port() const {
     if (line.isEmpty()) return 3306;
     bool ok = false;
     const int port = line.trimmed().toInt(&ok);
-    if (!ok) throw std::runtime_error(QStringLiteral("'%1' is not a valid integer value")
-                                          .arg(line)
-                                          .toStdString());
+    if (!ok)
+        throw std::runtime_error(
+            QStringLiteral("'%1' is not a valid integer value").arg(line).toStdString());
     return port;
 }
 
 QString ConnectionFile::Locate() {
-    for (const QString& p : {QStringLiteral("C:\\Hotel\\quorvintaleIP.txt"),
-                             QStringLiteral("C:\\quorvintaleIP.txt")})
+    for (const QString& p :
+         {QStringLiteral("C:\\Hotel\\quorvintaleIP.txt"), QStringLiteral("C:\\quorvintaleIP.txt")})
         if (Paths::Exists(p)) return p;
     return QString();
 }
@@ -31,8 +31,8 @@ QString ConnectionFile::Locate() {
 ConnectionFile ConnectionFile::Read(const QString& programPath) {
     QFile f(Paths::Local(programPath));
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("Cannot open file \"" + programPath + "\". " + f.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            ("Cannot open file \"" + programPath + "\". " + f.errorString()).toStdString());
     ConnectionFile cf;
     while (cf.Lines.size() < 8 && !f.atEnd()) {
         QByteArray line = f.readLine();

@@ -20,26 +20,26 @@ bool anyMatches(const std::vector<HotelCode>& codes, const QString& hotel) {
 
 const std::vector<ActivationDateRow>& ActivationDateTable() {
     static const std::vector<ActivationDateRow> rows = {
-        {{"BRONTEVIK", AnyCase}, Today, 0},   {{"Tembrolo", AnyCase}, Today, 0},
-        {{"QUARNEFEL", AnyCase}, Today, 0},   {{"Isventa", AnyCase}, NextDay, 0},
-        {{"Nestrova", Exact}, Today, 0},      {{"XKovantis", Exact}, Today, 0},
-        {{"Elbrisco", AnyCase}, NextDay, 0},  {{"QNF2", Exact}, NextDay, 0},
-        {{"fermanto", Exact}, Today, 0},      {{"lorvessa", Exact}, NextDay, 0},
+        {{"BRONTEVIK", AnyCase}, Today, 0},    {{"Tembrolo", AnyCase}, Today, 0},
+        {{"QUARNEFEL", AnyCase}, Today, 0},    {{"Isventa", AnyCase}, NextDay, 0},
+        {{"Nestrova", Exact}, Today, 0},       {{"XKovantis", Exact}, Today, 0},
+        {{"Elbrisco", AnyCase}, NextDay, 0},   {{"QNF2", Exact}, NextDay, 0},
+        {{"fermanto", Exact}, Today, 0},       {{"lorvessa", Exact}, NextDay, 0},
         {{"JURMELLOHT", AnyCase}, NextDay, 0}, {{"HORVANTI3", AnyCase}, NextDay, 0},
-        {{"CORMESTO", AnyCase}, NextDay, 0},  {{"ULVESTOR", AnyCase}, NextDay, 0},
-        {{"Pirnello", Exact}, Today, 0},      {{"Yselmora", Exact}, Today, 0},
-        {{"Varnisko", Exact}, NextDay, 0},    {{"abelsunto", Exact}, NextDay, 0},
-        {{"abelsunto2", Exact}, NextDay, 0},  {{"Gelvistro", Exact}, NextDay, 0},
-        {{"zelmonti", Exact}, NextDay, 0},    {{"horvanti", Exact}, NextDay, 0},
-        {{"Ilmestra", Exact}, NextDay, 0},    {{"Ambrevol", Exact}, NextDay, 0},
-        {{"Kerbindo", Exact}, Today, 0},      {{"vintaro", Exact}, NextDay, 0},
-        {{"LUMOVAR", AnyCase}, NextDay, 0},   {{"KWINDELA", AnyCase}, Today, 0},
-        {{"Tesmola", Exact}, NextDay, 0},     {{"XKovantis", Exact}, NextDay, 0},
-        {{"Ferulo", Exact}, NextDay, 0},      {{"Gostrevi", Exact}, NextDay, 0},
-        {{"Morvel", Exact}, NextDay, 1},      {{"Horvanti2", Exact}, NextDay, 0},
-        {{"Drevanil", Exact}, NextDay, 0},    {{"DOVRELAN", Exact}, NextDay, 0},
-        {{"Hembriol", Exact}, NextDay, 0},    {{"Yortavin", Exact}, NextDay, 0},
-        {{"RASTOMEL", AnyCase}, NextDay, 0},  {{"Jostavel", AnyCase}, NextDay, 0},
+        {{"CORMESTO", AnyCase}, NextDay, 0},   {{"ULVESTOR", AnyCase}, NextDay, 0},
+        {{"Pirnello", Exact}, Today, 0},       {{"Yselmora", Exact}, Today, 0},
+        {{"Varnisko", Exact}, NextDay, 0},     {{"abelsunto", Exact}, NextDay, 0},
+        {{"abelsunto2", Exact}, NextDay, 0},   {{"Gelvistro", Exact}, NextDay, 0},
+        {{"zelmonti", Exact}, NextDay, 0},     {{"horvanti", Exact}, NextDay, 0},
+        {{"Ilmestra", Exact}, NextDay, 0},     {{"Ambrevol", Exact}, NextDay, 0},
+        {{"Kerbindo", Exact}, Today, 0},       {{"vintaro", Exact}, NextDay, 0},
+        {{"LUMOVAR", AnyCase}, NextDay, 0},    {{"KWINDELA", AnyCase}, Today, 0},
+        {{"Tesmola", Exact}, NextDay, 0},      {{"XKovantis", Exact}, NextDay, 0},
+        {{"Ferulo", Exact}, NextDay, 0},       {{"Gostrevi", Exact}, NextDay, 0},
+        {{"Morvel", Exact}, NextDay, 1},       {{"Horvanti2", Exact}, NextDay, 0},
+        {{"Drevanil", Exact}, NextDay, 0},     {{"DOVRELAN", Exact}, NextDay, 0},
+        {{"Hembriol", Exact}, NextDay, 0},     {{"Yortavin", Exact}, NextDay, 0},
+        {{"RASTOMEL", AnyCase}, NextDay, 0},   {{"Jostavel", AnyCase}, NextDay, 0},
         {{"Wendrolis", AnyCase}, NextDay, 0},
     };
     return rows;
@@ -56,8 +56,10 @@ DateRule CommandDateRule(DatedCommand command, const QString& hotel) {
     switch (command) {
         case DatedCommand::GuestCard:
         case DatedCommand::GuestAccount: {
-            std::vector<HotelCode> today = {{"Yselmora", Exact}, {"Pirnello", Exact},
-                                            {"fermanto", Exact}, {"Nestrova", Exact},
+            std::vector<HotelCode> today = {{"Yselmora", Exact},
+                                            {"Pirnello", Exact},
+                                            {"fermanto", Exact},
+                                            {"Nestrova", Exact},
                                             {"QUARNEFEL", AnyCase}};
             if (command == DatedCommand::GuestAccount)
                 today.insert(today.end(), {{"RASTOMEL", AnyCase}, {"BRONTEVIK", AnyCase}});
@@ -128,10 +130,11 @@ namespace {
 // The codes that share the Vintaro statement in both commands.
 std::vector<HotelCode> vintaroGroup(std::vector<HotelCode> anyCase) {
     std::vector<HotelCode> codes;
-    for (const char* c : {"vintaro", "Gostrevi", "Tesmola", "Ambrevol", "Ferulo", "Yortavin",
-                          "Gelvistro", "zelmonti", "Hembriol", "QNF2", "LUMOVAR", "Drevanil",
-                          "DOVRELAN", "Kerbindo", "fermanto", "Varnisko", "XKovantis",
-                          "horvanti", "Nestrova", "abelsunto", "abelsunto2", "Kovantis"})
+    for (const char* c :
+         {"vintaro",   "Gostrevi",  "Tesmola",    "Ambrevol", "Ferulo",    "Yortavin",
+          "Gelvistro", "zelmonti",  "Hembriol",   "QNF2",     "LUMOVAR",   "Drevanil",
+          "DOVRELAN",  "Kerbindo",  "fermanto",   "Varnisko", "XKovantis", "horvanti",
+          "Nestrova",  "abelsunto", "abelsunto2", "Kovantis"})
         codes.push_back({c, Exact});
     codes.insert(codes.end(), anyCase.begin(), anyCase.end());
     return codes;
@@ -188,4 +191,6 @@ QStringList StatementWindowsFor(const std::vector<StatementStep>& steps, const Q
     return out;
 }
 
-bool RentByHand(const QString& hotel) { return HotelCode{"Morvel", AnyCase}.Matches(hotel); }
+bool RentByHand(const QString& hotel) {
+    return HotelCode{"Morvel", AnyCase}.Matches(hotel);
+}

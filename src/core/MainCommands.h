@@ -15,18 +15,18 @@ enum class CommandKind {
 };
 
 struct MainCommand {
-    const char* name;    // component name: "MN22", "N34", "btn3"
+    const char* name;  // component name: "MN22", "N34", "btn3"
     CommandKind kind;
     const char* parent;  // menu or submenu the item sits in ("" for others)
     const char* caption;
-    const char* key;     // shortcut ("" for none)
-    int right;           // rightsnew column An; 0 when no right touches it
+    const char* key;           // shortcut ("" for none)
+    int right;                 // rightsnew column An; 0 when no right touches it
     const char* logOperation;  // operation-log row written first (nullptr: none)
     const char* logDetails;
-    const char* window;  // window class opened (nullptr: none, or see `runs`)
-    const char* runs;    // for speed buttons: the command run after the log row
-    bool special;        // the main window carries its own handler
-    bool enabled;        // state of the design, before any rights load
+    const char* window;   // window class opened (nullptr: none, or see `runs`)
+    const char* runs;     // for speed buttons: the command run after the log row
+    bool special;         // the main window carries its own handler
+    bool enabled;         // state of the design, before any rights load
     bool shortcutActive;  // false where another item answers the key first
 };
 

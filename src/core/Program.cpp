@@ -17,7 +17,11 @@ void Terminate() {
         QCoreApplication::exit(0);
 }
 
-bool Terminated() { return terminated; }
-void ResetTerminated() { terminated = false; }
+bool Terminated() {
+    return terminated;
+}
+void ResetTerminated() {
+    terminated = false;
+}
 
 }  // namespace Program

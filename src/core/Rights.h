@@ -27,6 +27,6 @@ struct RightsTarget {
 const std::vector<RightsTarget>& RightsTargets();
 
 // Columns that set the main window's rights flags instead of a component.
-constexpr int RightCanDeleteRate = 92;   // GenCanDeleteRate
-constexpr int RightCanMakeDiscount = 97; // CanMakeDiscount
-constexpr int RightF8 = 99;              // GenF8
+constexpr int RightCanDeleteRate = 92;    // GenCanDeleteRate
+constexpr int RightCanMakeDiscount = 97;  // CanMakeDiscount
+constexpr int RightF8 = 99;               // GenF8

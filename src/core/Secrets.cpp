@@ -45,11 +45,21 @@ QString FilePath() {
     return Paths::Local(QStringLiteral("C:\\Hotel\\quorvintaleSecrets.ini"));
 }
 
-void Reload() { values() = Values{}; }
+void Reload() {
+    values() = Values{};
+}
 
-QString ConnectionPassword() { return values().connectionPassword; }
-bool IsMasterPassword(const QString& typed) { return matches(values().master, typed); }
-bool IsSupportPassword(const QString& typed) { return matches(values().support, typed); }
-bool IsLogOffPassword(const QString& typed) { return matches(values().logOff, typed); }
+QString ConnectionPassword() {
+    return values().connectionPassword;
+}
+bool IsMasterPassword(const QString& typed) {
+    return matches(values().master, typed);
+}
+bool IsSupportPassword(const QString& typed) {
+    return matches(values().support, typed);
+}
+bool IsLogOffPassword(const QString& typed) {
+    return matches(values().logOff, typed);
+}
 
 }  // namespace Secrets

@@ -106,7 +106,8 @@ TMF::~TMF() {
 int TMF::ShiftNoFromPanel() const {
     bool ok = false;
     const int n = SB1->Panel(9).trimmed().toInt(&ok);
-    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(SB1->Panel(9)));
+    if (!ok)
+        throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(SB1->Panel(9)));
     return n;
 }
 
@@ -174,7 +175,8 @@ void TMF::buildMenus() {
         }
         action->setObjectName(name);
         action->setEnabled(c.enabled);
-        if (*c.key && c.shortcutActive) action->setShortcut(QKeySequence(QString::fromLatin1(c.key)));
+        if (*c.key && c.shortcutActive)
+            action->setShortcut(QKeySequence(QString::fromLatin1(c.key)));
         items_.insert(name, action);
         if (c.kind == CommandKind::Item || c.kind == CommandKind::Hidden)
             connect(action, &QAction::triggered, this, [this, name] { RunCommand(name); });
@@ -201,7 +203,9 @@ QString TMF::GetProgramVersion() {
     return shown.join(QLatin1Char('.'));
 }
 
-QString TMF::GetComputerNetName() { return Clock::ComputerName(); }
+QString TMF::GetComputerNetName() {
+    return Clock::ComputerName();
+}
 
 void TMF::FormCreate() {
     Password_Field = QStringLiteral("Password2");
@@ -358,15 +362,21 @@ QString TMF::countRooms(int status, const QString& select) {
     return count;
 }
 
-QString TMF::How_Many_Busy_Room() { return countRooms(1, QStringLiteral("SELECT Count(STATUS) AS ST")); }
-QString TMF::How_Many_Empty_Room() { return countRooms(0, QStringLiteral("SELECT COUNT(STATUS) AS ST")); }
+QString TMF::How_Many_Busy_Room() {
+    return countRooms(1, QStringLiteral("SELECT Count(STATUS) AS ST"));
+}
+QString TMF::How_Many_Empty_Room() {
+    return countRooms(0, QStringLiteral("SELECT COUNT(STATUS) AS ST"));
+}
 QString TMF::How_Many_Not_Ready_Room() {
     return countRooms(2, QStringLiteral("SELECT COUNT(STATUS) AS ST"));
 }
 QString TMF::How_Many_UnderService_Room() {
     return countRooms(3, QStringLiteral("SELECT COUNT(STATUS) AS ST"));
 }
-QString TMF::How_Many_Assigned_Room() { return QStringLiteral("0"); }
+QString TMF::How_Many_Assigned_Room() {
+    return QStringLiteral("0");
+}
 
 bool TMF::Is_Valid_MasterNo(const QString& number) {
     prepare(MyQuery2, {QStringLiteral("Select RoomNo"), QStringLiteral("From tenantd"),
@@ -383,8 +393,8 @@ QString TMF::Get_ShiftNo() {
     MyQuery1.Open();
     QString shift = QStringLiteral("1");
     if (!MyQuery1.IsEmpty())
-        shift = QStringLiteral("%1").arg(MyQuery1.FieldByName(QStringLiteral("ShiftNo")).AsInteger(),
-                                         6, 10, QLatin1Char('0'));
+        shift = QStringLiteral("%1").arg(
+            MyQuery1.FieldByName(QStringLiteral("ShiftNo")).AsInteger(), 6, 10, QLatin1Char('0'));
     MyQuery1.Close();
     return shift;
 }
@@ -428,7 +438,9 @@ void TMF::Timer1Timer() {
     SB1->SetPanel(0, ToDaySystemDate.toString(DateFormat));
 }
 
-void TMF::Timer2Timer() { Load_Notes_From_Reminder_Table(); }
+void TMF::Timer2Timer() {
+    Load_Notes_From_Reminder_Table();
+}
 
 void TMF::closeEvent(QCloseEvent* e) {
     if (Program::Terminated()) return e->accept();
@@ -523,8 +535,8 @@ void TMF::runSpecial(const MainCommand& c) {
         if (CLOSE_ACCOUNT == QLatin1String("OK") && !Program::Terminated())
             Forms::Open<Tcheck_user>(this, check_user);
     } else if (name == QLatin1String("N13")) {
-        const QString file = QFileDialog::getOpenFileName(this, QString(),
-                                                          Paths::Local(QStringLiteral("D:\\Skins")));
+        const QString file = QFileDialog::getOpenFileName(
+            this, QString(), Paths::Local(QStringLiteral("D:\\Skins")));
         if (!file.isEmpty()) {
             Save_Skin(file);
             Messages::Box(QStringLiteral("تم تغيير مظهر برنامج Quorvintale بنجاح"),
@@ -533,9 +545,8 @@ void TMF::runSpecial(const MainCommand& c) {
     } else if (name == QLatin1String("N48")) {
         if (OperatorLevel > 7) NightAuditor_Off();
     } else if (name == QLatin1String("N129")) {
-        openWindow(QStringLiteral("TAdjust_receipt"), [](QDialog& w) {
-            w.setWindowTitle(QStringLiteral("ضبط ارقام ايصالات القبض"));
-        });
+        openWindow(QStringLiteral("TAdjust_receipt"),
+                   [](QDialog& w) { w.setWindowTitle(QStringLiteral("ضبط ارقام ايصالات القبض")); });
     } else if (name == QLatin1String("N73")) {
         if (openWindow(QStringLiteral("TUser_Rights"))) Load_Rights(SB1->Panel(6));
     } else if (name == QLatin1String("N34")) {

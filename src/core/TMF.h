@@ -5,8 +5,8 @@
 // rates, rights flags) and of the status bar panels SB1 and SB2. Its menus
 // and speed buttons open every other window.
 #include <QAction>
-#include <QDialog>
 #include <QDateTime>
+#include <QDialog>
 #include <QHash>
 #include <QLabel>
 #include <QListWidget>
@@ -25,7 +25,7 @@ enum class DatedCommand;
 
 class TMF : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TMF(QWidget* parent = nullptr);
     ~TMF() override;
 
@@ -75,10 +75,10 @@ public:
 
     // ---- controls
     QLabel* img1 = nullptr;
-    QLabel* Label2 = nullptr;  // program version
+    QLabel* Label2 = nullptr;         // program version
     QListWidget* ListBox1 = nullptr;  // room notes
-    QTimer* Timer1 = nullptr;  // clock, every second
-    QTimer* Timer2 = nullptr;  // notes, every ten minutes
+    QTimer* Timer1 = nullptr;         // clock, every second
+    QTimer* Timer2 = nullptr;         // notes, every ten minutes
     // Menu items, submenus and hidden items by name ("MN22", "MN43", "N14"),
     // and the speed buttons ("MN67", "btn3").
     QAction* Item(const QString& name) const { return items_.value(name); }
@@ -128,10 +128,10 @@ public:
     // Stores the appearance chosen for the signed-in operator.
     void Save_Skin(const QString& fileName);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildStatusBars();
     void runAction(const MainCommand& c);
@@ -151,4 +151,6 @@ private:
 extern TMF* MF;
 
 // Recounts the rooms into the main window's SB2.
-inline void Refresh_Room_Counters() { MF->Refresh_Room_Counters(); }
+inline void Refresh_Room_Counters() {
+    MF->Refresh_Room_Counters();
+}

@@ -58,7 +58,9 @@ void TPasswordDlg::BitBtn1Click() {
     done(QDialog::Rejected);
 }
 
-void TPasswordDlg::reject() { BitBtn1Click(); }
+void TPasswordDlg::reject() {
+    BitBtn1Click();
+}
 
 int Confirm_Operator(QWidget* owner) {
     PasswordDlg = new TPasswordDlg(owner);

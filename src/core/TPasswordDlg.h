@@ -8,7 +8,7 @@
 
 class TPasswordDlg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TPasswordDlg(QWidget* owner = nullptr);
 
     int NewGenOpID = 0;

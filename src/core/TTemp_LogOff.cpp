@@ -13,8 +13,7 @@
 
 TTemp_LogOff* Temp_LogOff = nullptr;
 
-TTemp_LogOff::TTemp_LogOff(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TTemp_LogOff::TTemp_LogOff(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Temp_LogOff"));
     setLayoutDirection(Qt::RightToLeft);
     setProperty("ownEnter", true);
@@ -66,7 +65,9 @@ bool TTemp_LogOff::eventFilter(QObject* obj, QEvent* e) {
     return QDialog::eventFilter(obj, e);
 }
 
-void TTemp_LogOff::closeEvent(QCloseEvent* e) { e->ignore(); }  // Alt+F4
+void TTemp_LogOff::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}  // Alt+F4
 
 void TTemp_LogOff::SpeedButton1Click() {
     const QString password = Edit2->text();

@@ -9,7 +9,7 @@
 
 class TTemp_LogOff : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TTemp_LogOff(QWidget* owner = nullptr);
 
     QComboBox* CB1 = nullptr;  // never filled
@@ -21,7 +21,7 @@ public:
     void SpeedButton2Click();
     void reject() override {}  // Esc does not leave the screen
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 };

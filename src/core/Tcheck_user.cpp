@@ -43,10 +43,12 @@ Tcheck_user::Tcheck_user(QWidget* owner)
     setObjectName(QStringLiteral("check_user"));
     setLayoutDirection(Qt::RightToLeft);
     setProperty("ownEnter", true);
-    setStyleSheet(QStringLiteral("Tcheck_user { background: #1f3b57; } QLabel, QToolButton { color: white; }"));
+    setStyleSheet(QStringLiteral(
+        "Tcheck_user { background: #1f3b57; } QLabel, QToolButton { color: white; }"));
 
     CB3 = makeCombo(this, "CB3");
-    CB3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CB3));
+    CB3->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CB3));
     CB1 = makeCombo(this, "CB1");
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -99,8 +101,8 @@ Tcheck_user::Tcheck_user(QWidget* owner)
         if (old && inside(CB3, old) && !inside(CB3, now)) CB3Exit();
         if (old && inside(CB1, old) && !inside(CB1, now)) CB1Exit();
     });
-    for (QWidget* w : {static_cast<QWidget*>(CB3), static_cast<QWidget*>(CB1),
-                       static_cast<QWidget*>(Edit2)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(CB3), static_cast<QWidget*>(CB1), static_cast<QWidget*>(Edit2)})
         w->installEventFilter(this);
 }
 
@@ -113,9 +115,13 @@ void Tcheck_user::showEvent(QShowEvent* e) {
     }
 }
 
-void Tcheck_user::closeEvent(QCloseEvent* e) { e->ignore(); }  // Alt+F4
+void Tcheck_user::closeEvent(QCloseEvent* e) {
+    e->ignore();
+}  // Alt+F4
 
-void Tcheck_user::reject() { Exit1Click(); }
+void Tcheck_user::reject() {
+    Exit1Click();
+}
 
 bool Tcheck_user::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(obj, e);
@@ -257,7 +263,8 @@ void Tcheck_user::signInAs(const QString& identity) {
     Register_in_Trace_File(QStringLiteral("تشغيل المنظومة"),
                            QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"), identity);
     MF->SB1->SetPanel(6, identity);
-    MF->SB1->SetPanel(9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
+    MF->SB1->SetPanel(
+        9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
     MF->SB1->SetPanel(12, QStringLiteral("0"));
     MF->OperatorIDNo = 0;
     done(QDialog::Accepted);
@@ -295,13 +302,15 @@ void Tcheck_user::SpeedButton1Click() {
     const db::Field a83 = q.FieldByName(QStringLiteral("A83"));
     const bool mayEnter = a83.IsNull() || a83.AsInteger() != 0;
     q.Close();
-    if (!mayEnter) return refuse(QStringLiteral("لا توجد لديك صلاحية لدخول منظومة الاستقبال والخزينة"));
+    if (!mayEnter)
+        return refuse(QStringLiteral("لا توجد لديك صلاحية لدخول منظومة الاستقبال والخزينة"));
 
     if (Password_Digest(password) != CB2->currentText()) {
         Edit2->clear();
         return refuse(QStringLiteral("كلمة المرور غير صحيحة"));
     }
-    MF->SB1->SetPanel(9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
+    MF->SB1->SetPanel(
+        9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
     MF->SB1->SetPanel(12, CB3->currentText());
     MF->SB1->SetPanel(6, CB1->currentText());
     MF->OperatorIDNo = toInt(CB3->currentText());

@@ -14,11 +14,11 @@
 
 class Tcheck_user : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit Tcheck_user(QWidget* owner = nullptr);
 
-    QComboBox* CB3 = nullptr;  // operator ID
-    QComboBox* CB1 = nullptr;  // operator name
+    QComboBox* CB3 = nullptr;    // operator ID
+    QComboBox* CB1 = nullptr;    // operator name
     QLineEdit* Edit2 = nullptr;  // password
     QToolButton* SpeedButton1 = nullptr;
     QLabel* sLabel3 = nullptr;  // program version
@@ -43,12 +43,12 @@ public:
 
     void reject() override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     void refuse(const QString& message);
     void selectRow(int index);
     void signInAs(const QString& identity);

@@ -16,9 +16,13 @@ QHash<QString, Opener>& table() {
 }
 }  // namespace
 
-void Register(const QString& className, Opener opener) { table().insert(className, opener); }
+void Register(const QString& className, Opener opener) {
+    table().insert(className, opener);
+}
 
-bool Has(const QString& className) { return table().contains(className); }
+bool Has(const QString& className) {
+    return table().contains(className);
+}
 
 bool Open(const QString& className, QWidget* owner, const Preset& preset) {
     const auto it = table().constFind(className);
@@ -28,6 +32,8 @@ bool Open(const QString& className, QWidget* owner, const Preset& preset) {
     return true;
 }
 
-void Unregister(const QString& className) { table().remove(className); }
+void Unregister(const QString& className) {
+    table().remove(className);
+}
 
 }  // namespace WindowRegistry

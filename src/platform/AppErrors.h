@@ -18,7 +18,7 @@ bool Guard(const std::function<void()>& action);
 // The application object: routes exceptions out of event handlers to the
 // error box.
 class PmsApplication : public QApplication {
-public:
+  public:
     PmsApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

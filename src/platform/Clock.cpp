@@ -25,7 +25,9 @@ QTime CutToSeconds(const QTime& t) {
     return QTime(t.hour(), t.minute(), t.second());
 }
 
-QTime TimeNow() { return CutToSeconds(Now().time()); }
+QTime TimeNow() {
+    return CutToSeconds(Now().time());
+}
 
 QString ComputerName() {
     if (!fixedName().isNull()) return fixedName();
@@ -34,7 +36,11 @@ QString ComputerName() {
     return QHostInfo::localHostName().left(255);
 }
 
-void setFixed(const QDateTime& at) { fixedAt() = at; }
-void setComputerName(const QString& name) { fixedName() = name; }
+void setFixed(const QDateTime& at) {
+    fixedAt() = at;
+}
+void setComputerName(const QString& name) {
+    fixedName() = name;
+}
 
 }  // namespace Clock

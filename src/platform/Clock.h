@@ -6,7 +6,9 @@
 namespace Clock {
 
 QDateTime Now();
-inline QDate Today() { return Now().date(); }
+inline QDate Today() {
+    return Now().date();
+}
 // The time of day cut to whole seconds, as the program stores times
 // ("hh:mm:ss AMPM" formatted and read back).
 QTime TimeNow();

@@ -3,9 +3,9 @@
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
 
+#include <mysql.h>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <mysql.h>
 
 namespace db {
 
@@ -60,7 +60,9 @@ void Connection::Close() {
     inTransaction_ = false;
 }
 
-bool Connection::Connected() const { return session_ != nullptr; }
+bool Connection::Connected() const {
+    return session_ != nullptr;
+}
 
 st_mysql* Connection::handle() const {
     if (!session_) throw Error(2006, QStringLiteral("Database connection is not open"));
@@ -89,7 +91,9 @@ qint64 Connection::ExecSQL(const QString& sql) {
     return q.ExecSQL();
 }
 
-qint64 Connection::LastInsertId() const { return qint64(mysql_insert_id(handle())); }
+qint64 Connection::LastInsertId() const {
+    return qint64(mysql_insert_id(handle()));
+}
 
 void Connection::StartTransaction() {
     try {
@@ -118,7 +122,9 @@ void Connection::Rollback() {
     }
 }
 
-Transaction::Transaction(Connection& c) : c_(c) { c_.StartTransaction(); }
+Transaction::Transaction(Connection& c) : c_(c) {
+    c_.StartTransaction();
+}
 
 Transaction::~Transaction() {
     if (done_) return;
@@ -164,8 +170,9 @@ qint64 Field::AsInteger() const {
     const double d = raw_.trimmed().toDouble(&ok);
     if (ok) return qRound64(d);
     if (kind_ == Kind::Text && raw_.trimmed().isEmpty()) return 0;
-    throw Error(0, QStringLiteral("'%1' is not a valid integer value for field '%2'")
-                       .arg(AsString(), name_));
+    throw Error(
+        0,
+        QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(AsString(), name_));
 }
 
 double Field::AsFloat() const {
@@ -215,13 +222,20 @@ QDateTime Field::AsDateTime() const {
 QVariant Field::Value() const {
     if (null_) return QVariant();
     switch (kind_) {
-        case Kind::Integer: return AsInteger();
-        case Kind::Decimal: return QVariant::fromValue(AsMoney());
-        case Kind::Float: return AsFloat();
-        case Kind::Date: return AsDate();
-        case Kind::Time: return AsTime();
-        case Kind::DateTime: return AsDateTime();
-        default: return AsString();
+        case Kind::Integer:
+            return AsInteger();
+        case Kind::Decimal:
+            return QVariant::fromValue(AsMoney());
+        case Kind::Float:
+            return AsFloat();
+        case Kind::Date:
+            return AsDate();
+        case Kind::Time:
+            return AsTime();
+        case Kind::DateTime:
+            return AsDateTime();
+        default:
+            return AsString();
     }
 }
 
@@ -354,20 +368,21 @@ QByteArray literal(MYSQL* h, const QVariant& v) {
         case QMetaType::QTime:
             return "'" + v.toTime().toString(QStringLiteral("HH:mm:ss")).toLatin1() + "'";
         case QMetaType::QDateTime:
-            return "'" +
-                   v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
+            return "'" + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
                    "'";
         case QMetaType::QByteArray: {
             const QByteArray b = v.toByteArray();
             QByteArray out(b.size() * 2 + 1, '\0');
-            const unsigned long len = mysql_real_escape_string(h, out.data(), b.constData(), b.size());
+            const unsigned long len =
+                mysql_real_escape_string(h, out.data(), b.constData(), b.size());
             out.resize(int(len));
             return "'" + out + "'";
         }
         default: {
             const QByteArray b = toAnsi(v.toString());
             QByteArray out(b.size() * 2 + 1, '\0');
-            const unsigned long len = mysql_real_escape_string(h, out.data(), b.constData(), b.size());
+            const unsigned long len =
+                mysql_real_escape_string(h, out.data(), b.constData(), b.size());
             out.resize(int(len));
             return "'" + out + "'";
         }
@@ -529,7 +544,9 @@ void Query::Last() {
     bof_ = rows_.empty();
 }
 
-bool Query::Eof() const { return eof_; }
+bool Query::Eof() const {
+    return eof_;
+}
 
 void Query::setRecNo(int recNo) {
     if (rows_.empty()) return;
@@ -551,7 +568,9 @@ Field Query::FieldAt(int row, int column) const {
     return Field(names_.at(column), kinds_[size_t(column)], v.first, v.second);
 }
 
-Field Query::Fields(int index) const { return FieldAt(row_, index); }
+Field Query::Fields(int index) const {
+    return FieldAt(row_, index);
+}
 
 Field Query::FieldByName(const QString& name) const {
     const int i = indexOf(name);

@@ -31,17 +31,17 @@ QByteArray toAnsi(const QString& text);
 QString fromAnsi(const QByteArray& bytes);
 
 class Error : public std::runtime_error {
-public:
+  public:
     Error(unsigned code, const QString& message);
     unsigned code() const { return code_; }
     QString text() const { return QString::fromUtf8(what()); }
 
-private:
+  private:
     unsigned code_;
 };
 
 class Connection {
-public:
+  public:
     Connection();
     ~Connection();
     Connection(const Connection&) = delete;
@@ -76,7 +76,7 @@ public:
     st_mysql* handle() const;
     soci::session& session();
 
-private:
+  private:
     void check(int rc) const;
     std::unique_ptr<soci::session> session_;
     bool inTransaction_ = false;
@@ -84,19 +84,19 @@ private:
 
 // Starts a transaction and rolls it back unless commit() is called.
 class Transaction {
-public:
+  public:
     explicit Transaction(Connection& c);
     ~Transaction();
     void commit();
 
-private:
+  private:
     Connection& c_;
     bool done_ = false;
 };
 
 // One value of a result row.
 class Field {
-public:
+  public:
     enum class Kind { Text, Integer, Decimal, Float, Date, Time, DateTime, Blob, Null };
     Field() = default;
     Field(QString name, Kind kind, bool isNull, QByteArray raw)
@@ -117,7 +117,7 @@ public:
     QVariant Value() const;  // typed value; null QVariant for NULL
     const QByteArray& raw() const { return raw_; }
 
-private:
+  private:
     QString name_;
     Kind kind_ = Kind::Null;
     bool null_ = true;
@@ -126,15 +126,18 @@ private:
 
 // The SQL text of a query, cleared and added to line by line.
 class SqlText {
-public:
+  public:
     void Clear() { lines_.clear(); }
     void Add(const QString& line) { lines_ << line; }
-    SqlText& operator<<(const QString& line) { Add(line); return *this; }
+    SqlText& operator<<(const QString& line) {
+        Add(line);
+        return *this;
+    }
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
     void setText(const QString& text) { lines_ = QStringList{text}; }
     int Count() const { return int(lines_.size()); }
 
-private:
+  private:
     QStringList lines_;
 };
 
@@ -143,10 +146,14 @@ class Query;
 // A named parameter; assign any of QString, int, qint64, double, Money,
 // QDate, QTime, QDateTime, bool, or Null().
 class Param {
-public:
+  public:
     explicit Param(QString name) : name_(std::move(name)) {}
     const QString& Name() const { return name_; }
-    Param& operator=(const QVariant& v) { value_ = v; bound_ = true; return *this; }
+    Param& operator=(const QVariant& v) {
+        value_ = v;
+        bound_ = true;
+        return *this;
+    }
     Param& operator=(const QString& v) { return *this = QVariant(v); }
     Param& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
     Param& operator=(int v) { return *this = QVariant(v); }
@@ -157,18 +164,21 @@ public:
     Param& operator=(const QDate& v) { return *this = QVariant(v); }
     Param& operator=(const QTime& v) { return *this = QVariant(v); }
     Param& operator=(const QDateTime& v) { return *this = QVariant(v); }
-    void Clear() { value_ = QVariant(); bound_ = true; }  // NULL
+    void Clear() {
+        value_ = QVariant();
+        bound_ = true;
+    }  // NULL
     const QVariant& Value() const { return value_; }
     bool Bound() const { return bound_; }
 
-private:
+  private:
     QString name_;
     QVariant value_;
     bool bound_ = false;
 };
 
 class Query {
-public:
+  public:
     explicit Query(Connection* connection = nullptr);
     ~Query();
     Query(const Query&) = delete;
@@ -219,7 +229,7 @@ public:
     // The statement with the parameter values in place, as sent to the server.
     QByteArray boundStatement() const;
 
-private:
+  private:
     int indexOf(const QString& name) const;
     void syncParams();
     Connection* conn_;

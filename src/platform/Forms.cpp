@@ -25,7 +25,7 @@ QString& lastLayout() {
 }
 
 class EnterFilter : public QObject {
-public:
+  public:
     using QObject::QObject;
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (ev->type() != QEvent::KeyPress) return false;
@@ -38,10 +38,10 @@ public:
             if (p->property("ownEnter").toBool()) return false;
             if (p->isWindow()) break;
         }
-        const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-                           qobject_cast<QComboBox*>(w) ||
-                           (qobject_cast<QAbstractButton*>(w) &&
-                            static_cast<QAbstractButton*>(w)->isCheckable());
+        const bool field =
+            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QComboBox*>(w) ||
+            (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable());
         if (!field) return false;
         FocusNext(w);
         return true;
@@ -54,8 +54,12 @@ int ShowModal(QDialog& window) {
     return window.exec();
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
-bool hooked() { return bool(hook()); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
+bool hooked() {
+    return bool(hook());
+}
 
 void Maximize(QWidget& window) {
     if (QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen())
@@ -63,7 +67,9 @@ void Maximize(QWidget& window) {
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
 
-void installEnterMovesFocus(QApplication& app) { app.installEventFilter(new EnterFilter(&app)); }
+void installEnterMovesFocus(QApplication& app) {
+    app.installEventFilter(new EnterFilter(&app));
+}
 
 void FocusNext(QWidget* from) {
     if (!from) return;
@@ -85,6 +91,8 @@ void LoadKeyboardLayout(const QString& layoutId) {
 #endif
 }
 
-QString LastKeyboardLayout() { return lastLayout(); }
+QString LastKeyboardLayout() {
+    return lastLayout();
+}
 
 }  // namespace Forms

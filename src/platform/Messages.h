@@ -23,9 +23,15 @@ namespace Messages {
 // A box with an icon and buttons; returns the button pressed.
 MsgResult Box(const QString& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
               const QString& caption = QString());
-inline void Error(const QString& text) { Box(text, MsgIcon::Error); }
-inline void Info(const QString& text) { Box(text, MsgIcon::Information); }
-inline void Warning(const QString& text) { Box(text, MsgIcon::Warning); }
+inline void Error(const QString& text) {
+    Box(text, MsgIcon::Error);
+}
+inline void Info(const QString& text) {
+    Box(text, MsgIcon::Information);
+}
+inline void Warning(const QString& text) {
+    Box(text, MsgIcon::Warning);
+}
 // Yes/No question with the confirmation icon; true for Yes.
 inline bool Confirm(const QString& text) {
     return Box(text, MsgIcon::Confirmation, MsgButtons::YesNo) == MsgResult::Yes;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class Money {
-public:
+  public:
     constexpr Money() = default;
     static constexpr Money fromFils(std::int64_t fils) { return Money(fils); }
     // Rounds half away from zero to three decimals (12.3456 -> 12.346).
@@ -27,13 +27,19 @@ public:
     constexpr Money operator+(Money o) const { return Money(fils_ + o.fils_); }
     constexpr Money operator-(Money o) const { return Money(fils_ - o.fils_); }
     constexpr Money operator-() const { return Money(-fils_); }
-    Money& operator+=(Money o) { fils_ += o.fils_; return *this; }
-    Money& operator-=(Money o) { fils_ -= o.fils_; return *this; }
+    Money& operator+=(Money o) {
+        fils_ += o.fils_;
+        return *this;
+    }
+    Money& operator-=(Money o) {
+        fils_ -= o.fils_;
+        return *this;
+    }
     // Multiplies by a rate (percentages, surcharges) and rounds to the fils.
     Money times(double factor) const { return fromDouble(toDouble() * factor); }
     constexpr auto operator<=>(const Money&) const = default;
 
-private:
+  private:
     constexpr explicit Money(std::int64_t fils) : fils_(fils) {}
     std::int64_t fils_ = 0;
 };

@@ -29,7 +29,9 @@ QString Local(const QString& programPath) {
 #endif
 }
 
-bool Exists(const QString& programPath) { return QFileInfo::exists(Local(programPath)); }
+bool Exists(const QString& programPath) {
+    return QFileInfo::exists(Local(programPath));
+}
 
 bool DriveWritable(const QString& drive) {
     const QFileInfo fi(Local(drive.left(1) + QStringLiteral(":\\")));

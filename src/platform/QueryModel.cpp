@@ -8,8 +8,7 @@
 QueryModel::QueryModel(db::Query* query, QObject* parent)
     : QAbstractTableModel(parent), query_(query) {}
 
-void QueryModel::addColumn(const QString& caption, const QString& field, int width,
-                           Format format) {
+void QueryModel::addColumn(const QString& caption, const QString& field, int width, Format format) {
     beginResetModel();
     columns_.append(Column{caption, field, width, format});
     indices_.append(fieldIndex(field));

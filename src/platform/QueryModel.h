@@ -11,7 +11,7 @@
 
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // Auto: dates dd/MM/yyyy, decimals #0.000, everything else as stored.
     enum class Format { Auto, Text, Money };
     struct Column {
@@ -44,7 +44,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     int fieldIndex(const QString& field) const;
     db::Query* query_;
     QList<Column> columns_;
@@ -54,7 +54,7 @@ private:
 
 class DbGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     explicit DbGrid(QWidget* parent = nullptr);
     // Sets the model and applies its column widths.
     void setQueryModel(QueryModel* model);
@@ -62,13 +62,13 @@ public:
     // Row of the current cell, -1 when none.
     int currentRow() const;
 
-signals:
+  signals:
     // Ctrl+Delete was pressed; nothing was deleted.
     void ctrlDeletePressed();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QueryModel* model_ = nullptr;
 };

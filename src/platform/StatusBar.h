@@ -7,7 +7,7 @@
 
 class PanelStatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     explicit PanelStatusBar(int panelCount, QWidget* parent = nullptr);
     int PanelCount() const { return int(panels_.size()); }
     QString Panel(int index) const;
@@ -15,6 +15,6 @@ public:
     void SetPanelWidth(int index, int width);
     QLabel* PanelLabel(int index) const { return panels_.value(index); }
 
-private:
+  private:
     QVector<QLabel*> panels_;
 };

@@ -38,7 +38,8 @@ void PrintedDateTime(Report::Band& b, double y, const QDateTime& at) {
     b.Text(170, y, 20, 6, QStringLiteral("التاريخ"));
     b.Text(140, y, 30, 6, at.date().toString(QStringLiteral("dd/MM/yyyy"))).Aligned(Align::Center);
     b.Text(170, y + 6, 20, 6, QStringLiteral("الوقت"));
-    b.Text(140, y + 6, 30, 6, at.time().toString(QStringLiteral("hh:mm:ss"))).Aligned(Align::Center);
+    b.Text(140, y + 6, 30, 6, at.time().toString(QStringLiteral("hh:mm:ss")))
+        .Aligned(Align::Center);
 }
 
 // One sentence whose first line carries a dotted gap with the amount printed
@@ -145,8 +146,14 @@ Report TGuestCard::RegisterationCard() const {
     b.Text(120, 0, 70, 10, QRLabel5).Bold().Size(15).RightToLeft();
     b.Text(0, 0, 70, 10, QRLabel180).Bold().Size(14).LeftToRight().Aligned(Align::Left);
     b.Image(80, 0, 30, 22, QRImage);
-    b.Text(50, 22, 90, 9, QStringLiteral("نموذج تسجيل نزيل")).Bold().Size(16).Aligned(Align::Center);
-    b.Text(50, 31, 90, 8, QStringLiteral("Registeration Card")).Bold().Size(13).LeftToRight()
+    b.Text(50, 22, 90, 9, QStringLiteral("نموذج تسجيل نزيل"))
+        .Bold()
+        .Size(16)
+        .Aligned(Align::Center);
+    b.Text(50, 31, 90, 8, QStringLiteral("Registeration Card"))
+        .Bold()
+        .Size(13)
+        .LeftToRight()
         .Aligned(Align::Center);
     PrintedDateTime(b, 24, PrintedAt);
 
@@ -156,20 +163,13 @@ Report TGuestCard::RegisterationCard() const {
         const QString& value;
     };
     const Line lines[] = {
-        {"رقـم الغرفــة", "Room No", LRoom},
-        {"تاريخ المغادرة", "Departure On", LCheckout},
-        {"اسم النزيل", "Guest Name", LName},
-        {"اسم الام", "Mother's Name", lblMontherName},
-        {"الجنسيـــة", "Nationality", LNation},
-        {"المهنــــــــة", "Occupation", LJob},
-        {"رقم الجواز", "Passport No", LPassport},
-        {"تاريخ الوصول", "Arrival Date", LCheckin},
-        {"تاريخ الميلاد", "Date of Birth", LBD},
-        {"قـــــادم من", "Arrival From", ArrivalfromL},
-        {"مكان الميلاد", "Birth Place", LBP},
-        {"متجه الــــــى", "Departure To", DepartureToL},
-        {"العنــــــــوان", "Address", LAddress},
-        {"بريد الكتروني", "Email", EmailL},
+        {"رقـم الغرفــة", "Room No", LRoom},      {"تاريخ المغادرة", "Departure On", LCheckout},
+        {"اسم النزيل", "Guest Name", LName},      {"اسم الام", "Mother's Name", lblMontherName},
+        {"الجنسيـــة", "Nationality", LNation},   {"المهنــــــــة", "Occupation", LJob},
+        {"رقم الجواز", "Passport No", LPassport}, {"تاريخ الوصول", "Arrival Date", LCheckin},
+        {"تاريخ الميلاد", "Date of Birth", LBD},  {"قـــــادم من", "Arrival From", ArrivalfromL},
+        {"مكان الميلاد", "Birth Place", LBP},     {"متجه الــــــى", "Departure To", DepartureToL},
+        {"العنــــــــوان", "Address", LAddress}, {"بريد الكتروني", "Email", EmailL},
         {"الجهـــــــــة", "Company", Lpayment},
     };
     double y = 44;
@@ -185,13 +185,17 @@ Report TGuestCard::RegisterationCard() const {
     b.Text(150, y, 40, 6, QStringLiteral("طريقة الدفع")).Bold();
     b.Text(0, y, 40, 6, QStringLiteral("Payment Type")).Bold().LeftToRight().Aligned(Align::Left);
     y += 8;
-    const char* kinds[][2] = {
-        {"نقدا", "Cash"}, {"بطاقة ائتمان", "Credit Card"}, {"آجـــل", "Credit"}, {"اخرى", "Others"}};
+    const char* kinds[][2] = {{"نقدا", "Cash"},
+                              {"بطاقة ائتمان", "Credit Card"},
+                              {"آجـــل", "Credit"},
+                              {"اخرى", "Others"}};
     for (int i = 0; i < 4; ++i) {
         const double x = 190 - (i + 1) * 47.5;
         b.Frame(x + 41, y + 1, 5, 5);
         b.Text(x, y - 1, 40, 5, QString::fromUtf8(kinds[i][0])).Aligned(Align::Center);
-        b.Text(x, y + 4, 40, 5, QString::fromUtf8(kinds[i][1])).LeftToRight().Aligned(Align::Center);
+        b.Text(x, y + 4, 40, 5, QString::fromUtf8(kinds[i][1]))
+            .LeftToRight()
+            .Aligned(Align::Center);
     }
 
     y += 13;
@@ -199,21 +203,32 @@ Report TGuestCard::RegisterationCard() const {
     b.Text(0, y, 25, 6, QStringLiteral("Notes:")).Bold().LeftToRight().Aligned(Align::Left);
     b.Line(27, y + 6, 163, y + 6).Pen(0.2, Qt::DotLine);
     y += 10;
-    b.Text(0, y, 190, 5, QStringLiteral("النزيل يُقر بمسؤوليته الكاملة عن جميع الخدمات المقدمة حتى "
-                                        "سداد قيمة الفاتورة بالكامل"))
-        .Size(9).RightToLeft();
+    b.Text(0, y, 190, 5,
+           QStringLiteral("النزيل يُقر بمسؤوليته الكاملة عن جميع الخدمات المقدمة حتى "
+                          "سداد قيمة الفاتورة بالكامل"))
+        .Size(9)
+        .RightToLeft();
     b.Text(0, y + 5, 190, 5, QStringLiteral("الادارة لا تتحمل مسؤولـة ترك الاشياء الثمينة بالغرفة"))
-        .Size(9).RightToLeft();
-    b.Text(0, y + 11, 190, 5, QStringLiteral("The Guest acknowledges full liability for all services "
-                                             "rendered until complete settlement of the bill."))
-        .Size(8.5).LeftToRight().Aligned(Align::Left);
-    b.Text(0, y + 16, 190, 5, QStringLiteral("The Management takes no responsibility for valuables "
-                                             "left in the guest room"))
-        .Size(8.5).LeftToRight().Aligned(Align::Left);
+        .Size(9)
+        .RightToLeft();
+    b.Text(0, y + 11, 190, 5,
+           QStringLiteral("The Guest acknowledges full liability for all services "
+                          "rendered until complete settlement of the bill."))
+        .Size(8.5)
+        .LeftToRight()
+        .Aligned(Align::Left);
+    b.Text(0, y + 16, 190, 5,
+           QStringLiteral("The Management takes no responsibility for valuables "
+                          "left in the guest room"))
+        .Size(8.5)
+        .LeftToRight()
+        .Aligned(Align::Left);
 
     y += 27;
     b.Text(130, y, 60, 6, QStringLiteral("توقيع النزيل")).Bold().Aligned(Align::Center);
-    b.Text(130, y + 6, 60, 6, QStringLiteral("Guest Signature")).LeftToRight().Aligned(Align::Center);
+    b.Text(130, y + 6, 60, 6, QStringLiteral("Guest Signature"))
+        .LeftToRight()
+        .Aligned(Align::Center);
     b.Line(130, y + 20, 190, y + 20).Pen(0.2, Qt::DotLine);
     b.Text(0, y, 60, 6, QStringLiteral("موظف الاستقبال")).Bold().Aligned(Align::Center);
     b.Text(0, y + 6, 60, 6, QStringLiteral("Receptionist")).LeftToRight().Aligned(Align::Center);
@@ -229,10 +244,10 @@ Report TGuestCard::GuestCard() const {
     b.Text(0, 12, 190, 9, QStringLiteral("بطاقة نزيل")).Bold().Size(15).Aligned(Align::Center);
     PrintedDateTime(b, 24, PrintedAt);
     const std::pair<const char*, const QString&> lines[] = {
-        {"اسم النزيل", QRL1},    {"الجنسيـــة", QRL2},     {"رقم الجواز", QRL3},
-        {"تاريخ الميلاد", QRL4}, {"مكان الميلاد", QRL5},  {"المهنــــــــة", QRL6},
-        {"مكان الاقامـــة", QRL7}, {"طريقة الدفـع", QRL8}, {"رقـم الغرفــة", QRL9},
-        {"تاريخ الوصول", QRL10}, {"تاريخ المغادرة", QRL11},
+        {"اسم النزيل", QRL1},      {"الجنسيـــة", QRL2},      {"رقم الجواز", QRL3},
+        {"تاريخ الميلاد", QRL4},   {"مكان الميلاد", QRL5},    {"المهنــــــــة", QRL6},
+        {"مكان الاقامـــة", QRL7}, {"طريقة الدفـع", QRL8},    {"رقـم الغرفــة", QRL9},
+        {"تاريخ الوصول", QRL10},   {"تاريخ المغادرة", QRL11},
     };
     double y = 42;
     for (const auto& [caption, value] : lines) {
@@ -249,10 +264,19 @@ Report TGuestCard::PaymentRequestReport() const {
     Report::Band& b = r.PageHeader;
     b.Image(0, 0, 30, 22, QRImage);
     b.Text(35, 0, 120, 10, QRLabel187).Bold().Size(15).Aligned(Align::Center);
-    b.Text(35, 11, 120, 8, QStringLiteral("مطالبـــة بالسداد")).Bold().Size(14).Aligned(Align::Center);
-    b.Text(35, 19, 120, 7, QStringLiteral("Payment Request")).Bold().Size(12).LeftToRight()
+    b.Text(35, 11, 120, 8, QStringLiteral("مطالبـــة بالسداد"))
+        .Bold()
+        .Size(14)
         .Aligned(Align::Center);
-    b.Text(35, 26, 120, 7, QStringLiteral("Demande de Paiement")).Bold().Size(12).LeftToRight()
+    b.Text(35, 19, 120, 7, QStringLiteral("Payment Request"))
+        .Bold()
+        .Size(12)
+        .LeftToRight()
+        .Aligned(Align::Center);
+    b.Text(35, 26, 120, 7, QStringLiteral("Demande de Paiement"))
+        .Bold()
+        .Size(12)
+        .LeftToRight()
         .Aligned(Align::Center);
     PrintedDateTime(b, 0, PrintedAt);
 
@@ -262,12 +286,14 @@ Report TGuestCard::PaymentRequestReport() const {
     b.Text(0, y, 40, 7, QStringLiteral("رقم الغرفة")).Bold();
     b.Text(0, y + 7, 40, 7, A1).Bold().Aligned(Align::Center);
     b.Text(60, y + 7, 130, 7, A2).Bold().Size(12);
-    y = AmountSentence(r, y + 17, true, QStringLiteral("نود إعلامكم بأن قيمة فاتورة حسابكم لدينا تبلغ "),
+    y = AmountSentence(r, y + 17, true,
+                       QStringLiteral("نود إعلامكم بأن قيمة فاتورة حسابكم لدينا تبلغ "),
                        QStringLiteral("........................."), QStringLiteral(" دينار ليبي"),
                        QStringLiteral("وقد تجاوزت المبلغ المسموح به للمديونية , لذا نرجو منكم أن "
                                       "تتكرموا مشكورين بدفع القيمة المذكورة"),
                        A3);
-    b.Text(0, y, 190, 7, QStringLiteral("نشكركم مقدما لتعاونكم , مع تمنياتنا لكم بإقامة سعيدة بيننا"))
+    b.Text(0, y, 190, 7,
+           QStringLiteral("نشكركم مقدما لتعاونكم , مع تمنياتنا لكم بإقامة سعيدة بيننا"))
         .RightToLeft();
 
     // English
@@ -275,7 +301,10 @@ Report TGuestCard::PaymentRequestReport() const {
     b.Line(0, y - 4, 190, y - 4).Pen(0.2);
     b.Text(0, y, 25, 7, QStringLiteral("Room No:")).Bold().LeftToRight().Aligned(Align::Left);
     b.Text(25, y, 30, 7, E1).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(0, y + 7, 30, 7, QStringLiteral("Dear Guest")).Bold().Size(12).LeftToRight()
+    b.Text(0, y + 7, 30, 7, QStringLiteral("Dear Guest"))
+        .Bold()
+        .Size(12)
+        .LeftToRight()
         .Aligned(Align::Left);
     b.Text(30, y + 7, 130, 7, E2).Bold().Size(12).Aligned(Align::Left);
     y = AmountSentence(r, y + 17, false,
@@ -286,16 +315,21 @@ Report TGuestCard::PaymentRequestReport() const {
                                       "if you could kindly make a payment on account with our "
                                       "cashier"),
                        E3);
-    b.Text(0, y, 190, 7, QStringLiteral("Thank you in advance for your consideration, and wish you "
-                                        "a further pleasant stay "))
-        .LeftToRight().Aligned(Align::Left);
+    b.Text(0, y, 190, 7,
+           QStringLiteral("Thank you in advance for your consideration, and wish you "
+                          "a further pleasant stay "))
+        .LeftToRight()
+        .Aligned(Align::Left);
 
     // French
     y += 14;
     b.Line(0, y - 4, 190, y - 4).Pen(0.2);
     b.Text(0, y, 25, 7, QStringLiteral("No. Chamber")).Bold().LeftToRight().Aligned(Align::Left);
     b.Text(25, y, 30, 7, F1).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(0, y + 7, 40, 7, QStringLiteral("Cher(e) Client (e),")).Bold().Size(12).LeftToRight()
+    b.Text(0, y + 7, 40, 7, QStringLiteral("Cher(e) Client (e),"))
+        .Bold()
+        .Size(12)
+        .LeftToRight()
         .Aligned(Align::Left);
     b.Text(40, y + 7, 130, 7, F2).Bold().Size(12).Aligned(Align::Left);
     y = AmountSentence(r, y + 17, false,
@@ -306,14 +340,19 @@ Report TGuestCard::PaymentRequestReport() const {
                                       "si vous pouviez bien vouloir effectuer un paiement sur "
                                       "compte auprès de notre caissier"),
                        F3);
-    b.Text(0, y, 190, 7, QStringLiteral("Nous vous remercions par avance pour votre attention et "
-                                        "vous souhaite un agréable séjour en outre"))
-        .LeftToRight().Aligned(Align::Left);
+    b.Text(0, y, 190, 7,
+           QStringLiteral("Nous vous remercions par avance pour votre attention et "
+                          "vous souhaite un agréable séjour en outre"))
+        .LeftToRight()
+        .Aligned(Align::Left);
 
     y += 22;
     b.Text(0, y, 60, 6, QStringLiteral("المدير المالي")).Bold().Aligned(Align::Center);
-    b.Text(0, y + 6, 60, 6, QStringLiteral("Financial Manager")).LeftToRight().Aligned(Align::Center);
-    b.Text(0, y + 12, 60, 6, QStringLiteral("Directeur des finances")).LeftToRight()
+    b.Text(0, y + 6, 60, 6, QStringLiteral("Financial Manager"))
+        .LeftToRight()
+        .Aligned(Align::Center);
+    b.Text(0, y + 12, 60, 6, QStringLiteral("Directeur des finances"))
+        .LeftToRight()
         .Aligned(Align::Center);
     b.Line(0, y + 26, 60, y + 26).Pen(0.2, Qt::DotLine);
     return r;

@@ -15,7 +15,7 @@ class QWidget;
 
 class TGuestCard : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TGuestCard(QWidget* owner = nullptr);
 
     // ---- registration card QuickRep2
@@ -45,16 +45,14 @@ public:
                                 const QString& HotelEName, const QString& GName,
                                 const QString& MontherName, const QString& GNation,
                                 const QString& GPassport, const QString& GBD, const QString& GBP,
-                                const QString& GJob, const QString& GAddress,
-                                const QString& GAgent, const QString& GRoomNo,
-                                const QString& GEnterD, const QString& GExitDate,
-                                const QString& ComingFrom, const QString& GoingTo,
-                                const QString& Email);
+                                const QString& GJob, const QString& GAddress, const QString& GAgent,
+                                const QString& GRoomNo, const QString& GEnterD,
+                                const QString& GExitDate, const QString& ComingFrom,
+                                const QString& GoingTo, const QString& Email);
     void PrintGuestCard(const QString& HotelName, const QString& GName, const QString& GNation,
                         const QString& GPassport, const QString& GBD, const QString& GBP,
                         const QString& GJob, const QString& GAddress, const QString& GAgent,
-                        const QString& GRoomNo, const QString& GEnterD,
-                        const QString& GExitDate);
+                        const QString& GRoomNo, const QString& GEnterD, const QString& GExitDate);
     void PaymentRequest(const QString& X1, const QString& X2, const QString& X3);
     // Previews the payment request as filled by the caller (A1 to F3).
     void PreviewPaymentRequest();
@@ -64,7 +62,7 @@ public:
     Report GuestCard() const;
     Report PaymentRequestReport() const;
 
-private:
+  private:
     void loadHotelTexts();
     QWidget* owner_;
 };

@@ -72,8 +72,7 @@ void TComp_Rep2::Edit2Change() {
     Query1.SQL.Add(QStringLiteral("select ID, Agency"));
     Query1.SQL.Add(QStringLiteral("From Agency_info"));
     Query1.SQL.Add(QStringLiteral("where Agency Like :X2"));
-    Query1.ParamByName(QStringLiteral("X2")) =
-        QLatin1Char('%') + Edit2->text() + QLatin1Char('%');
+    Query1.ParamByName(QStringLiteral("X2")) = QLatin1Char('%') + Edit2->text() + QLatin1Char('%');
     Query1.Open();
     Model->refresh();
 }
@@ -99,7 +98,9 @@ Report TComp_Rep2::List() const {
                          {id, name}, Query1);
 }
 
-void TComp_Rep2::b1Click() { List().Preview(this); }
+void TComp_Rep2::b1Click() {
+    List().Preview(this);
+}
 
 void TComp_Rep2::done(int result) {
     Query1.Close();

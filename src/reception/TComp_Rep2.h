@@ -15,7 +15,7 @@ class QueryModel;
 
 class TComp_Rep2 : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TComp_Rep2(QWidget* owner = nullptr);
 
     QLineEdit* Edit2 = nullptr;  // "اسم الحساب"
@@ -24,7 +24,7 @@ public:
     DbGrid* DBGrid1 = nullptr;
     QueryModel* Model = nullptr;
 
-    int Place = 0;  // 1: opened to choose an account
+    int Place = 0;                   // 1: opened to choose an account
     QString AccountNo, AccountName;  // the chosen account
 
     void Edit2Change();
@@ -35,11 +35,11 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     db::Query Query1;
 };
 

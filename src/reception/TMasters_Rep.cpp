@@ -179,7 +179,9 @@ Report TMasters_Rep::List() const {
                          Query1);
 }
 
-void TMasters_Rep::b3Click() { List().Preview(this); }
+void TMasters_Rep::b3Click() {
+    List().Preview(this);
+}
 
 void TMasters_Rep::done(int result) {
     e1->clear();

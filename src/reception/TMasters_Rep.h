@@ -16,7 +16,7 @@ class QueryModel;
 
 class TMasters_Rep : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMasters_Rep(QWidget* owner = nullptr);
 
     QLineEdit* e1 = nullptr;     // "رقم الحساب"
@@ -29,7 +29,7 @@ public:
     DbGrid* DBGrid1 = nullptr;
     QueryModel* Model = nullptr;
 
-    int place = 0;  // 1: opened to choose an account
+    int place = 0;                   // 1: opened to choose an account
     QString AccountNo, AccountName;  // the chosen account
 
     void Edit2Change();
@@ -41,11 +41,11 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void count(const QString& where, const QString& accountNo);
     void list(const QString& where, const QString& x2);
     db::Query Query1;  // the list

@@ -9,11 +9,11 @@ class QPushButton;
 
 class TMesg : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TMesg(QWidget* owner = nullptr);
 
-    QLabel* Label1 = nullptr;     // the message
-    QPushButton* b1 = nullptr;    // "موافق"
+    QLabel* Label1 = nullptr;   // the message
+    QPushButton* b1 = nullptr;  // "موافق"
 
     // Creates the box with `owner`, shows `text` modally and frees it.
     static void Show(QWidget* owner, const QString& text);

@@ -98,9 +98,9 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
             "Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, ETime, EnterD, "
             "Agency_Info.Agency, Address, ExitDate, BD, BP "));
         Query1.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
-        Query1.SQL.Add(QStringLiteral(
-            "where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
-            "trans.RoomNo  in ( Select room from price ) and TenantN like :X"));
+        Query1.SQL.Add(
+            QStringLiteral("where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
+                           "trans.RoomNo  in ( Select room from price ) and TenantN like :X"));
     }
     if (!orderBy.isEmpty()) Query1.SQL.Add(QStringLiteral("order by ") + orderBy);
     Query1.ParamByName(QStringLiteral("X")) = prefix + QLatin1Char('%');
@@ -108,8 +108,12 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
     Model->refresh();
 }
 
-void TName_Rep::Find_Similar_In_Exist(const QString& prefix) { search(false, prefix, {}); }
-void TName_Rep::Find_Similar_In_Trans(const QString& prefix) { search(true, prefix, {}); }
+void TName_Rep::Find_Similar_In_Exist(const QString& prefix) {
+    search(false, prefix, {});
+}
+void TName_Rep::Find_Similar_In_Trans(const QString& prefix) {
+    search(true, prefix, {});
+}
 
 void TName_Rep::b1Click() {
     Model->setHighlightedColumn(-1);

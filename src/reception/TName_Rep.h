@@ -14,14 +14,14 @@ class QueryModel;
 
 class TName_Rep : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TName_Rep(QWidget* owner = nullptr);
 
-    QLineEdit* e1 = nullptr;     // "الاسم"
+    QLineEdit* e1 = nullptr;      // "الاسم"
     QRadioButton* RG1 = nullptr;  // "مقيم بالفندق"
     QRadioButton* RG2 = nullptr;  // "غادر الفندق"
-    QPushButton* b1 = nullptr;   // "عرض"
-    QPushButton* b2 = nullptr;   // "اغلاق"
+    QPushButton* b1 = nullptr;    // "عرض"
+    QPushButton* b2 = nullptr;    // "اغلاق"
     DbGrid* DBGrid1 = nullptr;
     QueryModel* Model = nullptr;
 
@@ -36,10 +36,10 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void search(bool departed, const QString& prefix, const QString& orderBy);
     db::Query Query1;
     bool departed_ = false;

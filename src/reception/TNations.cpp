@@ -52,7 +52,8 @@ TNations::TNations(QWidget* owner)
 
     Model = new QueryModel(&Query1, this);
     Model->addColumn(QStringLiteral("رقم الجنسية"), QStringLiteral("ID"), 90);
-    Model->addColumn(QStringLiteral("الجنسيــــــــــــــــــــــــة"), QStringLiteral("Nation"), 200);
+    Model->addColumn(QStringLiteral("الجنسيــــــــــــــــــــــــة"), QStringLiteral("Nation"),
+                     200);
     Model->addColumn(QStringLiteral("Nationality"), QStringLiteral("ENation"), 200);
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -106,9 +107,18 @@ bool TNations::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == Edit1) { E1->setFocus(); return true; }
-            if (watched == E1) { E2->setFocus(); return true; }
-            if (watched == E2) { B1->setFocus(); return true; }
+            if (watched == Edit1) {
+                E1->setFocus();
+                return true;
+            }
+            if (watched == E1) {
+                E2->setFocus();
+                return true;
+            }
+            if (watched == E2) {
+                B1->setFocus();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -146,7 +156,8 @@ void TNations::B1Click() {
     }
     Query2.Close();
     Query2.SQL.Clear();
-    Query2.SQL.Add(QStringLiteral("Insert into Nations (ID, Nation, ENation)Values(:X1, :X2, :X3)"));
+    Query2.SQL.Add(
+        QStringLiteral("Insert into Nations (ID, Nation, ENation)Values(:X1, :X2, :X3)"));
     Query2.ParamByName(QStringLiteral("X1")) = Edit1->text();
     Query2.ParamByName(QStringLiteral("X2")) = E1->text();
     Query2.ParamByName(QStringLiteral("X3")) = E2->text();
@@ -174,8 +185,8 @@ void TNations::B2Click() {
 }
 
 void TNations::SearchChange() {
-    const QString column = SB1->text() == QLatin1String("En") ? QStringLiteral("ENation")
-                                                              : QStringLiteral("Nation");
+    const QString column =
+        SB1->text() == QLatin1String("En") ? QStringLiteral("ENation") : QStringLiteral("Nation");
     openList(QStringLiteral(" Where ") + column + QStringLiteral(" Like :X1"),
              QLatin1Char('%') + Edit2->text() + QLatin1Char('%'));
 }

@@ -16,7 +16,7 @@ class QueryModel;
 
 class TNations : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TNations(QWidget* owner = nullptr);
 
     QLineEdit* Edit1 = nullptr;  // number
@@ -44,11 +44,11 @@ public:
     void Label3Click();  // "Alter Table Nations Add Column ENation Varchar(40)"
     void GridDblClick(int row);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void openList(const QString& where = {}, const QString& pattern = {});
     db::Query Query1;  // the grid
     db::Query Query2;  // checks and writes

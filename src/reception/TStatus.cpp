@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
-#include <QVBoxLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -18,12 +18,28 @@ TStatus* StatusForm = nullptr;
 
 bool Room_State_Of_Position(int position, int& code, QString& description) {
     switch (position) {
-        case 0: code = 0; description = QStringLiteral("شاغرة"); return true;
-        case 1: code = 2; description = QStringLiteral("تحت التجهيز"); return true;
-        case 2: code = 3; description = QStringLiteral("تحت الصيانة"); return true;
-        case 3: code = 4; description = QStringLiteral("محجـــوزة"); return true;
-        case 4: code = 5; description = QStringLiteral("بلوك"); return true;
-        default: return false;
+        case 0:
+            code = 0;
+            description = QStringLiteral("شاغرة");
+            return true;
+        case 1:
+            code = 2;
+            description = QStringLiteral("تحت التجهيز");
+            return true;
+        case 2:
+            code = 3;
+            description = QStringLiteral("تحت الصيانة");
+            return true;
+        case 3:
+            code = 4;
+            description = QStringLiteral("محجـــوزة");
+            return true;
+        case 4:
+            code = 5;
+            description = QStringLiteral("بلوك");
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -82,8 +98,14 @@ bool TStatus::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == E1) { CB1->setFocus(); return true; }
-            if (watched == CB1) { B1->setFocus(); return true; }
+            if (watched == E1) {
+                CB1->setFocus();
+                return true;
+            }
+            if (watched == CB1) {
+                B1->setFocus();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -95,7 +117,8 @@ void TStatus::Change_Room_Status(const QString& room, int position) {
     if (!Room_State_Of_Position(position, code, description)) return;
     Query1.Close();
     Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral("Update Status Set Status.Description= :X1, Status.Status= :X2 "));
+    Query1.SQL.Add(
+        QStringLiteral("Update Status Set Status.Description= :X1, Status.Status= :X2 "));
     Query1.SQL.Add(QStringLiteral("Where Room= :X3"));
     Query1.ParamByName(QStringLiteral("X1")) = description;
     Query1.ParamByName(QStringLiteral("X2")) = code;

@@ -20,7 +20,7 @@ QString Room_Of_Entry(const QString& hotel, const QString& text);
 
 class TStatus : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TStatus(QWidget* owner = nullptr);
 
     QLineEdit* E1 = nullptr;         // room
@@ -35,10 +35,10 @@ public:
     // "تسجيل"
     void B1Click();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void refuse(const QString& text, QWidget* focus);
     db::Query Query1;
 };

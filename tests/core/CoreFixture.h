@@ -36,7 +36,8 @@ struct CoreFixture {
     // An operator with the password digest stored as the program stores it.
     void addOperator(int id, const QString& name, int level, const QString& password) const {
         sql(QStringLiteral("insert into StaffD (OperatorID, Operator, OpLevel, Password2) values "
-                           "(%1, CAST(CONVERT('%2' USING cp1256) AS BINARY), %3, SHA1(CONVERT('%4' USING cp1256)))")
+                           "(%1, CAST(CONVERT('%2' USING cp1256) AS BINARY), %3, SHA1(CONVERT('%4' "
+                           "USING cp1256)))")
                 .arg(id)
                 .arg(name)
                 .arg(level)
@@ -44,7 +45,8 @@ struct CoreFixture {
     }
     // A rights row; `columns` like "A83=1, A8=0".
     void addRights(int id, const QString& name, const QString& columns = QString()) const {
-        sql(QStringLiteral("insert into rightsnew (uname, UID) values (CAST(CONVERT('%1' USING cp1256) AS BINARY), %2)")
+        sql(QStringLiteral("insert into rightsnew (uname, UID) values (CAST(CONVERT('%1' USING "
+                           "cp1256) AS BINARY), %2)")
                 .arg(name)
                 .arg(id));
         if (!columns.isEmpty())

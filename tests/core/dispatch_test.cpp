@@ -17,8 +17,12 @@ class DispatchTest : public QObject {
             if (c.window) names << QString::fromLatin1(c.window);
         for (const RackRow& r : RackTable())
             if (r.window) names << QString::fromLatin1(r.window);
-        names << "TBaian_Eradat_Morvel" << "TBaian_Ilmestra" << "TBaian_Eradat_Vintaro"
-              << "TBaian_Eradat_VintaroQuery" << "TManuelRate2" << "TCatagRoomCharge";
+        names << "TBaian_Eradat_Morvel"
+              << "TBaian_Ilmestra"
+              << "TBaian_Eradat_Vintaro"
+              << "TBaian_Eradat_VintaroQuery"
+              << "TManuelRate2"
+              << "TCatagRoomCharge";
         names.removeDuplicates();
         return names;
     }
@@ -39,7 +43,7 @@ class DispatchTest : public QObject {
         return rows;
     }
 
-private slots:
+  private slots:
     void init() {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
@@ -57,32 +61,42 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("windows");
         QTest::newRow("XKovantis rack twice")
-            << "XKovantis" << "MN2" << QStringList{"TTenant_Kovantis", "TTenant_Kovantis"};
-        QTest::newRow("Varnisko: no rack") << "Varnisko" << "MN2" << QStringList();
-        QTest::newRow("morvel: no rack") << "morvel" << "MN2" << QStringList();
-        QTest::newRow("QUARNEFEL any case") << "quarnefel" << "MN67"
-                                            << QStringList{"TTenant_QuarnefelPoints"};
-        QTest::newRow("zelmonti") << "zelmonti" << "MN2" << QStringList{"TTenant_Zelmonti"};
-        QTest::newRow("Rastomel, menu") << "Rastomel" << "N34"
-                                        << QStringList{"TBaian_Eradat_Vintaro"};
-        QTest::newRow("Rastomel, button") << "Rastomel" << "MN81" << QStringList();
-        QTest::newRow("Ilmestra, menu") << "Ilmestra" << "N34" << QStringList{"TBaian_Ilmestra"};
-        QTest::newRow("Ilmestra, button") << "Ilmestra" << "MN81"
-                                          << QStringList{"TBaian_Ilmestra"};
-        QTest::newRow("morvel, menu") << "morvel" << "N34" << QStringList{"TBaian_Eradat_Morvel"};
-        QTest::newRow("Gelvistro, menu") << "Gelvistro" << "N34"
-                                         << QStringList{"TBaian_Eradat_Vintaro"};
-        QTest::newRow("Gelvistro, button") << "Gelvistro" << "MN81"
-                                           << QStringList{"TBaian_Eradat_VintaroQuery"};
-        QTest::newRow("Jostavel, button") << "jostavel" << "MN81"
-                                          << QStringList{"TBaian_Eradat_Vintaro"};
-        QTest::newRow("Jostavel, menu") << "Jostavel" << "N34" << QStringList();
-        QTest::newRow("Isventa, button stops") << "ISVENTA" << "MN81"
-                                               << QStringList{"TBaian_Eradat_Vintaro"};
-        QTest::newRow("unknown, menu") << "Nowhere" << "N34" << QStringList();
-        QTest::newRow("morvel, rent") << "morvel" << "MN83" << QStringList{"TManuelRate2"};
-        QTest::newRow("Gelvistro, rent") << "Gelvistro" << "MN83"
-                                         << QStringList{"TCatagRoomCharge"};
+            << "XKovantis"
+            << "MN2" << QStringList{"TTenant_Kovantis", "TTenant_Kovantis"};
+        QTest::newRow("Varnisko: no rack") << "Varnisko"
+                                           << "MN2" << QStringList();
+        QTest::newRow("morvel: no rack") << "morvel"
+                                         << "MN2" << QStringList();
+        QTest::newRow("QUARNEFEL any case") << "quarnefel"
+                                            << "MN67" << QStringList{"TTenant_QuarnefelPoints"};
+        QTest::newRow("zelmonti") << "zelmonti"
+                                  << "MN2" << QStringList{"TTenant_Zelmonti"};
+        QTest::newRow("Rastomel, menu") << "Rastomel"
+                                        << "N34" << QStringList{"TBaian_Eradat_Vintaro"};
+        QTest::newRow("Rastomel, button") << "Rastomel"
+                                          << "MN81" << QStringList();
+        QTest::newRow("Ilmestra, menu") << "Ilmestra"
+                                        << "N34" << QStringList{"TBaian_Ilmestra"};
+        QTest::newRow("Ilmestra, button") << "Ilmestra"
+                                          << "MN81" << QStringList{"TBaian_Ilmestra"};
+        QTest::newRow("morvel, menu") << "morvel"
+                                      << "N34" << QStringList{"TBaian_Eradat_Morvel"};
+        QTest::newRow("Gelvistro, menu") << "Gelvistro"
+                                         << "N34" << QStringList{"TBaian_Eradat_Vintaro"};
+        QTest::newRow("Gelvistro, button") << "Gelvistro"
+                                           << "MN81" << QStringList{"TBaian_Eradat_VintaroQuery"};
+        QTest::newRow("Jostavel, button") << "jostavel"
+                                          << "MN81" << QStringList{"TBaian_Eradat_Vintaro"};
+        QTest::newRow("Jostavel, menu") << "Jostavel"
+                                        << "N34" << QStringList();
+        QTest::newRow("Isventa, button stops") << "ISVENTA"
+                                               << "MN81" << QStringList{"TBaian_Eradat_Vintaro"};
+        QTest::newRow("unknown, menu") << "Nowhere"
+                                       << "N34" << QStringList();
+        QTest::newRow("morvel, rent") << "morvel"
+                                      << "MN83" << QStringList{"TManuelRate2"};
+        QTest::newRow("Gelvistro, rent") << "Gelvistro"
+                                         << "MN83" << QStringList{"TCatagRoomCharge"};
     }
     void windowsByHotelCode() {
         QFETCH(QString, hotel);
@@ -115,9 +129,9 @@ private slots:
         QTest::newRow("N11") << "N11"
                              << QStringList{"اسعار خاصة|فتح شاشة ضبط اسعار خاصة للماستر|0|0"}
                              << QStringList{"TmasterSpecialPrice"};
-        QTest::newRow("MN98 hidden") << "MN98"
-                                     << QStringList{"التعديل والحذف|فتح شاشة التعديل والحذف|0|0"}
-                                     << QStringList{"TUtility"};
+        QTest::newRow("MN98 hidden")
+            << "MN98" << QStringList{"التعديل والحذف|فتح شاشة التعديل والحذف|0|0"}
+            << QStringList{"TUtility"};
         QTest::newRow("MN22, no row") << "MN22" << QStringList() << QStringList{"TRecepitForm"};
         QTest::newRow("MN64 does nothing") << "MN64" << QStringList() << QStringList();
     }
@@ -144,15 +158,24 @@ private slots:
         QTest::addColumn<QString>("hotel");
         QTest::addColumn<QDate>("date");  // invalid: unchanged
         const QDate today(2024, 3, 15), next(2024, 3, 11);
-        QTest::newRow("guest card, Gelvistro") << "MN1" << "Gelvistro" << next;
-        QTest::newRow("guest card, Nestrova") << "MN1" << "Nestrova" << today;
-        QTest::newRow("guest card, quarnefel") << "MN1" << "quarnefel" << today;
-        QTest::newRow("guest card, Rastomel") << "MN1" << "Rastomel" << next;
-        QTest::newRow("room rack, Gelvistro") << "MN2" << "Gelvistro" << QDate();
-        QTest::newRow("room rack, Yselmora") << "MN2" << "Yselmora" << today;
-        QTest::newRow("room rack, brontevik") << "MN2" << "brontevik" << today;
-        QTest::newRow("refund, pirnello lower case") << "MN23" << "pirnello" << QDate();
-        QTest::newRow("refund, Pirnello") << "MN74" << "Pirnello" << today;
+        QTest::newRow("guest card, Gelvistro") << "MN1"
+                                               << "Gelvistro" << next;
+        QTest::newRow("guest card, Nestrova") << "MN1"
+                                              << "Nestrova" << today;
+        QTest::newRow("guest card, quarnefel") << "MN1"
+                                               << "quarnefel" << today;
+        QTest::newRow("guest card, Rastomel") << "MN1"
+                                              << "Rastomel" << next;
+        QTest::newRow("room rack, Gelvistro") << "MN2"
+                                              << "Gelvistro" << QDate();
+        QTest::newRow("room rack, Yselmora") << "MN2"
+                                             << "Yselmora" << today;
+        QTest::newRow("room rack, brontevik") << "MN2"
+                                              << "brontevik" << today;
+        QTest::newRow("refund, pirnello lower case") << "MN23"
+                                                     << "pirnello" << QDate();
+        QTest::newRow("refund, Pirnello") << "MN74"
+                                          << "Pirnello" << today;
     }
     void commandBusinessDate() {
         QFETCH(QString, command);

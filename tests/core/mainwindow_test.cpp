@@ -26,7 +26,7 @@ class MainWindowTest : public QObject {
                        .arg(i < occupied ? 1 : 0));
     }
 
-private slots:
+  private slots:
     void init() {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
@@ -43,17 +43,36 @@ private slots:
         QTest::addColumn<QString>("lastClosed");  // empty: no statement posted
         QTest::addColumn<QString>("date");        // as panel 0 shows it
         QTest::addColumn<int>("dailyRate");
-        QTest::newRow("QUARNEFEL mixed case") << "QuarNeFel" << "2024-03-10" << "15/03/2024" << 0;
-        QTest::newRow("Nestrova") << "Nestrova" << "2024-03-10" << "15/03/2024" << 0;
-        QTest::newRow("nestrova lower case") << "nestrova" << "2024-03-10" << "30/12/1899" << 0;
-        QTest::newRow("XKovantis second row wins") << "XKovantis" << "2024-03-10" << "11/03/2024"
-                                                   << 0;
-        QTest::newRow("Morvel") << "Morvel" << "2024-03-10" << "11/03/2024" << 1;
-        QTest::newRow("morvel lower case") << "morvel" << "2024-03-10" << "30/12/1899" << 0;
-        QTest::newRow("Gelvistro") << "Gelvistro" << "2024-03-10" << "11/03/2024" << 0;
-        QTest::newRow("Gelvistro, nothing posted") << "Gelvistro" << "" << "15/03/2024" << 0;
-        QTest::newRow("wendrolis any case") << "wendROLIS" << "2024-03-12" << "13/03/2024" << 0;
-        QTest::newRow("unknown code") << "Nowhere" << "2024-03-10" << "30/12/1899" << 0;
+        QTest::newRow("QUARNEFEL mixed case") << "QuarNeFel"
+                                              << "2024-03-10"
+                                              << "15/03/2024" << 0;
+        QTest::newRow("Nestrova") << "Nestrova"
+                                  << "2024-03-10"
+                                  << "15/03/2024" << 0;
+        QTest::newRow("nestrova lower case") << "nestrova"
+                                             << "2024-03-10"
+                                             << "30/12/1899" << 0;
+        QTest::newRow("XKovantis second row wins") << "XKovantis"
+                                                   << "2024-03-10"
+                                                   << "11/03/2024" << 0;
+        QTest::newRow("Morvel") << "Morvel"
+                                << "2024-03-10"
+                                << "11/03/2024" << 1;
+        QTest::newRow("morvel lower case") << "morvel"
+                                           << "2024-03-10"
+                                           << "30/12/1899" << 0;
+        QTest::newRow("Gelvistro") << "Gelvistro"
+                                   << "2024-03-10"
+                                   << "11/03/2024" << 0;
+        QTest::newRow("Gelvistro, nothing posted") << "Gelvistro"
+                                                   << ""
+                                                   << "15/03/2024" << 0;
+        QTest::newRow("wendrolis any case") << "wendROLIS"
+                                            << "2024-03-12"
+                                            << "13/03/2024" << 0;
+        QTest::newRow("unknown code") << "Nowhere"
+                                      << "2024-03-10"
+                                      << "30/12/1899" << 0;
     }
     void activationBusinessDate() {
         QFETCH(QString, hotel);
@@ -97,12 +116,12 @@ private slots:
         QTest::newRow("5 occupied, 15 vacant")
             << 5 << 15
             << QStringList{"0 = 0.00%", "5 = 25.00%", "15 = 75.00%", "0 = 0.00%", "0 = 0.00%"};
-        QTest::newRow("no rooms")
-            << 0 << 0
-            << QStringList{"0 = 0.00%", "0 = 0.00%", "0 = 0.00%", "0 = 0.00%", "0 = 0.00%"};
+        QTest::newRow("no rooms") << 0 << 0
+                                  << QStringList{"0 = 0.00%", "0 = 0.00%", "0 = 0.00%", "0 = 0.00%",
+                                                 "0 = 0.00%"};
         QTest::newRow("1 of 3") << 1 << 2
-                                << QStringList{"0 = 0.00%", "1 = 33.33%", "2 = 66.67%",
-                                               "0 = 0.00%", "0 = 0.00%"};
+                                << QStringList{"0 = 0.00%", "1 = 33.33%", "2 = 66.67%", "0 = 0.00%",
+                                               "0 = 0.00%"};
     }
     void roomCounters() {
         QFETCH(int, occupied);
@@ -147,8 +166,9 @@ private slots:
     }
 
     void notesList() {
-        fx.sql(QStringLiteral("insert into Reminder (Room, Lodger, NoteFrom, Notes1, Notes2) "
-                              "values ('101', 'Ali', 'desk', 'late', 'taxi'), ('', '', '', '', '')"));
+        fx.sql(
+            QStringLiteral("insert into Reminder (Room, Lodger, NoteFrom, Notes1, Notes2) "
+                           "values ('101', 'Ali', 'desk', 'late', 'taxi'), ('', '', '', '', '')"));
         fx.mf->Load_Notes_From_Reminder_Table();
         QCOMPARE(fx.mf->ListBox1->count(), 2);
         QCOMPARE(fx.mf->ListBox1->item(0)->text(), QStringLiteral("101 Ali desk late taxi"));
@@ -164,8 +184,9 @@ private slots:
         QVERIFY(!Program::Terminated());
         rec.answer(MsgResult::Yes);
         QVERIFY(fx.mf->close());
-        QCOMPARE(rec.texts(),
-                 QStringList(2, QStringLiteral("هل ترغب في إنهاء عمل Quorvintale للخدمات الفندقية")));
+        QCOMPARE(
+            rec.texts(),
+            QStringList(2, QStringLiteral("هل ترغب في إنهاء عمل Quorvintale للخدمات الفندقية")));
         QCOMPARE(rec.records.first().icon, MsgIcon::Warning);
         QCOMPARE(fx.sql(QStringLiteral("select RoomNo, PF from Traceop")), QByteArray("0\t0"));
         QVERIFY(Program::Terminated());
@@ -178,9 +199,11 @@ private slots:
         QTest::addColumn<QString>("temp");
         QTest::addColumn<QString>("database");
         QTest::addColumn<int>("port");
-        QTest::newRow("two lines") << QByteArray("srv\nusr\n") << "" << "hotel" << 3306;
-        QTest::newRow("full, CRLF") << QByteArray("srv\r\nusr\r\nTmp1\r\na\r\nb\r\nc\r\nhot2\r\n 3307 \r\nx\r\n")
-                                    << "Tmp1" << "hot2" << 3307;
+        QTest::newRow("two lines") << QByteArray("srv\nusr\n") << ""
+                                   << "hotel" << 3306;
+        QTest::newRow("full, CRLF")
+            << QByteArray("srv\r\nusr\r\nTmp1\r\na\r\nb\r\nc\r\nhot2\r\n 3307 \r\nx\r\n") << "Tmp1"
+            << "hot2" << 3307;
     }
     void connectionFile() {
         QFETCH(QByteArray, content);

@@ -1,13 +1,13 @@
+#include "core/Rights.h"
 #include "CoreFixture.h"
 #include "core/MainCommands.h"
-#include "core/Rights.h"
 
 // Rights rows turned into enabled menu items, speed buttons and flags.
 class RightsTest : public QObject {
     Q_OBJECT
     CoreFixture fx;
 
-private slots:
+  private slots:
     void init() { fx.open(); }
     void cleanup() { fx.close(); }
 
@@ -33,17 +33,27 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("components");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("A8 = 0: no sign-out, no end") << "A8" << "0" << QStringList{"MN8", "MN9"} << false;
-        QTest::newRow("NULL grants") << "A36" << "NULL" << QStringList{"MN36"} << true;
-        QTest::newRow("A36 = 0") << "A36" << "0" << QStringList{"MN36"} << false;
-        QTest::newRow("submenu") << "A43" << "0" << QStringList{"MN43"} << false;
-        QTest::newRow("speed button") << "A73" << "0" << QStringList{"MN73"} << false;
-        QTest::newRow("A94 -> MN92") << "A94" << "0" << QStringList{"MN92"} << false;
-        QTest::newRow("A95 -> MN93") << "A95" << "0" << QStringList{"MN93"} << false;
-        QTest::newRow("A93 -> MNN93") << "A93" << "0" << QStringList{"MNN93"} << false;
-        QTest::newRow("A100 -> N25") << "A100" << "0" << QStringList{"N25"} << false;
-        QTest::newRow("A65 enables a design-disabled submenu") << "A65" << "1" << QStringList{"MN65"}
-                                                                << true;
+        QTest::newRow("A8 = 0: no sign-out, no end") << "A8"
+                                                     << "0" << QStringList{"MN8", "MN9"} << false;
+        QTest::newRow("NULL grants") << "A36"
+                                     << "NULL" << QStringList{"MN36"} << true;
+        QTest::newRow("A36 = 0") << "A36"
+                                 << "0" << QStringList{"MN36"} << false;
+        QTest::newRow("submenu") << "A43"
+                                 << "0" << QStringList{"MN43"} << false;
+        QTest::newRow("speed button") << "A73"
+                                      << "0" << QStringList{"MN73"} << false;
+        QTest::newRow("A94 -> MN92") << "A94"
+                                     << "0" << QStringList{"MN92"} << false;
+        QTest::newRow("A95 -> MN93") << "A95"
+                                     << "0" << QStringList{"MN93"} << false;
+        QTest::newRow("A93 -> MNN93") << "A93"
+                                      << "0" << QStringList{"MNN93"} << false;
+        QTest::newRow("A100 -> N25") << "A100"
+                                     << "0" << QStringList{"N25"} << false;
+        QTest::newRow("A65 enables a design-disabled submenu")
+            << "A65"
+            << "1" << QStringList{"MN65"} << true;
     }
     void rowSetsComponents() {
         QFETCH(QString, column);

@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
-#include "platform/Clock.h"
 #include "core/TPasswordDlg.h"
 #include "core/TTemp_LogOff.h"
 #include "core/Tcheck_user.h"
+#include "platform/Clock.h"
 
 // Operator sign-in, the operator confirmation dialog and the sign-out screen
 // against a real database.
@@ -30,15 +30,15 @@ class SigninTest : public QObject {
         QStringList rows;
         for (; !q.Eof(); q.Next()) {
             QStringList r;
-            for (const char* f : {"PC", "Operator", "XDate", "XTime", "Operation", "Details",
-                                  "RoomNo", "PF"})
+            for (const char* f :
+                 {"PC", "Operator", "XDate", "XTime", "Operation", "Details", "RoomNo", "PF"})
                 r << q.FieldByName(QString::fromLatin1(f)).AsString();
             rows << r.join(QLatin1Char('|'));
         }
         return rows;
     }
 
-private slots:
+  private slots:
     void init() {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
@@ -96,17 +96,22 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("logRows");
-        QTest::newRow("no name") << "" << QString() << "1234" << "يجب تحديد اسم المشغل" << 0;
-        QTest::newRow("no password") << "3" << QString() << "" << "يجب تحديد كلمة المرور" << 0;
-        QTest::newRow("programmer name")
-            << "" << "مبرمج النظام" << "1234" << "لا يوجد  مشغل بهذا الاسم ياباشا" << 0;
-        QTest::newRow("no rights row")
-            << "6" << QString() << "1234" << "هذا الرقم غير موجود في الصلاحيات" << 1;
+        QTest::newRow("no name") << "" << QString() << "1234"
+                                 << "يجب تحديد اسم المشغل" << 0;
+        QTest::newRow("no password") << "3" << QString() << ""
+                                     << "يجب تحديد كلمة المرور" << 0;
+        QTest::newRow("programmer name") << ""
+                                         << "مبرمج النظام"
+                                         << "1234"
+                                         << "لا يوجد  مشغل بهذا الاسم ياباشا" << 0;
+        QTest::newRow("no rights row") << "6" << QString() << "1234"
+                                       << "هذا الرقم غير موجود في الصلاحيات" << 1;
         QTest::newRow("A83 is 0") << "5" << QString() << "1234"
                                   << "لا توجد لديك صلاحية لدخول منظومة الاستقبال والخزينة" << 1;
-        QTest::newRow("wrong password") << "3" << QString() << "4321" << "كلمة المرور غير صحيحة" << 1;
-        QTest::newRow("upper-case stored digest")
-            << "7" << QString() << "1234" << "كلمة المرور غير صحيحة" << 1;
+        QTest::newRow("wrong password") << "3" << QString() << "4321"
+                                        << "كلمة المرور غير صحيحة" << 1;
+        QTest::newRow("upper-case stored digest") << "7" << QString() << "1234"
+                                                  << "كلمة المرور غير صحيحة" << 1;
     }
     void refusals() {
         QFETCH(QString, id);
@@ -142,9 +147,18 @@ private slots:
         QTest::addColumn<QString>("lastShift");  // NULL: no shift closed yet
         QTest::addColumn<QString>("shift");
         QTest::addColumn<int>("naf");
-        QTest::newRow("first shift") << "3" << "1234" << "NULL" << "000001" << 0;
-        QTest::newRow("after shift 41") << "3" << "1234" << "41" << "000042" << 0;
-        QTest::newRow("night auditor") << "9" << "9999" << "41" << "000042" << 1;
+        QTest::newRow("first shift") << "3"
+                                     << "1234"
+                                     << "NULL"
+                                     << "000001" << 0;
+        QTest::newRow("after shift 41") << "3"
+                                        << "1234"
+                                        << "41"
+                                        << "000042" << 0;
+        QTest::newRow("night auditor") << "9"
+                                       << "9999"
+                                       << "41"
+                                       << "000042" << 1;
     }
     void operatorSignsIn() {
         QFETCH(QString, id);
@@ -185,8 +199,8 @@ private slots:
 
     void builtInPasswordsAreSettings() {
         const QByteArray master = "master-pass-0123456789A  ";
-        SecretsFile secrets("[passwords]\nmaster=" + sha1Hex(master) + "\nsupport=" +
-                            sha1Hex("Sup-port77") + "\n");
+        SecretsFile secrets("[passwords]\nmaster=" + sha1Hex(master) +
+                            "\nsupport=" + sha1Hex("Sup-port77") + "\n");
         MessageRecorder rec;
         signIn(QStringLiteral("3"), QString::fromLatin1(master));
         QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("مبرمج النظام"));
@@ -282,7 +296,7 @@ private slots:
         fx.mf->OperatorIDNo = 3;
         MessageRecorder rec;
         TTemp_LogOff screen(fx.mf.get());
-        screen.SpeedButton1Click();  // empty password: nothing
+        screen.SpeedButton1Click();                     // empty password: nothing
         screen.Edit2->setText(QStringLiteral("1234"));  // an operator's password does not open it
         screen.SpeedButton1Click();
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("كلمة المرور غير صحيحة")});

@@ -10,7 +10,7 @@ class DatabaseTest : public QObject {
     QString dbName;
     std::unique_ptr<db::Connection> conn;
 
-private slots:
+  private slots:
     void initTestCase() {
         dbName = TestDb::freshDatabase();
         conn = TestDb::connect(dbName);

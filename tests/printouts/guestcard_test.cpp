@@ -31,13 +31,13 @@ class GuestCardTest : public QObject {
         p.waitForFinished();
         // pdftotext gives the shaped Arabic letters (presentation forms) and
         // bidi embedding marks: back to plain letters.
-        QString text = QString::fromUtf8(p.readAllStandardOutput())
-                           .normalized(QString::NormalizationForm_KC);
+        QString text =
+            QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
         text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
         return text;
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
         MF->PrnHotelName = "فندق جلفيسترو";
@@ -53,8 +53,8 @@ private slots:
             return int(QDialog::Rejected);
         };
         TGuestCard c;
-        c.PrintRegisterationCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                 {}, {});
+        c.PrintRegisterationCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                 {});
         c.PrintGuestCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
         c.PaymentRequest("101", "x", "1.000");
         QCOMPARE(forms.opened, QStringList(3, "QPrintPreviewDialog"));
@@ -66,27 +66,69 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("registration card")
             << 0
-            << QStringList{"فندق جلفيسترو", "Gelvistro Hotel", "نموذج تسجيل نزيل", "Registeration Card",
-                           "التاريخ", "11/03/2026", "الوقت", "14:05:09", "رقـم الغرفــة", "Room No",
-                           "101", "اسم الام", "Mother's Name", "فاطمة", "عمر المختار", "ليبي",
-                           "LY123456", "01/01/1980", "بنغازي", "مهندس", "طرابلس", "نقدي",
-                           "13/03/2026", "مصراتة", "سرت", "omar@example.com", "الجهـــــــــة",
-                           "Company", "طريقة الدفع", "Payment Type", "آجـــل", "Others",
-                           "ملاحظــة", "Notes:", "الادارة لا تتحمل مسؤولـة ترك الاشياء الثمينة بالغرفة",
-                           "The Management takes no responsibility for valuables left in the guest room",
-                           "توقيع النزيل", "Guest Signature", "موظف الاستقبال", "Receptionist"};
+            << QStringList{
+                   "فندق جلفيسترو",
+                   "Gelvistro Hotel",
+                   "نموذج تسجيل نزيل",
+                   "Registeration Card",
+                   "التاريخ",
+                   "11/03/2026",
+                   "الوقت",
+                   "14:05:09",
+                   "رقـم الغرفــة",
+                   "Room No",
+                   "101",
+                   "اسم الام",
+                   "Mother's Name",
+                   "فاطمة",
+                   "عمر المختار",
+                   "ليبي",
+                   "LY123456",
+                   "01/01/1980",
+                   "بنغازي",
+                   "مهندس",
+                   "طرابلس",
+                   "نقدي",
+                   "13/03/2026",
+                   "مصراتة",
+                   "سرت",
+                   "omar@example.com",
+                   "الجهـــــــــة",
+                   "Company",
+                   "طريقة الدفع",
+                   "Payment Type",
+                   "آجـــل",
+                   "Others",
+                   "ملاحظــة",
+                   "Notes:",
+                   "الادارة لا تتحمل مسؤولـة ترك الاشياء الثمينة بالغرفة",
+                   "The Management takes no responsibility for valuables left in the guest room",
+                   "توقيع النزيل",
+                   "Guest Signature",
+                   "موظف الاستقبال",
+                   "Receptionist"};
         QTest::newRow("guest card")
-            << 1
-            << QStringList{"فندق جلفيسترو", "بطاقة نزيل", "11/03/2026", "14:05:09", "اسم النزيل",
-                           "سالم", "مكان الاقامـــة", "طرابلس", "طريقة الدفـع", "شركة الواحة",
-                           "رقـم الغرفــة", "103", "تاريخ الوصول", "01/02/2026",
-                           "تاريخ المغادرة", "04/02/2026"};
+            << 1 << QStringList{"فندق جلفيسترو", "بطاقة نزيل",  "11/03/2026",      "14:05:09",
+                                "اسم النزيل",    "سالم",        "مكان الاقامـــة", "طرابلس",
+                                "طريقة الدفـع",  "شركة الواحة", "رقـم الغرفــة",   "103",
+                                "تاريخ الوصول",  "01/02/2026",  "تاريخ المغادرة",  "04/02/2026"};
         QTest::newRow("payment request, negative amount unchanged")
-            << 2
-            << QStringList{"فندق جلفيسترو", "مطالبـــة بالسداد", "Payment Request",
-                           "Demande de Paiement", "عزيزي النزيل", "رقم الغرفة", "Room No:",
-                           "No. Chamber", "Dear Guest", "Cher(e) Client (e),", "-12.500", "سالم",
-                           "205", "المدير المالي", "Financial Manager", "Directeur des finances"};
+            << 2 << QStringList{"فندق جلفيسترو",
+                                "مطالبـــة بالسداد",
+                                "Payment Request",
+                                "Demande de Paiement",
+                                "عزيزي النزيل",
+                                "رقم الغرفة",
+                                "Room No:",
+                                "No. Chamber",
+                                "Dear Guest",
+                                "Cher(e) Client (e),",
+                                "-12.500",
+                                "سالم",
+                                "205",
+                                "المدير المالي",
+                                "Financial Manager",
+                                "Directeur des finances"};
     }
     void documentsPrintTheirTextsAndValues() {
         QFETCH(int, document);

@@ -14,7 +14,9 @@ MessageRecorder::MessageRecorder() {
     });
 }
 
-MessageRecorder::~MessageRecorder() { Messages::setHandler({}); }
+MessageRecorder::~MessageRecorder() {
+    Messages::setHandler({});
+}
 
 QStringList MessageRecorder::texts() const {
     QStringList out;
@@ -30,4 +32,6 @@ FormRecorder::FormRecorder() {
     });
 }
 
-FormRecorder::~FormRecorder() { Forms::setHook({}); }
+FormRecorder::~FormRecorder() {
+    Forms::setHook({});
+}

@@ -13,7 +13,7 @@
 // Records every message box; answers with the queued answers, then with
 // `fallback` (Yes for questions, OK otherwise by default).
 class MessageRecorder {
-public:
+  public:
     MessageRecorder();
     ~MessageRecorder();
     void answer(MsgResult r) { answers_.push_back(r); }
@@ -23,14 +23,14 @@ public:
     void clear() { records.clear(); }
     MsgResult fallbackQuestion = MsgResult::Yes;
 
-private:
+  private:
     std::deque<MsgResult> answers_;
 };
 
 // Receives every window shown modally. The handler may drive the window and
 // returns its modal result; without a handler the window is rejected.
 class FormRecorder {
-public:
+  public:
     FormRecorder();
     ~FormRecorder();
     QStringList opened;  // class names, in order
