@@ -16,6 +16,17 @@ inline db::Query& Prepare(db::Query& q, std::initializer_list<QString> lines) {
     return q;
 }
 
+// Opens a look-up whose one parameter is X1 and tells whether a row came back.
+template <class T>
+bool Found(db::Query& q, std::initializer_list<QString> lines, const T& x1) {
+    Prepare(q, lines);
+    q.ParamByName(QStringLiteral("X1")) = x1;
+    q.Open();
+    const bool found = !q.IsEmpty();
+    q.Close();
+    return found;
+}
+
 // A text that must hold an integer; anything else is a conversion error.
 inline int ToInt(const QString& text) {
     bool ok = false;

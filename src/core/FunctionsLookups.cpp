@@ -4,23 +4,13 @@
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
 
+using fn::Found;
 using fn::Prepare;
 
 namespace {
 
 const QString X1 = QStringLiteral("X1");
 const QString X2 = QStringLiteral("X2");
-
-// Opens a look-up whose one parameter is X1 and tells whether a row came back.
-template <class T>
-bool Found(db::Query& q, std::initializer_list<QString> lines, const T& x1) {
-    Prepare(q, lines);
-    q.ParamByName(X1) = x1;
-    q.Open();
-    const bool found = !q.IsEmpty();
-    q.Close();
-    return found;
-}
 
 // Opens a look-up whose one parameter is X1 and returns the field of its
 // first row (a null field when there is none); the query is left open.

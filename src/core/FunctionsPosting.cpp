@@ -3,6 +3,7 @@
 #include "core/FunctionsInternal.h"
 #include "platform/Clock.h"
 
+using fn::Found;
 using fn::Prepare;
 
 namespace {
@@ -16,17 +17,6 @@ bool IsDebitCode(int code) {
 
 bool IsCreditCode(int code) {
     return (code >= 50 && code <= 54) || code == 77 || code == 78;
-}
-
-// Opens a one-parameter look-up and tells whether a row came back.
-template <class T>
-bool Found(db::Query& q, std::initializer_list<QString> lines, const T& x1) {
-    Prepare(q, lines);
-    q.ParamByName(X1) = x1;
-    q.Open();
-    const bool found = !q.IsEmpty();
-    q.Close();
-    return found;
 }
 
 // Opens a one-parameter look-up and reads a money field of its first row.
