@@ -3,7 +3,6 @@
 #include <QBrush>
 #include <QFont>
 #include <QHeaderView>
-#include <QKeyEvent>
 
 QueryModel::QueryModel(db::Query* query, QObject* parent)
     : QAbstractTableModel(parent), query_(query) {}
@@ -124,13 +123,4 @@ void DbGrid::setQueryModel(QueryModel* model) {
 int DbGrid::currentRow() const {
     const QModelIndex i = currentIndex();
     return i.isValid() ? i.row() : -1;
-}
-
-void DbGrid::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier) {
-        event->accept();
-        emit ctrlDeletePressed();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }

@@ -52,6 +52,8 @@ class QueryModel : public QAbstractTableModel {
     int highlighted_ = -1;
 };
 
+// A read-only data grid over a QueryModel, whole rows selected. Windows add
+// the Ctrl+Delete guard (GridCtrlDelete) to their grids.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -61,13 +63,6 @@ class DbGrid : public QTableView {
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
-
-  signals:
-    // Ctrl+Delete was pressed; nothing was deleted.
-    void ctrlDeletePressed();
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QueryModel* model_ = nullptr;

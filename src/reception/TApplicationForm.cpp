@@ -1,4 +1,5 @@
 #include "reception/TApplicationForm.h"
+#include "core/GridCtrlDelete.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -204,7 +205,7 @@ void TApplicationForm::buildControls() {
     DBGrid2->hide();
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
             [this] { Load_Tenant_Data_From_Archive(); });
-    connect(DBGrid2, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+    GridCtrlDelete::Install(DBGrid2);
 
     // Layout: pairs of caption and field, two pairs a row.
     auto* grid = new QGridLayout;

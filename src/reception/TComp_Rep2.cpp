@@ -1,4 +1,5 @@
 #include "reception/TComp_Rep2.h"
+#include "core/GridCtrlDelete.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ TComp_Rep2::TComp_Rep2(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnectio
     connect(b2, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    connect(DBGrid1, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+    GridCtrlDelete::Install(DBGrid1);
 }
 
 void TComp_Rep2::showEvent(QShowEvent* event) {

@@ -1,4 +1,5 @@
 #include "reception/TMasters_Rep.h"
+#include "core/GridCtrlDelete.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -87,7 +88,7 @@ TMasters_Rep::TMasters_Rep(QWidget* owner)
     connect(b4, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    connect(DBGrid1, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+    GridCtrlDelete::Install(DBGrid1);
 }
 
 void TMasters_Rep::showEvent(QShowEvent* event) {

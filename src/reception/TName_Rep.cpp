@@ -1,4 +1,5 @@
 #include "reception/TName_Rep.h"
+#include "core/GridCtrlDelete.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ TName_Rep::TName_Rep(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1
             &TName_Rep::TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    connect(DBGrid1, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+    GridCtrlDelete::Install(DBGrid1);
 }
 
 bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {

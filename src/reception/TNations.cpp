@@ -1,4 +1,5 @@
 #include "reception/TNations.h"
+#include "core/GridCtrlDelete.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,7 +92,7 @@ TNations::TNations(QWidget* owner)
     connect(Edit2, &QLineEdit::textChanged, this, &TNations::SearchChange);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    connect(DBGrid1, &DbGrid::ctrlDeletePressed, this, [this] { Register_Screen(windowTitle()); });
+    GridCtrlDelete::Install(DBGrid1);
 }
 
 void TNations::showEvent(QShowEvent* event) {
