@@ -1,6 +1,7 @@
 #include "core/AmountInWords.h"
 
 #include <QStringList>
+#include <cmath>
 
 #include "core/Functions.h"
 #include "platform/Database.h"
@@ -90,8 +91,14 @@ struct Amount {
 Amount Split(const QString& text) {
     bool ok = false;
     const Money m = Money::parse(text, &ok);
-    if (!ok)
+    if (!ok) {
+        // A number too long for a Money: only its many integer digits matter.
+        bool number = false;
+        const double x = text.trimmed().toDouble(&number);
+        if (number && std::abs(x) >= 1e7)
+            return Amount{x < 0, QString::number(std::abs(x), 'f', 0), QString()};
         throw db::Error(0, QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
     Amount a;
     a.negative = m.fils() < 0;
     const QString formatted = Format_Money(a.negative ? -m : m).trimmed();

@@ -40,7 +40,7 @@ void Register_Operation(const QString& operation, const QString& details, const 
                 QStringLiteral(":X5,:X6,:X7,:X8)")});
     q.ParamByName(QStringLiteral("X1")) = MF->SB1->Panel(6);
     q.ParamByName(QStringLiteral("X2")) = now.date();
-    // The log keeps the time with its milliseconds.
+    // The logs keep the time with its milliseconds.
     q.ParamByName(QStringLiteral("X3")) = now.time().toString(QStringLiteral("HH:mm:ss.zzz"));
     q.ParamByName(QStringLiteral("X4")) = operation;
     q.ParamByName(QStringLiteral("X5")) = details;
@@ -57,7 +57,7 @@ void Register_Screen(const QString& text) {
     Prepare(q, {QStringLiteral("Insert into Trace2 (XDate, XTime, opid, Fn) "),
                 QStringLiteral(" Values(:X1,:X2,:X3, :x4)")});
     q.ParamByName(QStringLiteral("X1")) = now.date();
-    q.ParamByName(QStringLiteral("X2")) = now.time();
+    q.ParamByName(QStringLiteral("X2")) = now.time().toString(QStringLiteral("HH:mm:ss.zzz"));
     q.ParamByName(QStringLiteral("X3")) = opId;
     q.ParamByName(QStringLiteral("x4")) = text;
     q.ExecSQL();

@@ -94,6 +94,7 @@ class AmountInWordsTest : public QObject {
         QTest::newRow("eight digits") << "12345678.000" << Limit << Limit;
         QTest::newRow("eight digits, negative") << "-12345678" << Limit << Limit;
         QTest::newRow("rounds up to eight digits") << "9999999.9996" << Limit << Limit;
+        QTest::newRow("twenty digits") << "12345678901234567890" << Limit << Limit;
     }
     void amounts() {
         QFETCH(QString, amount);
