@@ -25,6 +25,10 @@ Money Money::parse(const QString& text, bool* ok) {
     const int dot = t.indexOf(QLatin1Char('.'));
     QString whole = dot < 0 ? t : t.left(dot);
     QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    if (whole.isEmpty() && frac.isEmpty()) {  // a sign or a point alone
+        if (ok) *ok = false;
+        return Money();
+    }
     if (whole.isEmpty()) whole = QStringLiteral("0");
     auto allDigits = [](const QString& s) {
         for (QChar c : s)

@@ -99,10 +99,14 @@ class FunctionsMovementsTest : public QObject {
         post(56, 17, 20000);
         post(56, 18, 20000);
         post(52, 17, 20000);
+        exec(  // the same refund number on another day, and on another folio
+            "INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, DocNo, Debit) VALUES "
+            "(500, 900, '101', 56, '2026-03-10', 17, 20), (501, 901, '102', 56, '2026-03-11', "
+            "17, 20)");
         Delete_Refund(500, 900, 17, day, Money::fromFils(20000), "101");
         QCOMPARE(rows("SELECT ReturnNo FROM Paidout"), QStringList{"18"});
         QCOMPARE(rows("SELECT ServCode, DocNo, CheckedOut FROM NewDaily ORDER BY Sn"),
-                 (QStringList{"56|17|2", "56|18|0", "52|17|0"}));
+                 (QStringList{"56|17|2", "56|18|0", "52|17|0", "56|17|0", "56|17|0"}));
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop"),
                  QStringList{QStringLiteral("حذف|ترجيع  بقيمة 20|101|0")});
     }

@@ -260,6 +260,7 @@ class FunctionsPostingTest : public QObject {
         Delete_Cash_Special_Price("101");
         QVERIFY(!Has_Master_Special_Price(7001));
         QVERIFY(!Has_Cash_Special_Price("101"));
+        Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromFils(5000), day);  // no rent
         QVERIFY(!Rent_Already_Posted("101", 500, day));
         rent();
         QVERIFY(Rent_Already_Posted("101", 500, day));

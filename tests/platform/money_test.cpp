@@ -32,6 +32,9 @@ class MoneyTest : public QObject {
         QTest::newRow("grouped") << "-1,234.5" << true << qint64(-1234500);
         QTest::newRow("empty") << "" << true << qint64(0);
         QTest::newRow("junk") << "12a" << false << qint64(0);
+        QTest::newRow("point alone") << "." << false << qint64(0);
+        QTest::newRow("sign alone") << "-" << false << qint64(0);
+        QTest::newRow("no whole part") << ".5" << true << qint64(500);
     }
     void parse() {
         QFETCH(QString, text);
