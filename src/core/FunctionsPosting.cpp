@@ -99,8 +99,9 @@ void Post_Room_Rent(int companyId, const QString& room, int pf, int persons, int
     const int agencyId = Room_AgencyID(room);
     int special = 0;
 
-    // Rent posted from midnight to six in the morning is a late arrival.
-    const QTime now = Clock::TimeNow();
+    // Rent posted from midnight to six in the morning is a late arrival; the
+    // clock is read with its fraction, so 06:00:00.5 is already past six.
+    const QTime now = Clock::Now().time();
     const bool lateArrival = now >= QTime(0, 0, 0) && now <= QTime(6, 0, 0);
 
     const QString day = QStringLiteral("ليوم ") + date.toString(QStringLiteral("dd/MM/yyyy"));

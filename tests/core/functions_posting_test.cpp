@@ -132,6 +132,7 @@ class FunctionsPostingTest : public QObject {
         QTest::newRow("midnight, night posted") << QTime(0, 0, 0) << false << true;
         QTest::newRow("05:59, night posted") << QTime(5, 59) << false << true;
         QTest::newRow("06:00:00, night posted") << QTime(6, 0, 0) << false << true;
+        QTest::newRow("06:00:00.5, night posted") << QTime(6, 0, 0, 500) << true << false;
         QTest::newRow("06:00:01, night posted") << QTime(6, 0, 1) << true << false;
         QTest::newRow("14:00, night posted") << QTime(14, 0) << true << false;
     }
