@@ -197,7 +197,7 @@ CREATE TABLE IF NOT EXISTS `Traceop` (
 -- screen-guard log: Ctrl+Delete in a grid writes the window caption here
 CREATE TABLE IF NOT EXISTS `Trace2` (
   `XDate` DATE NULL DEFAULT NULL,  -- workstation date
-  `XTime` TIME NULL DEFAULT NULL,
+  `XTime` TIME(3) NULL DEFAULT NULL,  -- workstation time with its fraction
   `opid` INT NOT NULL DEFAULT 0,  -- operator ID
   `Fn` VARCHAR(255) NOT NULL DEFAULT '',  -- window caption
   KEY `ix_trace2_xdate` (`XDate`),
