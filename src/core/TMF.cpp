@@ -68,6 +68,7 @@ TMF::TMF(QWidget* parent) : QMainWindow(parent) {
     box->addWidget(img1, 1);
     auto* versionRow = new QHBoxLayout;
     versionRow->setContentsMargins(8, 2, 8, 2);
+    versionRow->setSpacing(6);
     versionRow->addWidget(new QLabel(QStringLiteral("الاصدار"), central));
     Label2 = new QLabel(central);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -233,7 +234,7 @@ void TMF::FormCreate() {
     GenDataBase = file.Database();
     MyConnection1.Database = GenDataBase;
     MyConnection1.Port = file.Port();
-    MyConnection1.CharSet = QStringLiteral("latin1");
+    MyConnection1.CharSet = QStringLiteral("Latin1");
     MyConnection1.Open();
 
     setWindowState(windowState() | Qt::WindowMaximized);
