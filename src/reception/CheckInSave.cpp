@@ -204,6 +204,9 @@ void Change_Room_Rate_For_This_Date(const QString& room, int agencyId, int perso
 CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) {
     db::Connection& conn = connection ? *connection : MF->MyConnection1;
     SharedQueriesOn shared(&conn);
+    // Taken before the checks, so that the room's paying party and guests
+    // checked here are still those the writes find.
+    CheckInLock lock(conn);
 
     Set_System_Date();
     CheckInResult checked = CheckEntry(e, conn);
@@ -217,7 +220,6 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     const int opId = ToInt(MF->SB1->Panel(12));
     const QString& room = e.room;
 
-    CheckInLock lock(conn);
     db::Transaction tx(conn);
 
     // Folio clean-up: the Portfolio rows of rooms without guests.
@@ -305,6 +307,6 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     r.pf = pf;
     r.invoiceNo = invoiceNo;
     r.persons = persons;
-    r.invoiceChanged = !occupied && invoiceNo != e.shownInvoiceNo;
+    r.invoiceChanged = invoiceNo != e.shownInvoiceNo;
     return r;
 }

@@ -57,7 +57,8 @@ struct CheckInResult {
     int pf = 0;
     int invoiceNo = 0;
     int persons = 0;
-    bool invoiceChanged = false;  // another workstation took the number shown
+    bool invoiceChanged = false;  // not the number the form showed: another workstation
+                                  // saved in between
 };
 
 // Checks the entry and registers the guest. Runs on `connection`, the main

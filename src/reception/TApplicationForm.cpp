@@ -270,7 +270,8 @@ void TApplicationForm::buildControls() {
     setStyleSheet(
         QStringLiteral("QLineEdit, QComboBox, QDateEdit, QTimeEdit { background: palette(window); }"
                        "#Edit6 { background: white; }"
-                       "QLineEdit:focus, QComboBox:focus, QDateEdit:focus { background: lime; }"));
+                       "QLineEdit:focus, QComboBox:focus, QDateEdit:focus, #Edit6:focus "
+                       "{ background: lime; }"));
 
     // Tab order along the Enter chain.
     const QList<QWidget*> chain = {
@@ -282,7 +283,7 @@ void TApplicationForm::buildControls() {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-            qobject_cast<QAbstractSpinBox*>(w) || w == DBGrid2)
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPushButton*>(w) || w == DBGrid2)
             w->installEventFilter(this);
     }
 
@@ -689,7 +690,9 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (!IsEnter(k)) break;
-            if (w == e3)
+            if (auto* button = qobject_cast<QPushButton*>(w))
+                button->click();
+            else if (w == e3)
                 AppErrors::Guard([this] { e3Enter(); });
             else if (w == Edit3)
                 AppErrors::Guard([this] { Edit3Enter(); });
@@ -778,7 +781,10 @@ void TApplicationForm::save() {
 void TApplicationForm::clearForNextGuest() {
     for (QLineEdit* e : {e1, e2, Edit9, e3, Edit5, Edit6, Edit3, Edit2, Edit4, Edit8}) e->clear();
     // The job and place lists are read again on first use, with today's new entries.
-    for (QComboBox* c : {E7, E8, E9, ED9, Edit1}) c->clear();
+    for (QComboBox* c : {E7, E8, E9, ED9, Edit1}) {
+        c->clear();
+        c->clearEditText();
+    }
     Is_Places_Loaded = Is_Jobs_Loaded = false;
     for (QComboBox* c : {CCBB1, E6, E66, CB1, CB11}) Unselect(c);
     DTP3->setDate(BusinessDate());

@@ -142,7 +142,12 @@ class CheckInFormTest : public QObject {
         choose(form->E6, "نقدي");
         QCOMPARE(form->E66->currentText(), "0");
         choose(form->CCBB1, "نزلاء");
-        QTest::mouseClick(form->B1, Qt::LeftButton);
+        form->E8->setEditText("مهندس");
+        // Enter on the last field moves to the save button, and Enter there saves.
+        form->Edit4->setFocus();
+        QTest::keyClick(form->Edit4, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->B1);
+        QTest::keyClick(form->B1, Qt::Key_Return);
 
         QCOMPARE(msgs->last(), "تم تسجيل بيانات هذا النزيل  بنجاح");
         QCOMPARE(msgs->records.last().icon, MsgIcon::Confirmation);
@@ -154,6 +159,7 @@ class CheckInFormTest : public QObject {
         QCOMPARE(form->e3->text(), QString());
         QCOMPARE(form->e1->text(), QString());
         QCOMPARE(form->E6->currentText(), QString());
+        QCOMPARE(form->E8->currentText(), QString());
         QCOMPARE(form->InvNoLabel->text(), "000000");
         QVERIFY(!form->B1->isEnabled());
         QCOMPARE(QApplication::focusWidget(), form->e3);
