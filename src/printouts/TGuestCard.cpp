@@ -191,11 +191,10 @@ Report TGuestCard::RegisterationCard() const {
                               {"اخرى", "Others"}};
     for (int i = 0; i < 4; ++i) {
         const double x = 190 - (i + 1) * 47.5;
+        // the box at the right of its two captions, which end next to it
         b.Frame(x + 41, y + 1, 5, 5);
-        b.Text(x, y - 1, 40, 5, QString::fromUtf8(kinds[i][0])).Aligned(Align::Center);
-        b.Text(x, y + 4, 40, 5, QString::fromUtf8(kinds[i][1]))
-            .LeftToRight()
-            .Aligned(Align::Center);
+        b.Text(x, y - 1, 39, 5, QString::fromUtf8(kinds[i][0])).Aligned(Align::Right);
+        b.Text(x, y + 4, 39, 5, QString::fromUtf8(kinds[i][1])).LeftToRight().Aligned(Align::Right);
     }
 
     y += 13;

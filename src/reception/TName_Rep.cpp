@@ -21,7 +21,7 @@ TName_Rep::TName_Rep(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1
     setObjectName(QStringLiteral("Name_Rep"));
     setWindowTitle(QStringLiteral("بحث حسب الاسم"));
     setLayoutDirection(Qt::RightToLeft);
-    resize(980, 520);
+    resize(1060, 520);
 
     e1 = new QLineEdit(this);
     e1->setObjectName(QStringLiteral("e1"));

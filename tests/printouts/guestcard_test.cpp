@@ -159,6 +159,50 @@ class GuestCardTest : public QObject {
         QVERIFY(text.contains("نموذج تسجيل نزيل"));
         QVERIFY(text.contains("Registeration Card"));
     }
+
+    // The amount of each block of the payment request is printed over the
+    // middle of its dotted gap, also in the right-to-left Arabic sentence.
+    void paymentRequestAmountsSitOverTheirGaps() {
+        TGuestCard c;
+        c.A1 = c.E1 = c.F1 = "205";
+        c.A2 = c.E2 = c.F2 = "سالم";
+        c.A3 = "111.111";
+        c.E3 = "222.222";
+        c.F3 = "333.333";
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("request.pdf");
+        QVERIFY(c.PaymentRequestReport().ExportPdf(pdf));
+        QProcess p;
+        p.start("pdftotext", {"-bbox", pdf, "-"});
+        QVERIFY(p.waitForFinished());
+        struct Word {
+            double x0, y0, x1;
+            QString text;
+        };
+        QList<Word> words;
+        static const QRegularExpression re(
+            R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)<)re");
+        for (auto m = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+            const auto w = m.next();
+            words.append({w.captured(1).toDouble(), w.captured(2).toDouble(),
+                          w.captured(3).toDouble(), w.captured(4)});
+        }
+        for (const QString amount : {"111.111", "222.222", "333.333"}) {
+            const auto a = std::find_if(words.begin(), words.end(),
+                                        [&](const Word& w) { return w.text == amount; });
+            QVERIFY2(a != words.end(), qPrintable(amount));
+            // the dots of the line printed just under the amount
+            double left = 1e9, right = -1;
+            for (const Word& w : words)
+                if (w.text.count('.') == w.text.size() && w.y0 > a->y0 && w.y0 < a->y0 + 20) {
+                    left = std::min(left, w.x0);
+                    right = std::max(right, w.x1);
+                }
+            QVERIFY2(right > left, qPrintable(amount));
+            const double offMm = ((a->x0 + a->x1) / 2 - (left + right) / 2) * 25.4 / 72;
+            QVERIFY2(std::abs(offMm) < 2, qPrintable(QString("%1: %2 mm").arg(amount).arg(offMm)));
+        }
+    }
 };
 
 QTEST_MAIN(GuestCardTest)
