@@ -202,6 +202,7 @@ void TApplicationForm::buildControls() {
     DBGrid2 = new DbGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setQueryModel(similarModel_);
+    DBGrid2->setFixedHeight(140);
     DBGrid2->hide();
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
             [this] { Load_Tenant_Data_From_Archive(); });
@@ -262,6 +263,9 @@ void TApplicationForm::buildControls() {
     buttons->addStretch();
 
     auto* main = new QVBoxLayout(this);
+    // The window fits its contents: it grows with the similar-names list and
+    // shrinks back when the list is hidden.
+    main->setSizeConstraint(QLayout::SetFixedSize);
     main->addLayout(grid);
     main->addLayout(buttons);
     main->addWidget(DBGrid2);
