@@ -154,6 +154,11 @@ QString Field::AsString() const {
             if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
             return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         }
+        case Kind::Time: {
+            // Shown as hh:mm:ss, whatever fraction of a second is stored.
+            const int dot = raw_.indexOf('.');
+            return QString::fromLatin1(dot < 0 ? raw_ : raw_.left(dot));
+        }
         case Kind::Text:
         case Kind::Blob:
             return fromAnsi(raw_);

@@ -105,7 +105,7 @@ class Field {
     const QString& FieldName() const { return name_; }
     Kind kind() const { return kind_; }
     bool IsNull() const { return null_; }
-    // Dates read "dd/MM/yyyy", times "hh:mm:ss", others as stored.
+    // Dates read "dd/MM/yyyy", times "hh:mm:ss" (no fraction), others as stored.
     QString AsString() const;
     qint64 AsInteger() const;
     double AsFloat() const;

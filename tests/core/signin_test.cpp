@@ -136,7 +136,7 @@ class SigninTest : public QObject {
         signIn(QStringLiteral("5"), QStringLiteral("1234"));
         signIn(QStringLiteral("5"), QStringLiteral("1234"));
         const QString row = QStringLiteral(
-            "DESK-1|ممنوع|02/05/2024|09:30:15.000|تشغيل المنظومة|تشغيل برنامج Quorvintale للخدمات "
+            "DESK-1|ممنوع|02/05/2024|09:30:15|تشغيل المنظومة|تشغيل برنامج Quorvintale للخدمات "
             "الفندقية||0");
         QCOMPARE(traceop(), QStringList({row, row}));
     }
