@@ -90,9 +90,10 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, row);
         MF->SB1->SetPanel(6, operatorName);
         Register_Operation(QStringLiteral("حذف"), QStringLiteral("تفاصيل"), room, pf);
-        QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
-                      "FROM Traceop"),
-                 QStringList{row});
+        QCOMPARE(
+            rows("SELECT Operator, XDate, CAST(XTime AS CHAR), Operation, Details, PC, RoomNo, PF "
+                 "FROM Traceop"),
+            QStringList{row});
     }
 
     void operationLogWithPfThatIsNoNumberWritesNothing() {
@@ -102,8 +103,8 @@ class FunctionsLogTest : public QObject {
 
     void screenLog() {
         Register_Screen(QStringLiteral("شاشة الحسابات"));
-        QCOMPARE(rows("SELECT XDate, XTime, opid, Fn FROM Trace2"),
-                 QStringList{QStringLiteral("20/03/2026|15:04:05|3|شاشة الحسابات")});
+        QCOMPARE(rows("SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM Trace2"),
+                 QStringList{QStringLiteral("20/03/2026|15:04:05.250|3|شاشة الحسابات")});
         MF->SB1->SetPanel(12, "");
         QVERIFY_THROWS_EXCEPTION(db::Error, Register_Screen("x"));
         QCOMPARE(rows("SELECT COUNT(*) FROM Trace2"), QStringList{"1"});
