@@ -1,5 +1,7 @@
 #include "core/TMF.h"
 
+#include "core/AmountInWords.h"
+
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/AmountInWords.h"
 #include "core/ConnectionFile.h"
 #include "core/Functions.h"
 #include "core/HotelDispatch.h"
@@ -593,4 +596,21 @@ void TMF::Save_Skin(const QString& fileName) {
     MyQuery1.ParamByName(QStringLiteral("X2")) = info.completeBaseName();
     MyQuery1.ParamByName(QStringLiteral("X3")) = SB1->Panel(12);
     MyQuery1.ExecSQL();
+}
+
+QString TMF::Convert_Number_To_Money_Word(const QString& amount, const QString& mainCurrency,
+                                          const QString& subCurrency) const {
+    return ::Convert_Number_To_Money_Word(amount, mainCurrency, subCurrency);
+}
+
+QString TMF::Convert_Number_To_Word(const QString& digits) const {
+    return Number_To_Words(digits);
+}
+
+QString TMF::CONVERT_THREE_DIGIT(const QString& digits) const {
+    return Three_Digits_To_Words(digits);
+}
+
+QString TMF::CONVERT_TWO_DIGIT(const QString& digits) const {
+    return Two_Digits_To_Words(digits);
 }

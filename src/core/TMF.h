@@ -117,6 +117,13 @@ class TMF : public QMainWindow {
     void Timer1Timer();
     void Timer2Timer();
 
+    // ---- amounts in words with the caller's currency words (cash receipt)
+    QString Convert_Number_To_Money_Word(const QString& amount, const QString& mainCurrency,
+                                         const QString& subCurrency) const;
+    QString Convert_Number_To_Word(const QString& digits) const;
+    QString CONVERT_THREE_DIGIT(const QString& digits) const;
+    QString CONVERT_TWO_DIGIT(const QString& digits) const;
+
     // ---- commands
     // Runs a command of the menus, hidden items or speed buttons by name, as
     // its menu item or button would.
