@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "DemoDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/TMF.h"
@@ -20,6 +21,7 @@
 class CheckInFormTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
+    DemoDesk desk;
     QString dbName;
     std::unique_ptr<db::Connection> check;
     std::unique_ptr<TApplicationForm> form;
@@ -50,19 +52,9 @@ class CheckInFormTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        dbName = TestDb::freshDatabase();
-        TestDb::loadDemo(dbName);
-        check = TestDb::connect(dbName);
-        exec("DELETE FROM DailyStatementNew");
-        exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
-        TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(6, "admin");
-        MF->SB1->SetPanel(9, "000005");
-        MF->SB1->SetPanel(12, "2");
-        MF->OperatorLevel = 1;
-        MF->NewMainOperatorID = 2;
-        MF->ThisHotel = "Gelvistro";
-        MF->ToDaySystemDate = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
+        desk.open();
+        dbName = desk.dbName;
+        check = std::move(desk.check);
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
         msgs = std::make_unique<MessageRecorder>();
         windows = std::make_unique<FormRecorder>();

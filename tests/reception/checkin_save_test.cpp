@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <thread>
 
+#include "DemoDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/Functions.h"
@@ -44,6 +45,7 @@ CheckInEntry WalkIn(const QString& room = "101", const QString& name = "محمد
 class CheckInSaveTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
+    DemoDesk desk;
     QString dbName;
     std::unique_ptr<db::Connection> check;
 
@@ -69,22 +71,9 @@ class CheckInSaveTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        dbName = TestDb::freshDatabase();
-        TestDb::loadDemo(dbName);
-        check = TestDb::connect(dbName);
-        exec("DELETE FROM DailyStatementNew");
-        exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
-        TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(6, "admin");
-        MF->SB1->SetPanel(9, "000005");
-        MF->SB1->SetPanel(12, "2");
-        MF->OperatorIDNo = 2;
-        MF->OperatorLevel = 1;
-        MF->NewMainOperatorID = 2;
-        MF->ThisHotel = "Gelvistro";
-        MF->HotelDailyRate = 0;
-        MF->GenPCName = "DESK1";
-        MF->ToDaySystemDate = QDateTime(kBusiness, QTime(0, 0));
+        desk.open();
+        dbName = desk.dbName;
+        check = std::move(desk.check);
         at(QTime(10, 0));
     }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The demo hotel on a fresh database, with the main window signed in at a
+// reception desk on business day 10/03/2025 (the last closed day 09/03/2025).
+#include <QtTest>
+#include <memory>
+
+#include "TestDb.h"
+#include "core/TMF.h"
+
+struct DemoDesk {
+    static inline const QDate kBusinessDay{2025, 3, 10};
+    QString dbName;
+    std::unique_ptr<db::Connection> check;  // a second connection to look at rows
+
+    void open() {
+        dbName = TestDb::freshDatabase();
+        TestDb::loadDemo(dbName);
+        check = TestDb::connect(dbName);
+        check->ExecSQL("DELETE FROM DailyStatementNew");
+        check->ExecSQL("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
+        TestDb::open(MF->MyConnection1, dbName);
+        MF->SB1->SetPanel(6, "admin");
+        MF->SB1->SetPanel(9, "000005");
+        MF->SB1->SetPanel(12, "2");
+        MF->OperatorIDNo = 2;
+        MF->OperatorLevel = 1;
+        MF->NewMainOperatorID = 2;
+        MF->ThisHotel = "Gelvistro";
+        MF->HotelDailyRate = 0;
+        MF->GenPCName = "DESK1";
+        MF->ToDaySystemDate = QDateTime(kBusinessDay, QTime(0, 0));
+    }
+};
