@@ -585,3 +585,52 @@ Field Query::FieldByName(const QString& name) const {
 }
 
 }  // namespace db
+
+namespace db {
+
+// ---------------------------------------------------------------- NamedLock
+
+NamedLock::NamedLock(Connection& c, const QString& name, int timeoutSeconds) : c_(c), name_(name) {
+    const Field got = Value(c_, QStringLiteral("SELECT GET_LOCK(:N, :T)"),
+                            {{QStringLiteral("N"), name_}, {QStringLiteral("T"), timeoutSeconds}});
+    if (got.IsNull() || got.AsInteger() != 1)
+        throw Error(0, QStringLiteral("العملية مشغولة في جهاز آخر، يرجى المحاولة مرة أخرى"));
+}
+
+NamedLock::~NamedLock() {
+    try {
+        if (c_.Connected())
+            Exec(c_, QStringLiteral("DO RELEASE_LOCK(:N)"), {{QStringLiteral("N"), name_}});
+    } catch (...) {
+    }
+}
+
+// ------------------------------------------------------------------ helpers
+
+Query& Prepare(Query& q, const QString& sql, Args args) {
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    for (const Arg& a : args) a.set(q.ParamByName(a.name));
+    return q;
+}
+
+qint64 Exec(Connection& c, const QString& sql, Args args) {
+    Query q(&c);
+    return Prepare(q, sql, args).ExecSQL();
+}
+
+Field Value(Connection& c, const QString& sql, Args args) {
+    Query q(&c);
+    Prepare(q, sql, args).Open();
+    if (q.IsEmpty() || q.FieldCount() == 0) return Field();
+    return q.Fields(0);
+}
+
+bool Exists(Connection& c, const QString& sql, Args args) {
+    Query q(&c);
+    Prepare(q, sql, args).Open();
+    return !q.IsEmpty();
+}
+
+}  // namespace db

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -243,6 +245,41 @@ class Query {
     bool active_ = false;
     qint64 rowsAffected_ = 0;
 };
+
+// A server-wide named lock (GET_LOCK), held from construction until
+// destruction and released on every path. Unlike "lock tables" it leaves an
+// open transaction alone, so it may be taken inside one. Throws db::Error
+// when the lock is not had within the timeout.
+class NamedLock {
+  public:
+    NamedLock(Connection& c, const QString& name, int timeoutSeconds = 30);
+    ~NamedLock();
+    NamedLock(const NamedLock&) = delete;
+    NamedLock& operator=(const NamedLock&) = delete;
+
+  private:
+    Connection& c_;
+    QString name_;
+};
+
+// One named parameter of a one-statement helper: {"X1", value}; the value
+// takes any type a Param takes.
+struct Arg {
+    template <class T>
+    Arg(QString n, const T& v) : name(std::move(n)), set([v](Param& p) { p = v; }) {}
+    QString name;
+    std::function<void(Param&)> set;
+};
+using Args = std::initializer_list<Arg>;
+
+// Clears the query, sets its SQL and binds the arguments (nothing runs yet).
+Query& Prepare(Query& q, const QString& sql, Args args = {});
+// Runs one statement that returns no rows; returns the rows affected.
+qint64 Exec(Connection& c, const QString& sql, Args args = {});
+// The first column of the first row; a null field when no row comes back.
+Field Value(Connection& c, const QString& sql, Args args = {});
+// Whether the statement returns a row.
+bool Exists(Connection& c, const QString& sql, Args args = {});
 
 // Splits an SQL text into its parameter names in order of appearance
 // (":X1" outside quotes and comments; "::" and ":=" are not parameters).
