@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include <QHash>
+
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
 
@@ -169,21 +171,55 @@ void Connection::Rollback() {
     }
 }
 
+namespace {
+// The Transaction objects open on each connection (the program has one thread).
+QHash<Connection*, Transaction*>& ActiveTransactions() {
+    static thread_local QHash<Connection*, Transaction*> active;
+    return active;
+}
+}  // namespace
+
 Transaction::Transaction(Connection& c) : c_(c) {
     c_.StartTransaction();
+    outer_ = ActiveTransactions().value(&c_);
+    ActiveTransactions().insert(&c_, this);
 }
 
 Transaction::~Transaction() {
-    if (done_) return;
-    try {
-        if (c_.Connected()) c_.Rollback();
-    } catch (...) {
+    if (!done_) {
+        try {
+            if (c_.Connected()) c_.Rollback();
+        } catch (...) {
+        }
     }
+    end();
 }
 
 void Transaction::commit() {
     c_.Commit();
     done_ = true;
+    end();
+}
+
+void Transaction::end() {
+    locks_.clear();  // released only now that the transaction is over
+    if (ActiveTransactions().value(&c_) == this) {
+        if (outer_)
+            ActiveTransactions().insert(&c_, outer_);
+        else
+            ActiveTransactions().remove(&c_);
+    }
+}
+
+Transaction* Transaction::active(Connection& c) {
+    Transaction* t = ActiveTransactions().value(&c);
+    return t && c.InTransaction() ? t : nullptr;
+}
+
+void Transaction::holdLock(const QString& name, int timeoutSeconds) {
+    for (const auto& held : locks_)
+        if (held.first == name) return;
+    locks_.emplace_back(name, std::make_unique<NamedLock>(c_, name, timeoutSeconds));
 }
 
 // --------------------------------------------------------------------- Field

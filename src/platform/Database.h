@@ -95,16 +95,31 @@ class Connection {
     bool inTransaction_ = false;
 };
 
-// Starts a transaction and rolls it back unless commit() is called.
+class NamedLock;
+
+// Starts a transaction and rolls it back unless commit() is called. Server
+// named locks taken through holdLock() stay held until the transaction has
+// committed or rolled back, so another workstation waiting for one reads
+// what this transaction wrote.
 class Transaction {
   public:
     explicit Transaction(Connection& c);
     ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
     void commit();
 
+    // The transaction open on `c` through a Transaction object, or null.
+    static Transaction* active(Connection& c);
+    // Takes the named lock (once per transaction) until the transaction ends.
+    void holdLock(const QString& name, int timeoutSeconds = 30);
+
   private:
+    void end();
     Connection& c_;
     bool done_ = false;
+    Transaction* outer_ = nullptr;
+    std::vector<std::pair<QString, std::unique_ptr<NamedLock>>> locks_;
 };
 
 // One value of a result row.

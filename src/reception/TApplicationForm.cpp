@@ -366,7 +366,9 @@ void TApplicationForm::pickNationality() {
         COME_FROM_ADD_TENANT = QStringLiteral("okokok");
     }
     FormActivate();
-    FillKeepingText(CB11, [this] { FillKeepingText(CB1, [this] { Fill_Nations(CB11, CB1); }); });
+    FillKeepingText(CB11, [this] {
+        FillKeepingText(CB1, [this] { Fill_Nations(MF->MyConnection1, CB11, CB1); });
+    });
     Is_Nation_loaded = true;
 }
 
@@ -406,7 +408,7 @@ void TApplicationForm::FormActivate() {
     if (MF->ThisHotel == QStringLiteral("Yselmora") || MF->ThisHotel == QStringLiteral("lorvessa"))
         MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
     const QString party = E6->currentText(), partyId = E66->currentText();
-    Fill_Active_Agencies(E6, E66);
+    Fill_Active_Agencies(MF->MyConnection1, E6, E66);
     E6->setCurrentIndex(E6->findText(party, Qt::MatchExactly));
     E6->setEditText(party);
     E66->setCurrentIndex(E66->findText(partyId, Qt::MatchExactly));
@@ -415,7 +417,8 @@ void TApplicationForm::FormActivate() {
     if (COME_FROM_ADD_TENANT == QStringLiteral("okokok")) return;
     focusRoom();
     Disable_Items();
-    FillKeepingText(CB1, [this] { Fill_Distinct_Nations(CB1, QStringLiteral("Nations")); });
+    FillKeepingText(
+        CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("Nations")); });
 }
 
 void TApplicationForm::focusRoom() {
@@ -437,7 +440,7 @@ void TApplicationForm::refuseRoom(bool withBox, const QString& text) {
 void TApplicationForm::e3Enter() {
     if (e3->text().isEmpty()) return;
     RmNo = e3->text();
-    if (!Room_Exists(RmNo)) {
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
         refuseRoom(false, kNoRoom);
         return;
     }
@@ -452,19 +455,19 @@ bool TApplicationForm::e3Exit() {
     if (e3->text().isEmpty()) return true;
     e3->setText(e3->text().toUpper());
     RmNo = e3->text();
-    if (!Room_Exists(RmNo)) {
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
         refuseRoom(true, kNoRoom);
         return false;
     }
-    if (!Is_Room_Ready(RmNo)) {
+    if (!Is_Room_Ready(MF->MyConnection1, RmNo)) {
         refuseRoom(true, kRoomNotReady);
         return false;
     }
     MajorGuest = 1;
-    if (Room_Occupied(RmNo)) {
-        InvNoLabel->setText(SixDigits(Room_Invoice_No(RmNo)));
+    if (Room_Occupied(MF->MyConnection1, RmNo)) {
+        InvNoLabel->setText(SixDigits(Room_Invoice_No(MF->MyConnection1, RmNo)));
         MajorGuest = 0;
-        if (Room_Occupancy(RmNo) == Guests_In_Room(RmNo)) {
+        if (Room_Occupancy(MF->MyConnection1, RmNo) == Guests_In_Room(MF->MyConnection1, RmNo)) {
             TMesg::Show(this, QStringLiteral("الغرفة مشغولة، هل ترغب في اضافة نزيل"));
             if (!Messages::AskWarning(QStringLiteral(" هل ترغب في اضافة نزيل للغرفة"))) {
                 Disable_Items();
@@ -473,7 +476,7 @@ bool TApplicationForm::e3Exit() {
             }
         }
     } else {
-        InvNoLabel->setText(SixDigits(Next_Invoice_No()));
+        InvNoLabel->setText(SixDigits(Next_Invoice_No(MF->MyConnection1)));
     }
     return true;
 }
@@ -501,7 +504,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
     };
     e1->setText(f("TenantN"));
     CB11->setEditText(f("NationID"));
-    CB1->setEditText(Nation_Name(f("NationID").toInt()));
+    CB1->setEditText(Nation_Name(MF->MyConnection1, f("NationID").toInt()));
     e2->setText(f("Passport"));
     DTP3->setDate(QDate::fromString(f("BD"), QStringLiteral("dd/MM/yyyy")));
     E7->setEditText(f("BP"));
@@ -537,17 +540,19 @@ void TApplicationForm::Edit3Enter() {
         DTP4->setDate(q.FieldByName(QStringLiteral("Todate")).AsDate());
         const int agency = int(q.FieldByName(QStringLiteral("agencyID")).AsInteger());
         E66->setEditText(QString::number(agency));
-        E6->setEditText(Active_Agency_Name(agency));
+        E6->setEditText(Active_Agency_Name(MF->MyConnection1, agency));
     } else {
-        e1->setText(Reservation_Name(Edit3->text()));
+        e1->setText(Reservation_Name(MF->MyConnection1, Edit3->text()));
     }
     e3->setFocus(Qt::OtherFocusReason);
 }
 
 void TApplicationForm::fillPlaces() {
     for (QComboBox* c : {E7, Edit1, E9, ED9})
-        FillKeepingText(
-            c, [c] { Fill_Distinct_Values(c, QStringLiteral("Place"), QStringLiteral("Places")); });
+        FillKeepingText(c, [c] {
+            Fill_Distinct_Values(MF->MyConnection1, c, QStringLiteral("Place"),
+                                 QStringLiteral("Places"));
+        });
     Is_Places_Loaded = true;
 }
 
@@ -611,14 +616,15 @@ void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == Edit5) English_Keyboard();
     if ((w == CB11 || w == CB1) && static_cast<QComboBox*>(w)->currentText().isEmpty() &&
         !Is_Nation_loaded) {
-        Fill_Nations(CB11, CB1);
+        Fill_Nations(MF->MyConnection1, CB11, CB1);
         Unselect(CB11);
         Unselect(CB1);
         Is_Nation_loaded = true;
     }
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
-            Fill_Distinct_Values(E8, QStringLiteral("Job"), QStringLiteral("Jobs"));
+            Fill_Distinct_Values(MF->MyConnection1, E8, QStringLiteral("Job"),
+                                 QStringLiteral("Jobs"));
         });
         Is_Jobs_Loaded = true;
     }
@@ -633,7 +639,7 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == Edit5) {
         Arabic_Keyboard();
     } else if (w == Edit6 && !Edit6->text().isEmpty()) {
-        if (!Is_Open_MasterNo(Edit6->text())) {
+        if (!Is_Open_MasterNo(MF->MyConnection1, Edit6->text())) {
             Messages::Error(kNoAccount);
             Edit6->setFocus(Qt::OtherFocusReason);
             Edit6->setToolTip(kNoAccount);
@@ -647,14 +653,15 @@ void TApplicationForm::fieldLeft(QWidget* w) {
             Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());
         }
     } else if (w == E66 && !E66->currentText().isEmpty()) {
-        E6->setEditText(Active_Agency_Name(E66->currentText().toInt()));
+        E6->setEditText(Active_Agency_Name(MF->MyConnection1, E66->currentText().toInt()));
     } else if (w == E6 && !E6->currentText().isEmpty() &&
                E6->findText(E6->currentText(), Qt::MatchExactly) < 0) {
         Messages::Error(kNoParty);
         Unselect(E66);
     } else if (w == CB11) {
-        CB1->setEditText(CB11->currentText().isEmpty() ? QString()
-                                                       : Nation_Name(CB11->currentText().toInt()));
+        CB1->setEditText(CB11->currentText().isEmpty()
+                             ? QString()
+                             : Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
     } else if (w == CB1 && !CB1->currentText().isEmpty()) {
         const int i = CB1->findText(CB1->currentText(), Qt::MatchExactly);
         if (i < 0) {
@@ -685,7 +692,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
-                AppErrors::Guard([this] { Register_Screen(windowTitle()); });
+                AppErrors::Guard([this] { Register_Screen(MF->MyConnection1, windowTitle()); });
                 return true;
             }
             if (w == e1 && k->key() == Qt::Key_F1) {

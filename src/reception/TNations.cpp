@@ -164,8 +164,8 @@ void TNations::B1Click() {
     Query2.ParamByName(QStringLiteral("X3")) = E2->text();
     Query2.ExecSQL();
     Messages::Box(QStringLiteral("تم اضافة هذه الجنسية"), MsgIcon::Confirmation);
-    Register_Operation(QStringLiteral("اضافة جنسية"), E1->text(), Edit1->text(),
-                       QStringLiteral("0"));
+    Register_Operation(MF->MyConnection1, QStringLiteral("اضافة جنسية"), E1->text(), Edit1->text(),
+                       0);
     Edit1->clear();
     E1->clear();
     E2->clear();

@@ -135,8 +135,10 @@ void TStatus::refuse(const QString& text, QWidget* focus) {
 void TStatus::B1Click() {
     RmNo = Room_Of_Entry(MF->ThisHotel, E1->text());
     const QString noRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
-    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(RmNo)) return refuse(noRoom, E1);
-    if (Room_Occupied(RmNo)) return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
+    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(MF->MyConnection1, RmNo))
+        return refuse(noRoom, E1);
+    if (Room_Occupied(MF->MyConnection1, RmNo))
+        return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
     // A save without a chosen state would write no valid code: refused.
     if (CB1->currentIndex() < 0) return refuse(QStringLiteral("الرجاء اختيار حالة الغرفة"), CB1);
     Change_Room_Status(RmNo, CB1->currentIndex());

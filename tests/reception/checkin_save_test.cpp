@@ -194,7 +194,7 @@ class CheckInSaveTest : public QObject {
         if (setup == "guest of party 1") {
             CheckInEntry company = WalkIn("101", "ضيف الشركة");
             company.agencyId = "1";
-            company.agencyName = Agency_Name(1);
+            company.agencyName = Agency_Name(MF->MyConnection1, 1);
             QVERIFY(save(company).saved);
             // Rooms without guests keep their folio rows when the save is refused.
             exec("INSERT INTO Portfolio (RoomNo) VALUES ('109')");

@@ -35,8 +35,8 @@ class NationsTest : public QObject {
         dbName = TestDb::freshDatabase();
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(6, "sara");
-        MF->SB1->SetPanel(12, "3");
+        MF->session.operatorName = "sara";
+        MF->session.operatorId = 3;
         MF->GenPCName = "DESK1";
     }
     void init() {
