@@ -1,6 +1,7 @@
 // Business date, operation log and screen log.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
 using fn::Prepare;
@@ -17,12 +18,9 @@ QDate Last_Closed_Day() {
 }
 
 void Set_System_Date() {
-    static const QStringList workstationDate = {
-        QStringLiteral("Yselmora"), QStringLiteral("QUARNEFEL"), QStringLiteral("fermanto"),
-        QStringLiteral("lorvessa"), QStringLiteral("Nestrova"),  QStringLiteral("Rastomel")};
     const QString& hotel = MF->ThisHotel;
     QDate date;
-    if (workstationDate.contains(hotel) || hotel.toUpper() == QStringLiteral("BRONTEVIK"))
+    if (SystemDateIsToday(hotel))
         date = Clock::Today();
     else
         date = Last_Closed_Day().addDays(1);

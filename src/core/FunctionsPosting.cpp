@@ -1,6 +1,7 @@
 // Folio ledger lines, room rent and the special prices.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
 using fn::Found;
@@ -49,7 +50,7 @@ int RentInvoiceNo(const QString& room) {
 
 void Post_Daily_Line(int servCode, const QString& room, int pf, int docNo, int invoiceNo, int opId,
                      int agencyId, Money amount, const QDate& date) {
-    if (servCode == 4 && MF->ThisHotel == QStringLiteral("Ilmestra"))
+    if (servCode == 4 && RentCarriesRoomService(MF->ThisHotel))
         amount += amount.times(MF->RoomServicePercentage);
 
     QString sql;
