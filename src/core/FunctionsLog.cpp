@@ -1,6 +1,7 @@
 // Business date, operation log and screen log.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
 QDate Last_Closed_Day(db::Connection& c) {
@@ -10,12 +11,9 @@ QDate Last_Closed_Day(db::Connection& c) {
 }
 
 void Set_System_Date(db::Connection& c) {
-    static const QStringList workstationDate = {
-        QStringLiteral("Yselmora"), QStringLiteral("QUARNEFEL"), QStringLiteral("fermanto"),
-        QStringLiteral("lorvessa"), QStringLiteral("Nestrova"),  QStringLiteral("Rastomel")};
     const QString& hotel = fn::S().hotelCode;
     QDate date;
-    if (workstationDate.contains(hotel) || hotel.toUpper() == QStringLiteral("BRONTEVIK"))
+    if (SystemDateIsToday(hotel))
         date = Clock::Today();
     else
         date = Last_Closed_Day(c).addDays(1);

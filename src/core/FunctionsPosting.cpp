@@ -1,6 +1,7 @@
 // Folio ledger lines, room rent and the special prices.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
 using fn::Found;
@@ -50,7 +51,7 @@ int RentInvoiceNo(db::Connection& c, const QString& room) {
 
 void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
                      int invoiceNo, int opId, int agencyId, Money amount, const QDate& date) {
-    if (servCode == 4 && fn::S().hotelCode == QStringLiteral("Ilmestra"))
+    if (servCode == 4 && RentCarriesRoomService(fn::S().hotelCode))
         amount += amount.times(MF->RoomServicePercentage);
 
     QString sql;

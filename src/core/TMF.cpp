@@ -13,7 +13,7 @@
 #include "core/AmountInWords.h"
 #include "core/ConnectionFile.h"
 #include "core/Functions.h"
-#include "core/HotelDispatch.h"
+#include "core/HotelProfile.h"
 #include "core/MainCommands.h"
 #include "core/Program.h"
 #include "core/Rights.h"
@@ -566,16 +566,18 @@ void TMF::runSpecial(const MainCommand& c) {
 
 void TMF::MN2Click() {
     setCommandDate(DatedCommand::RoomAssignment);
-    for (const QString& rack : RackWindowsFor(ThisHotel)) openWindow(rack);
+    for (const QString& member : RackMembersFor(ThisHotel))
+        openWindow(QString::fromLatin1(RoomRackWindow),
+                   [member](QDialog& w) { w.setProperty(RackMemberProperty, member); });
     Refresh_Room_Counters();
 }
 
 void TMF::N34Click() {
-    for (const QString& w : StatementWindowsFor(MenuStatementSteps(), ThisHotel)) openWindow(w);
+    for (const QString& w : MenuStatementWindowsFor(ThisHotel)) openWindow(w);
 }
 
 void TMF::MN81Click() {
-    for (const QString& w : StatementWindowsFor(ButtonStatementSteps(), ThisHotel)) openWindow(w);
+    for (const QString& w : ButtonStatementWindowsFor(ThisHotel)) openWindow(w);
 }
 
 void TMF::MN83Click() {

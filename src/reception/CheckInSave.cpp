@@ -4,6 +4,7 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -117,16 +118,6 @@ void InsertGuest(db::Connection& conn, const CheckInEntry& e, int invoiceNo, int
     q[QStringLiteral("phone")] = e.phone;
     q[QStringLiteral("MotherName")] = e.motherName;
     q.ExecSQL();
-}
-
-// The hotels whose business date is the workstation's date again after a
-// check-in.
-bool DateResetsAfterCheckIn(const QString& hotel) {
-    static const QStringList exact = {QStringLiteral("Yselmora"), QStringLiteral("fermanto"),
-                                      QStringLiteral("Nestrova"), QStringLiteral("lorvessa")};
-    const QString upper = hotel.toUpper();
-    return exact.contains(hotel) || upper == QStringLiteral("BRONTEVIK") ||
-           upper == QStringLiteral("QUARNEFEL");
 }
 
 }  // namespace

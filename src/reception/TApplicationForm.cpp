@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
+#include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
@@ -34,6 +36,9 @@ TApplicationForm* ApplicationForm = nullptr;
 
 namespace {
 
+using Kit::DigitsOnly;
+using Kit::Unselect;
+
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
 const QString kRoomNotReady = QStringLiteral("هذه الغرفة غير جاهزة، يجب تغيير حالة الغرفة");
 const QString kNoParty = QStringLiteral("لا توجد جهة بهذا الاسم");
@@ -48,45 +53,6 @@ QString SixDigits(int n) {
 
 QDate BusinessDate() {
     return MF->ToDaySystemDate.date();
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    if (maxLength > 0) c->lineEdit()->setMaxLength(maxLength);
-    return c;
-}
-
-QDateEdit* NewDate(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    // Left to right before the format is set: a right-to-left date edit
-    // reverses the order of the format's sections.
-    d->setLayoutDirection(Qt::LeftToRight);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-void DigitsOnly(QLineEdit* e) {
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-// No selection and no text; the items stay.
-void Unselect(QComboBox* c) {
-    c->setCurrentIndex(-1);
-    c->clearEditText();
 }
 
 // Empties a box that was empty before a filler ran: the filler's first item
@@ -106,10 +72,8 @@ bool IsEnter(QKeyEvent* k) {
 }  // namespace
 
 TApplicationForm::TApplicationForm(QWidget* owner)
-    : QDialog(owner), similarQuery_(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("ApplicationForm"));
-    setWindowTitle(QStringLiteral("نموذج تسكين"));
-    setLayoutDirection(Qt::RightToLeft);
+    : DocumentForm(owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
+      similarQuery_(&MF->MyConnection1) {
     // The form moves the focus along its own chain on Enter.
     setProperty("ownEnter", true);
     buildControls();
@@ -117,35 +81,35 @@ TApplicationForm::TApplicationForm(QWidget* owner)
 }
 
 void TApplicationForm::buildControls() {
-    e3 = NewEdit(this, "e3");
+    e3 = Kit::NewEdit(this, "e3");
     e3->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), e3));
     InvNoLabel = new QLabel(QStringLiteral("000000"), this);
     InvNoLabel->setObjectName(QStringLiteral("InvNoLabel"));
     InvNoLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    Edit3 = NewEdit(this, "Edit3");
-    e1 = NewEdit(this, "e1", 45);
-    CB11 = NewCombo(this, "CB11");
+    Edit3 = Kit::NewEdit(this, "Edit3");
+    e1 = Kit::NewEdit(this, "e1", 45);
+    CB11 = Kit::NewCombo(this, "CB11");
     DigitsOnly(CB11->lineEdit());
     CB11->setMaximumWidth(70);
-    CB1 = NewCombo(this, "CB1");
-    RG1 = NewCombo(this, "RG1");
+    CB1 = Kit::NewCombo(this, "CB1");
+    RG1 = Kit::NewCombo(this, "RG1");
     RG1->addItems({kMale, kFemale});
-    edtMotherName = NewEdit(this, "edtMotherName", 30);
+    edtMotherName = Kit::NewEdit(this, "edtMotherName", 30);
     edtMotherName->setPlaceholderText(QStringLiteral("اسم الام هنا"));
-    DTP3 = NewDate(this, "DTP3");
-    e2 = NewEdit(this, "e2", 15);
-    Edit9 = NewEdit(this, "Edit9", 15);
-    E8 = NewCombo(this, "E8", 20);
-    E7 = NewCombo(this, "E7", 25);
-    Edit1 = NewCombo(this, "Edit1", 25);
-    ED9 = NewCombo(this, "ED9", 20);
-    Edit5 = NewEdit(this, "Edit5", 40);
+    DTP3 = Kit::NewDate(this, "DTP3");
+    e2 = Kit::NewEdit(this, "e2", 15);
+    Edit9 = Kit::NewEdit(this, "Edit9", 15);
+    E8 = Kit::NewCombo(this, "E8", 20);
+    E7 = Kit::NewCombo(this, "E7", 25);
+    Edit1 = Kit::NewCombo(this, "Edit1", 25);
+    ED9 = Kit::NewCombo(this, "ED9", 20);
+    Edit5 = Kit::NewEdit(this, "Edit5", 40);
     Edit5->setLayoutDirection(Qt::LeftToRight);
-    E9 = NewCombo(this, "E9", 45);
-    Edit8 = NewEdit(this, "Edit8", 40);
-    edtphone = NewEdit(this, "edtphone", 30);
-    DT1 = NewDate(this, "DT1");
+    E9 = Kit::NewCombo(this, "E9", 45);
+    Edit8 = Kit::NewEdit(this, "Edit8", 40);
+    edtphone = Kit::NewEdit(this, "edtphone", 30);
+    DT1 = Kit::NewDate(this, "DT1");
     DT1->setReadOnly(true);
     DT1->setCalendarPopup(false);
     DT1->setFocusPolicy(Qt::NoFocus);
@@ -155,40 +119,33 @@ void TApplicationForm::buildControls() {
     DTP2->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     DTP2->setReadOnly(true);
     DTP2->setFocusPolicy(Qt::NoFocus);
-    edt1 = NewEdit(this, "edt1");
+    edt1 = Kit::NewEdit(this, "edt1");
     DigitsOnly(edt1);
     edt1->setMaximumWidth(50);
-    DTP4 = NewDate(this, "DTP4");
+    DTP4 = Kit::NewDate(this, "DTP4");
     CCBB1 = new QComboBox(this);
     CCBB1->setObjectName(QStringLiteral("CCBB1"));
     CCBB1->addItems({QStringLiteral("نزلاء"), QStringLiteral("ادارة الفندق")});
     CCBB1->setCurrentIndex(-1);
-    E66 = NewCombo(this, "E66");
+    E66 = Kit::NewCombo(this, "E66");
     DigitsOnly(E66->lineEdit());
     E66->setMaximumWidth(90);
-    E6 = NewCombo(this, "E6");
-    Edit6 = NewEdit(this, "Edit6");
+    E6 = Kit::NewCombo(this, "E6");
+    Edit6 = Kit::NewEdit(this, "Edit6");
     DigitsOnly(Edit6);
-    Edit2 = NewEdit(this, "Edit2", 20);
-    Edit4 = NewEdit(this, "Edit4", 30);
+    Edit2 = Kit::NewEdit(this, "Edit2", 20);
+    Edit4 = Kit::NewEdit(this, "Edit4", 30);
 
     // Fields that Tab passes by; Enter still reaches them.
     for (QWidget* w :
          {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(e1), static_cast<QWidget*>(Edit8)})
         w->setFocusPolicy(Qt::ClickFocus);
 
-    B1 = new QPushButton(QStringLiteral("حفظ"), this);
-    B1->setObjectName(QStringLiteral("B1"));
-    BitBtn3 = new QPushButton(QStringLiteral("طباعة"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    B2 = new QPushButton(QStringLiteral("تراجع"), this);
-    B2->setObjectName(QStringLiteral("B2"));
-    B3 = new QPushButton(QStringLiteral("اغلاق"), this);
-    B3->setObjectName(QStringLiteral("B3"));
-    for (QPushButton* b : {B1, BitBtn3, B2, B3}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    B1 = Kit::NewButton(this, "B1", QStringLiteral("حفظ"));
+    BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("طباعة"));
+    B2 = Kit::NewButton(this, "B2", QStringLiteral("تراجع"));
+    B3 = Kit::NewButton(this, "B3", QStringLiteral("اغلاق"));
+    for (QPushButton* b : {B1, BitBtn3, B2, B3}) b->setMinimumWidth(90);
     connect(B1, &QPushButton::clicked, this, &TApplicationForm::B1Click);
     connect(B2, &QPushButton::clicked, this, &TApplicationForm::B2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TApplicationForm::BitBtn3Click);
@@ -277,12 +234,40 @@ void TApplicationForm::buildControls() {
                        "QLineEdit:focus, QComboBox:focus, QDateEdit:focus, #Edit6:focus "
                        "{ background: lime; }"));
 
-    // Tab order along the Enter chain.
-    const QList<QWidget*> chain = {
-        e3,    CB11,  CB1,      RG1, edtMotherName, DTP3, e2,    Edit9, E8, E7,
-        Edit1, ED9,   Edit5,    E9,  edt1,          DTP4, CCBB1, E66,   E6, Edit6,
-        Edit2, Edit4, edtphone, B1,  BitBtn3,       B2,   B3};
-    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    // The one focus order of the form: Tab follows it, and so does Enter
+    // (the room and booking fields, the buttons and the list of similar
+    // names answer Enter themselves).
+    const auto filled = [](QComboBox* c) { return [c] { return !c->currentText().isEmpty(); }; };
+    focusOrder_ = Kit::FocusOrder({{e3},
+                                   {Edit3},
+                                   {e1},
+                                   {CB11},
+                                   {CB1, filled(CB11)},
+                                   {RG1},
+                                   {edtMotherName},
+                                   {DTP3},
+                                   {e2},
+                                   {Edit9},
+                                   {E8},
+                                   {E7},
+                                   {Edit1},
+                                   {ED9},
+                                   {Edit5},
+                                   {E9},
+                                   {Edit8},
+                                   {edt1},
+                                   {DTP4},
+                                   {CCBB1},
+                                   {E66},
+                                   {E6, filled(E66)},
+                                   {Edit6},
+                                   {Edit2},
+                                   {Edit4, {}, B1},
+                                   {edtphone, {}, E8},
+                                   {B1},
+                                   {BitBtn3},
+                                   {B2},
+                                   {B3}});
 
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
@@ -351,12 +336,12 @@ void TApplicationForm::pickNationality() {
     QString id, nation, englishName;
     bool picked = false;
     Forms::Open<TNations>(this, Nations, [&](TNations& n) {
-        n.Pick = true;
+        n.Place = 1;
         connect(&n, &QDialog::accepted, this, [&] {
-            picked = !n.PickedID.isEmpty();
-            id = n.PickedID;
-            nation = n.PickedNation;
-            englishName = n.PickedENation;
+            picked = n.Picked.Picked();
+            id = n.Picked.ID;
+            nation = n.Picked.Name;
+            englishName = n.Picked.Extra;
         });
     });
     if (picked) {
@@ -405,7 +390,7 @@ void TApplicationForm::FormShow() {
 }
 
 void TApplicationForm::FormActivate() {
-    if (MF->ThisHotel == QStringLiteral("Yselmora") || MF->ThisHotel == QStringLiteral("lorvessa"))
+    if (CheckInFormSetsToday(MF->ThisHotel))
         MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
     const QString party = E6->currentText(), partyId = E66->currentText();
     Fill_Active_Agencies(MF->MyConnection1, E6, E66);
@@ -558,59 +543,6 @@ void TApplicationForm::fillPlaces() {
 
 // ---------------------------------------------------------------- keys and focus
 
-void TApplicationForm::moveOnEnter(QWidget* from) {
-    QWidget* next = nullptr;
-    if (from == e1)
-        next = CB11;
-    else if (from == CB11)
-        next = CB11->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : RG1;
-    else if (from == CB1)
-        next = RG1;
-    else if (from == RG1)
-        next = edtMotherName;
-    else if (from == edtMotherName)
-        next = DTP3;
-    else if (from == DTP3)
-        next = e2;
-    else if (from == e2)
-        next = Edit9;
-    else if (from == Edit9)
-        next = E8;
-    else if (from == E8)
-        next = E7;
-    else if (from == E7)
-        next = Edit1;
-    else if (from == Edit1)
-        next = ED9;
-    else if (from == ED9)
-        next = Edit5;
-    else if (from == Edit5)
-        next = E9;
-    else if (from == E9)
-        next = Edit8;
-    else if (from == Edit8)
-        next = edt1;
-    else if (from == edt1)
-        next = DTP4;
-    else if (from == DTP4)
-        next = CCBB1;
-    else if (from == CCBB1)
-        next = E66;
-    else if (from == E66)
-        next = E66->currentText().isEmpty() ? static_cast<QWidget*>(E6) : Edit6;
-    else if (from == E6)
-        next = Edit6;
-    else if (from == Edit6)
-        next = Edit2;
-    else if (from == Edit2)
-        next = Edit4;
-    else if (from == Edit4)
-        next = B1->isEnabled() ? B1 : nullptr;
-    else if (from == edtphone)
-        next = E8;
-    if (next) next->setFocus(Qt::TabFocusReason);
-}
-
 void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == e1 || w == E9) Arabic_Keyboard();
     if (w == Edit5) English_Keyboard();
@@ -710,7 +642,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
             else if (w == DBGrid2)
                 AppErrors::Guard([this] { Load_Tenant_Data_From_Archive(); });
             else
-                moveOnEnter(w);
+                focusOrder_.MoveOnEnter(w);
             return true;
         }
         default:
@@ -771,13 +703,10 @@ void TApplicationForm::save() {
         return;
     }
     const CheckInResult r = Check_In_Guest(Entry());
-    if (!r.saved) {
-        Messages::Error(r.message);
-        if (r.clearAgencyId) Unselect(E66);
-        if (auto* w = findChild<QWidget*>(r.focus); w && !r.focus.isEmpty())
-            w->setFocus(Qt::OtherFocusReason);
+    if (refused(r, [&] {
+            if (r.clearAgencyId) Unselect(E66);
+        }))
         return;
-    }
     InvNoLabel->setText(SixDigits(r.invoiceNo));
     GenxRoomNo = RmNo;
     GenxPF = r.pf;

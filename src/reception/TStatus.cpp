@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "platform/Messages.h"
 
@@ -44,7 +45,7 @@ bool Room_State_Of_Position(int position, int& code, QString& description) {
 }
 
 QString Room_Of_Entry(const QString& hotel, const QString& text) {
-    if (hotel != QLatin1String("lorvessa")) return text;
+    if (!RoomsAreLetters(hotel)) return text;
     const QString letter = text.toUpper();
     if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('N'))
         return {};

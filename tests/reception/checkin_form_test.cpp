@@ -257,9 +257,7 @@ class CheckInFormTest : public QObject {
     void nationalityPickedInTheNationsWindowStays() {
         windows->handler = [](QDialog& d) {
             auto& n = static_cast<TNations&>(d);
-            n.PickedID = "2";
-            n.PickedNation = "مصري";
-            n.PickedENation = "Egyptian";
+            n.Picked = {"2", "مصري", "Egyptian"};
             n.accept();
             return int(QDialog::Accepted);
         };
