@@ -267,7 +267,7 @@ class DispatchTest : public QObject {
 
     void appearanceIsStoredForTheOperator() {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
-        fx.mf->SB1->SetPanel(12, QStringLiteral("3"));
+        fx.mf->session.operatorId = 3;
         fx.mf->Save_Skin(QStringLiteral("/skins/Blue/Ocean.skn"));
         QCOMPARE(fx.sql(QStringLiteral("select SkinDir, Skin from StaffD")),
                  QDir::toNativeSeparators(QStringLiteral("/skins/Blue")).toUtf8() + "\tOcean");

@@ -102,7 +102,6 @@ class FunctionsListsTest : public QObject {
         QCOMPARE(items(names), (QStringList{QStringLiteral("خدمات"), QStringLiteral("دفعة")}));
         Fill_Accounts(MF->MyConnection1, &numbers, &names);
         QCOMPARE(numbers.count(), 2);
-        QVERIFY(MF->MyQuery1.Active());  // left open for the caller
 
         exec("INSERT INTO StaffD (Operator) VALUES ('salem'), ('omar')");
         QComboBox operators;

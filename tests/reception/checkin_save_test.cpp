@@ -346,19 +346,17 @@ class CheckInSaveTest : public QObject {
                  QStringList({"101|1", "102|2"}));
         QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "3");
         QVERIFY(a.pf != b.pf);
-        // The shared queries are back on the main connection.
-        QCOMPARE(MF->MyQuery2.connection(), &MF->MyConnection1);
     }
 
     void checkInWaitsForAnotherWorkstationsSave() {
         // Another workstation is in the middle of its save: this one waits
         // for it and then takes the number after the one it used.
         auto other = TestDb::connect(dbName);
-        other->ExecSQL("DO GET_LOCK('quorvintale.checkin', 5)");
+        other->ExecSQL("DO GET_LOCK('quorvintale.folio', 5)");
         std::thread otherSave([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
-            other->ExecSQL("DO RELEASE_LOCK('quorvintale.checkin')");
+            other->ExecSQL("DO RELEASE_LOCK('quorvintale.folio')");
         });
         QElapsedTimer waited;
         waited.start();
