@@ -182,7 +182,9 @@ class SearchesTest : public QObject {
         const QString slash = "عمر\\الامل", blank = "عمر الامل";
         for (const char* search : {"party", "account", "name"}) {
             const QByteArray s(search);
-            QTest::newRow(s + ", backslash alone") << search << "\\" << QStringList{slash};
+            // the name search matches the beginning of the name
+            if (s != "name")
+                QTest::newRow(s + ", backslash alone") << search << "\\" << QStringList{slash};
             QTest::newRow(s + ", backslash inside") << search << "عمر\\ال" << QStringList{slash};
             QTest::newRow(s + ", percent stays a wildcard")
                 << search << "عمر%الامل" << QStringList{slash, blank};
