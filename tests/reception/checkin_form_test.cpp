@@ -298,12 +298,13 @@ class CheckInFormTest : public QObject {
                                        << "لا توجد جهة بهذا الاسم"
                                        << "شركة مجهولة"
                                        << "";
+        // a listed name typed: its ID is taken, as when chosen
         QTest::newRow("party listed") << "E6"
                                       << "2"
                                       << "نقدي"
                                       << ""
                                       << "نقدي"
-                                      << "2";
+                                      << "0";
         QTest::newRow("party ID active") << "E66"
                                          << ""
                                          << "1"

@@ -298,10 +298,10 @@ class CheckInSaveTest : public QObject {
         exec("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, Debit) VALUES (" + pf +
              ", 1, '101', 1, '2025-03-09', 110), (" + pf + ", 1, '101', 5, '2025-03-10', 25)");
         const QByteArray others = otherRooms("101");
-        const QByteArray stayLines = TestDb::client(
-            dbName, ("SELECT * FROM NewDaily WHERE Room='101' AND NOT (XDate='2025-03-10' AND "
-                     "ServCode=1); SELECT * FROM InvDetails;")
-                        .toUtf8());
+        const QByteArray stayLinesSql =
+            "SELECT * FROM NewDaily WHERE Room='101' AND NOT (XDate='2025-03-10' AND "
+            "ServCode=1); SELECT * FROM InvDetails;";
+        const QByteArray stayLines = TestDb::client(dbName, stayLinesSql);
         QVariantMap mainGuest = row("SELECT * FROM TenantD WHERE RoomNo='101'");
         QVariantMap night =
             row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1");
@@ -332,11 +332,7 @@ class CheckInSaveTest : public QObject {
         compareRow(
             row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1"),
             night);
-        QCOMPARE(TestDb::client(
-                     dbName, ("SELECT * FROM NewDaily WHERE Room='101' AND NOT (XDate='2025-03-10' "
-                              "AND ServCode=1); SELECT * FROM InvDetails;")
-                                 .toUtf8()),
-                 stayLines);
+        QCOMPARE(TestDb::client(dbName, stayLinesSql), stayLines);
         QCOMPARE(one("SELECT COUNT(*) FROM Portfolio WHERE RoomNo='101'"), "1");
         QCOMPARE(TestDb::client(dbName, "SELECT * FROM InvNo ORDER BY InvoiceNO;"), invNo);
         // A guest type chosen: two log rows for the companion too.
