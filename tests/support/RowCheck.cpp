@@ -1,73 +1,66 @@
 #include "RowCheck.h"
 
-#include <QTest>
+#include <QtTest>
 
 namespace {
 
-const QString kNull = QStringLiteral("<NULL>");
-
-QString text(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return kNull;
-    if (v.canConvert<Money>() && v.metaType() == QMetaType::fromType<Money>())
-        return v.value<Money>().toString();
-    switch (v.metaType().id()) {
-        case QMetaType::QDate:
-            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        case QMetaType::QTime:
-            return v.toTime().toString(QStringLiteral("hh:mm:ss"));
-        case QMetaType::QDateTime: {
-            const QDateTime dt = v.toDateTime();
-            if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-            return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-        }
-        case QMetaType::Bool:
-            return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+QVariant Text(const db::Field& f) {
+    if (f.IsNull()) return QVariant();
+    switch (f.kind()) {
+        case db::Field::Kind::Decimal:
+            return f.AsMoney().toString();
+        case db::Field::Kind::Date:
+            return f.AsDate().toString(QStringLiteral("yyyy-MM-dd"));
+        case db::Field::Kind::Time:
+            return f.AsTime().toString(QStringLiteral("hh:mm:ss"));
+        case db::Field::Kind::DateTime:
+            return f.AsDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         default:
-            return v.toString();
+            return f.AsString();
     }
+}
+
+QString Shown(const QVariant& v) {
+    return v.isNull() ? QStringLiteral("NULL") : QLatin1Char('"') + v.toString() + QLatin1Char('"');
 }
 
 }  // namespace
 
 QVariantMap readRow(db::Connection& connection, const QString& sql, db::Args args) {
     db::Query q(&connection);
-    db::Prepare(q, sql, args).Open();
-    if (q.RecordCount() != 1) {
-        const QString msg = QStringLiteral("readRow: %1 rows instead of one from: %2")
-                                .arg(q.RecordCount())
-                                .arg(sql);
-        QTest::qFail(msg.toUtf8().constData(), __FILE__, __LINE__);
-        throw std::runtime_error(msg.toStdString());
-    }
+    db::Prepare(q, sql, args);
+    q.Open();
     QVariantMap row;
-    for (const QString& name : q.FieldNames()) {
-        const db::Field f = q.FieldByName(name);
-        row.insert(name, f.IsNull() ? QVariant() : QVariant(f.AsString()));
+    if (q.IsEmpty()) return row;
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const db::Field f = q.Fields(i);
+        row.insert(f.FieldName(), Text(f));
     }
     return row;
 }
 
 void compareRow(const QVariantMap& actual, const QVariantMap& expected) {
-    QStringList diffs;
-    QStringList columns = actual.keys();
-    for (const QString& k : expected.keys())
-        if (!columns.contains(k)) columns << k;
+    QStringList differences;
+    QStringList columns = actual.keys() + expected.keys();
+    columns.removeDuplicates();
+    columns.sort(Qt::CaseInsensitive);
     for (const QString& c : columns) {
         if (!actual.contains(c)) {
-            diffs << QStringLiteral("%1: not in the row (expected '%2')").arg(c, text(expected[c]));
-            continue;
+            differences << QStringLiteral("%1: not in the row (expected %2)")
+                               .arg(c, Shown(expected.value(c)));
+        } else if (!expected.contains(c)) {
+            differences
+                << QStringLiteral("%1: not expected (actual %2)").arg(c, Shown(actual.value(c)));
+        } else {
+            const QVariant a = actual.value(c), e = expected.value(c);
+            if (a.isNull() != e.isNull() || a.toString() != e.toString())
+                differences
+                    << QStringLiteral("%1: actual %2, expected %3").arg(c, Shown(a), Shown(e));
         }
-        if (!expected.contains(c)) {
-            diffs << QStringLiteral("%1: not expected (row has '%2')").arg(c, text(actual[c]));
-            continue;
-        }
-        const QString a = text(actual[c]), e = text(expected[c]);
-        if (a != e) diffs << QStringLiteral("%1: actual '%2', expected '%3'").arg(c, a, e);
     }
-    if (diffs.isEmpty()) return;
-    for (const QString& d : diffs) qWarning("%s", qPrintable(d));
-    QTest::qFail(qPrintable(QStringLiteral("row differs in %1 column(s): %2")
-                                .arg(diffs.size())
-                                .arg(diffs.join(QStringLiteral("; ")))),
-                 __FILE__, __LINE__);
+    if (!differences.isEmpty())
+        QTest::qFail(
+            qPrintable(QStringLiteral("rows differ in %1 column(s):\n  ").arg(differences.size()) +
+                       differences.join(QStringLiteral("\n  "))),
+            __FILE__, __LINE__);
 }

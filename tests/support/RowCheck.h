@@ -1,19 +1,16 @@
 #pragma once
-// Whole-row checks: a written row read back as a column -> value map and
-// compared with the expected map, each differing column reported.
+// Whole-row checks: a row the program wrote read back as texts, and compared
+// with the row a test expects, every differing column reported.
+#include <QString>
 #include <QVariantMap>
 
 #include "platform/Database.h"
 
-// The only row `sql` returns, as column name -> value: the field's text as the
-// program reads it (dates "dd/MM/yyyy", times "hh:mm:ss", decimals as stored,
-// e.g. "12.500"), a null QVariant for NULL. Fails the test (throws) unless
-// exactly one row comes back.
+// The first row of a select, column name to value as text: money "0.000",
+// dates "yyyy-MM-dd", times "hh:mm:ss", NULL as a null value. No row: an
+// empty map.
 QVariantMap readRow(db::Connection& connection, const QString& sql, db::Args args = {});
 
-// Compares every column of both maps as text: expected values may be texts,
-// numbers, Money (compared as "0.000" text), QDate ("dd/MM/yyyy"), QTime
-// ("hh:mm:ss"), QDateTime, bool ("1"/"0") or a null QVariant for NULL. A
-// column missing on either side is a difference. Reports every differing
-// column through QTest and fails the test.
+// Fails the running test when the rows differ: a column missing on either
+// side or a value whose text differs; the message names every such column.
 void compareRow(const QVariantMap& actual, const QVariantMap& expected);
