@@ -161,6 +161,8 @@ void RebuildRoomBalance(db::Connection& c, Variant v) {
     for (q.First(); !q.Eof(); q.Next()) {
         const Money credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
         const Money debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
+        // A stay without an entry date keeps it empty.
+        const QDate enter = q.FieldByName(QStringLiteral("EnterD")).AsDate();
         Money cb, dbal;
         if (v == Variant::VintaroQuery) {
             cb = q.FieldByName(QStringLiteral("CB")).AsMoney();
@@ -175,7 +177,7 @@ void RebuildRoomBalance(db::Connection& c, Variant v) {
                                 ":X5, :X6, :X7, :X8, :X9, :X10)"),
                  {{"X1", q.FieldByName(QStringLiteral("RoomNo")).AsString()},
                   {"X2", q.FieldByName(QStringLiteral("Invoce_no")).AsInteger()},
-                  {"X3", q.FieldByName(QStringLiteral("EnterD")).AsDate()},
+                  {"X3", enter.isValid() ? QVariant(enter) : QVariant()},
                   {"X4", q.FieldByName(QStringLiteral("TenantN")).AsString()},
                   {"X5", q.FieldByName(QStringLiteral("Agency")).AsString()},
                   {"X6", q.FieldByName(QStringLiteral("AccNo")).AsInteger()},

@@ -245,8 +245,11 @@ class StatementWindowsTest : public QObject {
             "INSERT INTO DailyStatementNew (XDate, RoomRate, Deposite, CAPayment, PaidOut) "
             "VALUES ('2025-03-01', 10, 4, 3, 1), ('2025-03-10', 5, 2, 1, 0)");
         w.BianAccumlated->click();
-        QCOMPARE(f.one("SELECT Operator, XDate, Operation, Details, PC, RoomNo, PF FROM Traceop"),
-                 QString("admin|2025-03-11|طباعة|بيان الايرادات التراكمي|DESK1||0"));
+        QCOMPARE(TestDb::rows(*f.check,
+                              "SELECT Operator, XDate, Operation, Details, PC, RoomNo, "
+                              "PF FROM Traceop")
+                     .value(0),
+                 QString("admin|11/03/2025|طباعة|بيان الايرادات التراكمي|DESK1||0"));
         QCOMPARE(previewed.size(), 1);
         QVERIFY(previewed[0].contains("01|ايجــــــــــار غـــــــــــــــرف|5.000|15.000|15.000"));
         QVERIFY(previewed[0].contains("|المجمــوع الفرعـــــــــــي|5.000|15.000|15.000"));
