@@ -70,7 +70,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "HORVANTI3", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_Horvanti3",
          .menuStatement = A, .menuStatementWindow = Vintaro,
-         .buttonStatement = A, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = A, .buttonStatementWindow = VintaroQuery,
+         .statementCaptions = A, .queryStatementCaptions = A},
         {.code = "CORMESTO", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_Cormesto"},
         {.code = "ULVESTOR", .activation = A, .activationDate = NextDay},
@@ -103,7 +104,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "horvanti", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_HORVANTI",
          .menuStatement = X, .menuStatementWindow = Vintaro,
-         .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = X, .buttonStatementWindow = VintaroQuery,
+         .statementCaptions = A, .queryStatementCaptions = A},
         {.code = "Horvanti2", .activation = X, .activationDate = NextDay},
         {.code = "Ilmestra", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_Ilmestra",
@@ -137,7 +139,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "Gostrevi", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_Gostrevi",
          .menuStatement = X, .menuStatementWindow = Vintaro,
-         .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = X, .buttonStatementWindow = VintaroQuery,
+         .alternativeStatement = X},
         {.code = "Morvel", .activation = X, .activationDate = NextDay, .dailyRate = 1,
          .rack = X, .rackMember = "TTenant_Morvel",
          .menuStatement = A, .menuStatementWindow = Morvel,
@@ -150,7 +153,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "DOVRELAN", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_Dovrelan",
          .menuStatement = X, .menuStatementWindow = Vintaro,
-         .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = X, .buttonStatementWindow = VintaroQuery,
+         .statementCaptions = A, .queryStatementCaptions = A},
         {.code = "Hembriol", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_Hembriol",
          .menuStatement = X, .menuStatementWindow = Vintaro,
@@ -162,7 +166,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "Rastomel", .activation = A, .activationDate = NextDay,
          .guestAccountToday = A, .rack = A, .rackMember = "TTenant_Rastomel",
          .menuStatement = A, .menuStatementWindow = Vintaro,
-         .systemDateToday = X},
+         .systemDateToday = X,
+         .statementCaptions = A},
         {.code = "Jostavel", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_Jostavel",
          .buttonStatement = A, .buttonStatementWindow = Vintaro},
@@ -251,4 +256,14 @@ bool RentCarriesRoomService(const QString& hotel) {
 }
 bool RoomsAreLetters(const QString& hotel) {
     return HotelHas(&HotelProfile::letterRooms, hotel);
+}
+
+bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel) {
+    return HotelHas(
+        queryWindow ? &HotelProfile::queryStatementCaptions : &HotelProfile::statementCaptions,
+        hotel);
+}
+
+bool AlternativeStatementFirst(const QString& hotel) {
+    return HotelHas(&HotelProfile::alternativeStatement, hotel);
 }

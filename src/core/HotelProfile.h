@@ -50,6 +50,12 @@ struct HotelProfile {
     Cmp rentWithService = Cmp::No;
     // Rooms are typed as the letters A to N (rooms 1001 to 1014).
     Cmp letterRooms = Cmp::No;
+    // The revenue statement printouts take the captions of their items from
+    // the service-code table: in the general window, and in the query window.
+    Cmp statementCaptions = Cmp::No;
+    Cmp queryStatementCaptions = Cmp::No;
+    // The general statement window previews the alternative printout first.
+    Cmp alternativeStatement = Cmp::No;
 };
 
 // The rows of every code a rule names.
@@ -88,3 +94,5 @@ bool DateResetsAfterCheckIn(const QString& hotel);
 bool CheckInFormSetsToday(const QString& hotel);
 bool RentCarriesRoomService(const QString& hotel);
 bool RoomsAreLetters(const QString& hotel);
+bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel);
+bool AlternativeStatementFirst(const QString& hotel);
