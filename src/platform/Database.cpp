@@ -74,11 +74,12 @@ Error::Error(unsigned code, const QString& message, const QString& parameter)
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
-// A value of the connector's connection string: in single quotes, a quote
-// inside doubled.
+// A value of the connector's connection string: in single quotes, with a
+// backslash before each quote and backslash inside.
 static QString quoted(QString v) {
-    return QStringLiteral("'") + v.replace(QLatin1Char('\''), QStringLiteral("''")) +
-           QStringLiteral("'");
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
 void Connection::Open() {

@@ -198,9 +198,9 @@ class DatabaseTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("storedHex");  // empty: refused
         QTest::addColumn<QString>("refused");
-        QTest::newRow("arabic") << QString::fromUtf8("علي") << QByteArray("D9E1ED") << QString();
+        QTest::newRow("arabic") << QString::fromUtf8("علي") << QByteArray("DAE1ED") << QString();
         QTest::newRow("persian yeh")
-            << QString::fromUtf8("علی") << QByteArray("D9E1ED") << QString();
+            << QString::fromUtf8("علی") << QByteArray("DAE1ED") << QString();
         QTest::newRow("persian kaf")
             << QString::fromUtf8("کمال") << QByteArray("DFE3C7E1") << QString();
         QTest::newRow("arabic-indic digits")
