@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "RowCheck.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -23,6 +24,29 @@ class FunctionsMovementsTest : public QObject {
         MF->session.shiftNo = 7;
     }
 
+    QVariantMap row(const QString& sql, int sn) {
+        return readRow(MF->MyConnection1, sql, {{"S", sn}});
+    }
+    int lastSn(const QString& table) {
+        return rows(QStringLiteral("SELECT MAX(Sn) FROM %1").arg(table)).value(0).toInt();
+    }
+    // The log line of a deletion, every column but SN (the auto-increment).
+    QVariantMap logLine() {
+        return readRow(MF->MyConnection1,
+                       "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
+                       "Traceop ORDER BY SN DESC");
+    }
+    static QVariantMap expectedLog(const QString& details) {
+        return {{"Operator", QStringLiteral("سالم")},
+                {"XDate", "2026-03-12"},
+                {"XTime", "09:30:15"},
+                {"Operation", QStringLiteral("حذف")},
+                {"Details", details},
+                {"PC", "WS-7"},
+                {"RoomNo", "101"},
+                {"PF", 0}};
+    }
+
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
@@ -39,6 +63,7 @@ class FunctionsMovementsTest : public QObject {
         MF->session.operatorName = QStringLiteral("سالم");
         MF->session.shiftNo = 7;
         MF->session.operatorId = 3;
+        MF->session.workstation = "WS-7";
     }
 
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
@@ -64,21 +89,43 @@ class FunctionsMovementsTest : public QObject {
             exec("UPDATE NewDaily SET CheckedOut = 2 WHERE DocNo IN (7, 8)");
         }
         Close_Shift_Record(MF->MyConnection1, QStringLiteral("سالم"), QStringLiteral("ملاحظة"));
-        QCOMPARE(rows("SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
-                      "TOTAL_DEBIT, RETURNSS, Notes FROM Shifts"),
-                 QStringList{QStringLiteral("11/03/2026|09:30:15|سالم|0.000|0.000|%1|0.000|20.000|"
-                                            "ملاحظة")
-                                 .arg(cash)});
+        QCOMPARE(rows("SELECT COUNT(*) FROM Shifts"), QStringList{"1"});
+        // Every column but ShiftNo, the auto-increment.
+        compareRow(
+            readRow(MF->MyConnection1,
+                    "SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
+                    "TOTAL_DEBIT, RETURNSS, Notes FROM Shifts"),
+            {{"XDATE", "2026-03-11"},
+             {"XTIME", "09:30:15"},
+             {"OPERATOR", QStringLiteral("سالم")},
+             {"ROOM_SERVICES", "0.000"},
+             {"GEN_SERVICES", "0.000"},
+             {"CASH_MONEY", cash},
+             {"TOTAL_DEBIT", "0.000"},
+             {"RETURNSS", "20.000"},
+             {"Notes", QStringLiteral("ملاحظة")}});
     }
 
     void companyAccount() {
         exec(
-            "INSERT INTO Movement (AgencyID, DocNo, Credit, Debit, Balance) VALUES "
-            "(5, '0000001', 100, 0, 9), (5, '0000002', 0, 30, 9), (6, '0000003', 7, 0, 9), "
-            "(5, '0000004', 50, 0, 9)");
+            "INSERT INTO Movement (AgencyID, Name, RoomNo, PF, XDate, DocNo, Credit, Debit, "
+            "Balance, ShiftNo, GroupName) VALUES "
+            "(5, 'c', '', 0, '2026-03-01', '0000001', 100, 0, 9, '3', 'RECEIPT'), "
+            "(5, 'c', '101', 500, '2026-03-02', '0000002', 0, 30, 9, '4', 'g'), "
+            "(6, 'd', '', 0, '2026-03-02', '0000003', 7, 0, 9, '4', 'RECEIPT'), "
+            "(5, 'c', '', 0, '2026-03-03', '0000004', 50, 0, 9, '5', 'PAIDOUT')");
+        const int first = lastSn("Movement") - 3;
+        const QString select = "SELECT * FROM Movement WHERE Sn = :S";
+        QList<QVariantMap> before;
+        for (int i = 0; i < 4; ++i) before << row(select, first + i);
         Rebuild_Agency_Balance(MF->MyConnection1, 5);
-        QCOMPARE(rows("SELECT AgencyID, Balance FROM Movement ORDER BY Sn"),
-                 (QStringList{"5|100.000", "5|70.000", "6|9.000", "5|120.000"}));
+        // Only the balances of the company's rows change; the other company's row stays whole.
+        const QStringList balances{"100.000", "70.000", QString(), "120.000"};
+        for (int i = 0; i < 4; ++i) {
+            QVariantMap expected = before[i];
+            if (!balances[i].isNull()) expected["Balance"] = balances[i];
+            compareRow(row(select, first + i), expected);
+        }
         QCOMPARE(Agency_Balance(MF->MyConnection1, 5), Money::fromFils(120000));
         QCOMPARE(Agency_Deposits(MF->MyConnection1, 5), Money::fromFils(150000));
         QCOMPARE(Agency_Draws(MF->MyConnection1, 5), Money::fromFils(30000));
@@ -92,6 +139,39 @@ class FunctionsMovementsTest : public QObject {
             "(5, '0000043')");
         Delete_Movement_Doc(MF->MyConnection1, 42);
         QCOMPARE(rows("SELECT DocNo FROM Movement ORDER BY Sn"), (QStringList{"42", "0000043"}));
+    }
+
+    // The document's rows go, of whichever company; the same number written
+    // otherwise, the other sign and the next number stay whole.
+    void deleteMovementDocTakesOnlyItsRows_data() {
+        QTest::addColumn<int>("docNo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("positive") << 42 << "0000042";
+        QTest::newRow("negative") << -42 << "-0000042";
+    }
+    void deleteMovementDocTakesOnlyItsRows() {
+        QFETCH(int, docNo);
+        QFETCH(QString, text);
+        exec(
+            "INSERT INTO Movement (AgencyID, Name, XDate, DocNo, Credit, Debit, Balance, ShiftNo, "
+            "GroupName) VALUES "
+            "(5, 'a', '2026-03-01', '0000042', 1, 0, 1, '3', 'RECEIPT'), "
+            "(6, 'b', '2026-03-01', '0000042', 2, 0, 2, '3', 'RECEIPT'), "
+            "(5, 'c', '2026-03-02', '-0000042', 0, 3, 3, '4', 'PAIDOUT'), "
+            "(5, 'd', '2026-03-02', '42', 4, 0, 4, '4', 'RECEIPT'), "
+            "(5, 'e', '2026-03-03', '0000043', 5, 0, 5, '5', 'RECEIPT')");
+        const int first = lastSn("Movement") - 4;
+        const QString select = "SELECT * FROM Movement WHERE Sn = :S";
+        QList<QVariantMap> before;
+        for (int i = 0; i < 5; ++i) before << row(select, first + i);
+        Delete_Movement_Doc(MF->MyConnection1, docNo);
+        for (int i = 0; i < 5; ++i) {
+            if (before[i]["DocNo"] == text)
+                QVERIFY2(row(select, first + i).isEmpty(),
+                         qPrintable(before[i]["Name"].toString()));
+            else
+                compareRow(row(select, first + i), before[i]);
+        }
     }
 
     void deleteRefundCancelsItsFolioLine() {
@@ -109,8 +189,103 @@ class FunctionsMovementsTest : public QObject {
         QCOMPARE(rows("SELECT ReturnNo FROM Paidout"), QStringList{"18"});
         QCOMPARE(rows("SELECT ServCode, DocNo, CheckedOut FROM NewDaily ORDER BY Sn"),
                  (QStringList{"56|17|2", "56|18|0", "52|17|0", "56|17|0", "56|17|0"}));
-        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop"),
-                 QStringList{QStringLiteral("حذف|ترجيع  بقيمة 20|101|0")});
+        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"1"});
+        compareRow(logLine(), expectedLog(QStringLiteral("ترجيع  بقيمة 20")));
+    }
+
+    // One neighbour at a time, differing from the refund in one condition of
+    // the delete (Paidout) or of the cancel (NewDaily): it stays whole.
+    void deleteRefundTakesOnlyItsRows_data() {
+        QTest::addColumn<QString>("paidout");  // ReturnNo, XMoney, XDate, PF
+        QTest::addColumn<QString>("daily");    // PF, Invoce_No, ServCode, XDate, DocNo, Debit
+        QTest::newRow("refund number") << "18, 20, '2026-03-11', 500"
+                                       << "500, 900, 56, '2026-03-11', 18, 20";
+        QTest::newRow("day") << "17, 20, '2026-03-10', 500"
+                             << "500, 900, 56, '2026-03-10', 17, 20";
+        QTest::newRow("folio") << "17, 20, '2026-03-11', 501"
+                               << "501, 900, 56, '2026-03-11', 17, 20";
+        QTest::newRow("amount") << "17, 21, '2026-03-11', 500"
+                                << "500, 900, 56, '2026-03-11', 17, 21";
+        QTest::newRow("invoice") << ""
+                                 << "500, 901, 56, '2026-03-11', 17, 20";
+        QTest::newRow("service code") << ""
+                                      << "500, 900, 55, '2026-03-11', 17, 20";
+    }
+    void deleteRefundTakesOnlyItsRows() {
+        QFETCH(QString, paidout);
+        QFETCH(QString, daily);
+        exec(
+            "INSERT INTO Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, "
+            "Invoce_No, PF, OpID) VALUES (17, 20, '2026-03-11', '10:00:00', '101', 'a', 7, 900, "
+            "500, 4)");
+        if (!paidout.isEmpty())
+            exec(
+                "INSERT INTO Paidout (ReturnNo, XMoney, XDate, PF, XTime, ROOMNO, Name, ShiftNo, "
+                "Invoce_No, OpID) VALUES (" +
+                paidout + ", '11:00:00', '101', 'b', 6, 900, 5)");
+        const int paidSn = lastSn("Paidout");
+        post(56, 17, 20000);
+        const int targetSn = lastSn("NewDaily");
+        exec(
+            "INSERT INTO NewDaily (PF, Invoce_No, ServCode, XDate, DocNo, Debit, Room, ShiftNo, "
+            "XTime, OpID, AgencyID) VALUES (" +
+            daily + ", '101', 6, '11:00:00', 5, 3)");
+        const int dailySn = lastSn("NewDaily");
+        const QString paidSelect = "SELECT * FROM Paidout WHERE Sn = :S";
+        const QString dailySelect = "SELECT * FROM NewDaily WHERE Sn = :S";
+        const QVariantMap paidBefore = row(paidSelect, paidSn);
+        const QVariantMap dailyBefore = row(dailySelect, dailySn);
+
+        Delete_Refund(MF->MyConnection1, 500, 900, 17, day, Money::fromFils(20000), "101");
+
+        if (paidout.isEmpty())
+            QCOMPARE(rows("SELECT COUNT(*) FROM Paidout"), QStringList{"0"});
+        else {
+            QCOMPARE(rows("SELECT COUNT(*) FROM Paidout"), QStringList{"1"});
+            compareRow(row(paidSelect, paidSn), paidBefore);
+        }
+        compareRow(row(dailySelect, targetSn), {{"Sn", targetSn},
+                                                {"PF", 500},
+                                                {"Invoce_No", 900},
+                                                {"Room", "101"},
+                                                {"ServCode", 56},
+                                                {"ShiftNo", 7},
+                                                {"XDate", "2026-03-11"},
+                                                {"XTime", "09:30:15"},
+                                                {"DocNo", 17},
+                                                {"CheckedOut", 2},
+                                                {"OpID", 4},
+                                                {"Debit", "20.000"},
+                                                {"Credit", "0.000"},
+                                                {"AgencyID", 0},
+                                                {"Total", QVariant()}});
+        compareRow(row(dailySelect, dailySn), dailyBefore);
+    }
+
+    // One neighbour at a time, differing from the line in one condition of the
+    // delete: it stays whole.
+    void deleteServiceLineTakesOnlyItsRow_data() {
+        QTest::addColumn<QString>("neighbour");  // XDate, Catagory, PF, Invoce_No, Total
+        QTest::newRow("day") << "'2026-03-10', 'a', 500, 900, 12.5";
+        QTest::newRow("category") << "'2026-03-11', 'b', 500, 900, 12.5";
+        QTest::newRow("folio") << "'2026-03-11', 'a', 501, 900, 12.5";
+        QTest::newRow("invoice") << "'2026-03-11', 'a', 500, 901, 12.5";
+        QTest::newRow("amount") << "'2026-03-11', 'a', 500, 900, 12.4";
+    }
+    void deleteServiceLineTakesOnlyItsRow() {
+        QFETCH(QString, neighbour);
+        const QString columns =
+            "INSERT INTO InvDetails (XDate, Catagory, PF, Invoce_No, Total, DocNo, ROOM, SERVICE, "
+            "Qty, Price, XTime, ShiftNo, Code, Servcode) VALUES (";
+        exec(columns +
+             "'2026-03-11', 'a', 500, 900, 12.5, 3, '101', 's', 1, 12.5, '10:00:00', 7, 2, 4)");
+        exec(columns + neighbour + ", 4, '101', 't', 2, 6.25, '11:00:00', 6, 3, 5)");
+        const int sn = lastSn("InvDetails");
+        const QString select = "SELECT * FROM InvDetails WHERE Sn = :S";
+        const QVariantMap before = row(select, sn);
+        Delete_Service_Line(MF->MyConnection1, 500, 900, "a", day, Money::fromFils(12500));
+        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails"), QStringList{"1"});
+        compareRow(row(select, sn), before);
     }
 
     void deleteServiceLine() {
@@ -140,14 +315,82 @@ class FunctionsMovementsTest : public QObject {
                               QStringLiteral("x رقم 900 بقيمة 12.5")}));
     }
 
+    // One neighbour at a time, differing from the transfer in one condition of
+    // the delete: it stays whole. The log line is written either way.
+    void deleteMoneyTransferTakesOnlyItsRow_data() {
+        QTest::addColumn<QVariantMap>("neighbour");
+        const QVariantMap transfer{{"PF", 500},
+                                   {"Catagory", "x"},
+                                   {"Invoce_No", 900},
+                                   {"Debit", "0.000"},
+                                   {"Credit", "12.500"}};
+        auto but = [&](const QString& column, const QVariant& value) {
+            QVariantMap m = transfer;
+            m[column] = value;
+            return m;
+        };
+        QTest::newRow("folio") << but("PF", 501);
+        QTest::newRow("category") << but("Catagory", "y");
+        QTest::newRow("invoice") << but("Invoce_No", 901);
+        QTest::newRow("debit") << but("Debit", "1.000");
+        QTest::newRow("credit") << but("Credit", "13.000");
+    }
+    void deleteMoneyTransferTakesOnlyItsRow() {
+        QFETCH(QVariantMap, neighbour);
+        exec(
+            "INSERT INTO MoneyTrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
+            "(500, 'x', 900, 0, 12.5)");
+        exec(QStringLiteral("INSERT INTO MoneyTrans (PF, Catagory, Invoce_No, Debit, Credit) "
+                            "VALUES (%1, '%2', %3, %4, %5)")
+                 .arg(neighbour["PF"].toString(), neighbour["Catagory"].toString(),
+                      neighbour["Invoce_No"].toString(), neighbour["Debit"].toString(),
+                      neighbour["Credit"].toString()));
+        Delete_Money_Transfer(MF->MyConnection1, 500, "x", "101", 900, Money(),
+                              Money::fromFils(12500));
+        QCOMPARE(rows("SELECT COUNT(*) FROM MoneyTrans"), QStringList{"1"});
+        compareRow(readRow(MF->MyConnection1, "SELECT * FROM MoneyTrans"), neighbour);
+        compareRow(logLine(), expectedLog(QStringLiteral("x رقم 900 بقيمة 12.5")));
+    }
+
     void masterAccount() {
         Insert_Master_Account(MF->MyConnection1, QStringLiteral("شركة"), "7001", "addr", "notes",
                               900, 500, 5, 7001);
-        QCOMPARE(
-            rows("SELECT TenantN, EnterD, ExitDate, RoomNo, BD, ETime, Address, PF, Single, "
-                 "Invoce_No, AccNo, AgencyID, GuestNotes, NationID, OpID, GStatus FROM TenantD"),
-            QStringList{QStringLiteral("شركة|11/03/2026|11/03/2026|7001|11/03/2026|09:30:15|"
-                                       "addr|500|0|900|7001|5|notes|0|3|1")});
+        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD"), QStringList{"1"});
+        // Every column but ID, the auto-increment.
+        QVariantMap actual = readRow(MF->MyConnection1, "SELECT * FROM TenantD");
+        actual.remove("ID");
+        compareRow(actual, {{"TenantN", QStringLiteral("شركة")},
+                            {"RoomNo", "7001"},
+                            {"PF", 500},
+                            {"Invoce_No", 900},
+                            {"AccNo", 7001},
+                            {"AgencyID", 5},
+                            {"NationID", 0},
+                            {"EnterD", "2026-03-11"},
+                            {"ETime", "09:30:15"},
+                            {"ExitDate", "2026-03-11"},
+                            {"BD", "11/03/2026"},
+                            {"BP", ""},
+                            {"Passport", ""},
+                            {"NationalID", ""},
+                            {"Gender", ""},
+                            {"Job", ""},
+                            {"Address", "addr"},
+                            {"ComeFrom", ""},
+                            {"Goingto", ""},
+                            {"Email", ""},
+                            {"GroupName", ""},
+                            {"Company", ""},
+                            {"GuestNotes", "notes"},
+                            {"GuestType", 0},
+                            {"GStatus", 1},
+                            {"Single", 0},
+                            {"ShiftNo", 0},
+                            {"OpID", 3},
+                            {"Phone", ""},
+                            {"MotherName", ""},
+                            {"paxCount", 0},
+                            {"Blk", 0}});
     }
 
     void percentOf_data() {

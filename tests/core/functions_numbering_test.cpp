@@ -198,6 +198,11 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Add_Portfolio(MF->MyConnection1, "102"), pf + 1);
         tx.commit();
         QVERIFY(pf > 0);
+        const QString select = "SELECT * FROM Portfolio WHERE PF = :P";
+        compareRow(readRow(MF->MyConnection1, select, {{"P", pf}}),
+                   {{"PF", pf}, {"RoomNo", "101"}});
+        compareRow(readRow(MF->MyConnection1, select, {{"P", pf + 1}}),
+                   {{"PF", pf + 1}, {"RoomNo", "102"}});
         QCOMPARE(Portfolio_PF(MF->MyConnection1, "101"), pf);
         QCOMPARE(Portfolio_PF(MF->MyConnection1, "102"), pf + 1);
         QCOMPARE(Portfolio_PF(MF->MyConnection1, "103"), 0);
@@ -207,6 +212,38 @@ class FunctionsNumberingTest : public QObject {
         QVERIFY(!Room_In_Portfolio(MF->MyConnection1, "101"));
         Delete_PF_Portfolio(MF->MyConnection1, pf + 1);
         QVERIFY(!Room_In_Portfolio(MF->MyConnection1, "102"));
+    }
+
+    // By room every folio of the room goes; by folio only that one, the
+    // room's other folio staying. The rows left stay whole.
+    void portfolioDeletesTakeOnlyTheirRows_data() {
+        QTest::addColumn<bool>("byRoom");
+        QTest::addColumn<QString>("left");  // rooms of the folios left, in folio order
+        QTest::newRow("by room") << true << "102,1010";
+        QTest::newRow("by folio") << false << "102,101,1010";
+    }
+    void portfolioDeletesTakeOnlyTheirRows() {
+        QFETCH(bool, byRoom);
+        QFETCH(QString, left);
+        db::Connection& c = MF->MyConnection1;
+        QList<int> pfs;
+        QStringList rooms{"101", "102", "101", "1010"};
+        db::Transaction tx(c);
+        for (const QString& room : rooms) pfs << Add_Portfolio(c, room);
+        tx.commit();
+        if (byRoom)
+            Delete_Room_Portfolio(c, "101");
+        else
+            Delete_PF_Portfolio(c, pfs[0]);
+        QCOMPARE(rows("SELECT RoomNo FROM Portfolio ORDER BY PF").join(','), left);
+        for (int i = 0; i < pfs.size(); ++i) {
+            const QVariantMap got =
+                readRow(c, "SELECT * FROM Portfolio WHERE PF = :P", {{"P", pfs[i]}});
+            if (i == 0 || (byRoom && rooms[i] == "101"))
+                QVERIFY(got.isEmpty());
+            else
+                compareRow(got, {{"PF", pfs[i]}, {"RoomNo", rooms[i]}});
+        }
     }
 
     void pfTakenInTrans_data() {

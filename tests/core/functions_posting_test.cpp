@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "RowCheck.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -16,6 +17,60 @@ class FunctionsPostingTest : public QObject {
     QStringList rows(const QString& sql) { return TestDb::rows(MF->MyConnection1, sql); }
 
     void at(const QTime& t) { Clock::setFixed(QDateTime(QDate(2026, 3, 12), t)); }
+
+    // The folio line written, every column but Sn (the auto-increment).
+    QVariantMap dailyLine() {
+        return readRow(MF->MyConnection1,
+                       "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                       "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM NewDaily");
+    }
+    // The rent line written, every column but Sn (the auto-increment).
+    QVariantMap rentLine() {
+        return readRow(MF->MyConnection1,
+                       "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
+                       "ShiftNo, PF, Invoce_No, Code, Servcode FROM InvDetails");
+    }
+
+    static QVariantMap with(QVariantMap row, const QVariantMap& changes) {
+        for (auto i = changes.begin(); i != changes.end(); ++i) row.insert(i.key(), i.value());
+        return row;
+    }
+    // A folio line of room 101's stay posted at 14:25:36 by operator 4 in shift 7.
+    QVariantMap expectedDaily(const QVariantMap& changes) const {
+        return with({{"PF", 500},
+                     {"Invoce_No", 900},
+                     {"Room", "101"},
+                     {"ServCode", 1},
+                     {"ShiftNo", 7},
+                     {"XDate", "2026-03-11"},
+                     {"XTime", "14:25:36"},
+                     {"DocNo", 0},
+                     {"CheckedOut", 0},
+                     {"OpID", 4},
+                     {"Debit", "0.000"},
+                     {"Credit", "0.000"},
+                     {"AgencyID", 12},
+                     {"Total", QVariant()}},
+                    changes);
+    }
+    // Room 101's rent line of the 11th for one person at 100.000.
+    QVariantMap expectedRent(const QVariantMap& changes) const {
+        return with({{"DocNo", 0},
+                     {"ROOM", "101"},
+                     {"Catagory", QStringLiteral("ايجار غرفة")},
+                     {"SERVICE", QStringLiteral("ايجار غرفة رقم 101 ليوم 11/03/2026")},
+                     {"Qty", 1},
+                     {"Price", "100.000"},
+                     {"Total", "100.000"},
+                     {"XDate", "2026-03-11"},
+                     {"XTime", "14:25:36"},
+                     {"ShiftNo", 7},
+                     {"PF", 500},
+                     {"Invoce_No", 900},
+                     {"Code", 0},
+                     {"Servcode", 0}},
+                    changes);
+    }
 
     void rent(int company = 0, int persons = 1, int accNo = 0, const QString& room = "101") {
         Post_Room_Rent(MF->MyConnection1, company, room, 500, persons, accNo,
@@ -65,17 +120,14 @@ class FunctionsPostingTest : public QObject {
         QFETCH(QString, credit);
         Post_Daily_Line(MF->MyConnection1, code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500),
                         day);
-        const QStringList got = rows(
-            "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, "
-            "OpID, Debit, Credit, AgencyID FROM NewDaily");
         if (debit.isNull()) {
-            QVERIFY(got.isEmpty());
+            QVERIFY(rows("SELECT Sn FROM NewDaily").isEmpty());
             return;
         }
-        QCOMPARE(got,
-                 QStringList{QStringLiteral("500|900|101|%1|7|11/03/2026|14:25:36|33|0|4|%2|%3|12")
-                                 .arg(code)
-                                 .arg(debit, credit)});
+        QCOMPARE(rows("SELECT Sn FROM NewDaily").size(), 1);
+        compareRow(dailyLine(),
+                   expectedDaily(
+                       {{"ServCode", code}, {"DocNo", 33}, {"Debit", debit}, {"Credit", credit}}));
     }
 
     void roomServiceSurcharge_data() {
@@ -95,13 +147,13 @@ class FunctionsPostingTest : public QObject {
         MF->ThisHotel = hotel;
         Post_Daily_Line(MF->MyConnection1, code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000),
                         day);
-        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{debit});
+        compareRow(dailyLine(), expectedDaily({{"ServCode", code}, {"Debit", debit}}));
     }
 
     void amountRoundedAndDateWithoutTime() {
         Post_Daily_Line(MF->MyConnection1, 2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
                         QDateTime(day, QTime(17, 45)));
-        QCOMPARE(rows("SELECT Debit, XDate FROM NewDaily"), QStringList{"12.346|11/03/2026"});
+        compareRow(dailyLine(), expectedDaily({{"ServCode", 2}, {"Debit", "12.346"}}));
     }
 
     void columnTotalOfManyLinesDoesNotDrift() {
@@ -149,24 +201,27 @@ class FunctionsPostingTest : public QObject {
         const QString text =
             late ? QStringLiteral("دخول متأخر لغرفة ") + " " + "101" + " " + "ليوم " + "11/03/2026"
                  : QStringLiteral("ايجار غرفة رقم") + " " + "101" + " " + "ليوم " + "11/03/2026";
-        QCOMPARE(rows("SELECT SERVICE FROM InvDetails"), QStringList{text});
+        const QString clock = time.toString("hh:mm:ss");
+        compareRow(rentLine(), expectedRent({{"SERVICE", text}, {"XTime", clock}}));
+        compareRow(dailyLine(), expectedDaily({{"Debit", "100.000"}, {"XTime", clock}}));
     }
 
     void rentLines() {
         rent(0, 2);
-        QCOMPARE(rows("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
-                      "ShiftNo, PF, Invoce_No FROM InvDetails"),
-                 QStringList{
-                     QStringLiteral("0|101|ايجار غرفة|ايجار غرفة رقم 101 ليوم "
-                                    "11/03/2026|2|100.000|100.000|11/03/2026|14:25:36|7|500|900")});
-        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, DocNo, OpID, Debit, AgencyID "
-                      "FROM NewDaily"),
-                 QStringList{"500|900|101|1|7|0|4|100.000|12"});
+        compareRow(rentLine(), expectedRent({{"Qty", 2}}));
+        compareRow(dailyLine(), expectedDaily({{"Debit", "100.000"}}));
     }
 
     void rentOfARoomWithoutGuests() {
         rent(0, 1, 0, "102");
-        QCOMPARE(rows("SELECT Invoce_No, AgencyID FROM NewDaily"), QStringList{"0|-1"});
+        compareRow(rentLine(),
+                   expectedRent({{"ROOM", "102"},
+                                 {"SERVICE", QStringLiteral("ايجار غرفة رقم 102 ليوم 11/03/2026")},
+                                 {"Invoce_No", 0}}));
+        compareRow(
+            dailyLine(),
+            expectedDaily(
+                {{"Room", "102"}, {"Invoce_No", 0}, {"Debit", "100.000"}, {"AgencyID", -1}}));
     }
 
     void specialPricePrecedence_data() {
@@ -199,10 +254,17 @@ class FunctionsPostingTest : public QObject {
         if (cash) exec("INSERT INTO cashsp VALUES ('101', 70)");
         at(time);
         rent(5, 1, 7001);
-        QCOMPARE(rows("SELECT DocNo, Price FROM InvDetails"),
-                 QStringList{QStringLiteral("%1|%2").arg(invDocNo).arg(price)});
-        QCOMPARE(rows("SELECT DocNo, Debit FROM NewDaily"),
-                 QStringList{QStringLiteral("%1|%2").arg(dailyDocNo).arg(price)});
+        const QString clock = time.toString("hh:mm:ss");
+        const QString text = time < QTime(6, 0)
+                                 ? QStringLiteral("دخول متأخر لغرفة  101 ليوم 11/03/2026")
+                                 : QStringLiteral("ايجار غرفة رقم 101 ليوم 11/03/2026");
+        compareRow(rentLine(), expectedRent({{"DocNo", invDocNo},
+                                             {"SERVICE", text},
+                                             {"Price", price},
+                                             {"Total", price},
+                                             {"XTime", clock}}));
+        compareRow(dailyLine(),
+                   expectedDaily({{"DocNo", dailyDocNo}, {"Debit", price}, {"XTime", clock}}));
     }
 
     void companyPriceByPersons_data() {
@@ -218,14 +280,17 @@ class FunctionsPostingTest : public QObject {
         exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90)");
         QCOMPARE(Company_Special_Price(MF->MyConnection1, 5, 2, persons).toString(), price);
         rent(5, persons);
-        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{price});
+        compareRow(rentLine(),
+                   expectedRent({{"Qty", persons}, {"Price", price}, {"Total", price}}));
+        compareRow(dailyLine(), expectedDaily({{"Debit", price}}));
     }
 
     void companyWithoutTheRoomTypePostsZero() {
         exec("INSERT INTO SpecialPrice VALUES (5, 'c', 3, 80, 90)");
         QVERIFY(Has_Company_Special_Price(MF->MyConnection1, 5));
         rent(5);
-        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{"0.000"});
+        compareRow(rentLine(), expectedRent({{"Price", "0.000"}, {"Total", "0.000"}}));
+        compareRow(dailyLine(), expectedDaily({{"Debit", "0.000"}}));
     }
 
     void rateByPersons_data() {
@@ -263,6 +328,33 @@ class FunctionsPostingTest : public QObject {
         rent();
         QVERIFY(Rent_Already_Posted(MF->MyConnection1, "101", 500, day));
         QVERIFY(!Rent_Already_Posted(MF->MyConnection1, "101", 501, day));
+    }
+
+    // Each delete takes its one row: the neighbour, another account or room
+    // (and the same number as text of the other kind), stays whole.
+    void specialPriceDeletes_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("master account") << "mastersp"
+                                        << "accno";
+        QTest::newRow("cash room") << "cashsp"
+                                   << "roomno";
+    }
+    void specialPriceDeletes() {
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        exec(QStringLiteral("INSERT INTO %1 VALUES ('7001', 60), ('7002', 61.5), ('70010', 62)")
+                 .arg(table));
+        if (table == "mastersp")
+            Delete_Master_Special_Price(MF->MyConnection1, 7001);
+        else
+            Delete_Cash_Special_Price(MF->MyConnection1, "7001");
+        const QString select = QStringLiteral("SELECT * FROM %1 WHERE %2 = :K").arg(table, key);
+        QVERIFY(readRow(MF->MyConnection1, select, {{"K", QStringLiteral("7001")}}).isEmpty());
+        compareRow(readRow(MF->MyConnection1, select, {{"K", QStringLiteral("7002")}}),
+                   {{key, "7002"}, {"price", "61.500"}});
+        compareRow(readRow(MF->MyConnection1, select, {{"K", QStringLiteral("70010")}}),
+                   {{key, "70010"}, {"price", "62.000"}});
     }
 };
 
