@@ -3,7 +3,9 @@
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "reception/TApplicationForm.h"
+#include "reception/TBFPrice.h"
 #include "reception/TComp_Rep2.h"
+#include "reception/TExchange_Rate.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
@@ -25,4 +27,6 @@ void WireWindows() {
     Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
     Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
     Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
+    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
+    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
 }
