@@ -9,6 +9,7 @@
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
+#include "reception/TNew_RoomType.h"
 #include "reports/TBaian_Eradat_Morvel.h"
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
@@ -29,4 +30,5 @@ void WireWindows() {
     Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
     Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
     Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
+    Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
 }
