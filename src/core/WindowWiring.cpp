@@ -4,12 +4,14 @@
 #include "core/WindowRegistry.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TBFPrice.h"
+#include "reception/TCashSpecialPrice.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TExchange_Rate.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
 #include "reception/TNew_RoomType.h"
+#include "reception/TmasterSpecialPrice.h"
 #include "reports/TBaian_Eradat_Morvel.h"
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
@@ -31,4 +33,6 @@ void WireWindows() {
     Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
     Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
+    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
+    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
 }
