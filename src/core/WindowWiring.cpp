@@ -7,6 +7,7 @@
 #include "reception/TCashSpecialPrice.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TExchange_Rate.h"
+#include "reception/TManuelRate2.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
@@ -35,4 +36,5 @@ void WireWindows() {
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
     Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
     Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
+    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
 }
