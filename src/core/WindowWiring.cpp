@@ -2,6 +2,7 @@
 // window's own work adds its line here.
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "reception/TAdd_AccNo.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TBFPrice.h"
 #include "reception/TCashSpecialPrice.h"
@@ -37,4 +38,5 @@ void WireWindows() {
     Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
     Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
+    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
 }
