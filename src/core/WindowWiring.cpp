@@ -2,11 +2,18 @@
 // window's own work adds its line here.
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "reception/TAdd_AccNo.h"
 #include "reception/TApplicationForm.h"
+#include "reception/TBFPrice.h"
+#include "reception/TCashSpecialPrice.h"
 #include "reception/TComp_Rep2.h"
+#include "reception/TExchange_Rate.h"
+#include "reception/TManuelRate2.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
+#include "reception/TNew_RoomType.h"
+#include "reception/TmasterSpecialPrice.h"
 #include "reports/TBaian_Eradat_Morvel.h"
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
@@ -25,4 +32,11 @@ void WireWindows() {
     Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
     Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
     Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
+    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
+    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
+    Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
+    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
+    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
+    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
+    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
 }

@@ -1,0 +1,33 @@
+#include "reception/DecimalField.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <stdexcept>
+
+namespace {
+const QRegularExpression& typing() {
+    static const QRegularExpression re(QStringLiteral("[0-9]*\\.?[0-9]*"));
+    return re;
+}
+}  // namespace
+
+void DecimalOnly(QLineEdit* e) {
+    e->setValidator(new QRegularExpressionValidator(typing(), e));
+}
+
+bool IsDecimalText(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^[0-9]*\\.?[0-9]*$"));
+    return re.match(text).hasMatch() && text.contains(QRegularExpression(QStringLiteral("[0-9]")));
+}
+
+void RequireDecimal(const QString& text) {
+    if (!IsDecimalText(text))
+        throw std::runtime_error(
+            QStringLiteral("«%1» ليس رقماً صحيحاً").arg(text).toUtf8().toStdString());
+}
+
+Money DecimalAmount(const QString& text) {
+    RequireDecimal(text);
+    return Money::parse(text);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Amount and rate fields of the settings windows: digits and one decimal
+// point, and the number they hold.
+#include <QString>
+
+#include "platform/Money.h"
+
+class QLineEdit;
+
+// The field takes digits and one decimal point only.
+void DecimalOnly(QLineEdit* e);
+// True when `text` is digits with at most one decimal point and at least one
+// digit ("12", "12.5", ".5", "12.").
+bool IsDecimalText(const QString& text);
+// The amount of a decimal text; anything else is refused with an error that
+// reaches the standard error box.
+Money DecimalAmount(const QString& text);
+// Refuses a text that is no decimal number, as DecimalAmount does.
+void RequireDecimal(const QString& text);

@@ -1,0 +1,6 @@
+#include "reception/TCashSpecialPrice.h"
+
+TCashSpecialPrice* CashSpecialPrice = nullptr;
+
+TCashSpecialPrice::TCashSpecialPrice(QWidget* owner)
+    : SpecialPriceWindow(owner, "CashSpecialPrice", CashSpecialPrices()) {}

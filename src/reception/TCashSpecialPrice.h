@@ -1,0 +1,11 @@
+#pragma once
+// The window of the special prices of rooms for cash guests.
+#include "reception/SpecialPrices.h"
+
+class TCashSpecialPrice : public SpecialPriceWindow {
+    Q_OBJECT
+  public:
+    explicit TCashSpecialPrice(QWidget* owner = nullptr);
+};
+
+extern TCashSpecialPrice* CashSpecialPrice;

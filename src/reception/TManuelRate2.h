@@ -1,0 +1,46 @@
+#pragma once
+// "نموذج تسجيل ايجار الغرف يدوياً": one night's rent for a chosen date,
+// posted at once for every in-house stay of a real room.
+#include <QDialog>
+#include <QList>
+
+#include "platform/Database.h"
+
+class QDateEdit;
+class QPushButton;
+
+// A stay to charge: its room and folio, and the persons, paying party and
+// temporary account of its main guest.
+struct RentStay {
+    QString room;
+    int pf = 0;
+    int persons = 0;
+    int agencyId = 0;
+    int accNo = 0;
+};
+
+// The in-house stays of real rooms (temporary accounts are no rooms), one per
+// room and folio, by room. The main guest is the lowest row marked main
+// guest, or the lowest row when none is marked.
+QList<RentStay> StaysToCharge(db::Connection& c);
+// Writes the log row and posts the date's night for every stay, all in one
+// transaction: an error posts nothing.
+void PostManualRent(db::Connection& c, const QDate& date);
+
+class TManuelRate2 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TManuelRate2(QWidget* owner = nullptr);
+
+    QDateEdit* DTP1 = nullptr;  // "تاريخ الايجار"
+    QPushButton* B1 = nullptr;  // "تسجيل"
+    QPushButton* B2 = nullptr;  // "خروج"
+
+    void FormActivate();
+    void B1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern TManuelRate2* ManuelRate2;

@@ -1,0 +1,6 @@
+#include "reception/TmasterSpecialPrice.h"
+
+TmasterSpecialPrice* masterSpecialPrice = nullptr;
+
+TmasterSpecialPrice::TmasterSpecialPrice(QWidget* owner)
+    : SpecialPriceWindow(owner, "masterSpecialPrice", MasterSpecialPrices()) {}

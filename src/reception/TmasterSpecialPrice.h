@@ -1,0 +1,11 @@
+#pragma once
+// The window of the special prices of temporary accounts.
+#include "reception/SpecialPrices.h"
+
+class TmasterSpecialPrice : public SpecialPriceWindow {
+    Q_OBJECT
+  public:
+    explicit TmasterSpecialPrice(QWidget* owner = nullptr);
+};
+
+extern TmasterSpecialPrice* masterSpecialPrice;
