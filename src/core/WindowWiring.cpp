@@ -1,5 +1,6 @@
 // The windows that the main window's commands open, by class name. Each
 // window's own work adds its line here.
+#include "cashier/TExitFormNew.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "reception/TApplicationForm.h"
@@ -17,4 +18,5 @@ void WireWindows() {
     Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
     Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
     Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
+    Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
 }
