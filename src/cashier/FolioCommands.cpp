@@ -137,8 +137,8 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
     };
     const QString byAmount = QStringLiteral("بقيمة ") + e.amount + QStringLiteral(" د.ل ");
 
-    const bool transferOut = e.name == QLatin1String("نقل قيمة");
-    const bool transferIn = e.name == QLatin1String("قيمة منقولة");
+    const bool transferOut = e.name == QStringLiteral("نقل قيمة");
+    const bool transferIn = e.name == QStringLiteral("قيمة منقولة");
     const bool receipt = !transferOut && !transferIn && (code == 51 || code == 52);
     if (receipt && Receipt_No_Used(e.docNo)) {
         Messages::Error(QStringLiteral("رقم الايصال هذا موجود سابقاً"));
@@ -331,7 +331,7 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
               {QStringLiteral("X4"), pf}});
     db::Exec(c, QStringLiteral("Update NewDaily Set CheckedOut= :X2 Where Sn= :X1"),
              {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
-    if (line.name == QLatin1String("ايجار غرفة") && docNo != 0)
+    if (line.name == QStringLiteral("ايجار غرفة") && docNo != 0)
         db::Exec(c, QStringLiteral("Update NewDaily Set DocNo= :X2 Where Sn= :X1"),
                  {{QStringLiteral("X2"), 0}, {QStringLiteral("X1"), line.sn}});
     tx.commit();

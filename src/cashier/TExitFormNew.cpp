@@ -673,7 +673,7 @@ void TExitFormNew::CheckBox1Click() {
 
 void TExitFormNew::DBGrid1DblClick() {
     const int row = DBGrid1->currentRow();
-    if (row < 0 || lines_.IsEmpty() || !SplitPanel->isVisible() || split().isEmpty()) return;
+    if (row < 0 || lines_.IsEmpty() || SplitPanel->isHidden() || split().isEmpty()) return;
     lines_.setRecNo(row + 1);
     const int code = int(lines_.FieldByName(QStringLiteral("AccNo")).AsInteger());
     if (code == 1 || code == 50) return;

@@ -16,7 +16,9 @@
 #include "cashier/TExitFormNew.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
+#include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
 #include "printouts/FolioInvoices.h"
 
 // The guest folio window on the demo hotel: what a display shows, the two
@@ -57,7 +59,7 @@ class FolioTest : public QObject {
         for (int i = 0; i < guests.size(); ++i)
             exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
                          "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID, Company, "
-                         "Passport) VALUES (CAST(CONVERT('%1' USING cp1256) AS BINARY), '%2', %3, "
+                         "Passport) VALUES ('%1', '%2', %3, "
                          "%4, %5, %6, '2025-03-08', '14:30:00', %7, %8, 4, 1, '%9', 'P%10')")
                      .arg(guests[i], room)
                      .arg(pf)
@@ -93,6 +95,18 @@ class FolioTest : public QObject {
     void show(TExitFormNew& w, const QString& room) {
         w.edtRoomNo->setText(room);
         w.RoomEnter();
+    }
+
+    // The password dialog answered with the demo password.
+    void answerPasswords() {
+        forms->handler = [](QDialog& d) {
+            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
+                p->Edit1->setText("1234");
+                p->BitBtn2Click();
+                return p->result();
+            }
+            return int(QDialog::Rejected);
+        };
     }
 
   private slots:
@@ -222,19 +236,14 @@ class FolioTest : public QObject {
 
     void scratchNameHoldingSqlIsRefused() {
         MF->TempFileName = "TempPC1; DROP TABLE Trans";
-        line(1, "x", 1, 2, "1.000", "0");
-        const QByteArray before = snapshot();
-        const int pf = 0;
-        Q_UNUSED(pf);
-        auto w = window();
         exec("INSERT INTO TempPC1 (Sn) VALUES (5)");
         stay("203", 42, 0, {"ج"});
-        const QByteArray withStay = snapshot();
+        const QByteArray before = snapshot();
+        auto w = window();
         show(*w, "203");
         QCOMPARE(boxes->last(), QString("اسم الجدول المؤقت في ملف الاتصال غير صالح"));
         QCOMPARE(rows("SELECT Sn FROM TempPC1"), QStringList{"5"});
-        QCOMPARE(snapshot(), withStay);
-        QVERIFY(before != withStay);
+        QCOMPARE(snapshot(), before);
     }
 
     // ---- room check-out
@@ -376,11 +385,7 @@ class FolioTest : public QObject {
                  : "CREATE TRIGGER stop_it BEFORE UPDATE ON Status FOR EACH ROW SIGNAL SQLSTATE "
                    "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
-        forms->handler = [](QDialog& d) {
-            if (auto* e = d.findChild<QLineEdit*>("Edit1")) e->setText("x");
-            return int(QDialog::Accepted);
-        };
-        MF->NewMainOperatorID = 2;
+        answerPasswords();
         QVERIFY_THROWS_EXCEPTION(db::Error, invoiceOnly ? w->B9Click() : w->B4Click());
         QCOMPARE(snapshot(), before);
         QVERIFY(!forms->opened.contains("QPrintPreviewDialog"));
@@ -396,36 +401,59 @@ class FolioTest : public QObject {
         exec(
             "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
             "(3, 2, 0, 105)");
-        forms->handler = [](QDialog&) { return int(QDialog::Accepted); };
+        answerPasswords();
         auto w = window();
         show(*w, "401");
-        MF->NewMainOperatorID = 2;
-        // the password dialog: any operator of the demo
-        auto* d = new bool(false);
-        delete d;
         w->RGPrint->setCurrentIndex(2);
-        Folio f = w->folio;
-        FolioBoxes b;
-        b.roomBox = "401";
-        b.invoiceBox = "000105";
-        b.folioBox = QString::number(pf);
-        b.lateHour = "0";
-        b.debitTot = w->DebitTot->text();
-        b.creditTot = w->CreditTot->text();
-        b.printType = 2;
-        forms->handler = [](QDialog& dlg) {
-            dlg.setProperty("ok", true);
-            return int(QDialog::Accepted);
-        };
-        // The password dialog is driven through its own seam; an operator is
-        // found when the main window's confirmation gives one.
-        const CheckOutResult r = Invoice_Check_Out(MF->MyConnection1, f, b, nullptr);
-        if (!r.done) QSKIP("password dialog not answered in this set-up");
+        w->B9Click();
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        const QString newPf = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        QVERIFY(newPf.toInt() > pf);
         QCOMPARE(rows("SELECT TenantN, Invoice_No, PF, InvFlag FROM Trans ORDER BY Sn"),
                  (QStringList{QString("أ|105|%1|1").arg(pf), QString("ب|105|%1|1").arg(pf)}));
-        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM TenantD"),
-                 QStringList{QString("300|%1").arg(r.newPF)});
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM TenantD"), QStringList{"300|" + newPf});
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+                 (QStringList{"300", "301"}));
+        QVERIFY(w->edtRoomNo->text().isEmpty());
         QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"300"});
+    }
+
+    void invoiceOnlyCashUnequalRefusedAfterPassword() {
+        const int pf = stay("401", 105, 0, {"أ"});
+        line(pf, "401", 105, 1, "80.000", "0");
+        answerPasswords();
+        auto w = window();
+        show(*w, "401");
+        const QByteArray before = snapshot();
+        boxes->clear();
+        w->B9Click();
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(boxes->last(), QString("الرجاء تحصيل المبلغ المستحق من الزبون"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void invoiceOnlyWaitsForACheckInsNumber() {
+        exec("DELETE FROM InvNo");
+        exec("INSERT INTO InvNo VALUES (300)");
+        const int pf = stay("401", 105, 3, {"أ"});
+        line(pf, "401", 105, 1, "80.000", "0");
+        answerPasswords();
+        auto w = window();
+        show(*w, "401");
+        w->RGPrint->setCurrentIndex(2);
+        // another workstation's check-in holds the invoice numbers and takes 300
+        auto other = TestDb::connect(desk.dbName);
+        other->ExecSQL("DO GET_LOCK('quorvintale.checkin', 10)");
+        std::thread checkIn([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (301)");
+            other->ExecSQL("DO RELEASE_LOCK('quorvintale.checkin')");
+        });
+        w->B9Click();
+        checkIn.join();
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No FROM TenantD"), QStringList{"301"});
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+                 (QStringList{"300", "301", "302"}));
     }
 
     // ---- postings
@@ -517,6 +545,7 @@ class FolioTest : public QObject {
     }
 
     void receiptNumberUsedTwiceIsRefused() {
+        exec("INSERT INTO ReceiptNo (DocNo) VALUES (3)");
         stay("201", 40, 0, {"سالم"});
         auto w = window();
         show(*w, "201");
@@ -588,7 +617,7 @@ class FolioTest : public QObject {
         exec("INSERT INTO Paidout (ReturnNo, XMoney, PF) VALUES (8, 5, 900)");
         exec(
             "INSERT INTO InvDetails (DocNo, Catagory, XDate, PF) VALUES (5, "
-            "CAST(CONVERT('المطعم' USING cp1256) AS BINARY), '2025-03-10', 900)");
+            "'المطعم', '2025-03-10', 900)");
         const int pf = stay("201", 40, 0, {"سالم"});
         line(pf, "201", 40, 52, "0", "50.000", 17);
         exec(QString("INSERT INTO Receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, "
@@ -635,7 +664,7 @@ class FolioTest : public QObject {
         const QStringList order = rows("SELECT Sn, AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
         for (int i = 0; i < order.size(); ++i) {
             if (!order[i].endsWith("|2")) continue;
-            w->DBGrid1->selectRow(i);
+            w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(i, 0));
             w->DBGrid1DblClick();
         }
         w->sBitBtn4Click();
