@@ -725,10 +725,11 @@ CREATE TABLE IF NOT EXISTS `Portfolio` (
   KEY `ix_portfolio_roomno` (`RoomNo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
--- invoice numbers used; the greatest InvoiceNO is the next free invoice
+-- invoice numbers used; the greatest InvoiceNO is the next free invoice;
+-- each number is written once
 CREATE TABLE IF NOT EXISTS `InvNo` (
   `InvoiceNO` INT NOT NULL DEFAULT 0,
-  KEY `ix_invno_invoiceno` (`InvoiceNO`)
+  UNIQUE KEY `ix_invno_invoiceno` (`InvoiceNO`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- one-row counter of the folio window's receipts
@@ -737,11 +738,12 @@ CREATE TABLE IF NOT EXISTS `ReceiptNo` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- every document number taken, per sequence (code 52 receipts, 54/55
--- transfers, 56 refunds); the next number is MAX(docno)+1 of the code
+-- transfers, 56 refunds); the next number is MAX(docno)+1 of the code; a
+-- number is taken once per code
 CREATE TABLE IF NOT EXISTS `vouchers` (
   `docno` INT NOT NULL DEFAULT 0,
   `code` INT NOT NULL DEFAULT 0,
-  KEY `ix_vouchers_code_docno` (`code`, `docno`)
+  UNIQUE KEY `ix_vouchers_code_docno` (`code`, `docno`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- ------------------------------------------------------------------------

@@ -3,14 +3,27 @@
 # server with the demo hotel. The server and its data live under
 # $QUORVINTALE_HOME (default ~/.local/share/quorvintale) and are reused on
 # later runs; the schema and demo data are loaded on the first start only.
+# The server keeps running after the program closes; `scripts/run.sh stop`
+# stops it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/setup.sh"
-"$here/scripts/build.sh"
-
 home=${QUORVINTALE_HOME:-$HOME/.local/share/quorvintale}
 data=$home/mysql
 sock=$home/mysqld.sock
+
+if [ "${1:-}" = stop ]; then
+  if mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1; then
+    mariadb-admin --no-defaults -S "$sock" -uroot shutdown
+    echo "demo database server stopped"
+  else
+    echo "demo database server is not running"
+  fi
+  exit 0
+fi
+
+"$here/scripts/setup.sh"
+"$here/scripts/build.sh"
+
 port=${QUORVINTALE_PORT:-3406}
 export QUORVINTALE_DRIVES=${QUORVINTALE_DRIVES:-$home/drives}
 mkdir -p "$home" "$QUORVINTALE_DRIVES/C/Hotel/Data"
@@ -22,6 +35,14 @@ if [ ! -f "$secrets" ]; then
   chmod 600 "$secrets"
 fi
 dbpass=$(sed -n 's/^password=//p' "$secrets" | head -n 1)
+# Demo-only built-in passwords (sign-in master and support, sign-out screen),
+# written into this demo folder only; a hotel's own secrets file never
+# carries these values.
+if ! grep -q '^\[passwords\]' "$secrets"; then
+  digest() { printf '%s' "$1" | sha1sum | cut -d' ' -f1; }
+  printf '[passwords]\nmaster=%s\nsupport=%s\nlogoff=%s\n' \
+    "$(digest demomaster)" "$(digest demosupport)" "$(digest demologoff)" >> "$secrets"
+fi
 
 first=0
 if [ ! -d "$data/mysql" ]; then

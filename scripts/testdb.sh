@@ -2,6 +2,9 @@
 # Private MariaDB server for the test suite: "start DIR" starts it on a socket
 # in DIR (data on tmpfs when there is one) and loads the schema into the
 # template database every test copies; "stop DIR" ends it and removes the data.
+# The freshly installed system tables are kept in DIR/seed and copied on later
+# starts. Tables live in the system tablespace (no file per table), so a test's
+# copy of the template is quick to create and to drop.
 set -euo pipefail
 cmd=$1
 dir=$(realpath -m "$2")
@@ -26,12 +29,18 @@ case "$cmd" in
     base=/dev/shm; [ -w "$base" ] || base=$dir
     data=$(mktemp -d "$base/quorvintale-testdb.XXXXXX")
     echo "$data" > "$dir/datadir"
-    mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
-      --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1
+    if [ ! -f "$dir/seed/.complete" ]; then
+      rm -rf "$dir/seed"
+      mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$dir/seed" \
+        --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1
+      touch "$dir/seed/.complete"
+    fi
+    cp -a "$dir/seed/." "$data/"
     mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
       --skip-networking --lower_case_table_names=1 --pid-file="$dir/pid" \
       --log-error="$dir/error.log" --innodb_flush_log_at_trx_commit=0 \
       --innodb_doublewrite=0 --skip-log-bin --innodb_buffer_pool_size=256M \
+      --innodb_file_per_table=0 \
       --max_connections=500 --character-set-server=latin1 --collation-server=latin1_swedish_ci \
       >/dev/null 2>&1 &
     for _ in $(seq 1 300); do
@@ -39,9 +48,9 @@ case "$cmd" in
       sleep 0.1
     done
     mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null
-    mariadb --no-defaults -S "$sock" -uroot -e "CREATE DATABASE pms_template"
-    [ -f "$here/schema/schema.sql" ] && mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1 pms_template \
-      < "$here/schema/schema.sql"
+    { echo "CREATE DATABASE pms_template; USE pms_template;"
+      [ -f "$here/schema/schema.sql" ] && cat "$here/schema/schema.sql"
+    } | mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1
     echo "test database server ready on $sock"
     ;;
   stop)

@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "core/TMF.h"
-
 namespace {
 
 bool Plain(const QString& name) {
@@ -20,22 +18,6 @@ QString ScratchName(const QString& name) {
 QString SplitName(const QString& scratchName) {
     return Plain(scratchName) ? QStringLiteral("`Master") + scratchName + QLatin1Char('`')
                               : QString();
-}
-
-SharedQueriesOn::SharedQueriesOn(db::Connection& c) {
-    for (db::Query* q : {&MF->MyQuery1, &MF->MyQuery2, &MF->MyQuery3, &MF->MyQuery4, &MF->MyQuery9,
-                         &MF->ILMESTRAQ1}) {
-        q->Close();
-        saved_.push_back({q, q->connection()});
-        q->setConnection(&c);
-    }
-}
-
-SharedQueriesOn::~SharedQueriesOn() {
-    for (auto& [q, c] : saved_) {
-        q->Close();
-        q->setConnection(c);
-    }
 }
 
 QString SixDigits(int n) {

@@ -1,9 +1,9 @@
 #include "cashier/CheckOut.h"
 
 #include "cashier/CashierDb.h"
-#include "cashier/CashierNumbers.h"
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
@@ -64,29 +64,24 @@ bool CashBalanced(const FolioBoxes& b) {
     return true;
 }
 
-bool Suspended(int pf, const DeskState& desk) {
-    const QDate last = Last_Posting_Date(pf);
-    return int(last.daysTo(desk.businessDate)) >= desk.blockDays && Is_Account_Blocked(pf);
-}
-
 // The special prices of the room and of the temporary account of the same
 // number, removed with a log row each; returns the notices to show later.
-QStringList RemoveSpecialPrices(const Folio& f, const FolioBoxes& b) {
+QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBoxes& b) {
     QStringList notices;
-    if (Has_Cash_Special_Price(f.RmNo)) {
-        Delete_Cash_Special_Price(f.RmNo);
-        Register_Operation(QStringLiteral("سعر خاص"),
+    if (Has_Cash_Special_Price(c, f.RmNo)) {
+        Delete_Cash_Special_Price(c, f.RmNo);
+        Register_Operation(c, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد مغادرة الغرفة ") + f.guestNotes, f.RmNo,
-                           b.folioBox);
+                           ToIntOrZero(b.folioBox));
         notices << QStringLiteral(
             "هذه الغرفة كانت تتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة");
     }
     const int account = ToIntOrZero(f.RmNo);
-    if (Has_Master_Special_Price(account)) {
-        Delete_Master_Special_Price(account);
-        Register_Operation(QStringLiteral("سعر خاص"),
+    if (Has_Master_Special_Price(c, account)) {
+        Delete_Master_Special_Price(c, account);
+        Register_Operation(c, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد مغادرة الماستر ") + f.guestNotes, f.RmNo,
-                           QStringLiteral("0"));
+                           0);
         notices << QStringLiteral(
             "هذه الماستر كان يتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة");
     }
@@ -99,7 +94,8 @@ Money CompanyAmount(const Folio& f) {
 
 void InsertMovement(db::Connection& c, const Folio& f, const FolioBoxes& b, const QString& room,
                     const DeskState& desk) {
-    const Money balance = Agency_Deposits(f.partyId()) - (Agency_Draws(f.partyId()) + f.GenCredit);
+    const Money balance = Agency_Deposits(c, ToIntOrZero(f.partyId())) -
+                          (Agency_Draws(c, ToIntOrZero(f.partyId())) + f.GenCredit);
     const bool owes = f.DebitSide >= f.CreditSide;
     const Money credit =
         owes ? Money() : (f.BalanceSide < Money() ? -f.BalanceSide : f.BalanceSide);
@@ -110,19 +106,20 @@ void InsertMovement(db::Connection& c, const Folio& f, const FolioBoxes& b, cons
              {{QStringLiteral("X1"), ToIntOrZero(f.partyId())},
               {QStringLiteral("X2"), f.guest()},
               {QStringLiteral("X3"), room},
-              {QStringLiteral("X4"), desk.businessDate},
+              {QStringLiteral("X4"), desk.businessDate()},
               {QStringLiteral("X5"), b.invoiceBox},
               {QStringLiteral("X6"), credit},
               {QStringLiteral("X7"), f.Public_GroupName},
               {QStringLiteral("X8"), owes ? f.GenCredit : Money()},
               {QStringLiteral("X9"), balance},
-              {QStringLiteral("X10"), desk.shiftText},
+              {QStringLiteral("X10"), desk.session.shiftText()},
               {QStringLiteral("X11"), f.GenPF}});
 }
 
-void PostCompanyLines(const Folio& f, const DeskState& desk, Money amount, int code) {
-    Post_Daily_Line(code, f.RmNo, f.GenPF, 0, ToIntOrZero(f.GenInvNo), desk.confirmedOperatorId,
-                    ToIntOrZero(f.partyId()), amount, desk.businessDate);
+void PostCompanyLines(db::Connection& c, const Folio& f, const DeskState& desk, Money amount,
+                      int code) {
+    Post_Daily_Line(c, code, f.RmNo, f.GenPF, 0, ToIntOrZero(f.GenInvNo), desk.confirmedOperatorId,
+                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
 }
 
 }  // namespace
@@ -143,7 +140,7 @@ void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
               {QStringLiteral("X4"), ToIntOrZero(invoiceNo)},
-              {QStringLiteral("X5"), CurrentDesk().operatorId},
+              {QStringLiteral("X5"), MF->session.operatorId},
               {QStringLiteral("X6"), invFlag}});
     if (invFlag == 0)
         db::Exec(c, QStringLiteral("Delete From TenantD Where PF= :X1"),
@@ -179,8 +176,8 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
     CheckOutResult r;
     if (!FirstChecks(f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
         return r;
-    DeskState desk = CurrentDesk();
-    if (Suspended(f.GenPF, desk)) {
+    DeskState desk = CurrentFolioDesk();
+    if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
     }
@@ -189,41 +186,41 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(Last_Closed_Day().addDays(1));
-    desk = CurrentDesk();
+    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
     db::Transaction tx(c);
-    r.notices = RemoveSpecialPrices(f, b);
+    r.notices = RemoveSpecialPrices(c, f, b);
     if (company) {
         InsertMovement(c, f, b, f.RmNo, desk);
-        PostCompanyLines(f, desk, CompanyAmount(f), 50);
+        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
     }
     if (b.printType != 2)
-        Register_Operation(QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox,
-                           QStringLiteral("0"));
-    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(f, desk, f.Comp_Discount, 53);
+        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
 
     Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
     Transaction_InvDetails_Service_Data(c, f.GenPF);
-    Delete_PF_Portfolio(f.GenPF);
+    Delete_PF_Portfolio(c, f.GenPF);
     Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
     MF->XChange_Room_Status(f.RmNo, 2);
 
     if (company) {
         if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-            Register_Operation(QStringLiteral("خروج متأخر"),
-                               b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox, b.folioBox);
-        Register_Operation(QStringLiteral("مغادرة غرفة"), QStringLiteral(" فاتورة ") + b.invoiceBox,
-                           b.roomBox, b.folioBox);
+            Register_Operation(c, QStringLiteral("خروج متأخر"),
+                               b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox,
+                               ToIntOrZero(b.folioBox));
+        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox,
+                           ToIntOrZero(b.folioBox));
         Event_Hook(QStringLiteral("مغادرة نزيل للغرفة  ") + b.roomBox, f.guest(),
                    QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
     } else {
         db::Exec(c, QStringLiteral("Delete  from forbiddensrvs where  InvoiceNo= :xInvoiceNo"),
                  {{QStringLiteral("xInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
-        Register_Operation(QStringLiteral("مغادرة غرفة"), QStringLiteral(" فاتورة ") + b.invoiceBox,
-                           b.roomBox, QStringLiteral("0"));
+        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
     }
     tx.commit();
     r.done = true;
@@ -247,34 +244,31 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(Last_Closed_Day().addDays(1));
-    const DeskState desk = CurrentDesk();
+    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
+    const DeskState desk = CurrentFolioDesk();
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
-    NumberLocks locks;
     db::Transaction tx(c);
-    const int newInv = takeInvoiceNo(c, locks);
-    Delete_PF_Portfolio(f.GenPF);
-    Add_Portfolio(f.RmNo);
+    const int newInv = Numbering::Take_Invoice_No(c);
+    Delete_PF_Portfolio(c, f.GenPF);
+    Add_Portfolio(c, f.RmNo);
     const int newPF = int(c.LastInsertId());
 
     if (company) {
         InsertMovement(c, f, b, b.roomBox, desk);
-        PostCompanyLines(f, desk, CompanyAmount(f), 50);
+        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
     }
     if (b.printType != 2) {
-        Register_Operation(QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox,
-                           QStringLiteral("0"));
-        Register_Operation(QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox,
-                           QStringLiteral("0"));
+        Register_Operation(c, QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox, 0);
+        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
     }
-    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(f, desk, f.Comp_Discount, 53);
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
     Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
     Transaction_InvDetails_Service_Data(c, f.GenPF);
     Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
-    Set_Room_Invoice_No(newInv, f.RmNo);
-    Set_Room_PF(newPF, f.RmNo);
+    Set_Room_Invoice_No(c, newInv, f.RmNo);
+    Set_Room_PF(c, newPF, f.RmNo);
     if (company) {
         db::Exec(c,
                  QStringLiteral("update forbiddensrvs Set InvoiceNo= :xNewInvoiceNo where "
@@ -282,11 +276,10 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
                  {{QStringLiteral("xNewInvoiceNo"), newInv},
                   {QStringLiteral("xOldInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
         if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-            Register_Operation(QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox,
-                               QStringLiteral("0"));
+            Register_Operation(c, QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox, 0);
     }
-    Register_Operation(QStringLiteral("مغادرة فاتورة"), QStringLiteral(" فاتورة ") + b.invoiceBox,
-                       b.roomBox, QStringLiteral("0"));
+    Register_Operation(c, QStringLiteral("مغادرة فاتورة"),
+                       QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
     if (company)
         Event_Hook(QStringLiteral("مغادرة فاتورة فقط  ") + b.roomBox, f.guest(),
                    QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);

@@ -1,23 +1,14 @@
 #include "cashier/DeskState.h"
 
+#include "core/Functions.h"
 #include "core/TMF.h"
-#include "platform/StatusBar.h"
 
 bool NightAuditBlocks() {
-    return MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9;
+    return MF->Get_NightAuditor_Status() == 1 && MF->session.operatorLevel != 9;
 }
 
-DeskState CurrentDesk() {
-    DeskState d;
-    d.operatorId = MF->OperatorIDNo;
-    d.operatorIdText = MF->SB1->Panel(12);
-    d.operatorName = MF->SB1->Panel(6);
-    d.level = MF->OperatorLevel;
-    d.shiftNo = MF->ShiftNoFromPanel();
-    d.shiftText = MF->SB1->Panel(9);
-    d.businessDate = MF->ToDaySystemDate.date();
-    d.workstation = MF->GenPCName;
-    d.hotel = MF->ThisHotel;
+DeskState CurrentFolioDesk() {
+    DeskState d(MF->session);
     d.confirmedOperatorId = MF->NewMainOperatorID;
     d.canDiscount = MF->CanMakeDiscount;
     d.canDeleteRent = MF->GenCanDeleteRate;
@@ -28,10 +19,14 @@ DeskState CurrentDesk() {
     d.firstAccountNo = MF->GenFirstMastersNo;
     d.lastAccountNo = MF->GenLastMastersNo;
     d.scratchTable = MF->TempFileName;
-    d.splitTable = MF->TempSplitFileName;
     return d;
 }
 
 void SetDeskBusinessDate(const QDate& date) {
-    MF->ToDaySystemDate = QDateTime(date, QTime(0, 0));
+    MF->session.businessDate = QDateTime(date, QTime(0, 0));
+}
+
+bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk) {
+    return int(Last_Posting_Date(c, pf).daysTo(desk.businessDate())) >= desk.blockDays &&
+           Is_Account_Blocked(c, pf);
 }

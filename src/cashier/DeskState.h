@@ -1,20 +1,20 @@
 #pragma once
-// What the folio window needs of the signed-in desk: operator, shift,
-// business date, workstation, hotel and the operator's folio rights. Read in
+// The signed-in desk as the folio window reads it: the session (operator,
+// shift, business date, workstation, hotel) and, beside it, the operator's
+// folio rights and the hotel's settings that the main window holds. Read in
 // this one place.
 #include <QDate>
 #include <QString>
 
+#include "core/Session.h"
+
+namespace db {
+class Connection;
+}
+
 struct DeskState {
-    int operatorId = 0;      // signed-in operator
-    QString operatorIdText;  // as the status bar shows it
-    QString operatorName;
-    int level = 0;
-    int shiftNo = 0;
-    QString shiftText;  // as the status bar shows it
-    QDate businessDate;
-    QString workstation;
-    QString hotel;
+    explicit DeskState(const Session& s) : session(s) {}
+    const Session& session;
     int confirmedOperatorId = 0;  // operator who confirmed the window with a password
     bool canDiscount = false;
     bool canDeleteRent = false;
@@ -25,11 +25,14 @@ struct DeskState {
     int firstAccountNo = 7000;
     int lastAccountNo = 9999;
     QString scratchTable;
-    QString splitTable;
+
+    QDate businessDate() const { return session.businessDate.date(); }
 };
 
-DeskState CurrentDesk();
+DeskState CurrentFolioDesk();
 // Sets the business date of the signed-in desk.
 void SetDeskBusinessDate(const QDate& date);
+// The folio has had no line for the desk's block days and is marked blocked.
+bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk);
 // The night audit runs and the operator is no supervisor.
 bool NightAuditBlocks();

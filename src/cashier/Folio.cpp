@@ -50,7 +50,7 @@ QString MoneyText(Money m) {
 }
 
 Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox) {
-    const DeskState desk = CurrentDesk();
+    const DeskState desk = CurrentFolioDesk();
     Folio f;
     f.GenPF = pf;
     db::Exec(c, QStringLiteral("Delete From ") + scratch);
@@ -73,7 +73,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     f.GenCompanyLabel = field("Company").AsString();
     f.GenAgencyID = field("AgencyID").AsString();
     f.GenNation = field("Nation").AsString();
-    f.GenOPID = desk.operatorIdText;
+    f.GenOPID = QString::number(desk.session.operatorId);
     f.Public_GroupName = field("GroupName").AsString();
     f.GenEnterDate = field("EnterD").AsDate().toString(QStringLiteral("dd/MM/yyyy"));
     f.GenEnterTime = field("ETime").AsTime().toString(QStringLiteral("HH:mm:ss"));
@@ -124,13 +124,13 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
                     .AsMoney();
             f.Comp_Discount = open.times(0.5);
         } else {
-            f.Comp_Discount = Discount_Amount(ToIntOrZero(f.partyId()), QString(),
-                                              Format_Money(f.GenAccomodation), 2);
+            f.Comp_Discount =
+                Discount_Amount(c, ToIntOrZero(f.partyId()), Money(), f.GenAccomodation, 2);
         }
     }
     if (!f.Comp_Discount.isZero())
         InsertDisplayLine(c, scratch, kDiscountLineSn, 56, QStringLiteral("تخفيض"),
-                          QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate);
+                          QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate());
 
     db::Exec(c,
              QStringLiteral("Insert into ") + scratch +
@@ -145,7 +145,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     if (f.company() && f.BalanceSide > Money()) {
         f.GenCredit = f.BalanceSide;
         InsertDisplayLine(c, scratch, kCompanyLineSn, 50, QStringLiteral("حسابات جارية"),
-                          QStringLiteral("Credit"), f.BalanceSide, desk.businessDate);
+                          QStringLiteral("Credit"), f.BalanceSide, desk.businessDate());
         Totals(c, scratch, f);
     }
     f.loaded = true;

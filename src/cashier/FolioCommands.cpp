@@ -1,10 +1,10 @@
 #include "cashier/FolioCommands.h"
 
 #include "cashier/CashierDb.h"
-#include "cashier/CashierNumbers.h"
 #include "cashier/DeskState.h"
-#include "cashier/FolioRules.h"
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -23,18 +23,13 @@ CommandResult Refused(const QString& focus = QString()) {
     return r;
 }
 
-bool Suspended(int pf, const DeskState& desk) {
-    return int(Last_Posting_Date(pf).daysTo(desk.businessDate)) >= desk.blockDays &&
-           Is_Account_Blocked(pf);
-}
-
-bool KnownRoom(const QString& room) {
-    return Room_Exists(room) || MF->Is_Valid_MasterNo(room);
+bool KnownRoom(db::Connection& c, const QString& room) {
+    return Room_Exists(c, room) || MF->Is_Valid_MasterNo(room);
 }
 
 // Checks shared by the posting and the percentage posting.
-bool PostingChecks(const Folio& f, const PostingEntry& e, const QString& emptyAmount,
-                   bool discountCode, CommandResult& r) {
+bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
+                   const QString& emptyAmount, bool discountCode, CommandResult& r) {
     if (NightAuditBlocks()) {
         Messages::Error(kNightAudit);
         return false;
@@ -51,11 +46,11 @@ bool PostingChecks(const Folio& f, const PostingEntry& e, const QString& emptyAm
     if (e.docNo.isEmpty())
         return refuse(QStringLiteral("يجب ادخال رقم المستند بصورة صحيحة"), QStringLiteral("Edit4"));
     if (e.amount.isEmpty()) return refuse(emptyAmount, QStringLiteral("Edit6"));
-    if (!KnownRoom(f.RmNo.isEmpty() ? e.roomBox : f.RmNo))
+    if (!KnownRoom(c, f.RmNo.isEmpty() ? e.roomBox : f.RmNo))
         return refuse(QStringLiteral("لا توجد غرفة بهذا الرقم"), QStringLiteral("edtRoomNo"), true);
     if (f.partyNames.isEmpty())
         return refuse(QStringLiteral("يجب عرض حساب الغرفة اولاً"), QStringLiteral("edtRoomNo"));
-    if (discountCode && !CurrentDesk().canDiscount)
+    if (discountCode && !CurrentFolioDesk().canDiscount)
         return refuse(kNoDiscountRight, QStringLiteral("CCB1"), true);
     return true;
 }
@@ -70,7 +65,7 @@ void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int
                        "Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12,:X13,:X14)"),
         {{QStringLiteral("X1"), number},
          {QStringLiteral("X2"), amount},
-         {QStringLiteral("X3"), desk.businessDate},
+         {QStringLiteral("X3"), desk.businessDate()},
          {QStringLiteral("X4"), Clock::TimeNow()},
          {QStringLiteral("X5"), room},
          {QStringLiteral("X6"), f.guest()},
@@ -79,8 +74,8 @@ void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int
          {QStringLiteral("X9"), QString()},
          {QStringLiteral("X10"), QString()},
          {QStringLiteral("X11"), ToIntOrZero(e.invoiceBox)},
-         {QStringLiteral("X12"), desk.shiftNo},
-         {QStringLiteral("X13"), desk.operatorId},
+         {QStringLiteral("X12"), desk.session.shiftNo},
+         {QStringLiteral("X13"), desk.session.operatorId},
          {QStringLiteral("X14"), ToIntOrZero(e.folioBox)}});
 }
 
@@ -104,9 +99,9 @@ void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room,
                  {QStringLiteral("X5"), 1},
                  {QStringLiteral("X6"), Format_Money(amount)},
                  {QStringLiteral("X7"), Format_Money(amount)},
-                 {QStringLiteral("X8"), desk.businessDate},
+                 {QStringLiteral("X8"), desk.businessDate()},
                  {QStringLiteral("X9"), Clock::TimeNow()},
-                 {QStringLiteral("X10"), desk.shiftNo},
+                 {QStringLiteral("X10"), desk.session.shiftNo},
                  {QStringLiteral("X11"), ToIntOrZero(e.folioBox)},
                  {QStringLiteral("X12"), ToIntOrZero(e.invoiceBox)}});
     if (withCode) q.ParamByName(QStringLiteral("X13")) = QStringLiteral("0");
@@ -118,10 +113,11 @@ void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room,
 CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e) {
     CommandResult r;
     const bool discount = e.code == QLatin1String("53") || e.code == QLatin1String("50");
-    if (!PostingChecks(f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r)) return r;
-    Set_System_Date();
-    const DeskState desk = CurrentDesk();
-    if (Suspended(f.GenPF, desk)) {
+    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r))
+        return r;
+    Set_System_Date(c);
+    const DeskState desk = CurrentFolioDesk();
+    if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
     }
@@ -132,15 +128,15 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
     const int agencyId = ToIntOrZero(f.partyId());
     const bool automatic = !desk.manualReceiptNumbers;
     auto post = [&](int servCode, int docNo, Money m) {
-        Post_Daily_Line(servCode, room, ToIntOrZero(e.folioBox), docNo, invoiceNo,
-                        desk.confirmedOperatorId, agencyId, m, desk.businessDate);
+        Post_Daily_Line(c, servCode, room, ToIntOrZero(e.folioBox), docNo, invoiceNo,
+                        desk.confirmedOperatorId, agencyId, m, desk.businessDate());
     };
     const QString byAmount = QStringLiteral("بقيمة ") + e.amount + QStringLiteral(" د.ل ");
 
     const bool transferOut = e.name == QStringLiteral("نقل قيمة");
     const bool transferIn = e.name == QStringLiteral("قيمة منقولة");
     const bool receipt = !transferOut && !transferIn && (code == 51 || code == 52);
-    if (receipt && Receipt_No_Used(e.docNo)) {
+    if (receipt && Receipt_No_Used(c, ToIntOrZero(e.docNo))) {
         Messages::Error(QStringLiteral("رقم الايصال هذا موجود سابقاً"));
         r.focus = QStringLiteral("Edit4");
         return r;
@@ -154,12 +150,11 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
         return r;
     }
 
-    NumberLocks locks;
     db::Transaction tx(c);
     // In automatic numbering the number shown was only proposed: the number
     // is taken here, the next one when another workstation took it first.
     int docNo = ToIntOrZero(e.docNo);
-    if (automatic && !(transferOut || transferIn)) docNo = takeVoucherNo(c, code, locks);
+    if (automatic && !(transferOut || transferIn)) docNo = Numbering::Take_Voucher_No(c, code);
     const QString docText = SixDigits(docNo);
     const QString shown = automatic ? docText : e.docNo;
 
@@ -170,35 +165,35 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
                                 "(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11)"),
                  {{QStringLiteral("X1"), docNo},
                   {QStringLiteral("X2"), amount},
-                  {QStringLiteral("X3"), desk.businessDate},
+                  {QStringLiteral("X3"), desk.businessDate()},
                   {QStringLiteral("X4"), Clock::TimeNow()},
                   {QStringLiteral("X5"), QString::number(ToIntOrZero(room))},
                   {QStringLiteral("X6"), f.guest()},
                   {QStringLiteral("X7"), QStringLiteral("ترجيع مباشر")},
-                  {QStringLiteral("X8"), desk.shiftNo},
+                  {QStringLiteral("X8"), desk.session.shiftNo},
                   {QStringLiteral("X9"), invoiceNo},
                   {QStringLiteral("X10"), ToIntOrZero(e.folioBox)},
-                  {QStringLiteral("X11"), desk.operatorId}});
+                  {QStringLiteral("X11"), desk.session.operatorId}});
         post(56, docNo, amount);
-        Register_Operation(QStringLiteral("ترجيع نقدية"),
+        Register_Operation(c, QStringLiteral("ترجيع نقدية"),
                            QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, e.folioBox);
+                           e.roomBox, ToIntOrZero(e.folioBox));
         Event_Hook(QStringLiteral("ترجيع نقدية") + e.roomBox, QString(), byAmount);
     } else if (transferOut) {
-        const int n = takeVoucherNo(c, 54, locks);
-        if (automatic) takeVoucherNo(c, code, locks);
+        const int n = Numbering::Take_Voucher_No(c, 54);
+        if (automatic) Numbering::Take_Voucher_No(c, code);
         docNo = n;
         InsertReceipt(c, f, e, n, amount, QString::number(ToIntOrZero(room)),
                       QStringLiteral("نقل قيمة"), desk);
         post(54, n, amount);
         Register_Operation(
-            QStringLiteral("نقل قيمة"),
+            c, QStringLiteral("نقل قيمة"),
             QStringLiteral("تسجيل مباشر ") + e.docNo + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
-            e.folioBox);
+            ToIntOrZero(e.folioBox));
         Event_Hook(QStringLiteral("نقل قيمة من الغرفة") + e.roomBox, QString(), byAmount);
     } else if (transferIn) {
-        const int n = takeVoucherNo(c, 55, locks);
-        if (automatic) takeVoucherNo(c, code, locks);
+        const int n = Numbering::Take_Voucher_No(c, 55);
+        if (automatic) Numbering::Take_Voucher_No(c, code);
         docNo = n;
         post(55, n, amount);
     } else if (receipt) {
@@ -206,20 +201,20 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
             c, f, e, docNo, amount, room,
             code == 51 ? QStringLiteral("مدفوع بالكامل") : QStringLiteral("دفعة على الحساب"), desk);
         post(code, docNo, amount);
-        Register_Operation(QStringLiteral("استلام نقدية"),
+        Register_Operation(c, QStringLiteral("استلام نقدية"),
                            QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, e.folioBox);
+                           e.roomBox, ToIntOrZero(e.folioBox));
         Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
                    byAmount);
-        Store_Doc_No(QStringLiteral("ReceiptNo"), docNo);
+        Store_Doc_No(c, QStringLiteral("ReceiptNo"), docNo);
     } else {
         InsertDetail(c, e, room, amount, desk, docNo, true);
-        Register_Operation(QStringLiteral("تسجيل مباشر"),
+        Register_Operation(c, QStringLiteral("تسجيل مباشر"),
                            e.name + QLatin1Char(' ') + e.roomBox + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, e.folioBox);
+                           e.roomBox, ToIntOrZero(e.folioBox));
         post(code, docNo, amount);
         static const QList<int> noFee = {1, 6, 50, 52, 53, 54, 55, 56};
-        if (FolioRules::ServiceFeeLine(desk.hotel) && !noFee.contains(code))
+        if (ServicesBringFeeLine(desk.session.hotelCode) && !noFee.contains(code))
             post(8, docNo, amount.times(desk.serviceFees / 100.0));
     }
     tx.commit();
@@ -233,23 +228,23 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
 
 CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEntry& e) {
     CommandResult r;
-    if (!PostingChecks(f, e, QStringLiteral("يجب ادخال القيمة  بصورة صحيحة"),
+    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال القيمة  بصورة صحيحة"),
                        e.code == QLatin1String("53"), r))
         return r;
-    if (Suspended(f.GenPF, CurrentDesk())) {
+    if (AccountSuspended(c, f.GenPF, CurrentFolioDesk())) {
         Messages::Error(kBlocked);
         return r;
     }
-    Set_System_Date();
-    const DeskState desk = CurrentDesk();
+    Set_System_Date(c);
+    const DeskState desk = CurrentFolioDesk();
     const Money amount = f.GenAccomodation.times(Money::parse(e.amount).toDouble() / 100.0);
     db::Transaction tx(c);
     InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
-    Register_Operation(QStringLiteral("تسجيل مباشر"), e.name + QLatin1Char(' ') + e.roomBox,
-                       e.roomBox, QStringLiteral("0"));
-    Post_Daily_Line(ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox), ToIntOrZero(e.docNo),
-                    ToIntOrZero(e.invoiceBox), desk.confirmedOperatorId, ToIntOrZero(f.partyId()),
-                    amount, desk.businessDate);
+    Register_Operation(c, QStringLiteral("تسجيل مباشر"), e.name + QLatin1Char(' ') + e.roomBox,
+                       e.roomBox, 0);
+    Post_Daily_Line(c, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
+                    ToIntOrZero(e.docNo), ToIntOrZero(e.invoiceBox), desk.confirmedOperatorId,
+                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
     tx.commit();
     r.done = true;
     return r;
@@ -259,8 +254,8 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
                                 const QString& roomBox) {
     CommandResult r;
     if (line.sn == 0) return r;
-    const DeskState desk = CurrentDesk();
-    if (line.date != desk.businessDate) {
+    const DeskState desk = CurrentFolioDesk();
+    if (line.date != desk.businessDate()) {
         Messages::Error(QStringLiteral("لا يمكن حذف اي عملية بتاريخ سابق"));
         return r;
     }
@@ -273,7 +268,7 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
             "لا يمكن حذف تخفيض الحسابات الجارية، يجب ازالة نسبة التخفيض من بيانات الشركة"));
         return r;
     }
-    if (desk.level <= 4) {
+    if (desk.session.operatorLevel <= 4) {
         Messages::Error(QStringLiteral("لا توجد لديك صلاحية للحذف ،يرجى مراجعة مستوى المشغل "));
         return r;
     }
@@ -297,8 +292,7 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
                  {{QStringLiteral("X1"), docNo},
                   {QStringLiteral("X3"), line.name},
                   {QStringLiteral("X4"), pf}});
-        Register_Operation(QStringLiteral("حذف"), removed + line.debit, roomBox,
-                           QStringLiteral("0"));
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
     } else if (line.code == 56) {
         db::Exec(c, QStringLiteral("Delete From Paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
                  {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
@@ -317,17 +311,15 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
                       {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
-        Register_Operation(QStringLiteral("حذف"), removed + line.debit, roomBox,
-                           QStringLiteral("0"));
-        Register_Operation(QStringLiteral("حذف"), removed + line.credit, roomBox,
-                           QStringLiteral("0"));
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
     }
     db::Exec(c,
              QStringLiteral("Delete From InvDetails Where DocNo= :X1 and Catagory= :X3 and "
                             "XDate= :D1 and PF= :X4"),
              {{QStringLiteral("X1"), docNo},
               {QStringLiteral("X3"), line.name},
-              {QStringLiteral("D1"), desk.businessDate},
+              {QStringLiteral("D1"), desk.businessDate()},
               {QStringLiteral("X4"), pf}});
     db::Exec(c, QStringLiteral("Update NewDaily Set CheckedOut= :X2 Where Sn= :X1"),
              {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
@@ -342,7 +334,7 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
 CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QString& split,
                                     const QString& invoiceBox) {
     CommandResult r;
-    const DeskState desk = CurrentDesk();
+    const DeskState desk = CurrentFolioDesk();
     const db::Field minNo = db::Value(
         c,
         QStringLiteral("select min(a.roomno)+1 as minno from TenantD a left outer join TenantD b "
@@ -365,23 +357,21 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                           QString::number(desk.lastAccountNo));
         return r;
     }
-    if (Is_Open_MasterNo(account)) {
+    if (Is_Open_MasterNo(c, account)) {
         Messages::Warning(QStringLiteral("هذا الرقم مستخدم من قبل"));
         return r;
     }
 
-    NumberLocks locks;
     int newPF = 0;
     {
         db::Transaction tx(c);
-        if (!Room_In_Portfolio(account) && !Room_Occupied(account)) Add_Portfolio(account);
-        newPF = Portfolio_PF(account);
-        if (PF_Taken_In_Trans(newPF)) {
+        if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account)) Add_Portfolio(c, account);
+        newPF = Portfolio_PF(c, account);
+        if (PF_Taken_In_Trans(c, newPF)) {
             newPF = -newPF;
         } else {
-            const int newInv = takeInvoiceNo(c, locks);
-            Register_Operation(QStringLiteral("تجزئة فاتورة"), invoiceBox, account,
-                               QString::number(newInv));
+            const int newInv = Numbering::Take_Invoice_No(c);
+            Register_Operation(c, QStringLiteral("تجزئة فاتورة"), invoiceBox, account, newInv);
             const QDateTime now = Clock::Now();
             db::Exec(
                 c,
@@ -390,10 +380,10 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                                "NationID,OpID,GStatus) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,"
                                ":X8,:X9,:X10,:X11,:X12,:X13,:X14,:X15,:X16)"),
                 {{QStringLiteral("X1"), f.guest()},
-                 {QStringLiteral("X2"), desk.businessDate},
-                 {QStringLiteral("X3"), desk.businessDate},
+                 {QStringLiteral("X2"), desk.businessDate()},
+                 {QStringLiteral("X3"), desk.businessDate()},
                  {QStringLiteral("X4"), account},
-                 {QStringLiteral("X5"), desk.businessDate.toString(QStringLiteral("dd/MM/yyyy"))},
+                 {QStringLiteral("X5"), desk.businessDate().toString(QStringLiteral("dd/MM/yyyy"))},
                  {QStringLiteral("X6"), now.time()},
                  {QStringLiteral("X7"), QString()},
                  {QStringLiteral("X8"), newPF},
@@ -403,7 +393,7 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                  {QStringLiteral("X12"), 0},
                  {QStringLiteral("X13"), QStringLiteral("خدمات منقولة من فاتورة - ") + invoiceBox},
                  {QStringLiteral("X14"), 0},
-                 {QStringLiteral("X15"), desk.operatorId},
+                 {QStringLiteral("X15"), desk.session.operatorId},
                  {QStringLiteral("X16"), 1}});
             // Only the displayed stay's open lines chosen in the split move.
             db::Exec(c,

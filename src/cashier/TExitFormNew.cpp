@@ -22,6 +22,7 @@
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
 #include "core/GridCtrlDelete.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
@@ -33,6 +34,11 @@
 TExitFormNew* ExitFormNew = nullptr;
 
 namespace {
+
+// The shared connection the window works on.
+db::Connection& Db() {
+    return MF->MyConnection1;
+}
 
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
@@ -291,7 +297,7 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     });
     connect(CCB1, &QComboBox::activated, this, [this](int i) { CCB2->setCurrentIndex(i); });
     connect(CCB2, &QComboBox::activated, this, [this](int i) { CCB1->setCurrentIndex(i); });
-    Fill_Accounts_By_No(CCB1, CCB2);
+    Fill_Accounts_By_No(Db(), CCB1, CCB2);
     CCB1->setCurrentIndex(-1);
     CCB2->setCurrentIndex(-1);
     CCB1->lineEdit()->installEventFilter(this);
@@ -302,11 +308,11 @@ TExitFormNew::TExitFormNew(QWidget* owner)
 TExitFormNew::~TExitFormNew() = default;
 
 QString TExitFormNew::scratch() const {
-    return ScratchName(CurrentDesk().scratchTable);
+    return ScratchName(CurrentFolioDesk().scratchTable);
 }
 
 QString TExitFormNew::split() const {
-    return SplitName(CurrentDesk().scratchTable);
+    return SplitName(CurrentFolioDesk().scratchTable);
 }
 
 bool TExitFormNew::eventFilter(QObject* watched, QEvent* e) {
@@ -351,8 +357,8 @@ void TExitFormNew::CloseClick() {
 }
 
 void TExitFormNew::FormActivate() {
-    const DeskState desk = CurrentDesk();
-    if (FolioRules::WorkstationDateOnActivation(desk.hotel)) SetDeskBusinessDate(Clock::Today());
+    const DeskState desk = CurrentFolioDesk();
+    if (FolioFormSetsToday(desk.session.hotelCode)) SetDeskBusinessDate(Clock::Today());
     B9->setEnabled(desk.canCloseInvoice);
     edtRoomNo->setFocus();
 }
@@ -387,14 +393,14 @@ void TExitFormNew::ClearWindow() {
 void TExitFormNew::RoomEnter() {
     const QString typed = edtRoomNo->text();
     if (typed.isEmpty()) return;
-    const QString room = FolioRules::RoomForTyped(CurrentDesk().hotel, typed);
-    if (room.isEmpty() || (!Room_Exists(room) && !MF->Is_Valid_MasterNo(room))) {
+    const QString room = FolioRules::RoomForTyped(MF->session.hotelCode, typed);
+    if (room.isEmpty() || (!Room_Exists(Db(), room) && !MF->Is_Valid_MasterNo(room))) {
         Messages::Error(kNoRoom);
         ClearWindow();
         RmNo.clear();
         return;
     }
-    if (Room_Vacant(room)) {
+    if (Room_Vacant(Db(), room)) {
         Messages::Error(QStringLiteral("هذا الغرفة  شاغرة"));
         ClearWindow();
         return;
@@ -406,20 +412,20 @@ void TExitFormNew::RoomEnter() {
 
 void TExitFormNew::B1Click() {
     if (edtRoomNo->text().isEmpty()) return;
-    const QString room = FolioRules::RoomForTyped(CurrentDesk().hotel, edtRoomNo->text());
+    const QString room = FolioRules::RoomForTyped(MF->session.hotelCode, edtRoomNo->text());
     if (scratch().isEmpty()) {
         Messages::Error(kBadTable);
         return;
     }
     db::Exec(MF->MyConnection1, QStringLiteral("Delete From ") + scratch());
     RmNo = room;
-    Display_Invoce(Room_PF(room));
+    Display_Invoce(Room_PF(Db(), room));
 }
 
 void TExitFormNew::InvoiceEnter() {
     const QString number = edtInvNo->text();
     if (number.isEmpty()) return;
-    if (!Invoice_No_Exists(number)) {
+    if (!Invoice_No_Exists(Db(), ToIntOrZero(number))) {
         Messages::Error(QStringLiteral("لا توجد فاتورة مقيمة بهذا الرقم"));
         return;
     }
@@ -427,10 +433,10 @@ void TExitFormNew::InvoiceEnter() {
         Messages::Error(kBadTable);
         return;
     }
-    const QString room = Invoice_Room(number);
+    const QString room = Invoice_Room(Db(), ToIntOrZero(number));
     edtRoomNo->setText(room);
     RmNo = room;
-    Display_Invoce(Invoice_PF(number.toInt()));
+    Display_Invoce(Invoice_PF(Db(), ToIntOrZero(number)));
 }
 
 void TExitFormNew::NewLoad_Room_Tenant_Name_Agent(int PF, QComboBox* AgnID, QComboBox* LB1,
@@ -619,11 +625,11 @@ void TExitFormNew::SpeedButton3Click() {
 void TExitFormNew::CodeBoxLeft() {
     const QString code = CCB1->currentText();
     if (code.isEmpty()) return;
-    CCB2->setEditText(Account_Name(code.toInt()));
+    CCB2->setEditText(Account_Name(Db(), code.toInt()));
     Edit4->setReadOnly(false);
     const bool transfer = code == QLatin1String("54") || code == QLatin1String("55");
-    if (!CurrentDesk().manualReceiptNumbers || transfer) {
-        Edit4->setText(Peek_Voucher_No(code));
+    if (!CurrentFolioDesk().manualReceiptNumbers || transfer) {
+        Edit4->setText(Peek_Voucher_No(Db(), code.toInt()));
         if (!transfer) Edit4->setReadOnly(true);
         Edit6->setFocus();
     }
@@ -749,12 +755,12 @@ void TExitFormNew::sBitBtn4Click() {
     const QString account = QString::number(r.number);
     edtRoomNo->setText(account);
     RmNo = account;
-    Display_Invoce(Room_PF(account));
+    Display_Invoce(Room_PF(Db(), account));
 }
 
 void TExitFormNew::Print_English_Accumulated_Invoice(const QString& INVNO) {
-    Register_Operation(QStringLiteral("طباعة فاتورة تجميعية"), edtInvNo->text(), folio.GenRoomNo,
-                       edtPF->text());
+    Register_Operation(Db(), QStringLiteral("طباعة فاتورة تجميعية"), edtInvNo->text(),
+                       folio.GenRoomNo, ToIntOrZero(edtPF->text()));
     InvoiceHeader h;
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
@@ -768,11 +774,11 @@ void TExitFormNew::Print_Proforma_Arabic(const QString& INVNO) {
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
     h.accountBox = Edit3->text();
-    h.temporaryAccount = Is_Open_MasterNo(edtRoomNo->text());
+    h.temporaryAccount = Is_Open_MasterNo(Db(), edtRoomNo->text());
     Report r = Proforma_Arabic(MF->MyConnection1, scratch(), folio, h);
     r.Preview(this);
-    Register_Operation(QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(), edtRoomNo->text(),
-                       edtPF->text());
+    Register_Operation(Db(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),
+                       edtRoomNo->text(), ToIntOrZero(edtPF->text()));
 }
 
 void TExitFormNew::B00Click() {
@@ -844,7 +850,7 @@ void TExitFormNew::B7Click() {
 void TExitFormNew::RoomLogClick() {
     const QString room = edtRoomNo->text();
     if (room.isEmpty()) return;
-    if (!Room_Exists(room) && !MF->Is_Valid_MasterNo(room)) {
+    if (!Room_Exists(Db(), room) && !MF->Is_Valid_MasterNo(room)) {
         Messages::Error(kNoRoom);
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the Functions*.cpp files.
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 #include "core/TMF.h"
@@ -16,15 +17,10 @@ inline db::Query& Prepare(db::Query& q, std::initializer_list<QString> lines) {
     return q;
 }
 
-// Opens a look-up whose one parameter is X1 and tells whether a row came back.
+// Runs a look-up whose one parameter is X1 and tells whether a row came back.
 template <class T>
-bool Found(db::Query& q, std::initializer_list<QString> lines, const T& x1) {
-    Prepare(q, lines);
-    q.ParamByName(QStringLiteral("X1")) = x1;
-    q.Open();
-    const bool found = !q.IsEmpty();
-    q.Close();
-    return found;
+bool Found(db::Connection& c, std::initializer_list<QString> lines, const T& x1) {
+    return db::Exists(c, QStringList(lines).join(QLatin1Char('\n')), {{QStringLiteral("X1"), x1}});
 }
 
 // A text that must hold an integer; anything else is a conversion error.
@@ -35,13 +31,22 @@ inline int ToInt(const QString& text) {
     return n;
 }
 
-// The open shift, panel 9 of the status bar.
-inline int ShiftNo() {
-    return ToInt(MF->SB1->Panel(9));
+// The signed-in state of this workstation.
+inline const Session& S() {
+    return MF->session;
 }
 
-// The voucher numbering on a given query (each workstation has its own).
-QString PeekVoucherNo(db::Query& q, const QString& code);
-void ReserveVoucherNo(db::Query& q, const QString& code);
+// Runs `work` in the caller's transaction, or in one of its own when the
+// connection has none: all its writes are done or none is.
+template <class F>
+void AllOrNothing(db::Connection& c, F work) {
+    if (c.InTransaction()) {
+        work();
+        return;
+    }
+    db::Transaction tx(c);
+    work();
+    tx.commit();
+}
 
 }  // namespace fn

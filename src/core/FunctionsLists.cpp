@@ -50,18 +50,18 @@ bool KnownColumn(const QString& column, const QString& table) {
 
 }  // namespace
 
-void Fill_Nations(QComboBox* ids, QComboBox* names) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Nations(db::Connection& c, QComboBox* ids, QComboBox* names) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select ID, Nation"), QStringLiteral("From Nations")});
     q.Open();
     FillBoxes(q, ids, QStringLiteral("ID"), names, QStringLiteral("Nation"));
     q.Close();
 }
 
-void Fill_Distinct_Nations(QComboBox* box, const QString& table) {
+void Fill_Distinct_Nations(db::Connection& c, QComboBox* box, const QString& table) {
     if (!KnownTable(table) || !KnownColumn(QStringLiteral("Nation"), table))
         throw db::Error(0, QStringLiteral("Unknown table '%1'").arg(table));
-    db::Query& q = MF->MyQuery2;
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select NATION"), QStringLiteral("From ") + table,
                 QStringLiteral("GROUP BY NATION")});
     q.Open();
@@ -69,10 +69,11 @@ void Fill_Distinct_Nations(QComboBox* box, const QString& table) {
     q.Close();
 }
 
-void Fill_Distinct_Values(QComboBox* box, const QString& column, const QString& table) {
+void Fill_Distinct_Values(db::Connection& c, QComboBox* box, const QString& column,
+                          const QString& table) {
     if (!KnownTable(table) || !KnownColumn(column, table))
         throw db::Error(0, QStringLiteral("Unknown column '%1' of table '%2'").arg(column, table));
-    db::Query& q = MF->MyQuery2;
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select ") + column, QStringLiteral("From ") + table,
                 QStringLiteral("GROUP BY ") + column, QStringLiteral("Order BY ") + column});
     q.Open();
@@ -80,8 +81,8 @@ void Fill_Distinct_Values(QComboBox* box, const QString& column, const QString& 
     q.Close();
 }
 
-void Fill_Tel_Categories(QComboBox* ids, QComboBox* names) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Tel_Categories(db::Connection& c, QComboBox* ids, QComboBox* names) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("select CatID, Catagory"), QStringLiteral("From TelCatagory")});
     q.Open();
     FillBoxes(q, ids, QStringLiteral("CatID"), names, QStringLiteral("Catagory"));
@@ -90,15 +91,15 @@ void Fill_Tel_Categories(QComboBox* ids, QComboBox* names) {
     q.Close();
 }
 
-void Fill_Accounts(QComboBox* numbers, QComboBox* names) {
-    db::Query& q = MF->MyQuery1;
+void Fill_Accounts(db::Connection& c, QComboBox* numbers, QComboBox* names) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select AccNo, AccName From Accno")});
     q.Open();
     FillBoxes(q, numbers, QStringLiteral("AccNo"), names, QStringLiteral("AccName"));
 }
 
-void Fill_Accounts_By_No(QComboBox* numbers, QComboBox* names) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Accounts_By_No(db::Connection& c, QComboBox* numbers, QComboBox* names) {
+    db::Query q(&c);
     Prepare(q,
             {QStringLiteral("SELECT AccNo, AccName"), QStringLiteral("FROM AccNo order By AccNo")});
     q.Open();
@@ -113,24 +114,24 @@ void Fill_Accounts_By_No(QComboBox* numbers, QComboBox* names) {
     q.Close();
 }
 
-void Fill_Operators(QComboBox* box) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Operators(db::Connection& c, QComboBox* box) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select *"), QStringLiteral("From StaffD")});
     q.Open();
     FillBoxes(q, box, QStringLiteral("Operator"));
     q.Close();
 }
 
-void Fill_Room_Types(QComboBox* types, QComboBox* names) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Room_Types(db::Connection& c, QComboBox* types, QComboBox* names) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select RType, RName"), QStringLiteral("From RTypes")});
     q.Open();
     FillBoxes(q, types, QStringLiteral("RType"), names, QStringLiteral("RName"));
     q.Close();
 }
 
-void Fill_Active_Agencies(QComboBox* names, QComboBox* ids) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Active_Agencies(db::Connection& c, QComboBox* names, QComboBox* ids) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Agency, Id"), QStringLiteral("From Agency_Info"),
                 QStringLiteral("Where Comp_Status= :X1")});
     q.ParamByName(QStringLiteral("X1")) = true;
@@ -139,8 +140,8 @@ void Fill_Active_Agencies(QComboBox* names, QComboBox* ids) {
     q.Close();
 }
 
-void Fill_Room_Guests(const QString& room, QComboBox* box) {
-    db::Query& q = MF->MyQuery2;
+void Fill_Room_Guests(db::Connection& c, const QString& room, QComboBox* box) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("select ID,TenantN"), QStringLiteral("from Tenantd"),
                 QStringLiteral("where RoomNo= :X1"), QStringLiteral("ORDER BY ID")});
     q.ParamByName(QStringLiteral("X1")) = room;
@@ -177,7 +178,7 @@ const QStringList& Service_Categories() {
     return categories;
 }
 
-void Fill_Service_Categories(QComboBox* box) {
+void Fill_Service_Categories(db::Connection& c, QComboBox* box) {
     box->clear();
     box->addItems(Service_Categories());
     box->setCurrentIndex(-1);

@@ -1,66 +1,53 @@
 // Business date, operation log and screen log.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
-using fn::Prepare;
-
-QDate Last_Closed_Day() {
-    db::Query& q = MF->MyQuery2;
-    Prepare(q, {QStringLiteral("SELECT Max(XDate) as XDate"),
-                QStringLiteral("FROM DailyStatementNew")});
-    q.Open();
-    const db::Field f = q.FieldByName(QStringLiteral("XDate"));
-    const QDate last = f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
-    q.Close();
-    return last;
+QDate Last_Closed_Day(db::Connection& c) {
+    const db::Field f =
+        db::Value(c, QStringLiteral("SELECT Max(XDate) as XDate\nFROM DailyStatementNew"));
+    return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
 }
 
-void Set_System_Date() {
-    static const QStringList workstationDate = {
-        QStringLiteral("Yselmora"), QStringLiteral("QUARNEFEL"), QStringLiteral("fermanto"),
-        QStringLiteral("lorvessa"), QStringLiteral("Nestrova"),  QStringLiteral("Rastomel")};
-    const QString& hotel = MF->ThisHotel;
+void Set_System_Date(db::Connection& c) {
+    const QString& hotel = fn::S().hotelCode;
     QDate date;
-    if (workstationDate.contains(hotel) || hotel.toUpper() == QStringLiteral("BRONTEVIK"))
+    if (SystemDateIsToday(hotel))
         date = Clock::Today();
     else
-        date = Last_Closed_Day().addDays(1);
-    MF->ToDaySystemDate = QDateTime(date, QTime(0, 0));
-    MF->SB1->SetPanel(0, date.toString(QStringLiteral("dd/MM/yyyy")));
+        date = Last_Closed_Day(c).addDays(1);
+    MF->session.businessDate = QDateTime(date, QTime(0, 0));
+    MF->ShowSession();
 }
 
-void Register_Operation(const QString& operation, const QString& details, const QString& room,
-                        const QString& pf) {
-    const int pfNo = fn::ToInt(pf);
+void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
+                        const QString& room, int pf) {
     const QDateTime now = Clock::Now();
-    db::Query& q = MF->MyQuery2;
-    Prepare(q, {QStringLiteral("Insert into Traceop (Operator, XDate, XTime, Operation, "),
-                QStringLiteral(" Details, PC, RoomNo,PF) Values(:X1,:X2,:X3,:X4, "),
-                QStringLiteral(":X5,:X6,:X7,:X8)")});
-    q.ParamByName(QStringLiteral("X1")) = MF->SB1->Panel(6);
-    q.ParamByName(QStringLiteral("X2")) = now.date();
     // The logs keep the time with its milliseconds.
-    q.ParamByName(QStringLiteral("X3")) = now.time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    q.ParamByName(QStringLiteral("X4")) = operation;
-    q.ParamByName(QStringLiteral("X5")) = details;
-    q.ParamByName(QStringLiteral("X6")) = MF->GenPCName;
-    q.ParamByName(QStringLiteral("X7")) = room;
-    q.ParamByName(QStringLiteral("X8")) = pfNo;
-    q.ExecSQL();
+    db::Exec(c,
+             QStringLiteral("Insert into Traceop (Operator, XDate, XTime, Operation, \n"
+                            " Details, PC, RoomNo,PF) Values(:X1,:X2,:X3,:X4, \n"
+                            ":X5,:X6,:X7,:X8)"),
+             {{QStringLiteral("X1"), fn::S().operatorName},
+              {QStringLiteral("X2"), now.date()},
+              {QStringLiteral("X3"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},
+              {QStringLiteral("X4"), operation},
+              {QStringLiteral("X5"), details},
+              {QStringLiteral("X6"), fn::S().workstation},
+              {QStringLiteral("X7"), room},
+              {QStringLiteral("X8"), pf}});
 }
 
-void Register_Screen(const QString& text) {
-    const int opId = fn::ToInt(MF->SB1->Panel(12));
+void Register_Screen(db::Connection& c, const QString& text) {
     const QDateTime now = Clock::Now();
-    db::Query& q = MF->MyQuery4;
-    Prepare(q, {QStringLiteral("Insert into Trace2 (XDate, XTime, opid, Fn) "),
-                QStringLiteral(" Values(:X1,:X2,:X3, :x4)")});
-    q.ParamByName(QStringLiteral("X1")) = now.date();
-    q.ParamByName(QStringLiteral("X2")) = now.time().toString(QStringLiteral("HH:mm:ss.zzz"));
-    q.ParamByName(QStringLiteral("X3")) = opId;
-    q.ParamByName(QStringLiteral("x4")) = text;
-    q.ExecSQL();
+    db::Exec(c,
+             QStringLiteral("Insert into Trace2 (XDate, XTime, opid, Fn) \n"
+                            " Values(:X1,:X2,:X3, :x4)"),
+             {{QStringLiteral("X1"), now.date()},
+              {QStringLiteral("X2"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},
+              {QStringLiteral("X3"), fn::S().operatorId},
+              {QStringLiteral("x4"), text}});
 }
 
 void Event_Hook(const QString&, const QString&, const QString&) {}

@@ -15,8 +15,9 @@ const QString X2 = QStringLiteral("X2");
 // Opens a look-up whose one parameter is X1 and returns the field of its
 // first row (a null field when there is none); the query is left open.
 template <class T>
-db::Field Read(db::Query& q, std::initializer_list<QString> lines, const T& x1,
+db::Field Read(db::Connection& c, std::initializer_list<QString> lines, const T& x1,
                const QString& field) {
+    db::Query q(&c);
     Prepare(q, lines);
     q.ParamByName(X1) = x1;
     q.Open();
@@ -24,24 +25,20 @@ db::Field Read(db::Query& q, std::initializer_list<QString> lines, const T& x1,
 }
 
 template <class T>
-void Write(db::Query& q, std::initializer_list<QString> lines,
+void Write(db::Connection& c, std::initializer_list<QString> lines,
            std::initializer_list<std::pair<QString, T>> params) {
+    db::Query q(&c);
     Prepare(q, lines);
     for (const auto& [name, value] : params) q.ParamByName(name) = value;
     q.ExecSQL();
-    q.Close();
-}
-
-db::Query& Q2() {
-    return MF->MyQuery2;
 }
 
 }  // namespace
 
 // ---- rooms and stays
 
-bool Room_Exists(const QString& room) {
-    db::Query& q = Q2();
+bool Room_Exists(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select Room"), QStringLiteral("From Status"),
                 QStringLiteral("Where Room= :Room")});
     q.ParamByName(QStringLiteral("Room")) = room;
@@ -51,53 +48,50 @@ bool Room_Exists(const QString& room) {
     return found;
 }
 
-bool Is_Room_Ready(const QString& room) {
+bool Is_Room_Ready(db::Connection& c, const QString& room) {
     // A room missing from Status reads status 0: ready.
-    const int status = int(Read(Q2(),
+    const int status = int(Read(c,
                                 {QStringLiteral("select Room, Status"),
                                  QStringLiteral("From Status"), QStringLiteral("where Room= :X1")},
                                 room, QStringLiteral("Status"))
                                .AsInteger());
-    Q2().Close();
     return status == 0 || status == 1 || status == 4;
 }
 
-bool Room_Occupied(const QString& room) {
-    return Found(Q2(),
+bool Room_Occupied(db::Connection& c, const QString& room) {
+    return Found(c,
                  {QStringLiteral("Select RoomNo"), QStringLiteral("From TenantD"),
                   QStringLiteral("Where RoomNo= :X1")},
                  room);
 }
 
-bool Room_Vacant(const QString& room) {
-    return !Found(Q2(),
+bool Room_Vacant(db::Connection& c, const QString& room) {
+    return !Found(c,
                   {QStringLiteral("Select RoomNo"), QStringLiteral("From Tenantd"),
                    QStringLiteral("Where RoomNo= :X1")},
                   room);
 }
 
-int Guests_In_Room(const QString& room) {
-    const int n = int(Read(Q2(),
+int Guests_In_Room(db::Connection& c, const QString& room) {
+    const int n = int(Read(c,
                            {QStringLiteral("SELECT Count(ID) AS Tot"),
                             QStringLiteral("FROM TENANTD"), QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("Tot"))
                           .AsInteger());
-    Q2().Close();
     return n;
 }
 
-int Room_Occupancy(const QString& room) {
-    const int n = int(Read(Q2(),
+int Room_Occupancy(db::Connection& c, const QString& room) {
+    const int n = int(Read(c,
                            {QStringLiteral("Select count(Single) as Single"),
                             QStringLiteral("From TenantD"), QStringLiteral("Where RoomNo= :X1")},
                            room, QStringLiteral("Single"))
                           .AsInteger());
-    Q2().Close();
     return n;
 }
 
-void Set_Room_Occupancy(const QString& room, int persons) {
-    db::Query& q = Q2();
+void Set_Room_Occupancy(db::Connection& c, const QString& room, int persons) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Update TenantD Set Single= :X1 Where RoomNo= :X2")});
     q.ParamByName(X1) = persons;
     q.ParamByName(X2) = room;
@@ -105,18 +99,17 @@ void Set_Room_Occupancy(const QString& room, int persons) {
     q.Close();
 }
 
-int Room_Invoice_No(const QString& room) {
-    const int n = int(Read(Q2(),
+int Room_Invoice_No(db::Connection& c, const QString& room) {
+    const int n = int(Read(c,
                            {QStringLiteral("SELECT Invoce_No"), QStringLiteral("FROM TenantD"),
                             QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("Invoce_No"))
                           .AsInteger());
-    Q2().Close();
     return n;
 }
 
-void Set_Room_Invoice_No(int invoiceNo, const QString& room) {
-    db::Query& q = Q2();
+void Set_Room_Invoice_No(db::Connection& c, int invoiceNo, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Update TenantD Set Invoce_No= :X3 Where RoomNo= :X4")});
     q.ParamByName(QStringLiteral("X3")) = invoiceNo;
     q.ParamByName(QStringLiteral("X4")) = room;
@@ -124,18 +117,17 @@ void Set_Room_Invoice_No(int invoiceNo, const QString& room) {
     q.Close();
 }
 
-int Room_PF(const QString& room) {
-    const int n = int(Read(Q2(),
+int Room_PF(db::Connection& c, const QString& room) {
+    const int n = int(Read(c,
                            {QStringLiteral("SELECT PF"), QStringLiteral("FROM TenantD"),
                             QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("PF"))
                           .AsInteger());
-    Q2().Close();
     return n;
 }
 
-void Set_Room_PF(int pf, const QString& room) {
-    db::Query& q = MF->ILMESTRAQ1;
+void Set_Room_PF(db::Connection& c, int pf, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Update TenantD Set PF= :X3 Where RoomNo= :X4")});
     q.ParamByName(QStringLiteral("X3")) = pf;
     q.ParamByName(QStringLiteral("X4")) = room;
@@ -143,8 +135,8 @@ void Set_Room_PF(int pf, const QString& room) {
     q.Close();
 }
 
-int Room_AgencyID(const QString& room) {
-    db::Query& q = Q2();
+int Room_AgencyID(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select AgencyID From TenantD WHERE RoomNo=:x1")});
     q.ParamByName(QStringLiteral("x1")) = room;
     q.Open();
@@ -152,13 +144,13 @@ int Room_AgencyID(const QString& room) {
     return int(q.FieldByName(QStringLiteral("AgencyID")).AsInteger());
 }
 
-QDate Room_Enter_Date(const QString& room) {
-    db::Query& q = Q2();
+QDate Room_Enter_Date(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT EnterD"), QStringLiteral("FROM TENANTD"),
                 QStringLiteral("WHERE ROOMNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
-    QDate date = MF->ToDaySystemDate.date();
+    QDate date = fn::S().businessDate.date();
     if (!q.IsEmpty()) {
         q.Last();
         date = QDate::fromString(q.FieldByName(QStringLiteral("EnterD")).AsString(),
@@ -168,8 +160,8 @@ QDate Room_Enter_Date(const QString& room) {
     return date;
 }
 
-QString First_Room_Guest(const QString& room) {
-    db::Query& q = Q2();
+QString First_Room_Guest(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select ID,TenantN"), QStringLiteral("From TenantD"),
                 QStringLiteral("Where RoomNo= :X1"), QStringLiteral("ORDER BY ID")});
     q.ParamByName(X1) = room;
@@ -179,76 +171,71 @@ QString First_Room_Guest(const QString& room) {
     return name;
 }
 
-int Invoice_PF(int invoiceNo) {
-    db::Query& q = MF->ILMESTRAQ1;
-    const int pf = int(Read(q,
+int Invoice_PF(db::Connection& c, int invoiceNo) {
+    const int pf = int(Read(c,
                             {QStringLiteral("Select PF"), QStringLiteral("From TenantD"),
                              QStringLiteral("Where Invoce_No= :X1")},
                             invoiceNo, QStringLiteral("PF"))
                            .AsInteger());
-    q.Close();
     return pf;
 }
 
-QString Invoice_Room(const QString& invoiceNo) {
-    return Read(Q2(),
+QString Invoice_Room(db::Connection& c, int invoiceNo) {
+    return Read(c,
                 {QStringLiteral("select RoomNo"), QStringLiteral("from Tenantd"),
                  QStringLiteral("where Invoce_No= :X1")},
-                fn::ToInt(invoiceNo), QStringLiteral("RoomNo"))
+                invoiceNo, QStringLiteral("RoomNo"))
         .AsString();
 }
 
-bool Invoice_No_Exists(const QString& invoiceNo) {
-    return Found(Q2(), {QStringLiteral("Select Invoce_No From TenantD where Invoce_No= :X1")},
-                 fn::ToInt(invoiceNo));
+bool Invoice_No_Exists(db::Connection& c, int invoiceNo) {
+    return Found(c, {QStringLiteral("Select Invoce_No From TenantD where Invoce_No= :X1")},
+                 invoiceNo);
 }
 
-bool Is_Open_MasterNo(const QString& accountNo) {
-    return Found(Q2(),
+bool Is_Open_MasterNo(db::Connection& c, const QString& accountNo) {
+    return Found(c,
                  {QStringLiteral("Select RoomNo From TenantD where RoomNo not in ( Select room "
                                  "from price ) and RoomNo= :X1")},
                  accountNo);
 }
 
-bool Is_Account_Blocked(int pf) {
-    const int blk = int(Read(Q2(), {QStringLiteral("Select Blk  From TenantD Where PF= :X1")}, pf,
+bool Is_Account_Blocked(db::Connection& c, int pf) {
+    const int blk = int(Read(c, {QStringLiteral("Select Blk  From TenantD Where PF= :X1")}, pf,
                              QStringLiteral("Blk"))
                             .AsInteger());
-    Q2().Close();
     return blk == 1;
 }
 
-QDate Last_Posting_Date(int pf) {
+QDate Last_Posting_Date(db::Connection& c, int pf) {
     const db::Field f =
-        Read(Q2(), {QStringLiteral("Select Max(XDate) as XDate  From NewDaily Where PF= :X1")}, pf,
+        Read(c, {QStringLiteral("Select Max(XDate) as XDate  From NewDaily Where PF= :X1")}, pf,
              QStringLiteral("XDate"));
-    Q2().Close();
     return f.IsNull() ? ZeroDate() : f.AsDate();
 }
 
 // ---- guests, prohibited list, reservations
 
-bool Passport_Prohibited(const QString& passport) {
-    return Found(MF->MyQuery3,
-                 {QStringLiteral("Select Passport From Prohibted Where Passport= :X1")}, passport);
+bool Passport_Prohibited(db::Connection& c, const QString& passport) {
+    return Found(c, {QStringLiteral("Select Passport From Prohibted Where Passport= :X1")},
+                 passport);
 }
 
-bool Name_Prohibited(const QString& name) {
-    return Found(MF->MyQuery3, {QStringLiteral("Select Name From Prohibted Where Name= :X1")},
-                 name);
+bool Name_Prohibited(db::Connection& c, const QString& name) {
+    return Found(c, {QStringLiteral("Select Name From Prohibted Where Name= :X1")}, name);
 }
 
-bool Person_Info_Exists(const QString& name) {
-    return Found(Q2(), {QStringLiteral("Select ID From PersonInfo where TenantN= :X1")}, name);
+bool Person_Info_Exists(db::Connection& c, const QString& name) {
+    return Found(c, {QStringLiteral("Select ID From PersonInfo where TenantN= :X1")}, name);
 }
 
-void Add_Person_Info(const QString& name, const QString& nationId, const QString& gender,
-                     const QString& birthDate, const QString& passport, const QString& job,
-                     const QString& birthPlace, const QString& comingFrom, const QString& address,
-                     const QString& email, const QString& goingTo, const QString& phone,
-                     const QString& motherName) {
+void Add_Person_Info(db::Connection& c, const QString& name, const QString& nationId,
+                     const QString& gender, const QString& birthDate, const QString& passport,
+                     const QString& job, const QString& birthPlace, const QString& comingFrom,
+                     const QString& address, const QString& email, const QString& goingTo,
+                     const QString& phone, const QString& motherName) {
     const int nation = fn::ToInt(nationId);
-    db::Query& q = Q2();
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Insert Into PersonInfo (TenantN,NationID,Gender,BD,Passport,Job,BP,"
                                "ComeFrom,Address,Email,Goingto, Phone, MotherName) Values (:X1,:X2,"
                                ":X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11, :Phone, :MotherName)")});
@@ -269,40 +256,38 @@ void Add_Person_Info(const QString& name, const QString& nationId, const QString
     q.Close();
 }
 
-bool Place_Exists(const QString& place) {
-    return Found(Q2(), {QStringLiteral("Select Place From Places where Place= :X1")}, place);
+bool Place_Exists(db::Connection& c, const QString& place) {
+    return Found(c, {QStringLiteral("Select Place From Places where Place= :X1")}, place);
 }
 
-void Add_Place(const QString& place) {
-    Write<QString>(Q2(), {QStringLiteral("Insert Into Places (Place) Values (:X1)")},
-                   {{X1, place}});
+void Add_Place(db::Connection& c, const QString& place) {
+    Write<QString>(c, {QStringLiteral("Insert Into Places (Place) Values (:X1)")}, {{X1, place}});
 }
 
-bool Job_Exists(const QString& job) {
-    return Found(Q2(), {QStringLiteral("Select Job From Jobs where Job= :X1")}, job);
+bool Job_Exists(db::Connection& c, const QString& job) {
+    return Found(c, {QStringLiteral("Select Job From Jobs where Job= :X1")}, job);
 }
 
-void Add_Job(const QString& job) {
-    Write<QString>(Q2(), {QStringLiteral("Insert Into Jobs (Job) Values (:X1)")}, {{X1, job}});
+void Add_Job(db::Connection& c, const QString& job) {
+    Write<QString>(c, {QStringLiteral("Insert Into Jobs (Job) Values (:X1)")}, {{X1, job}});
 }
 
-QString Reservation_Name(const QString& reservNo) {
-    const QString name = Read(Q2(),
+QString Reservation_Name(db::Connection& c, const QString& reservNo) {
+    const QString name = Read(c,
                               {QStringLiteral("select Name"), QStringLiteral("from Details"),
                                QStringLiteral("where ReservNo= :X1")},
                               reservNo, QStringLiteral("Name"))
                              .AsString();
-    Q2().Close();
     return name;
 }
 
-void Set_Reservation_Arrival(const QString& reservNo, const QString& status) {
-    Write<QString>(Q2(), {QStringLiteral("Update Details Set ArrivStatus= :X1 Where ReservNo=:X2")},
+void Set_Reservation_Arrival(db::Connection& c, const QString& reservNo, const QString& status) {
+    Write<QString>(c, {QStringLiteral("Update Details Set ArrivStatus= :X1 Where ReservNo=:X2")},
                    {{X1, status}, {X2, reservNo}});
 }
 
-void Set_DailyReserv_Arrival(const QString& reserveNo, int status) {
-    db::Query& q = Q2();
+void Set_DailyReserv_Arrival(db::Connection& c, const QString& reserveNo, int status) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Update DailyReserv Set ArriveStatus= :X1 Where ReserveNo=:X2")});
     q.ParamByName(X1) = status;
     q.ParamByName(X2) = reserveNo;
@@ -312,9 +297,9 @@ void Set_DailyReserv_Arrival(const QString& reserveNo, int status) {
 
 // ---- parties, codes, operators and settings
 
-QString Active_Agency_Name(int agencyId) {
+QString Active_Agency_Name(db::Connection& c, int agencyId) {
     // Agency 1612792 is shown whatever its status.
-    db::Query& q = Q2();
+    db::Query q(&c);
     if (agencyId == 1612792) {
         Prepare(q, {QStringLiteral("Select Agency"), QStringLiteral("From Agency_Info"),
                     QStringLiteral("Where ID= :X1")});
@@ -330,53 +315,46 @@ QString Active_Agency_Name(int agencyId) {
     return name;
 }
 
-QString Agency_Name(int agencyId) {
-    const QString name = Read(Q2(),
+QString Agency_Name(db::Connection& c, int agencyId) {
+    const QString name = Read(c,
                               {QStringLiteral("Select Agency"), QStringLiteral("From Agency_Info"),
                                QStringLiteral("Where ID= :X1")},
                               agencyId, QStringLiteral("Agency"))
                              .AsString();
-    Q2().Close();
     return name;
 }
 
-QString Agency_Name(const QString& agencyId) {
-    db::Query& q = MF->ILMESTRAQ1;
-    const QString name = Read(q, {QStringLiteral("SELECT AGENCY FROM AGENCY_INFO WHERE ID= :X1")},
-                              fn::ToInt(agencyId), QStringLiteral("AGENCY"))
-                             .AsString();
-    q.Close();
-    return name;
-}
-
-bool Agency_Exists(const QString& agency) {
+bool Agency_Exists(db::Connection& c, const QString& agency) {
     const bool found =
-        Found(Q2(), {QStringLiteral("Select Agency From Agency_Info Where Agency= :X1")}, agency);
+        Found(c, {QStringLiteral("Select Agency From Agency_Info Where Agency= :X1")}, agency);
     return found || agency == QStringLiteral("نقدي");
 }
 
 namespace {
-QString NameLookup(std::initializer_list<QString> lines, int id, const QString& field) {
-    const QString name = Read(Q2(), lines, id, field).AsString();
-    Q2().Close();
+QString NameLookup(db::Connection& c, std::initializer_list<QString> lines, int id,
+                   const QString& field) {
+    const QString name = Read(c, lines, id, field).AsString();
     return name;
 }
 }  // namespace
 
-QString Nation_Name(int nationId) {
-    return NameLookup({QStringLiteral("SELECT Nation"), QStringLiteral("FROM Nations"),
+QString Nation_Name(db::Connection& c, int nationId) {
+    return NameLookup(c,
+                      {QStringLiteral("SELECT Nation"), QStringLiteral("FROM Nations"),
                        QStringLiteral("WHERE ID= :X1")},
                       nationId, QStringLiteral("Nation"));
 }
 
-QString Account_Name(int servCode) {
-    return NameLookup({QStringLiteral("SELECT AccName"), QStringLiteral("FROM ACCNo"),
+QString Account_Name(db::Connection& c, int servCode) {
+    return NameLookup(c,
+                      {QStringLiteral("SELECT AccName"), QStringLiteral("FROM ACCNo"),
                        QStringLiteral("WHERE ACCNo= :X1")},
                       servCode, QStringLiteral("AccName"));
 }
 
-QString Tel_Category_Name(int catId) {
-    return NameLookup({QStringLiteral("SELECT Catagory"), QStringLiteral("FROM TelCatagory"),
+QString Tel_Category_Name(db::Connection& c, int catId) {
+    return NameLookup(c,
+                      {QStringLiteral("SELECT Catagory"), QStringLiteral("FROM TelCatagory"),
                        QStringLiteral("WHERE CatID= :X1")},
                       catId, QStringLiteral("Catagory"));
 }
@@ -392,28 +370,26 @@ QString PasswordCondition() {
 }
 }  // namespace
 
-int OperatorID_By_Password(const QString& digest) {
-    const int id = int(Read(Q2(),
+int OperatorID_By_Password(db::Connection& c, const QString& digest) {
+    const int id = int(Read(c,
                             {QStringLiteral("SELECT OperatorID"), QStringLiteral("FROM StaffD"),
                              PasswordCondition()},
                             digest, QStringLiteral("OperatorID"))
                            .AsInteger());
-    Q2().Close();
     return id;
 }
 
-QString Operator_By_Password(const QString& digest) {
-    const QString name = Read(Q2(),
+QString Operator_By_Password(db::Connection& c, const QString& digest) {
+    const QString name = Read(c,
                               {QStringLiteral("SELECT Operator"), QStringLiteral("FROM StaffD"),
                                PasswordCondition()},
                               digest, QStringLiteral("Operator"))
                              .AsString();
-    Q2().Close();
     return name;
 }
 
-QString Shift_Operator(int shiftNo) {
-    db::Query& q = Q2();
+QString Shift_Operator(db::Connection& c, int shiftNo) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select ShiftNo, Operator"), QStringLiteral("From Shifts"),
                 QStringLiteral("Where ShiftNo= :X")});
     q.ParamByName(QStringLiteral("x")) = shiftNo;
@@ -423,8 +399,8 @@ QString Shift_Operator(int shiftNo) {
     return name;
 }
 
-QString Get_This_Hotel() {
-    db::Query& q = Q2();
+QString Get_This_Hotel(db::Connection& c) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT TopHeader From Info")});
     q.Open();
     const QString code = q.FieldByName(QStringLiteral("TopHeader")).AsString();
@@ -432,8 +408,8 @@ QString Get_This_Hotel() {
     return code;
 }
 
-QString Hotel_Name() {
-    db::Query& q = Q2();
+QString Hotel_Name(db::Connection& c) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Name FROM Info")});
     q.Open();
     const QString name = q.FieldByName(QStringLiteral("Name")).AsString();
@@ -441,19 +417,19 @@ QString Hotel_Name() {
     return name;
 }
 
-double Get_Exchange_Rate(const QString& currencyId) {
-    db::Query& q = Q2();
+double Get_Exchange_Rate(db::Connection& c, int currencyId) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT ExRate"), QStringLiteral("FROM xChange"),
                 QStringLiteral("Where ID= :X1")});
-    q.ParamByName(X1) = fn::ToInt(currencyId);
+    q.ParamByName(X1) = currencyId;
     q.Open();
     const double rate = q.IsEmpty() ? 1.0 : q.FieldByName(QStringLiteral("ExRate")).AsFloat();
     q.Close();
     return rate;
 }
 
-QString Room_Type_Hint(const QString& room) {
-    db::Query& q = MF->MyQuery3;
+QString Room_Type_Hint(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Room, Price, Price2, Price3, RName"),
                 QStringLiteral("FROM RoomCatag, RTypes"),
                 QStringLiteral("Where RoomCatag.RType= RTypes.RType and Room= :X1")});
@@ -468,11 +444,11 @@ QString Room_Type_Hint(const QString& room) {
     return hint;
 }
 
-bool Service_Code_Used(const QString& category, const QString& code) {
-    db::Query& q = Q2();
+bool Service_Code_Used(db::Connection& c, const QString& category, int code) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select Code From InvDetails"),
                 QStringLiteral("Where Code= :X1 and Catagory= :X2")});
-    q.ParamByName(X1) = fn::ToInt(code);
+    q.ParamByName(X1) = code;
     q.ParamByName(X2) = category;
     q.Open();
     const bool used = !q.IsEmpty();

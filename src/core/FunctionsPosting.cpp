@@ -1,6 +1,7 @@
 // Folio ledger lines, room rent and the special prices.
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "core/HotelProfile.h"
 #include "platform/Clock.h"
 
 using fn::Found;
@@ -21,8 +22,9 @@ bool IsCreditCode(int code) {
 
 // Opens a one-parameter look-up and reads a money field of its first row.
 template <class T>
-Money ReadMoney(db::Query& q, std::initializer_list<QString> lines, const T& x1,
+Money ReadMoney(db::Connection& c, std::initializer_list<QString> lines, const T& x1,
                 const QString& field) {
+    db::Query q(&c);
     Prepare(q, lines);
     q.ParamByName(X1) = x1;
     q.Open();
@@ -32,8 +34,8 @@ Money ReadMoney(db::Query& q, std::initializer_list<QString> lines, const T& x1,
 }
 
 // The room's invoice number, as the rent posting reads it.
-int RentInvoiceNo(const QString& room) {
-    db::Query& q = MF->ILMESTRAQ1;
+int RentInvoiceNo(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Invoce_No as InvNo"), QStringLiteral("FROM TenantD"),
                 QStringLiteral("Where RoomNo= :X1")});
     q.ParamByName(X1) = room;
@@ -47,9 +49,9 @@ int RentInvoiceNo(const QString& room) {
 
 // ---- folio ledger posting
 
-void Post_Daily_Line(int servCode, const QString& room, int pf, int docNo, int invoiceNo, int opId,
-                     int agencyId, Money amount, const QDate& date) {
-    if (servCode == 4 && MF->ThisHotel == QStringLiteral("Ilmestra"))
+void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+                     int invoiceNo, int opId, int agencyId, Money amount, const QDate& date) {
+    if (servCode == 4 && RentCarriesRoomService(fn::S().hotelCode))
         amount += amount.times(MF->RoomServicePercentage);
 
     QString sql;
@@ -66,8 +68,8 @@ void Post_Daily_Line(int servCode, const QString& room, int pf, int docNo, int i
     else
         return;
 
-    const int shiftNo = fn::ShiftNo();
-    db::Query& q = MF->MyQuery2;
+    const int shiftNo = fn::S().shiftNo;
+    db::Query q(&c);
     Prepare(q, {sql});
     q.ParamByName(QStringLiteral("X1")) = pf;
     q.ParamByName(QStringLiteral("X2")) = invoiceNo;
@@ -85,18 +87,18 @@ void Post_Daily_Line(int servCode, const QString& room, int pf, int docNo, int i
     q.Close();
 }
 
-void Post_Daily_Line(int servCode, const QString& room, int pf, int docNo, int invoiceNo, int opId,
-                     int agencyId, Money amount, const QDateTime& date) {
-    Post_Daily_Line(servCode, room, pf, docNo, invoiceNo, opId, agencyId, amount, date.date());
+void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+                     int invoiceNo, int opId, int agencyId, Money amount, const QDateTime& date) {
+    Post_Daily_Line(c, servCode, room, pf, docNo, invoiceNo, opId, agencyId, amount, date.date());
 }
 
 // ---- room rent
 
-void Post_Room_Rent(int companyId, const QString& room, int pf, int persons, int accNo, Money rate,
-                    const QDate& date) {
-    const int invoiceNo = RentInvoiceNo(room);
-    const int roomType = Get_Room_Type(room);
-    const int agencyId = Room_AgencyID(room);
+void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
+                    int accNo, Money rate, const QDate& date) {
+    const int invoiceNo = RentInvoiceNo(c, room);
+    const int roomType = Get_Room_Type(c, room);
+    const int agencyId = Room_AgencyID(c, room);
     int special = 0;
 
     // Rent posted from midnight to six in the morning is a late arrival; the
@@ -110,45 +112,50 @@ void Post_Room_Rent(int companyId, const QString& room, int pf, int persons, int
                                         : QStringLiteral("ايجار غرفة رقم") + QStringLiteral(" ") +
                                               room + QStringLiteral(" ") + day;
 
-    if (lateArrival && Rent_Already_Posted(room, pf, date)) return;
+    if (lateArrival && Rent_Already_Posted(c, room, pf, date)) return;
 
-    if (companyId != 0 && Has_Company_Special_Price(companyId))
-        rate = Company_Special_Price(companyId, roomType, persons);
+    if (companyId != 0 && Has_Company_Special_Price(c, companyId))
+        rate = Company_Special_Price(c, companyId, roomType, persons);
 
-    if (Has_Master_Special_Price(accNo)) {
-        rate = Master_Special_Price(accNo);
+    if (Has_Master_Special_Price(c, accNo)) {
+        rate = Master_Special_Price(c, accNo);
         special = 1;
-    } else if (Has_Cash_Special_Price(room)) {
-        rate = Cash_Special_Price(room);
+    } else if (Has_Cash_Special_Price(c, room)) {
+        rate = Cash_Special_Price(c, room);
         special = 1;
     }
 
-    db::Query& q = MF->MyQuery2;
-    Prepare(q, {QStringLiteral("insert into InvDetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,"
-                               "Total,XDate,XTime,ShiftNo,PF,Invoce_No)  "),
-                QStringLiteral(" Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12)")});
-    q.ParamByName(QStringLiteral("X1")) = lateArrival ? special : 0;
-    q.ParamByName(QStringLiteral("X2")) = room;
-    q.ParamByName(QStringLiteral("X3")) = QStringLiteral("ايجار غرفة");
-    q.ParamByName(QStringLiteral("X4")) = service;
-    q.ParamByName(QStringLiteral("X5")) = persons;
-    q.ParamByName(QStringLiteral("X6")) = rate;
-    q.ParamByName(QStringLiteral("X7")) = rate;
-    q.ParamByName(QStringLiteral("X8")) = date;
-    q.ParamByName(QStringLiteral("X9")) = Clock::TimeNow();
-    q.ParamByName(QStringLiteral("X10")) = fn::ShiftNo();
-    q.ParamByName(QStringLiteral("X11")) = pf;
-    q.ParamByName(QStringLiteral("X12")) = invoiceNo;
-    q.ExecSQL();
-    q.Close();
+    // The rent line and its folio line are written together or not at all.
+    fn::AllOrNothing(c, [&] {
+        db::Query q(&c);
+        Prepare(q,
+                {QStringLiteral("insert into InvDetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,"
+                                "Total,XDate,XTime,ShiftNo,PF,Invoce_No)  "),
+                 QStringLiteral(" Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12)")});
+        q.ParamByName(QStringLiteral("X1")) = lateArrival ? special : 0;
+        q.ParamByName(QStringLiteral("X2")) = room;
+        q.ParamByName(QStringLiteral("X3")) = QStringLiteral("ايجار غرفة");
+        q.ParamByName(QStringLiteral("X4")) = service;
+        q.ParamByName(QStringLiteral("X5")) = persons;
+        q.ParamByName(QStringLiteral("X6")) = rate;
+        q.ParamByName(QStringLiteral("X7")) = rate;
+        q.ParamByName(QStringLiteral("X8")) = date;
+        q.ParamByName(QStringLiteral("X9")) = Clock::TimeNow();
+        q.ParamByName(QStringLiteral("X10")) = fn::S().shiftNo;
+        q.ParamByName(QStringLiteral("X11")) = pf;
+        q.ParamByName(QStringLiteral("X12")) = invoiceNo;
+        q.ExecSQL();
+        q.Close();
 
-    Post_Daily_Line(1, room, pf, special, invoiceNo, MF->NewMainOperatorID, agencyId, rate, date);
+        Post_Daily_Line(c, 1, room, pf, special, invoiceNo, MF->NewMainOperatorID, agencyId, rate,
+                        date);
+    });
 }
 
-Money Room_Rate_By_Persons(const QString& room, int persons) {
+Money Room_Rate_By_Persons(db::Connection& c, const QString& room, int persons) {
     static const char* const columns[] = {"Price",  "Price2", "Price3",
                                           "price4", "price5", "price6"};
-    db::Query& q = MF->MyQuery2;
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Price, Price2, Price3, price4, price5, price6"),
                 QStringLiteral("FROM Price"), QStringLiteral("Where Room= :X1")});
     q.ParamByName(X1) = room;
@@ -157,8 +164,8 @@ Money Room_Rate_By_Persons(const QString& room, int persons) {
     return q.FieldByName(QString::fromLatin1(columns[column])).AsMoney();
 }
 
-bool Rent_Already_Posted(const QString& room, int pf, const QDate& date) {
-    db::Query& q = MF->MyQuery2;
+bool Rent_Already_Posted(db::Connection& c, const QString& room, int pf, const QDate& date) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select Room From NewDaily Where Room= :X1 and Xdate= :X2 and PF= "
                                ":X4 and ServCode= :X3")});
     q.ParamByName(X1) = room;
@@ -171,8 +178,8 @@ bool Rent_Already_Posted(const QString& room, int pf, const QDate& date) {
     return found;
 }
 
-int Get_Room_Type(const QString& room) {
-    db::Query& q = MF->ILMESTRAQ1;
+int Get_Room_Type(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select RType"), QStringLiteral("From Price"),
                 QStringLiteral("Where Room= :X1")});
     q.ParamByName(X1) = room;
@@ -180,14 +187,13 @@ int Get_Room_Type(const QString& room) {
     return int(q.FieldByName(QStringLiteral("RType")).AsInteger());
 }
 
-bool Has_Company_Special_Price(int companyId) {
-    return Found(MF->MyQuery2,
-                 {QStringLiteral("Select Comp_Name From SpecialPrice Where Comp_ID= :X1")},
+bool Has_Company_Special_Price(db::Connection& c, int companyId) {
+    return Found(c, {QStringLiteral("Select Comp_Name From SpecialPrice Where Comp_ID= :X1")},
                  companyId);
 }
 
-Money Company_Special_Price(int companyId, int roomType, int persons) {
-    db::Query& q = MF->ILMESTRAQ1;
+Money Company_Special_Price(db::Connection& c, int companyId, int roomType, int persons) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Select * From SpecialPrice Where Comp_ID= :X1 AND RoomType =:X2")});
     q.ParamByName(X1) = companyId;
     q.ParamByName(X2) = roomType;
@@ -198,37 +204,34 @@ Money Company_Special_Price(int companyId, int roomType, int persons) {
     return price;
 }
 
-bool Has_Master_Special_Price(int accNo) {
-    return Found(MF->MyQuery2, {QStringLiteral("Select accno From mastersp Where accno= :X1")},
-                 accNo);
+bool Has_Master_Special_Price(db::Connection& c, int accNo) {
+    return Found(c, {QStringLiteral("Select accno From mastersp Where accno= :X1")}, accNo);
 }
 
-Money Master_Special_Price(int accNo) {
-    return ReadMoney(MF->ILMESTRAQ1,
-                     {QStringLiteral("Select Price From mastersp Where accno= :X1")}, accNo,
+Money Master_Special_Price(db::Connection& c, int accNo) {
+    return ReadMoney(c, {QStringLiteral("Select Price From mastersp Where accno= :X1")}, accNo,
                      QStringLiteral("Price"));
 }
 
-void Delete_Master_Special_Price(int accNo) {
-    db::Query& q = MF->ILMESTRAQ1;
+void Delete_Master_Special_Price(db::Connection& c, int accNo) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Delete From mastersp Where accno= :X1 ")});
     q.ParamByName(X1) = accNo;
     q.ExecSQL();
     q.Close();
 }
 
-bool Has_Cash_Special_Price(const QString& room) {
-    return Found(MF->MyQuery2, {QStringLiteral("Select roomno From cashsp Where roomno= :X1")},
-                 room);
+bool Has_Cash_Special_Price(db::Connection& c, const QString& room) {
+    return Found(c, {QStringLiteral("Select roomno From cashsp Where roomno= :X1")}, room);
 }
 
-Money Cash_Special_Price(const QString& room) {
-    return ReadMoney(MF->ILMESTRAQ1, {QStringLiteral("Select Price From Cashsp Where roomno= :X1")},
-                     room, QStringLiteral("Price"));
+Money Cash_Special_Price(db::Connection& c, const QString& room) {
+    return ReadMoney(c, {QStringLiteral("Select Price From Cashsp Where roomno= :X1")}, room,
+                     QStringLiteral("Price"));
 }
 
-void Delete_Cash_Special_Price(const QString& room) {
-    db::Query& q = MF->ILMESTRAQ1;
+void Delete_Cash_Special_Price(db::Connection& c, const QString& room) {
+    db::Query q(&c);
     Prepare(q, {QStringLiteral("Delete From cashsp Where roomno= :X1 ")});
     q.ParamByName(X1) = room;
     q.ExecSQL();

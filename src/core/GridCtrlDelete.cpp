@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "core/Functions.h"
+#include "core/TMF.h"
 
 GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid) {
     auto* filter = new GridCtrlDelete(grid);
@@ -23,6 +24,6 @@ bool GridCtrlDelete::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    Register_Screen(static_cast<QWidget*>(watched)->window()->windowTitle());
+    Register_Screen(MF->MyConnection1, static_cast<QWidget*>(watched)->window()->windowTitle());
     return true;
 }

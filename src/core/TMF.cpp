@@ -13,7 +13,7 @@
 #include "core/AmountInWords.h"
 #include "core/ConnectionFile.h"
 #include "core/Functions.h"
-#include "core/HotelDispatch.h"
+#include "core/HotelProfile.h"
 #include "core/MainCommands.h"
 #include "core/Program.h"
 #include "core/Rights.h"
@@ -50,6 +50,7 @@ TMF::TMF(QWidget* parent) : QMainWindow(parent) {
     MF = this;
     setObjectName(QStringLiteral("MF"));
     setLayoutDirection(Qt::RightToLeft);
+    session.connection = &MyConnection1;
     ToDaySystemDate = QDateTime(ZeroDate(), QTime(0, 0));
     SB1 = new PanelStatusBar(14, this);
     SB1->setObjectName(QStringLiteral("SB1"));
@@ -107,12 +108,12 @@ TMF::~TMF() {
     if (MF == this) MF = nullptr;
 }
 
-int TMF::ShiftNoFromPanel() const {
-    bool ok = false;
-    const int n = SB1->Panel(9).trimmed().toInt(&ok);
-    if (!ok)
-        throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(SB1->Panel(9)));
-    return n;
+void TMF::ShowSession() {
+    SB1->SetPanel(0, session.businessDate.toString(DateFormat));
+    SB1->SetPanel(6, session.operatorName);
+    SB1->SetPanel(9, session.shiftNo > 0 ? session.shiftText() : QString());
+    SB1->SetPanel(12,
+                  session.operatorName.isEmpty() ? QString() : QString::number(session.operatorId));
 }
 
 void TMF::buildStatusBars() {
@@ -241,7 +242,7 @@ void TMF::FormCreate() {
     MyConnection1.Open();
 
     setWindowState(windowState() | Qt::WindowMaximized);
-    ThisHotel = Get_This_Hotel();
+    ThisHotel = Get_This_Hotel(MyConnection1);
     Label2->setText(GetProgramVersion());
     GenFirstMastersNo = 7000;
     GenLastMastersNo = 9999;
@@ -251,16 +252,16 @@ void TMF::FormCreate() {
                              [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
     if (Program::Terminated()) return;
 
-    SB1->SetPanel(0, ToDaySystemDate.toString(DateFormat));
+    ShowSession();
     Refresh_Room_Counters();
-    Load_Rights(SB1->Panel(6));
+    Load_Rights(session.operatorName);
     Load_Notes_From_Reminder_Table();
     Timer1->start();
     Timer2->start();
 }
 
 void TMF::FormActivate() {
-    Load_Rights(SB1->Panel(6));
+    Load_Rights(session.operatorName);
     RoomServicePercentage = 0.25;
     GenMinimumRoomRate = 104.0;
     GenPCName = GetComputerNetName();
@@ -294,7 +295,7 @@ void TMF::FormActivate() {
     if (rule.rule == DateRule::ComputerDate)
         ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
     else if (rule.rule == DateRule::LastClosedDayPlusOne)
-        ToDaySystemDate = QDateTime(Last_Closed_Day().addDays(1), QTime(0, 0));
+        ToDaySystemDate = QDateTime(Last_Closed_Day(MyConnection1).addDays(1), QTime(0, 0));
     if (rule.rule != DateRule::Unchanged) HotelDailyRate = rule.dailyRate;
 }
 
@@ -319,6 +320,7 @@ void TMF::Disable_All_Menus() {
     SetComponentEnabled(QStringLiteral("MN83"), false);
     GenCanDeleteRate = false;
     GenF8 = false;
+    CanMakeDiscount = false;
 }
 
 // ---- services
@@ -439,7 +441,7 @@ void TMF::Load_Notes_From_Reminder_Table() {
 
 void TMF::Timer1Timer() {
     SB1->SetPanel(3, Clock::TimeNow().toString(QStringLiteral("hh:mm:ss AP")));
-    SB1->SetPanel(0, ToDaySystemDate.toString(DateFormat));
+    SB1->SetPanel(0, session.businessDate.toString(DateFormat));
 }
 
 void TMF::Timer2Timer() {
@@ -449,9 +451,9 @@ void TMF::Timer2Timer() {
 void TMF::closeEvent(QCloseEvent* e) {
     if (Program::Terminated()) return e->accept();
     if (!Messages::AskWarning(CloseQuestion)) return e->ignore();
-    Register_Operation(QStringLiteral("اقفال المنظومة"),
+    Register_Operation(MyConnection1, QStringLiteral("اقفال المنظومة"),
                        QStringLiteral("خروج من Quorvintale للخدمات الفندقية"), QStringLiteral("0"),
-                       QStringLiteral("0"));
+                       0);
     Program::Terminate();
     e->accept();
 }
@@ -484,8 +486,8 @@ bool TMF::openWindow(const QString& className, const std::function<void(QDialog&
 
 void TMF::runAction(const MainCommand& c) {
     if (c.logOperation)
-        Register_Operation(QString::fromUtf8(c.logOperation), QString::fromUtf8(c.logDetails),
-                           QStringLiteral("0"), QStringLiteral("0"));
+        Register_Operation(MyConnection1, QString::fromUtf8(c.logOperation),
+                           QString::fromUtf8(c.logDetails), QStringLiteral("0"), 0);
     if (c.runs) {
         // A speed button runs its menu command whatever that item's state.
         runAction(*FindCommand(c.runs));
@@ -503,7 +505,7 @@ void TMF::setCommandDate(DatedCommand command) {
     if (rule == DateRule::ComputerDate)
         ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
     else if (rule == DateRule::LastClosedDayPlusOne)
-        ToDaySystemDate = QDateTime(Last_Closed_Day().addDays(1), QTime(0, 0));
+        ToDaySystemDate = QDateTime(Last_Closed_Day(MyConnection1).addDays(1), QTime(0, 0));
 }
 
 void TMF::runSpecial(const MainCommand& c) {
@@ -552,7 +554,7 @@ void TMF::runSpecial(const MainCommand& c) {
         openWindow(QStringLiteral("TAdjust_receipt"),
                    [](QDialog& w) { w.setWindowTitle(QStringLiteral("ضبط ارقام ايصالات القبض")); });
     } else if (name == QLatin1String("N73")) {
-        if (openWindow(QStringLiteral("TUser_Rights"))) Load_Rights(SB1->Panel(6));
+        if (openWindow(QStringLiteral("TUser_Rights"))) Load_Rights(session.operatorName);
     } else if (name == QLatin1String("N34")) {
         N34Click();
     } else if (name == QLatin1String("MN81")) {
@@ -564,22 +566,24 @@ void TMF::runSpecial(const MainCommand& c) {
 
 void TMF::MN2Click() {
     setCommandDate(DatedCommand::RoomAssignment);
-    for (const QString& rack : RackWindowsFor(ThisHotel)) openWindow(rack);
+    for (const QString& member : RackMembersFor(ThisHotel))
+        openWindow(QString::fromLatin1(RoomRackWindow),
+                   [member](QDialog& w) { w.setProperty(RackMemberProperty, member); });
     Refresh_Room_Counters();
 }
 
 void TMF::N34Click() {
-    for (const QString& w : StatementWindowsFor(MenuStatementSteps(), ThisHotel)) openWindow(w);
+    for (const QString& w : MenuStatementWindowsFor(ThisHotel)) openWindow(w);
 }
 
 void TMF::MN81Click() {
-    for (const QString& w : StatementWindowsFor(ButtonStatementSteps(), ThisHotel)) openWindow(w);
+    for (const QString& w : ButtonStatementWindowsFor(ThisHotel)) openWindow(w);
 }
 
 void TMF::MN83Click() {
     if (RentByHand(ThisHotel)) {
-        Register_Operation(QStringLiteral("فتح شاشة الايجار يدوي"), QStringLiteral("كل الغرف"),
-                           QString(), QStringLiteral("0"));
+        Register_Operation(MyConnection1, QStringLiteral("فتح شاشة الايجار يدوي"),
+                           QStringLiteral("كل الغرف"), QString(), 0);
         openWindow(QStringLiteral("TManuelRate2"));
     } else {
         openWindow(QStringLiteral("TCatagRoomCharge"));
@@ -594,7 +598,7 @@ void TMF::Save_Skin(const QString& fileName) {
             {QStringLiteral("Update StaffD Set SkinDir= :X1, Skin= :X2 Where OperatorID= :X3")});
     MyQuery1.ParamByName(QStringLiteral("X1")) = folder;
     MyQuery1.ParamByName(QStringLiteral("X2")) = info.completeBaseName();
-    MyQuery1.ParamByName(QStringLiteral("X3")) = SB1->Panel(12);
+    MyQuery1.ParamByName(QStringLiteral("X3")) = session.operatorId;
     MyQuery1.ExecSQL();
 }
 

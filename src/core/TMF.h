@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Session.h"
 #include "platform/Database.h"
 #include "platform/StatusBar.h"
 
@@ -38,6 +39,12 @@ class TMF : public QMainWindow {
     db::Query MyQuery9{&MyConnection1};
     db::Query ILMESTRAQ1{&MyConnection1};
 
+    // ---- the signed-in state (operator, shift, business date, workstation,
+    // hotel code) on MyConnection1
+    Session session;
+    // Shows the session in SB1 (the status bar only shows it).
+    void ShowSession();
+
     // ---- status bars: SB1 has 14 panels (0 business date, 3 clock,
     // 6 operator name, 9 shift number, 12 operator ID, each followed by its
     // caption panel and a separator); SB2 holds the room counters the same way.
@@ -45,14 +52,15 @@ class TMF : public QMainWindow {
     PanelStatusBar* SB2 = nullptr;
 
     // ---- run-time state
-    QString ThisHotel;
-    QDateTime ToDaySystemDate;
+    // Earlier names of the session's fields, kept for the windows.
+    QString& ThisHotel = session.hotelCode;
+    QDateTime& ToDaySystemDate = session.businessDate;
+    int& OperatorIDNo = session.operatorId;
+    int& OperatorLevel = session.operatorLevel;
+    QString& GenPCName = session.workstation;
     int HotelDailyRate = 0;
-    int OperatorIDNo = 0;
-    int OperatorLevel = 0;
     int NewMainOperatorID = 0;
     QString Password_Field = QStringLiteral("Password2");
-    QString GenPCName;
     QString GenImgPath = QStringLiteral("C:\\Hotel\\Data");
     QString PrnHotelName, PrnHotelEName, PrnHotelASub, PrnHotelESub, PrnHotelFooter;
     QString PrnHotellogo = QStringLiteral("C:\\Hotel\\Data\\logo.bmp");
@@ -69,9 +77,6 @@ class TMF : public QMainWindow {
     bool GenCanDeleteRate = false;
     bool GenF8 = false;
     QString CLOSE_ACCOUNT = QStringLiteral("NO");
-
-    // The open shift number (panel 9 of SB1) as an integer.
-    int ShiftNoFromPanel() const;
 
     // ---- controls
     QLabel* img1 = nullptr;

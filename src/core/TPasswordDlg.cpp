@@ -42,7 +42,7 @@ void TPasswordDlg::BitBtn2Click() {
     // The master password closes the dialog; it identifies nobody, so the
     // caller refuses the operation.
     const bool closeAnyway = Secrets::IsMasterPassword(typed);
-    NewGenOpID = OperatorID_By_Password(Password_Digest(typed));
+    NewGenOpID = OperatorID_By_Password(MF->MyConnection1, Password_Digest(typed));
     if (NewGenOpID != 0) {
         accept();
         return;

@@ -78,11 +78,14 @@ void TTemp_LogOff::SpeedButton1Click() {
         return;
     }
     const QString programmer = QStringLiteral("مبرمج النظام");
-    MF->SB1->SetPanel(6, programmer);
-    MF->SB1->SetPanel(9, MF->Get_ShiftNo());
-    Register_Operation(QStringLiteral("تشغيل المنظومة"),
+    // The operator's id and level stay those of the operator who signed out;
+    // the open shift stays the one after the last closed shift.
+    MF->session.operatorName = programmer;
+    MF->session.shiftNo = MF->Get_ShiftNo().toInt() + 1;
+    MF->ShowSession();
+    Register_Operation(MF->MyConnection1, QStringLiteral("تشغيل المنظومة"),
                        QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"),
-                       QStringLiteral("0"), QStringLiteral("0"));
+                       QStringLiteral("0"), 0);
     done(QDialog::Accepted);
 }
 

@@ -242,7 +242,7 @@ void Tcheck_user::Register_in_Trace_File(const QString& action, const QString& d
     Query1.SQL.Add(
         QStringLiteral("Insert into Traceop  (PC,Operator,XDate,XTime,Operation,Details,RoomNo)"
                        "values (:X1, :X2, :X3, :X4, :X5, :X6, :X7)"));
-    Query1.ParamByName(QStringLiteral("X1")) = MF->GenPCName;
+    Query1.ParamByName(QStringLiteral("X1")) = MF->session.workstation;
     Query1.ParamByName(QStringLiteral("X2")) = user;
     Query1.ParamByName(QStringLiteral("X3")) = Clock::Today();
     Query1.ParamByName(QStringLiteral("X4")) = Clock::TimeNow();
@@ -262,11 +262,10 @@ void Tcheck_user::refuse(const QString& message) {
 void Tcheck_user::signInAs(const QString& identity) {
     Register_in_Trace_File(QStringLiteral("تشغيل المنظومة"),
                            QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"), identity);
-    MF->SB1->SetPanel(6, identity);
-    MF->SB1->SetPanel(
-        9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
-    MF->SB1->SetPanel(12, QStringLiteral("0"));
-    MF->OperatorIDNo = 0;
+    MF->session.operatorName = identity;
+    MF->session.shiftNo = Get_Previous_ShiftNo() + 1;
+    MF->session.operatorId = 0;
+    MF->ShowSession();
     done(QDialog::Accepted);
 }
 
@@ -309,14 +308,13 @@ void Tcheck_user::SpeedButton1Click() {
         Edit2->clear();
         return refuse(QStringLiteral("كلمة المرور غير صحيحة"));
     }
-    MF->SB1->SetPanel(
-        9, QStringLiteral("%1").arg(Get_Previous_ShiftNo() + 1, 6, 10, QLatin1Char('0')));
-    MF->SB1->SetPanel(12, CB3->currentText());
-    MF->SB1->SetPanel(6, CB1->currentText());
-    MF->OperatorIDNo = toInt(CB3->currentText());
-    MF->OperatorLevel = toInt(CB4->currentText());
-    if (MF->OperatorLevel == 9) MF->NightAuditor_On();
-    const bool nightAuditor = MF->OperatorLevel == 9;
+    MF->session.shiftNo = Get_Previous_ShiftNo() + 1;
+    MF->session.operatorName = CB1->currentText();
+    MF->session.operatorId = toInt(CB3->currentText());
+    MF->session.operatorLevel = toInt(CB4->currentText());
+    MF->ShowSession();
+    if (MF->session.operatorLevel == 9) MF->NightAuditor_On();
+    const bool nightAuditor = MF->session.operatorLevel == 9;
     for (const char* item : {"MN66", "N52", "N48"})
         MF->SetComponentEnabled(QString::fromLatin1(item), nightAuditor);
     done(QDialog::Accepted);

@@ -32,6 +32,10 @@ bool Open(const QString& className, QWidget* owner, const Preset& preset) {
     return true;
 }
 
+QStringList Classes() {
+    return table().keys();
+}
+
 void Unregister(const QString& className) {
     table().remove(className);
 }

@@ -4,6 +4,7 @@
 // window is not wired yet opens nothing.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/Forms.h"
@@ -20,6 +21,8 @@ void Register(const QString& className, Opener opener);
 bool Has(const QString& className);
 // Opens the window when one is wired; false when none is.
 bool Open(const QString& className, QWidget* owner, const Preset& preset = {});
+// Every wired window class.
+QStringList Classes();
 // Tests replace and remove entries.
 void Unregister(const QString& className);
 

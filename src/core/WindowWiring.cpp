@@ -8,6 +8,10 @@
 #include "reception/TMasters_Rep.h"
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
+#include "reports/TBaian_Eradat_Morvel.h"
+#include "reports/TBaian_Eradat_Vintaro.h"
+#include "reports/TBaian_Eradat_VintaroQuery.h"
+#include "reports/TBaian_Ilmestra.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -18,5 +22,9 @@ void WireWindows() {
     Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
     Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
     Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
+    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro));
+    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
+    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
+    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
     Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
 }

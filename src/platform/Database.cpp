@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include <QHash>
+
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
 
@@ -20,16 +22,64 @@ QString fromAnsi(const QByteArray& bytes) {
     return dec.decode(bytes);
 }
 
-Error::Error(unsigned code, const QString& message)
-    : std::runtime_error(message.toStdString()), code_(code) {}
+namespace {
+
+// The stand-in of one character Windows-1256 lacks, or an empty string.
+QString equivalent(char32_t c) {
+    switch (c) {
+        case 0x06CC:  // Persian yeh
+            return QString(QChar(0x064A));
+        case 0x06A9:  // Persian kaf (the code page has it, but Arabic text and
+                      // look-ups use the Arabic letter)
+            return QString(QChar(0x0643));
+        default:
+            break;
+    }
+    if (c >= 0x0660 && c <= 0x0669) return QString(QChar(u'0' + (c - 0x0660)));  // Arabic-Indic
+    if (c >= 0x06F0 && c <= 0x06F9) return QString(QChar(u'0' + (c - 0x06F0)));  // Persian
+    if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))  // presentation forms
+        return QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC);
+    return QString();
+}
+
+bool held(const QString& text) {
+    return fromAnsi(toAnsi(text)) == text;
+}
+
+}  // namespace
+
+QByteArray toStoredText(const QString& text, const QString& parameter) {
+    if (held(text) && !text.contains(QChar(0x06A9))) return toAnsi(text);
+    QString out;
+    out.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        const QString alt = equivalent(c);
+        if (!alt.isEmpty() && held(alt))
+            out += alt;
+        else if (held(one))
+            out += one;
+        else
+            throw Error(0, QStringLiteral("لا يمكن حفظ الحرف «%1» في قاعدة البيانات").arg(one),
+                        parameter);
+    }
+    return toAnsi(out);
+}
+
+Error::Error(unsigned code, const QString& message, const QString& parameter)
+    : std::runtime_error(message.toStdString()), code_(code), parameter_(parameter) {}
 
 // ---------------------------------------------------------------- Connection
 
 Connection::Connection() = default;
 Connection::~Connection() = default;
 
-static QString quoted(const QString& v) {
-    return QStringLiteral("'") + v + QStringLiteral("'");
+// A value of the connector's connection string: in single quotes, with a
+// backslash before each quote and backslash inside.
+static QString quoted(QString v) {
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    v.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
 void Connection::Open() {
@@ -122,21 +172,55 @@ void Connection::Rollback() {
     }
 }
 
+namespace {
+// The Transaction objects open on each connection (the program has one thread).
+QHash<Connection*, Transaction*>& ActiveTransactions() {
+    static thread_local QHash<Connection*, Transaction*> active;
+    return active;
+}
+}  // namespace
+
 Transaction::Transaction(Connection& c) : c_(c) {
     c_.StartTransaction();
+    outer_ = ActiveTransactions().value(&c_);
+    ActiveTransactions().insert(&c_, this);
 }
 
 Transaction::~Transaction() {
-    if (done_) return;
-    try {
-        if (c_.Connected()) c_.Rollback();
-    } catch (...) {
+    if (!done_) {
+        try {
+            if (c_.Connected()) c_.Rollback();
+        } catch (...) {
+        }
     }
+    end();
 }
 
 void Transaction::commit() {
     c_.Commit();
     done_ = true;
+    end();
+}
+
+void Transaction::end() {
+    locks_.clear();  // released only now that the transaction is over
+    if (ActiveTransactions().value(&c_) == this) {
+        if (outer_)
+            ActiveTransactions().insert(&c_, outer_);
+        else
+            ActiveTransactions().remove(&c_);
+    }
+}
+
+Transaction* Transaction::active(Connection& c) {
+    Transaction* t = ActiveTransactions().value(&c);
+    return t && c.InTransaction() ? t : nullptr;
+}
+
+void Transaction::holdLock(const QString& name, int timeoutSeconds) {
+    for (const auto& held : locks_)
+        if (held.first == name) return;
+    locks_.emplace_back(name, std::make_unique<NamedLock>(c_, name, timeoutSeconds));
 }
 
 // --------------------------------------------------------------------- Field
@@ -181,6 +265,8 @@ qint64 Field::AsInteger() const {
 }
 
 double Field::AsFloat() const {
+    if (kind_ == Kind::Decimal && scale_ == 3)
+        throw Error(0, QStringLiteral("Field '%1' is an amount: read it with AsMoney").arg(name_));
     if (null_) return 0;
     bool ok = false;
     const double d = raw_.trimmed().toDouble(&ok);
@@ -195,7 +281,8 @@ Money Field::AsMoney() const {
     bool ok = false;
     Money m = Money::parse(QString::fromLatin1(raw_), &ok);
     if (ok) return m;
-    return Money::fromDouble(AsFloat());
+    throw Error(0,
+                QStringLiteral("'%1' is not a valid amount for field '%2'").arg(AsString(), name_));
 }
 
 QDate Field::AsDate() const {
@@ -352,7 +439,15 @@ Field::Kind kindOf(const MYSQL_FIELD& f) {
     }
 }
 
-QByteArray literal(MYSQL* h, const QVariant& v) {
+QByteArray escaped(MYSQL* h, const QByteArray& b) {
+    QByteArray out(b.size() * 2 + 1, '\0');
+    const unsigned long len = mysql_real_escape_string(h, out.data(), b.constData(), b.size());
+    out.resize(int(len));
+    return "'" + out + "'";
+}
+
+QByteArray literal(MYSQL* h, const Param& p) {
+    const QVariant& v = p.Value();
     if (!v.isValid() || v.isNull()) return "NULL";
     if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().toSql().toLatin1();
     switch (v.metaType().id()) {
@@ -367,7 +462,9 @@ QByteArray literal(MYSQL* h, const QVariant& v) {
             return v.toBool() ? "1" : "0";
         case QMetaType::Double:
         case QMetaType::Float:
-            return QByteArray::number(v.toDouble(), 'g', 15);
+            throw Error(0, QStringLiteral("Parameter '%1' is a floating-point number: amounts go "
+                                          "as Money")
+                               .arg(p.Name()));
         case QMetaType::QDate:
             return "'" + v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + "'";
         case QMetaType::QTime:
@@ -375,22 +472,10 @@ QByteArray literal(MYSQL* h, const QVariant& v) {
         case QMetaType::QDateTime:
             return "'" + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
                    "'";
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            QByteArray out(b.size() * 2 + 1, '\0');
-            const unsigned long len =
-                mysql_real_escape_string(h, out.data(), b.constData(), b.size());
-            out.resize(int(len));
-            return "'" + out + "'";
-        }
-        default: {
-            const QByteArray b = toAnsi(v.toString());
-            QByteArray out(b.size() * 2 + 1, '\0');
-            const unsigned long len =
-                mysql_real_escape_string(h, out.data(), b.constData(), b.size());
-            out.resize(int(len));
-            return "'" + out + "'";
-        }
+        case QMetaType::QByteArray:
+            return escaped(h, v.toByteArray());
+        default:
+            return escaped(h, toStoredText(v.toString(), p.Name()));
     }
 }
 
@@ -439,10 +524,12 @@ QByteArray Query::boundStatement() const {
             out += toAnsi(t.text);
             continue;
         }
-        QVariant value;
+        const Param* param = nullptr;
         for (const auto& p : params_)
-            if (p->Name().compare(t.text, Qt::CaseInsensitive) == 0) value = p->Value();
-        out += literal(h, value);
+            if (p->Name().compare(t.text, Qt::CaseInsensitive) == 0) param = p.get();
+        if (!param || !param->Bound())
+            throw Error(0, QStringLiteral("Parameter '%1' has no value").arg(t.text), t.text);
+        out += literal(h, *param);
     }
     return out;
 }
@@ -462,6 +549,7 @@ void Query::Open() {
     MYSQL_RES* res = mysql_store_result(h);
     names_.clear();
     kinds_.clear();
+    scales_.clear();
     rows_.clear();
     if (!res) {
         if (mysql_field_count(h) != 0)
@@ -473,6 +561,7 @@ void Query::Open() {
         for (unsigned i = 0; i < nf; ++i) {
             names_ << fromAnsi(QByteArray(fields[i].name, int(fields[i].name_length)));
             kinds_.push_back(kindOf(fields[i]));
+            scales_.push_back(int(fields[i].decimals));
         }
         rows_.reserve(size_t(mysql_num_rows(res)));
         while (MYSQL_ROW r = mysql_fetch_row(res)) {
@@ -502,6 +591,7 @@ void Query::Close() {
     rows_.clear();
     names_.clear();
     kinds_.clear();
+    scales_.clear();
     row_ = -1;
     bof_ = eof_ = true;
 }
@@ -570,7 +660,8 @@ Field Query::FieldAt(int row, int column) const {
     if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= names_.size())
         throw Error(0, QStringLiteral("No current record"));
     const auto& v = rows_[size_t(row)][size_t(column)];
-    return Field(names_.at(column), kinds_[size_t(column)], v.first, v.second);
+    return Field(names_.at(column), kinds_[size_t(column)], v.first, v.second,
+                 scales_[size_t(column)]);
 }
 
 Field Query::Fields(int index) const {
@@ -580,7 +671,8 @@ Field Query::Fields(int index) const {
 Field Query::FieldByName(const QString& name) const {
     const int i = indexOf(name);
     if (i < 0) throw Error(0, QStringLiteral("Field '%1' not found").arg(name));
-    if (row_ < 0) return Field(names_.at(i), kinds_[size_t(i)], true, QByteArray());
+    if (row_ < 0)
+        return Field(names_.at(i), kinds_[size_t(i)], true, QByteArray(), scales_[size_t(i)]);
     return FieldAt(row_, i);
 }
 

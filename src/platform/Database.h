@@ -34,13 +34,24 @@ QString fromAnsi(const QByteArray& bytes);
 
 class Error : public std::runtime_error {
   public:
-    Error(unsigned code, const QString& message);
+    Error(unsigned code, const QString& message, const QString& parameter = QString());
     unsigned code() const { return code_; }
     QString text() const { return QString::fromUtf8(what()); }
+    // The query parameter the error is about (a value that cannot be stored),
+    // so that a window can point at its field; empty otherwise.
+    const QString& parameter() const { return parameter_; }
 
   private:
     unsigned code_;
+    QString parameter_;
 };
+
+// A text value as the database stores it: Windows-1256 bytes. Characters the
+// code page lacks but has a faithful equivalent of are stored as that (Persian
+// yeh and kaf as the Arabic letters, Arabic-Indic and Persian digits as
+// digits, Arabic presentation forms as their letters); any other such
+// character raises db::Error naming it and `parameter`.
+QByteArray toStoredText(const QString& text, const QString& parameter = QString());
 
 class Connection {
   public:
@@ -84,16 +95,31 @@ class Connection {
     bool inTransaction_ = false;
 };
 
-// Starts a transaction and rolls it back unless commit() is called.
+class NamedLock;
+
+// Starts a transaction and rolls it back unless commit() is called. Server
+// named locks taken through holdLock() stay held until the transaction has
+// committed or rolled back, so another workstation waiting for one reads
+// what this transaction wrote.
 class Transaction {
   public:
     explicit Transaction(Connection& c);
     ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
     void commit();
 
+    // The transaction open on `c` through a Transaction object, or null.
+    static Transaction* active(Connection& c);
+    // Takes the named lock (once per transaction) until the transaction ends.
+    void holdLock(const QString& name, int timeoutSeconds = 30);
+
   private:
+    void end();
     Connection& c_;
     bool done_ = false;
+    Transaction* outer_ = nullptr;
+    std::vector<std::pair<QString, std::unique_ptr<NamedLock>>> locks_;
 };
 
 // One value of a result row.
@@ -101,8 +127,9 @@ class Field {
   public:
     enum class Kind { Text, Integer, Decimal, Float, Date, Time, DateTime, Blob, Null };
     Field() = default;
-    Field(QString name, Kind kind, bool isNull, QByteArray raw)
-        : name_(std::move(name)), kind_(kind), null_(isNull), raw_(std::move(raw)) {}
+    // `scale`: the decimals of a Decimal column (3 for amounts).
+    Field(QString name, Kind kind, bool isNull, QByteArray raw, int scale = 0)
+        : name_(std::move(name)), kind_(kind), null_(isNull), raw_(std::move(raw)), scale_(scale) {}
 
     const QString& FieldName() const { return name_; }
     Kind kind() const { return kind_; }
@@ -110,7 +137,10 @@ class Field {
     // Dates read "dd/MM/yyyy", times "hh:mm:ss" (no fraction), others as stored.
     QString AsString() const;
     qint64 AsInteger() const;
+    // Floating-point and non-money decimal columns (rates); an amount column
+    // (three decimals) raises db::Error: amounts are read with AsMoney.
     double AsFloat() const;
+    // Amounts: decimal and integer columns, or text holding a number.
     Money AsMoney() const;
     bool AsBoolean() const { return AsInteger() != 0; }
     QDate AsDate() const;
@@ -124,6 +154,7 @@ class Field {
     Kind kind_ = Kind::Null;
     bool null_ = true;
     QByteArray raw_;
+    int scale_ = 0;
 };
 
 // The SQL text of a query, cleared and added to line by line.
@@ -145,8 +176,10 @@ class SqlText {
 
 class Query;
 
-// A named parameter; assign any of QString, int, qint64, double, Money,
-// QDate, QTime, QDateTime, bool, or Null().
+// A named parameter; assign any of QString, int, qint64, Money, QDate, QTime,
+// QDateTime or bool; Clear() makes it NULL. Amounts go as Money only: there is
+// no floating-point parameter. A parameter of the SQL that was never set
+// stops the statement with db::Error.
 class Param {
   public:
     explicit Param(QString name) : name_(std::move(name)) {}
@@ -160,7 +193,8 @@ class Param {
     Param& operator=(const char* v) { return *this = QVariant(QString::fromUtf8(v)); }
     Param& operator=(int v) { return *this = QVariant(v); }
     Param& operator=(qint64 v) { return *this = QVariant(v); }
-    Param& operator=(double v) { return *this = QVariant(v); }
+    Param& operator=(double v) = delete;
+    Param& operator=(float v) = delete;
     Param& operator=(bool v) { return *this = QVariant(v ? 1 : 0); }
     Param& operator=(const Money& v) { return *this = QVariant::fromValue(v); }
     Param& operator=(const QDate& v) { return *this = QVariant(v); }
@@ -238,6 +272,7 @@ class Query {
     std::vector<std::unique_ptr<Param>> params_;
     QStringList names_;
     std::vector<Field::Kind> kinds_;
+    std::vector<int> scales_;
     std::vector<std::vector<std::pair<bool, QByteArray>>> rows_;  // (null, bytes)
     int row_ = -1;
     bool bof_ = true;

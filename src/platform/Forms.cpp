@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -48,6 +49,16 @@ class EnterFilter : public QObject {
     }
 };
 }  // namespace
+
+void standOver(QWidget& window, QWidget* over) {
+    if (window.parentWidget()) window.setParent(nullptr, window.windowFlags());
+    window.setWindowModality(Qt::ApplicationModal);
+    QWidget* below = over ? over->window() : nullptr;
+    if (!below || below == &window) return;
+    window.winId();  // the native window, to be told what it stands over
+    QWindow* handle = window.windowHandle();
+    if (handle && below->windowHandle()) handle->setTransientParent(below->windowHandle());
+}
 
 int ShowModal(QDialog& window) {
     if (hook()) return hook()(window);

@@ -17,12 +17,19 @@ namespace Forms {
 // the window instead of the modal loop and its return value is the result.
 int ShowModal(QDialog& window);
 
+// Makes `window` a window of its own that stands over `over`'s window:
+// without a parent, so no style sheet of the window below reaches it (white
+// text of a dark sign-in window on a light box), application-modal, placed
+// and kept above `over`.
+void standOver(QWidget& window, QWidget* over);
+
 using Hook = std::function<int(QDialog&)>;
 void setHook(Hook hook);
 bool hooked();
 
 // Creates a T owned by `owner`, stores it in `global`, lets `preset` fill its
-// public fields, shows it modally, destroys it and clears `global`.
+// public fields, shows it modally over `owner` (standOver), destroys it and
+// clears `global`.
 template <class T>
 int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {}) {
     global = new T(owner);
@@ -30,6 +37,7 @@ int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {})
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     int result = QDialog::Rejected;
     try {
+        standOver(*w, owner);
         if (preset) preset(*w);
         result = ShowModal(*w);
     } catch (...) {

@@ -3,7 +3,9 @@
 // right to left. Every box goes through here so tests can answer and record.
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 enum class MsgIcon { None, Error, Information, Warning, Confirmation };
@@ -42,6 +44,11 @@ inline bool AskWarning(const QString& text) {
 }
 // The plain message box (no icon, OK).
 void ShowMessage(const QString& text);
+
+// The box as it is shown over `over` (usually the active window): its own
+// palette and look, whatever style sheet that window has, Arabic button
+// captions ("موافق", "نعم", "لا", "إلغاء"), right to left.
+std::unique_ptr<QMessageBox> makeBox(const MessageRecord& m, QWidget* over);
 
 // Tests install a handler that answers every box instead of showing it.
 using Handler = std::function<MsgResult(const MessageRecord&)>;

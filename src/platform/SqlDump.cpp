@@ -182,14 +182,36 @@ const char kFooter[] =
     "SET CHARACTER_SET_RESULTS=@OLD_CHARACTER_SET_RESULTS;\n"
     "SET COLLATION_CONNECTION=@OLD_COLLATION_CONNECTION;\n";
 
+// The backup's own reads: one consistent snapshot of every InnoDB table, taken
+// at the start, so that rows other workstations write meanwhile are in the
+// backup as a whole or not at all. Nothing is locked; the snapshot ends with
+// the backup, also when it fails.
+class Snapshot {
+  public:
+    explicit Snapshot(MYSQL* h) : h_(h) {
+        run(h_, "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+        run(h_, "START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY");
+    }
+    ~Snapshot() { mysql_real_query(h_, "ROLLBACK", 8); }  // fails only when the link is gone
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+  private:
+    MYSQL* h_;
+};
+
 }  // namespace
 
 void Backup(db::Connection& connection, const QString& filePath, const QStringList& tables,
             const Progress& progress) {
+    // Starting the snapshot would commit the caller's open transaction.
+    if (connection.InTransaction())
+        throw db::Error(0, QStringLiteral("لا يمكن أخذ نسخة احتياطية أثناء عملية لم تكتمل"));
     SessionGuard guard(connection);
     MYSQL* h = connection.handle();
     // Timestamps are written in UTC, as the script reads them back.
     run(h, "SET time_zone='+00:00'");
+    const Snapshot snapshot(h);
 
     QStringList names = tables;
     QHash<QString, qint64> estimate;  // the server's row estimate, by lower-case name

@@ -1,9 +1,10 @@
 #include "reception/CheckInSave.h"
 
 #include <QStringList>
-#include <vector>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -36,52 +37,6 @@ CheckInResult Refusal(const QString& message, const QString& focus = QString(),
     return r;
 }
 
-// The shared procedures work on the main window's shared queries; for a save
-// on another connection they are pointed at it for the time of the save.
-class SharedQueriesOn {
-  public:
-    explicit SharedQueriesOn(db::Connection* c) {
-        for (db::Query* q : {&MF->MyQuery1, &MF->MyQuery2, &MF->MyQuery3, &MF->MyQuery4,
-                             &MF->MyQuery9, &MF->ILMESTRAQ1}) {
-            q->Close();
-            saved_.push_back({q, q->connection()});
-            q->setConnection(c);
-        }
-    }
-    ~SharedQueriesOn() {
-        for (auto& [q, c] : saved_) {
-            q->Close();
-            q->setConnection(c);
-        }
-    }
-
-  private:
-    std::vector<std::pair<db::Query*, db::Connection*>> saved_;
-};
-
-// Check-ins of all workstations take their invoice and folio numbers one at
-// a time: a server lock held from before the save's transaction starts until
-// after it ends, so each save reads the numbers the previous one committed.
-class CheckInLock {
-  public:
-    explicit CheckInLock(db::Connection& c) : c_(c) {
-        db::Query q(&c_);
-        q.SQL.Add(QStringLiteral("SELECT GET_LOCK('quorvintale.checkin', 60) AS Got"));
-        q.Open();
-        if (q.FieldByName(QStringLiteral("Got")).AsInteger() != 1)
-            throw db::Error(0, QStringLiteral("Another check-in is still saving; try again."));
-    }
-    ~CheckInLock() {
-        try {
-            c_.ExecSQL(QStringLiteral("DO RELEASE_LOCK('quorvintale.checkin')"));
-        } catch (...) {
-        }
-    }
-
-  private:
-    db::Connection& c_;
-};
-
 // The checks of the save, in their order; nothing is written here.
 CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
     const QDate business = MF->ToDaySystemDate.date();
@@ -95,10 +50,10 @@ CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
         return Refusal(QStringLiteral("تاريخ الوصول اقل من  تاريخ المغادرة"));
     // A ban entered without a passport number must not refuse every guest
     // who gives none.
-    if (!e.passport.isEmpty() && Passport_Prohibited(e.passport))
+    if (!e.passport.isEmpty() && Passport_Prohibited(conn, e.passport))
         return Refusal(QStringLiteral("رقم الجواز موجود في قائمة الممنوعين من السكن"),
                        QStringLiteral("e2"));
-    if (Name_Prohibited(e.guestName))
+    if (Name_Prohibited(conn, e.guestName))
         return Refusal(QStringLiteral("الاسم موجود في قائمة الممنوعين من السكن"),
                        QStringLiteral("e1"));
     const QString noParty = QStringLiteral("يجب تحديد طريقة الدفع");
@@ -165,32 +120,23 @@ void InsertGuest(db::Connection& conn, const CheckInEntry& e, int invoiceNo, int
     q.ExecSQL();
 }
 
-// The hotels whose business date is the workstation's date again after a
-// check-in.
-bool DateResetsAfterCheckIn(const QString& hotel) {
-    static const QStringList exact = {QStringLiteral("Yselmora"), QStringLiteral("fermanto"),
-                                      QStringLiteral("Nestrova"), QStringLiteral("lorvessa")};
-    const QString upper = hotel.toUpper();
-    return exact.contains(hotel) || upper == QStringLiteral("BRONTEVIK") ||
-           upper == QStringLiteral("QUARNEFEL");
-}
-
 }  // namespace
 
-void Change_Room_Rate_For_This_Date(const QString& room, int agencyId, int persons, int pf,
-                                    Money rate, const QDate& date, int account) {
+void Change_Room_Rate_For_This_Date(db::Connection& c, const QString& room, int agencyId,
+                                    int persons, int pf, Money rate, const QDate& date,
+                                    int account) {
     int special = 0;
-    const int roomType = Get_Room_Type(room);
-    if (agencyId != 0 && Has_Company_Special_Price(agencyId))
-        rate = Company_Special_Price(agencyId, roomType, persons);
-    if (Has_Master_Special_Price(account)) {
-        rate = Master_Special_Price(account);
+    const int roomType = Get_Room_Type(c, room);
+    if (agencyId != 0 && Has_Company_Special_Price(c, agencyId))
+        rate = Company_Special_Price(c, agencyId, roomType, persons);
+    if (Has_Master_Special_Price(c, account)) {
+        rate = Master_Special_Price(c, account);
         special = 1;
-    } else if (Has_Cash_Special_Price(room)) {
-        rate = Cash_Special_Price(room);
+    } else if (Has_Cash_Special_Price(c, room)) {
+        rate = Cash_Special_Price(c, room);
         special = 1;
     }
-    db::Query q(MF->MyQuery2.connection());
+    db::Query q(&c);
     q.SQL.Add(QStringLiteral("Update NewDaily Set Debit= :X5, DocNo= :X6"));
     q.SQL.Add(QStringLiteral("Where PF= :X4 AND Xdate= :X2 and ServCode= :X3"));
     q[QStringLiteral("X2")] = date;
@@ -203,12 +149,14 @@ void Change_Room_Rate_For_This_Date(const QString& room, int agencyId, int perso
 
 CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) {
     db::Connection& conn = connection ? *connection : MF->MyConnection1;
-    SharedQueriesOn shared(&conn);
-    // Taken before the checks, so that the room's paying party and guests
-    // checked here are still those the writes find.
-    CheckInLock lock(conn);
+    // Everything, the checks too, runs in one transaction that holds the
+    // folio numbering from the start: check-ins of all workstations run one
+    // at a time, and the room's paying party and guests checked here are
+    // still those the writes find. A refusal writes nothing.
+    db::Transaction tx(conn);
+    Numbering::Lock(conn, Numbering::Series::Folio);
 
-    Set_System_Date();
+    Set_System_Date(conn);
     CheckInResult checked = CheckEntry(e, conn);
     if (!checked.saved) return checked;
 
@@ -216,51 +164,53 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     const int agencyId = ToInt(e.agencyId);
     const int account = ToIntOrZero(e.tempAccount);
     const int guestType = e.guestType < 0 ? 0 : e.guestType;
-    const int shiftNo = MF->ShiftNoFromPanel();
-    const int opId = ToInt(MF->SB1->Panel(12));
+    const int shiftNo = MF->session.shiftNo;
+    const int opId = MF->session.operatorId;
     const QString& room = e.room;
-
-    db::Transaction tx(conn);
 
     // Folio clean-up: the Portfolio rows of rooms without guests.
     conn.ExecSQL(
         QStringLiteral("Delete from portfolio where RoomNo not in (Select roomno from tenantd)"));
 
-    const int personsBefore = Room_Occupancy(room);
-    const bool occupied = Room_Occupied(room);
+    const int personsBefore = Room_Occupancy(conn, room);
+    const bool occupied = Room_Occupied(conn, room);
     if (!occupied) {
-        if (Room_In_Portfolio(room)) Delete_Room_Portfolio(room);
-        Add_Portfolio(room);
+        if (Room_In_Portfolio(conn, room)) Delete_Room_Portfolio(conn, room);
+        Numbering::Take_Folio_No(conn, room);
     }
-    const int pf = occupied && !Room_In_Portfolio(room) ? Room_PF(room) : Portfolio_PF(room);
+    const int pf =
+        occupied && !Room_In_Portfolio(conn, room) ? Room_PF(conn, room) : Portfolio_PF(conn, room);
     // A folio number that an archived stay carries is never used again; the
     // number drawn is spent, so the next save draws a higher one.
-    if (!occupied && PF_Taken_In_Trans(pf))
+    if (!occupied && PF_Taken_In_Trans(conn, pf))
         return Refusal(
             QStringLiteral("The PortFolio  #%1  is already taken before in Trans !").arg(pf));
 
-    const int guests = Guests_In_Room(room);
+    const int guests = Guests_In_Room(conn, room);
     const int persons = personsBefore != 0 && guests != 0 ? guests + 1 : personsBefore + 1;
-    const int invoiceNo = occupied ? Room_Invoice_No(room) : Next_Invoice_No();
+    // A new stay takes the next invoice number; a guest joining a room shares
+    // the room's.
+    const int invoiceNo = occupied ? Room_Invoice_No(conn, room) : Numbering::Take_Invoice_No(conn);
 
-    Set_System_Date();
+    Set_System_Date(conn);
     const QDate business = MF->ToDaySystemDate.date();
 
     InsertGuest(conn, e, invoiceNo, pf, agencyId, account, guestType, occupied ? 0 : 1, persons,
                 shiftNo, opId);
-    if (persons > 1) Set_Room_Occupancy(room, Room_Occupancy(room));
+    if (persons > 1) Set_Room_Occupancy(conn, room, Room_Occupancy(conn, room));
 
     // Re-pricing of the night's rent line for the new number of persons.
     const QTime repriceAt = Clock::Now().time();
     const bool reprice = repriceAt <= QTime(6, 0) ? MF->HotelDailyRate == 0 && guestType == 0
-                                                  : Room_Enter_Date(room) == business;
+                                                  : Room_Enter_Date(conn, room) == business;
     if (reprice)
-        Change_Room_Rate_For_This_Date(room, agencyId, persons, pf,
-                                       Room_Rate_By_Persons(room, persons), business, account);
+        Change_Room_Rate_For_This_Date(conn, room, agencyId, persons, pf,
+                                       Room_Rate_By_Persons(conn, room, persons), business,
+                                       account);
 
     const QString details = e.guestName + QLatin1Char(' ') + SixDigits(invoiceNo);
-    Register_Operation(QStringLiteral("تسكين نزيل"), details, room, QString::number(pf));
-    if (e.guestType >= 0) Register_Operation(e.guestTypeText, details, room, QString::number(pf));
+    Register_Operation(conn, QStringLiteral("تسكين نزيل"), details, room, pf);
+    if (e.guestType >= 0) Register_Operation(conn, e.guestTypeText, details, room, pf);
 
     db::Query status(&conn);
     status.SQL.Add(
@@ -275,27 +225,26 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
         const QTime rentAt = Clock::Now().time();
         const bool dayTime = rentAt >= QTime(6, 0) && rentAt <= QTime(13, 59, 59);
         const bool post =
-            dayTime ? persons == 1 : personsBefore == 0 && !Rent_Already_Posted(room, pf, business);
+            dayTime ? persons == 1
+                    : personsBefore == 0 && !Rent_Already_Posted(conn, room, pf, business);
         if (post)
-            Post_Room_Rent(agencyId, room, pf, persons, account,
-                           Room_Rate_By_Persons(room, persons), business);
+            Post_Room_Rent(conn, agencyId, room, pf, persons, account,
+                           Room_Rate_By_Persons(conn, room, persons), business);
     }
-
-    if (persons == 1) Advance_Invoice_No(invoiceNo);
 
     if (!e.bookingNo.isEmpty()) {
-        Set_DailyReserv_Arrival(e.bookingNo, 1);
-        Set_Reservation_Arrival(e.bookingNo, QStringLiteral("وصـــول"));
+        Set_DailyReserv_Arrival(conn, e.bookingNo, 1);
+        Set_Reservation_Arrival(conn, e.bookingNo, QStringLiteral("وصـــول"));
     }
 
-    if (!Person_Info_Exists(e.guestName))
-        Add_Person_Info(e.guestName, e.nationId.isEmpty() ? QStringLiteral("0") : e.nationId,
+    if (!Person_Info_Exists(conn, e.guestName))
+        Add_Person_Info(conn, e.guestName, e.nationId.isEmpty() ? QStringLiteral("0") : e.nationId,
                         e.genderText, e.birthDate.toString(QStringLiteral("dd/MM/yyyy")),
                         e.passport, e.job, e.birthPlace, e.comeFrom, e.address, e.email, e.goingTo,
                         e.phone, e.motherName);
-    if (!e.job.isEmpty() && !Job_Exists(e.job)) Add_Job(e.job);
+    if (!e.job.isEmpty() && !Job_Exists(conn, e.job)) Add_Job(conn, e.job);
     for (const QString& place : {e.birthPlace, e.address, e.comeFrom})
-        if (!place.isEmpty() && !Place_Exists(place)) Add_Place(place);
+        if (!place.isEmpty() && !Place_Exists(conn, place)) Add_Place(conn, place);
 
     tx.commit();
 

@@ -1,9 +1,9 @@
 #pragma once
 // Registering one guest into a room: the checks of the check-in form's save
 // and its writes, apart from the window so that it can run and be tested on
-// its own. Every check runs before anything is written; the writes then run
-// as one transaction, so a refused or failed save leaves the database as it
-// was.
+// its own. Every check runs before anything is written, and checks and
+// writes run as one transaction holding the folio numbering, so a refused or
+// failed save leaves the database as it was.
 #include <QDate>
 #include <QString>
 
@@ -69,5 +69,6 @@ CheckInResult Check_In_Guest(const CheckInEntry& entry, db::Connection* connecti
 // Re-prices a stay's rent line of `date` for `persons`: the company's special
 // price, then the temporary account's or the room's cash special price,
 // replace `rate`.
-void Change_Room_Rate_For_This_Date(const QString& room, int agencyId, int persons, int pf,
-                                    Money rate, const QDate& date, int account);
+void Change_Room_Rate_For_This_Date(db::Connection& c, const QString& room, int agencyId,
+                                    int persons, int pf, Money rate, const QDate& date,
+                                    int account);

@@ -17,7 +17,9 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
+#include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
@@ -34,6 +36,9 @@ TApplicationForm* ApplicationForm = nullptr;
 
 namespace {
 
+using Kit::DigitsOnly;
+using Kit::Unselect;
+
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
 const QString kRoomNotReady = QStringLiteral("هذه الغرفة غير جاهزة، يجب تغيير حالة الغرفة");
 const QString kNoParty = QStringLiteral("لا توجد جهة بهذا الاسم");
@@ -48,45 +53,6 @@ QString SixDigits(int n) {
 
 QDate BusinessDate() {
     return MF->ToDaySystemDate.date();
-}
-
-QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
-QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-    if (maxLength > 0) c->lineEdit()->setMaxLength(maxLength);
-    return c;
-}
-
-QDateEdit* NewDate(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    // Left to right before the format is set: a right-to-left date edit
-    // reverses the order of the format's sections.
-    d->setLayoutDirection(Qt::LeftToRight);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
-
-void DigitsOnly(QLineEdit* e) {
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-// No selection and no text; the items stay.
-void Unselect(QComboBox* c) {
-    c->setCurrentIndex(-1);
-    c->clearEditText();
 }
 
 // Empties a box that was empty before a filler ran: the filler's first item
@@ -106,10 +72,8 @@ bool IsEnter(QKeyEvent* k) {
 }  // namespace
 
 TApplicationForm::TApplicationForm(QWidget* owner)
-    : QDialog(owner), similarQuery_(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("ApplicationForm"));
-    setWindowTitle(QStringLiteral("نموذج تسكين"));
-    setLayoutDirection(Qt::RightToLeft);
+    : DocumentForm(owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
+      similarQuery_(&MF->MyConnection1) {
     // The form moves the focus along its own chain on Enter.
     setProperty("ownEnter", true);
     buildControls();
@@ -117,35 +81,35 @@ TApplicationForm::TApplicationForm(QWidget* owner)
 }
 
 void TApplicationForm::buildControls() {
-    e3 = NewEdit(this, "e3");
+    e3 = Kit::NewEdit(this, "e3");
     e3->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), e3));
     InvNoLabel = new QLabel(QStringLiteral("000000"), this);
     InvNoLabel->setObjectName(QStringLiteral("InvNoLabel"));
     InvNoLabel->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
-    Edit3 = NewEdit(this, "Edit3");
-    e1 = NewEdit(this, "e1", 45);
-    CB11 = NewCombo(this, "CB11");
+    Edit3 = Kit::NewEdit(this, "Edit3");
+    e1 = Kit::NewEdit(this, "e1", 45);
+    CB11 = Kit::NewCombo(this, "CB11");
     DigitsOnly(CB11->lineEdit());
     CB11->setMaximumWidth(70);
-    CB1 = NewCombo(this, "CB1");
-    RG1 = NewCombo(this, "RG1");
+    CB1 = Kit::NewCombo(this, "CB1");
+    RG1 = Kit::NewCombo(this, "RG1");
     RG1->addItems({kMale, kFemale});
-    edtMotherName = NewEdit(this, "edtMotherName", 30);
+    edtMotherName = Kit::NewEdit(this, "edtMotherName", 30);
     edtMotherName->setPlaceholderText(QStringLiteral("اسم الام هنا"));
-    DTP3 = NewDate(this, "DTP3");
-    e2 = NewEdit(this, "e2", 15);
-    Edit9 = NewEdit(this, "Edit9", 15);
-    E8 = NewCombo(this, "E8", 20);
-    E7 = NewCombo(this, "E7", 25);
-    Edit1 = NewCombo(this, "Edit1", 25);
-    ED9 = NewCombo(this, "ED9", 20);
-    Edit5 = NewEdit(this, "Edit5", 40);
+    DTP3 = Kit::NewDate(this, "DTP3");
+    e2 = Kit::NewEdit(this, "e2", 15);
+    Edit9 = Kit::NewEdit(this, "Edit9", 15);
+    E8 = Kit::NewCombo(this, "E8", 20);
+    E7 = Kit::NewCombo(this, "E7", 25);
+    Edit1 = Kit::NewCombo(this, "Edit1", 25);
+    ED9 = Kit::NewCombo(this, "ED9", 20);
+    Edit5 = Kit::NewEdit(this, "Edit5", 40);
     Edit5->setLayoutDirection(Qt::LeftToRight);
-    E9 = NewCombo(this, "E9", 45);
-    Edit8 = NewEdit(this, "Edit8", 40);
-    edtphone = NewEdit(this, "edtphone", 30);
-    DT1 = NewDate(this, "DT1");
+    E9 = Kit::NewCombo(this, "E9", 45);
+    Edit8 = Kit::NewEdit(this, "Edit8", 40);
+    edtphone = Kit::NewEdit(this, "edtphone", 30);
+    DT1 = Kit::NewDate(this, "DT1");
     DT1->setReadOnly(true);
     DT1->setCalendarPopup(false);
     DT1->setFocusPolicy(Qt::NoFocus);
@@ -155,40 +119,33 @@ void TApplicationForm::buildControls() {
     DTP2->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     DTP2->setReadOnly(true);
     DTP2->setFocusPolicy(Qt::NoFocus);
-    edt1 = NewEdit(this, "edt1");
+    edt1 = Kit::NewEdit(this, "edt1");
     DigitsOnly(edt1);
     edt1->setMaximumWidth(50);
-    DTP4 = NewDate(this, "DTP4");
+    DTP4 = Kit::NewDate(this, "DTP4");
     CCBB1 = new QComboBox(this);
     CCBB1->setObjectName(QStringLiteral("CCBB1"));
     CCBB1->addItems({QStringLiteral("نزلاء"), QStringLiteral("ادارة الفندق")});
     CCBB1->setCurrentIndex(-1);
-    E66 = NewCombo(this, "E66");
+    E66 = Kit::NewCombo(this, "E66");
     DigitsOnly(E66->lineEdit());
     E66->setMaximumWidth(90);
-    E6 = NewCombo(this, "E6");
-    Edit6 = NewEdit(this, "Edit6");
+    E6 = Kit::NewCombo(this, "E6");
+    Edit6 = Kit::NewEdit(this, "Edit6");
     DigitsOnly(Edit6);
-    Edit2 = NewEdit(this, "Edit2", 20);
-    Edit4 = NewEdit(this, "Edit4", 30);
+    Edit2 = Kit::NewEdit(this, "Edit2", 20);
+    Edit4 = Kit::NewEdit(this, "Edit4", 30);
 
     // Fields that Tab passes by; Enter still reaches them.
     for (QWidget* w :
          {static_cast<QWidget*>(Edit3), static_cast<QWidget*>(e1), static_cast<QWidget*>(Edit8)})
         w->setFocusPolicy(Qt::ClickFocus);
 
-    B1 = new QPushButton(QStringLiteral("حفظ"), this);
-    B1->setObjectName(QStringLiteral("B1"));
-    BitBtn3 = new QPushButton(QStringLiteral("طباعة"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    B2 = new QPushButton(QStringLiteral("تراجع"), this);
-    B2->setObjectName(QStringLiteral("B2"));
-    B3 = new QPushButton(QStringLiteral("اغلاق"), this);
-    B3->setObjectName(QStringLiteral("B3"));
-    for (QPushButton* b : {B1, BitBtn3, B2, B3}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(90);
-    }
+    B1 = Kit::NewButton(this, "B1", QStringLiteral("حفظ"));
+    BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("طباعة"));
+    B2 = Kit::NewButton(this, "B2", QStringLiteral("تراجع"));
+    B3 = Kit::NewButton(this, "B3", QStringLiteral("اغلاق"));
+    for (QPushButton* b : {B1, BitBtn3, B2, B3}) b->setMinimumWidth(90);
     connect(B1, &QPushButton::clicked, this, &TApplicationForm::B1Click);
     connect(B2, &QPushButton::clicked, this, &TApplicationForm::B2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TApplicationForm::BitBtn3Click);
@@ -277,12 +234,40 @@ void TApplicationForm::buildControls() {
                        "QLineEdit:focus, QComboBox:focus, QDateEdit:focus, #Edit6:focus "
                        "{ background: lime; }"));
 
-    // Tab order along the Enter chain.
-    const QList<QWidget*> chain = {
-        e3,    CB11,  CB1,      RG1, edtMotherName, DTP3, e2,    Edit9, E8, E7,
-        Edit1, ED9,   Edit5,    E9,  edt1,          DTP4, CCBB1, E66,   E6, Edit6,
-        Edit2, Edit4, edtphone, B1,  BitBtn3,       B2,   B3};
-    for (int i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+    // The one focus order of the form: Tab follows it, and so does Enter
+    // (the room and booking fields, the buttons and the list of similar
+    // names answer Enter themselves).
+    const auto filled = [](QComboBox* c) { return [c] { return !c->currentText().isEmpty(); }; };
+    focusOrder_ = Kit::FocusOrder({{e3},
+                                   {Edit3},
+                                   {e1},
+                                   {CB11},
+                                   {CB1, filled(CB11)},
+                                   {RG1},
+                                   {edtMotherName},
+                                   {DTP3},
+                                   {e2},
+                                   {Edit9},
+                                   {E8},
+                                   {E7},
+                                   {Edit1},
+                                   {ED9},
+                                   {Edit5},
+                                   {E9},
+                                   {Edit8},
+                                   {edt1},
+                                   {DTP4},
+                                   {CCBB1},
+                                   {E66},
+                                   {E6, filled(E66)},
+                                   {Edit6},
+                                   {Edit2},
+                                   {Edit4, {}, B1},
+                                   {edtphone, {}, E8},
+                                   {B1},
+                                   {BitBtn3},
+                                   {B2},
+                                   {B3}});
 
     for (QWidget* w : findChildren<QWidget*>()) {
         if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
@@ -351,12 +336,12 @@ void TApplicationForm::pickNationality() {
     QString id, nation, englishName;
     bool picked = false;
     Forms::Open<TNations>(this, Nations, [&](TNations& n) {
-        n.Pick = true;
+        n.Place = 1;
         connect(&n, &QDialog::accepted, this, [&] {
-            picked = !n.PickedID.isEmpty();
-            id = n.PickedID;
-            nation = n.PickedNation;
-            englishName = n.PickedENation;
+            picked = n.Picked.Picked();
+            id = n.Picked.ID;
+            nation = n.Picked.Name;
+            englishName = n.Picked.Extra;
         });
     });
     if (picked) {
@@ -366,7 +351,9 @@ void TApplicationForm::pickNationality() {
         COME_FROM_ADD_TENANT = QStringLiteral("okokok");
     }
     FormActivate();
-    FillKeepingText(CB11, [this] { FillKeepingText(CB1, [this] { Fill_Nations(CB11, CB1); }); });
+    FillKeepingText(CB11, [this] {
+        FillKeepingText(CB1, [this] { Fill_Nations(MF->MyConnection1, CB11, CB1); });
+    });
     Is_Nation_loaded = true;
 }
 
@@ -403,10 +390,10 @@ void TApplicationForm::FormShow() {
 }
 
 void TApplicationForm::FormActivate() {
-    if (MF->ThisHotel == QStringLiteral("Yselmora") || MF->ThisHotel == QStringLiteral("lorvessa"))
+    if (CheckInFormSetsToday(MF->ThisHotel))
         MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
     const QString party = E6->currentText(), partyId = E66->currentText();
-    Fill_Active_Agencies(E6, E66);
+    Fill_Active_Agencies(MF->MyConnection1, E6, E66);
     E6->setCurrentIndex(E6->findText(party, Qt::MatchExactly));
     E6->setEditText(party);
     E66->setCurrentIndex(E66->findText(partyId, Qt::MatchExactly));
@@ -415,7 +402,8 @@ void TApplicationForm::FormActivate() {
     if (COME_FROM_ADD_TENANT == QStringLiteral("okokok")) return;
     focusRoom();
     Disable_Items();
-    FillKeepingText(CB1, [this] { Fill_Distinct_Nations(CB1, QStringLiteral("Nations")); });
+    FillKeepingText(
+        CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("Nations")); });
 }
 
 void TApplicationForm::focusRoom() {
@@ -437,7 +425,7 @@ void TApplicationForm::refuseRoom(bool withBox, const QString& text) {
 void TApplicationForm::e3Enter() {
     if (e3->text().isEmpty()) return;
     RmNo = e3->text();
-    if (!Room_Exists(RmNo)) {
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
         refuseRoom(false, kNoRoom);
         return;
     }
@@ -452,19 +440,19 @@ bool TApplicationForm::e3Exit() {
     if (e3->text().isEmpty()) return true;
     e3->setText(e3->text().toUpper());
     RmNo = e3->text();
-    if (!Room_Exists(RmNo)) {
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
         refuseRoom(true, kNoRoom);
         return false;
     }
-    if (!Is_Room_Ready(RmNo)) {
+    if (!Is_Room_Ready(MF->MyConnection1, RmNo)) {
         refuseRoom(true, kRoomNotReady);
         return false;
     }
     MajorGuest = 1;
-    if (Room_Occupied(RmNo)) {
-        InvNoLabel->setText(SixDigits(Room_Invoice_No(RmNo)));
+    if (Room_Occupied(MF->MyConnection1, RmNo)) {
+        InvNoLabel->setText(SixDigits(Room_Invoice_No(MF->MyConnection1, RmNo)));
         MajorGuest = 0;
-        if (Room_Occupancy(RmNo) == Guests_In_Room(RmNo)) {
+        if (Room_Occupancy(MF->MyConnection1, RmNo) == Guests_In_Room(MF->MyConnection1, RmNo)) {
             TMesg::Show(this, QStringLiteral("الغرفة مشغولة، هل ترغب في اضافة نزيل"));
             if (!Messages::AskWarning(QStringLiteral(" هل ترغب في اضافة نزيل للغرفة"))) {
                 Disable_Items();
@@ -473,7 +461,7 @@ bool TApplicationForm::e3Exit() {
             }
         }
     } else {
-        InvNoLabel->setText(SixDigits(Next_Invoice_No()));
+        InvNoLabel->setText(SixDigits(Next_Invoice_No(MF->MyConnection1)));
     }
     return true;
 }
@@ -501,7 +489,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
     };
     e1->setText(f("TenantN"));
     CB11->setEditText(f("NationID"));
-    CB1->setEditText(Nation_Name(f("NationID").toInt()));
+    CB1->setEditText(Nation_Name(MF->MyConnection1, f("NationID").toInt()));
     e2->setText(f("Passport"));
     DTP3->setDate(QDate::fromString(f("BD"), QStringLiteral("dd/MM/yyyy")));
     E7->setEditText(f("BP"));
@@ -537,88 +525,38 @@ void TApplicationForm::Edit3Enter() {
         DTP4->setDate(q.FieldByName(QStringLiteral("Todate")).AsDate());
         const int agency = int(q.FieldByName(QStringLiteral("agencyID")).AsInteger());
         E66->setEditText(QString::number(agency));
-        E6->setEditText(Active_Agency_Name(agency));
+        E6->setEditText(Active_Agency_Name(MF->MyConnection1, agency));
     } else {
-        e1->setText(Reservation_Name(Edit3->text()));
+        e1->setText(Reservation_Name(MF->MyConnection1, Edit3->text()));
     }
     e3->setFocus(Qt::OtherFocusReason);
 }
 
 void TApplicationForm::fillPlaces() {
     for (QComboBox* c : {E7, Edit1, E9, ED9})
-        FillKeepingText(
-            c, [c] { Fill_Distinct_Values(c, QStringLiteral("Place"), QStringLiteral("Places")); });
+        FillKeepingText(c, [c] {
+            Fill_Distinct_Values(MF->MyConnection1, c, QStringLiteral("Place"),
+                                 QStringLiteral("Places"));
+        });
     Is_Places_Loaded = true;
 }
 
 // ---------------------------------------------------------------- keys and focus
-
-void TApplicationForm::moveOnEnter(QWidget* from) {
-    QWidget* next = nullptr;
-    if (from == e1)
-        next = CB11;
-    else if (from == CB11)
-        next = CB11->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : RG1;
-    else if (from == CB1)
-        next = RG1;
-    else if (from == RG1)
-        next = edtMotherName;
-    else if (from == edtMotherName)
-        next = DTP3;
-    else if (from == DTP3)
-        next = e2;
-    else if (from == e2)
-        next = Edit9;
-    else if (from == Edit9)
-        next = E8;
-    else if (from == E8)
-        next = E7;
-    else if (from == E7)
-        next = Edit1;
-    else if (from == Edit1)
-        next = ED9;
-    else if (from == ED9)
-        next = Edit5;
-    else if (from == Edit5)
-        next = E9;
-    else if (from == E9)
-        next = Edit8;
-    else if (from == Edit8)
-        next = edt1;
-    else if (from == edt1)
-        next = DTP4;
-    else if (from == DTP4)
-        next = CCBB1;
-    else if (from == CCBB1)
-        next = E66;
-    else if (from == E66)
-        next = E66->currentText().isEmpty() ? static_cast<QWidget*>(E6) : Edit6;
-    else if (from == E6)
-        next = Edit6;
-    else if (from == Edit6)
-        next = Edit2;
-    else if (from == Edit2)
-        next = Edit4;
-    else if (from == Edit4)
-        next = B1->isEnabled() ? B1 : nullptr;
-    else if (from == edtphone)
-        next = E8;
-    if (next) next->setFocus(Qt::TabFocusReason);
-}
 
 void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == e1 || w == E9) Arabic_Keyboard();
     if (w == Edit5) English_Keyboard();
     if ((w == CB11 || w == CB1) && static_cast<QComboBox*>(w)->currentText().isEmpty() &&
         !Is_Nation_loaded) {
-        Fill_Nations(CB11, CB1);
+        Fill_Nations(MF->MyConnection1, CB11, CB1);
         Unselect(CB11);
         Unselect(CB1);
         Is_Nation_loaded = true;
     }
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
-            Fill_Distinct_Values(E8, QStringLiteral("Job"), QStringLiteral("Jobs"));
+            Fill_Distinct_Values(MF->MyConnection1, E8, QStringLiteral("Job"),
+                                 QStringLiteral("Jobs"));
         });
         Is_Jobs_Loaded = true;
     }
@@ -633,7 +571,7 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == Edit5) {
         Arabic_Keyboard();
     } else if (w == Edit6 && !Edit6->text().isEmpty()) {
-        if (!Is_Open_MasterNo(Edit6->text())) {
+        if (!Is_Open_MasterNo(MF->MyConnection1, Edit6->text())) {
             Messages::Error(kNoAccount);
             Edit6->setFocus(Qt::OtherFocusReason);
             Edit6->setToolTip(kNoAccount);
@@ -647,14 +585,15 @@ void TApplicationForm::fieldLeft(QWidget* w) {
             Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());
         }
     } else if (w == E66 && !E66->currentText().isEmpty()) {
-        E6->setEditText(Active_Agency_Name(E66->currentText().toInt()));
+        E6->setEditText(Active_Agency_Name(MF->MyConnection1, E66->currentText().toInt()));
     } else if (w == E6 && !E6->currentText().isEmpty() &&
                E6->findText(E6->currentText(), Qt::MatchExactly) < 0) {
         Messages::Error(kNoParty);
         Unselect(E66);
     } else if (w == CB11) {
-        CB1->setEditText(CB11->currentText().isEmpty() ? QString()
-                                                       : Nation_Name(CB11->currentText().toInt()));
+        CB1->setEditText(CB11->currentText().isEmpty()
+                             ? QString()
+                             : Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
     } else if (w == CB1 && !CB1->currentText().isEmpty()) {
         const int i = CB1->findText(CB1->currentText(), Qt::MatchExactly);
         if (i < 0) {
@@ -685,7 +624,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
-                AppErrors::Guard([this] { Register_Screen(windowTitle()); });
+                AppErrors::Guard([this] { Register_Screen(MF->MyConnection1, windowTitle()); });
                 return true;
             }
             if (w == e1 && k->key() == Qt::Key_F1) {
@@ -703,7 +642,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
             else if (w == DBGrid2)
                 AppErrors::Guard([this] { Load_Tenant_Data_From_Archive(); });
             else
-                moveOnEnter(w);
+                focusOrder_.MoveOnEnter(w);
             return true;
         }
         default:
@@ -764,13 +703,10 @@ void TApplicationForm::save() {
         return;
     }
     const CheckInResult r = Check_In_Guest(Entry());
-    if (!r.saved) {
-        Messages::Error(r.message);
-        if (r.clearAgencyId) Unselect(E66);
-        if (auto* w = findChild<QWidget*>(r.focus); w && !r.focus.isEmpty())
-            w->setFocus(Qt::OtherFocusReason);
+    if (refused(r, [&] {
+            if (r.clearAgencyId) Unselect(E66);
+        }))
         return;
-    }
     InvNoLabel->setText(SixDigits(r.invoiceNo));
     GenxRoomNo = RmNo;
     GenxPF = r.pf;

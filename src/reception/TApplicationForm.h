@@ -4,8 +4,7 @@
 // (with look-ups of archived persons, bookings, nationalities, parties and
 // temporary accounts) and saved; the form then clears itself for the next
 // guest and stays open.
-#include <QDialog>
-
+#include "kit/DocumentForm.h"
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
 
@@ -19,7 +18,7 @@ class QTimeEdit;
 class DbGrid;
 class QueryModel;
 
-class TApplicationForm : public QDialog {
+class TApplicationForm : public DocumentForm {
     Q_OBJECT
   public:
     explicit TApplicationForm(QWidget* owner = nullptr);
@@ -102,7 +101,6 @@ class TApplicationForm : public QDialog {
     void clearForNextGuest();
     void refuseRoom(bool withBox, const QString& text);
     void focusRoom();
-    void moveOnEnter(QWidget* from);
     void fieldLeft(QWidget* w);
     void fieldEntered(QWidget* w);
     void fillPlaces();

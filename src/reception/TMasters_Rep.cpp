@@ -1,18 +1,15 @@
 #include "reception/TMasters_Rep.h"
-#include "core/GridCtrlDelete.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
 #include "core/TMF.h"
+#include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -27,41 +24,25 @@ const QString Joins = QStringLiteral(
 }
 
 TMasters_Rep::TMasters_Rep(QWidget* owner)
-    : QDialog(owner), Query1(&MF->MyConnection1), Query2(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("Masters_Rep"));
-    setWindowTitle(QStringLiteral("بحث عن حسابات مؤقتة"));
-    setLayoutDirection(Qt::RightToLeft);
+    : SearchWindow(owner, "Masters_Rep", QStringLiteral("بحث عن حسابات مؤقتة")),
+      Query2(&MF->MyConnection1) {
     resize(720, 500);
 
-    e1 = new QLineEdit(this);
-    e1->setObjectName(QStringLiteral("e1"));
-    e1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e1));
-    e1->installEventFilter(this);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    e1 = Kit::NewDigitsEdit(this, "e1");
+    Edit1 = Kit::NewEdit(this, "Edit1");
     Edit1->setReadOnly(true);
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    b1 = new QPushButton(QStringLiteral("عرض"), this);
-    b1->setObjectName(QStringLiteral("b1"));
-    b2 = new QPushButton(QStringLiteral("عرض الكل"), this);
-    b2->setObjectName(QStringLiteral("b2"));
-    b3 = new QPushButton(QStringLiteral("طباعة"), this);
-    b3->setObjectName(QStringLiteral("b3"));
-    b4 = new QPushButton(QStringLiteral("اغلاق"), this);
-    b4->setObjectName(QStringLiteral("b4"));
-    for (QPushButton* b : {b1, b2, b3, b4}) b->setAutoDefault(false);
+    Edit2 = Kit::NewEdit(this, "Edit2");
+    b1 = Kit::NewButton(this, "b1", QStringLiteral("عرض"));
+    b2 = Kit::NewButton(this, "b2", QStringLiteral("عرض الكل"));
+    b3 = Kit::NewButton(this, "b3", QStringLiteral("طباعة"));
+    b4 = Kit::NewButton(this, "b4", QStringLiteral("اغلاق"));
 
-    Model = new QueryModel(&Query1, this);
     Model->addColumn(QStringLiteral("رقم الحساب"), QStringLiteral("RoomNo"), 80);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 200);
     Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 180);
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 90);
     Model->addColumn(QStringLiteral("وقت الدخول"), QStringLiteral("ETIME"), 80);
-    DBGrid1 = new DbGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQueryModel(Model);
+    setPickFields(QStringLiteral("RoomNo"), QStringLiteral("TenantN"));
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("رقم الحساب"), this), 0, 0);
@@ -79,16 +60,14 @@ TMasters_Rep::TMasters_Rep(QWidget* owner)
     lay->addLayout(fields);
     lay->addWidget(DBGrid1);
     lay->addLayout(buttons);
-    setTabOrder(e1, b1);
+    // Enter in the number moves to "عرض".
+    Kit::SetFocusOrder({e1, b1});
 
     connect(Edit2, &QLineEdit::textChanged, this, &TMasters_Rep::Edit2Change);
     connect(b1, &QPushButton::clicked, this, &TMasters_Rep::b1Click);
     connect(b2, &QPushButton::clicked, this, &TMasters_Rep::b2Click);
     connect(b3, &QPushButton::clicked, this, &TMasters_Rep::b3Click);
     connect(b4, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    GridCtrlDelete::Install(DBGrid1);
 }
 
 void TMasters_Rep::showEvent(QShowEvent* event) {
@@ -96,28 +75,15 @@ void TMasters_Rep::showEvent(QShowEvent* event) {
     Edit2->setFocus();
 }
 
-bool TMasters_Rep::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == e1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            b1->setFocus();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void TMasters_Rep::list(const QString& where, const QString& x2) {
-    Query1.Close();
-    Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral(
+    db::Query& q = newList();
+    q.SQL.Add(QStringLiteral(
         "Select TenantD.TenantN, Nations.Nation, TenantD.RoomNo, TenantD.Passport, TenantD.Job, "
         "TenantD.ETime, TenantD.EnterD, Agency_Info.Agency, TenantD.ETime, TenantD.EnterD"));
-    Query1.SQL.Add(QStringLiteral("From TenantD , Agency_Info, Nations "));
-    Query1.SQL.Add(where);
-    if (!x2.isNull()) Query1.ParamByName(QStringLiteral("X2")) = x2;
-    Query1.Open();
-    Model->refresh();
+    q.SQL.Add(QStringLiteral("From TenantD , Agency_Info, Nations "));
+    q.SQL.Add(where);
+    if (!x2.isNull()) q.ParamByName(QStringLiteral("X2")) = x2;
+    showList();
 }
 
 void TMasters_Rep::count(const QString& where, const QString& accountNo) {
@@ -133,8 +99,7 @@ void TMasters_Rep::count(const QString& where, const QString& accountNo) {
 }
 
 void TMasters_Rep::Edit2Change() {
-    list(Joins + QStringLiteral(" and TenantN Like :X2"),
-         QLatin1Char('%') + Edit2->text() + QLatin1Char('%'));
+    list(Joins + QStringLiteral(" and TenantN Like :X2"), Kit::ContainsPattern(Edit2->text()));
 }
 
 void TMasters_Rep::b1Click() {
@@ -157,14 +122,6 @@ void TMasters_Rep::b2Click() {
          QString());
 }
 
-void TMasters_Rep::GridDblClick(int row) {
-    if (place != 1 || row < 0 || row >= Model->rowCount()) return;
-    AccountNo = Model->text(row, QStringLiteral("RoomNo"));
-    AccountName = Model->text(row, QStringLiteral("TenantN"));
-    place = 0;
-    accept();
-}
-
 Report TMasters_Rep::List() const {
     auto column = [](const char* caption, const char* field, double width) {
         Report::Column c;
@@ -184,9 +141,6 @@ void TMasters_Rep::b3Click() {
     List().Preview(this);
 }
 
-void TMasters_Rep::done(int result) {
+void TMasters_Rep::closing() {
     e1->clear();
-    Query1.Close();
-    Model->refresh();
-    QDialog::done(result);
 }

@@ -1,5 +1,4 @@
 #include "reception/TName_Rep.h"
-#include "core/GridCtrlDelete.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,32 +11,26 @@
 
 #include "core/Functions.h"
 #include "core/TMF.h"
+#include "kit/Controls.h"
 #include "platform/QueryModel.h"
 #include "printouts/TGuestCard.h"
 
 TName_Rep* Name_Rep = nullptr;
 
-TName_Rep::TName_Rep(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("Name_Rep"));
-    setWindowTitle(QStringLiteral("بحث حسب الاسم"));
-    setLayoutDirection(Qt::RightToLeft);
+TName_Rep::TName_Rep(QWidget* owner)
+    : SearchWindow(owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")) {
     resize(1060, 520);
 
-    e1 = new QLineEdit(this);
-    e1->setObjectName(QStringLiteral("e1"));
+    e1 = Kit::NewEdit(this, "e1");
     e1->installEventFilter(this);
     RG1 = new QRadioButton(QStringLiteral("مقيم بالفندق"), this);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setChecked(true);
     RG2 = new QRadioButton(QStringLiteral("غادر الفندق"), this);
     RG2->setObjectName(QStringLiteral("RG2"));
-    b1 = new QPushButton(QStringLiteral("عرض"), this);
-    b1->setObjectName(QStringLiteral("b1"));
-    b2 = new QPushButton(QStringLiteral("اغلاق"), this);
-    b2->setObjectName(QStringLiteral("b2"));
-    for (QPushButton* b : {b1, b2}) b->setAutoDefault(false);
+    b1 = Kit::NewButton(this, "b1", QStringLiteral("عرض"));
+    b2 = Kit::NewButton(this, "b2", QStringLiteral("اغلاق"));
 
-    Model = new QueryModel(&Query1, this);
     Model->addColumn(QStringLiteral("ر.النزيل"), QStringLiteral("PF"), 60);
     Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 55);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
@@ -50,9 +43,6 @@ TName_Rep::TName_Rep(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
     Model->addColumn(QStringLiteral("وقت الدخول"), QStringLiteral("ETime"), 70);
     Model->addColumn(QStringLiteral("تاريخ الخروج"), QStringLiteral("ExitDate"), 85);
-    DBGrid1 = new DbGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setQueryModel(Model);
     DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
 
@@ -71,9 +61,6 @@ TName_Rep::TName_Rep(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1
     connect(b2, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TName_Rep::TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    GridCtrlDelete::Install(DBGrid1);
 }
 
 bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {
@@ -84,29 +71,27 @@ bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {
 void TName_Rep::search(bool departed, const QString& prefix, const QString& orderBy) {
     departed_ = departed;
     prefix_ = prefix;
-    Query1.Close();
-    Query1.SQL.Clear();
+    db::Query& q = newList();
     if (!departed) {
-        Query1.SQL.Add(QStringLiteral(
+        q.SQL.Add(QStringLiteral(
             "Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, Invoce_No, ETime, "
             "EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "));
-        Query1.SQL.Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
-        Query1.SQL.Add(QStringLiteral(
+        q.SQL.Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
+        q.SQL.Add(QStringLiteral(
             "where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID and  "
             "tenantd.RoomNo  in ( Select room from price ) and TenantN like :X"));
     } else {
-        Query1.SQL.Add(QStringLiteral(
+        q.SQL.Add(QStringLiteral(
             "Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, ETime, EnterD, "
             "Agency_Info.Agency, Address, ExitDate, BD, BP "));
-        Query1.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
-        Query1.SQL.Add(
+        q.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
+        q.SQL.Add(
             QStringLiteral("where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
                            "trans.RoomNo  in ( Select room from price ) and TenantN like :X"));
     }
-    if (!orderBy.isEmpty()) Query1.SQL.Add(QStringLiteral("order by ") + orderBy);
-    Query1.ParamByName(QStringLiteral("X")) = prefix + QLatin1Char('%');
-    Query1.Open();
-    Model->refresh();
+    if (!orderBy.isEmpty()) q.SQL.Add(QStringLiteral("order by ") + orderBy);
+    q.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(prefix);
+    showList();
 }
 
 void TName_Rep::Find_Similar_In_Exist(const QString& prefix) {
@@ -139,9 +124,6 @@ void TName_Rep::GridDblClick(int row) {
                         t("ExitDate"));
 }
 
-void TName_Rep::done(int result) {
+void TName_Rep::closing() {
     e1->clear();
-    Query1.Close();
-    Model->refresh();
-    QDialog::done(result);
 }

@@ -2,17 +2,13 @@
 // "بحث حسب الاسم": in-house or departed guests of real rooms by the
 // beginning of the name; a click on a column title sorts by it, a
 // double-click prints the row's guest card.
-#include <QDialog>
+#include "kit/SearchWindow.h"
 
-#include "platform/Database.h"
-
-class DbGrid;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QueryModel;
 
-class TName_Rep : public QDialog {
+class TName_Rep : public SearchWindow {
     Q_OBJECT
   public:
     explicit TName_Rep(QWidget* owner = nullptr);
@@ -22,8 +18,6 @@ class TName_Rep : public QDialog {
     QRadioButton* RG2 = nullptr;  // "غادر الفندق"
     QPushButton* b1 = nullptr;    // "عرض"
     QPushButton* b2 = nullptr;    // "اغلاق"
-    DbGrid* DBGrid1 = nullptr;
-    QueryModel* Model = nullptr;
 
     // In-house / departed guests whose name begins with `prefix`.
     void Find_Similar_In_Exist(const QString& prefix);
@@ -32,16 +26,14 @@ class TName_Rep : public QDialog {
     // Sorts the shown rows by a column (nothing when no rows are shown).
     void TitleClick(int column);
     // Prints the guest card of a row.
-    void GridDblClick(int row);
-
-    void done(int result) override;
+    void GridDblClick(int row) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closing() override;
 
   private:
     void search(bool departed, const QString& prefix, const QString& orderBy);
-    db::Query Query1;
     bool departed_ = false;
     QString prefix_;
 };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "platform/Messages.h"
 
@@ -44,7 +45,7 @@ bool Room_State_Of_Position(int position, int& code, QString& description) {
 }
 
 QString Room_Of_Entry(const QString& hotel, const QString& text) {
-    if (hotel != QLatin1String("lorvessa")) return text;
+    if (!RoomsAreLetters(hotel)) return text;
     const QString letter = text.toUpper();
     if (letter.size() != 1 || letter[0] < QLatin1Char('A') || letter[0] > QLatin1Char('N'))
         return {};
@@ -135,8 +136,10 @@ void TStatus::refuse(const QString& text, QWidget* focus) {
 void TStatus::B1Click() {
     RmNo = Room_Of_Entry(MF->ThisHotel, E1->text());
     const QString noRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
-    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(RmNo)) return refuse(noRoom, E1);
-    if (Room_Occupied(RmNo)) return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
+    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(MF->MyConnection1, RmNo))
+        return refuse(noRoom, E1);
+    if (Room_Occupied(MF->MyConnection1, RmNo))
+        return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
     // A save without a chosen state would write no valid code: refused.
     if (CB1->currentIndex() < 0) return refuse(QStringLiteral("الرجاء اختيار حالة الغرفة"), CB1);
     Change_Room_Status(RmNo, CB1->currentIndex());

@@ -441,13 +441,13 @@ class FolioTest : public QObject {
         auto w = window();
         show(*w, "401");
         w->RGPrint->setCurrentIndex(2);
-        // another workstation's check-in holds the invoice numbers and takes 300
+        // another workstation's check-in holds the invoice series and takes 300
         auto other = TestDb::connect(desk.dbName);
-        other->ExecSQL("DO GET_LOCK('quorvintale.checkin', 10)");
+        other->ExecSQL("DO GET_LOCK('quorvintale.invoice', 10)");
         std::thread checkIn([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (301)");
-            other->ExecSQL("DO RELEASE_LOCK('quorvintale.checkin')");
+            other->ExecSQL("DO RELEASE_LOCK('quorvintale.invoice')");
         });
         w->B9Click();
         checkIn.join();
@@ -568,14 +568,14 @@ class FolioTest : public QObject {
         show(*w, "201");
         w->CCB1->setEditText("52");
         w->CCB2->setEditText("دفعة على الحساب");
-        w->Edit4->setText(Peek_Voucher_No("52"));
+        w->Edit4->setText(Peek_Voucher_No(MF->MyConnection1, 52));
         w->Edit6->setText("10");
         auto other = TestDb::connect(desk.dbName);
-        other->ExecSQL("DO GET_LOCK('quorvintale.vouchers.52', 10)");
+        other->ExecSQL("DO GET_LOCK('quorvintale.voucher', 10)");
         std::thread otherPost([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO vouchers (docno, code) VALUES (1, 52)");
-            other->ExecSQL("DO RELEASE_LOCK('quorvintale.vouchers.52')");
+            other->ExecSQL("DO RELEASE_LOCK('quorvintale.voucher')");
         });
         w->BB2Click();
         otherPost.join();

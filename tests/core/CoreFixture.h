@@ -93,7 +93,9 @@ struct FakeWindows {
             WindowRegistry::Register(n, [this, n](QWidget*, const WindowRegistry::Preset& p) {
                 QDialog d;
                 if (p) p(d);
-                opened << n;
+                // A rack window is named with the member it shows.
+                const QString member = d.property("RackMember").toString();
+                opened << (member.isEmpty() ? n : n + QLatin1Char(':') + member);
                 captions << d.windowTitle();
                 if (onOpen) onOpen(n);
                 return 0;

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "core/HotelDispatch.h"
+#include "core/HotelProfile.h"
 #include "core/MainCommands.h"
 #include "core/TPasswordDlg.h"
 #include "core/Tcheck_user.h"
@@ -15,9 +15,7 @@ class DispatchTest : public QObject {
         QStringList names;
         for (const MainCommand& c : MainCommands())
             if (c.window) names << QString::fromLatin1(c.window);
-        for (const RackRow& r : RackTable())
-            if (r.window) names << QString::fromLatin1(r.window);
-        names << "TBaian_Eradat_Morvel"
+        names << RoomRackWindow << "TBaian_Eradat_Morvel"
               << "TBaian_Ilmestra"
               << "TBaian_Eradat_Vintaro"
               << "TBaian_Eradat_VintaroQuery"
@@ -62,15 +60,16 @@ class DispatchTest : public QObject {
         QTest::addColumn<QStringList>("windows");
         QTest::newRow("XKovantis rack twice")
             << "XKovantis"
-            << "MN2" << QStringList{"TTenant_Kovantis", "TTenant_Kovantis"};
+            << "MN2" << QStringList{"TRoomRack:TTenant_Kovantis", "TRoomRack:TTenant_Kovantis"};
         QTest::newRow("Varnisko: no rack") << "Varnisko"
                                            << "MN2" << QStringList();
         QTest::newRow("morvel: no rack") << "morvel"
                                          << "MN2" << QStringList();
-        QTest::newRow("QUARNEFEL any case") << "quarnefel"
-                                            << "MN67" << QStringList{"TTenant_QuarnefelPoints"};
+        QTest::newRow("QUARNEFEL any case")
+            << "quarnefel"
+            << "MN67" << QStringList{"TRoomRack:TTenant_QuarnefelPoints"};
         QTest::newRow("zelmonti") << "zelmonti"
-                                  << "MN2" << QStringList{"TTenant_Zelmonti"};
+                                  << "MN2" << QStringList{"TRoomRack:TTenant_Zelmonti"};
         QTest::newRow("Rastomel, menu") << "Rastomel"
                                         << "N34" << QStringList{"TBaian_Eradat_Vintaro"};
         QTest::newRow("Rastomel, button") << "Rastomel"
@@ -268,7 +267,7 @@ class DispatchTest : public QObject {
 
     void appearanceIsStoredForTheOperator() {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
-        fx.mf->SB1->SetPanel(12, QStringLiteral("3"));
+        fx.mf->session.operatorId = 3;
         fx.mf->Save_Skin(QStringLiteral("/skins/Blue/Ocean.skn"));
         QCOMPARE(fx.sql(QStringLiteral("select SkinDir, Skin from StaffD")),
                  QDir::toNativeSeparators(QStringLiteral("/skins/Blue")).toUtf8() + "\tOcean");

@@ -38,7 +38,7 @@ class FunctionsListsTest : public QObject {
         exec("INSERT INTO Nations (ID, Nation) VALUES " + values.join(','));
         QComboBox ids, names;
         ids.addItem("stale");
-        Fill_Nations(&ids, &names);
+        Fill_Nations(MF->MyConnection1, &ids, &names);
         QCOMPARE(ids.count(), 40);
         QCOMPARE(names.count(), 40);
         for (int i = 0; i < 40; ++i) QCOMPARE("n" + ids.itemText(i), names.itemText(i));
@@ -52,9 +52,9 @@ class FunctionsListsTest : public QObject {
             QStringLiteral("INSERT INTO Nations (ID, Nation) VALUES (1, 'ليبي'), (2, 'ليبي'), "
                            "(3, 'مصري')"));
         QComboBox jobs, nations;
-        Fill_Distinct_Values(&jobs, "Job", "Jobs");
+        Fill_Distinct_Values(MF->MyConnection1, &jobs, "Job", "Jobs");
         QCOMPARE(items(jobs), (QStringList{"A", "B"}));
-        Fill_Distinct_Nations(&nations, "Nations");
+        Fill_Distinct_Nations(MF->MyConnection1, &nations, "Nations");
         QCOMPARE(nations.count(), 2);
         QVERIFY(items(nations).contains(QStringLiteral("مصري")));
     }
@@ -75,17 +75,18 @@ class FunctionsListsTest : public QObject {
         QFETCH(QString, column);
         QFETCH(QString, table);
         QComboBox box;
-        QVERIFY_THROWS_EXCEPTION(db::Error, Fill_Distinct_Values(&box, column, table));
-        QVERIFY_THROWS_EXCEPTION(db::Error, Fill_Distinct_Nations(&box, table));
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 Fill_Distinct_Values(MF->MyConnection1, &box, column, table));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Fill_Distinct_Nations(MF->MyConnection1, &box, table));
     }
 
     void telCategories() {
         QComboBox ids, names;
-        Fill_Tel_Categories(&ids, &names);
+        Fill_Tel_Categories(MF->MyConnection1, &ids, &names);
         QCOMPARE(ids.count(), 0);
         QCOMPARE(ids.currentIndex(), -1);
         exec("INSERT INTO TelCatagory (CatID, Catagory) VALUES (2, 'hotels'), (5, 'taxis')");
-        Fill_Tel_Categories(&ids, &names);
+        Fill_Tel_Categories(MF->MyConnection1, &ids, &names);
         QCOMPARE(items(ids), (QStringList{"2", "5"}));
         QCOMPARE(items(names), (QStringList{"hotels", "taxis"}));
         QCOMPARE(ids.currentIndex(), 0);
@@ -96,29 +97,28 @@ class FunctionsListsTest : public QObject {
         exec(
             QStringLiteral("INSERT INTO AccNo (AccNo, AccName) VALUES (52, 'دفعة'), (4, 'خدمات')"));
         QComboBox numbers, names;
-        Fill_Accounts_By_No(&numbers, &names);
+        Fill_Accounts_By_No(MF->MyConnection1, &numbers, &names);
         QCOMPARE(items(numbers), (QStringList{"4", "52"}));
         QCOMPARE(items(names), (QStringList{QStringLiteral("خدمات"), QStringLiteral("دفعة")}));
-        Fill_Accounts(&numbers, &names);
+        Fill_Accounts(MF->MyConnection1, &numbers, &names);
         QCOMPARE(numbers.count(), 2);
-        QVERIFY(MF->MyQuery1.Active());  // left open for the caller
 
         exec("INSERT INTO StaffD (Operator) VALUES ('salem'), ('omar')");
         QComboBox operators;
-        Fill_Operators(&operators);
+        Fill_Operators(MF->MyConnection1, &operators);
         QCOMPARE(operators.count(), 2);
         QVERIFY(items(operators).contains("omar"));
 
         exec("INSERT INTO RTypes (RType, RName) VALUES (1, 'Single'), (2, 'Suite')");
         QComboBox types, typeNames;
-        Fill_Room_Types(&types, &typeNames);
+        Fill_Room_Types(MF->MyConnection1, &types, &typeNames);
         QCOMPARE(items(types), (QStringList{"1", "2"}));
         QCOMPARE(items(typeNames), (QStringList{"Single", "Suite"}));
 
         exec(
             "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'off', 0), (6, 'on', 1)");
         QComboBox agencyNames, agencyIds;
-        Fill_Active_Agencies(&agencyNames, &agencyIds);
+        Fill_Active_Agencies(MF->MyConnection1, &agencyNames, &agencyIds);
         QCOMPARE(items(agencyNames), QStringList{"on"});
         QCOMPARE(items(agencyIds), QStringList{"6"});
     }
@@ -137,14 +137,14 @@ class FunctionsListsTest : public QObject {
             "INSERT INTO TenantD (ID, TenantN, RoomNo) VALUES (12, 'second', '101'), "
             "(11, 'first', '101'), (13, 'other', '103')");
         QComboBox box;
-        Fill_Room_Guests(room, &box);
+        Fill_Room_Guests(MF->MyConnection1, room, &box);
         QCOMPARE(items(box), guests);
         QCOMPARE(box.currentIndex(), guests.isEmpty() ? -1 : 0);
     }
 
     void serviceCategories() {
         QComboBox box;
-        Fill_Service_Categories(&box);
+        Fill_Service_Categories(MF->MyConnection1, &box);
         QCOMPARE(box.count(), 23);
         QCOMPARE(box.itemText(0), QStringLiteral("ايجار غرفة"));
         QCOMPARE(box.itemText(3), QStringLiteral("خدمات الغرف"));

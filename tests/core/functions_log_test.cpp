@@ -29,8 +29,8 @@ class FunctionsLogTest : public QObject {
         for (const char* t : {"DailyStatementNew", "Traceop", "Trace2"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         Clock::setFixed(now);
-        MF->SB1->SetPanel(6, QStringLiteral("سالم"));
-        MF->SB1->SetPanel(12, "3");
+        MF->session.operatorName = QStringLiteral("سالم");
+        MF->session.operatorId = 3;
         MF->GenPCName = "DESK-2";
         MF->ToDaySystemDate = QDateTime(QDate(2026, 1, 1), QTime(0, 0));
     }
@@ -38,9 +38,9 @@ class FunctionsLogTest : public QObject {
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
     void lastClosedDay() {
-        QCOMPARE(Last_Closed_Day(), QDate(2026, 3, 19));  // none posted: yesterday
+        QCOMPARE(Last_Closed_Day(MF->MyConnection1), QDate(2026, 3, 19));  // none posted: yesterday
         exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2026-03-10'), ('2026-03-08')");
-        QCOMPARE(Last_Closed_Day(), QDate(2026, 3, 10));
+        QCOMPARE(Last_Closed_Day(MF->MyConnection1), QDate(2026, 3, 10));
     }
 
     void systemDateByHotelCode_data() {
@@ -61,8 +61,8 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, panel);
         if (posted) exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2026-03-10')");
         MF->ThisHotel = hotel;
-        Set_System_Date();
-        QCOMPARE(MF->SB1->Panel(0), panel);
+        Set_System_Date(MF->MyConnection1);
+        QCOMPARE(MF->session.businessDate.toString("dd/MM/yyyy"), panel);
         QCOMPARE(MF->ToDaySystemDate,
                  QDateTime(QDate::fromString(panel, "dd/MM/yyyy"), QTime(0, 0)));
     }
@@ -88,26 +88,19 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, room);
         QFETCH(QString, pf);
         QFETCH(QString, row);
-        MF->SB1->SetPanel(6, operatorName);
-        Register_Operation(QStringLiteral("حذف"), QStringLiteral("تفاصيل"), room, pf);
+        MF->session.operatorName = operatorName;
+        Register_Operation(MF->MyConnection1, QStringLiteral("حذف"), QStringLiteral("تفاصيل"), room,
+                           pf.toInt());
         QCOMPARE(
             rows("SELECT Operator, XDate, CAST(XTime AS CHAR), Operation, Details, PC, RoomNo, PF "
                  "FROM Traceop"),
             QStringList{row});
     }
 
-    void operationLogWithPfThatIsNoNumberWritesNothing() {
-        QVERIFY_THROWS_EXCEPTION(db::Error, Register_Operation("a", "b", "101", "x1"));
-        QVERIFY(rows("SELECT SN FROM Traceop").isEmpty());
-    }
-
     void screenLog() {
-        Register_Screen(QStringLiteral("شاشة الحسابات"));
+        Register_Screen(MF->MyConnection1, QStringLiteral("شاشة الحسابات"));
         QCOMPARE(rows("SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM Trace2"),
                  QStringList{QStringLiteral("20/03/2026|15:04:05.250|3|شاشة الحسابات")});
-        MF->SB1->SetPanel(12, "");
-        QVERIFY_THROWS_EXCEPTION(db::Error, Register_Screen("x"));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Trace2"), QStringList{"1"});
     }
 
     void gridCtrlDelete_data() {

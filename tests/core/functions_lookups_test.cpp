@@ -56,7 +56,7 @@ class FunctionsLookupsTest : public QObject {
     void roomReadiness() {
         QFETCH(QString, room);
         QFETCH(bool, ready);
-        QCOMPARE(Is_Room_Ready(room), ready);
+        QCOMPARE(Is_Room_Ready(MF->MyConnection1, room), ready);
     }
 
     void roomsAndStays_data() {
@@ -88,23 +88,23 @@ class FunctionsLookupsTest : public QObject {
         QFETCH(int, agency);
         QFETCH(QDate, entered);
         QFETCH(QString, firstGuest);
-        QCOMPARE(Room_Exists(room), exists);
-        QCOMPARE(Room_Occupied(room), occupied);
-        QCOMPARE(Room_Vacant(room), !occupied);
-        QCOMPARE(Guests_In_Room(room), guests);
-        QCOMPARE(Room_Occupancy(room), occupancy);
-        QCOMPARE(Room_Invoice_No(room), invoice);
-        QCOMPARE(Room_PF(room), pf);
-        QCOMPARE(Room_AgencyID(room), agency);
-        QCOMPARE(Room_Enter_Date(room), entered);
-        QCOMPARE(First_Room_Guest(room), firstGuest);
+        QCOMPARE(Room_Exists(MF->MyConnection1, room), exists);
+        QCOMPARE(Room_Occupied(MF->MyConnection1, room), occupied);
+        QCOMPARE(Room_Vacant(MF->MyConnection1, room), !occupied);
+        QCOMPARE(Guests_In_Room(MF->MyConnection1, room), guests);
+        QCOMPARE(Room_Occupancy(MF->MyConnection1, room), occupancy);
+        QCOMPARE(Room_Invoice_No(MF->MyConnection1, room), invoice);
+        QCOMPARE(Room_PF(MF->MyConnection1, room), pf);
+        QCOMPARE(Room_AgencyID(MF->MyConnection1, room), agency);
+        QCOMPARE(Room_Enter_Date(MF->MyConnection1, room), entered);
+        QCOMPARE(First_Room_Guest(MF->MyConnection1, room), firstGuest);
     }
 
     void stayUpdates() {
-        Set_Room_Occupancy("101", 3);
-        QCOMPARE(Room_Occupancy("101"), 3);
-        Set_Room_Invoice_No(950, "101");
-        Set_Room_PF(550, "101");
+        Set_Room_Occupancy(MF->MyConnection1, "101", 3);
+        QCOMPARE(Room_Occupancy(MF->MyConnection1, "101"), 3);
+        Set_Room_Invoice_No(MF->MyConnection1, 950, "101");
+        Set_Room_PF(MF->MyConnection1, 550, "101");
         QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF, Single FROM TenantD WHERE RoomNo = '101'"),
                  QStringList{"950|550|3"});
         QCOMPARE(rows("SELECT Invoce_No, PF FROM TenantD WHERE RoomNo = '7001'"),
@@ -112,57 +112,56 @@ class FunctionsLookupsTest : public QObject {
     }
 
     void invoicesAndAccounts() {
-        QCOMPARE(Invoice_PF(900), 500);
-        QCOMPARE(Invoice_PF(999), 0);
-        QCOMPARE(Invoice_Room("901"), QString("7001"));
-        QCOMPARE(Invoice_Room("999"), QString());
-        QVERIFY(Invoice_No_Exists("900"));
-        QVERIFY(!Invoice_No_Exists("999"));
-        QVERIFY_THROWS_EXCEPTION(db::Error, Invoice_No_Exists("9x"));
-        QVERIFY(Is_Open_MasterNo("7001"));
-        QVERIFY(!Is_Open_MasterNo("101"));  // a room, not an account
-        QVERIFY(!Is_Open_MasterNo("7002"));
-        QVERIFY(Is_Account_Blocked(500));
-        QVERIFY(!Is_Account_Blocked(501));
-        QVERIFY(!Is_Account_Blocked(999));
+        QCOMPARE(Invoice_PF(MF->MyConnection1, 900), 500);
+        QCOMPARE(Invoice_PF(MF->MyConnection1, 999), 0);
+        QCOMPARE(Invoice_Room(MF->MyConnection1, 901), QString("7001"));
+        QCOMPARE(Invoice_Room(MF->MyConnection1, 999), QString());
+        QVERIFY(Invoice_No_Exists(MF->MyConnection1, 900));
+        QVERIFY(!Invoice_No_Exists(MF->MyConnection1, 999));
+        QVERIFY(Is_Open_MasterNo(MF->MyConnection1, "7001"));
+        QVERIFY(!Is_Open_MasterNo(MF->MyConnection1, "101"));  // a room, not an account
+        QVERIFY(!Is_Open_MasterNo(MF->MyConnection1, "7002"));
+        QVERIFY(Is_Account_Blocked(MF->MyConnection1, 500));
+        QVERIFY(!Is_Account_Blocked(MF->MyConnection1, 501));
+        QVERIFY(!Is_Account_Blocked(MF->MyConnection1, 999));
     }
 
     void lastPostingDate() {
         exec(
             "INSERT INTO NewDaily (PF, XDate, CheckedOut) VALUES (500, '2026-03-09', 0), "
             "(500, '2026-03-10', 2), (501, '2026-03-01', 0)");
-        QCOMPARE(Last_Posting_Date(500), QDate(2026, 3, 10));
-        QCOMPARE(Last_Posting_Date(502), ZeroDate());
+        QCOMPARE(Last_Posting_Date(MF->MyConnection1, 500), QDate(2026, 3, 10));
+        QCOMPARE(Last_Posting_Date(MF->MyConnection1, 502), ZeroDate());
     }
 
     void guestsAndReservations() {
         exec(QStringLiteral("INSERT INTO Prohibted (Passport, Name) VALUES ('P123', 'علي')"));
-        QVERIFY(Passport_Prohibited("P123"));
-        QVERIFY(!Passport_Prohibited("P124"));
-        QVERIFY(Name_Prohibited(QStringLiteral("علي")));
-        QVERIFY(!Name_Prohibited(QStringLiteral("عمر")));
+        QVERIFY(Passport_Prohibited(MF->MyConnection1, "P123"));
+        QVERIFY(!Passport_Prohibited(MF->MyConnection1, "P124"));
+        QVERIFY(Name_Prohibited(MF->MyConnection1, QStringLiteral("علي")));
+        QVERIFY(!Name_Prohibited(MF->MyConnection1, QStringLiteral("عمر")));
 
-        QVERIFY(!Person_Info_Exists(QStringLiteral("علي")));
-        Add_Person_Info(QStringLiteral("علي"), "7", "m", "01/02/1990", "P1", "j", "bp", "cf", "ad",
-                        "e@x", "gt", "091", "mm");
-        QVERIFY(Person_Info_Exists(QStringLiteral("علي")));
+        QVERIFY(!Person_Info_Exists(MF->MyConnection1, QStringLiteral("علي")));
+        Add_Person_Info(MF->MyConnection1, QStringLiteral("علي"), "7", "m", "01/02/1990", "P1", "j",
+                        "bp", "cf", "ad", "e@x", "gt", "091", "mm");
+        QVERIFY(Person_Info_Exists(MF->MyConnection1, QStringLiteral("علي")));
         QCOMPARE(rows("SELECT NationID, Gender, BD, Passport, Job, BP, ComeFrom, Address, Email, "
                       "Goingto, Phone, MotherName FROM PersonInfo"),
                  QStringList{"7|m|01/02/1990|P1|j|bp|cf|ad|e@x|gt|091|mm"});
 
-        QVERIFY(!Place_Exists(QStringLiteral("طرابلس")));
-        Add_Place(QStringLiteral("طرابلس"));
-        QVERIFY(Place_Exists(QStringLiteral("طرابلس")));
-        QVERIFY(!Job_Exists("pilot"));
-        Add_Job("pilot");
-        QVERIFY(Job_Exists("pilot"));
+        QVERIFY(!Place_Exists(MF->MyConnection1, QStringLiteral("طرابلس")));
+        Add_Place(MF->MyConnection1, QStringLiteral("طرابلس"));
+        QVERIFY(Place_Exists(MF->MyConnection1, QStringLiteral("طرابلس")));
+        QVERIFY(!Job_Exists(MF->MyConnection1, "pilot"));
+        Add_Job(MF->MyConnection1, "pilot");
+        QVERIFY(Job_Exists(MF->MyConnection1, "pilot"));
 
         exec("INSERT INTO Details (ReservNo, Name) VALUES ('77', 'guest')");
         exec("INSERT INTO DailyReserv (ReserveNo) VALUES ('77')");
-        QCOMPARE(Reservation_Name("77"), QString("guest"));
-        QCOMPARE(Reservation_Name("78"), QString());
-        Set_Reservation_Arrival("77", "1");
-        Set_DailyReserv_Arrival("77", 1);
+        QCOMPARE(Reservation_Name(MF->MyConnection1, "77"), QString("guest"));
+        QCOMPARE(Reservation_Name(MF->MyConnection1, "78"), QString());
+        Set_Reservation_Arrival(MF->MyConnection1, "77", "1");
+        Set_DailyReserv_Arrival(MF->MyConnection1, "77", 1);
         QCOMPARE(rows("SELECT ArrivStatus FROM Details"), QStringList{"1"});
         QCOMPARE(rows("SELECT ArriveStatus FROM DailyReserv"), QStringList{"1"});
     }
@@ -181,46 +180,45 @@ class FunctionsLookupsTest : public QObject {
         exec(
             "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0), "
             "(6, 'active', 1), (1612792, 'always', 0)");
-        QCOMPARE(Active_Agency_Name(id), name);
+        QCOMPARE(Active_Agency_Name(MF->MyConnection1, id), name);
     }
 
     void partiesCodesAndSettings() {
         exec("INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0)");
-        QCOMPARE(Agency_Name(5), QString("inactive"));
-        QCOMPARE(Agency_Name("5"), QString("inactive"));
-        QCOMPARE(Agency_Name(6), QString());
-        QVERIFY(Agency_Exists("inactive"));
-        QVERIFY(Agency_Exists(QStringLiteral("نقدي")));
-        QVERIFY(!Agency_Exists("other"));
+        QCOMPARE(Agency_Name(MF->MyConnection1, 5), QString("inactive"));
+        QCOMPARE(Agency_Name(MF->MyConnection1, 6), QString());
+        QVERIFY(Agency_Exists(MF->MyConnection1, "inactive"));
+        QVERIFY(Agency_Exists(MF->MyConnection1, QStringLiteral("نقدي")));
+        QVERIFY(!Agency_Exists(MF->MyConnection1, "other"));
 
         exec(QStringLiteral("INSERT INTO Nations (ID, Nation) VALUES (7, 'ليبي')"));
         exec(QStringLiteral("INSERT INTO AccNo (AccNo, AccName) VALUES (4, 'خدمات الغرف')"));
         exec("INSERT INTO TelCatagory (CatID, Catagory) VALUES (2, 'hotels')");
-        QCOMPARE(Nation_Name(7), QStringLiteral("ليبي"));
-        QCOMPARE(Nation_Name(8), QString());
-        QCOMPARE(Account_Name(4), QStringLiteral("خدمات الغرف"));
-        QCOMPARE(Account_Name(5), QString());
-        QCOMPARE(Tel_Category_Name(2), QString("hotels"));
-        QCOMPARE(Tel_Category_Name(3), QString());
+        QCOMPARE(Nation_Name(MF->MyConnection1, 7), QStringLiteral("ليبي"));
+        QCOMPARE(Nation_Name(MF->MyConnection1, 8), QString());
+        QCOMPARE(Account_Name(MF->MyConnection1, 4), QStringLiteral("خدمات الغرف"));
+        QCOMPARE(Account_Name(MF->MyConnection1, 5), QString());
+        QCOMPARE(Tel_Category_Name(MF->MyConnection1, 2), QString("hotels"));
+        QCOMPARE(Tel_Category_Name(MF->MyConnection1, 3), QString());
 
         exec("INSERT INTO StaffD (OperatorID, Operator, Password2) VALUES (3, 'salem', 'abc123')");
-        QCOMPARE(OperatorID_By_Password("abc123"), 3);
-        QCOMPARE(Operator_By_Password("abc123"), QString("salem"));
-        QCOMPARE(OperatorID_By_Password("nope"), 0);
-        QCOMPARE(Operator_By_Password("nope"), QString());
+        QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "abc123"), 3);
+        QCOMPARE(Operator_By_Password(MF->MyConnection1, "abc123"), QString("salem"));
+        QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "nope"), 0);
+        QCOMPARE(Operator_By_Password(MF->MyConnection1, "nope"), QString());
 
         exec("INSERT INTO Shifts (ShiftNo, OPERATOR) VALUES (7, 'salem')");
-        QCOMPARE(Shift_Operator(7), QString("salem"));
-        QCOMPARE(Shift_Operator(8), QString());
+        QCOMPARE(Shift_Operator(MF->MyConnection1, 7), QString("salem"));
+        QCOMPARE(Shift_Operator(MF->MyConnection1, 8), QString());
 
-        QCOMPARE(Get_This_Hotel(), QString());
+        QCOMPARE(Get_This_Hotel(MF->MyConnection1), QString());
         exec(QStringLiteral("INSERT INTO Info (TopHeader, Name) VALUES ('Ilmestra', 'فندق')"));
-        QCOMPARE(Get_This_Hotel(), QString("Ilmestra"));
-        QCOMPARE(Hotel_Name(), QStringLiteral("فندق"));
+        QCOMPARE(Get_This_Hotel(MF->MyConnection1), QString("Ilmestra"));
+        QCOMPARE(Hotel_Name(MF->MyConnection1), QStringLiteral("فندق"));
 
         exec("INSERT INTO xChange (ID, ExRate) VALUES (1, 3.25)");
-        QCOMPARE(Get_Exchange_Rate("1"), 3.25);
-        QCOMPARE(Get_Exchange_Rate("2"), 1.0);
+        QCOMPARE(Get_Exchange_Rate(MF->MyConnection1, 1), 3.25);
+        QCOMPARE(Get_Exchange_Rate(MF->MyConnection1, 2), 1.0);
     }
 
     void roomTypeHint() {
@@ -229,16 +227,18 @@ class FunctionsLookupsTest : public QObject {
             "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) VALUES "
             "('101', 2, 100, 120, 140)");
         const QString dinar = QStringLiteral(" د.ل ");
-        QCOMPARE(Room_Type_Hint("101"), "Suite" + QStringLiteral(" ") + "100.000" + dinar +
-                                            "120.000" + dinar + "140.000" + dinar);
-        QCOMPARE(Room_Type_Hint("102"), QStringLiteral(" ") + dinar + dinar + dinar);
+        QCOMPARE(Room_Type_Hint(MF->MyConnection1, "101"), "Suite" + QStringLiteral(" ") +
+                                                               "100.000" + dinar + "120.000" +
+                                                               dinar + "140.000" + dinar);
+        QCOMPARE(Room_Type_Hint(MF->MyConnection1, "102"),
+                 QStringLiteral(" ") + dinar + dinar + dinar);
     }
 
     void serviceCodeUsed() {
         exec(QStringLiteral("INSERT INTO InvDetails (Code, Catagory) VALUES (12, 'المطعم')"));
-        QVERIFY(Service_Code_Used(QStringLiteral("المطعم"), "12"));
-        QVERIFY(!Service_Code_Used(QStringLiteral("المقهى"), "12"));
-        QVERIFY(!Service_Code_Used(QStringLiteral("المطعم"), "13"));
+        QVERIFY(Service_Code_Used(MF->MyConnection1, QStringLiteral("المطعم"), 12));
+        QVERIFY(!Service_Code_Used(MF->MyConnection1, QStringLiteral("المقهى"), 12));
+        QVERIFY(!Service_Code_Used(MF->MyConnection1, QStringLiteral("المطعم"), 13));
     }
 };
 

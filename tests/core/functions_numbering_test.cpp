@@ -1,9 +1,10 @@
 #include <QtTest>
 #include <thread>
 
+#include "RowCheck.h"
 #include "TestDb.h"
 #include "core/Functions.h"
-#include "core/FunctionsInternal.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 
 // Voucher, invoice, folio and document numbers against a real database.
@@ -31,114 +32,181 @@ class FunctionsNumberingTest : public QObject {
 
     void voucherNumbers_data() {
         QTest::addColumn<QString>("existing");  // rows of vouchers, "docno,code;..."
-        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("code");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("taken");  // row written by Reserve_Voucher_No
-        QTest::newRow("first refund") << ""
-                                      << "56"
-                                      << "000001"
-                                      << "1|56";
-        QTest::newRow("receipt") << "4,52;9,56"
-                                 << "52"
-                                 << "000005"
-                                 << "5|52";
-        QTest::newRow("51 counts as 52") << "4,52;9,51"
-                                         << "51"
-                                         << "000005"
-                                         << "5|52";
-        QTest::newRow("seven digits") << "1234566,54"
-                                      << "54"
-                                      << "1234567"
-                                      << "1234567|54";
+        QTest::addColumn<int>("docno");  // the row written: docno and code
+        QTest::addColumn<int>("storedCode");
+        QTest::newRow("first refund") << "" << 56 << "000001" << 1 << 56;
+        QTest::newRow("receipt") << "4,52;9,56" << 52 << "000005" << 5 << 52;
+        QTest::newRow("51 counts as 52") << "4,52;9,51" << 51 << "000005" << 5 << 52;
+        QTest::newRow("seven digits") << "1234566,54" << 54 << "1234567" << 1234567 << 54;
     }
     void voucherNumbers() {
         QFETCH(QString, existing);
-        QFETCH(QString, code);
+        QFETCH(int, code);
         QFETCH(QString, shown);
-        QFETCH(QString, taken);
+        QFETCH(int, docno);
+        QFETCH(int, storedCode);
         for (const QString& row : existing.split(';', Qt::SkipEmptyParts))
             exec(QStringLiteral("INSERT INTO vouchers (docno, code) VALUES (%1)").arg(row));
-        QCOMPARE(Peek_Voucher_No(code), shown);
-        const QStringList before = rows("SELECT docno, code FROM vouchers");
-        Reserve_Voucher_No(code);
-        QStringList after = rows("SELECT docno, code FROM vouchers");
-        for (const QString& row : before) after.removeOne(row);
-        QCOMPARE(after, QStringList{taken});
-        // The tables are unlocked again: another table reads normally.
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvNo"), QStringList{"0"});
+        db::Connection& c = MF->MyConnection1;
+        QCOMPARE(Peek_Voucher_No(c, code), shown);
+        const QStringList before = rows("SELECT docno, code FROM vouchers ORDER BY code, docno");
+        db::Transaction tx(c);
+        QCOMPARE(Reserve_Voucher_No(c, code), docno);
+        tx.commit();
+        compareRow(readRow(c, "SELECT * FROM vouchers WHERE docno = :D", {{"D", docno}}),
+                   {{"docno", docno}, {"code", storedCode}});
+        // The rows already there stay as they were.
+        QCOMPARE(rows(QStringLiteral("SELECT docno, code FROM vouchers WHERE docno <> %1 ORDER BY "
+                                     "code, docno")
+                          .arg(docno)),
+                 before);
+    }
+
+    void numbersAreTakenOnlyInsideATransaction() {
+        db::Connection& c = MF->MyConnection1;
+        QVERIFY_THROWS_EXCEPTION(db::Error, Reserve_Voucher_No(c, 52));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Numbering::Take_Invoice_No(c));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Add_Portfolio(c, "101"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Numbering::Take_Doc_No(c));
+        for (const char* t : {"vouchers", "InvNo", "Portfolio", "ReceiptNo"})
+            QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"});
+    }
+
+    // A rolled-back number is taken again by the next taker (a folio number,
+    // an auto-increment, is skipped instead).
+    void rolledBackNumberIsTakenAgain() {
+        db::Connection& c = MF->MyConnection1;
+        {
+            db::Transaction tx(c);
+            QCOMPARE(Numbering::Take_Invoice_No(c), 1);
+            QCOMPARE(Reserve_Voucher_No(c, 52), 1);
+            QCOMPARE(Numbering::Take_Doc_No(c), 1);
+        }
+        db::Transaction tx(c);
+        QCOMPARE(Numbering::Take_Invoice_No(c), 1);
+        QCOMPARE(Reserve_Voucher_No(c, 51), 1);
+        QCOMPARE(Numbering::Take_Doc_No(c), 1);
+        tx.commit();
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo"), QStringList{"2"});
+        QCOMPARE(rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
+        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"1"});
+        db::Transaction next(c);
+        QCOMPARE(Numbering::Take_Invoice_No(c), 2);
+        QCOMPARE(Numbering::Take_Doc_No(c), 2);
+        next.commit();
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY 1"), (QStringList{"2", "3"}));
+        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"2"});
+    }
+
+    // The series' lock is held until the transaction ends, whichever way.
+    void lockHeldUntilTheTransactionEnds() {
+        db::Connection& c = MF->MyConnection1;
+        auto other = TestDb::connect(dbName);
+        auto free = [&] {
+            const bool got = TestDb::rows(*other, "SELECT GET_LOCK('quorvintale.voucher', 0)") ==
+                             QStringList{"1"};
+            if (got) other->ExecSQL("DO RELEASE_LOCK('quorvintale.voucher')");
+            return got;
+        };
+        QVERIFY(free());
+        for (bool commit : {true, false}) {
+            db::Transaction tx(c);
+            Reserve_Voucher_No(c, 56);
+            QVERIFY(!free());
+            if (commit) {
+                tx.commit();
+                QVERIFY(free());
+            }
+        }
+        QVERIFY(free());
     }
 
     void twoWorkstationsNeverTakeTheSameNumber() {
-        constexpr int perStation = 40;
-        auto station = [this](std::unique_ptr<db::Connection> conn, QStringList* shown) {
-            db::Query q(conn.get());
-            for (int i = 0; i < perStation; ++i) {
-                *shown << fn::PeekVoucherNo(q, "52");
-                fn::ReserveVoucherNo(q, i % 2 ? "51" : "52");
+        constexpr int perStation = 30;
+        struct Taken {
+            QList<int> invoices, vouchers, folios, docs;
+            QString error;
+        };
+        auto station = [](std::unique_ptr<db::Connection> conn, Taken* t) {
+            try {
+                for (int i = 0; i < perStation; ++i) {
+                    db::Transaction tx(*conn);
+                    const int invoice = Numbering::Take_Invoice_No(*conn);
+                    const int voucher = Reserve_Voucher_No(*conn, i % 2 ? 51 : 52);
+                    const int folio = Add_Portfolio(*conn, "101");
+                    const int doc = Numbering::Take_Doc_No(*conn);
+                    if (i % 3 == 2) continue;  // this one rolls back
+                    tx.commit();
+                    t->invoices << invoice;
+                    t->vouchers << voucher;
+                    t->folios << folio;
+                    t->docs << doc;
+                }
+            } catch (const std::exception& e) {
+                t->error = QString::fromUtf8(e.what());
             }
         };
-        QStringList shownA, shownB;
-        std::thread a(station, TestDb::connect(dbName), &shownA);
-        std::thread b(station, TestDb::connect(dbName), &shownB);
-        a.join();
-        b.join();
-        QCOMPARE(
-            rows("SELECT COUNT(*), COUNT(DISTINCT docno), MIN(docno), MAX(docno) FROM vouchers "
-                 "WHERE code = 52"),
-            QStringList{QStringLiteral("%1|%1|1|%1").arg(2 * perStation)});
-        QCOMPARE(shownA.size(), perStation);
-    }
-
-    void failureBetweenLockAndUnlockReleasesTheLock_data() {
-        QTest::addColumn<bool>("reserve");
-        QTest::newRow("peek") << false;
-        QTest::newRow("reserve") << true;
-    }
-    void failureBetweenLockAndUnlockReleasesTheLock() {
-        QFETCH(bool, reserve);
-        exec("ALTER TABLE vouchers CHANGE code code2 INT NOT NULL DEFAULT 0");
-        const auto restore = qScopeGuard(
-            [this] { exec("ALTER TABLE vouchers CHANGE code2 code INT NOT NULL DEFAULT 0"); });
-        QVERIFY_THROWS_EXCEPTION(db::Error,
-                                 reserve ? Reserve_Voucher_No("52") : (void)Peek_Voucher_No("52"));
-        // This workstation reads other tables again ...
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvNo"), QStringList{"0"});
-        // ... and another one can lock the table for writing.
-        auto other = TestDb::connect(dbName);
-        other->ExecSQL("SET SESSION lock_wait_timeout = 2");
-        other->ExecSQL("lock table vouchers write");
-        other->ExecSQL("unlock tables");
-    }
-
-    void codeThatIsNoNumberLeavesNoLock() {
-        QVERIFY_THROWS_EXCEPTION(db::Error, Reserve_Voucher_No("5x"));
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvNo"), QStringList{"0"});
+        Taken a, b;
+        std::thread ta(station, TestDb::connect(dbName), &a);
+        std::thread tb(station, TestDb::connect(dbName), &b);
+        ta.join();
+        tb.join();
+        QCOMPARE(a.error, QString());
+        QCOMPARE(b.error, QString());
+        const int committed = 2 * (perStation - perStation / 3);
+        auto all = [](QList<int> x, const QList<int>& y) {
+            x << y;
+            std::sort(x.begin(), x.end());
+            return x;
+        };
+        QList<int> oneToN;
+        for (int n = 1; n <= committed; ++n) oneToN << n;
+        // Rolled-back numbers were taken again: the committed ones run 1..N.
+        QCOMPARE(all(a.invoices, b.invoices), oneToN);
+        QCOMPARE(all(a.vouchers, b.vouchers), oneToN);
+        QCOMPARE(all(a.docs, b.docs), oneToN);
+        const QList<int> folios = all(a.folios, b.folios);
+        QCOMPARE(QSet<int>(folios.begin(), folios.end()).size(), committed);
+        QCOMPARE(rows("SELECT COUNT(*), COUNT(DISTINCT docno), MAX(docno) FROM vouchers WHERE "
+                      "code = 52"),
+                 QStringList{QStringLiteral("%1|%1|%1").arg(committed)});
+        QCOMPARE(rows("SELECT COUNT(*), MAX(InvoiceNO) FROM InvNo"),
+                 QStringList{QStringLiteral("%1|%2").arg(committed).arg(committed + 1)});
+        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{QString::number(committed)});
     }
 
     void invoiceNumbers() {
-        QCOMPARE(Next_Invoice_No(), 1);
-        Advance_Invoice_No(1);
-        QCOMPARE(Next_Invoice_No(), 2);
-        Advance_Invoice_No(41);
-        QCOMPARE(Next_Invoice_No(), 42);
+        db::Connection& c = MF->MyConnection1;
+        QCOMPARE(Next_Invoice_No(c), 1);
+        db::Transaction tx(c);
+        QCOMPARE(Numbering::Take_Invoice_No(c), 1);
+        QCOMPARE(Next_Invoice_No(c), 2);
+        exec("INSERT INTO InvNo VALUES (42)");
+        QCOMPARE(Numbering::Take_Invoice_No(c), 42);
+        tx.commit();
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY 1"), (QStringList{"2", "42", "43"}));
         exec("DELETE FROM InvNo");
         exec("INSERT INTO InvNo VALUES (0)");
-        QCOMPARE(Next_Invoice_No(), 1);
+        QCOMPARE(Next_Invoice_No(c), 1);
     }
 
     void folioNumbers() {
-        Add_Portfolio("101");
-        Add_Portfolio("102");
-        const int pf = Portfolio_PF("101");
+        db::Transaction tx(MF->MyConnection1);
+        const int pf = Add_Portfolio(MF->MyConnection1, "101");
+        QCOMPARE(Add_Portfolio(MF->MyConnection1, "102"), pf + 1);
+        tx.commit();
         QVERIFY(pf > 0);
-        QCOMPARE(Portfolio_PF("102"), pf + 1);
-        QCOMPARE(Portfolio_PF("103"), 0);
-        QVERIFY(Room_In_Portfolio("101"));
-        QVERIFY(!Room_In_Portfolio("103"));
-        Delete_Room_Portfolio("101");
-        QVERIFY(!Room_In_Portfolio("101"));
-        Delete_PF_Portfolio(pf + 1);
-        QVERIFY(!Room_In_Portfolio("102"));
+        QCOMPARE(Portfolio_PF(MF->MyConnection1, "101"), pf);
+        QCOMPARE(Portfolio_PF(MF->MyConnection1, "102"), pf + 1);
+        QCOMPARE(Portfolio_PF(MF->MyConnection1, "103"), 0);
+        QVERIFY(Room_In_Portfolio(MF->MyConnection1, "101"));
+        QVERIFY(!Room_In_Portfolio(MF->MyConnection1, "103"));
+        Delete_Room_Portfolio(MF->MyConnection1, "101");
+        QVERIFY(!Room_In_Portfolio(MF->MyConnection1, "101"));
+        Delete_PF_Portfolio(MF->MyConnection1, pf + 1);
+        QVERIFY(!Room_In_Portfolio(MF->MyConnection1, "102"));
     }
 
     void pfTakenInTrans_data() {
@@ -156,21 +224,22 @@ class FunctionsNumberingTest : public QObject {
         QFETCH(int, pf);
         QFETCH(bool, taken);
         if (archived) exec(QStringLiteral("INSERT INTO Trans (PF) VALUES (%1), (3)").arg(archived));
-        QCOMPARE(PF_Taken_In_Trans(pf), taken);
+        QCOMPARE(PF_Taken_In_Trans(MF->MyConnection1, pf), taken);
     }
 
     void storeDocNo() {
-        Store_Doc_No("ReceiptNo", 7);  // no row yet: nothing changes
+        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 7);  // no row yet: nothing changes
         QVERIFY(rows("SELECT DocNo FROM ReceiptNo").isEmpty());
-        Store_Doc_No("ReceiptNo", 1);
+        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 1);
         QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"1"});
-        Store_Doc_No("ReceiptNo", 7);
+        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 7);
         QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"7"});
     }
 
     void storeDocNoAcceptsOnlyCounterTables() {
-        QVERIFY_THROWS_EXCEPTION(db::Error, Store_Doc_No("ReceiptNo (DOCNO) VALUES (9); --", 1));
-        QVERIFY_THROWS_EXCEPTION(db::Error, Store_Doc_No("Receipt", 1));
+        QVERIFY_THROWS_EXCEPTION(
+            db::Error, Store_Doc_No(MF->MyConnection1, "ReceiptNo (DOCNO) VALUES (9); --", 1));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Store_Doc_No(MF->MyConnection1, "Receipt", 1));
         QCOMPARE(rows("SELECT COUNT(*) FROM Receipt"), QStringList{"0"});
     }
 
@@ -179,13 +248,12 @@ class FunctionsNumberingTest : public QObject {
         exec("INSERT INTO Trans_Receipt (ReceiptNo) VALUES (6)");
         exec("INSERT INTO Paidout (ReturnNo) VALUES (8)");
         exec("INSERT INTO Trans_Return (ReturnNo) VALUES (9)");
-        QVERIFY(Receipt_No_Used("5"));
-        QVERIFY(Receipt_No_Used("000006"));
-        QVERIFY(!Receipt_No_Used("8"));
-        QVERIFY(Return_No_Used("8"));
-        QVERIFY(Return_No_Used("9"));
-        QVERIFY(!Return_No_Used("5"));
-        QVERIFY_THROWS_EXCEPTION(db::Error, Receipt_No_Used("abc"));
+        QVERIFY(Receipt_No_Used(MF->MyConnection1, 5));
+        QVERIFY(Receipt_No_Used(MF->MyConnection1, 6));
+        QVERIFY(!Receipt_No_Used(MF->MyConnection1, 8));
+        QVERIFY(Return_No_Used(MF->MyConnection1, 8));
+        QVERIFY(Return_No_Used(MF->MyConnection1, 9));
+        QVERIFY(!Return_No_Used(MF->MyConnection1, 5));
     }
 };
 

@@ -18,7 +18,8 @@ class FunctionsPostingTest : public QObject {
     void at(const QTime& t) { Clock::setFixed(QDateTime(QDate(2026, 3, 12), t)); }
 
     void rent(int company = 0, int persons = 1, int accNo = 0, const QString& room = "101") {
-        Post_Room_Rent(company, room, 500, persons, accNo, Money::fromFils(100000), day);
+        Post_Room_Rent(MF->MyConnection1, company, room, 500, persons, accNo,
+                       Money::fromFils(100000), day);
     }
 
   private slots:
@@ -34,7 +35,7 @@ class FunctionsPostingTest : public QObject {
         MF->ThisHotel = "Nestrova";
         MF->RoomServicePercentage = 0.25;
         MF->NewMainOperatorID = 4;
-        MF->SB1->SetPanel(9, "000007");
+        MF->session.shiftNo = 7;
         at(QTime(14, 25, 36, 789));
         exec(
             "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID) "
@@ -62,7 +63,8 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, code);
         QFETCH(QString, debit);
         QFETCH(QString, credit);
-        Post_Daily_Line(code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500), day);
+        Post_Daily_Line(MF->MyConnection1, code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500),
+                        day);
         const QStringList got = rows(
             "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, "
             "OpID, Debit, Credit, AgencyID FROM NewDaily");
@@ -91,28 +93,22 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, code);
         QFETCH(QString, debit);
         MF->ThisHotel = hotel;
-        Post_Daily_Line(code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000), day);
+        Post_Daily_Line(MF->MyConnection1, code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000),
+                        day);
         QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{debit});
     }
 
     void amountRoundedAndDateWithoutTime() {
-        Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
+        Post_Daily_Line(MF->MyConnection1, 2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
                         QDateTime(day, QTime(17, 45)));
         QCOMPARE(rows("SELECT Debit, XDate FROM NewDaily"), QStringList{"12.346|11/03/2026"});
-    }
-
-    void shiftPanelThatIsNoNumberWritesNothing() {
-        MF->SB1->SetPanel(9, "abc");
-        QVERIFY_THROWS_EXCEPTION(
-            db::Error, Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromFils(1000), day));
-        QVERIFY(rows("SELECT Sn FROM NewDaily").isEmpty());
     }
 
     void columnTotalOfManyLinesDoesNotDrift() {
         Money sum;
         for (int i = 0; i < 300; ++i) {
             const Money amount = Money::fromDouble(i % 3 == 0 ? 0.1 : 33.333);
-            Post_Daily_Line(52, "101", 500, i, 900, 4, 12, amount, day);
+            Post_Daily_Line(MF->MyConnection1, 52, "101", 500, i, 900, 4, 12, amount, day);
             sum += amount;
         }
         QCOMPARE(sum, Money::fromFils(100 * 100 + 200 * 33333));
@@ -220,14 +216,14 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, persons);
         QFETCH(QString, price);
         exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90)");
-        QCOMPARE(Company_Special_Price(5, 2, persons).toString(), price);
+        QCOMPARE(Company_Special_Price(MF->MyConnection1, 5, 2, persons).toString(), price);
         rent(5, persons);
         QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{price});
     }
 
     void companyWithoutTheRoomTypePostsZero() {
         exec("INSERT INTO SpecialPrice VALUES (5, 'c', 3, 80, 90)");
-        QVERIFY(Has_Company_Special_Price(5));
+        QVERIFY(Has_Company_Special_Price(MF->MyConnection1, 5));
         rent(5);
         QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{"0.000"});
     }
@@ -246,26 +242,27 @@ class FunctionsPostingTest : public QObject {
         QFETCH(QString, room);
         QFETCH(int, persons);
         QFETCH(int, fils);
-        QCOMPARE(Room_Rate_By_Persons(room, persons), Money::fromFils(fils));
+        QCOMPARE(Room_Rate_By_Persons(MF->MyConnection1, room, persons), Money::fromFils(fils));
     }
 
     void specialPriceLookupsAndDeletes() {
         exec("INSERT INTO mastersp VALUES (7001, 60)");
         exec("INSERT INTO cashsp VALUES ('101', 70.5)");
-        QCOMPARE(Get_Room_Type("101"), 2);
-        QCOMPARE(Get_Room_Type("999"), 0);
-        QVERIFY(!Has_Company_Special_Price(5));
-        QCOMPARE(Master_Special_Price(7001), Money::fromFils(60000));
-        QCOMPARE(Cash_Special_Price("101"), Money::fromFils(70500));
-        Delete_Master_Special_Price(7001);
-        Delete_Cash_Special_Price("101");
-        QVERIFY(!Has_Master_Special_Price(7001));
-        QVERIFY(!Has_Cash_Special_Price("101"));
-        Post_Daily_Line(2, "101", 500, 0, 900, 4, 12, Money::fromFils(5000), day);  // no rent
-        QVERIFY(!Rent_Already_Posted("101", 500, day));
+        QCOMPARE(Get_Room_Type(MF->MyConnection1, "101"), 2);
+        QCOMPARE(Get_Room_Type(MF->MyConnection1, "999"), 0);
+        QVERIFY(!Has_Company_Special_Price(MF->MyConnection1, 5));
+        QCOMPARE(Master_Special_Price(MF->MyConnection1, 7001), Money::fromFils(60000));
+        QCOMPARE(Cash_Special_Price(MF->MyConnection1, "101"), Money::fromFils(70500));
+        Delete_Master_Special_Price(MF->MyConnection1, 7001);
+        Delete_Cash_Special_Price(MF->MyConnection1, "101");
+        QVERIFY(!Has_Master_Special_Price(MF->MyConnection1, 7001));
+        QVERIFY(!Has_Cash_Special_Price(MF->MyConnection1, "101"));
+        Post_Daily_Line(MF->MyConnection1, 2, "101", 500, 0, 900, 4, 12, Money::fromFils(5000),
+                        day);  // no rent
+        QVERIFY(!Rent_Already_Posted(MF->MyConnection1, "101", 500, day));
         rent();
-        QVERIFY(Rent_Already_Posted("101", 500, day));
-        QVERIFY(!Rent_Already_Posted("101", 501, day));
+        QVERIFY(Rent_Already_Posted(MF->MyConnection1, "101", 500, day));
+        QVERIFY(!Rent_Already_Posted(MF->MyConnection1, "101", 501, day));
     }
 };
 

@@ -86,7 +86,7 @@ class MainWindowTest : public QObject {
                        .arg(lastClosed));
         fx.mf->FormActivate();
         fx.mf->Timer1Timer();
-        QCOMPARE(fx.mf->SB1->Panel(0), date);
+        QCOMPARE(fx.mf->session.businessDate.toString("dd/MM/yyyy"), date);
         QCOMPARE(fx.mf->HotelDailyRate, dailyRate);
         QCOMPARE(fx.mf->ThisHotel, hotel);
     }
@@ -176,7 +176,7 @@ class MainWindowTest : public QObject {
     }
 
     void closeQuestion() {
-        fx.mf->SB1->SetPanel(6, QStringLiteral("سالم"));
+        fx.mf->session.operatorName = QStringLiteral("سالم");
         MessageRecorder rec;
         rec.answer(MsgResult::No);
         QVERIFY(!fx.mf->close());
@@ -288,8 +288,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(fx.mf->ThisHotel, QStringLiteral("Gelvistro"));
         QCOMPARE(fx.mf->Label2->text(), QStringLiteral("1.0.0"));
         QCOMPARE(versionShown, QStringLiteral("1.0.0"));
-        QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("سالم"));
-        QCOMPARE(fx.mf->SB1->Panel(0), QStringLiteral("30/12/1899"));
+        QCOMPARE(fx.mf->session.operatorName, QStringLiteral("سالم"));
+        QCOMPARE(fx.mf->session.businessDate.toString("dd/MM/yyyy"), QStringLiteral("30/12/1899"));
         QCOMPARE(fx.mf->SB2->Panel(3), QStringLiteral("5 = 25.00%"));
         QCOMPARE(fx.mf->ListBox1->count(), 1);
         QVERIFY(fx.mf->ComponentEnabled(QStringLiteral("MN22")));

@@ -87,7 +87,7 @@ class RightsTest : public QObject {
             QCOMPARE(fx.mf->ComponentEnabled(t.component), kept);
         }
         QVERIFY(!fx.mf->ComponentEnabled(QStringLiteral("MN83")));
-        QVERIFY(fx.mf->CanMakeDiscount);  // keeps the last row's value
+        QVERIFY(!fx.mf->CanMakeDiscount);  // no right passes to the next operator
         QVERIFY(!fx.mf->GenCanDeleteRate);
         QVERIFY(!fx.mf->GenF8);
         // Items no right touches keep their state.
@@ -100,7 +100,7 @@ class RightsTest : public QObject {
         FakeWindows windows({"TRecepitForm", "TEmpty_Rooms"});
         fx.grantAll(3, QStringLiteral("سالم"));
         fx.sql(QStringLiteral("update rightsnew set A22=0, A43=0"));
-        fx.mf->SB1->SetPanel(6, QStringLiteral("سالم"));
+        fx.mf->session.operatorName = QStringLiteral("سالم");
         fx.mf->Load_Rights(QStringLiteral("سالم"));
         QVERIFY(!fx.mf->Item(QStringLiteral("MN22"))->isEnabled());
         fx.mf->Item(QStringLiteral("MN22"))->trigger();  // disabled: nothing

@@ -127,7 +127,7 @@ class SigninTest : public QObject {
         QCOMPARE(dlg->result(), int(QDialog::Rejected));
         QCOMPARE(dlg->Edit2->text(), QString());
         QCOMPARE(dlg->CB3->currentText(), QString());
-        QCOMPARE(fx.mf->SB1->Panel(6), QString());
+        QCOMPARE(fx.mf->session.operatorName, QString());
         QVERIFY(!Program::Terminated());
     }
 
@@ -172,9 +172,13 @@ class SigninTest : public QObject {
         signIn(id, password);
         QCOMPARE(rec.texts(), QStringList());
         QCOMPARE(dlg->result(), int(QDialog::Accepted));
-        QCOMPARE(fx.mf->SB1->Panel(9), shift);
-        QCOMPARE(fx.mf->SB1->Panel(12), id);
-        QCOMPARE(fx.mf->SB1->Panel(6), dlg->CB1->currentText());
+        QCOMPARE(fx.mf->session.shiftText(), shift);
+        QCOMPARE(QString::number(fx.mf->session.operatorId), id);
+        QCOMPARE(fx.mf->session.operatorName, dlg->CB1->currentText());
+        // The status bar shows the session.
+        QCOMPARE(fx.mf->SB1->PanelLabel(6)->text(), dlg->CB1->currentText());
+        QCOMPARE(fx.mf->SB1->PanelLabel(9)->text(), shift);
+        QCOMPARE(fx.mf->SB1->PanelLabel(12)->text(), id);
         QCOMPARE(fx.mf->OperatorIDNo, id.toInt());
         QCOMPARE(fx.mf->OperatorLevel, naf ? 9 : 3);
         QCOMPARE(fx.sql(QStringLiteral("select NAF from NAFlag")).toInt(), naf);
@@ -194,7 +198,7 @@ class SigninTest : public QObject {
         MessageRecorder rec;
         signIn(QStringLiteral("12"), password);
         QCOMPARE(rec.texts(), QStringList());
-        QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("عربي"));
+        QCOMPARE(fx.mf->session.operatorName, QStringLiteral("عربي"));
     }
 
     void builtInPasswordsAreSettings() {
@@ -203,11 +207,11 @@ class SigninTest : public QObject {
                             "\nsupport=" + sha1Hex("Sup-port77") + "\n");
         MessageRecorder rec;
         signIn(QStringLiteral("3"), QString::fromLatin1(master));
-        QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("مبرمج النظام"));
-        QCOMPARE(fx.mf->SB1->Panel(12), QStringLiteral("0"));
-        QCOMPARE(fx.mf->SB1->Panel(9), QStringLiteral("000001"));
+        QCOMPARE(fx.mf->session.operatorName, QStringLiteral("مبرمج النظام"));
+        QCOMPARE(QString::number(fx.mf->session.operatorId), QStringLiteral("0"));
+        QCOMPARE(fx.mf->session.shiftText(), QStringLiteral("000001"));
         signIn(QStringLiteral("3"), QStringLiteral("Sup-port77"));
-        QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("Tech-Support"));
+        QCOMPARE(fx.mf->session.operatorName, QStringLiteral("Tech-Support"));
         QCOMPARE(rec.texts(), QStringList());
         // Both sign-ins are in the operation log under their identity.
         const QStringList rows = traceop();
@@ -230,7 +234,7 @@ class SigninTest : public QObject {
         // Name typed, no ID: the check of the rights row cannot read an ID.
         QVERIFY_THROWS_EXCEPTION(std::exception, signIn(QString(), QString::fromLatin1(master),
                                                         QStringLiteral("أي اسم")));
-        QCOMPARE(fx.mf->SB1->Panel(6), QString());
+        QCOMPARE(fx.mf->session.operatorName, QString());
         QCOMPARE(traceRows(), 1);
     }
 
@@ -291,8 +295,8 @@ class SigninTest : public QObject {
 
     void signOutScreen() {
         SecretsFile secrets("[passwords]\nlogoff=" + sha1Hex("unlock0123456789") + "\n");
-        fx.mf->SB1->SetPanel(6, QStringLiteral("سالم"));
-        fx.mf->SB1->SetPanel(12, QStringLiteral("3"));
+        fx.mf->session.operatorName = QStringLiteral("سالم");
+        fx.mf->session.operatorId = 3;
         fx.mf->OperatorIDNo = 3;
         MessageRecorder rec;
         TTemp_LogOff screen(fx.mf.get());
@@ -305,9 +309,10 @@ class SigninTest : public QObject {
         screen.Edit2->setText(QStringLiteral("unlock0123456789"));
         screen.SpeedButton1Click();
         QCOMPARE(screen.result(), int(QDialog::Accepted));
-        QCOMPARE(fx.mf->SB1->Panel(6), QStringLiteral("مبرمج النظام"));
-        QCOMPARE(fx.mf->SB1->Panel(9), QStringLiteral("000000"));  // last closed, none yet
-        QCOMPARE(fx.mf->SB1->Panel(12), QStringLiteral("3"));
+        QCOMPARE(fx.mf->session.operatorName, QStringLiteral("مبرمج النظام"));
+        // The open shift stays the one after the last closed (none yet).
+        QCOMPARE(fx.mf->session.shiftText(), QStringLiteral("000001"));
+        QCOMPARE(QString::number(fx.mf->session.operatorId), QStringLiteral("3"));
         QCOMPARE(fx.mf->OperatorIDNo, 3);
         QCOMPARE(traceRows(), 1);
         QVERIFY(!Program::Terminated());

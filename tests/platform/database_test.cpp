@@ -1,7 +1,12 @@
 #include <QtTest>
+#include <type_traits>
 
 #include "TestDb.h"
 #include "platform/Database.h"
+
+// Amounts are never bound as floating-point numbers.
+static_assert(!std::is_assignable_v<db::Param&, double>);
+static_assert(!std::is_assignable_v<db::Param&, float>);
 
 // The data-access layer against the private server: binding, Arabic text as
 // Windows-1256 bytes, navigation, transactions and errors.
@@ -16,7 +21,8 @@ class DatabaseTest : public QObject {
         conn = TestDb::connect(dbName);
         conn->ExecSQL(
             "CREATE TABLE probe (id INT AUTO_INCREMENT PRIMARY KEY, name VARCHAR(100), "
-            "amount DECIMAL(18,3) DEFAULT 0, d DATE, t TIME, dt DATETIME, n INT) "
+            "amount DECIMAL(18,3) DEFAULT 0, rate DECIMAL(18,4) DEFAULT 0, d DATE, t TIME, "
+            "dt DATETIME, n INT) "
             "ENGINE=InnoDB DEFAULT CHARSET=latin1");
     }
     void init() { conn->ExecSQL("DELETE FROM probe"); }
@@ -149,6 +155,181 @@ class DatabaseTest : public QObject {
         q.Close();
         q.Open();
         QCOMPARE(q("c").AsInteger(), 1);
+    }
+
+    void parameterNeverSetIsRefusedClearIsNull() {
+        db::Query q(conn.get());
+        q.SQL.Add("insert into probe (name, n) values (:X1, :X2)");
+        q["X1"] = QString("never written");
+        try {
+            q.ExecSQL();
+            QFAIL("a parameter without a value ran");
+        } catch (const db::Error& e) {
+            QCOMPARE(e.parameter(), QString("X2"));
+        }
+        QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"), QStringList{"0"});
+        q["X2"].Clear();
+        QCOMPARE(q.ExecSQL(), 1);
+        QCOMPARE(TestDb::rows(*conn, "select name, n is null from probe"),
+                 QStringList{"never written|1"});
+    }
+
+    void amountsTravelAsMoneyOnly() {
+        db::Query q(conn.get());
+        q.SQL.Add("insert into probe (amount, rate) values (:A, :R)");
+        q["A"] = QVariant(12.5);  // a double smuggled in through a variant
+        q["R"] = 1;
+        QVERIFY_THROWS_EXCEPTION(db::Error, q.ExecSQL());
+        q["A"] = Money::parse("1234567890.125");
+        q["R"] = QString("1.2345");
+        q.ExecSQL();
+        q.SQL.Clear();
+        q.SQL.Add("select amount, rate, amount * 2 twice from probe");
+        q.Open();
+        QCOMPARE(q("amount").AsMoney(), Money::fromFils(1234567890125));
+        QCOMPARE(q("twice").AsMoney(), Money::fromFils(2469135780250));
+        QVERIFY_THROWS_EXCEPTION(db::Error, q("amount").AsFloat());
+        QCOMPARE(q("rate").AsFloat(), 1.2345);
+    }
+
+    // A character Windows-1256 lacks is stored as its faithful equivalent or
+    // refused, naming the character and the parameter; nothing is written then.
+    void textTheCodePageCannotHold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("storedHex");  // empty: refused
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("arabic") << QString::fromUtf8("علي") << QByteArray("DAE1ED") << QString();
+        QTest::newRow("persian yeh")
+            << QString::fromUtf8("علی") << QByteArray("DAE1ED") << QString();
+        QTest::newRow("persian kaf")
+            << QString::fromUtf8("کمال") << QByteArray("DFE3C7E1") << QString();
+        QTest::newRow("arabic-indic digits")
+            << QString::fromUtf8("غرفة ١٠٢") << QByteArray("DBD1DDC920313032") << QString();
+        QTest::newRow("persian digits")
+            << QString::fromUtf8("۴۵۶") << QByteArray("343536") << QString();
+        QTest::newRow("lam-alef form") << QString::fromUtf8("ﻻ") << QByteArray("E1C7") << QString();
+        QTest::newRow("french letters")
+            << QString::fromUtf8("Hélène Gül") << QByteArray("48E96CE86E652047FC6C") << QString();
+        QTest::newRow("turkish dotless i")
+            << QString::fromUtf8("Yılmaz") << QByteArray() << QString::fromUtf8("ı");
+        QTest::newRow("turkish s cedilla")
+            << QString::fromUtf8("Şahin") << QByteArray() << QString::fromUtf8("Ş");
+        QTest::newRow("emoji") << QString::fromUtf8("نزيل 😀") << QByteArray()
+                               << QString::fromUtf8("😀");
+    }
+    void textTheCodePageCannotHold() {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, storedHex);
+        QFETCH(QString, refused);
+        db::Query q(conn.get());
+        q.SQL.Add("insert into probe (name, n) values (:GuestName, 1)");
+        q["GuestName"] = text;
+        if (refused.isEmpty()) {
+            q.ExecSQL();
+            QCOMPARE(TestDb::rows(*conn, "select HEX(name), n from probe"),
+                     QStringList{QString::fromLatin1(storedHex) + "|1"});
+            return;
+        }
+        try {
+            q.ExecSQL();
+            QFAIL("the text was written");
+        } catch (const db::Error& e) {
+            QCOMPARE(e.text(),
+                     QString::fromUtf8("لا يمكن حفظ الحرف «%1» في قاعدة البيانات").arg(refused));
+            QCOMPARE(e.parameter(), QString("GuestName"));
+        }
+        QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"), QStringList{"0"});
+    }
+
+    // Passwords reach the server as typed, whatever quotes, blanks and
+    // backslashes they hold; a wrong one is still refused.
+    void passwordsWithQuotesBlanksAndBackslashes() {
+        const QStringList passwords = {"it's a \"pass\" word", "back\\slash\\", "'", "''x y'",
+                                       " lead and trail ",     "a=b c=d"};
+        for (int i = 0; i < passwords.size(); ++i) {
+            const QString user = QString("pw_user%1").arg(i);
+            db::Exec(*conn, "DROP USER IF EXISTS " + user + "@localhost");
+            db::Exec(*conn, "CREATE USER " + user + "@localhost IDENTIFIED BY :P",
+                     {{"P", passwords[i]}});
+            db::Exec(*conn, "GRANT SELECT ON " + dbName + ".* TO " + user + "@localhost");
+            db::Connection c;
+            c.UnixSocket = TestDb::socketPath();
+            c.Username = user;
+            c.Password = passwords[i];
+            c.Database = dbName;
+            c.Open();
+            QCOMPARE(db::Value(c, "select CURRENT_USER()").AsString(), user + "@localhost");
+            db::Connection wrong;
+            wrong.UnixSocket = TestDb::socketPath();
+            wrong.Username = user;
+            wrong.Password = passwords[i] + "x";
+            QVERIFY_THROWS_EXCEPTION(db::Error, wrong.Open());
+            db::Exec(*conn, "DROP USER " + user + "@localhost");
+        }
+    }
+
+    // One-statement helpers bind by name and run on the given connection.
+    void helpersBindRunAndRead() {
+        QCOMPARE(db::Exec(*conn,
+                          "insert into probe (name, amount, n) values (:N, :A, :K), "
+                          "(:N, :A, :K + 1)",
+                          {{"N", QString::fromUtf8("نزيل")}, {"A", Money::fromFils(5)}, {"K", 7}}),
+                 2);
+        QCOMPARE(
+            TestDb::rows(*conn, "select name, amount, n from probe order by n"),
+            QStringList({QString::fromUtf8("نزيل|0.005|7"), QString::fromUtf8("نزيل|0.005|8")}));
+        QCOMPARE(db::Value(*conn, "select max(n) from probe where name= :N",
+                           {{"N", QString::fromUtf8("نزيل")}})
+                     .AsInteger(),
+                 8);
+        QVERIFY(db::Value(*conn, "select n from probe where n > :K", {{"K", 100}}).IsNull());
+        QVERIFY(db::Exists(*conn, "select 1 from probe where n= :K", {{"K", 8}}));
+        QVERIFY(!db::Exists(*conn, "select 1 from probe where n= :K", {{"K", 9}}));
+        db::Query q(conn.get());
+        db::Prepare(q, "delete from probe where n= :K", {{"K", 7}});
+        QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"),
+                 QStringList{"2"});  // not run yet
+        QCOMPARE(q.ExecSQL(), 1);
+        QCOMPARE(TestDb::rows(*conn, "select n from probe"), QStringList{"8"});
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::Exec(*conn, "delete from probe where n= :K"));
+    }
+
+    void namedLockKeepsOtherConnectionsOut() {
+        auto other = TestDb::connect(dbName);
+        const auto otherGets = [&] {
+            try {
+                db::NamedLock l(*other, "quorvintale.test", 0);
+                return true;
+            } catch (const db::Error&) {
+                return false;
+            }
+        };
+        {
+            db::NamedLock held(*conn, "quorvintale.test", 0);
+            QVERIFY(!otherGets());
+        }
+        QVERIFY(otherGets());  // released at the end of its scope
+        try {
+            db::NamedLock held(*conn, "quorvintale.test", 0);
+            QVERIFY(!otherGets());
+            throw std::runtime_error("handler failed");
+        } catch (const std::runtime_error&) {
+        }
+        QVERIFY(otherGets());  // released when an exception left its scope
+        db::NamedLock held(*other, "quorvintale.test", 0);
+        QVERIFY_THROWS_EXCEPTION(db::Error, db::NamedLock{*conn, "quorvintale.test", 0});
+    }
+
+    void namedLockLeavesTheTransactionOpen() {
+        auto other = TestDb::connect(dbName);
+        {
+            db::Transaction tr(*conn);
+            conn->ExecSQL("insert into probe (n) values (1)");
+            db::NamedLock lock(*conn, "quorvintale.test", 0);
+            conn->ExecSQL("insert into probe (n) values (2)");
+            QCOMPARE(TestDb::rows(*other, "select count(*) from probe"), QStringList{"0"});
+        }  // rolled back, lock and all
+        QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"), QStringList{"0"});
     }
 
     void tableNamesIgnoreLetterCase() {

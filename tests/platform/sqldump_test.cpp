@@ -135,6 +135,65 @@ class SqlDumpTest : public QObject {
         QVERIFY(!QFile::exists(file));
     }
 
+    // Another desk checks a guest in while the backup runs: the guest and its
+    // rent line are in the backup both or neither (here neither: the backup
+    // holds the database as it was when it started), and that desk is not
+    // held up.
+    void backupIsOneSnapshotWhileOtherDesksWrite() {
+        const auto checkIn = [](db::Connection& c, int folio, const QString& name) {
+            db::Transaction tr(c);
+            db::Exec(c,
+                     "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, EnterD, ETime) "
+                     "VALUES (:N, :R, :F, :F, '2026-12-13', '14:00:00')",
+                     {{"N", name}, {"R", QString::number(100 + folio)}, {"F", folio}});
+            db::Exec(
+                c,
+                "INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, Debit) "
+                "VALUES (:F, :F, :R, 1, '2026-12-13', '14:00:00', :D)",
+                {{"R", QString::number(100 + folio)}, {"F", folio}, {"D", Money::fromFils(25500)}});
+            tr.commit();
+        };
+        checkIn(*conn, 1, QString::fromUtf8("نزيل أول"));
+        const QString guests = QStringLiteral("SELECT * FROM TenantD ORDER BY ID");
+        const QString lines = QStringLiteral("SELECT * FROM NewDaily ORDER BY Sn");
+        const QStringList guestsBefore = TestDb::rows(*conn, guests);
+        const QStringList linesBefore = TestDb::rows(*conn, lines);
+
+        auto otherDesk = TestDb::connect(source);
+        otherDesk->ExecSQL("SET SESSION lock_wait_timeout=5, innodb_lock_wait_timeout=5");
+        bool written = false;
+        const QString file = path(QStringLiteral("snapshot.sql"));
+        SqlDump::Backup(*conn, file, {QStringLiteral("NewDaily"), QStringLiteral("TenantD")},
+                        [&](int) {
+                            if (written) return;
+                            checkIn(*otherDesk, 2, QString::fromUtf8("نزيل ثان"));
+                            written = true;
+                        });
+        QVERIFY(written);
+        QCOMPARE(TestDb::rows(*conn, guests).size(), 2);
+        QCOMPARE(TestDb::rows(*conn, lines).size(), 2);
+
+        const QString target = emptyDatabase(*conn);
+        conn->ChangeDatabase(target);
+        SqlDump::Restore(*conn, file);
+        QCOMPARE(TestDb::rows(*conn, guests), guestsBefore);
+        QCOMPARE(TestDb::rows(*conn, lines), linesBefore);
+        conn->ChangeDatabase(source);
+        db::Exec(*conn, "DELETE FROM TenantD");
+        db::Exec(*conn, "DELETE FROM NewDaily");
+    }
+
+    // The snapshot cannot be taken inside the caller's own transaction
+    // without committing it: the backup refuses and the work stays open.
+    void backupRefusedInsideATransaction() {
+        db::Transaction tr(*conn);
+        db::Exec(*conn, "INSERT INTO unlisted VALUES (2)");
+        QVERIFY_THROWS_EXCEPTION(db::Error,
+                                 SqlDump::Backup(*conn, path(QStringLiteral("intr.sql"))));
+        QVERIFY(conn->InTransaction());
+        QCOMPARE(TestDb::rows(*conn, "SELECT x FROM unlisted ORDER BY x"), QStringList({"1", "2"}));
+    }  // rolled back
+
     // A dump written by the stock dump program, with its executable comments,
     // locks and a trigger between DELIMITER lines, restores through Restore.
     void stockDumpRestores() {

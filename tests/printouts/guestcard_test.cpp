@@ -152,6 +152,88 @@ class GuestCardTest : public QObject {
         for (const QString& t : texts) QVERIFY2(lines.contains(t), qPrintable(t));
     }
 
+    // Each caption's value stands on the caption's own line: the texts whose
+    // middle lies within the caption's height, captions left out, are exactly
+    // that value. A value printed on another caption's line fails.
+    void valuesStandOnTheirCaptionsLines_data() {
+        QTest::addColumn<int>("document");
+        QTest::addColumn<QStringList>("captions");  // "caption|English caption|value"
+        QTest::newRow("registration card") << 0
+                                           << QStringList{"رقـم الغرفــة|Room No|101",
+                                                          "تاريخ المغادرة|Departure On|13/03/2026",
+                                                          "اسم النزيل|Guest Name|عمر المختار",
+                                                          "اسم الام|Mother's Name|فاطمة",
+                                                          "الجنسيـــة|Nationality|ليبي",
+                                                          "المهنــــــــة|Occupation|مهندس",
+                                                          "رقم الجواز|Passport No|LY123456",
+                                                          "تاريخ الوصول|Arrival Date|12/03/2026",
+                                                          "تاريخ الميلاد|Date of Birth|01/01/1980",
+                                                          "قـــــادم من|Arrival From|مصراتة",
+                                                          "مكان الميلاد|Birth Place|بنغازي",
+                                                          "متجه الــــــى|Departure To|سرت",
+                                                          "العنــــــــوان|Address|طرابلس",
+                                                          "بريد الكتروني|Email|omar@example.com",
+                                                          "الجهـــــــــة|Company|نقدي"};
+        QTest::newRow("guest card")
+            << 1
+            << QStringList{
+                   "اسم النزيل||سالم",          "الجنسيـــة||تونسي",         "رقم الجواز||TN1",
+                   "تاريخ الميلاد||02/02/1990", "مكان الميلاد||صفاقس",       "المهنــــــــة||طبيب",
+                   "مكان الاقامـــة||طرابلس",   "طريقة الدفـع||شركة الواحة", "رقـم الغرفــة||103",
+                   "تاريخ الوصول||01/02/2026",  "تاريخ المغادرة||04/02/2026"};
+    }
+
+    void valuesStandOnTheirCaptionsLines() {
+        QFETCH(int, document);
+        QFETCH(QStringList, captions);
+        FormRecorder forms;
+        TGuestCard c;
+        Report r;
+        if (document == 0) {
+            c.PrintRegisterationCard("", "فندق جلفيسترو", "Gelvistro Hotel", "عمر المختار", "فاطمة",
+                                     "ليبي", "LY123456", "01/01/1980", "بنغازي", "مهندس", "طرابلس",
+                                     "نقدي", "101", "12/03/2026", "13/03/2026", "مصراتة", "سرت",
+                                     "omar@example.com");
+            r = c.RegisterationCard();
+        } else {
+            c.PrintGuestCard("فندق جلفيسترو", "سالم", "تونسي", "TN1", "02/02/1990", "صفاقس", "طبيب",
+                             "طرابلس", "شركة الواحة", "103", "01/02/2026", "04/02/2026");
+            r = c.GuestCard();
+        }
+        QStringList captionTexts;
+        for (const QString& line : captions) captionTexts << line.section('|', 0, 1).split('|');
+        const auto texts = [&] {
+            QList<const Report::Item*> out;
+            for (const Report::Item& i : r.PageHeader.items)
+                if (i.kind == Report::Item::Kind::Text) out << &i;
+            return out;
+        }();
+        const auto itemOf = [&](const QString& text) -> const Report::Item* {
+            for (const Report::Item* i : texts)
+                if (i->text == text) return i;
+            return nullptr;
+        };
+        for (const QString& line : captions) {
+            const QString arabic = line.section('|', 0, 0), english = line.section('|', 1, 1),
+                          value = line.section('|', 2, 2);
+            const Report::Item* caption = itemOf(arabic);
+            QVERIFY2(caption, qPrintable(arabic));
+            QStringList onLine;
+            for (const Report::Item* i : texts) {
+                const double middle = i->rect.center().y();
+                if (middle > caption->rect.top() && middle < caption->rect.bottom() &&
+                    !captionTexts.contains(i->text))
+                    onLine << i->text;
+            }
+            QCOMPARE(onLine, QStringList{value});
+            if (!english.isEmpty()) {
+                const Report::Item* e = itemOf(english);
+                QVERIFY2(e, qPrintable(english));
+                QCOMPARE(e->rect.center().y(), caption->rect.center().y());
+            }
+        }
+    }
+
     void registrationCardPdfHoldsTheArabicName() {
         TGuestCard c;
         const QString text = pdfText(registration(c).RegisterationCard());

@@ -19,9 +19,9 @@ struct DemoDesk {
         check->ExecSQL("DELETE FROM DailyStatementNew");
         check->ExecSQL("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
         TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(6, "admin");
-        MF->SB1->SetPanel(9, "000005");
-        MF->SB1->SetPanel(12, "2");
+        MF->session.operatorName = "admin";
+        MF->session.shiftNo = 5;
+        MF->session.operatorId = 2;
         MF->OperatorIDNo = 2;
         MF->OperatorLevel = 1;
         MF->NewMainOperatorID = 2;

@@ -171,6 +171,225 @@ class CheckInFormTest : public QObject {
         QCOMPARE(form->MajorGuest, 0);
     }
 
+    // After a save and after "تراجع": which fields are emptied and which
+    // keep what was typed (dates: back to the business date).
+    void fieldsAfterSaveAndCancel_data() {
+        QTest::addColumn<bool>("saving");
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("save") << true
+                              << QStringList{
+                                     "e3 emptied",    "InvNoLabel emptied", "Edit3 emptied",
+                                     "e1 emptied",    "CB11 emptied",       "CB1 emptied",
+                                     "RG1 kept",      "edtMotherName kept", "DTP3 business day",
+                                     "e2 emptied",    "Edit9 emptied",      "E8 emptied",
+                                     "E7 emptied",    "Edit1 emptied",      "ED9 emptied",
+                                     "Edit5 emptied", "E9 emptied",         "Edit8 emptied",
+                                     "edtphone kept", "edt1 kept",          "DTP4 kept",
+                                     "CCBB1 emptied", "E66 emptied",        "E6 emptied",
+                                     "Edit6 emptied", "Edit2 emptied",      "Edit4 emptied"};
+        QTest::newRow("cancel")
+            << false
+            << QStringList{
+                   "e3 emptied",    "InvNoLabel kept", "Edit3 kept",    "e1 emptied",
+                   "CB11 emptied",  "CB1 emptied",     "RG1 kept",      "edtMotherName emptied",
+                   "DTP3 kept",     "e2 emptied",      "Edit9 emptied", "E8 emptied",
+                   "E7 emptied",    "Edit1 emptied",   "ED9 emptied",   "Edit5 emptied",
+                   "E9 emptied",    "Edit8 emptied",   "edtphone kept", "edt1 kept",
+                   "DTP4 kept",     "CCBB1 kept",      "E66 emptied",   "E6 emptied",
+                   "Edit6 emptied", "Edit2 emptied",   "Edit4 kept"};
+    }
+
+    void fieldsAfterSaveAndCancel() {
+        QFETCH(bool, saving);
+        QFETCH(QStringList, states);
+        typeRoom("101");
+        form->CB11->setFocus();  // fills the nationality lists
+        form->e1->setFocus();
+        form->RG1->setCurrentIndex(1);
+        choose(form->CB1, "ليبي");
+        choose(form->E6, "نقدي");
+        choose(form->CCBB1, "نزلاء");
+        const QMap<QLineEdit*, QString> edits = {{form->Edit3, "R90"},
+                                                 {form->e1, "محمد علي الطاهر"},
+                                                 {form->edtMotherName, "فاطمة"},
+                                                 {form->e2, "LY445566"},
+                                                 {form->Edit9, "119800517"},
+                                                 {form->Edit5, "m@example.ly"},
+                                                 {form->Edit8, "شركة البريقة"},
+                                                 {form->edtphone, "0912223344"},
+                                                 {form->edt1, "2"},
+                                                 {form->Edit6, "5001"},
+                                                 {form->Edit2, "TR-12"},
+                                                 {form->Edit4, "غرفة هادئة"}};
+        for (auto i = edits.begin(); i != edits.end(); ++i) i.key()->setText(i.value());
+        const QMap<QComboBox*, QString> boxes = {{form->E8, "مهندس"},
+                                                 {form->E7, "طرابلس"},
+                                                 {form->Edit1, "مصراتة"},
+                                                 {form->ED9, "سرت"},
+                                                 {form->E9, "بنغازي"}};
+        for (auto i = boxes.begin(); i != boxes.end(); ++i) i.key()->setEditText(i.value());
+        form->DTP3->setDate(QDate(1980, 5, 17));
+        form->DTP4->setDate(QDate(2025, 3, 12));
+        const auto text = [](QObject* o) -> QString {
+            if (auto* e = qobject_cast<QLineEdit*>(o)) return e->text();
+            if (auto* c = qobject_cast<QComboBox*>(o)) return c->currentText();
+            if (auto* d = qobject_cast<QDateEdit*>(o)) return d->date().toString("dd/MM/yyyy");
+            if (auto* l = qobject_cast<QLabel*>(o)) return l->text() == "000000" ? "" : l->text();
+            return "?";
+        };
+        const QList<QObject*> order = {
+            form->e3,       form->InvNoLabel,    form->Edit3, form->e1,    form->CB11,  form->CB1,
+            form->RG1,      form->edtMotherName, form->DTP3,  form->e2,    form->Edit9, form->E8,
+            form->E7,       form->Edit1,         form->ED9,   form->Edit5, form->E9,    form->Edit8,
+            form->edtphone, form->edt1,          form->DTP4,  form->CCBB1, form->E66,   form->E6,
+            form->Edit6,    form->Edit2,         form->Edit4};
+        QMap<QObject*, QString> before;
+        for (QObject* o : order) {
+            before[o] = text(o);
+            QVERIFY2(!before[o].isEmpty(), qPrintable(o->objectName()));
+            QVERIFY2(before[o] != "10/03/2025", qPrintable(o->objectName()));
+        }
+
+        if (saving)
+            QTest::mouseClick(form->B1, Qt::LeftButton);
+        else
+            QTest::mouseClick(form->B2, Qt::LeftButton);
+        if (saving) QCOMPARE(msgs->last(), "تم تسجيل بيانات هذا النزيل  بنجاح");
+
+        QStringList actual;
+        for (QObject* o : order) {
+            const QString now = text(o);
+            const QString state = now.isEmpty()         ? "emptied"
+                                  : now == before[o]    ? "kept"
+                                  : now == "10/03/2025" ? "business day"
+                                                        : "changed to " + now;
+            actual << o->objectName() + " " + state;
+        }
+        QCOMPARE(actual, states);
+    }
+
+    // Leaving a look-up field: the typed value, the message (none when the
+    // value is known), and what the field and its partner show afterwards.
+    // The partner is the parallel list (party, nationality) or, for the
+    // temporary account, the field's hint.
+    void lookUpFieldsWhenLeft_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("preset");  // the partner's choice before typing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("fieldAfter");
+        QTest::addColumn<QString>("partnerAfter");
+        const QString noAccount = "لا يوجد حساب مؤقت بهذا الرقم";
+        QTest::newRow("account unknown") << "Edit6"
+                                         << ""
+                                         << "99" << noAccount << "99" << noAccount;
+        QTest::newRow("account of a room") << "Edit6"
+                                           << ""
+                                           << "101" << noAccount << "101" << noAccount;
+        QTest::newRow("account open") << "Edit6"
+                                      << ""
+                                      << "5001"
+                                      << ""
+                                      << "5001"
+                                      << "حساب شركة النفط";
+        QTest::newRow("party unknown") << "E6"
+                                       << "2"
+                                       << "شركة مجهولة"
+                                       << "لا توجد جهة بهذا الاسم"
+                                       << "شركة مجهولة"
+                                       << "";
+        // a listed name typed: its ID is taken, as when chosen
+        QTest::newRow("party listed") << "E6"
+                                      << "2"
+                                      << "نقدي"
+                                      << ""
+                                      << "نقدي"
+                                      << "0";
+        QTest::newRow("party ID active") << "E66"
+                                         << ""
+                                         << "1"
+                                         << ""
+                                         << "1"
+                                         << "شركة الواحة للخدمات النفطية";
+        QTest::newRow("party ID inactive") << "E66"
+                                           << ""
+                                           << "4"
+                                           << ""
+                                           << "4"
+                                           << "";
+        QTest::newRow("party ID unknown") << "E66"
+                                          << ""
+                                          << "77"
+                                          << ""
+                                          << "77"
+                                          << "";
+        QTest::newRow("nationality unknown") << "CB1"
+                                             << "2"
+                                             << "مريخي"
+                                             << "لا توجد جنسية بهذا الاسم"
+                                             << "مريخي"
+                                             << "";
+        QTest::newRow("nationality listed") << "CB1"
+                                            << "2"
+                                            << "تونسي"
+                                            << ""
+                                            << "تونسي"
+                                            << "3";
+        QTest::newRow("nationality ID") << "CB11"
+                                        << ""
+                                        << "3"
+                                        << ""
+                                        << "3"
+                                        << "تونسي";
+        QTest::newRow("nationality ID emptied") << "CB11"
+                                                << "2"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "";
+    }
+
+    void lookUpFieldsWhenLeft() {
+        QFETCH(QString, field);
+        QFETCH(QString, preset);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, fieldAfter);
+        QFETCH(QString, partnerAfter);
+        db::Query q(check.get());
+        q.SQL.Add("INSERT INTO TenantD (TenantN, RoomNo, PF) VALUES (:X1, '5001', 400)");
+        q["X1"] = QString("حساب شركة النفط");
+        q.ExecSQL();
+        exec("INSERT INTO TenantD (TenantN, RoomNo, PF) VALUES ('x', '101', 401)");
+        QWidget* w = form->findChild<QWidget*>(field);
+        QVERIFY(w);
+        QComboBox* box = qobject_cast<QComboBox*>(w);
+        QComboBox* partner = field == "E6"     ? form->E66
+                             : field == "E66"  ? form->E6
+                             : field == "CB1"  ? form->CB11
+                             : field == "CB11" ? form->CB1
+                                               : nullptr;
+        if (partner == form->CB11 || partner == form->CB1) form->CB11->setFocus();  // the lists
+        if (!preset.isEmpty()) {
+            QComboBox* ids = partner == form->CB11 || field == "CB11" ? form->CB11 : form->E66;
+            choose(ids, preset);
+        }
+        w->setFocus();
+        if (box)
+            box->setEditText(typed);
+        else
+            static_cast<QLineEdit*>(w)->setText(typed);
+        form->Edit2->setFocus();  // leaving the field
+
+        QCOMPARE(msgs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty()) QCOMPARE(msgs->records.last().icon, MsgIcon::Error);
+        QCOMPARE(box ? box->currentText() : static_cast<QLineEdit*>(w)->text(), fieldAfter);
+        QCOMPARE(partner ? partner->currentText() : w->toolTip(), partnerAfter);
+        // A refused account keeps the focus.
+        QCOMPARE(QApplication::focusWidget(),
+                 field == "Edit6" && !message.isEmpty() ? w : form->Edit2);
+    }
+
     void changedRoomMustBeCheckedAgain() {
         typeRoom("101");
         form->e3->setFocus();
@@ -257,9 +476,7 @@ class CheckInFormTest : public QObject {
     void nationalityPickedInTheNationsWindowStays() {
         windows->handler = [](QDialog& d) {
             auto& n = static_cast<TNations&>(d);
-            n.PickedID = "2";
-            n.PickedNation = "مصري";
-            n.PickedENation = "Egyptian";
+            n.Picked = {"2", "مصري", "Egyptian"};
             n.accept();
             return int(QDialog::Accepted);
         };

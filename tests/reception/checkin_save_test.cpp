@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "DemoDesk.h"
+#include "RowCheck.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/Functions.h"
@@ -10,25 +11,37 @@
 #include "reception/CheckInSave.h"
 
 // Registering guests on the demo hotel: the rows a check-in writes, the
-// refusals that write nothing, the hour rules of the first night, and
-// invoice numbers across workstations. The business date is 10/03/2025.
+// refusals that write nothing and the order in which they speak, the hour
+// rules of the first night, and invoice numbers across workstations. The
+// business date is 10/03/2025.
 namespace {
 
 const QDate kBusiness(2025, 3, 10);
 const QStringList kTables = {"Portfolio", "TenantD", "NewDaily",   "InvDetails", "Status",
                              "InvNo",     "Traceop", "PersonInfo", "Jobs",       "Places"};
 
+// A walk-in with every field of the form filled, each with its own value, so
+// that a value written into the wrong column shows.
 CheckInEntry WalkIn(const QString& room = "101", const QString& name = "محمد علي الطاهر") {
     CheckInEntry e;
     e.room = room;
     e.guestName = name;
-    e.nationId = "1";
+    e.nationId = "3";
     e.gender = e.genderText = "ذكر";
     e.birthDate = QDate(1980, 5, 17);
     e.passport = "LY445566";
+    e.nationalId = "119800517";
     e.job = "مهندس";
     e.birthPlace = "طرابلس";
+    e.comeFrom = "مصراتة";
+    e.goingTo = "سرت";
+    e.email = "m.taher@example.ly";
     e.address = "بنغازي";
+    e.company = "شركة البريقة";
+    e.phone = "0912223344";
+    e.motherName = "فاطمة";
+    e.tripNo = "TR-12";
+    e.notes = "غرفة هادئة";
     e.arrival = kBusiness;
     e.departure = kBusiness.addDays(2);
     e.guestType = 0;
@@ -55,12 +68,50 @@ class CheckInSaveTest : public QObject {
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     QString one(const QString& sql) { return rows(sql).value(0); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
+    QVariantMap row(const QString& sql) { return readRow(*check, sql); }
 
     QByteArray snapshot() {
         QByteArray all;
         for (const QString& t : kTables)
             all += TestDb::client(dbName, ("SELECT * FROM " + t + ";").toLatin1());
         return all;
+    }
+    // Every row of the hotel that a save for `room` must leave as it is.
+    QByteArray otherRooms(const QString& room) {
+        const QString r = "'" + room + "'";
+        return TestDb::client(
+            dbName, ("SELECT * FROM TenantD WHERE RoomNo<>" + r + " ORDER BY ID;" +
+                     "SELECT * FROM NewDaily WHERE Room<>" + r + " ORDER BY Sn;" +
+                     "SELECT * FROM InvDetails WHERE ROOM<>" + r + " ORDER BY Sn;" +
+                     "SELECT * FROM Status WHERE Room<>" + r + " ORDER BY Room;" +
+                     "SELECT * FROM Portfolio WHERE RoomNo NOT IN (" + r + ", '109') ORDER BY PF;" +
+                     "SELECT * FROM Details WHERE ReservNo<>'R77' ORDER BY ReservNo;" +
+                     "SELECT * FROM DailyReserv WHERE ReserveNo<>'R77' ORDER BY ReserveNo;")
+                        .toUtf8());
+    }
+
+    // Another stay in room 102 (folio 250, invoice 30) with its night of
+    // 10/03 posted, a folio row left behind by room 109, and two bookings.
+    void neighbours() {
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, ExitDate, "
+            "GStatus, Single, ShiftNo, OpID) VALUES (1, 'Hans Berger', '102', 250, 30, 1, "
+            "'2025-03-09', '2025-03-15', 1, 1, 4, 3)");
+        exec("INSERT INTO Portfolio (PF, RoomNo) VALUES (250, '102'), (251, '109')");
+        exec("UPDATE Status SET Status=1 WHERE Room='102'");
+        exec(
+            "INSERT INTO NewDaily (Sn, PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+            "DocNo, OpID, Debit, AgencyID) VALUES (1, 250, 30, '102', 1, 4, '2025-03-10', "
+            "'08:00:00', 0, 3, 110, 1)");
+        exec(
+            "INSERT INTO InvDetails (Sn, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, PF, "
+            "Invoce_No) VALUES (1, '102', 'rent', 'night of 10/03', 1, 110, 110, '2025-03-10', "
+            "250, 30)");
+        exec(
+            "INSERT INTO Details (ReservNo, Name, agencyID, Todate) VALUES "
+            "('R77', 'Omar', 0, '2025-03-12'), ('R78', 'Lina', 0, '2025-03-13')");
+        exec("INSERT INTO DailyReserv (ReserveNo, ArriveStatus) VALUES ('R77', 0), ('R78', 0)");
+        exec("ALTER TABLE Portfolio AUTO_INCREMENT=300");
     }
 
     CheckInResult save(const CheckInEntry& e, db::Connection* c = nullptr) {
@@ -79,144 +130,309 @@ class CheckInSaveTest : public QObject {
 
     void cleanup() { Clock::setFixed({}); }
 
-    void walkInRegistersTheStay() {
-        const CheckInResult r = save(WalkIn());
-        QVERIFY(r.saved);
-        QCOMPARE(r.invoiceNo, 1);
-        QVERIFY(!r.invoiceChanged);
-        const QString pf = QString::number(r.pf);
-        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio"), QStringList{pf + "|101"});
-        QCOMPARE(rows("SELECT TenantN, EnterD, ETime, ExitDate, NationID, Passport, RoomNo, BD, "
-                      "Invoce_No, PF, GStatus, Single, ShiftNo, OpID, Gender, GuestType, "
-                      "AgencyID FROM TenantD"),
-                 QStringList{"محمد علي الطاهر|10/03/2025|10:00:00|12/03/2025|1|LY445566|101|"
-                             "17/05/1980|1|" +
-                             pf + "|1|1|5|2|ذكر|0|0"});
-        QCOMPARE(rows("SELECT Room, PF, Invoce_No, ServCode, XDate, Debit, Credit, OpID, DocNo "
-                      "FROM NewDaily"),
-                 QStringList{"101|" + pf + "|1|1|10/03/2025|110.000|0.000|2|0"});
-        QCOMPARE(rows("SELECT ROOM, Qty, Price, Total, XDate, PF, Invoce_No, ShiftNo "
-                      "FROM InvDetails"),
-                 QStringList{"101|1|110.000|110.000|10/03/2025|" + pf + "|1|5"});
-        QCOMPARE(one("SELECT Status, Description FROM Status WHERE Room='101'"), "1|مشغولة");
-        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "2");
-        QCOMPARE(rows("SELECT Operator, Operation, Details, PC, RoomNo, PF FROM Traceop "
-                      "ORDER BY SN"),
-                 QStringList({"admin|تسكين نزيل|محمد علي الطاهر 000001|DESK1|101|" + pf,
-                              "admin|نزلاء|محمد علي الطاهر 000001|DESK1|101|" + pf}));
-        QCOMPARE(rows("SELECT TenantN, NationID, BD, Passport FROM PersonInfo"),
-                 QStringList{"محمد علي الطاهر|1|17/05/1980|LY445566"});
-        QCOMPARE(rows("SELECT Job FROM Jobs"), QStringList{"مهندس"});
-        QCOMPARE(rows("SELECT Place FROM Places ORDER BY Place"),
-                 QStringList({"بنغازي", "طرابلس"}));
+    // Every row the first guest of a vacant room writes, column by column;
+    // the rest of the hotel stays as it was.
+    void walkInWritesEveryRow() {
+        neighbours();
+        exec("INSERT INTO InvNo (InvoiceNO) VALUES (41)");
+        MF->NewMainOperatorID = 8;
+        CheckInEntry e = WalkIn();
+        e.agencyId = "2";
+        e.agencyName = "وكالة السفر الدولية";
+        e.tempAccount = "7";
+        e.bookingNo = "R77";
+        e.shownInvoiceNo = 41;
+        const QByteArray others = otherRooms("101");
 
-        // The same person and places again: nothing listed twice.
-        save(WalkIn("102"));
-        QCOMPARE(one("SELECT COUNT(*) FROM PersonInfo"), "1");
-        QCOMPARE(one("SELECT COUNT(*) FROM Places"), "2");
+        const CheckInResult r = save(e);
+        QVERIFY(r.saved);
+        QCOMPARE(r.pf, 300);
+        QCOMPARE(r.invoiceNo, 41);
+        QCOMPARE(r.persons, 1);
+        QVERIFY(!r.invoiceChanged);
+
+        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101'"),
+                   {{"ID", "2"},
+                    {"TenantN", "محمد علي الطاهر"},
+                    {"RoomNo", "101"},
+                    {"PF", "300"},
+                    {"Invoce_No", "41"},
+                    {"AccNo", "7"},
+                    {"AgencyID", "2"},
+                    {"NationID", "3"},
+                    {"EnterD", "2025-03-10"},
+                    {"ETime", "10:00:00"},
+                    {"ExitDate", "2025-03-12"},
+                    {"BD", "17/05/1980"},
+                    {"BP", "طرابلس"},
+                    {"Passport", "LY445566"},
+                    {"NationalID", "119800517"},
+                    {"Gender", "ذكر"},
+                    {"Job", "مهندس"},
+                    {"Address", "بنغازي"},
+                    {"ComeFrom", "مصراتة"},
+                    {"Goingto", "سرت"},
+                    {"Email", "m.taher@example.ly"},
+                    {"GroupName", "TR-12"},
+                    {"Company", "شركة البريقة"},
+                    {"GuestNotes", "غرفة هادئة"},
+                    {"GuestType", "0"},
+                    {"GStatus", "1"},
+                    {"Single", "1"},
+                    {"ShiftNo", "5"},
+                    {"OpID", "2"},
+                    {"Phone", "0912223344"},
+                    {"MotherName", "فاطمة"},
+                    {"paxCount", "0"},
+                    {"Blk", "0"}});
+        compareRow(row("SELECT * FROM PersonInfo"), {{"ID", "1"},
+                                                     {"TenantN", "محمد علي الطاهر"},
+                                                     {"NationID", "3"},
+                                                     {"Gender", "ذكر"},
+                                                     {"BD", "17/05/1980"},
+                                                     {"Passport", "LY445566"},
+                                                     {"Job", "مهندس"},
+                                                     {"BP", "طرابلس"},
+                                                     {"ComeFrom", "مصراتة"},
+                                                     {"Address", "بنغازي"},
+                                                     {"Email", "m.taher@example.ly"},
+                                                     {"Goingto", "سرت"},
+                                                     {"Phone", "0912223344"},
+                                                     {"MotherName", "فاطمة"}});
+        QCOMPARE(rows("SELECT * FROM Jobs"), QStringList{"مهندس"});
+        QCOMPARE(rows("SELECT * FROM Places ORDER BY Place"),
+                 QStringList({"بنغازي", "طرابلس", "مصراتة"}));
+        // The first night: its service line and its folio line.
+        compareRow(row("SELECT * FROM InvDetails WHERE ROOM='101'"),
+                   {{"Sn", "2"},
+                    {"DocNo", "0"},
+                    {"ROOM", "101"},
+                    {"Catagory", "ايجار غرفة"},
+                    {"SERVICE", "ايجار غرفة رقم 101 ليوم 10/03/2025"},
+                    {"Qty", "1"},
+                    {"Price", "110.000"},
+                    {"Total", "110.000"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "10:00:00"},
+                    {"ShiftNo", "5"},
+                    {"PF", "300"},
+                    {"Invoce_No", "41"},
+                    {"Code", "0"},
+                    {"Servcode", "0"}});
+        compareRow(row("SELECT * FROM NewDaily WHERE Room='101'"), {{"Sn", "2"},
+                                                                    {"PF", "300"},
+                                                                    {"Invoce_No", "41"},
+                                                                    {"Room", "101"},
+                                                                    {"ServCode", "1"},
+                                                                    {"ShiftNo", "5"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"XTime", "10:00:00"},
+                                                                    {"DocNo", "0"},
+                                                                    {"CheckedOut", "0"},
+                                                                    {"OpID", "8"},
+                                                                    {"Debit", "110.000"},
+                                                                    {"Credit", "0.000"},
+                                                                    {"AgencyID", "2"},
+                                                                    {"Total", QVariant()}});
+        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails WHERE ROOM='101'"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM NewDaily WHERE Room='101'"), QStringList{"1"});
+        // The check-in and the guest type, in this order.
+        const QStringList operations = {"تسكين نزيل", "نزلاء"};
+        for (int i = 0; i < operations.size(); ++i)
+            compareRow(row(QString("SELECT * FROM Traceop ORDER BY SN LIMIT 1 OFFSET %1").arg(i)),
+                       {{"SN", QString::number(i + 1)},
+                        {"Operator", "admin"},
+                        {"XDate", "2025-03-10"},
+                        {"XTime", "10:00:00"},
+                        {"Operation", operations[i]},
+                        {"Details", "محمد علي الطاهر 000041"},
+                        {"PC", "DESK1"},
+                        {"RoomNo", "101"},
+                        {"PF", "300"}});
+        QCOMPARE(one("SELECT COUNT(*) FROM Traceop"), "2");
+        compareRow(row("SELECT * FROM Status WHERE Room='101'"),
+                   {{"Room", "101"}, {"Status", "1"}, {"Description", "مشغولة"}});
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+                 QStringList({"1", "41", "42"}));
+        // The folio row of the room without guests is gone, the other stay's kept.
+        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+                 QStringList({"250|102", "300|101"}));
+        // The booking arrived; the other booking did not.
+        compareRow(row("SELECT * FROM Details WHERE ReservNo='R77'"), {{"ReservNo", "R77"},
+                                                                       {"Name", "Omar"},
+                                                                       {"agencyID", "0"},
+                                                                       {"FromDate", QVariant()},
+                                                                       {"Todate", "2025-03-12"},
+                                                                       {"RoomType", "0"},
+                                                                       {"AccNo", "0"},
+                                                                       {"Notes", ""},
+                                                                       {"ArrivStatus", "وصـــول"}});
+        compareRow(row("SELECT * FROM DailyReserv WHERE ReserveNo='R77'"),
+                   {{"ReserveNo", "R77"}, {"ArriveStatus", "1"}});
+        QCOMPARE(otherRooms("101"), others);
     }
 
-    void secondGuestJoinsTheStay() {
+    void knownPersonJobAndPlacesAreNotListedTwice() {
+        QVERIFY(save(WalkIn()).saved);
+        const QByteArray lists = TestDb::client(dbName,
+                                                "SELECT * FROM PersonInfo; SELECT * FROM Jobs; "
+                                                "SELECT * FROM Places ORDER BY Place;");
+        CheckInEntry again = WalkIn("103");
+        again.passport = "LY000001";  // the register keeps the first stay's data
+        QVERIFY(save(again).saved);
+        QCOMPARE(TestDb::client(dbName,
+                                "SELECT * FROM PersonInfo; SELECT * FROM Jobs; "
+                                "SELECT * FROM Places ORDER BY Place;"),
+                 lists);
+    }
+
+    // A companion joins the stay: his own row, the persons on every row of
+    // the room, the night re-priced; the stay's other lines and the other
+    // rooms stay as they were.
+    void companionJoinsTheStay() {
+        neighbours();
         const CheckInResult first = save(WalkIn());
+        QVERIFY(first.saved);
+        const QString pf = QString::number(first.pf);
+        // The stay's night of the day before and a charge of today.
+        exec("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, Debit) VALUES (" + pf +
+             ", 1, '101', 1, '2025-03-09', 110), (" + pf + ", 1, '101', 5, '2025-03-10', 25)");
+        const QByteArray others = otherRooms("101");
+        const QByteArray stayLinesSql =
+            "SELECT * FROM NewDaily WHERE Room='101' AND NOT (XDate='2025-03-10' AND "
+            "ServCode=1); SELECT * FROM InvDetails;";
+        const QByteArray stayLines = TestDb::client(dbName, stayLinesSql);
+        QVariantMap mainGuest = row("SELECT * FROM TenantD WHERE RoomNo='101'");
+        QVariantMap night =
+            row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1");
+        const QByteArray invNo = TestDb::client(dbName, "SELECT * FROM InvNo ORDER BY InvoiceNO;");
+
         at(QTime(10, 30));
         CheckInEntry e = WalkIn("101", "سالم الهادي");
-        e.guestType = -1;
+        e.guestType = 1;
+        e.guestTypeText = "ادارة الفندق";
+        e.shownInvoiceNo = 1;
         const CheckInResult second = save(e);
         QVERIFY(second.saved);
         QCOMPARE(second.pf, first.pf);
         QCOMPARE(second.invoiceNo, 1);
-        QCOMPARE(rows("SELECT GStatus, Single, Invoce_No FROM TenantD ORDER BY ID"),
-                 QStringList({"1|2|1", "0|2|1"}));
-        QCOMPARE(one("SELECT COUNT(*) FROM Portfolio"), "1");
-        QCOMPARE(rows("SELECT Debit FROM NewDaily"), QStringList{"130.000"});
-        QCOMPARE(one("SELECT COUNT(*) FROM InvDetails"), "1");
-        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "2");
-        // No guest type chosen: one log row only.
-        QCOMPARE(one("SELECT COUNT(*) FROM Traceop WHERE Details LIKE 'سالم%'"), "1");
+        QCOMPARE(second.persons, 2);
+
+        mainGuest["Single"] = "2";
+        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101' ORDER BY ID LIMIT 1"), mainGuest);
+        QVariantMap companion = mainGuest;
+        companion["ID"] = QString::number(mainGuest["ID"].toInt() + 1);
+        companion["TenantN"] = "سالم الهادي";
+        companion["ETime"] = "10:30:00";
+        companion["GuestType"] = "1";
+        companion["GStatus"] = "0";
+        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101' ORDER BY ID LIMIT 1 OFFSET 1"),
+                   companion);
+        night["Debit"] = "130.000";
+        compareRow(
+            row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1"),
+            night);
+        QCOMPARE(TestDb::client(dbName, stayLinesSql), stayLines);
+        QCOMPARE(one("SELECT COUNT(*) FROM Portfolio WHERE RoomNo='101'"), "1");
+        QCOMPARE(TestDb::client(dbName, "SELECT * FROM InvNo ORDER BY InvoiceNO;"), invNo);
+        // A guest type chosen: two log rows for the companion too.
+        QCOMPARE(
+            rows("SELECT Operation, Details FROM Traceop WHERE Details LIKE 'سالم%' ORDER BY SN"),
+            QStringList({"تسكين نزيل|سالم الهادي 000001", "ادارة الفندق|سالم الهادي 000001"}));
+        QCOMPARE(otherRooms("101"), others);
     }
 
+    void companionWithoutGuestTypeLogsOnce() {
+        QVERIFY(save(WalkIn()).saved);
+        CheckInEntry e = WalkIn("101", "سالم الهادي");
+        e.guestType = -1;
+        QVERIFY(save(e).saved);
+        QCOMPARE(rows("SELECT GuestType FROM TenantD ORDER BY ID"), QStringList({"0", "0"}));
+        QCOMPARE(rows("SELECT Operation FROM Traceop WHERE Details LIKE 'سالم%'"),
+                 QStringList{"تسكين نزيل"});
+    }
+
+    // Each fault alone, and pairs of faults where both checks would refuse:
+    // the first one in the order of the checks speaks.
     void refusalsWriteNothing_data() {
-        QTest::addColumn<QString>("setup");
-        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("faults");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("night audit") << "UPDATE NAFlag SET NAF=1"
-                                     << ""
-                                     << "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى "
-                                        "ينتهي المراجع الليلي"
-                                     << "";
-        QTest::newRow("two letters") << ""
-                                     << "name=مح"
-                                     << "الرجاء ادخال اسم النزيل بصورة صحيحة"
-                                     << "e1";
-        QTest::newRow("arrival after business date") << ""
-                                                     << "arrival=+1"
-                                                     << "تاريخ الوصول غير مطابق لتاريخ اليوم"
-                                                     << "";
-        QTest::newRow("departure before arrival") << ""
-                                                  << "departure=-1"
-                                                  << "تاريخ الوصول اقل من  تاريخ المغادرة"
-                                                  << "";
-        QTest::newRow("prohibited passport")
-            << "INSERT INTO Prohibted (Passport, Name) VALUES ('LY445566', 'x')"
-            << ""
-            << "رقم الجواز موجود في قائمة الممنوعين من السكن"
-            << "e2";
-        QTest::newRow("prohibited name")
-            << "INSERT INTO Prohibted (Passport, Name) VALUES ('', 'محمد علي الطاهر')"
-            << ""
-            << "الاسم موجود في قائمة الممنوعين من السكن"
-            << "e1";
-        QTest::newRow("no party ID") << ""
-                                     << "agencyId="
-                                     << "يجب تحديد طريقة الدفع"
-                                     << "E66";
-        QTest::newRow("no party name") << ""
-                                       << "agencyName="
-                                       << "يجب تحديد طريقة الدفع"
-                                       << "E6";
-        QTest::newRow("unknown party") << ""
-                                       << "unlisted"
-                                       << "لا توجد جهة بهذا الاسم"
-                                       << "";
-        QTest::newRow("second paying party")
-            << "guest of party 1"
-            << ""
-            << "لا يمكن تسكين اكثر من شخص في نفس الغرفة على حساب اكثر من جهة"
-            << "";
+        const QString audit =
+            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+        const QString shortName = "الرجاء ادخال اسم النزيل بصورة صحيحة";
+        const QString lateArrival = "تاريخ الوصول غير مطابق لتاريخ اليوم";
+        const QString departure = "تاريخ الوصول اقل من  تاريخ المغادرة";
+        const QString passport = "رقم الجواز موجود في قائمة الممنوعين من السكن";
+        const QString bannedName = "الاسم موجود في قائمة الممنوعين من السكن";
+        const QString noParty = "يجب تحديد طريقة الدفع";
+        const QString unlisted = "لا توجد جهة بهذا الاسم";
+        const QString twoParties = "لا يمكن تسكين اكثر من شخص في نفس الغرفة على حساب اكثر من جهة";
+        auto add = [](const char* name, const QStringList& faults, const QString& message,
+                      const QString& focus) { QTest::newRow(name) << faults << message << focus; };
+        add("night audit", {"audit"}, audit, "");
+        add("two letters", {"short name"}, shortName, "e1");
+        add("arrival after business date", {"late arrival"}, lateArrival, "");
+        add("departure before arrival", {"early departure"}, departure, "");
+        add("prohibited passport", {"banned passport"}, passport, "e2");
+        add("prohibited name", {"banned name"}, bannedName, "e1");
+        add("no party ID", {"no party ID"}, noParty, "E66");
+        add("no party name", {"no party name"}, noParty, "E6");
+        add("unknown party", {"unlisted party"}, unlisted, "");
+        add("second paying party", {"second party"}, twoParties, "");
+        // both refuse: the earlier check speaks
+        add("audit before name", {"audit", "short name"}, audit, "");
+        add("name before arrival", {"short name", "late arrival"}, shortName, "e1");
+        add("arrival before departure", {"late arrival", "early departure"}, lateArrival, "");
+        add("departure before passport", {"early departure", "banned passport"}, departure, "");
+        add("passport before name ban", {"banned passport", "banned name"}, passport, "e2");
+        add("name ban before party ID", {"banned name", "no party ID"}, bannedName, "e1");
+        add("party ID before party name", {"no party ID", "no party name"}, noParty, "E66");
+        add("party name before unknown party", {"no party name", "unlisted party"}, noParty, "E6");
+        add("unknown party before second party", {"unlisted party", "second party"}, unlisted, "");
+        add("audit before everything",
+            {"second party", "unlisted party", "banned name", "short name", "audit"}, audit, "");
     }
 
     void refusalsWriteNothing() {
-        QFETCH(QString, setup);
-        QFETCH(QString, change);
+        QFETCH(QStringList, faults);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        if (setup == "guest of party 1") {
-            CheckInEntry company = WalkIn("101", "ضيف الشركة");
-            company.agencyId = "1";
-            company.agencyName = Agency_Name(1);
-            QVERIFY(save(company).saved);
-            // Rooms without guests keep their folio rows when the save is refused.
-            exec("INSERT INTO Portfolio (RoomNo) VALUES ('109')");
-        } else if (!setup.isEmpty()) {
-            db::Query q(check.get());
-            q.SQL.Add(setup);
-            q.ExecSQL();
-        }
         CheckInEntry e = WalkIn();
-        if (change == "name=مح") e.guestName = "مح";
-        if (change == "arrival=+1") e.arrival = kBusiness.addDays(1);
-        if (change == "departure=-1") e.departure = kBusiness.addDays(-1);
-        if (change == "agencyId=") e.agencyId.clear();
-        if (change == "agencyName=") e.agencyName.clear();
-        if (change == "unlisted") e.agencyNameListed = false;
+        for (const QString& f : faults) {
+            if (f == "audit") exec("UPDATE NAFlag SET NAF=1");
+            if (f == "short name") e.guestName = "مح";
+            if (f == "late arrival") e.arrival = kBusiness.addDays(1);
+            if (f == "early departure") e.departure = kBusiness.addDays(-1);
+            if (f == "banned passport")
+                exec("INSERT INTO Prohibted (Passport, Name) VALUES ('LY445566', 'x')");
+            if (f == "banned name") {
+                db::Query q(check.get());
+                q.SQL.Add("INSERT INTO Prohibted (Passport, Name) VALUES ('', :X1)");
+                q["X1"] = e.guestName;
+                q.ExecSQL();
+            }
+            if (f == "no party ID") e.agencyId.clear();
+            if (f == "no party name") e.agencyName.clear();
+            if (f == "unlisted party") e.agencyNameListed = false;
+            if (f == "second party") {
+                // The room's guest is a company's; this one pays cash.
+                CheckInEntry company = WalkIn("101", "ضيف الشركة");
+                company.agencyId = "1";
+                company.agencyName = Agency_Name(MF->MyConnection1, 1);
+                company.passport = "X1";
+                QVERIFY(save(company).saved);
+                // Rooms without guests keep their folio rows when the save is refused.
+                exec("INSERT INTO Portfolio (RoomNo) VALUES ('109')");
+            }
+        }
 
         const QByteArray before = snapshot();
         const CheckInResult r = save(e);
         QVERIFY(!r.saved);
         QCOMPARE(r.message, message);
         QCOMPARE(r.focus, focus);
-        QCOMPARE(r.clearAgencyId, change == "unlisted");
+        QCOMPARE(r.clearAgencyId, message == "لا توجد جهة بهذا الاسم");
         QCOMPARE(snapshot(), before);
     }
 
@@ -260,37 +476,47 @@ class CheckInSaveTest : public QObject {
     }
 
     // The first night's rent and the re-pricing of the night by the hour of
-    // the save; "second" adds a companion to the room at the same hour.
+    // the save; a companion (a paying guest, or house use) joins the room at
+    // the same hour. House use re-prices only after 06:00.
     void firstNightByTheHour_data() {
         QTest::addColumn<QTime>("time");
-        QTest::addColumn<bool>("second");
+        QTest::addColumn<int>("companion");          // -1 none, else his guest type
         QTest::addColumn<QStringList>("rentLines");  // Debit|DocNo of the code-1 lines
         QTest::addColumn<QString>("service");        // line text of the first rent line
         const QString late = "دخول متأخر لغرفة  101 ليوم 10/03/2025";
         const QString day = "ايجار غرفة رقم 101 ليوم 10/03/2025";
-        QTest::newRow("05:00") << QTime(5, 0) << false << QStringList{"110.000|0"} << late;
-        QTest::newRow("06:00:00") << QTime(6, 0) << false << QStringList{"110.000|0"} << late;
-        QTest::newRow("10:00 one person")
-            << QTime(10, 0) << false << QStringList{"110.000|0"} << day;
-        QTest::newRow("10:00 two persons")
-            << QTime(10, 0) << true << QStringList{"130.000|0"} << day;
-        QTest::newRow("15:00") << QTime(15, 0) << false << QStringList{"110.000|0"} << day;
-        QTest::newRow("15:00 two persons")
-            << QTime(15, 0) << true << QStringList{"130.000|0"} << day;
-        QTest::newRow("03:00 two persons")
-            << QTime(3, 0) << true << QStringList{"130.000|0"} << late;
+        QTest::newRow("05:00") << QTime(5, 0) << -1 << QStringList{"110.000|0"} << late;
+        QTest::newRow("06:00:00") << QTime(6, 0) << -1 << QStringList{"110.000|0"} << late;
+        QTest::newRow("10:00 one person") << QTime(10, 0) << -1 << QStringList{"110.000|0"} << day;
+        QTest::newRow("10:00 two persons") << QTime(10, 0) << 0 << QStringList{"130.000|0"} << day;
+        QTest::newRow("15:00") << QTime(15, 0) << -1 << QStringList{"110.000|0"} << day;
+        QTest::newRow("15:00 two persons") << QTime(15, 0) << 0 << QStringList{"130.000|0"} << day;
+        QTest::newRow("03:00 two persons") << QTime(3, 0) << 0 << QStringList{"130.000|0"} << late;
+        QTest::newRow("05:00 house use joins")
+            << QTime(5, 0) << 1 << QStringList{"110.000|0"} << late;
+        QTest::newRow("06:00:00 house use joins")
+            << QTime(6, 0) << 1 << QStringList{"110.000|0"} << late;
+        QTest::newRow("06:00:01 house use joins")
+            << QTime(6, 0, 1) << 1 << QStringList{"130.000|0"} << day;
+        QTest::newRow("10:00 house use joins")
+            << QTime(10, 0) << 1 << QStringList{"130.000|0"} << day;
     }
 
     void firstNightByTheHour() {
         QFETCH(QTime, time);
-        QFETCH(bool, second);
+        QFETCH(int, companion);
         QFETCH(QStringList, rentLines);
         QFETCH(QString, service);
         at(time);
         QVERIFY(save(WalkIn()).saved);
-        if (second) QVERIFY(save(WalkIn("101", "سالم الهادي")).saved);
+        if (companion >= 0) {
+            CheckInEntry e = WalkIn("101", "سالم الهادي");
+            e.guestType = companion;
+            e.guestTypeText = companion ? "ادارة الفندق" : "نزلاء";
+            QVERIFY(save(e).saved);
+        }
         QCOMPARE(rows("SELECT Debit, DocNo FROM NewDaily WHERE ServCode=1"), rentLines);
-        QCOMPARE(one("SELECT SERVICE FROM InvDetails"), service);
+        QCOMPARE(rows("SELECT SERVICE FROM InvDetails"), QStringList{service});
     }
 
     void companionWhileTheBusinessDateLagsIsNotCharged() {
@@ -346,19 +572,17 @@ class CheckInSaveTest : public QObject {
                  QStringList({"101|1", "102|2"}));
         QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "3");
         QVERIFY(a.pf != b.pf);
-        // The shared queries are back on the main connection.
-        QCOMPARE(MF->MyQuery2.connection(), &MF->MyConnection1);
     }
 
     void checkInWaitsForAnotherWorkstationsSave() {
         // Another workstation is in the middle of its save: this one waits
         // for it and then takes the number after the one it used.
         auto other = TestDb::connect(dbName);
-        other->ExecSQL("DO GET_LOCK('quorvintale.checkin', 5)");
+        other->ExecSQL("DO GET_LOCK('quorvintale.folio', 5)");
         std::thread otherSave([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
-            other->ExecSQL("DO RELEASE_LOCK('quorvintale.checkin')");
+            other->ExecSQL("DO RELEASE_LOCK('quorvintale.folio')");
         });
         QElapsedTimer waited;
         waited.start();

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -5,6 +7,7 @@
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/TMF.h"
+#include "platform/Forms.h"
 #include "platform/QueryModel.h"
 #include "reception/TNations.h"
 
@@ -35,8 +38,8 @@ class NationsTest : public QObject {
         dbName = TestDb::freshDatabase();
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(6, "sara");
-        MF->SB1->SetPanel(12, "3");
+        MF->session.operatorName = "sara";
+        MF->session.operatorId = 3;
         MF->GenPCName = "DESK1";
     }
     void init() {
@@ -177,22 +180,66 @@ class NationsTest : public QObject {
             auto& w = static_cast<TNations&>(d);
             w.show();
             w.GridDblClick(2);
-            picked = w.PickedID + "|" + w.PickedNation + "|" + w.PickedENation;
+            picked = w.Picked.ID + "|" + w.Picked.Name + "|" + w.Picked.Extra;
             return w.result();
         };
         const int result =
-            Forms::Open<TNations>(nullptr, Nations, [&](TNations& w) { w.Pick = pick; });
+            Forms::Open<TNations>(nullptr, Nations, [&](TNations& w) { w.Place = pick; });
         QCOMPARE(forms.opened, QStringList{"TNations"});
         QCOMPARE(result, int(pick ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(picked, QString(pick ? "12|تونسي|Tunisian" : "||"));
     }
 
-    void columnPatchOnAPatchedTableFails() {
+    // The English-name column is part of the schema: a click on the label
+    // "Search" changes no table and shows nothing.
+    void searchLabelChangesNothing() {
         MessageRecorder msgs;
         TNations w;
-        QVERIFY_THROWS_EXCEPTION(db::Error, w.Label3Click());
+        w.show();
+        QTest::mouseClick(w.Label3, Qt::LeftButton);
         QVERIFY(msgs.records.isEmpty());
         QCOMPARE(nations(), QString("1,2,12,20"));
+        QCOMPARE(sql("select count(*) from information_schema.columns where table_schema = "
+                     "database() and table_name = 'Nations'"),
+                 QString("3"));
+    }
+
+    // Enter moves number, Arabic name, English name, "اضافة", as the
+    // application's Enter rule follows the window's one focus order.
+    void enterFollowsTheFocusOrder() {
+        Forms::installEnterMovesFocus(*qApp);
+        TNations w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QStringList visited;
+        for (int i = 0; i < 3; ++i) {
+            QWidget* at = QApplication::focusWidget();
+            visited << (at ? at->objectName() : QString());
+            QTest::keyClick(at, Qt::Key_Return);
+        }
+        visited << QApplication::focusWidget()->objectName();
+        QCOMPARE(visited, QStringList({"Edit1", "E1", "E2", "B1"}));
+    }
+
+    void typedBackslashSearchesForABackslash_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("backslash") << "\\" << QStringList{"30"};
+        QTest::newRow("percent stays a wildcard") << "ي%ن" << QStringList{"30", "31"};
+    }
+    void typedBackslashSearchesForABackslash() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, ids);
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add("insert into Nations (ID, Nation) values (30, :A1), (31, :A2)");
+        q["A1"] = "يمني\\ن";
+        q["A2"] = "يمني ن";
+        q.ExecSQL();
+        TNations w;
+        w.show();
+        w.Edit2->setText(text);
+        QCOMPARE(gridIds(w), ids);
     }
 
     void ctrlDeleteIsLoggedNotDeleted() {

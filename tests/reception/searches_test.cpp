@@ -172,6 +172,68 @@ class SearchesTest : public QObject {
         QCOMPARE(column(w.Model, "ID"), ids);
     }
 
+    // A typed backslash is a backslash; "%" and "_" typed by the operator
+    // stay wildcards. Each search lists the names it finds among a name with
+    // a backslash and one with a blank in the same place.
+    void typedBackslashIsACharacter_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        const QString slash = "عمر\\الامل", blank = "عمر الامل";
+        for (const char* search : {"party", "account", "name"}) {
+            const QByteArray s(search);
+            // the name search matches the beginning of the name
+            if (s != "name")
+                QTest::newRow(s + ", backslash alone") << search << "\\" << QStringList{slash};
+            QTest::newRow(s + ", backslash inside") << search << "عمر\\ال" << QStringList{slash};
+            QTest::newRow(s + ", percent stays a wildcard")
+                << search << "عمر%الامل" << QStringList{slash, blank};
+            QTest::newRow(s + ", underscore stays a wildcard")
+                << search << "عمر_الامل" << QStringList{slash, blank};
+        }
+        QTest::newRow("name, backslash at the end") << "name"
+                                                    << "عمر\\" << QStringList{slash};
+    }
+    void typedBackslashIsACharacter() {
+        QFETCH(QString, search);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const QStringList both = {"عمر\\الامل", "عمر الامل"};
+        QStringList found;
+        if (search == "party") {
+            exec("insert into Agency_Info (ID, Agency) values (90, :A1), (91, :A2)", both);
+            TComp_Rep2 w;
+            w.Edit2->setText(text);
+            found = column(w.Model, "Agency");
+            exec("delete from Agency_Info where ID in (90, 91)", {});
+        } else {
+            // a temporary account (7090) and a guest of a room (102)
+            const QString room = search == "account" ? "7090" : "102";
+            exec(
+                "insert into TenantD (TenantN, RoomNo, PF, NationID, AgencyID, EnterD) values "
+                "(:A1, '" +
+                    room +
+                    "', 90, 1, 0, '2026-03-01'), "
+                    "(:A2, '" +
+                    room + "', 91, 1, 0, '2026-03-01')",
+                both);
+            if (search == "account") {
+                TMasters_Rep w;
+                w.Edit2->setText(text);
+                found = column(w.Model, "TenantN");
+            } else {
+                TName_Rep w;
+                w.e1->setText(text);
+                w.b1->click();
+                found = column(w.Model, "TenantN");
+            }
+            exec("delete from TenantD where PF in (90, 91)", {});
+        }
+        found.sort();
+        names.sort();
+        QCOMPARE(found, names);
+    }
+
     void partyDoubleClickHandsBackOnlyWhenChoosing_data() {
         QTest::addColumn<int>("place");
         QTest::newRow("menu") << 0;
@@ -185,7 +247,7 @@ class SearchesTest : public QObject {
             auto& w = static_cast<TComp_Rep2&>(d);
             w.Edit2->setText("السفر");
             w.GridDblClick(0);
-            handed = QString("%1|%2|%3").arg(w.AccountNo, w.AccountName).arg(w.Place);
+            handed = QString("%1|%2|%3").arg(w.Picked.ID, w.Picked.Name).arg(w.Place);
             return w.result();
         };
         const int result =
@@ -269,11 +331,11 @@ class SearchesTest : public QObject {
             w.e1->setText("7002");
             w.b1->click();
             w.GridDblClick(0);
-            handed = QString("%1|%2|%3").arg(w.AccountNo, w.AccountName).arg(w.place);
+            handed = QString("%1|%2|%3").arg(w.Picked.ID, w.Picked.Name).arg(w.Place);
             return w.result();
         };
         const int result = Forms::Open<TMasters_Rep>(nullptr, Masters_Rep,
-                                                     [&](TMasters_Rep& w) { w.place = place; });
+                                                     [&](TMasters_Rep& w) { w.Place = place; });
         QCOMPARE(result, int(place ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(handed, place ? QString("7002|سالم الهادي|0") : QString("||0"));
     }

@@ -38,7 +38,7 @@ class StatusTest : public QObject {
                        "insert into TenantD (TenantN, RoomNo, PF) values ('guest', '102', 1);");
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
-        MF->SB1->SetPanel(12, "1");
+        MF->session.operatorId = 1;
     }
     void init() { MF->ThisHotel = "Gelvistro"; }
 

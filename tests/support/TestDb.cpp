@@ -6,6 +6,8 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "platform/SqlDump.h"
+
 namespace TestDb {
 
 QString socketPath() {
@@ -72,9 +74,10 @@ QByteArray client(const QString& database, const QByteArray& sql, const QStringL
 }
 
 void loadDemo(const QString& database) {
-    QFile f(QStringLiteral(PMS_SOURCE_DIR "/schema/demo.sql"));
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("schema/demo.sql missing");
-    client(database, f.readAll(), {QStringLiteral("--default-character-set=latin1")});
+    const QString file = QStringLiteral(PMS_SOURCE_DIR "/schema/demo.sql");
+    if (!QFile::exists(file)) throw std::runtime_error("schema/demo.sql missing");
+    auto c = connect(database);
+    SqlDump::Restore(*c, file);
 }
 
 }  // namespace TestDb

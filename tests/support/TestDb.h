@@ -20,10 +20,11 @@ void open(db::Connection& connection, const QString& database);
 QStringList rows(db::Connection& connection, const QString& sql);
 // Runs the stock `mariadb` client on `database` with `sql` on standard input;
 // returns its standard output (tab-separated, no column names). Fails the
-// test on a non-zero exit.
+// test on a non-zero exit. A process each call: for checks that need the stock
+// client; set-up runs its SQL on a connection (db::Exec, SqlDump::Restore).
 QByteArray client(const QString& database, const QByteArray& sql,
                   const QStringList& extraArgs = {});
-// Loads the demo data into `database`.
+// Loads the demo data into `database` (in-process, on a connection of its own).
 void loadDemo(const QString& database);
 
 }  // namespace TestDb

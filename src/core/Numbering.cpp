@@ -1,0 +1,97 @@
+#include "core/Numbering.h"
+
+#include "platform/Database.h"
+
+namespace Numbering {
+
+namespace {
+
+QString LockName(Series s) {
+    switch (s) {
+        case Series::Invoice:
+            return QStringLiteral("quorvintale.invoice");
+        case Series::Voucher:
+            return QStringLiteral("quorvintale.voucher");
+        case Series::Folio:
+            return QStringLiteral("quorvintale.folio");
+        case Series::Document:
+            return QStringLiteral("quorvintale.document");
+    }
+    return QString();
+}
+
+// Receipts and full payments share one voucher sequence.
+int VoucherCode(int code) {
+    return code == 51 ? 52 : code;
+}
+
+}  // namespace
+
+void Lock(db::Connection& c, Series series) {
+    db::Transaction* t = db::Transaction::active(c);
+    if (!t) throw db::Error(0, QStringLiteral("Numbering outside a transaction"));
+    t->holdLock(LockName(series), 60);
+}
+
+int Take_Invoice_No(db::Connection& c) {
+    Lock(c, Series::Invoice);
+    const int current = int(
+        db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) FROM InvNo FOR UPDATE")).AsInteger());
+    const int n = current != 0 ? current : 1;
+    db::Exec(c, QStringLiteral("Insert Into InvNo (InvoiceNO) Values (:X1)"),
+             {{QStringLiteral("X1"), n + 1}});
+    return n;
+}
+
+int Take_Voucher_No(db::Connection& c, int code) {
+    Lock(c, Series::Voucher);
+    const int v = VoucherCode(code);
+    const int n =
+        int(db::Value(c,
+                      QStringLiteral("SELECT IFNull(MAX(DocNo),0) From vouchers where code= :C "
+                                     "FOR UPDATE"),
+                      {{QStringLiteral("C"), v}})
+                .AsInteger()) +
+        1;
+    db::Exec(c, QStringLiteral("Insert into vouchers (docno, code) values (:x1, :x2)"),
+             {{QStringLiteral("x1"), n}, {QStringLiteral("x2"), v}});
+    return n;
+}
+
+int Take_Folio_No(db::Connection& c, const QString& room) {
+    Lock(c, Series::Folio);
+    db::Exec(c, QStringLiteral("Insert into Portfolio (RoomNo)Values(:X1)"),
+             {{QStringLiteral("X1"), room}});
+    return int(c.LastInsertId());
+}
+
+int Take_Doc_No(db::Connection& c) {
+    Lock(c, Series::Document);
+    const db::Field current =
+        db::Value(c, QStringLiteral("SELECT DocNo FROM ReceiptNo FOR UPDATE"));
+    const int n = int(current.AsInteger()) + 1;
+    if (current.IsNull())
+        db::Exec(c, QStringLiteral("INSERT INTO ReceiptNo (DOCNO) VALUES (:X1)"),
+                 {{QStringLiteral("X1"), n}});
+    else
+        db::Exec(c, QStringLiteral("Update ReceiptNo Set DocNo= :X1"), {{QStringLiteral("X1"), n}});
+    return n;
+}
+
+int Peek_Invoice_No(db::Connection& c) {
+    const int n =
+        int(db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) as InvNo FROM InvNo")).AsInteger());
+    return n != 0 ? n : 1;
+}
+
+int Peek_Voucher_No(db::Connection& c, int code) {
+    const int n = int(db::Value(c,
+                                QStringLiteral("SELECT ifnull(MAX(DocNo),0) As Max1 From vouchers "
+                                               "where code= :xcode"),
+                                {{QStringLiteral("xcode"), VoucherCode(code)}})
+                          .AsInteger()) +
+                  1;
+    return n;
+}
+
+}  // namespace Numbering

@@ -1,0 +1,41 @@
+#pragma once
+// The numbering service: invoice numbers (InvNo), voucher numbers per code
+// (vouchers; receipts "51" count as "52"), folio numbers (Portfolio) and the
+// document counter (ReceiptNo). A number is taken and the series advanced in
+// one step, inside the caller's transaction (a db::Transaction must be open
+// on the connection): the series' server lock is held until that
+// transaction commits or rolls back, and the current greatest number is read
+// with a locking read, so two workstations never take the same number.
+//
+// A taker whose transaction rolls back leaves no trace in InvNo, vouchers and
+// ReceiptNo: the next taker gets the same number again. A folio number is an
+// auto-increment; a rolled-back one is skipped.
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+namespace Numbering {
+
+enum class Series { Invoice, Voucher, Folio, Document };
+
+// Holds the series' lock until the caller's transaction ends, for a caller
+// that must read and decide before it takes a number (the check-in).
+void Lock(db::Connection& c, Series series);
+
+// The invoice number to use now; the next taker gets the one after it.
+int Take_Invoice_No(db::Connection& c);
+// The next voucher number of a code ("51" counts as "52"), written to vouchers.
+int Take_Voucher_No(db::Connection& c, int code);
+// A new folio row for the room; returns its PF.
+int Take_Folio_No(db::Connection& c, const QString& room);
+// The next document number of the ReceiptNo counter, stored there.
+int Take_Doc_No(db::Connection& c);
+
+// Display only (plain reads, nothing held): the numbers a form shows before
+// its save takes the real one.
+int Peek_Invoice_No(db::Connection& c);
+int Peek_Voucher_No(db::Connection& c, int code);
+
+}  // namespace Numbering

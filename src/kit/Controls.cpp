@@ -1,0 +1,102 @@
+#include "kit/Controls.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace Kit {
+
+QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0) e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit* NewDigitsEdit(QWidget* parent, const char* name) {
+    QLineEdit* e = NewEdit(parent, name);
+    DigitsOnly(e);
+    return e;
+}
+
+QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    if (maxLength > 0) c->lineEdit()->setMaxLength(maxLength);
+    return c;
+}
+
+QDateEdit* NewDate(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QLatin1String(name));
+    // Left to right before the format is set: a right-to-left date edit
+    // reverses the order of the format's sections.
+    d->setLayoutDirection(Qt::LeftToRight);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void DigitsOnly(QLineEdit* e) {
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+}
+
+void Unselect(QComboBox* c) {
+    c->setCurrentIndex(-1);
+    c->clearEditText();
+}
+
+QString LikeText(const QString& typed) {
+    QString out = typed;
+    return out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+}
+
+QString ContainsPattern(const QString& typed) {
+    return QLatin1Char('%') + LikeText(typed) + QLatin1Char('%');
+}
+
+QString PrefixPattern(const QString& typed) {
+    return LikeText(typed) + QLatin1Char('%');
+}
+
+FocusOrder::FocusOrder(QList<FocusStep> steps) : steps_(std::move(steps)) {
+    for (int i = 1; i < steps_.size(); ++i)
+        QWidget::setTabOrder(steps_[i - 1].widget, steps_[i].widget);
+}
+
+QWidget* FocusOrder::NextOnEnter(QWidget* from) const {
+    int i = 0;
+    while (i < steps_.size() && steps_[i].widget != from) ++i;
+    if (i == steps_.size()) return nullptr;
+    QWidget* next = steps_[i].enterTo;
+    for (int j = i + 1; !next && j < steps_.size(); ++j)
+        if (!steps_[j].skipped || !steps_[j].skipped()) next = steps_[j].widget;
+    return next && next->isEnabled() ? next : nullptr;
+}
+
+bool FocusOrder::MoveOnEnter(QWidget* from) const {
+    bool known = false;
+    for (const FocusStep& s : steps_) known = known || s.widget == from;
+    if (!known) return false;
+    if (QWidget* next = NextOnEnter(from)) next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void SetFocusOrder(const QList<QWidget*>& chain) {
+    for (int i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+}  // namespace Kit

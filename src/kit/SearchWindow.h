@@ -1,0 +1,51 @@
+#pragma once
+// A search-and-pick window: a grid over one list query, filled from the
+// window's search fields. Opened with Place = 1 to choose a row, a
+// double-click hands the row back in Picked, sets Place back to 0 and closes
+// with Accepted; otherwise a double-click does what the window makes of it
+// (nothing by default). Closing the window in any way closes the list.
+// Ctrl+Delete in the grid writes the caption to the screen log.
+#include <QDialog>
+
+#include "platform/Database.h"
+
+class DbGrid;
+class QueryModel;
+
+// The row a search window hands back.
+struct PickResult {
+    QString ID;
+    QString Name;
+    QString Extra;  // a third field where the window has one
+    bool Picked() const { return !ID.isEmpty(); }
+};
+
+class SearchWindow : public QDialog {
+    Q_OBJECT
+  public:
+    SearchWindow(QWidget* owner, const char* objectName, const QString& caption);
+
+    DbGrid* DBGrid1 = nullptr;
+    QueryModel* Model = nullptr;
+
+    int Place = 0;  // 1: opened to choose a row
+    PickResult Picked;
+
+    virtual void GridDblClick(int row);
+    void done(int result) override;
+
+  protected:
+    // The grid's fields that make the pick.
+    void setPickFields(const QString& id, const QString& name, const QString& extra = {});
+    // Clears the list query for a new search.
+    db::Query& newList();
+    // Opens the list set up with newList and shows it.
+    void showList();
+    // Runs when the window closes, before the list is closed.
+    virtual void closing() {}
+
+    db::Query Query1;  // the list
+
+  private:
+    QString idField_, nameField_, extraField_;
+};

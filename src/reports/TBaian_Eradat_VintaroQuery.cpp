@@ -1,0 +1,10 @@
+#include "reports/TBaian_Eradat_VintaroQuery.h"
+
+TBaian_Eradat_VintaroQuery* Baian_Eradat_VintaroQuery = nullptr;
+
+TBaian_Eradat_VintaroQuery::TBaian_Eradat_VintaroQuery(QWidget* owner)
+    : TBaian_Eradat_Vintaro(owner, RevenueStatement::Variant::VintaroQuery) {
+    setObjectName(QStringLiteral("Baian_Eradat_VintaroQuery"));
+    resize(399, 244);
+    auditorOnly_ = {B4, BianAccumlated};
+}

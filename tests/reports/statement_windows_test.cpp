@@ -1,0 +1,376 @@
+#include <QDateEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Seams.h"
+#include "StatementFixture.h"
+#include "core/TMF.h"
+#include "core/WindowRegistry.h"
+#include "platform/Clock.h"
+#include "reports/TBaian_Eradat_Morvel.h"
+#include "reports/TBaian_Eradat_Vintaro.h"
+#include "reports/TBaian_Eradat_VintaroQuery.h"
+#include "reports/TBaian_Ilmestra.h"
+
+// The four statement windows on the small hotel: messages and their kinds in
+// order, what the post writes and the business date it leaves, the picker
+// and repeated prepares, level gating, the printouts' texts and the commands
+// that open each window.
+namespace {
+
+const QString kPostQuestion =
+    "في حال ترحيل البيانات لن تتمكن من تعديلها بأي شكل ، هل ترغب في الاستمرار";
+const QString kMatches = "الرصيــــــــــــــــــــــد مـطابــــــــــــــــــــــــق";
+
+QString pdfText(const Report& r) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("statement.pdf");
+    if (!r.ExportPdf(pdf)) return {};
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished();
+    QString text =
+        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
+    return text;
+}
+
+}  // namespace
+
+class StatementWindowsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    StatementFixture f;
+
+    void exec(const QString& sql) { f.check->ExecSQL(sql); }
+    QString naf() { return f.one("SELECT NAF FROM NAFlag"); }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void init() {
+        f.open();
+        TestDb::open(MF->MyConnection1, f.dbName);
+        MF->ThisHotel = "vintaro";
+        MF->PrnHotelName = "فندق فينتارو";
+        MF->OperatorLevel = 9;
+        MF->session.operatorName = "admin";
+        MF->GenPCName = "DESK1";
+        MF->ToDaySystemDate = QDateTime(StatementFixture::kDay, QTime(0, 0));
+        Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(1, 2, 3)));
+    }
+    void cleanup() {
+        MF->MyConnection1.Close();
+        Clock::setFixed({});
+    }
+
+    // Prepare shows the balance message after the commit and previews the
+    // statement with the hotel's name; post Yes confirms, writes the row,
+    // clears the flag and moves the business date past the newest posted
+    // day (a later day was posted before).
+    void prepareAndPost() {
+        exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-12')");
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        QCOMPARE(w.DTP1->date(), StatementFixture::kDay);
+        exec("INSERT INTO TempDailyStNew (XDate) VALUES ('2025-01-01')");
+        w.FormActivate();
+        QCOMPARE(f.one("SELECT COUNT(*) FROM TempDailyStNew"), QString("0"));
+        QStringList previewed;
+        forms.handler = [&](QDialog&) {
+            previewed << w.LastPreview.TextLines().join("|");
+            // Activation while the preview is open keeps the prepared row.
+            w.FormActivate();
+            return 0;
+        };
+        w.B1->click();
+        QCOMPARE(boxes.records.size(), 1);
+        QCOMPARE(boxes.records[0].text, QString("الرصيد غير مطابق    160.000"));
+        QVERIFY(boxes.records[0].plain);
+        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QVERIFY(previewed[0].contains("فندق فينتارو"));
+        QVERIFY(previewed[0].contains("01|ايجـــار غــرف|240.000|"));
+        QVERIFY(previewed[0].contains("|الاجمالي|285.750|250.000"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM TempDailyStNew"), QString("1"));
+
+        boxes.clear();
+        w.B4->click();
+        QCOMPARE(boxes.texts(), (QStringList{kPostQuestion, "تم ترحيل بيان الايرادات لهذا اليوم"}));
+        QCOMPARE(int(boxes.records[0].icon), int(MsgIcon::Warning));
+        QCOMPARE(int(boxes.records[1].icon), int(MsgIcon::Confirmation));
+        QCOMPARE(f.one("SELECT SumDebit, SumCredit FROM DailyStatementNew WHERE "
+                       "XDate='2025-03-10'"),
+                 QString("285.750|250.000"));
+        QCOMPARE(naf(), QString("0"));
+        QCOMPARE(MF->ToDaySystemDate.date(), QDate(2025, 3, 13));
+
+        // The posted day is refused now, by prepare and by post.
+        boxes.clear();
+        w.B1->click();
+        w.B4->click();
+        QCOMPARE(boxes.texts(), (QStringList{"تم اعداد بيان الايرادات لهذا التاريخ سابقاً",
+                                             "تم ترحيل بيان الايرادات لهذا التاريخ سابقاً"}));
+    }
+
+    // No: nothing posted, the flag cleared. Before any prepare: refused, the
+    // flag kept.
+    void postNoAndUnprepared() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        w.B4->click();
+        QCOMPARE(boxes.texts(), QStringList{"يجب اعداد البيان قبل ترحيله"});
+        QCOMPARE(naf(), QString("1"));
+        w.B1->click();
+        boxes.clear();
+        boxes.answer(MsgResult::No);
+        w.B4->click();
+        QCOMPARE(boxes.texts(), QStringList{kPostQuestion});
+        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("1"));
+        QCOMPARE(naf(), QString("0"));
+        QCOMPARE(MF->ToDaySystemDate.date(), StatementFixture::kDay);
+    }
+
+    // Two days prepared in one visit post the later one; a picker moved to a
+    // posted day after the prepare is refused.
+    void pickerAndRepeatedPrepares() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        w.B1->click();
+        w.DTP1->setDate(QDate(2025, 3, 11));
+        w.B1->click();
+        w.B4->click();
+        QCOMPARE(f.rows("SELECT XDate, RoomRate FROM DailyStatementNew ORDER BY XDate"),
+                 (QStringList{"2025-03-09|NULL", "2025-03-11|100.000"}));
+
+        exec("UPDATE NAFlag SET NAF=1");
+        w.DTP1->setDate(StatementFixture::kDay);
+        w.B1->click();
+        w.DTP1->setDate(QDate(2025, 3, 9));
+        boxes.clear();
+        w.B4->click();
+        QCOMPARE(boxes.texts(), QStringList{"تم ترحيل بيان الايرادات لهذا التاريخ سابقاً"});
+        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("2"));
+        QCOMPARE(naf(), QString("1"));
+    }
+
+    // Balanced ledger: the confirmation box, with the transfer note when
+    // transfers out and in differ; Morvel never shows the note.
+    void balanceMessages() {
+        // Transfers out 10 and in 7; the one stay in house holds the
+        // difference as a credit balance, so general and current agree.
+        exec("DELETE FROM TenantD");
+        exec("DELETE FROM NewDaily");
+        exec("UPDATE DailyStatementNew SET GenBalance=0");
+        exec(
+            "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus) VALUES "
+            "('Ali', '101', 11, 1, 0, 1)");
+        exec(
+            "INSERT INTO NewDaily (ServCode, Room, PF, Debit, Credit, XDate) VALUES "
+            "(54, '101', 11, 0, 10, '2025-03-10'), (55, '101', 11, 7, 0, '2025-03-10')");
+        MessageRecorder boxes;
+        FormRecorder forms;
+        {
+            TBaian_Eradat_Vintaro w;
+            w.B1->click();
+        }
+        {
+            TBaian_Eradat_Morvel m;
+            m.DTP1->setDate(StatementFixture::kDay);
+            exec("DELETE FROM TempDailyStNew");
+            m.BitBtn2->click();
+        }
+        QCOMPARE(boxes.texts(),
+                 (QStringList{kMatches + "\n\r\n\r" +
+                                  "  نقـل الـقيمـة لا تطابق القيمـة المنقـولة  " + "\n\r",
+                              kMatches + "\n\r\n\r\n\r"}));
+        QCOMPARE(int(boxes.records[0].icon), int(MsgIcon::Confirmation));
+    }
+
+    // The query window: level 9 has post and accumulated, level 8 not.
+    void levels() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_VintaroQuery w;
+        for (int level : {8, 9}) {
+            MF->OperatorLevel = level;
+            w.FormActivate();
+            QCOMPARE(w.B4->isEnabled(), level == 9);
+            QCOMPARE(w.BianAccumlated->isEnabled(), level == 9);
+            QVERIFY(w.B1->isEnabled() && w.PrintBian->isEnabled());
+        }
+        MF->OperatorLevel = 8;
+        w.B1->click();
+        boxes.clear();
+        w.PostClick();
+        w.AccumulatedClick();
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("1"));
+    }
+
+    // Morvel: a day with only deleted lines is refused with nothing written.
+    void morvelNoLines() {
+        exec(
+            "INSERT INTO NewDaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
+            "(1, '101', 5, 2, '2025-03-15')");
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Morvel w;
+        w.DTP1->setDate(QDate(2025, 3, 15));
+        const QByteArray before = f.snapshot({"TempDailyStNew", "RoomBalance"});
+        w.BitBtn2->click();
+        QCOMPARE(boxes.texts(), QStringList{"لا يوجد خدمات لهذا اليوم"});
+        QCOMPARE(forms.opened, QStringList());
+        QCOMPARE(f.snapshot({"TempDailyStNew", "RoomBalance"}), before);
+    }
+
+    // Accumulated: refused for an unposted day without a log row; a posted
+    // day logs and previews day, month and year.
+    void accumulated() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        QStringList previewed;
+        TBaian_Eradat_Vintaro w;
+        forms.handler = [&](QDialog&) {
+            previewed << w.LastPreview.TextLines().join("|");
+            return 0;
+        };
+        w.BianAccumlated->click();
+        QCOMPARE(boxes.texts(), QStringList{"لم يتم ترحيل البيانات حتى التاريخ المطلوب"});
+        QCOMPARE(f.one("SELECT COUNT(*) FROM Traceop"), QString("0"));
+        exec(
+            "INSERT INTO DailyStatementNew (XDate, RoomRate, Deposite, CAPayment, PaidOut) "
+            "VALUES ('2025-03-01', 10, 4, 3, 1), ('2025-03-10', 5, 2, 1, 0)");
+        w.BianAccumlated->click();
+        QCOMPARE(TestDb::rows(*f.check,
+                              "SELECT Operator, XDate, Operation, Details, PC, RoomNo, "
+                              "PF FROM Traceop")
+                     .value(0),
+                 QString("admin|11/03/2025|طباعة|بيان الايرادات التراكمي|DESK1||0"));
+        QCOMPARE(previewed.size(), 1);
+        QVERIFY(previewed[0].contains("01|ايجــــــــــار غـــــــــــــــرف|5.000|15.000|15.000"));
+        QVERIFY(previewed[0].contains("|المجمــوع الفرعـــــــــــي|5.000|15.000|15.000"));
+        QVERIFY(previewed[0].contains("|صافـــــــــي المقبوضات|3.000|9.000|9.000"));
+    }
+
+    // Captions from the service codes: RASTOMEL in the general window only;
+    // Gostrevi previews its second printout first.
+    void printoutCaptions() {
+        exec("INSERT INTO AccNo (AccNo, AccName) VALUES (1, 'Rooms'), (13, 'Net')");
+        MessageRecorder boxes;
+        FormRecorder forms;
+        MF->ThisHotel = "RASTOMEL";
+        {
+            TBaian_Eradat_Vintaro w;
+            w.FormActivate();
+            QCOMPARE(w.PreparedPrint.lines[0].caption, QString("Rooms"));
+            QCOMPARE(w.AccumulatedPrint.rows[0].caption, QString("Rooms"));
+            QCOMPARE(w.AccumulatedPrint.rows[12].caption, QString("خــدمــــــــات انتـــــــرنت"));
+        }
+        {
+            TBaian_Eradat_VintaroQuery w;
+            w.FormActivate();
+            QCOMPARE(w.PreparedPrint.lines[0].caption, QString("ايجـــار غــرف"));
+        }
+        MF->ThisHotel = "Gostrevi";
+        QStringList titles;
+        TBaian_Eradat_Vintaro w;
+        forms.handler = [&](QDialog&) {
+            titles << w.LastPreview.TextLines().join("|");
+            return 0;
+        };
+        w.B1->click();
+        QCOMPARE(titles.size(), 2);
+        QVERIFY(titles[0].contains("20|تسجيــل جــواز"));
+        QVERIFY(titles[0].contains("10/03/2025"));
+        QVERIFY(titles[1].contains("14|متنوعـــــــات|7.250"));
+    }
+
+    // Reprint of a posted day; nothing at all for an unposted day; the
+    // statement as PDF carries the hotel's Arabic name.
+    void reprintAndPdf() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        w.DTP1->setDate(QDate(2025, 3, 11));
+        w.PrintBian->click();
+        QCOMPARE(forms.opened, QStringList());
+        w.DTP1->setDate(QDate(2025, 3, 9));
+        w.PrintBian->click();
+        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QVERIFY(pdfText(w.LastPreview).contains("فندق فينتارو"));
+    }
+
+    // Ilmestra: company refunds in line 110 and its own line; the general
+    // report refuses an unposted day.
+    void ilmestra() {
+        MF->ThisHotel = "Ilmestra";
+        MessageRecorder boxes;
+        FormRecorder forms;
+        QStringList previewed;
+        TBaian_Ilmestra w;
+        forms.handler = [&](QDialog&) {
+            previewed << w.LastPreview.TextLines().join("|");
+            return 0;
+        };
+        w.btn1->click();
+        QCOMPARE(boxes.texts(), QStringList{"لم يتم ترحيل البيانات حتى التاريخ المطلوب"});
+        w.B1->click();
+        QVERIFY(previewed.value(0).contains("|استرجاع حسابات جارية|15.000"));
+        w.B4->click();
+        QCOMPARE(f.one("SELECT CAPaidOut, CAPayment FROM DailyStatementNew WHERE "
+                       "XDate='2025-03-10'"),
+                 QString("15.000|200.000"));
+        w.btn1->click();
+        QCOMPARE(previewed.size(), 2);
+        QVERIFY(previewed[1].contains("نسبة التشغيل"));
+    }
+
+    // The main window's commands open the variant of the hotel code.
+    void commands_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("vintaro") << "vintaro"
+                                 << "Baian_Eradat_Vintaro"
+                                 << "Baian_Eradat_VintaroQuery";
+        QTest::newRow("Gelvistro") << "Gelvistro"
+                                   << "Baian_Eradat_Vintaro"
+                                   << "Baian_Eradat_VintaroQuery";
+        QTest::newRow("RASTOMEL") << "RASTOMEL"
+                                  << "Baian_Eradat_Vintaro"
+                                  << "";
+        QTest::newRow("morvel") << "morvel"
+                                << "Baian_Eradat_Morvel"
+                                << "Baian_Eradat_Morvel";
+        QTest::newRow("Ilmestra") << "Ilmestra"
+                                  << "Baian_Ilmestra"
+                                  << "Baian_Ilmestra";
+        QTest::newRow("unknown") << "Nowhere"
+                                 << ""
+                                 << "";
+    }
+    void commands() {
+        QFETCH(QString, hotel);
+        QFETCH(QString, menu);
+        QFETCH(QString, button);
+        MF->ThisHotel = hotel;
+        FormRecorder forms;
+        QStringList opened;
+        forms.handler = [&](QDialog& d) {
+            opened << d.objectName();
+            return 0;
+        };
+        MF->N34Click();
+        QCOMPARE(opened.join(","), menu);
+        opened.clear();
+        MF->MN81Click();
+        QCOMPARE(opened.join(","), button);
+    }
+};
+
+QTEST_MAIN(StatementWindowsTest)
+#include "statement_windows_test.moc"
