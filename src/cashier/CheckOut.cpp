@@ -250,10 +250,11 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
     if (!company && !CashBalanced(b)) return r;
 
     db::Transaction tx(c);
-    const int newInv = Numbering::Take_Invoice_No(c);
+    // The folio first, then the invoice number: the check-in takes them in
+    // this order, so the two never wait for each other.
     Delete_PF_Portfolio(c, f.GenPF);
-    Add_Portfolio(c, f.RmNo);
-    const int newPF = int(c.LastInsertId());
+    const int newPF = Add_Portfolio(c, f.RmNo);
+    const int newInv = Numbering::Take_Invoice_No(c);
 
     if (company) {
         InsertMovement(c, f, b, b.roomBox, desk);

@@ -444,7 +444,7 @@ class FolioTest : public QObject {
         // another workstation's check-in holds the invoice series and takes 300
         auto other = TestDb::connect(desk.dbName);
         other->ExecSQL("DO GET_LOCK('quorvintale.invoice', 10)");
-        std::thread checkIn([&] {
+        std::jthread checkIn([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (301)");
             other->ExecSQL("DO RELEASE_LOCK('quorvintale.invoice')");
@@ -572,7 +572,7 @@ class FolioTest : public QObject {
         w->Edit6->setText("10");
         auto other = TestDb::connect(desk.dbName);
         other->ExecSQL("DO GET_LOCK('quorvintale.voucher', 10)");
-        std::thread otherPost([&] {
+        std::jthread otherPost([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO vouchers (docno, code) VALUES (1, 52)");
             other->ExecSQL("DO RELEASE_LOCK('quorvintale.voucher')");
