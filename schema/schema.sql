@@ -882,7 +882,8 @@ CREATE TABLE IF NOT EXISTS `Receipt` (
   KEY `ix_receipt_receiptno` (`ReceiptNo`),
   KEY `ix_receipt_xdate` (`XDate`),
   KEY `ix_receipt_shiftno` (`ShiftNo`),
-  KEY `ix_receipt_roomno` (`ROOMNO`)
+  KEY `ix_receipt_roomno` (`ROOMNO`),
+  KEY `ix_receipt_pf` (`PF`, `ReceiptNo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived receipts, same columns as Receipt

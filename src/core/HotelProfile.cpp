@@ -18,7 +18,7 @@ const std::vector<HotelProfile>& HotelProfiles() {
          .guestAccountToday = A, .rackDateToday = A, .rack = A, .rackMember = "TTenant_Brontevik",
          .menuStatement = A, .menuStatementWindow = Vintaro,
          .buttonStatement = A, .buttonStatementWindow = VintaroQuery,
-         .systemDateToday = A, .checkInResetsDate = A},
+         .systemDateToday = A, .checkInResetsDate = A, .folioFormToday = A},
         {.code = "Tembrolo", .activation = A, .activationDate = Today,
          .rack = A, .rackMember = "TTenant_Tembrolo",
          .menuStatement = A, .menuStatementWindow = Vintaro,
@@ -45,7 +45,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
          .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
         {.code = "Kovantis",
          .menuStatement = X, .menuStatementWindow = Vintaro,
-         .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = X, .buttonStatementWindow = VintaroQuery,
+         .serviceFeeLine = A},
         {.code = "Elbrisco", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_Elbrisco",
          .menuStatement = A, .menuStatementWindow = Vintaro,
@@ -62,7 +63,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
          .systemDateToday = X, .checkInResetsDate = X},
         {.code = "lorvessa", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_Lorvessa",
-         .systemDateToday = X, .checkInResetsDate = X, .checkInFormToday = X, .letterRooms = X},
+         .systemDateToday = X, .checkInResetsDate = X, .checkInFormToday = X, .letterRooms = X,
+         .folioFormToday = X},
         {.code = "JURMELLOHT", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_ALJurmello",
          .menuStatement = A, .menuStatementWindow = Vintaro,
@@ -80,7 +82,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
          .rack = A, .rackMember = "TTenant_Pirnello"},
         {.code = "Yselmora", .activation = X, .activationDate = Today,
          .guestCardToday = X, .guestAccountToday = X, .rackDateToday = X, .rack = X,
-         .systemDateToday = X, .checkInResetsDate = X, .checkInFormToday = X},
+         .systemDateToday = X, .checkInResetsDate = X, .checkInFormToday = X,
+         .folioFormToday = X},
         {.code = "Varnisko", .activation = X, .activationDate = NextDay, .rack = X,
          .menuStatement = X, .menuStatementWindow = Vintaro,
          .buttonStatement = X, .buttonStatementWindow = VintaroQuery},
@@ -256,6 +259,12 @@ bool RentCarriesRoomService(const QString& hotel) {
 }
 bool RoomsAreLetters(const QString& hotel) {
     return HotelHas(&HotelProfile::letterRooms, hotel);
+}
+bool FolioFormSetsToday(const QString& hotel) {
+    return HotelHas(&HotelProfile::folioFormToday, hotel);
+}
+bool ServicesBringFeeLine(const QString& hotel) {
+    return HotelHas(&HotelProfile::serviceFeeLine, hotel);
 }
 
 bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel) {

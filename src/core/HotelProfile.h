@@ -50,6 +50,10 @@ struct HotelProfile {
     Cmp rentWithService = Cmp::No;
     // Rooms are typed as the letters A to N (rooms 1001 to 1014).
     Cmp letterRooms = Cmp::No;
+    // The guest folio window sets the computer's date at each activation.
+    Cmp folioFormToday = Cmp::No;
+    // A service posted on the guest folio brings a service-fee line (code 8).
+    Cmp serviceFeeLine = Cmp::No;
     // The revenue statement printouts take the captions of their items from
     // the service-code table: in the general window, and in the query window.
     Cmp statementCaptions = Cmp::No;
@@ -94,5 +98,7 @@ bool DateResetsAfterCheckIn(const QString& hotel);
 bool CheckInFormSetsToday(const QString& hotel);
 bool RentCarriesRoomService(const QString& hotel);
 bool RoomsAreLetters(const QString& hotel);
+bool FolioFormSetsToday(const QString& hotel);
+bool ServicesBringFeeLine(const QString& hotel);
 bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel);
 bool AlternativeStatementFirst(const QString& hotel);

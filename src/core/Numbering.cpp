@@ -1,21 +1,23 @@
 #include "core/Numbering.h"
 
+#include <QCryptographicHash>
+
 #include "platform/Database.h"
 
 namespace Numbering {
 
 namespace {
 
-QString LockName(Series s) {
+QString SeriesName(Series s) {
     switch (s) {
         case Series::Invoice:
-            return QStringLiteral("quorvintale.invoice");
+            return QStringLiteral("invoice");
         case Series::Voucher:
-            return QStringLiteral("quorvintale.voucher");
+            return QStringLiteral("voucher");
         case Series::Folio:
-            return QStringLiteral("quorvintale.folio");
+            return QStringLiteral("folio");
         case Series::Document:
-            return QStringLiteral("quorvintale.document");
+            return QStringLiteral("document");
     }
     return QString();
 }
@@ -27,10 +29,22 @@ int VoucherCode(int code) {
 
 }  // namespace
 
+QString LockName(db::Connection& c, Series series) {
+    // Server lock names hold at most 64 characters.
+    QString name = QStringLiteral("quorvintale.%1.%2").arg(SeriesName(series), c.Database);
+    if (name.size() > 64)
+        name = QStringLiteral("quorvintale.%1.%2")
+                   .arg(SeriesName(series),
+                        QString::fromLatin1(
+                            QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
+                                .toHex()));
+    return name;
+}
+
 void Lock(db::Connection& c, Series series) {
     db::Transaction* t = db::Transaction::active(c);
     if (!t) throw db::Error(0, QStringLiteral("Numbering outside a transaction"));
-    t->holdLock(LockName(series), 60);
+    t->holdLock(LockName(c, series), 60);
 }
 
 int Take_Invoice_No(db::Connection& c) {

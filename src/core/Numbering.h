@@ -23,6 +23,9 @@ enum class Series { Invoice, Voucher, Folio, Document };
 // Holds the series' lock until the caller's transaction ends, for a caller
 // that must read and decide before it takes a number (the check-in).
 void Lock(db::Connection& c, Series series);
+// The server lock of a series: one per database, so hotels (or copies) that
+// share a server never wait for each other.
+QString LockName(db::Connection& c, Series series);
 
 // The invoice number to use now; the next taker gets the one after it.
 int Take_Invoice_No(db::Connection& c);

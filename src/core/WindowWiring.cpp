@@ -1,5 +1,6 @@
 // The windows that the main window's commands open, by class name. Each
 // window's own work adds its line here.
+#include "cashier/TExitFormNew.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "reception/TAdd_AccNo.h"
@@ -39,4 +40,5 @@ void WireWindows() {
     Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
+    Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
 }

@@ -105,9 +105,15 @@ class FunctionsNumberingTest : public QObject {
         db::Connection& c = MF->MyConnection1;
         auto other = TestDb::connect(dbName);
         auto free = [&] {
-            const bool got = TestDb::rows(*other, "SELECT GET_LOCK('quorvintale.voucher', 0)") ==
-                             QStringList{"1"};
-            if (got) other->ExecSQL("DO RELEASE_LOCK('quorvintale.voucher')");
+            const bool got =
+                TestDb::rows(*other, QString("SELECT GET_LOCK('%1', 0)")
+                                         .arg(Numbering::LockName(MF->MyConnection1,
+                                                                  Numbering::Series::Voucher))) ==
+                QStringList{"1"};
+            if (got)
+                other->ExecSQL(
+                    QString("DO RELEASE_LOCK('%1')")
+                        .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher)));
             return got;
         };
         QVERIFY(free());

@@ -215,7 +215,9 @@ class HotelProfileTest : public QObject {
             {"checkInResetsDate", &HotelProfile::checkInResetsDate},
             {"checkInFormToday", &HotelProfile::checkInFormToday},
             {"rentWithService", &HotelProfile::rentWithService},
-            {"letterRooms", &HotelProfile::letterRooms}};
+            {"letterRooms", &HotelProfile::letterRooms},
+            {"folioFormToday", &HotelProfile::folioFormToday},
+            {"serviceFeeLine", &HotelProfile::serviceFeeLine}};
         QStringList twice;
         for (const auto& [name, rule] : ruleList)
             for (const HotelProfile& p : HotelProfiles()) {
@@ -227,6 +229,29 @@ class HotelProfileTest : public QObject {
                 }
             }
         QCOMPARE(twice, QStringList());
+    }
+
+    // The guest folio window's rules: its date at activation, and the
+    // service-fee line; "<folio form today><fee line>".
+    void folioRulesByCode_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("expected");
+        static const char* const cases[][2] = {
+            {"Yselmora", "10"},  {"YSELMORA", "00"},  {"lorvessa", "10"}, {"Lorvessa", "00"},
+            {"BRONTEVIK", "10"}, {"Brontevik", "10"}, {"Kovantis", "01"}, {"KOVANTIS", "01"},
+            {"kovantis", "01"},  {"XKovantis", "00"}, {"Nestrova", "00"}, {"", "00"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(*c[0] ? c[0] : "empty")
+                << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+    }
+    void folioRulesByCode() {
+        QFETCH(QString, hotel);
+        QFETCH(QString, expected);
+        QCOMPARE(QStringLiteral("%1%2")
+                     .arg(int(FolioFormSetsToday(hotel)))
+                     .arg(int(ServicesBringFeeLine(hotel))),
+                 expected);
     }
 
     void lettersNameRoomsOnlyForLorvessa() {

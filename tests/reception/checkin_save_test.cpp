@@ -6,6 +6,7 @@
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/CheckInSave.h"
@@ -578,11 +579,14 @@ class CheckInSaveTest : public QObject {
         // Another workstation is in the middle of its save: this one waits
         // for it and then takes the number after the one it used.
         auto other = TestDb::connect(dbName);
-        other->ExecSQL("DO GET_LOCK('quorvintale.folio', 5)");
+        other->ExecSQL(QString("DO GET_LOCK('%1', 5)")
+                           .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));
         std::thread otherSave([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
-            other->ExecSQL("DO RELEASE_LOCK('quorvintale.folio')");
+            other->ExecSQL(
+                QString("DO RELEASE_LOCK('%1')")
+                    .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));
         });
         QElapsedTimer waited;
         waited.start();

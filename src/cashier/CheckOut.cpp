@@ -1,0 +1,292 @@
+#include "cashier/CheckOut.h"
+
+#include "cashier/CashierDb.h"
+#include "cashier/DeskState.h"
+#include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Messages.h"
+
+namespace {
+
+const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
+const QString kNightAudit =
+    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
+const QString kBadInvoice = QStringLiteral("رقم الفاتورة غير صحيح يرجى عرض حساب النزيل من جديد");
+const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
+const QString kNoPrintType = QStringLiteral("يجب تحديد نوع الطباعة تحليلة أو تجميعية");
+const QString kGiveBack = QStringLiteral("الرجاء ترجيع  المبلغ المستحق للزبون");
+const QString kCollect = QStringLiteral("الرجاء تحصيل المبلغ المستحق من الزبون");
+
+QString Question(const QString& head, const Folio& f) {
+    return head + QStringLiteral("\n\r") + f.guest() + QStringLiteral("\n\r") +
+           QStringLiteral("التابـــع لجهة") + QStringLiteral("  ") + f.partyName();
+}
+
+bool IsCompany(const Folio& f) {
+    return f.partyId() != QLatin1String("0") && !f.partyName().isEmpty();
+}
+
+// The checks both check-outs open with; false when one refused.
+bool FirstChecks(const Folio& f, const FolioBoxes& b, const QString& question, MsgIcon icon) {
+    if (f.partyNames.isEmpty() || f.partyName().isEmpty()) {
+        Messages::Info(kShowFirst);
+        return false;
+    }
+    if (NightAuditBlocks()) {
+        Messages::Error(kNightAudit);
+        return false;
+    }
+    if (b.invoiceBox.isEmpty() || b.invoiceBox == QLatin1String("000000")) {
+        Messages::Error(kBadInvoice);
+        return false;
+    }
+    if (Messages::Box(Question(question, f), icon, MsgButtons::YesNo) != MsgResult::Yes)
+        return false;
+    return f.loaded;
+}
+
+// The cash guest's totals as displayed must be equal to the thousandth.
+bool CashBalanced(const FolioBoxes& b) {
+    const Money credit = Money::parse(b.creditTot);
+    const Money debit = Money::parse(b.debitTot);
+    if (credit > debit) {
+        Messages::Error(kGiveBack);
+        return false;
+    }
+    if (debit > credit) {
+        Messages::Error(kCollect);
+        return false;
+    }
+    return true;
+}
+
+// The special prices of the room and of the temporary account of the same
+// number, removed with a log row each; returns the notices to show later.
+QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBoxes& b) {
+    QStringList notices;
+    if (Has_Cash_Special_Price(c, f.RmNo)) {
+        Delete_Cash_Special_Price(c, f.RmNo);
+        Register_Operation(c, QStringLiteral("سعر خاص"),
+                           QStringLiteral("حذف السعر بعد مغادرة الغرفة ") + f.guestNotes, f.RmNo,
+                           ToIntOrZero(b.folioBox));
+        notices << QStringLiteral(
+            "هذه الغرفة كانت تتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة");
+    }
+    const int account = ToIntOrZero(f.RmNo);
+    if (Has_Master_Special_Price(c, account)) {
+        Delete_Master_Special_Price(c, account);
+        Register_Operation(c, QStringLiteral("سعر خاص"),
+                           QStringLiteral("حذف السعر بعد مغادرة الماستر ") + f.guestNotes, f.RmNo,
+                           0);
+        notices << QStringLiteral(
+            "هذه الماستر كان يتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة");
+    }
+    return notices;
+}
+
+Money CompanyAmount(const Folio& f) {
+    return f.DebitSide >= f.CreditSide ? f.GenCredit : f.DebitSide - f.CreditSide;
+}
+
+void InsertMovement(db::Connection& c, const Folio& f, const FolioBoxes& b, const QString& room,
+                    const DeskState& desk) {
+    const Money balance = Agency_Deposits(c, ToIntOrZero(f.partyId())) -
+                          (Agency_Draws(c, ToIntOrZero(f.partyId())) + f.GenCredit);
+    const bool owes = f.DebitSide >= f.CreditSide;
+    const Money credit =
+        owes ? Money() : (f.BalanceSide < Money() ? -f.BalanceSide : f.BalanceSide);
+    db::Exec(c,
+             QStringLiteral("Insert into Movement (AgencyID, Name,RoomNo,XDate,DocNo,Credit,"
+                            "GroupName,Debit,Balance,ShiftNo,PF) Values (:X1,:X2,:X3,:X4,:X5,:X6,"
+                            ":X7,:X8, :X9, :X10, :X11)"),
+             {{QStringLiteral("X1"), ToIntOrZero(f.partyId())},
+              {QStringLiteral("X2"), f.guest()},
+              {QStringLiteral("X3"), room},
+              {QStringLiteral("X4"), desk.businessDate()},
+              {QStringLiteral("X5"), b.invoiceBox},
+              {QStringLiteral("X6"), credit},
+              {QStringLiteral("X7"), f.Public_GroupName},
+              {QStringLiteral("X8"), owes ? f.GenCredit : Money()},
+              {QStringLiteral("X9"), balance},
+              {QStringLiteral("X10"), desk.session.shiftText()},
+              {QStringLiteral("X11"), f.GenPF}});
+}
+
+void PostCompanyLines(db::Connection& c, const Folio& f, const DeskState& desk, Money amount,
+                      int code) {
+    Post_Daily_Line(c, code, f.RmNo, f.GenPF, 0, ToIntOrZero(f.GenInvNo), desk.confirmedOperatorId,
+                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
+}
+
+}  // namespace
+
+void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo, int invFlag) {
+    const QDateTime now = Clock::Now();
+    db::Exec(c,
+             QStringLiteral(
+                 "Insert into Trans (TenantN, NationID, Gender, Passport, NationalID, Phone, "
+                 "MotherName, EnterD, ETime, RoomNo, ExitDate, ExitTime, BD, BP, Job, Address, "
+                 "ComeFrom, GoingTo, GuestType, Email, GuestNotes, AgencyID, GroupName, PF, "
+                 "Single, ShiftNo, Invoice_No, AccNo, ID, OpID, GStatus, Company, InvFlag) "
+                 "Select TenantN, NationID, Gender, Passport, NationalID, Phone, MotherName, "
+                 "EnterD, ETime, RoomNo, :X2, :X3, BD, BP, Job, Address, ComeFrom, GoingTo, "
+                 "GuestType, Email, GuestNotes, AgencyID, GroupName, PF, Single, ShiftNo, :X4, "
+                 "AccNo, ID, :X5, GStatus, Company, :X6 From TenantD Where PF= :X1 ORDER BY ID"),
+             {{QStringLiteral("X1"), pf},
+              {QStringLiteral("X2"), now.date()},
+              {QStringLiteral("X3"), now.time()},
+              {QStringLiteral("X4"), ToIntOrZero(invoiceNo)},
+              {QStringLiteral("X5"), MF->session.operatorId},
+              {QStringLiteral("X6"), invFlag}});
+    if (invFlag == 0)
+        db::Exec(c, QStringLiteral("Delete From TenantD Where PF= :X1"),
+                 {{QStringLiteral("X1"), pf}});
+}
+
+void Transaction_InvDetails_Service_Data(db::Connection& c, int pf) {
+    db::Exec(c,
+             QStringLiteral("Insert into TransInvDetails (Room, Catagory, Service, Qty, Price, "
+                            "Total, Code, XDate, XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode) "
+                            "Select Room, Catagory, Service, Qty, Price, Total, Code, XDate, "
+                            "XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode From InvDetails "
+                            "Where PF= :X1 Order By Sn"),
+             {{QStringLiteral("X1"), pf}});
+    db::Exec(c, QStringLiteral("Delete FROM InvDetails WHERE PF= :X2"),
+             {{QStringLiteral("X2"), pf}});
+}
+
+void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
+    db::Exec(c,
+             QStringLiteral("Insert into TransNewDaily (PF, Invoce_No, Room, ServCode, XDate, "
+                            "XTime, DocNo, CheckedOut, OpID,Credit,Debit) Select PF, Invoce_No, "
+                            "Room, ServCode, XDate, XTime, DocNo, 1, OpID, Credit, Debit From "
+                            "NewDaily Where CheckedOut= :X1 and PF= :X2 Order By Sn"),
+             {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), pf}});
+    db::Exec(c,
+             QStringLiteral("Update NewDaily set  CheckedOut= :X1 Where PF= :X2 and CheckedOut= "
+                            ":X3"),
+             {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), pf}, {QStringLiteral("X3"), 0}});
+}
+
+CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b) {
+    CheckOutResult r;
+    if (!FirstChecks(f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
+        return r;
+    DeskState desk = CurrentFolioDesk();
+    if (AccountSuspended(c, f.GenPF, desk)) {
+        Messages::Error(kBlocked);
+        return r;
+    }
+    if (b.printType < 0) {
+        Messages::Info(kNoPrintType);
+        r.focus = QStringLiteral("RGPrint");
+        return r;
+    }
+    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
+    const bool company = IsCompany(f);
+    if (!company && !CashBalanced(b)) return r;
+
+    db::Transaction tx(c);
+    r.notices = RemoveSpecialPrices(c, f, b);
+    if (company) {
+        InsertMovement(c, f, b, f.RmNo, desk);
+        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+    }
+    if (b.printType != 2)
+        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+
+    Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
+    Transaction_InvDetails_Service_Data(c, f.GenPF);
+    Delete_PF_Portfolio(c, f.GenPF);
+    Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
+    MF->XChange_Room_Status(f.RmNo, 2);
+
+    if (company) {
+        if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
+            Register_Operation(c, QStringLiteral("خروج متأخر"),
+                               b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox,
+                               ToIntOrZero(b.folioBox));
+        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox,
+                           ToIntOrZero(b.folioBox));
+        Event_Hook(QStringLiteral("مغادرة نزيل للغرفة  ") + b.roomBox, f.guest(),
+                   QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
+    } else {
+        db::Exec(c, QStringLiteral("Delete  from forbiddensrvs where  InvoiceNo= :xInvoiceNo"),
+                 {{QStringLiteral("xInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
+        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
+    }
+    tx.commit();
+    r.done = true;
+    return r;
+}
+
+CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b,
+                                 QWidget* owner) {
+    CheckOutResult r;
+    if (!FirstChecks(f, b, QStringLiteral("هل ترغب في مغادرة الفاتورة "), MsgIcon::Error)) return r;
+    if (b.roomBox.isEmpty()) {
+        Messages::Info(kShowFirst);
+        return r;
+    }
+    if (Confirm_Operator(owner) == 0) {
+        Messages::Error(QStringLiteral("لا يوجد مشغل بهذا الرقم"));
+        return r;
+    }
+    if (b.printType < 0) {
+        Messages::Info(kNoPrintType);
+        r.focus = QStringLiteral("RGPrint");
+        return r;
+    }
+    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
+    const DeskState desk = CurrentFolioDesk();
+    const bool company = IsCompany(f);
+    if (!company && !CashBalanced(b)) return r;
+
+    db::Transaction tx(c);
+    // The folio first, then the invoice number: the check-in takes them in
+    // this order, so the two never wait for each other.
+    Delete_PF_Portfolio(c, f.GenPF);
+    const int newPF = Add_Portfolio(c, f.RmNo);
+    const int newInv = Numbering::Take_Invoice_No(c);
+
+    if (company) {
+        InsertMovement(c, f, b, b.roomBox, desk);
+        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+    }
+    if (b.printType != 2) {
+        Register_Operation(c, QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox, 0);
+        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
+    }
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+    Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
+    Transaction_InvDetails_Service_Data(c, f.GenPF);
+    Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
+    Set_Room_Invoice_No(c, newInv, f.RmNo);
+    Set_Room_PF(c, newPF, f.RmNo);
+    if (company) {
+        db::Exec(c,
+                 QStringLiteral("update forbiddensrvs Set InvoiceNo= :xNewInvoiceNo where "
+                                "InvoiceNo= :xOldInvoiceNo"),
+                 {{QStringLiteral("xNewInvoiceNo"), newInv},
+                  {QStringLiteral("xOldInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
+        if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
+            Register_Operation(c, QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox, 0);
+    }
+    Register_Operation(c, QStringLiteral("مغادرة فاتورة"),
+                       QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
+    if (company)
+        Event_Hook(QStringLiteral("مغادرة فاتورة فقط  ") + b.roomBox, f.guest(),
+                   QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
+    tx.commit();
+    r.done = true;
+    r.newInvoiceNo = newInv;
+    r.newPF = newPF;
+    return r;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The folio window's two check-outs. Every check runs first (its message
+// shown, nothing written); the writes then run as one transaction, so a
+// refused or failed check-out leaves the stay fully in house. Notices and the
+// invoice come after the commit, from the caller.
+#include <QString>
+#include <QStringList>
+
+#include "cashier/Folio.h"
+
+class QWidget;
+namespace db {
+class Connection;
+}
+
+// The window's boxes at the moment of the command.
+struct FolioBoxes {
+    QString roomBox, invoiceBox, folioBox, lateHour, debitTot, creditTot;
+    int printType = -1;  // 0 accumulated, 1 detailed, 2 no print; -1 none chosen
+};
+
+struct CheckOutResult {
+    bool done = false;
+    QString focus;         // control to focus after a refusal
+    QStringList notices;   // warning boxes to show now that the writes are in
+    int newInvoiceNo = 0;  // invoice-only check-out
+    int newPF = 0;
+};
+
+// Room check-out: settles the folio, moves the stay to history and marks the
+// room under preparation.
+CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b);
+// Invoice-only check-out: settles and closes the current invoice; the guests
+// stay on a new invoice and folio number. `owner` owns the password dialog.
+CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b,
+                                 QWidget* owner);
+
+// The move to history of one stay's rows (inside the caller's transaction).
+void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo, int invFlag);
+void Transaction_InvDetails_Service_Data(db::Connection& c, int pf);
+void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf);

@@ -1,0 +1,153 @@
+#include "cashier/Folio.h"
+
+#include "cashier/CashierDb.h"
+#include "cashier/DeskState.h"
+#include "cashier/FolioRules.h"
+#include "core/Functions.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace {
+
+const QString X1 = QStringLiteral("X1");
+
+void InsertDisplayLine(db::Connection& c, const QString& scratch, int sn, int code,
+                       const QString& name, const QString& ename, Money credit,
+                       const QDate& business) {
+    db::Exec(c,
+             QStringLiteral("Insert into ") + scratch +
+                 QStringLiteral(" (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DESCRIPTION, QTY, "
+                                "DocNo, Credit, Debit) Values (:X1, :X2, :X3, :X4, :X5, :X6, "
+                                ":X7, :X8, :X9, :X10, :X11)"),
+             {{X1, sn},
+              {QStringLiteral("X2"), business},
+              {QStringLiteral("X3"), Clock::TimeNow()},
+              {QStringLiteral("X4"), code},
+              {QStringLiteral("X5"), name},
+              {QStringLiteral("X6"), ename},
+              {QStringLiteral("X7"), name},
+              {QStringLiteral("X8"), 1},
+              {QStringLiteral("X9"), QStringLiteral("0")},
+              {QStringLiteral("X10"), credit},
+              {QStringLiteral("X11"), Money()}});
+}
+
+void Totals(db::Connection& c, const QString& scratch, Folio& f) {
+    db::Query q(&c);
+    db::Prepare(
+        q, QStringLiteral("SELECT Sum(Credit) as Credit, Sum(Debit) as Debit FROM ") + scratch);
+    q.Open();
+    f.CreditSide = q.FieldByName(QStringLiteral("Credit")).AsMoney();
+    f.DebitSide = q.FieldByName(QStringLiteral("Debit")).AsMoney();
+    f.BalanceSide = f.DebitSide - f.CreditSide;
+    f.BalanceTotParam = -f.BalanceSide;
+}
+
+}  // namespace
+
+QString MoneyText(Money m) {
+    return Format_Money(m);
+}
+
+Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox) {
+    const DeskState desk = CurrentFolioDesk();
+    Folio f;
+    f.GenPF = pf;
+    db::Exec(c, QStringLiteral("Delete From ") + scratch);
+
+    db::Query h(&c);
+    db::Prepare(h,
+                QStringLiteral(
+                    "Select a.GStatus, a.ID, RoomNo, a.TenantN, b.Nation, a.ETime, a.EnterD, "
+                    "a.GroupName, a.Invoce_No, a.AccNo, a.Guestnotes, a.AgencyID, a.Company, "
+                    "c.Agency, c.NoPrint From TenantD a, Nations b, Agency_Info c "
+                    "Where b.ID=a.NATIONID AND c.ID=a.AGENCYID AND a.PF= :X1 ORDER BY a.GStatus"),
+                {{X1, pf}});
+    h.Open();
+    if (h.IsEmpty()) return f;
+    auto field = [&](const char* n) { return h.FieldByName(QString::fromLatin1(n)); };
+    const QDateTime now = Clock::Now();
+    f.GenRoomNo = roomBox;
+    f.GenComp = field("Agency").AsString();
+    f.GenNoPrint = field("NoPrint").AsBoolean();
+    f.GenCompanyLabel = field("Company").AsString();
+    f.GenAgencyID = field("AgencyID").AsString();
+    f.GenNation = field("Nation").AsString();
+    f.GenOPID = QString::number(desk.session.operatorId);
+    f.Public_GroupName = field("GroupName").AsString();
+    f.GenEnterDate = field("EnterD").AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+    f.GenEnterTime = field("ETime").AsTime().toString(QStringLiteral("HH:mm:ss"));
+    f.GenMaster = field("AccNo").AsString();
+    f.GenExitDate = now.date().toString(QStringLiteral("dd/MM/yyyy"));
+    f.GenExitTime = now.time().toString(QStringLiteral("HH:mm:ss"));
+    f.GenInvNo = field("Invoce_No").AsString();
+    f.accountBox = f.GenMaster;
+    f.invoiceBox = SixDigits(int(field("Invoce_No").AsInteger()));
+    const QString notes = field("Guestnotes").AsString();
+
+    // The three lists, main guest first.
+    db::Query g(&c);
+    db::Prepare(g,
+                QStringLiteral("select GStatus,TenantN, AgencyID, Agency_Info.Agency From TenantD, "
+                               "Agency_Info Where PF= :X1 and TenantD.AgencyID=Agency_Info.ID "
+                               "ORDER BY GStatus desc"),
+                {{X1, pf}});
+    g.Open();
+    for (g.First(); !g.Eof(); g.Next()) {
+        f.partyIds << g.FieldByName(QStringLiteral("AgencyID")).AsString();
+        f.partyNames << g.FieldByName(QStringLiteral("Agency")).AsString();
+        f.guests << g.FieldByName(QStringLiteral("TenantN")).AsString();
+    }
+    f.GenGuest1 = f.guests.value(0);
+    f.GenGuest2 = f.guests.value(1);
+    f.GenGuest3 = f.guests.value(2);
+    f.MainGuest = f.guest();
+    if (!notes.isEmpty()) f.guestNotes = notes;
+
+    // Rent lines: open and checked out, cancelled ones left out.
+    db::Query r(&c);
+    db::Prepare(r,
+                QStringLiteral("SELECT Count(Debit) as Nights ,Sum(Debit)  as Total FROM NewDaily "
+                               "WHERE ServCode= :X1 and PF= :X22 and checkedout<> :X3"),
+                {{X1, 1}, {QStringLiteral("X22"), pf}, {QStringLiteral("X3"), 2}});
+    r.Open();
+    f.GenAccomodation = r.FieldByName(QStringLiteral("Total")).AsMoney();
+    f.TotNights = r.FieldByName(QStringLiteral("Nights")).AsString();
+
+    if (f.company()) {
+        if (FolioRules::HalfDebitDiscount(f.partyId())) {
+            const Money open =
+                db::Value(c,
+                          QStringLiteral("SELECT Sum(Debit)  as Total FROM NewDaily WHERE  PF= "
+                                         ":X22 and CheckedOut= :XX3"),
+                          {{QStringLiteral("X22"), pf}, {QStringLiteral("XX3"), 0}})
+                    .AsMoney();
+            f.Comp_Discount = open.times(0.5);
+        } else {
+            f.Comp_Discount =
+                Discount_Amount(c, ToIntOrZero(f.partyId()), Money(), f.GenAccomodation, 2);
+        }
+    }
+    if (!f.Comp_Discount.isZero())
+        InsertDisplayLine(c, scratch, kDiscountLineSn, 56, QStringLiteral("تخفيض"),
+                          QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate());
+
+    db::Exec(c,
+             QStringLiteral("Insert into ") + scratch +
+                 QStringLiteral(" (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, Credit, "
+                                "Debit) SELECT a.Sn, a.XDate, a.XTime, a.ServCode, bb.AccName, "
+                                "bb.AccEName, a.DocNo, a.Credit, a.Debit FROM NewDaily a, AccNo "
+                                "bb WHERE a.ServCode=bb.AccNo and a.PF= :X22 and a.CheckedOut= "
+                                ":X33 Order By a.XDate, a.XTime"),
+             {{QStringLiteral("X22"), pf}, {QStringLiteral("X33"), 0}});
+
+    Totals(c, scratch, f);
+    if (f.company() && f.BalanceSide > Money()) {
+        f.GenCredit = f.BalanceSide;
+        InsertDisplayLine(c, scratch, kCompanyLineSn, 50, QStringLiteral("حسابات جارية"),
+                          QStringLiteral("Credit"), f.BalanceSide, desk.businessDate());
+        Totals(c, scratch, f);
+    }
+    f.loaded = true;
+    return f;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One stay's folio as the folio window shows it: the stay's header values,
+// its guests, the open ledger lines copied into the workstation's scratch
+// table with the company's two display lines, and the totals.
+#include <QString>
+#include <QStringList>
+
+#include "platform/Money.h"
+
+namespace db {
+class Connection;
+}
+
+// Display lines of a company folio (scratch table only).
+constexpr int kDiscountLineSn = 99999999;
+constexpr int kCompanyLineSn = 999999999;
+
+struct Folio {
+    bool loaded = false;
+    QString RmNo;  // the room (or temporary account) displayed
+    int GenPF = 0;
+    QString GenInvNo, GenRoomNo, GenEnterDate, GenEnterTime, GenExitDate, GenExitTime;
+    QString TotNights;
+    Money GenAccomodation;
+    QString GenMaster, GenComp, GenAgencyID, GenCompanyLabel, GenNation, Public_GroupName;
+    QString GenOPID, MainGuest, GenGuest1, GenGuest2, GenGuest3;
+    bool GenNoPrint = false;
+    Money Comp_Discount, GenCredit, CreditSide, DebitSide, BalanceSide, BalanceTotParam;
+    QString guestNotes;  // Edit1
+    QString accountBox;  // Edit3
+    QString invoiceBox;  // edtInvNo, six digits
+    // The three aligned lists: guests (main guest first), party names, party IDs.
+    QStringList guests, partyNames, partyIds;
+
+    QString partyId() const { return partyIds.value(0); }
+    QString partyName() const { return partyNames.value(0); }
+    QString guest() const { return guests.value(0); }
+    bool company() const { return !partyIds.isEmpty() && partyId() != QLatin1String("0"); }
+};
+
+// Loads folio `pf` into `scratch` (a checked, back-quoted table name).
+// `roomBox` is the room box text at the moment of the display.
+Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox);
+
+// The totals as the window shows them: three decimals, no separators.
+QString MoneyText(Money m);

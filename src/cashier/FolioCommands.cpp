@@ -1,0 +1,420 @@
+#include "cashier/FolioCommands.h"
+
+#include "cashier/CashierDb.h"
+#include "cashier/DeskState.h"
+#include "core/Functions.h"
+#include "core/HotelProfile.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Messages.h"
+
+namespace {
+
+const QString kNightAudit =
+    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
+const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
+const QString kNoDiscountRight = QStringLiteral("لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل");
+
+CommandResult Refused(const QString& focus = QString()) {
+    CommandResult r;
+    r.focus = focus;
+    return r;
+}
+
+bool KnownRoom(db::Connection& c, const QString& room) {
+    return Room_Exists(c, room) || MF->Is_Valid_MasterNo(room);
+}
+
+// Checks shared by the posting and the percentage posting.
+bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
+                   const QString& emptyAmount, bool discountCode, CommandResult& r) {
+    if (NightAuditBlocks()) {
+        Messages::Error(kNightAudit);
+        return false;
+    }
+    auto refuse = [&](const QString& text, const QString& focus, bool error = false) {
+        error ? Messages::Error(text) : Messages::Info(text);
+        r.focus = focus;
+        return false;
+    };
+    if (e.roomBox.isEmpty())
+        return refuse(QStringLiteral("يجب اختيار  رقم الغرفة  أولاً"), QStringLiteral("edtRoomNo"));
+    if (e.code.isEmpty() || e.name.isEmpty())
+        return refuse(QStringLiteral("يجب اختيار نوع الخدمة أولاً"), QStringLiteral("CCB1"));
+    if (e.docNo.isEmpty())
+        return refuse(QStringLiteral("يجب ادخال رقم المستند بصورة صحيحة"), QStringLiteral("Edit4"));
+    if (e.amount.isEmpty()) return refuse(emptyAmount, QStringLiteral("Edit6"));
+    if (!KnownRoom(c, f.RmNo.isEmpty() ? e.roomBox : f.RmNo))
+        return refuse(QStringLiteral("لا توجد غرفة بهذا الرقم"), QStringLiteral("edtRoomNo"), true);
+    if (f.partyNames.isEmpty())
+        return refuse(QStringLiteral("يجب عرض حساب الغرفة اولاً"), QStringLiteral("edtRoomNo"));
+    if (discountCode && !CurrentFolioDesk().canDiscount)
+        return refuse(kNoDiscountRight, QStringLiteral("CCB1"), true);
+    return true;
+}
+
+void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int number,
+                   Money amount, const QString& room, const QString& description,
+                   const DeskState& desk) {
+    db::Exec(
+        c,
+        QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                       "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
+                       "Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12,:X13,:X14)"),
+        {{QStringLiteral("X1"), number},
+         {QStringLiteral("X2"), amount},
+         {QStringLiteral("X3"), desk.businessDate()},
+         {QStringLiteral("X4"), Clock::TimeNow()},
+         {QStringLiteral("X5"), room},
+         {QStringLiteral("X6"), f.guest()},
+         {QStringLiteral("X7"), 0},
+         {QStringLiteral("X8"), description},
+         {QStringLiteral("X9"), QString()},
+         {QStringLiteral("X10"), QString()},
+         {QStringLiteral("X11"), ToIntOrZero(e.invoiceBox)},
+         {QStringLiteral("X12"), desk.session.shiftNo},
+         {QStringLiteral("X13"), desk.session.operatorId},
+         {QStringLiteral("X14"), ToIntOrZero(e.folioBox)}});
+}
+
+void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room, Money amount,
+                  const DeskState& desk, int docNo, bool withCode) {
+    QString sql = QStringLiteral(
+        "insert into InvDetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,Total,XDate,XTime,"
+        "ShiftNo,PF,Invoce_No");
+    sql += withCode ? QStringLiteral(
+                          ", Code) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,"
+                          ":X11,:X12, :X13)")
+                    : QStringLiteral(
+                          ") Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,"
+                          ":X12)");
+    db::Query q(&c);
+    db::Prepare(q, sql,
+                {{QStringLiteral("X1"), docNo},
+                 {QStringLiteral("X2"), QString::number(ToIntOrZero(room))},
+                 {QStringLiteral("X3"), e.name},
+                 {QStringLiteral("X4"), QStringLiteral("تسجيل مباشر  ") + e.name},
+                 {QStringLiteral("X5"), 1},
+                 {QStringLiteral("X6"), Format_Money(amount)},
+                 {QStringLiteral("X7"), Format_Money(amount)},
+                 {QStringLiteral("X8"), desk.businessDate()},
+                 {QStringLiteral("X9"), Clock::TimeNow()},
+                 {QStringLiteral("X10"), desk.session.shiftNo},
+                 {QStringLiteral("X11"), ToIntOrZero(e.folioBox)},
+                 {QStringLiteral("X12"), ToIntOrZero(e.invoiceBox)}});
+    if (withCode) q.ParamByName(QStringLiteral("X13")) = QStringLiteral("0");
+    q.ExecSQL();
+}
+
+}  // namespace
+
+CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e) {
+    CommandResult r;
+    const bool discount = e.code == QLatin1String("53") || e.code == QLatin1String("50");
+    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r))
+        return r;
+    Set_System_Date(c);
+    const DeskState desk = CurrentFolioDesk();
+    if (AccountSuspended(c, f.GenPF, desk)) {
+        Messages::Error(kBlocked);
+        return r;
+    }
+    const int code = ToIntOrZero(e.code);
+    const Money amount = Money::parse(e.amount);
+    const QString room = f.RmNo;
+    const int invoiceNo = ToIntOrZero(e.invoiceBox);
+    const int agencyId = ToIntOrZero(f.partyId());
+    const bool automatic = !desk.manualReceiptNumbers;
+    auto post = [&](int servCode, int docNo, Money m) {
+        Post_Daily_Line(c, servCode, room, ToIntOrZero(e.folioBox), docNo, invoiceNo,
+                        desk.confirmedOperatorId, agencyId, m, desk.businessDate());
+    };
+    const QString byAmount = QStringLiteral("بقيمة ") + e.amount + QStringLiteral(" د.ل ");
+
+    const bool transferOut = e.name == QStringLiteral("نقل قيمة");
+    const bool transferIn = e.name == QStringLiteral("قيمة منقولة");
+    const bool receipt = !transferOut && !transferIn && (code == 51 || code == 52);
+    if (receipt && Receipt_No_Used(c, ToIntOrZero(e.docNo))) {
+        Messages::Error(QStringLiteral("رقم الايصال هذا موجود سابقاً"));
+        r.focus = QStringLiteral("Edit4");
+        return r;
+    }
+    const bool service = code != 56 && !transferOut && !transferIn && !receipt;
+    if (service && db::Exists(c,
+                              QStringLiteral("Select sn From forbiddensrvs where InvoiceNo =:x1  "
+                                             "and ServCode= :x2"),
+                              {{QStringLiteral("x1"), invoiceNo}, {QStringLiteral("x2"), code}})) {
+        Messages::Error(QStringLiteral("هذه الخدمة محظورة علي الفاتورة رقم ") + e.invoiceBox);
+        return r;
+    }
+
+    db::Transaction tx(c);
+    // In automatic numbering the number shown was only proposed: the number
+    // is taken here, the next one when another workstation took it first.
+    int docNo = ToIntOrZero(e.docNo);
+    if (automatic && !(transferOut || transferIn)) docNo = Numbering::Take_Voucher_No(c, code);
+    const QString docText = SixDigits(docNo);
+    const QString shown = automatic ? docText : e.docNo;
+
+    if (code == 56) {
+        db::Exec(c,
+                 QStringLiteral("insert into  Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
+                                "Name, Description, ShiftNo, Invoce_No, PF, OpID) Values "
+                                "(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11)"),
+                 {{QStringLiteral("X1"), docNo},
+                  {QStringLiteral("X2"), amount},
+                  {QStringLiteral("X3"), desk.businessDate()},
+                  {QStringLiteral("X4"), Clock::TimeNow()},
+                  {QStringLiteral("X5"), QString::number(ToIntOrZero(room))},
+                  {QStringLiteral("X6"), f.guest()},
+                  {QStringLiteral("X7"), QStringLiteral("ترجيع مباشر")},
+                  {QStringLiteral("X8"), desk.session.shiftNo},
+                  {QStringLiteral("X9"), invoiceNo},
+                  {QStringLiteral("X10"), ToIntOrZero(e.folioBox)},
+                  {QStringLiteral("X11"), desk.session.operatorId}});
+        post(56, docNo, amount);
+        Register_Operation(c, QStringLiteral("ترجيع نقدية"),
+                           QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
+                           e.roomBox, ToIntOrZero(e.folioBox));
+        Event_Hook(QStringLiteral("ترجيع نقدية") + e.roomBox, QString(), byAmount);
+    } else if (transferOut) {
+        const int n = Numbering::Take_Voucher_No(c, 54);
+        if (automatic) Numbering::Take_Voucher_No(c, code);
+        docNo = n;
+        InsertReceipt(c, f, e, n, amount, QString::number(ToIntOrZero(room)),
+                      QStringLiteral("نقل قيمة"), desk);
+        post(54, n, amount);
+        Register_Operation(
+            c, QStringLiteral("نقل قيمة"),
+            QStringLiteral("تسجيل مباشر ") + e.docNo + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
+            ToIntOrZero(e.folioBox));
+        Event_Hook(QStringLiteral("نقل قيمة من الغرفة") + e.roomBox, QString(), byAmount);
+    } else if (transferIn) {
+        const int n = Numbering::Take_Voucher_No(c, 55);
+        if (automatic) Numbering::Take_Voucher_No(c, code);
+        docNo = n;
+        post(55, n, amount);
+    } else if (receipt) {
+        InsertReceipt(
+            c, f, e, docNo, amount, room,
+            code == 51 ? QStringLiteral("مدفوع بالكامل") : QStringLiteral("دفعة على الحساب"), desk);
+        post(code, docNo, amount);
+        Register_Operation(c, QStringLiteral("استلام نقدية"),
+                           QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
+                           e.roomBox, ToIntOrZero(e.folioBox));
+        Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
+                   byAmount);
+        Store_Doc_No(c, QStringLiteral("ReceiptNo"), docNo);
+    } else {
+        InsertDetail(c, e, room, amount, desk, docNo, true);
+        Register_Operation(c, QStringLiteral("تسجيل مباشر"),
+                           e.name + QLatin1Char(' ') + e.roomBox + QLatin1Char(' ') + e.invoiceBox,
+                           e.roomBox, ToIntOrZero(e.folioBox));
+        post(code, docNo, amount);
+        static const QList<int> noFee = {1, 6, 50, 52, 53, 54, 55, 56};
+        if (ServicesBringFeeLine(desk.session.hotelCode) && !noFee.contains(code))
+            post(8, docNo, amount.times(desk.serviceFees / 100.0));
+    }
+    tx.commit();
+    if (automatic && !(transferOut || transferIn) && e.docNo != docText)
+        r.notice =
+            QStringLiteral("تم استخدام الرقم المعروض من محطة أخرى، وسجل المستند برقم ") + docText;
+    r.done = true;
+    r.number = docNo;
+    return r;
+}
+
+CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEntry& e) {
+    CommandResult r;
+    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال القيمة  بصورة صحيحة"),
+                       e.code == QLatin1String("53"), r))
+        return r;
+    if (AccountSuspended(c, f.GenPF, CurrentFolioDesk())) {
+        Messages::Error(kBlocked);
+        return r;
+    }
+    Set_System_Date(c);
+    const DeskState desk = CurrentFolioDesk();
+    const Money amount = f.GenAccomodation.times(Money::parse(e.amount).toDouble() / 100.0);
+    db::Transaction tx(c);
+    InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
+    Register_Operation(c, QStringLiteral("تسجيل مباشر"), e.name + QLatin1Char(' ') + e.roomBox,
+                       e.roomBox, 0);
+    Post_Daily_Line(c, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
+                    ToIntOrZero(e.docNo), ToIntOrZero(e.invoiceBox), desk.confirmedOperatorId,
+                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
+    tx.commit();
+    r.done = true;
+    return r;
+}
+
+CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLine& line,
+                                const QString& roomBox) {
+    CommandResult r;
+    if (line.sn == 0) return r;
+    const DeskState desk = CurrentFolioDesk();
+    if (line.date != desk.businessDate()) {
+        Messages::Error(QStringLiteral("لا يمكن حذف اي عملية بتاريخ سابق"));
+        return r;
+    }
+    if (line.code == 1 && !desk.canDeleteRent) {
+        Messages::Error(QStringLiteral("لا يمكن حذف ايجار الغرفة، يرجى مراجعة المشرف"));
+        return r;
+    }
+    if (line.sn == kDiscountLineSn) {
+        Messages::Error(QStringLiteral(
+            "لا يمكن حذف تخفيض الحسابات الجارية، يجب ازالة نسبة التخفيض من بيانات الشركة"));
+        return r;
+    }
+    if (desk.session.operatorLevel <= 4) {
+        Messages::Error(QStringLiteral("لا توجد لديك صلاحية للحذف ،يرجى مراجعة مستوى المشغل "));
+        return r;
+    }
+    const QString amount = line.debit != QLatin1String("0.000") ? line.debit : line.credit;
+    const QString question = QStringLiteral("هل انت متأكد من حذف عملية") + QLatin1Char(' ') +
+                             line.name + QStringLiteral(" رقم ") + QString::number(line.sn) +
+                             QStringLiteral(" بقيمة ") + amount + QStringLiteral(" د.ل ");
+    if (Messages::Box(question, MsgIcon::Error, MsgButtons::YesNo) != MsgResult::Yes) return r;
+    // The company line exists only on the screen: there is nothing to cancel.
+    if (line.sn == kCompanyLineSn) return r;
+
+    const int pf = f.GenPF;
+    const int docNo = ToIntOrZero(line.docNo);
+    db::Transaction tx(c);
+    const QString removed =
+        line.name + QStringLiteral(" رقم ") + line.docNo + QStringLiteral(" بقيمة ");
+    if ((line.code >= 1 && line.code <= 49) || line.code == 55) {
+        db::Exec(c,
+                 QStringLiteral("Delete From InvDetails Where DocNo= :X1 and Catagory= :X3 and "
+                                "PF= :X4"),
+                 {{QStringLiteral("X1"), docNo},
+                  {QStringLiteral("X3"), line.name},
+                  {QStringLiteral("X4"), pf}});
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
+    } else if (line.code == 56) {
+        db::Exec(c, QStringLiteral("Delete From Paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
+                 {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
+    } else if (line.code >= 50 && line.code <= 54) {
+        if (line.code == 51 || line.code == 52)
+            db::Exec(c,
+                     QStringLiteral("Delete From Receipt Where ReceiptNo= :X1 and PF= :X2 and "
+                                    "Description<> :X3 limit 1"),
+                     {{QStringLiteral("X1"), docNo},
+                      {QStringLiteral("X2"), pf},
+                      {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
+        else if (line.code == 54)
+            db::Exec(c,
+                     QStringLiteral("Delete From Receipt Where ReceiptNo= :X1 and PF= :X2 and "
+                                    "Description= :X3 limit 1"),
+                     {{QStringLiteral("X1"), docNo},
+                      {QStringLiteral("X2"), pf},
+                      {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
+        Register_Operation(c, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
+    }
+    db::Exec(c,
+             QStringLiteral("Delete From InvDetails Where DocNo= :X1 and Catagory= :X3 and "
+                            "XDate= :D1 and PF= :X4"),
+             {{QStringLiteral("X1"), docNo},
+              {QStringLiteral("X3"), line.name},
+              {QStringLiteral("D1"), desk.businessDate()},
+              {QStringLiteral("X4"), pf}});
+    db::Exec(c, QStringLiteral("Update NewDaily Set CheckedOut= :X2 Where Sn= :X1"),
+             {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
+    if (line.name == QStringLiteral("ايجار غرفة") && docNo != 0)
+        db::Exec(c, QStringLiteral("Update NewDaily Set DocNo= :X2 Where Sn= :X1"),
+                 {{QStringLiteral("X2"), 0}, {QStringLiteral("X1"), line.sn}});
+    tx.commit();
+    r.done = true;
+    return r;
+}
+
+CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QString& split,
+                                    const QString& invoiceBox) {
+    CommandResult r;
+    const DeskState desk = CurrentFolioDesk();
+    const db::Field minNo = db::Value(
+        c,
+        QStringLiteral("select min(a.roomno)+1 as minno from TenantD a left outer join TenantD b "
+                       "on (a.roomno+1=b.roomno) where b.roomno is null and A.roomno>= :X1 and "
+                       "a.roomno<= :X2"),
+        {{QStringLiteral("X1"), desk.firstAccountNo}, {QStringLiteral("X2"), desk.lastAccountNo}});
+    const int n = minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
+    const QString account = QString::number(n);
+    if (NightAuditBlocks()) {
+        Messages::Error(kNightAudit);
+        return r;
+    }
+    if (f.guests.isEmpty() || f.guest().isEmpty()) {
+        Messages::Warning(QStringLiteral("يجب تحديد الاسم"));
+        return Refused(QStringLiteral("edtRoomNo"));
+    }
+    if (MF->Is_Valid_MasterNo(account)) {
+        Messages::Warning(QStringLiteral("رقم الحساب يجب ان يكون اكبر من اويساوي ") +
+                          QString::number(desk.firstAccountNo) + QStringLiteral(" أو أقل من ") +
+                          QString::number(desk.lastAccountNo));
+        return r;
+    }
+    if (Is_Open_MasterNo(c, account)) {
+        Messages::Warning(QStringLiteral("هذا الرقم مستخدم من قبل"));
+        return r;
+    }
+
+    int newPF = 0;
+    {
+        db::Transaction tx(c);
+        if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account)) Add_Portfolio(c, account);
+        newPF = Portfolio_PF(c, account);
+        if (PF_Taken_In_Trans(c, newPF)) {
+            newPF = -newPF;
+        } else {
+            const int newInv = Numbering::Take_Invoice_No(c);
+            Register_Operation(c, QStringLiteral("تجزئة فاتورة"), invoiceBox, account, newInv);
+            const QDateTime now = Clock::Now();
+            db::Exec(
+                c,
+                QStringLiteral("Insert into TenantD (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,"
+                               "Address ,PF,Single,Invoce_No,AccNo,AgencyID,GuestNotes,"
+                               "NationID,OpID,GStatus) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,"
+                               ":X8,:X9,:X10,:X11,:X12,:X13,:X14,:X15,:X16)"),
+                {{QStringLiteral("X1"), f.guest()},
+                 {QStringLiteral("X2"), desk.businessDate()},
+                 {QStringLiteral("X3"), desk.businessDate()},
+                 {QStringLiteral("X4"), account},
+                 {QStringLiteral("X5"), desk.businessDate().toString(QStringLiteral("dd/MM/yyyy"))},
+                 {QStringLiteral("X6"), now.time()},
+                 {QStringLiteral("X7"), QString()},
+                 {QStringLiteral("X8"), newPF},
+                 {QStringLiteral("X9"), 0},
+                 {QStringLiteral("X10"), newInv},
+                 {QStringLiteral("X11"), n},
+                 {QStringLiteral("X12"), 0},
+                 {QStringLiteral("X13"), QStringLiteral("خدمات منقولة من فاتورة - ") + invoiceBox},
+                 {QStringLiteral("X14"), 0},
+                 {QStringLiteral("X15"), desk.session.operatorId},
+                 {QStringLiteral("X16"), 1}});
+            // Only the displayed stay's open lines chosen in the split move.
+            db::Exec(c,
+                     QStringLiteral("update NewDaily a inner join ") + split +
+                         QStringLiteral(" b on (b.sn=a.Sn) set a.invoce_no= :x1, a.pf= :x2, "
+                                        "a.room= :x3 where a.PF= :x4 and a.CheckedOut= 0"),
+                     {{QStringLiteral("x1"), newInv},
+                      {QStringLiteral("x2"), newPF},
+                      {QStringLiteral("x3"), account},
+                      {QStringLiteral("x4"), f.GenPF}});
+            tx.commit();
+        }
+    }
+    if (newPF < 0) {
+        Messages::Error(
+            QStringLiteral("The PortFolio  #%1  is already taken before in Trans !").arg(-newPF));
+        return r;
+    }
+    Messages::Box(QStringLiteral("تم انشاء فاتورة خدمات جديدة تحت رقم  ") + account,
+                  MsgIcon::Confirmation);
+    r.done = true;
+    r.number = n;
+    return r;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The folio window's writing commands besides the check-outs: direct
+// postings of the posting row, the percentage posting, the deletion of a
+// folio line and the services invoice of a split. Each runs its checks first
+// (messages shown, nothing written), then its writes as one transaction.
+#include <QDate>
+#include <QString>
+
+#include "cashier/Folio.h"
+
+namespace db {
+class Connection;
+}
+
+// The posting row and the boxes a posting reads.
+struct PostingEntry {
+    QString code;    // CCB1
+    QString name;    // CCB2
+    QString docNo;   // Edit4
+    QString amount;  // Edit6 (the percentage for the percentage posting)
+    QString roomBox;
+    QString invoiceBox;
+    QString folioBox;
+};
+
+struct CommandResult {
+    bool done = false;
+    QString focus;   // control to focus after a refusal
+    QString notice;  // information to show after the commit
+    int number = 0;  // the document number used, or the new account
+};
+
+CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e);
+CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEntry& e);
+
+// The selected row of the line grid.
+struct FolioLine {
+    int sn = 0;
+    int code = 0;
+    QDate date;
+    QString name;  // Clasify
+    QString docNo;
+    QString debit;  // as the grid shows it
+    QString credit;
+};
+
+CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLine& line,
+                                const QString& roomBox);
+
+// The services invoice: a new temporary account holding the lines chosen in
+// `split` (checked, back-quoted name).
+CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QString& split,
+                                    const QString& invoiceBox);

@@ -1,0 +1,25 @@
+#pragma once
+// The folio window's invoices: the English invoice with one line per service
+// and the Arabic statement with one line per folio line, both made from the
+// workstation's scratch table as the last display left it.
+#include <QString>
+
+#include "platform/Report.h"
+
+class QWidget;
+struct Folio;
+namespace db {
+class Connection;
+}
+
+// What the invoice header shows besides the folio.
+struct InvoiceHeader {
+    QString invoiceText;  // "Invoice #  " + this; "Proforma" for the proforma
+    QString roomBox, accountBox, partyId;
+    bool temporaryAccount = false;  // the Arabic title becomes "كشف حساب Statement "
+};
+
+Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, const Folio& f,
+                                   const InvoiceHeader& h);
+Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f,
+                       const InvoiceHeader& h);

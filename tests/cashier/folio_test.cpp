@@ -1,0 +1,729 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <thread>
+
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "cashier/CashierDb.h"
+#include "cashier/CheckOut.h"
+#include "cashier/FolioCommands.h"
+#include "cashier/TExitFormNew.h"
+#include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "platform/Clock.h"
+#include "platform/QueryModel.h"
+#include "printouts/FolioInvoices.h"
+
+// The guest folio window on the demo hotel: what a display shows, the two
+// check-outs, direct postings, line deletion, the split and the invoices.
+// Business date 10/03/2025, workstation clock 10/03/2025 11:00.
+namespace {
+
+const QDate kBusiness(2025, 3, 10);
+const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
+                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
+                             "Movement",   "forbiddensrvs",   "Traceop",   "InvNo",
+                             "Receipt",    "Paidout",         "vouchers"};
+
+}  // namespace
+
+class FolioTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+    QByteArray snapshot() {
+        QByteArray all;
+        for (const QString& t : kTables)
+            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
+        return all;
+    }
+
+    // A stay: guests (the first is the main guest), party, invoice; returns its PF.
+    int stay(const QString& room, int invoice, int agency, const QStringList& guests,
+             int nation = 1, const QString& company = "") {
+        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        for (int i = 0; i < guests.size(); ++i)
+            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+                         "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID, Company, "
+                         "Passport) VALUES ('%1', '%2', %3, "
+                         "%4, %5, %6, '2025-03-08', '14:30:00', %7, %8, 4, 1, '%9', 'P%10')")
+                     .arg(guests[i], room)
+                     .arg(pf)
+                     .arg(invoice)
+                     .arg(agency)
+                     .arg(nation)
+                     .arg(i == 0 ? 1 : 0)
+                     .arg(guests.size())
+                     .arg(company)
+                     .arg(i));
+        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        return pf;
+    }
+    void line(int pf, const QString& room, int inv, int code, const QString& debit,
+              const QString& credit, int doc = 0, const QDate& d = kBusiness) {
+        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
+                     "'09:00:00', %6, 0, 1, %7, %8)")
+                 .arg(pf)
+                 .arg(inv)
+                 .arg(room)
+                 .arg(code)
+                 .arg(d.toString("yyyy-MM-dd"))
+                 .arg(doc)
+                 .arg(debit, credit));
+    }
+
+    std::unique_ptr<TExitFormNew> window() {
+        auto w = std::make_unique<TExitFormNew>();
+        w->FormActivate();
+        return w;
+    }
+    void show(TExitFormNew& w, const QString& room) {
+        w.edtRoomNo->setText(room);
+        w.RoomEnter();
+    }
+
+    // The password dialog answered with the demo password.
+    void answerPasswords() {
+        forms->handler = [](QDialog& d) {
+            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
+                p->Edit1->setText("1234");
+                p->BitBtn2Click();
+                return p->result();
+            }
+            return int(QDialog::Rejected);
+        };
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        desk.open();
+        check = std::move(desk.check);
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        MF->HotelReceiptNo = 1;
+        MF->CanMakeDiscount = false;
+        MF->GenF8 = true;
+        MF->OperatorLevel = 5;
+        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+    }
+
+    void cleanup() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
+    }
+
+    // ---- display
+
+    void display_data() {
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QStringList>("debits");
+        QTest::addColumn<QStringList>("credits");
+        QTest::addColumn<int>("nation");
+        QTest::addColumn<QString>("debitTot");
+        QTest::addColumn<QString>("creditTot");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QStringList>("displayLines");  // Sn|AccNo|Credit
+        QTest::addColumn<QString>("message");
+        // rent is the first debit in every case
+        QTest::newRow("cash balanced")
+            << 0 << QStringList{"120.000"} << QStringList{"120.000"} << 1 << "120.000"
+            << "120.000"
+            << "0.000"
+            << "black" << QStringList{} << "";
+        QTest::newRow("cash owes")
+            << 0 << QStringList{"120.000", "15.500"} << QStringList{} << 1 << "135.500"
+            << "0.000"
+            << "135.500"
+            << "red" << QStringList{} << "";
+        QTest::newRow("company: discount 5 and company line 65")
+            << 1 << QStringList{"50.000", "50.000"} << QStringList{"30.000"} << 1 << "100.000"
+            << "100.000"
+            << "0.000"
+            << "black" << QStringList{"99999999|56|5.000", "999999999|50|65.000"} << "";
+        QTest::newRow("company, credits above debits")
+            << 2 << QStringList{"100.000"} << QStringList{"200.000"} << 1 << "100.000"
+            << "205.000"
+            << "105.000"
+            << "green" << QStringList{"99999999|56|5.000"} << "";
+        QTest::newRow("nationality missing")
+            << 0 << QStringList{"120.000"} << QStringList{} << 77 << ""
+            << ""
+            << ""
+            << "black" << QStringList{} << "لا يوجد نزيل بهذه الغرفة";
+    }
+
+    void display() {
+        QFETCH(int, agency);
+        QFETCH(QStringList, debits);
+        QFETCH(QStringList, credits);
+        QFETCH(int, nation);
+        const int pf = stay("201", 40, agency, {"سالم احمد"}, nation);
+        for (int i = 0; i < debits.size(); ++i)
+            line(pf, "201", 40, i == 0 ? 1 : 2, debits[i], "0", i);
+        for (const QString& c : credits) line(pf, "201", 40, 52, "0", c, 9);
+        auto w = window();
+        show(*w, "201");
+        QTEST(w->DebitTot->text(), "debitTot");
+        QTEST(w->CreditTot->text(), "creditTot");
+        QTEST(w->L7->text(), "balance");
+        QFETCH(QString, colour);
+        if (!w->L7->text().isEmpty()) QVERIFY(w->L7->styleSheet().contains(colour));
+        QTEST(rows("SELECT Sn, AccNo, Credit FROM TempPC1 WHERE Sn >= 99999999 ORDER BY Sn"),
+              "displayLines");
+        QFETCH(QString, message);
+        QCOMPARE(boxes->last(), message);
+    }
+
+    void displayHalfDebitPartyAndNoPrint() {
+        exec(
+            "INSERT INTO Agency_Info (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES "
+            "(1612187, 'P', 1, '10.000', 1)");
+        const int pf = stay("202", 41, 1612187, {"ب"});
+        line(pf, "202", 41, 1, "100.000", "0");
+        line(pf, "202", 41, 2, "40.000", "0");
+        auto w = window();
+        show(*w, "202");
+        // half of all open debits, whatever the party's rate; no print forced
+        QCOMPARE(rows("SELECT Credit FROM TempPC1 WHERE Sn=99999999"), QStringList{"70.000"});
+        QCOMPARE(w->RGPrint->currentIndex(), 2);
+        QVERIFY(!w->RGPrint->isEnabled());
+    }
+
+    void displayByInvoiceAndTemporaryAccount() {
+        const int pf = stay("7005", 55, 0, {"حساب مؤقت"}, 0);
+        line(pf, "7005", 55, 3, "12.000", "0");
+        auto w = window();
+        w->edtInvNo->setText("55");
+        w->InvoiceEnter();
+        QCOMPARE(w->edtRoomNo->text(), QString("7005"));
+        QCOMPARE(w->RmNo, QString("7005"));
+        QCOMPARE(w->edtInvNo->text(), QString("000055"));
+        QCOMPARE(w->L7->text(), QString("12.000"));
+        w->edtInvNo->setText("999");
+        w->InvoiceEnter();
+        QCOMPARE(boxes->last(), QString("لا توجد فاتورة مقيمة بهذا الرقم"));
+        QCOMPARE(w->L7->text(), QString("12.000"));
+    }
+
+    void unknownAndVacantRooms() {
+        auto w = window();
+        show(*w, "999");
+        show(*w, "101");
+        QCOMPARE(boxes->texts(), (QStringList{"لا توجد غرفة بهذا الرقم", "هذا الغرفة  شاغرة"}));
+        QVERIFY(w->edtRoomNo->text().isEmpty());
+    }
+
+    void scratchNameHoldingSqlIsRefused() {
+        MF->TempFileName = "TempPC1; DROP TABLE Trans";
+        exec("INSERT INTO TempPC1 (Sn) VALUES (5)");
+        stay("203", 42, 0, {"ج"});
+        const QByteArray before = snapshot();
+        auto w = window();
+        show(*w, "203");
+        QCOMPARE(boxes->last(), QString("اسم الجدول المؤقت في ملف الاتصال غير صالح"));
+        QCOMPARE(rows("SELECT Sn FROM TempPC1"), QStringList{"5"});
+        QCOMPARE(snapshot(), before);
+    }
+
+    // ---- room check-out
+
+    void cashCheckOutNeedsEqualTotals_data() {
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("119.999") << "119.999"
+                                 << "الرجاء تحصيل المبلغ المستحق من الزبون";
+        QTest::newRow("120.001") << "120.001"
+                                 << "الرجاء ترجيع  المبلغ المستحق للزبون";
+    }
+
+    void cashCheckOutNeedsEqualTotals() {
+        QFETCH(QString, credit);
+        const int pf = stay("201", 40, 0, {"سالم"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        line(pf, "201", 40, 52, "0", credit, 3);
+        auto w = window();
+        show(*w, "201");
+        const QByteArray before = snapshot();
+        boxes->clear();
+        w->B4Click();
+        QTEST(boxes->last(), "message");
+        QCOMPARE(snapshot(), before);
+        QVERIFY(forms->opened.isEmpty());
+    }
+
+    void cashCheckOutMovesThreeGuests() {
+        const int pf = stay("201", 40, 0, {"سالم", "علي", "عمر"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        line(pf, "201", 40, 52, "0", "120.000", 3);
+        exec(QString("INSERT INTO InvDetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+                     "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (0, '201', "
+                     "'R', 'S', 1, 120, 120, '2025-03-10', '09:00:00', 4, %1, 40, 0, 1)")
+                 .arg(pf));
+        exec(
+            "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
+            "(0, 3, 0, 40), (0, 3, 0, 41)");
+        auto w = window();
+        show(*w, "201");
+        w->RGPrint->setCurrentIndex(2);
+        w->B4Click();
+        QCOMPARE(
+            rows("SELECT ID, TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, "
+                 "ETime, ExitDate, ExitTime, Passport, GStatus, Single, ShiftNo, OpID, "
+                 "InvFlag FROM Trans ORDER BY Sn"),
+            (QStringList{
+                QString("1|سالم|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P0|1|3|4|2|0")
+                    .arg(pf),
+                QString("2|علي|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P1|0|3|4|2|0")
+                    .arg(pf),
+                QString("3|عمر|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P2|0|3|4|2|0")
+                    .arg(pf)}));
+        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD"), QStringList{"0"});
+        QCOMPARE(
+            rows("SELECT ROOM, Catagory, SERVICE, Qty, Price, Total, Code, XDate, XTime, "
+                 "ShiftNo, PF, DocNo, Invoce_No, Servcode FROM TransInvDetails"),
+            QStringList{
+                QString("201|R|S|1|120.000|120.000|0|10/03/2025|09:00:00|4|%1|0|40|1").arg(pf)});
+        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails"), QStringList{"0"});
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit FROM TransNewDaily ORDER BY Sn"),
+                 (QStringList{
+                     QString("%1|40|201|1|0|10/03/2025|09:00:00|0|1|1|120.000|0.000").arg(pf),
+                     QString("%1|40|201|52|0|10/03/2025|09:00:00|3|1|1|0.000|120.000").arg(pf)}));
+        QCOMPARE(rows("SELECT DISTINCT CheckedOut FROM NewDaily"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM Portfolio"), QStringList{"0"});
+        QCOMPARE(rows("SELECT Status FROM Status WHERE Room='201'"), QStringList{"2"});
+        QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"41"});
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY XTime"),
+                 QStringList{"مغادرة غرفة| فاتورة 000040|201|0"});
+        QVERIFY(w->edtRoomNo->text().isEmpty());
+        show(*w, "201");
+        QCOMPARE(boxes->last(), QString("هذا الغرفة  شاغرة"));
+    }
+
+    void companyCheckOut_data() {
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("movement");    // Credit|Debit|Balance
+        QTest::addColumn<QStringList>("posted");  // ServCode|Credit of 50 and 53
+        QTest::newRow("300/100") << 3 << "300.000"
+                                 << "100.000"
+                                 << "0.000|200.000|-200.000" << QStringList{"50|200.000"};
+        QTest::newRow("credits 50 above") << 3 << "100.000"
+                                          << "150.000"
+                                          << "50.000|0.000|0.000" << QStringList{"50|-50.000"};
+        QTest::newRow("discounted")
+            << 1 << "300.000"
+            << "100.000"
+            << "0.000|170.000|-170.000" << QStringList{"50|170.000", "53|30.000"};
+    }
+
+    void companyCheckOut() {
+        QFETCH(int, agency);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        const int pf = stay("301", 60, agency, {"شركة"});
+        line(pf, "301", 60, 1, debit, "0");
+        line(pf, "301", 60, 52, "0", credit, 4);
+        exec("UPDATE Agency_Info SET NoPrint=0");
+        auto w = window();
+        show(*w, "301");
+        w->RGPrint->setCurrentIndex(2);
+        w->E3->setText("2");
+        w->B4Click();
+        QCOMPARE(
+            rows("SELECT AgencyID, Name, RoomNo, XDate, DocNo, GroupName, ShiftNo, PF FROM "
+                 "Movement"),
+            QStringList{QString("%1|شركة|301|10/03/2025|000060||000005|%2").arg(agency).arg(pf)});
+        QTEST(rows("SELECT CONCAT(Credit, '|', Debit, '|', Balance) FROM Movement").value(0),
+              "movement");
+        QTEST(rows("SELECT CONCAT(ServCode, '|', Credit) FROM TransNewDaily WHERE ServCode IN "
+                   "(50, 53) ORDER BY Sn"),
+              "posted");
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY XTime"),
+                 (QStringList{QString("خروج متأخر|2 000060|301|%1").arg(pf),
+                              QString("مغادرة غرفة| فاتورة 000060|301|%1").arg(pf)}));
+    }
+
+    void failedLastWriteLeavesEverything_data() {
+        QTest::addColumn<bool>("invoiceOnly");
+        QTest::newRow("room check-out") << false;
+        QTest::newRow("invoice only") << true;
+    }
+
+    void failedLastWriteLeavesEverything() {
+        QFETCH(bool, invoiceOnly);
+        const int pf = stay("301", 60, 1, {"شركة"});
+        line(pf, "301", 60, 1, "100.000", "0");
+        auto w = window();
+        show(*w, "301");
+        w->RGPrint->setCurrentIndex(0);
+        exec(invoiceOnly
+                 ? "CREATE TRIGGER stop_it BEFORE INSERT ON Traceop FOR EACH ROW SIGNAL SQLSTATE "
+                   "'45000' SET MESSAGE_TEXT='stop'"
+                 : "CREATE TRIGGER stop_it BEFORE UPDATE ON Status FOR EACH ROW SIGNAL SQLSTATE "
+                   "'45000' SET MESSAGE_TEXT='stop'");
+        const QByteArray before = snapshot();
+        answerPasswords();
+        QVERIFY_THROWS_EXCEPTION(db::Error, invoiceOnly ? w->B9Click() : w->B4Click());
+        QCOMPARE(snapshot(), before);
+        QVERIFY(!forms->opened.contains("QPrintPreviewDialog"));
+    }
+
+    // ---- invoice-only check-out
+
+    void invoiceOnlyCompany() {
+        exec("DELETE FROM InvNo");
+        exec("INSERT INTO InvNo VALUES (300)");
+        const int pf = stay("401", 105, 3, {"أ", "ب"});
+        line(pf, "401", 105, 1, "80.000", "0");
+        exec(
+            "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
+            "(3, 2, 0, 105)");
+        answerPasswords();
+        auto w = window();
+        show(*w, "401");
+        w->RGPrint->setCurrentIndex(2);
+        w->B9Click();
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        const QString newPf = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        QVERIFY(newPf.toInt() > pf);
+        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF, InvFlag FROM Trans ORDER BY Sn"),
+                 (QStringList{QString("أ|105|%1|1").arg(pf), QString("ب|105|%1|1").arg(pf)}));
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM TenantD"), QStringList{"300|" + newPf});
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+                 (QStringList{"300", "301"}));
+        QVERIFY(w->edtRoomNo->text().isEmpty());
+        QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"300"});
+    }
+
+    void invoiceOnlyCashUnequalRefusedAfterPassword() {
+        const int pf = stay("401", 105, 0, {"أ"});
+        line(pf, "401", 105, 1, "80.000", "0");
+        answerPasswords();
+        auto w = window();
+        show(*w, "401");
+        const QByteArray before = snapshot();
+        boxes->clear();
+        w->B9Click();
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(boxes->last(), QString("الرجاء تحصيل المبلغ المستحق من الزبون"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void invoiceOnlyWaitsForACheckInsNumber() {
+        exec("DELETE FROM InvNo");
+        exec("INSERT INTO InvNo VALUES (300)");
+        const int pf = stay("401", 105, 3, {"أ"});
+        line(pf, "401", 105, 1, "80.000", "0");
+        answerPasswords();
+        auto w = window();
+        show(*w, "401");
+        w->RGPrint->setCurrentIndex(2);
+        // another workstation's check-in holds the invoice series and takes 300
+        auto other = TestDb::connect(desk.dbName);
+        other->ExecSQL(
+            QString("DO GET_LOCK('%1', 10)")
+                .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Invoice)));
+        std::jthread checkIn([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (301)");
+            other->ExecSQL(
+                QString("DO RELEASE_LOCK('%1')")
+                    .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Invoice)));
+        });
+        w->B9Click();
+        checkIn.join();
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No FROM TenantD"), QStringList{"301"});
+        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+                 (QStringList{"300", "301", "302"}));
+    }
+
+    // ---- postings
+
+    void postings_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("doc");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("ledger");  // ServCode|DocNo|Debit|Credit
+        QTest::addColumn<QStringList>("receipts");
+        QTest::addColumn<QStringList>("paidouts");
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("52 manual")
+            << "52"
+            << "دفعة على الحساب"
+            << "17"
+            << "150.5" << QStringList{"52|17|0.000|150.500"}
+            << QStringList{"17|150.500|10/03/2025|11:00:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
+            << QStringList{} << QStringList{} << "";
+        QTest::newRow("56 refund")
+            << "56"
+            << "ترجيع نقدي"
+            << "8"
+            << "20" << QStringList{"56|8|20.000|0.000"} << QStringList{}
+            << QStringList{"8|20.000|10/03/2025|11:00:00|201|سالم|ترجيع مباشر|5|40|PF|2"}
+            << QStringList{} << "";
+        QTest::newRow("transfer out whatever the code")
+            << "2"
+            << "نقل قيمة"
+            << "99"
+            << "30" << QStringList{"54|1|0.000|30.000"}
+            << QStringList{"1|30.000|10/03/2025|11:00:00|201|سالم|0|نقل قيمة|||40|5|2|PF"}
+            << QStringList{} << QStringList{} << "";
+        QTest::newRow("code 60: detail row, no ledger line")
+            << "60" << "خدمة" << "5" << "7" << QStringList{} << QStringList{} << QStringList{}
+            << QStringList{"5|201|خدمة|تسجيل مباشر  خدمة|1|7.000|7.000|10/03/2025|11:00:00|5|PF|40|0"}
+            << "";
+        QTest::newRow("limited service")
+            << "3"
+            << "المشروبات"
+            << "5"
+            << "7" << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+            << "هذه الخدمة محظورة علي الفاتورة رقم 000040";
+        QTest::newRow("53 without the right")
+            << "53"
+            << "تخفيض"
+            << "5"
+            << "7" << QStringList{} << QStringList{} << QStringList{} << QStringList{}
+            << "لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل";
+    }
+
+    void postings() {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, doc);
+        QFETCH(QString, amount);
+        const int pf = stay("201", 40, 0, {"سالم"});
+        exec(
+            "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
+            "(0, 3, 0, 40)");
+        auto w = window();
+        show(*w, "201");
+        const QString p = QString::number(pf);
+        w->CCB1->setEditText(code);
+        w->CCB2->setEditText(name);
+        w->Edit4->setText(doc);
+        w->Edit6->setText(amount);
+        boxes->clear();
+        w->BB2Click();
+        QFETCH(QStringList, receipts);
+        QFETCH(QStringList, paidouts);
+        QFETCH(QStringList, details);
+        QTEST(rows("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM NewDaily "
+                   "WHERE PF=" +
+                   p),
+              "ledger");
+        QCOMPARE(rows("SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+                      "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM Receipt"),
+                 receipts.replaceInStrings("PF", p));
+        QCOMPARE(rows("SELECT ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, Description, "
+                      "ShiftNo, Invoce_No, PF, OpID FROM Paidout"),
+                 paidouts.replaceInStrings("PF", p));
+        QCOMPARE(rows("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
+                      "ShiftNo, PF, Invoce_No, Code FROM InvDetails"),
+                 details.replaceInStrings("PF", p));
+        QTEST(boxes->last(), "message");
+    }
+
+    void receiptNumberUsedTwiceIsRefused() {
+        exec("INSERT INTO ReceiptNo (DocNo) VALUES (3)");
+        stay("201", 40, 0, {"سالم"});
+        auto w = window();
+        show(*w, "201");
+        for (int i = 0; i < 2; ++i) {
+            w->CCB1->setEditText("52");
+            w->CCB2->setEditText("دفعة على الحساب");
+            w->Edit4->setText("17");
+            w->Edit6->setText("150.5");
+            w->BB2Click();
+        }
+        QCOMPARE(boxes->last(), QString("رقم الايصال هذا موجود سابقاً"));
+        QCOMPARE(rows("SELECT COUNT(*) FROM Receipt"), QStringList{"1"});
+        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"17"});
+    }
+
+    void automaticNumberTakenByAnotherWorkstation() {
+        MF->HotelReceiptNo = 0;
+        stay("201", 40, 0, {"سالم"});
+        auto w = window();
+        show(*w, "201");
+        w->CCB1->setEditText("52");
+        w->CCB2->setEditText("دفعة على الحساب");
+        w->Edit4->setText(Peek_Voucher_No(MF->MyConnection1, 52));
+        w->Edit6->setText("10");
+        auto other = TestDb::connect(desk.dbName);
+        other->ExecSQL(
+            QString("DO GET_LOCK('%1', 10)")
+                .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher)));
+        std::jthread otherPost([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->ExecSQL("INSERT INTO vouchers (docno, code) VALUES (1, 52)");
+            other->ExecSQL(
+                QString("DO RELEASE_LOCK('%1')")
+                    .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher)));
+        });
+        w->BB2Click();
+        otherPost.join();
+        QCOMPARE(rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
+                 (QStringList{"1", "2"}));
+        QCOMPARE(rows("SELECT ReceiptNo FROM Receipt"), QStringList{"2"});
+        QVERIFY(boxes->texts().join(' ').contains("000002"));
+    }
+
+    // ---- deletion
+
+    void deletionRefusalsInOrder() {
+        const int pf = stay("201", 40, 0, {"سالم"});
+        line(pf, "201", 40, 2, "10.000", "0", 5, kBusiness.addDays(-1));
+        line(pf, "201", 40, 1, "120.000", "0");
+        auto w = window();
+        show(*w, "201");
+        const Folio f = w->folio;
+        FolioLine old{1, 2, kBusiness.addDays(-1), "المطعم", "5", "10.000", "0.000"};
+        FolioLine rent{2, 1, kBusiness, "ايجار الغرفة", "0", "120.000", "0.000"};
+        FolioLine discount{99999999, 56, kBusiness, "تخفيض", "0", "0.000", "5.000"};
+        FolioLine service{3, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
+        boxes->clear();
+        MF->OperatorLevel = 3;
+        Delete_Folio_Line(MF->MyConnection1, f, old, "201");
+        Delete_Folio_Line(MF->MyConnection1, f, rent, "201");
+        Delete_Folio_Line(MF->MyConnection1, f, discount, "201");
+        Delete_Folio_Line(MF->MyConnection1, f, service, "201");
+        QCOMPARE(
+            boxes->texts(),
+            (QStringList{
+                "لا يمكن حذف اي عملية بتاريخ سابق", "لا يمكن حذف ايجار الغرفة، يرجى مراجعة المشرف",
+                "لا يمكن حذف تخفيض الحسابات الجارية، يجب ازالة نسبة التخفيض من بيانات الشركة",
+                "لا توجد لديك صلاحية للحذف ،يرجى مراجعة مستوى المشغل "}));
+    }
+
+    void deletionTouchesOnlyTheDisplayedStay() {
+        exec("INSERT INTO Receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, 900, 'x')");
+        exec("INSERT INTO Paidout (ReturnNo, XMoney, PF) VALUES (8, 5, 900)");
+        exec(
+            "INSERT INTO InvDetails (DocNo, Catagory, XDate, PF) VALUES (5, "
+            "'المطعم', '2025-03-10', 900)");
+        const int pf = stay("201", 40, 0, {"سالم"});
+        line(pf, "201", 40, 52, "0", "50.000", 17);
+        exec(QString("INSERT INTO Receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, "
+                     "%1, 'y')")
+                 .arg(pf));
+        auto w = window();
+        show(*w, "201");
+        const int sn =
+            rows("SELECT Sn FROM NewDaily WHERE PF=" + QString::number(pf)).value(0).toInt();
+        FolioLine receipt{sn, 52, kBusiness, "دفعة على الحساب", "17", "0.000", "50.000"};
+        const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, receipt, "201");
+        QVERIFY(r.done);
+        QCOMPARE(rows("SELECT ReceiptNo, PF, Description FROM Receipt"), QStringList{"17|900|x"});
+        QCOMPARE(rows("SELECT ReturnNo, PF FROM Paidout"), QStringList{"8|900"});
+        QCOMPARE(rows("SELECT DocNo, PF FROM InvDetails"), QStringList{"5|900"});
+        QCOMPARE(rows("SELECT CheckedOut FROM NewDaily WHERE Sn=" + QString::number(sn)),
+                 QStringList{"2"});
+        QCOMPARE(rows("SELECT Operation, Details FROM Traceop ORDER BY XTime"),
+                 (QStringList{"حذف|دفعة على الحساب رقم 17 بقيمة 0.000",
+                              "حذف|دفعة على الحساب رقم 17 بقيمة 50.000"}));
+    }
+
+    // ---- split
+
+    void splitNewAccountNumber_data() {
+        QTest::addColumn<QStringList>("used");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("7000 and 7001 used") << QStringList{"7000", "7001"} << "7002";
+        QTest::newRow("none used") << QStringList{} << "7001";
+    }
+
+    void splitNewAccountNumber() {
+        QFETCH(QStringList, used);
+        for (const QString& a : used) stay(a, 1, 0, {"حساب"}, 0);
+        // an earlier stay of room 201 with a line of the same number and code
+        line(5, "201", 40, 2, "9.000", "0", 5);
+        const int pf = stay("201", 40, 0, {"سالم"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        line(pf, "201", 40, 2, "10.000", "0", 5);
+        line(pf, "201", 40, 3, "4.000", "0", 6);
+        auto w = window();
+        show(*w, "201");
+        w->CheckBox1Click();
+        const QStringList order = rows("SELECT Sn, AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+        for (int i = 0; i < order.size(); ++i) {
+            if (!order[i].endsWith("|2")) continue;
+            w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(i, 0));
+            w->DBGrid1DblClick();
+        }
+        w->sBitBtn4Click();
+        QFETCH(QString, account);
+        QCOMPARE(boxes->last(), "تم انشاء فاتورة خدمات جديدة تحت رقم  " + account);
+        const QString newPf =
+            rows("SELECT PF FROM TenantD WHERE RoomNo='" + account + "'").value(0);
+        QCOMPARE(rows("SELECT Room, ServCode, Debit FROM NewDaily WHERE PF=" + newPf),
+                 QStringList{account + "|2|10.000"});
+        QCOMPARE(rows("SELECT PF, Room FROM NewDaily WHERE PF=5"), QStringList{"5|201"});
+        QCOMPARE(w->edtRoomNo->text(), account);
+        QCOMPARE(w->L7->text(), QString("10.000"));
+    }
+
+    // ---- printouts
+
+    void printoutsAsPdfText() {
+        const int pf = stay("301", 60, 1, {"شركة الواحة الضيف"}, 1, "");
+        line(pf, "301", 60, 1, "50.000", "0");
+        line(pf, "301", 60, 2, "50.000", "0");
+        line(pf, "301", 60, 52, "0", "30.000", 4);
+        auto w = window();
+        show(*w, "301");
+        InvoiceHeader h;
+        h.invoiceText = "000060";
+        h.partyId = "1";
+        QTemporaryDir dir;
+        const Report english =
+            English_Accumulated_Invoice(MF->MyConnection1, "`TempPC1`", w->folio, h);
+        QVERIFY(english.ExportPdf(dir.filePath("e.pdf")));
+        QProcess p;
+        p.start("pdftotext", {"-layout", dir.filePath("e.pdf"), "-"});
+        QVERIFY(p.waitForFinished());
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains("Invoice # 000060") || text.contains("000060"), qPrintable(text));
+        QVERIFY(text.contains("Page 1 of 1"));
+        QVERIFY(text.contains("100.000"));
+        QVERIFY(text.contains("Credit"));
+        const QStringList lines = english.TextLines();
+        QVERIFY(lines.contains("شركة الواحة الضيف"));
+        QVERIFY(lines.contains("حسابات جارية"));
+        QVERIFY(lines.contains("تخفيض"));
+        QVERIFY(lines.contains("0.000"));
+        h.temporaryAccount = true;
+        const QStringList arabic =
+            Proforma_Arabic(MF->MyConnection1, "`TempPC1`", w->folio, h).TextLines();
+        QVERIFY(arabic.contains("كشف حساب Statement "));
+        QVERIFY(arabic.contains("شركة الواحة الضيف"));
+    }
+};
+
+QTEST_MAIN(FolioTest)
+#include "folio_test.moc"
