@@ -178,7 +178,7 @@ const QStringList& Service_Categories() {
     return categories;
 }
 
-void Fill_Service_Categories(db::Connection& c, QComboBox* box) {
+void Fill_Service_Categories(db::Connection&, QComboBox* box) {
     box->clear();
     box->addItems(Service_Categories());
     box->setCurrentIndex(-1);

@@ -496,8 +496,8 @@ class CheckInFormTest : public QObject {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("window");
         QTest::newRow("F12") << int(Qt::Key_F12) << "TName_Rep";
-        QTest::newRow("Shift+F3") << int(Qt::SHIFT | Qt::Key_F3) << "TMasters_Rep";
-        QTest::newRow("Ctrl+F3") << int(Qt::CTRL | Qt::Key_F3) << "TComp_Rep2";
+        QTest::newRow("Shift+F3") << (Qt::SHIFT | Qt::Key_F3).toCombined() << "TMasters_Rep";
+        QTest::newRow("Ctrl+F3") << (Qt::CTRL | Qt::Key_F3).toCombined() << "TComp_Rep2";
     }
 
     void popupSearches() {
