@@ -1,4 +1,4 @@
-#include "reception/TCashSpecialPrice.h"
+#include "reception/CashPriceWindow.h"
 
 TCashSpecialPrice* CashSpecialPrice = nullptr;
 

@@ -1,4 +1,4 @@
-#include "reception/TmasterSpecialPrice.h"
+#include "reception/MasterPriceWindow.h"
 
 TmasterSpecialPrice* masterSpecialPrice = nullptr;
 

@@ -1,4 +1,4 @@
-#include "reception/SpecialPrices.h"
+#include "reception/AgreedPrices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

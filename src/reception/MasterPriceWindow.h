@@ -1,6 +1,6 @@
 #pragma once
 // The window of the special prices of temporary accounts.
-#include "reception/SpecialPrices.h"
+#include "reception/AgreedPrices.h"
 
 class TmasterSpecialPrice : public SpecialPriceWindow {
     Q_OBJECT

@@ -10,8 +10,8 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
-#include "reception/TCashSpecialPrice.h"
-#include "reception/TmasterSpecialPrice.h"
+#include "reception/CashPriceWindow.h"
+#include "reception/MasterPriceWindow.h"
 
 // The two special-price windows on the demo hotel, where temporary account
 // 7001 is open (a TenantD row whose number is no room) and room 101 is
@@ -199,4 +199,4 @@ class SpecialPricesTest : public QObject {
 };
 
 QTEST_MAIN(SpecialPricesTest)
-#include "specialprices_test.moc"
+#include "agreedprices_test.moc"

@@ -1,6 +1,6 @@
 #pragma once
 // The window of the special prices of rooms for cash guests.
-#include "reception/SpecialPrices.h"
+#include "reception/AgreedPrices.h"
 
 class TCashSpecialPrice : public SpecialPriceWindow {
     Q_OBJECT
