@@ -6,4 +6,4 @@ build=${BUILD_DIR:-$here/build}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
-ninja -C "$build"
+ninja -C "$build" ${JOBS:+-j"$JOBS"}
