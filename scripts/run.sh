@@ -27,6 +27,8 @@ fi
 port=${QUORVINTALE_PORT:-3406}
 export QUORVINTALE_DRIVES=${QUORVINTALE_DRIVES:-$home/drives}
 mkdir -p "$home" "$QUORVINTALE_DRIVES/C/Hotel/Data"
+# The room rack's pictures of the room states, in the hotel's data folder.
+cp -f "$here"/src/rack/pictures/*.JPG "$QUORVINTALE_DRIVES/C/Hotel/Data/"
 
 secrets=$QUORVINTALE_DRIVES/C/Hotel/quorvintaleSecrets.ini
 if [ ! -f "$secrets" ]; then

@@ -19,6 +19,9 @@
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
 #include "reports/TBaian_Ilmestra.h"
+#include "core/HotelProfile.h"
+#include "rack/TRoomRack.h"
+#include "reception/TStatus.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -41,4 +44,7 @@ void WireWindows() {
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    // The room rack (every member) and the room-status window it opens.
+    Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
+    Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
 }

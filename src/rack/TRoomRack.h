@@ -1,0 +1,118 @@
+#pragma once
+// The room rack: one hotel's floor plan with one picture per room in the
+// picture of its state, the room's guests in three panels under the plan and
+// its type and prices (or its state text) as the tooltip. Which hotel's plan
+// it shows is its member (dialog property "RackMember", or the constructor).
+// It reads Status, TenantD, Nations and Agency_Info and writes nothing.
+#include <QDialog>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+#include <vector>
+
+#include "platform/Database.h"
+#include "rack/RackMember.h"
+
+class QLabel;
+class QMenu;
+class QAbstractButton;
+
+// Loads the member's pictures for one repaint: each distinct file once, with
+// the source's folder rules; file names are matched without regard to letter
+// case. Files that should have been there and could not be loaded are
+// collected in `missing` (program paths).
+class RackPictureLoader {
+  public:
+    RackPictureLoader(RackPictureSource source, const QString& imageFolder);
+    // The picture of a file; null when none is loaded (the room keeps what it shows).
+    QPixmap load(const QString& file);
+    QStringList missing;
+
+  private:
+    QPixmap read(const QString& programPath);
+    RackPictureSource source_;
+    QString imageFolder_;
+    QHash<QString, QPixmap> loaded_;
+};
+
+// The local path of a program path whose file name may differ in letter
+// case; empty when there is no such file.
+QString RackFindFile(const QString& programPath);
+
+class TRoomRack : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TRoomRack(QWidget* owner = nullptr, const QString& member = QString());
+
+    // Builds the plan of a member (done once).
+    void setMember(const QString& className);
+    const RackMember& member() const { return member_; }
+
+    // Repaints the plan: when the window first shows and after every window
+    // it opened has closed.
+    void FormActivate();
+    void Refresh_Pc_Status();
+    void TurnOff(const QString& room) { paint(0, room); }
+    void TurnOn(const QString& room) { paint(1, room); }
+    void Turnmaint(const QString& room) { paint(2, room); }
+    void TurnService(const QString& room) { paint(3, room); }
+    void TurnReserved(const QString& room) { paint(4, room); }
+    void TurnBLOCKED(const QString& room) { paint(5, room); }
+    // Fills the guest panels with the room's guests.
+    void Load_Room_Hint(int room);
+    // The mouse over a room's picture; `again` runs it also when the room has
+    // not changed (a mouse press).
+    void hoverRoom(const QString& room, bool again = false);
+    // The mouse over a band.
+    void hoverBand(int band);
+    // Popup entries and closing.
+    void N3Click();   // check-in
+    void N13Click();  // room status
+    void N2Click();   // exit
+    void SpeedButton1Click();
+    void B3Click();
+    // The building button of a member with a sub-rack.
+    void openSubRack();
+
+    // Controls, by cell index.
+    std::vector<QLabel*> Images;
+    std::vector<QLabel*> Labels;
+    std::vector<QWidget*> Shapes;
+    QLabel* Panel1 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel4 = nullptr;
+    QAbstractButton* CloseButton = nullptr;  // SpeedButton1 or B3
+    QAbstractButton* SubRackButton = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QString hinttt;
+    // What each picture shows: the file name last loaded into it (tests).
+    QStringList shownFiles;
+    int repaints = 0;
+
+  protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+  private:
+    void build();
+    void paint(int code, const QString& room);
+    void openDialog(const QString& className);
+    void clearPanels();
+    int cellIndex(const QString& room) const;
+
+    RackMember member_;
+    bool built_ = false;
+    bool shown_ = false;
+    QString notBuilt_;
+    QPointer<QWidget> owner_;
+    QHash<QString, int> cellByRoom_;
+    RackPictureLoader* pictures_ = nullptr;  // during a repaint
+    QString hovered_;
+    db::Query MyQuery1;
+};
+
+extern TRoomRack* RoomRack;
+extern TRoomRack* SubRoomRack;

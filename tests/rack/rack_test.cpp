@@ -1,0 +1,649 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/HotelProfile.h"
+#include "core/TMF.h"
+#include "core/WindowRegistry.h"
+#include "platform/StatusBar.h"
+#include "rack/TRoomRack.h"
+
+// The room rack against a small hotel of its own: every member's data file,
+// the pictures each member paints, the guest panels, the tooltips, the
+// opener's letter-case rules and the repaint after the windows it opens.
+class RackTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir drives;
+    QString dbName;
+    std::unique_ptr<TMF> mf;
+
+    QString dataFolder() const { return drives.path() + "/C/Hotel/Data"; }
+    void putPictures(const QString& folder) {
+        QDir().mkpath(folder);
+        const QDir source(QStringLiteral(PMS_SOURCE_DIR "/src/rack/pictures"));
+        for (const QString& f : source.entryList(QDir::Files)) {
+            QFile::remove(folder + "/" + f);
+            QVERIFY(QFile::copy(source.filePath(f), folder + "/" + f));
+        }
+    }
+    void exec(const QString& sql, db::Args args = {}) { db::Exec(MF->MyConnection1, sql, args); }
+    // Status rows "room:code" replace the table.
+    void statuses(const QStringList& rows) {
+        exec("DELETE FROM Status");
+        for (const QString& r : rows)
+            exec("INSERT INTO Status (Room, Status, Description) VALUES (:X1, :X2, :X3)",
+                 {{"X1", r.section(':', 0, 0)},
+                  {"X2", r.section(':', 1, 1).toInt()},
+                  {"X3", "state " + r.section(':', 1, 1)}});
+    }
+    // Guests G1.. of a room, in registration order.
+    void guests(const QString& room, int count) {
+        exec("DELETE FROM TenantD");
+        for (int i = 1; i <= count; ++i)
+            exec(
+                "INSERT INTO TenantD (TenantN, RoomNo, NationID, AgencyID, EnterD) "
+                "VALUES (:X1, :X2, 1, 1, '2025-03-10')",
+                {{"X1", QStringLiteral("G%1").arg(i)}, {"X2", room}});
+    }
+    static int indexOf(const TRoomRack& w, const QString& room) {
+        for (int i = 0; i < int(w.member().cells.size()); ++i)
+            if (w.member().cells[i].room == room) return i;
+        return -1;
+    }
+    static QString shown(const TRoomRack& w, const QString& room) {
+        return w.shownFiles.value(indexOf(w, room));
+    }
+    static QStringList panels(const TRoomRack& w) {
+        return {w.Panel1->text(), w.Panel3->text(), w.Panel4->text()};
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(drives.isValid());
+        qputenv("QUORVINTALE_DRIVES", drives.path().toLocal8Bit());
+        dbName = TestDb::freshDatabase();
+        mf = std::make_unique<TMF>();
+        TestDb::open(MF->MyConnection1, dbName);
+        exec("INSERT INTO Nations (ID, Nation) VALUES (1, 'Libyan'), (2, 'Egyptian')");
+        exec("INSERT INTO Agency_Info (ID, Agency) VALUES (1, 'Oasis')");
+        exec("INSERT INTO RTypes (RType, RName) VALUES (1, 'Suite')");
+        exec(
+            "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) "
+            "VALUES ('101', 1, 120, 150.5, 180), ('102', 1, 90, 100, 110)");
+    }
+    void init() {
+        QDir(drives.path()).removeRecursively();
+        putPictures(dataFolder());
+        MF->GenImgPath = "C:\\Hotel\\Data";
+        exec("DELETE FROM TenantD");
+    }
+
+    // Every member's data file against its Part: class, codes, rooms, the
+    // first and last room's picture, and no two pictures on one another.
+    void everyMemberDataFile_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("codes");  // "*": letter case ignored
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QRect>("firstPicture");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QRect>("lastPicture");
+        auto row = [](const char* m, const char* codes, int rooms, const char* first, QRect fp,
+                      const char* last, QRect lp) {
+            QTest::newRow(m) << QString(m) << QString(codes) << rooms << QString(first) << fp
+                             << QString(last) << lp;
+        };
+        row("TTenant_Gelvistro", "Gelvistro", 35, "101", QRect(18, 14, 20, 20), "605",
+            QRect(504, 299, 20, 19));
+        row("TTenant_Hembriol", "Hembriol", 63, "101", QRect(17, 14, 20, 20), "709",
+            QRect(475, 253, 20, 20));
+        row("TTenant_Ferulo", "Ferulo", 39, "101", QRect(18, 14, 20, 20), "706",
+            QRect(623, 355, 20, 19));
+        row("TTenant_Gostrevi", "Gostrevi", 37, "101", QRect(18, 14, 20, 20), "704",
+            QRect(381, 355, 20, 19));
+        row("TTenant_Morvel", "Morvel", 49, "101", QRect(19, 14, 20, 20), "510",
+            QRect(729, 312, 20, 20));
+        row("TTenant_Ambrevol", "Ambrevol", 32, "201", QRect(17, 13, 20, 20), "702",
+            QRect(94, 281, 20, 20));
+        row("TTenant_Lumovar", "LUMOVAR*", 82, "101", QRect(19, 14, 20, 20), "707",
+            QRect(325, 302, 20, 20));
+        row("TTenant_vintaro", "vintaro", 80, "101", QRect(19, 14, 20, 20), "2002",
+            QRect(523, 345, 20, 20));
+        row("TTenant_Kerbindo", "Kerbindo", 42, "101", QRect(19, 14, 20, 20), "314",
+            QRect(688, 148, 20, 20));
+        row("TTenant_Yortavin", "Yortavin", 37, "101", QRect(17, 21, 20, 20), "607",
+            QRect(525, 423, 20, 20));
+        row("TTenant_Kovantis", "XKovantis", 70, "101", QRect(17, 14, 20, 20), "702",
+            QRect(75, 253, 20, 20));
+        row("TTenant_Drevanil", "Drevanil", 96, "101", QRect(21, 22, 20, 20), "616",
+            QRect(872, 303, 20, 20));
+        row("TTenant_HORVANTI", "horvanti", 78, "1101", QRect(21, 22, 20, 20), "3505",
+            QRect(878, 245, 20, 20));
+        row("TTenant_Horvanti4", "", 45, "4101", QRect(18, 14, 20, 20), "4703",
+            QRect(176, 352, 20, 20));
+        row("TTenant_Zelmonti", "zelmonti,Zelmonti", 54, "101", QRect(17, 21, 81, 68), "604",
+            QRect(310, 496, 81, 68));
+        row("TTenant_Belsunto", "abelsunto", 40, "101", QRect(26, 16, 20, 20), "607",
+            QRect(626, 298, 20, 20));
+        row("TTenant_QNF2", "QNF2", 52, "101", QRect(17, 30, 20, 20), "413",
+            QRect(709, 291, 20, 20));
+        row("TTenant_Elbrisco", "Elbrisco*", 63, "101", QRect(17, 14, 20, 20), "709",
+            QRect(475, 253, 20, 20));
+        row("TTenant_Belsunto2", "abelsunto2", 34, "101", QRect(26, 16, 20, 20), "705",
+            QRect(601, 352, 20, 20));
+        row("TTenant_Nestrova", "Nestrova", 29, "201", QRect(17, 13, 20, 20), "701",
+            QRect(22, 276, 20, 20));
+        row("TTenant_Lorvessa", "lorvessa", 14, "1010", QRect(21, 14, 20, 20), "1003",
+            QRect(166, 173, 20, 20));
+        row("TTenant_Pirnello", "pirnello*", 30, "101", QRect(17, 14, 20, 20), "605",
+            QRect(549, 364, 20, 20));
+        row("TTenant_Fermanto", "fermanto", 28, "101", QRect(17, 14, 20, 20), "704",
+            QRect(513, 414, 20, 20));
+    }
+    void everyMemberDataFile() {
+        QFETCH(QString, member);
+        QFETCH(QString, codes);
+        QFETCH(int, rooms);
+        QFETCH(QString, first);
+        QFETCH(QRect, firstPicture);
+        QFETCH(QString, last);
+        QFETCH(QRect, lastPicture);
+        const RackMember m = LoadRackMember(member);
+        QCOMPARE(m.className, member);
+        QStringList read;
+        for (const RackHotelCode& c : m.codes) read << c.code + (c.anyCase ? "*" : "");
+        QCOMPARE(read.join(','), codes);
+        // The opener opens this member for its codes, by the same comparison:
+        // the code in other letter case only where case is ignored or where
+        // that spelling is a code of its own.
+        auto named = [&m](const QString& spelling) {
+            for (const RackHotelCode& c : m.codes)
+                if (c.anyCase ? c.code.toUpper() == spelling.toUpper() : c.code == spelling)
+                    return true;
+            return false;
+        };
+        for (const RackHotelCode& c : m.codes) {
+            QVERIFY(RackMembersFor(c.code).contains(member));
+            for (const QString& spelling : {c.code.toLower(), c.code.toUpper()})
+                QCOMPARE(RackMembersFor(spelling).contains(member), named(spelling));
+        }
+        QCOMPARE(int(m.cells.size()), rooms);
+        QCOMPARE(m.cells.front().room, first);
+        QCOMPARE(m.cells.front().picture, firstPicture);
+        QCOMPARE(m.cells.back().room, last);
+        QCOMPARE(m.cells.back().picture, lastPicture);
+        QSet<QString> seen;
+        for (size_t i = 0; i < m.cells.size(); ++i) {
+            QVERIFY2(!seen.contains(m.cells[i].room), qPrintable(m.cells[i].room));
+            seen << m.cells[i].room;
+            QVERIFY(QRect(QPoint(0, 0), m.client).contains(m.cells[i].picture));
+            for (size_t j = i + 1; j < m.cells.size(); ++j)
+                QVERIFY2(!m.cells[i].picture.intersects(m.cells[j].picture),
+                         qPrintable(m.cells[i].room + " " + m.cells[j].room));
+        }
+        // The window builds from it.
+        TRoomRack w(nullptr, member);
+        QCOMPARE(w.size(), m.client);
+        QCOMPARE(w.windowTitle(), m.caption);
+        QCOMPARE(int(w.Images.size()), rooms);
+    }
+    void membersOfThisFamilyAreAllThere() { QCOMPARE(RackMemberClasses().size(), 23); }
+
+    // The picture each status code paints on a fresh plan ("" keeps the room
+    // without a picture).
+    void paintsEachCode_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("noEntry");
+        struct Row {
+            const char* member;
+            const char* room;
+            QStringList files;  // codes 0 to 5
+            QList<int> noEntry;
+        };
+        const Row rows[] = {
+            {"TTenant_Gelvistro",
+             "101",
+             {"Blue.JPG", "Red.JPG", "maintenance.jpg", "Service.JPG", "Reserved.JPG",
+              "BLOCKED.JPG"},
+             {}},
+            {"TTenant_Hembriol",
+             "101",
+             {"Blue.JPG", "Red.JPG", "Maintenance.JPG", "Service.JPG", "", ""},
+             {}},
+            {"TTenant_Ambrevol",
+             "201",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "maintenance.JPG", ""},
+             {2, 4}},
+            {"TTenant_vintaro",
+             "2002",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "RESERVED.JPG", ""},
+             {}},
+            {"TTenant_HORVANTI",
+             "3505",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "Reserved.JPG", ""},
+             {}},
+            {"TTenant_Horvanti4",
+             "4703",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "Reserved.JPG",
+              "BLOCKED.JPG"},
+             {}},
+            {"TTenant_Yortavin",
+             "607",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "", ""},
+             {}},
+            {"TTenant_Lumovar",
+             "707",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "Reserved.JPG", ""},
+             {}},
+            {"TTenant_QNF2",
+             "413",
+             {"Blue.JPG", "Red.JPG", "maintenance.JPG", "Service.JPG", "RESERVED.JPG", ""},
+             {2}},
+        };
+        for (const Row& r : rows) {
+            for (int code = 0; code <= 6; ++code)
+                QTest::addRow("%s code %d", r.member, code)
+                    << QString(r.member) << QString(r.room) << code << r.files.value(code)
+                    << r.noEntry.contains(code);
+        }
+    }
+    void paintsEachCode() {
+        QFETCH(QString, member);
+        QFETCH(QString, room);
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        QFETCH(bool, noEntry);
+        statuses({room + ":" + QString::number(code)});
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, member);
+        w.FormActivate();
+        QCOMPARE(shown(w, room), file);
+        QCOMPARE(w.Images[indexOf(w, room)]->pixmap().isNull(), file.isEmpty());
+        QCOMPARE(w.Images[indexOf(w, room)]->cursor().shape() == Qt::ForbiddenCursor, noEntry);
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // A code the member does not paint keeps the room's previous picture, and
+    // the no-entry cursor stays after the room is painted vacant.
+    void unpaintedCodeKeepsThePicture() {
+        statuses({"101:1", "102:2"});
+        TRoomRack w(nullptr, "TTenant_Hembriol");
+        w.FormActivate();
+        statuses({"101:5", "102:0"});
+        w.Refresh_Pc_Status();
+        QCOMPARE(shown(w, "101"), QString("Red.JPG"));
+        QCOMPARE(shown(w, "102"), QString("Blue.JPG"));
+
+        statuses({"102:2"});
+        TRoomRack q(nullptr, "TTenant_QNF2");
+        q.FormActivate();
+        statuses({"102:0"});
+        q.Refresh_Pc_Status();
+        QCOMPARE(shown(q, "102"), QString("Blue.JPG"));
+        QCOMPARE(q.Images[indexOf(q, "102")]->cursor().shape(), Qt::ForbiddenCursor);
+    }
+
+    // Rooms not on the plan, and each rack's own range of the three-building hotel.
+    void roomsOffThePlanPaintNothing() {
+        statuses({"0:1", "606:1", "105:1", "3505:1", "4101:1", "3600:1"});
+        TRoomRack g(nullptr, "TTenant_Gelvistro");
+        g.FormActivate();
+        QStringList painted;
+        for (int i = 0; i < int(g.shownFiles.size()); ++i)
+            if (!g.shownFiles[i].isEmpty()) painted << g.member().cells[i].room;
+        QCOMPARE(painted, QStringList{"105"});
+        TRoomRack h(nullptr, "TTenant_HORVANTI");
+        TRoomRack h4(nullptr, "TTenant_Horvanti4");
+        MessageRecorder msgs;
+        h.FormActivate();
+        h4.FormActivate();
+        QCOMPARE(shown(h, "3505"), QString("Red.JPG"));
+        QCOMPARE(shown(h4, "4101"), QString("Red.JPG"));
+        QCOMPARE(indexOf(h, "3600") + indexOf(h4, "3600"), -2);
+    }
+
+    // Beyond the 78 rows of its buildings the three-building rack paints on
+    // and shows no box.
+    void threeBuildingsRepaintWithoutBoxes() {
+        QStringList rows;
+        for (int i = 1; i <= 80; ++i) rows << QString("%1:0").arg(1000 + i);
+        rows << "1101:1";
+        statuses(rows);
+        MessageRecorder msgs;
+        TRoomRack h(nullptr, "TTenant_HORVANTI");
+        h.FormActivate();
+        h.Refresh_Pc_Status();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(shown(h, "1101"), QString("Red.JPG"));
+    }
+
+    // Guest panels for one to four guests: first, second and last or third row,
+    // the narrow second line of exactly two guests.
+    void guestPanels_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("expected");
+        auto line = [](int g, const char* gap = "    ") {
+            const QString s = QString::fromLatin1(gap);
+            return QStringLiteral("الغرفة ") + "101=> " + s + QString("G%1").arg(g) + " " + s +
+                   "Libyan" + " " + s + "Oasis" + " " + s + "10/03/2025";
+        };
+        const QString narrow2 = line(2, " ");
+        for (const char* m : {"TTenant_Gelvistro", "TTenant_Hembriol", "TTenant_vintaro"}) {
+            QTest::addRow("%s none", m) << QString(m) << 0 << QStringList{"", "", ""};
+            QTest::addRow("%s one", m) << QString(m) << 1 << QStringList{line(1), "", ""};
+            QTest::addRow("%s two", m) << QString(m) << 2 << QStringList{line(1), line(2), ""};
+            QTest::addRow("%s three", m)
+                << QString(m) << 3 << QStringList{line(1), line(2), line(3)};
+            QTest::addRow("%s four: the last", m)
+                << QString(m) << 4 << QStringList{line(1), line(2), line(4)};
+        }
+        QTest::newRow("Ambrevol four: the third")
+            << "TTenant_Ambrevol" << 4 << QStringList{line(1), line(2), line(3)};
+        QTest::newRow("Yortavin two: narrow second")
+            << "TTenant_Yortavin" << 2 << QStringList{line(1), narrow2, ""};
+        QTest::newRow("Yortavin three: full lines")
+            << "TTenant_Yortavin" << 3 << QStringList{line(1), line(2), line(3)};
+        QTest::newRow("Yortavin four: the third")
+            << "TTenant_Yortavin" << 4 << QStringList{line(1), line(2), line(3)};
+        QTest::newRow("Fermanto two: narrow second")
+            << "TTenant_Fermanto" << 2 << QStringList{line(1), narrow2, ""};
+        QTest::newRow("Horvanti4 one") << "TTenant_Horvanti4" << 1 << QStringList{line(1), "", ""};
+    }
+    void guestPanels() {
+        QFETCH(QString, member);
+        QFETCH(int, count);
+        QFETCH(QStringList, expected);
+        guests("101", count);
+        TRoomRack w(nullptr, member);
+        w.Panel3->setText("old");  // a room hovered before
+        w.Load_Room_Hint(101);
+        QCOMPARE(panels(w), expected);
+    }
+
+    // The inner join: a guest without a nationality row is not listed.
+    void guestWithoutNationalityIsNotListed() {
+        guests("101", 2);
+        exec("UPDATE TenantD SET NationID=9 WHERE TenantN='G1'");
+        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        w.Load_Room_Hint(101);
+        QCOMPARE(w.Panel1->text(),
+                 QStringLiteral("الغرفة ") + "101=>     G2     Libyan     Oasis     10/03/2025");
+        exec("UPDATE TenantD SET NationID=9");
+        w.Load_Room_Hint(101);
+        QCOMPARE(panels(w), (QStringList{"", "", ""}));
+    }
+
+    // The mouse over a room shows its guests, over a band clears them (where
+    // the member's bands do), and over a label nothing.
+    void mouseOverRoomsBandsAndLabels_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("bandClears");
+        QTest::newRow("model") << "TTenant_Gelvistro" << true;
+        QTest::newRow("Yortavin: bands keep the guests") << "TTenant_Yortavin" << false;
+    }
+    void mouseOverRoomsBandsAndLabels() {
+        QFETCH(QString, member);
+        QFETCH(bool, bandClears);
+        guests("101", 1);
+        TRoomRack w(nullptr, member);
+        const QString guest =
+            QStringLiteral("الغرفة ") + "101=>     G1     Libyan     Oasis     10/03/2025";
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w.Images[indexOf(w, "101")], &move);
+        QCOMPARE(w.Panel1->text(), guest);
+        QApplication::sendEvent(w.Labels[indexOf(w, "102")], &move);
+        QCOMPARE(w.Panel1->text(), guest);
+        QApplication::sendEvent(w.Shapes[0], &move);
+        QCOMPARE(w.Panel1->text(), bandClears ? QString() : guest);
+    }
+
+    // The room's type and prices as the tooltip; members that differ.
+    void priceTooltip() {
+        const QString d = QStringLiteral(" د.ل ");
+        const QString suite = "Suite 120.000" + d + "150.500" + d + "180.000" + d;
+        const QString second = "Suite 90.000" + d + "100.000" + d + "110.000" + d;
+        statuses({"101:0", "102:0", "202:0"});
+        TRoomRack g(nullptr, "TTenant_Gelvistro");
+        g.FormActivate();
+        QCOMPARE(g.Images[indexOf(g, "101")]->toolTip(), QString());
+        g.hoverRoom("101");
+        QCOMPARE(g.Images[indexOf(g, "101")]->toolTip(), suite);
+        g.hoverRoom("103");  // no price row
+        QCOMPARE(g.Images[indexOf(g, "103")]->toolTip(), " " + d + d + d);
+
+        // vintaro sets it when painting, ending in a line feed and a carriage
+        // return; the hover of 101 keeps that text, others lose the two.
+        TRoomRack v(nullptr, "TTenant_vintaro");
+        v.FormActivate();
+        QCOMPARE(v.Images[indexOf(v, "101")]->toolTip(), suite + "\n\r");
+        QCOMPARE(v.Images[indexOf(v, "102")]->toolTip(), second + "\n\r");
+        v.hoverRoom("101");
+        v.hoverRoom("102");
+        QCOMPARE(v.Images[indexOf(v, "101")]->toolTip(), suite + "\n\r");
+        QCOMPARE(v.Images[indexOf(v, "102")]->toolTip(), second);
+
+        // Kovantis: room 202 never; a repaint empties every tooltip.
+        TRoomRack k(nullptr, "TTenant_Kovantis");
+        k.FormActivate();
+        k.hoverRoom("202");
+        k.hoverRoom("101");
+        QCOMPARE(k.Images[indexOf(k, "202")]->toolTip(), QString());
+        QCOMPARE(k.Images[indexOf(k, "101")]->toolTip(), suite);
+        k.Refresh_Pc_Status();
+        QCOMPARE(k.Images[indexOf(k, "101")]->toolTip(), QString());
+
+        // Status description members show the row's text, and no prices.
+        TRoomRack h(nullptr, "TTenant_Hembriol");
+        h.FormActivate();
+        h.hoverRoom("101");
+        QCOMPARE(h.Images[indexOf(h, "101")]->toolTip(), QString("state 0"));
+    }
+
+    // The opener tests each code by its own letter-case rule; every code,
+    // also one that opens nothing, recounts the rooms.
+    void opener_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("model") << "Gelvistro" << QStringList{"TTenant_Gelvistro"};
+        QTest::newRow("model, small letters") << "gelvistro" << QStringList();
+        QTest::newRow("zelmonti") << "zelmonti" << QStringList{"TTenant_Zelmonti"};
+        QTest::newRow("Zelmonti") << "Zelmonti" << QStringList{"TTenant_Zelmonti"};
+        QTest::newRow("ZELMONTI") << "ZELMONTI" << QStringList();
+        QTest::newRow("lumovar, any case") << "lumovar" << QStringList{"TTenant_Lumovar"};
+        QTest::newRow("ELBRISCO, any case") << "ELBRISCO" << QStringList{"TTenant_Elbrisco"};
+        QTest::newRow("PIRNELLO, any case") << "PIRNELLO" << QStringList{"TTenant_Pirnello"};
+        QTest::newRow("ABELSUNTO2") << "ABELSUNTO2" << QStringList();
+        QTest::newRow("Kovantis without X") << "Kovantis" << QStringList();
+        QTest::newRow("no rack") << "Nowhere" << QStringList();
+    }
+    void opener() {
+        QFETCH(QString, hotel);
+        QFETCH(QStringList, opened);
+        statuses({"101:1", "102:0"});
+        MF->ThisHotel = hotel;
+        MF->SB2->SetPanel(3, "stale");
+        FormRecorder forms;
+        QStringList members;
+        forms.handler = [&](QDialog& w) {
+            auto& rack = static_cast<TRoomRack&>(w);
+            members << rack.member().className;
+            rack.FormActivate();
+            return int(QDialog::Rejected);
+        };
+        MF->MN2Click();
+        QCOMPARE(members, opened);
+        QCOMPARE(MF->SB2->Panel(3), QString("1 = 50.00%"));
+    }
+
+    // The plan shows what the operator has just changed in a window the rack
+    // opened, whether or not the member's entry repaints by itself.
+    void repaintsAfterItsWindows_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("model, check-in") << "TTenant_Gelvistro"
+                                         << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("model, room status") << "TTenant_Gelvistro"
+                                            << "TStatus" << 3 << "Service.JPG";
+        QTest::newRow("Kerbindo check-in, no own repaint") << "TTenant_Kerbindo"
+                                                           << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Lumovar check-in, no own repaint") << "TTenant_Lumovar"
+                                                          << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("HORVANTI, building 4 rack") << "TTenant_HORVANTI"
+                                                   << "TTenant_Horvanti4" << 2 << "maintenance.JPG";
+    }
+    void repaintsAfterItsWindows() {
+        QFETCH(QString, member);
+        QFETCH(QString, window);
+        QFETCH(int, code);
+        QFETCH(QString, file);
+        const QString room = member == "TTenant_HORVANTI" ? "1101" : "101";
+        statuses({room + ":0"});
+        TRoomRack w(nullptr, member);
+        w.FormActivate();
+        QCOMPARE(shown(w, room), QString("Blue.JPG"));
+        FormRecorder forms;
+        QStringList seen;
+        forms.handler = [&](QDialog& d) {
+            seen << (qobject_cast<TRoomRack*>(&d) ? static_cast<TRoomRack&>(d).member().className
+                                                  : d.metaObject()->className());
+            statuses({room + ":" + QString::number(code)});  // what the window saves
+            return int(QDialog::Accepted);
+        };
+        if (window == "TApplicationForm")
+            w.N3Click();
+        else if (window == "TStatus")
+            w.N13Click();
+        else
+            w.SubRackButton->click();
+        QCOMPARE(seen, QStringList{window});
+        QCOMPARE(shown(w, room), file);
+    }
+
+    // The popup's keys act only where the member attaches it; the closing
+    // controls close.
+    void popupAndClosing_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("model") << "TTenant_Gelvistro"
+                               << QStringList{"نموذج تسكين F1", "ضبط حالة الغرف F8", "خروج Esc"}
+                               << "SpeedButton1";
+        QTest::newRow("Ambrevol: not attached") << "TTenant_Ambrevol" << QStringList() << "B3";
+        QTest::newRow("Kerbindo: no room status")
+            << "TTenant_Kerbindo" << QStringList{"نموذج تسكين F1", "خروج Esc"} << "SpeedButton1";
+        QTest::newRow("Drevanil") << "TTenant_Drevanil"
+                                  << QStringList{"نموذج تسكين F1", "ضبط حالة الغرف F8", "اغلاق Esc"}
+                                  << "B3";
+        QTest::newRow("Yortavin: no closing control")
+            << "TTenant_Yortavin" << QStringList{"نموذج تسكين F1", "خروج Esc"} << "";
+    }
+    void popupAndClosing() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, close);
+        TRoomRack w(nullptr, member);
+        QStringList attached;
+        for (QAction* a : w.actions()) attached << a->text() + " " + a->shortcut().toString();
+        QCOMPARE(attached, entries);
+        QCOMPARE(w.CloseButton ? w.CloseButton->objectName() : QString(), close);
+        if (w.CloseButton) {
+            w.show();
+            w.CloseButton->click();
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Rejected));
+        }
+    }
+
+    // A missing picture skips that room and is reported once per repaint;
+    // the other rooms are painted.
+    void missingPicture_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("data folder or Z:")
+            << "TTenant_Hembriol"
+            << QStringList{
+                   QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
+                                  "السابقة:\nZ:\\Data\\Red.JPG")};
+        QTest::newRow("data folder: silent") << "TTenant_Gelvistro" << QStringList();
+    }
+    void missingPicture() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, messages);
+        statuses({"101:0", "102:0", "103:0"});
+        TRoomRack w(nullptr, member);
+        w.FormActivate();
+        QVERIFY(QFile::remove(dataFolder() + "/Red.JPG"));
+        statuses({"101:1", "102:3", "103:1", "104:0"});
+        MessageRecorder msgs;
+        w.Refresh_Pc_Status();
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(shown(w, "101"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "102"), QString("Service.JPG"));
+        QCOMPARE(shown(w, "103"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "104"), QString("Blue.JPG"));
+        // The Z: folder is the fallback, its file named in any letter case.
+        putPictures(drives.path() + "/Z/Data");
+        QFile::rename(drives.path() + "/Z/Data/Red.JPG", drives.path() + "/Z/Data/red.jpg");
+        msgs.clear();
+        w.Refresh_Pc_Status();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(shown(w, "101"),
+                 member == "TTenant_Hembriol" ? QString("Red.JPG") : QString("Blue.JPG"));
+    }
+
+    // Picture folder members load from the main window's folder setting, silently.
+    void pictureFolderSetting() {
+        statuses({"201:1"});
+        putPictures(drives.path() + "/D/Pics");
+        MF->GenImgPath = "D:\\Pics";
+        QFile::remove(dataFolder() + "/Red.JPG");
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, "TTenant_Nestrova");
+        w.FormActivate();
+        QCOMPARE(shown(w, "201"), QString("Red.JPG"));
+        MF->GenImgPath = "D:\\Nothing";
+        TRoomRack e(nullptr, "TTenant_Nestrova");
+        e.FormActivate();
+        QCOMPARE(shown(e, "201"), QString());
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // The demo hotel's plan shows every room in a picture. With
+    // RACK_SCREENSHOT set, the plan is saved there as a picture.
+    void demoHotelPlan() {
+        const QString demo = TestDb::freshDatabase();
+        TestDb::loadDemo(demo);
+        TestDb::open(MF->MyConnection1, demo);
+        const QString room =
+            TestDb::rows(MF->MyConnection1, "SELECT RoomNo FROM TenantD LIMIT 1").value(0);
+        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        w.FormActivate();
+        QCOMPARE(w.shownFiles.count(QString()), 0);
+        if (!room.isEmpty()) {
+            w.hoverRoom(room);
+            QVERIFY(!w.Panel1->text().isEmpty());
+        }
+        const QString shot = qEnvironmentVariable("RACK_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            w.show();
+            QTest::qWait(200);
+            QVERIFY(w.grab().save(shot));
+        }
+        TestDb::open(MF->MyConnection1, dbName);
+    }
+};
+
+QTEST_MAIN(RackTest)
+#include "rack_test.moc"
