@@ -183,7 +183,8 @@ class DispatchTest : public QObject {
         fx.mf->ThisHotel = hotel;
         const QDateTime before(QDate(2000, 1, 1), QTime(0, 0));
         fx.mf->ToDaySystemDate = before;
-        fx.mf->RunCommand(command);  // no window wired: only the date rule runs
+        FormRecorder forms;  // a wired window (the room rack) is closed unshown
+        fx.mf->RunCommand(command);
         QCOMPARE(fx.mf->ToDaySystemDate.date(), date.isValid() ? date : before.date());
     }
 

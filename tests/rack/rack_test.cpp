@@ -407,6 +407,30 @@ class RackTest : public QObject {
         QCOMPARE(w.Panel1->text(), bandClears ? QString() : guest);
     }
 
+    // Moving within one room reads its guests once; reaching another room
+    // (or a band, or a repaint) reads them afresh.
+    void hoverReadsOncePerRoom() {
+        guests("101", 1);
+        statuses({"101:1"});
+        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        w.hoverRoom("101");
+        guests("101", 2);
+        w.hoverRoom("101");
+        QCOMPARE(w.Panel3->text(), QString());
+        w.hoverRoom("102");
+        w.hoverRoom("101");
+        QCOMPARE(w.Panel3->text(),
+                 QStringLiteral("الغرفة ") + "101=>     G2     Libyan     Oasis     10/03/2025");
+        guests("101", 1);
+        w.hoverBand(0);
+        w.hoverRoom("101");
+        QCOMPARE(w.Panel3->text(), QString());
+        guests("101", 2);
+        w.Refresh_Pc_Status();
+        w.hoverRoom("101");
+        QVERIFY(!w.Panel3->text().isEmpty());
+    }
+
     // The room's type and prices as the tooltip; members that differ.
     void priceTooltip() {
         const QString d = QStringLiteral(" د.ل ");
