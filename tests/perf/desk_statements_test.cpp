@@ -163,7 +163,7 @@ class DeskStatementsTest : public QObject {
         QTest::newRow("search, one letter")
             << "guest search in history: \"م\"" << QStringList{"ix_trans_tenantn"};
         QTest::newRow("search, a rare name")
-            << "guest search in history: \"زينب\"" << QStringList{"ix_trans_tenantn"};
+            << "guest search in history: \"زينب علي\"" << QStringList{"ix_trans_tenantn"};
         QTest::newRow("statement")
             << "revenue statement prepare and post" << QStringList{"ix_newdaily_xdate", "PRIMARY"};
         QTest::newRow("operator log") << "operator log of a day" << QStringList{"ix_traceop_xdate"};
@@ -198,10 +198,10 @@ class DeskStatementsTest : public QObject {
     void roundTrips_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<qint64>("statements");
-        QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(-1);
-        QTest::newRow("posting") << "post a service line" << qint64(-1);
-        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(-1);
-        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(-1);
+        QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(44);
+        QTest::newRow("posting") << "post a service line" << qint64(21);
+        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
+        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(18);
     }
 
     void roundTrips() {

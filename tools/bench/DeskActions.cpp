@@ -184,6 +184,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              const QString before = s->folio->DebitTot->text();
              s->folio->CCB1->setEditText(QStringLiteral("2"));
              s->folio->CCB2->setEditText(QStringLiteral("المطعم"));
+             s->folio->Edit4->setText(QString::number(5000 + ++s->n));
              s->folio->Edit6->setText(QStringLiteral("12"));
              s->folio->BB2Click();
              return s->folio->DebitTot->text() != before;
@@ -223,7 +224,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [s, day] { return Check_In_Guest(WalkIn(s->room, day, ++s->n), nullptr).saved; }},
         search(QStringLiteral("م")),
         search(QStringLiteral("محم")),
-        search(QStringLiteral("زينب")),
+        search(QStringLiteral("زينب علي")),
         {QStringLiteral("revenue statement prepare and post"),
          [&c, day] {
              db::Exec(c, QStringLiteral("DELETE FROM DailyStatementNew WHERE XDate = :X1"),
