@@ -133,12 +133,15 @@ std::vector<Action> DeskActions(db::Connection& c) {
         s->folio->RoomEnter();
         return !s->folio->edtPF->text().isEmpty();
     };
-    // The n-th room in house, by folio number, taking turns over 200 rooms.
+    // The rooms in house by folio number, taken in turn.
     auto inHouse = [&c, s](const char* order) {
+        const int rooms =
+            First(c, QStringLiteral("SELECT COUNT(*) FROM Portfolio JOIN price ON Room = RoomNo"))
+                .toInt();
         return First(c, QStringLiteral("SELECT RoomNo FROM Portfolio JOIN price ON Room = RoomNo "
                                        "ORDER BY PF %1 LIMIT %2, 1")
                             .arg(QLatin1String(order))
-                            .arg(s->n++ % 200));
+                            .arg(rooms > 0 ? s->n++ % rooms : 0));
     };
     auto search = [s](const QString& prefix) -> Action {
         return {QStringLiteral("guest search in history: \"%1\"").arg(prefix),
