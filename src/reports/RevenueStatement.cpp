@@ -153,39 +153,16 @@ QString InvoiceQuery(Variant v) {
                "Order By TenantD.RoomNo");
 }
 
+// One statement for every in-house invoice: the balances the invoice query
+// sums, split into the debit and the credit side.
 void RebuildRoomBalance(db::Connection& c, Variant v) {
     db::Exec(c, QStringLiteral("Delete From RoomBalance"));
-    db::Query q(&c);
-    db::Prepare(q, InvoiceQuery(v));
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        const Money credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
-        const Money debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
-        // A stay without an entry date keeps it empty.
-        const QDate enter = q.FieldByName(QStringLiteral("EnterD")).AsDate();
-        Money cb, dbal;
-        if (v == Variant::VintaroQuery) {
-            cb = q.FieldByName(QStringLiteral("CB")).AsMoney();
-            dbal = q.FieldByName(QStringLiteral("DB")).AsMoney();
-        } else {
-            cb = credit > debit ? credit - debit : Money();
-            dbal = debit > credit ? debit - credit : Money();
-        }
-        db::Exec(c,
-                 QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, "
-                                "Agent, AccNo, DB, CB, Debit, Credit) Values (:X1, :X2, :X3, :X4, "
-                                ":X5, :X6, :X7, :X8, :X9, :X10)"),
-                 {{"X1", q.FieldByName(QStringLiteral("RoomNo")).AsString()},
-                  {"X2", q.FieldByName(QStringLiteral("Invoce_no")).AsInteger()},
-                  {"X3", enter.isValid() ? QVariant(enter) : QVariant()},
-                  {"X4", q.FieldByName(QStringLiteral("TenantN")).AsString()},
-                  {"X5", q.FieldByName(QStringLiteral("Agency")).AsString()},
-                  {"X6", q.FieldByName(QStringLiteral("AccNo")).AsInteger()},
-                  {"X7", dbal},
-                  {"X8", cb},
-                  {"X9", debit},
-                  {"X10", credit}});
-    }
+    db::Exec(c, QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, "
+                               "Agent, AccNo, DB, CB, Debit, Credit) Select i.RoomNo, "
+                               "i.Invoce_no, i.EnterD, i.TenantN, i.Agency, i.AccNo, if(i.Debit > "
+                               "i.Credit, i.Debit - i.Credit, 0), if(i.Credit > i.Debit, "
+                               "i.Credit - i.Debit, 0), i.Debit, i.Credit From (") +
+                    InvoiceQuery(v) + QStringLiteral(") i Order By i.RoomNo"));
 }
 
 Row ReadRow(const db::Query& q) {

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Desk-action benchmark: builds, starts a private MariaDB server of its own,
+# loads the demo hotel with a month of generated stays ("small") and a
+# generated hotel of 500 rooms with five years of history ("big"), times the
+# desk's actions on both and prints the table; the figures are also written
+# to bench/results/<date-time>.csv.
+#   scripts/bench.sh           generate what is missing, then run
+#   scripts/bench.sh fresh     generate both hotels again, then run
+#   scripts/bench.sh stop      stop the benchmark's server
+# BENCH_RUNS (default 20) runs per action; BENCH_SEED the generator's seed;
+# BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+home=${BENCH_HOME:-$HOME/.local/share/quorvintale-bench}
+data=$home/mysql
+sock=$home/mysqld.sock
+client=(mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1)
+
+running() { mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1; }
+
+if [ "${1:-}" = stop ]; then
+  if running; then mariadb-admin --no-defaults -S "$sock" -uroot shutdown; fi
+  echo "benchmark database server stopped"
+  exit 0
+fi
+
+"$here/scripts/setup.sh"
+build=${BUILD_DIR:-$here/build}
+BUILD_DIR=$build "$here/scripts/build.sh"
+
+mkdir -p "$home"
+if [ ! -d "$data/mysql" ]; then
+  mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
+    --auth-root-authentication-method=normal --skip-test-db >"$home/install.log" 2>&1
+fi
+if ! running; then
+  mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
+    --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
+    --log-error="$home/mysqld.err" --innodb_buffer_pool_size=1G \
+    --innodb_log_file_size=512M --innodb_flush_log_at_trx_commit=2 --skip-log-bin \
+    --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+  for _ in $(seq 1 300); do running && break; sleep 0.1; done
+  running
+fi
+
+seed=${BENCH_SEED:-20261213}
+hotel() {  # name rooms days keep
+  local name=$1 rooms=$2 days=$3 keep=$4
+  if [ "$keep" = 1 ] && [ "$fresh" = 0 ] && "${client[@]}" -e "USE $name" 2>/dev/null; then
+    echo "$name: kept from an earlier run (scripts/bench.sh fresh generates it again)"
+    return
+  fi
+  echo "$name: $rooms rooms, $days days of history"
+  "${client[@]}" -e "DROP DATABASE IF EXISTS $name; CREATE DATABASE $name CHARACTER SET latin1"
+  "${client[@]}" "$name" < "$here/schema/schema.sql"
+  "${client[@]}" "$name" < "$here/schema/demo.sql"
+  "$build/tools/bighotel/bighotel" --socket "$sock" --database "$name" \
+    --rooms "$rooms" --days "$days" --seed "$seed"
+}
+fresh=0
+[ "${1:-}" = fresh ] && fresh=1
+# The small hotel is made again every run; the big one is kept (the actions
+# add a few stays to five years).
+hotel bench_small 35 30 0
+hotel bench_big 500 1825 1
+
+mkdir -p "$here/bench/results"
+csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
+QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
+  "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big \
+  --runs "${BENCH_RUNS:-20}" --csv "$csv"

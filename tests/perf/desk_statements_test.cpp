@@ -1,0 +1,220 @@
+#include <mysql.h>
+
+#include <QtTest>
+#include <memory>
+
+#include "BigHotel.h"
+#include "DeskActions.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/Secrets.h"
+#include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "platform/Clock.h"
+
+// The desk's actions (the benchmark's table of them) on a small generated
+// history: what they send reaches the history through indexes, and the
+// number of statements of the saves stays what it is (round trips are most
+// of a desk action's time).
+namespace {
+
+// A table read without an index (a full scan of the table or of one of its
+// indexes) may have at most this many rows: every history table of the
+// fixture has more, every settings table fewer.
+constexpr qint64 kScanLimit = 1000;
+
+struct PlanRow {
+    QString table, type, key, extra;
+    qint64 rows = 0;
+};
+
+}  // namespace
+
+class DeskStatementsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    std::unique_ptr<db::Connection> check;
+    std::unique_ptr<MessageRecorder> boxes;
+    std::unique_ptr<FormRecorder> forms;
+    std::vector<Bench::Action> actions;
+
+    const Bench::Action* find(const QString& name) const {
+        for (const Bench::Action& a : actions)
+            if (a.name == name) return &a;
+        return nullptr;
+    }
+
+    void sql(db::Connection& c, const QByteArray& statement) {
+        if (mysql_real_query(c.handle(), statement.constData(), statement.size()) != 0)
+            QFAIL(mysql_error(c.handle()));
+        if (MYSQL_RES* r = mysql_store_result(c.handle())) mysql_free_result(r);
+    }
+
+    // The statements the main window's connection sent while `a` ran once.
+    QList<QByteArray> capture(const Bench::Action& a) {
+        Bench::SignInDesk(MF->MyConnection1);
+        [&] { QVERIFY(a.prepare()); }();
+        const QByteArray thread = QByteArray::number(mysql_thread_id(MF->MyConnection1.handle()));
+        sql(*check, "SET GLOBAL log_output = 'TABLE'");
+        sql(*check, "TRUNCATE TABLE mysql.general_log");
+        sql(*check, "SET GLOBAL general_log = 1");
+        const bool done = a.run();
+        sql(*check, "SET GLOBAL general_log = 0");
+        [&] { QVERIFY2(done, qPrintable(boxes->texts().join(" / "))); }();
+        QList<QByteArray> out;
+        sql(*check, "SELECT 1");
+        const QByteArray read =
+            "SELECT argument FROM mysql.general_log WHERE command_type = "
+            "'Query' AND thread_id = " +
+            thread + " ORDER BY event_time";
+        if (mysql_real_query(check->handle(), read.constData(), read.size()) != 0) return out;
+        MYSQL_RES* r = mysql_store_result(check->handle());
+        while (MYSQL_ROW row = mysql_fetch_row(r))
+            out << QByteArray(row[0], int(mysql_fetch_lengths(r)[0]));
+        mysql_free_result(r);
+        return out;
+    }
+
+    // The plan of a statement, on the second connection.
+    QList<PlanRow> explain(const QByteArray& statement, QString* error) {
+        QList<PlanRow> plan;
+        const QByteArray q = "EXPLAIN " + statement;
+        if (mysql_real_query(check->handle(), q.constData(), q.size()) != 0) {
+            *error = QString::fromUtf8(mysql_error(check->handle()));
+            return plan;
+        }
+        MYSQL_RES* r = mysql_store_result(check->handle());
+        if (!r) return plan;
+        QStringList names;
+        for (unsigned i = 0; i < mysql_num_fields(r); ++i)
+            names << QString::fromLatin1(mysql_fetch_field_direct(r, i)->name);
+        while (MYSQL_ROW row = mysql_fetch_row(r)) {
+            auto at = [&](const char* n) {
+                const int i = int(names.indexOf(QLatin1String(n)));
+                return i >= 0 && row[i] ? QString::fromLatin1(row[i]) : QString();
+            };
+            plan << PlanRow{at("table"), at("type"), at("key"), at("Extra"),
+                            at("rows").toLongLong()};
+        }
+        mysql_free_result(r);
+        return plan;
+    }
+
+    static bool explainable(const QByteArray& statement) {
+        const QByteArray s = statement.trimmed().toLower();
+        if (s.contains("get_lock") || s.contains("release_lock") || s.contains("last_insert_id"))
+            return false;
+        return s.startsWith("select") || s.startsWith("update") || s.startsWith("delete") ||
+               s.startsWith("insert") || s.startsWith("replace");
+    }
+
+  private slots:
+    void initTestCase() {
+        qputenv("QUORVINTALE_SECRETS", QByteArray("/nonexistent/secrets.ini"));
+        Secrets::Reload();
+        mf = std::make_unique<TMF>();
+        const QString name = TestDb::freshDatabase();
+        TestDb::loadDemo(name);
+        check = TestDb::connect(name);
+        BigHotel::Plan plan;
+        plan.rooms = 12;
+        plan.days = 1500;
+        plan.seed = 7;
+        plan.businessDate = QDate(2025, 3, 10);
+        BigHotel::Generate(*check, plan);
+        TestDb::open(MF->MyConnection1, name);
+        Bench::SignInDesk(MF->MyConnection1);
+        boxes = std::make_unique<MessageRecorder>();
+        forms = std::make_unique<FormRecorder>();
+        forms->handler = [](QDialog& d) {
+            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
+                p->Edit1->setText(QStringLiteral("1234"));
+                p->BitBtn2Click();
+                return p->result();
+            }
+            return int(QDialog::Rejected);
+        };
+        actions = Bench::DeskActions(MF->MyConnection1);
+    }
+
+    void cleanupTestCase() {
+        actions.clear();
+        forms.reset();
+        boxes.reset();
+        Clock::setFixed({});
+    }
+
+    // Every statement of an action reads the history through an index, and
+    // the index the action's main statement needs is used.
+    void historyThroughIndexes_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("start") << "sign-in and start with room counters"
+                               << QStringList{"ix_status_status"};
+        QTest::newRow("folio") << "open a stay's folio" << QStringList{"ix_newdaily_pf"};
+        QTest::newRow("posting") << "post a service line" << QStringList{"ix_newdaily_pf"};
+        QTest::newRow("invoice-only")
+            << "invoice-only check-out" << QStringList{"ix_newdaily_pf", "ix_tenantd_pf"};
+        QTest::newRow("check-out")
+            << "room check-out with its move to history"
+            << QStringList{"ix_newdaily_pf", "ix_tenantd_pf", "ix_invdetails_pf"};
+        QTest::newRow("check-in") << "check-in save of a walk-in"
+                                  << QStringList{"ix_tenantd_roomno"};
+        QTest::newRow("search, one letter")
+            << "guest search in history: \"م\"" << QStringList{"ix_trans_tenantn"};
+        QTest::newRow("search, a rare name")
+            << "guest search in history: \"زينب علي\"" << QStringList{"ix_trans_tenantn"};
+        QTest::newRow("statement")
+            << "revenue statement prepare and post" << QStringList{"ix_newdaily_xdate", "PRIMARY"};
+        QTest::newRow("operator log") << "operator log of a day" << QStringList{"ix_traceop_xdate"};
+    }
+
+    void historyThroughIndexes() {
+        QFETCH(QString, action);
+        QFETCH(QStringList, keys);
+        const Bench::Action* a = find(action);
+        QVERIFY2(a, qPrintable(action));
+        const QList<QByteArray> sent = capture(*a);
+        QVERIFY(!sent.isEmpty());
+        QSet<QString> used;
+        QStringList scans;
+        for (const QByteArray& s : sent) {
+            if (!explainable(s)) continue;
+            QString error;
+            const QList<PlanRow> plan = explain(s, &error);
+            if (!error.isEmpty()) scans << error + ": " + db::fromAnsi(s);
+            for (const PlanRow& p : plan) {
+                if (!p.key.isEmpty()) used << p.key;
+                if ((p.type == "ALL" || p.type == "index") && p.rows > kScanLimit)
+                    scans << QString("%1 rows of %2: %3").arg(p.rows).arg(p.table, db::fromAnsi(s));
+            }
+        }
+        QVERIFY2(scans.isEmpty(), qPrintable(scans.join("\n")));
+        for (const QString& k : keys) QVERIFY2(used.contains(k), qPrintable(k));
+    }
+
+    // The statements of the saves, as the benchmark counted them; one more
+    // is one more round trip for every guest.
+    void roundTrips_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<qint64>("statements");
+        QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(44);
+        QTest::newRow("posting") << "post a service line" << qint64(21);
+        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
+        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(18);
+    }
+
+    void roundTrips() {
+        QFETCH(QString, action);
+        const Bench::Action* a = find(action);
+        QVERIFY2(a, qPrintable(action));
+        Bench::SignInDesk(MF->MyConnection1);
+        QVERIFY(a->prepare());
+        const qint64 before = Bench::StatementsSent(MF->MyConnection1);
+        QVERIFY2(a->run(), qPrintable(boxes->texts().join(" / ")));
+        QTEST(Bench::StatementsSent(MF->MyConnection1) - before - 1, "statements");
+    }
+};
+
+QTEST_MAIN(DeskStatementsTest)
+#include "desk_statements_test.moc"

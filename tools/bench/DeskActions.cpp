@@ -1,0 +1,258 @@
+#include "DeskActions.h"
+
+#include <mysql.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "cashier/TExitFormNew.h"
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "core/Tcheck_user.h"
+#include "platform/Clock.h"
+#include "reception/CheckInSave.h"
+#include "reception/TName_Rep.h"
+#include "reports/RevenueStatement.h"
+
+namespace Bench {
+namespace {
+
+QString First(db::Connection& c, const QString& sql) {
+    db::Query q(&c);
+    q.SQL.setText(sql);
+    q.Open();
+    return q.IsEmpty() ? QString() : q.Fields(0).AsString();
+}
+
+CheckInEntry WalkIn(const QString& room, const QDate& day, int n) {
+    CheckInEntry e;
+    e.room = room;
+    e.guestName = QStringLiteral("سالم عمر الفيتوري %1").arg(n);
+    e.nationId = QStringLiteral("1");
+    e.gender = e.genderText = QStringLiteral("ذكر");
+    e.birthDate = QDate(1980, 5, 17);
+    e.passport = QStringLiteral("B%1").arg(900000 + n);
+    e.job = QStringLiteral("مهندس");
+    e.birthPlace = QStringLiteral("طرابلس");
+    e.arrival = day;
+    e.departure = day.addDays(2);
+    e.guestType = 0;
+    e.guestTypeText = QStringLiteral("نزلاء");
+    e.agencyId = QStringLiteral("0");
+    e.agencyName = QStringLiteral("نقدي");
+    e.agencyNameListed = true;
+    return e;
+}
+
+// The first cash stay in house, its folio settled with a receipt or a refund
+// line so that it can be checked out.
+QString SettledCashRoom(db::Connection& c) {
+    const QString room =
+        First(c, QStringLiteral("SELECT p.RoomNo FROM Portfolio p JOIN TenantD t ON t.PF = "
+                                "p.PF AND t.GStatus = 1 AND t.AgencyID = 0 JOIN price r ON "
+                                "r.Room = p.RoomNo ORDER BY p.PF LIMIT 1"));
+    if (room.isEmpty()) return room;
+    const int pf =
+        First(c, QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo = '%1'").arg(room)).toInt();
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("SELECT SUM(Debit) - SUM(Credit) AS Owed, MAX(Invoce_No) AS Inv "
+                               "FROM NewDaily WHERE PF = :X1 AND CheckedOut = 0"),
+                {{QStringLiteral("X1"), pf}});
+    q.Open();
+    const Money owed = q.FieldByName(QStringLiteral("Owed")).AsMoney();
+    if (owed != Money())
+        db::Exec(c,
+                 QStringLiteral("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, "
+                                "XTime, CheckedOut, OpID, Debit, Credit) VALUES (:X1, :X2, :X3, "
+                                ":X4, :X5, '10:00:00', 0, 1, :X6, :X7)"),
+                 {{QStringLiteral("X1"), pf},
+                  {QStringLiteral("X2"), int(q.FieldByName(QStringLiteral("Inv")).AsInteger())},
+                  {QStringLiteral("X3"), room},
+                  {QStringLiteral("X4"), owed > Money() ? 52 : 56},
+                  {QStringLiteral("X5"), MF->session.businessDate.date()},
+                  {QStringLiteral("X6"), owed > Money() ? Money() : -owed},
+                  {QStringLiteral("X7"), owed > Money() ? owed : Money()}});
+    return room;
+}
+
+// What the actions keep between their preparation and their run.
+struct State {
+    std::unique_ptr<TExitFormNew> folio;
+    std::unique_ptr<TName_Rep> names;
+    QString room;
+    int n = 0;
+};
+
+}  // namespace
+
+qint64 StatementsSent(db::Connection& c) {
+    const char* sql = "SHOW SESSION STATUS LIKE 'Questions'";
+    if (mysql_real_query(c.handle(), sql, qstrlen(sql)) != 0) return -1;
+    MYSQL_RES* res = mysql_store_result(c.handle());
+    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
+    const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
+    if (res) mysql_free_result(res);
+    return n;
+}
+
+void SignInDesk(db::Connection& c) {
+    MF->FormActivate();
+    MF->session.operatorName = QStringLiteral("admin");
+    MF->session.operatorId = 1;
+    MF->session.operatorLevel = 9;
+    MF->OperatorIDNo = 1;
+    MF->NewMainOperatorID = 1;
+    MF->OperatorLevel = 9;
+    MF->session.shiftNo = First(c, QStringLiteral("SELECT MAX(ShiftNo) + 1 FROM Shifts")).toInt();
+    MF->GenPCName = QStringLiteral("BENCH");
+    MF->session.workstation = QStringLiteral("BENCH");
+    const QDate day = Last_Closed_Day(c).addDays(1);
+    MF->ToDaySystemDate = QDateTime(day, QTime(0, 0));
+    MF->session.businessDate = MF->ToDaySystemDate;
+    MF->TempFileName = QStringLiteral("TempPC1");
+    MF->TempSplitFileName = QStringLiteral("MasterTempPC1");
+    MF->HotelReceiptNo = 1;
+    MF->GenF8 = true;
+    Clock::setFixed(QDateTime(day, QTime(11, 0)));
+}
+
+std::vector<Action> DeskActions(db::Connection& c) {
+    auto s = std::make_shared<State>();
+    const QDate day = MF->session.businessDate.date();
+    auto newFolio = [s] {
+        s->folio = std::make_unique<TExitFormNew>();
+        s->folio->FormActivate();
+    };
+    auto showFolio = [s, newFolio](const QString& room) {
+        s->room = room;
+        newFolio();
+        if (room.isEmpty()) return false;
+        s->folio->edtRoomNo->setText(room);
+        s->folio->RoomEnter();
+        return !s->folio->edtPF->text().isEmpty();
+    };
+    // The rooms in house by folio number, taken in turn.
+    auto inHouse = [&c, s](const char* order) {
+        const int rooms =
+            First(c, QStringLiteral("SELECT COUNT(*) FROM Portfolio JOIN price ON Room = RoomNo"))
+                .toInt();
+        return First(c, QStringLiteral("SELECT RoomNo FROM Portfolio JOIN price ON Room = RoomNo "
+                                       "ORDER BY PF %1 LIMIT %2, 1")
+                            .arg(QLatin1String(order))
+                            .arg(rooms > 0 ? s->n++ % rooms : 0));
+    };
+    auto search = [s](const QString& prefix) -> Action {
+        return {QStringLiteral("guest search in history: \"%1\"").arg(prefix),
+                [s] {
+                    if (!s->names) s->names = std::make_unique<TName_Rep>(MF);
+                    return true;
+                },
+                [s, prefix] {
+                    s->names->Find_Similar_In_Trans(prefix);
+                    return true;
+                }};
+    };
+    return {
+        {QStringLiteral("sign-in and start with room counters"), [] { return true; },
+         [] {
+             Tcheck_user d(MF);
+             d.FormActivate();
+             // A receptionist (operator 2, level 1) signs in.
+             d.CB3->setEditText(QStringLiteral("2"));
+             d.CB3Exit();
+             d.Edit2->setText(QStringLiteral("1234"));
+             d.SpeedButton1Click();
+             MF->FormActivate();
+             MF->Refresh_Room_Counters();
+             MF->Load_Rights(MF->session.operatorName);
+             MF->Load_Notes_From_Reminder_Table();
+             return d.result() == QDialog::Accepted;
+         }},
+        {QStringLiteral("open a stay's folio"),
+         [s, inHouse, newFolio] {
+             newFolio();
+             s->room = inHouse("");
+             return !s->room.isEmpty();
+         },
+         [s] {
+             s->folio->edtRoomNo->setText(s->room);
+             s->folio->RoomEnter();
+             return !s->folio->edtPF->text().isEmpty();
+         }},
+        {QStringLiteral("post a service line"),
+         [inHouse, showFolio] { return showFolio(inHouse("DESC")); },
+         [s] {
+             const QString before = s->folio->DebitTot->text();
+             s->folio->CCB1->setEditText(QStringLiteral("2"));
+             s->folio->CCB2->setEditText(QStringLiteral("المطعم"));
+             s->folio->Edit4->setText(QString::number(5000 + ++s->n));
+             s->folio->Edit6->setText(QStringLiteral("12"));
+             s->folio->BB2Click();
+             return s->folio->DebitTot->text() != before;
+         }},
+        {QStringLiteral("invoice-only check-out"),
+         [&c, showFolio] { return showFolio(SettledCashRoom(c)); },
+         [&c, s] {
+             const QString pf = s->folio->edtPF->text();
+             s->folio->RGPrint->setCurrentIndex(2);
+             s->folio->B9Click();
+             return First(c, QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = ") + pf) ==
+                    QLatin1String("0");
+         }},
+        {QStringLiteral("room check-out with its move to history"),
+         [&c, showFolio] { return showFolio(SettledCashRoom(c)); },
+         [&c, s] {
+             s->folio->RGPrint->setCurrentIndex(2);
+             s->folio->B4Click();
+             return First(c, QStringLiteral("SELECT Status FROM Status WHERE Room = '%1'")
+                                 .arg(s->room)) == QLatin1String("2");
+         }},
+        {QStringLiteral("check-in save of a walk-in"),
+         [&c, s] {
+             // A vacant room, or one left under preparation made ready.
+             for (int status : {0, 2}) {
+                 s->room = First(c, QStringLiteral("SELECT Room FROM Status JOIN price USING "
+                                                   "(Room) WHERE Status = %1 AND Room NOT IN "
+                                                   "(SELECT RoomNo FROM TenantD) LIMIT 1")
+                                        .arg(status));
+                 if (s->room.isEmpty()) continue;
+                 c.ExecSQL(
+                     QStringLiteral("UPDATE Status SET Status = 0 WHERE Room = '%1'").arg(s->room));
+                 return true;
+             }
+             return false;
+         },
+         [s, day] { return Check_In_Guest(WalkIn(s->room, day, ++s->n), nullptr).saved; }},
+        search(QStringLiteral("م")),
+        search(QStringLiteral("محم")),
+        search(QStringLiteral("زينب علي")),
+        {QStringLiteral("revenue statement prepare and post"),
+         [&c, day] {
+             db::Exec(c, QStringLiteral("DELETE FROM DailyStatementNew WHERE XDate = :X1"),
+                      {{QStringLiteral("X1"), day}});
+             return true;
+         },
+         [&c, day] {
+             using namespace RevenueStatement;
+             const Prepared p = Prepare(c, Variant::Vintaro, day);
+             if (p.outcome != Prepared::Outcome::Prepared) return false;
+             return WritePost(c, Variant::Vintaro, p.row) == PostOutcome::Posted;
+         }},
+        // The operation log viewer's period filter over the last closed day.
+        {QStringLiteral("operator log of a day"), [] { return true; },
+         [&c, day] {
+             db::Query q(&c);
+             db::Prepare(q,
+                         QStringLiteral("SELECT * FROM Traceop WHERE XDATE>= :D1 and XDate<= :D2 "
+                                        "ORDER BY SN"),
+                         {{QStringLiteral("D1"), day.addDays(-1)},
+                          {QStringLiteral("D2"), day.addDays(-1)}});
+             q.Open();
+             return !q.IsEmpty();
+         }},
+    };
+}
+
+}  // namespace Bench

@@ -1,0 +1,35 @@
+#pragma once
+// The desk's actions as the benchmark times them and the tests guard them:
+// each drives the program's own window or routine on the main window's
+// connection. A new action is one more entry of `DeskActions`.
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+namespace Bench {
+
+// `prepare` readies one run and is not timed (false: the hotel has nothing
+// left to run the action on); `run` is the action itself and says whether it
+// did its work.
+struct Action {
+    QString name;
+    std::function<bool()> prepare;
+    std::function<bool()> run;
+};
+
+// Signs the desk in on `c` (the main window's connection, open on a hotel):
+// admin on the open shift of the business date, the workstation clock at
+// 11:00 of that day, the demo workstation's scratch tables.
+void SignInDesk(db::Connection& c);
+
+std::vector<Action> DeskActions(db::Connection& c);
+
+// The statements the session of `c` has sent so far (the statement that asks
+// counts itself).
+qint64 StatementsSent(db::Connection& c);
+
+}  // namespace Bench
