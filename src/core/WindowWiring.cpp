@@ -20,6 +20,12 @@
 #include "reports/TBaian_Eradat_VintaroQuery.h"
 #include "reports/TBaian_Ilmestra.h"
 
+// settings windows
+#include "reception/TRoomPrice.h"
+#include "reception/TServices.h"
+#include "reception/TTelephon_Rep3.h"
+#include "reception/TTelephone_Book.h"
+
 void WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
@@ -41,4 +47,8 @@ void WireWindows() {
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice));
+    Register(QStringLiteral("TServices"), OpenerFor(Services));
+    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book));
+    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3));
 }
