@@ -268,7 +268,8 @@ void EditableGrid::commit() {
             closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
     }
-    if (model_) model_->writeRow(currentRow());
+    if (!model_) return;
+    for (int row = 0; row < model_->rowCount(); ++row) model_->writeRow(row);
 }
 
 void EditableGrid::setCtrlDelete(std::function<void(int row)> handler) {

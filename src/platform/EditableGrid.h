@@ -3,8 +3,8 @@
 // with bound arguments; the table's key columns and the columns not marked
 // editable stay read-only. Edits are held in the model; a changed row is
 // written by its key (one update of its changed columns, values bound) when
-// the current row leaves it, on commit() and when the grid is hidden (its
-// window closes). Amount columns (three decimals) are Money shown "#0.000".
+// the current row leaves it; commit() and hiding the grid (its window
+// closes) write every row still edited. Amount columns (three decimals) are Money shown "#0.000".
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QTableView>
@@ -85,7 +85,7 @@ class EditableGrid : public QTableView {
     EditableModel* editableModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
-    // Closes an open editor and writes the current row's edits.
+    // Closes an open editor and writes every row's edits.
     void commit();
     // Ctrl+Delete is swallowed and logged (GridCtrlDelete) unless a window
     // that really deletes sets its own handler (its question, then

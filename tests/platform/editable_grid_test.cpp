@@ -109,19 +109,21 @@ class EditableGridTest : public QObject {
     void readOnlyColumnsAndBadAmountsAreRefused_data() {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("key") << 0 << "7";
-        QTest::newRow("read-only note") << 3 << "warm";
-        QTest::newRow("price not a number") << 2 << "abc";
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("key") << 0 << "7" << false;
+        QTest::newRow("read-only note") << 3 << "warm" << false;
+        QTest::newRow("price not a number") << 2 << "abc" << true;
     }
     void readOnlyColumnsAndBadAmountsAreRefused() {
         QFETCH(int, column);
         QFETCH(QString, typed);
+        QFETCH(bool, editable);
         Window t;
         QVERIFY(!t.model->setData(t.model->index(0, column), typed, Qt::EditRole));
         QVERIFY(!t.model->edited(0));
         t.grid->commit();
         compareRow(row(1), {{"Id", "1"}, {"Name", "Tea"}, {"Price", "1.500"}, {"Note", "hot"}});
-        QCOMPARE(bool(t.model->flags(t.model->index(0, column)) & Qt::ItemIsEditable), false);
+        QCOMPARE(bool(t.model->flags(t.model->index(0, column)) & Qt::ItemIsEditable), editable);
     }
 
     // Closing the window writes the row being edited; a row left unchanged

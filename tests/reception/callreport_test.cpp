@@ -145,10 +145,10 @@ class CallReportTest : public QObject {
         const Report r = CallReport(q, "فندق الاختبار", "101", QDate(2025, 3, 9),
                                     QDate(2025, 3, 10), Clock::Now());
         const QStringList lines = r.TextLines();
-        for (const QString& s :
+        for (const char* s :
              {"قائمة المكالمات  101", "من 2025/03/09 الى 2025/03/10", "فندق الاختبار",
               "10/03/2025 22:15:00", "الاجمالي", "4.350", "0911000", "3"})
-            QVERIFY2(lines.contains(s), qPrintable(s));
+            QVERIFY2(lines.contains(s), qPrintable(QString(s)));
         const QString pdf = dir.filePath("calls.pdf");
         QVERIFY(r.ExportPdf(pdf));
         QProcess p;

@@ -260,8 +260,8 @@ class ServicesTest : public QObject {
         QVERIFY(garden.contains("فندق الاختبار"));
         QVERIFY(garden.contains("قائمة اسعار الخدمات"));
         const QStringList every = ServicePriceList(MF->MyConnection1, "").TextLines();
-        for (const QString& s : {"فطور", "عشاء", "مشويات", "7.500", "15.000"})
-            QVERIFY2(every.contains(s), qPrintable(s));
+        for (const char* s : {"فطور", "عشاء", "مشويات", "7.500", "15.000"})
+            QVERIFY2(every.contains(s), qPrintable(QString(s)));
     }
 };
 
