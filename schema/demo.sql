@@ -296,3 +296,31 @@ CREATE TABLE IF NOT EXISTS `MasterTempPC1` (
 
 DELETE FROM `TempPC1`;
 DELETE FROM `MasterTempPC1`;
+
+-- phone book: two categories with their entries
+DELETE FROM `TelCatagory`;
+INSERT INTO `TelCatagory` (CatID, Catagory, Color) VALUES
+  (1, CAST(CONVERT('شركات الطيران' USING cp1256) AS BINARY), 16777215),
+  (2, CAST(CONVERT('المستشفيات' USING cp1256) AS BINARY), 13434879);
+DELETE FROM `TelBook`;
+INSERT INTO `TelBook` (Sn, Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, Fax, Email, Site, Address, Notes) VALUES
+  (1, CAST(CONVERT('الخطوط الجوية الليبية' USING cp1256) AS BINARY), 1, '0913001122', '0213331111', '0213332222', '', '', '0213333333', 'info@libyanairlines.example', 'libyanairlines.example', CAST(CONVERT('شارع عمر المختار' USING cp1256) AS BINARY), ''),
+  (2, CAST(CONVERT('الخطوط الافريقية' USING cp1256) AS BINARY), 1, '0925004455', '0213404040', '', '', '', '', 'contact@afriqiyah.example', '', CAST(CONVERT('برج الفاتح' USING cp1256) AS BINARY), CAST(CONVERT('الحجز من الثامنة صباحاً' USING cp1256) AS BINARY)),
+  (3, CAST(CONVERT('مستشفى الخضراء' USING cp1256) AS BINARY), 2, '', '0214905050', '0214906060', '', '', '', '', '', CAST(CONVERT('طريق المطار' USING cp1256) AS BINARY), CAST(CONVERT('طوارئ على مدار الساعة' USING cp1256) AS BINARY)),
+  (4, CAST(CONVERT('مصحة السلام' USING cp1256) AS BINARY), 2, '0917778899', '0213607070', '', '', '', '0213607171', '', '', CAST(CONVERT('شارع الجمهورية' USING cp1256) AS BINARY), '');
+
+-- telephone exchange: room extensions (1) and office extensions (0), and
+-- the calls of the business day, international ("00...") and local
+DELETE FROM `pbxExtNames`;
+INSERT INTO `pbxExtNames` (ExtNo, Status) VALUES
+  (101, 1), (102, 1), (201, 1), (305, 1), (10, 0), (11, 0);
+DELETE FROM `pbxDaily`;
+INSERT INTO `pbxDaily` (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) VALUES
+  ('2026-12-13', '08:15:20', 101, '00201001234567', 4, 3.600, 1),
+  ('2026-12-13', '09:02:11', 101, '0213331111', 2, 0.250, 1),
+  ('2026-12-13', '10:40:05', 102, '0912223344', 3, 0.450, 0),
+  ('2026-12-13', '12:05:47', 201, '0044207946000', 7, 6.300, 0),
+  ('2026-12-13', '13:30:00', 305, '0214905050', 1, 0.125, 1),
+  ('2026-12-13', '09:45:30', 10, '0213404040', 5, 0.625, 0),
+  ('2026-12-13', '11:20:15', 11, '0021671123456', 6, 4.800, 0),
+  ('2026-12-13', '16:55:02', 10, '0925004455', 2, 0.300, 1);

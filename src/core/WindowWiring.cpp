@@ -23,6 +23,12 @@
 #include "rack/TRoomRack.h"
 #include "reception/TStatus.h"
 
+// settings windows
+#include "reception/TRoomPrice.h"
+#include "reception/TServices.h"
+#include "reception/TTelephon_Rep3.h"
+#include "reception/TTelephone_Book.h"
+
 void WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
@@ -47,4 +53,8 @@ void WireWindows() {
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
     Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
+    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice));
+    Register(QStringLiteral("TServices"), OpenerFor(Services));
+    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book));
+    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3));
 }

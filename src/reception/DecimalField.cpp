@@ -1,5 +1,6 @@
 #include "reception/DecimalField.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -30,4 +31,22 @@ void RequireDecimal(const QString& text) {
 Money DecimalAmount(const QString& text) {
     RequireDecimal(text);
     return Money::parse(text);
+}
+
+namespace {
+class LeaveRewrite : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            auto* e = static_cast<QLineEdit*>(watched);
+            if (IsDecimalText(e->text())) e->setText(Money::parse(e->text()).toString());
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void MoneyOnLeave(QLineEdit* e) {
+    e->installEventFilter(new LeaveRewrite(e));
 }

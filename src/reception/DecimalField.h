@@ -15,5 +15,7 @@ bool IsDecimalText(const QString& text);
 // The amount of a decimal text; anything else is refused with an error that
 // reaches the standard error box.
 Money DecimalAmount(const QString& text);
+// On leaving the field, a text that is a number is rewritten "#0.000".
+void MoneyOnLeave(QLineEdit* e);
 // Refuses a text that is no decimal number, as DecimalAmount does.
 void RequireDecimal(const QString& text);
