@@ -2,6 +2,14 @@
 // window's own work adds its line here.
 #include "cashier/TExitFormNew.h"
 #include "core/TTemp_LogOff.h"
+// administration
+#include "core/TChg_pass.h"
+#include "core/TDel_user.h"
+#include "core/TNew_user.h"
+#include "core/TOperatorList.h"
+#include "core/TUser_Rights.h"
+#include "core/TBackups.h"
+#include "core/TCloseZKW.h"
 #include "core/WindowRegistry.h"
 #include "reception/TAdd_AccNo.h"
 #include "reception/TApplicationForm.h"
@@ -41,4 +49,12 @@ void WireWindows() {
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    // administration
+    Register(QStringLiteral("TNew_user"), OpenerFor(New_user));
+    Register(QStringLiteral("TDel_user"), OpenerFor(Del_user));
+    Register(QStringLiteral("TChg_pass"), OpenerFor(Chg_pass));
+    Register(QStringLiteral("TOperatorList"), OpenerFor(OperatorList));
+    Register(QStringLiteral("TUser_Rights"), OpenerFor(User_Rights));
+    Register(QStringLiteral("TBackups"), OpenerFor(Backups));
+    Register(QStringLiteral("TCloseZKW"), OpenerFor(CloseZKW));
 }
