@@ -3,7 +3,6 @@
 #include "core/AmountInWords.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/SystemDialogs.h"
 
 TMF* MF = nullptr;
 
@@ -541,8 +541,8 @@ void TMF::runSpecial(const MainCommand& c) {
         if (CLOSE_ACCOUNT == QLatin1String("OK") && !Program::Terminated())
             Forms::Open<Tcheck_user>(this, check_user);
     } else if (name == QLatin1String("N13")) {
-        const QString file = QFileDialog::getOpenFileName(
-            this, QString(), Paths::Local(QStringLiteral("D:\\Skins")));
+        const QString file = SystemDialogs::OpenFile(this, QString(), QString(),
+                                                     Paths::Local(QStringLiteral("D:\\Skins")));
         if (!file.isEmpty()) {
             Save_Skin(file);
             Messages::Box(QStringLiteral("تم تغيير مظهر برنامج Quorvintale بنجاح"),

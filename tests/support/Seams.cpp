@@ -35,3 +35,17 @@ FormRecorder::FormRecorder() {
 FormRecorder::~FormRecorder() {
     Forms::setHook({});
 }
+
+DialogRecorder::DialogRecorder() {
+    SystemDialogs::setHandler([this](SystemDialogs::Kind kind, const QString& title) {
+        records << Record{kind, title};
+        if (answers_.empty()) return QVariant();
+        const QVariant v = answers_.front();
+        answers_.pop_front();
+        return v;
+    });
+}
+
+DialogRecorder::~DialogRecorder() {
+    SystemDialogs::setHandler({});
+}

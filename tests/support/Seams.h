@@ -1,6 +1,7 @@
 #pragma once
 // Test drivers for the program's seams: message boxes answered and recorded,
-// modal windows handed to the test instead of a modal loop.
+// modal windows handed to the test instead of a modal loop, system dialogs
+// (files, folders, colours) answered and recorded.
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Messages.h"
+#include "platform/SystemDialogs.h"
 
 // Records every message box; answers with the queued answers, then with
 // `fallback` (Yes for questions, OK otherwise by default).
@@ -35,4 +37,23 @@ class FormRecorder {
     ~FormRecorder();
     QStringList opened;  // class names, in order
     std::function<int(QDialog&)> handler;
+};
+
+// Records every system dialog (kind and title); answers with the queued
+// answers (a QString for files and folders, a QColor for colours), then as
+// cancelled.
+class DialogRecorder {
+  public:
+    struct Record {
+        SystemDialogs::Kind kind;
+        QString title;
+    };
+    DialogRecorder();
+    ~DialogRecorder();
+    void answer(const QVariant& v) { answers_.push_back(v); }
+    void cancel() { answers_.push_back(QVariant()); }
+    QList<Record> records;
+
+  private:
+    std::deque<QVariant> answers_;
 };

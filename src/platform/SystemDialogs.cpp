@@ -1,0 +1,43 @@
+#include "platform/SystemDialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+
+namespace {
+SystemDialogs::Handler& handler() {
+    static SystemDialogs::Handler h;
+    return h;
+}
+
+QString AnswerText(SystemDialogs::Kind kind, const QString& title) {
+    const QVariant v = handler()(kind, title);
+    return v.isValid() ? v.toString() : QString();
+}
+}  // namespace
+
+namespace SystemDialogs {
+
+QString OpenFile(QWidget* owner, const QString& title, const QString& filter,
+                 const QString& start) {
+    if (handler()) return AnswerText(Kind::OpenFile, title);
+    return QFileDialog::getOpenFileName(owner, title, start, filter);
+}
+
+QString Folder(QWidget* owner, const QString& title, const QString& start) {
+    if (handler()) return AnswerText(Kind::Folder, title);
+    return QFileDialog::getExistingDirectory(owner, title, start);
+}
+
+QColor Colour(QWidget* owner, const QColor& initial, const QString& title) {
+    if (handler()) {
+        const QVariant v = handler()(Kind::Colour, title);
+        return v.isValid() ? v.value<QColor>() : QColor();
+    }
+    return QColorDialog::getColor(initial, owner, title);
+}
+
+void setHandler(Handler h) {
+    handler() = std::move(h);
+}
+
+}  // namespace SystemDialogs
