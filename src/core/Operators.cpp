@@ -8,8 +8,8 @@ namespace {
 constexpr unsigned DuplicateKey = 1062;
 }
 
-AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField,
-                              const NewOperator& e, int* newId) {
+AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField, const NewOperator& e,
+                              int* newId) {
     if (e.name.isEmpty() || e.password.isEmpty() || e.confirmation.isEmpty())
         return AddOperatorResult::Incomplete;
     if (e.password != e.confirmation) return AddOperatorResult::Mismatch;

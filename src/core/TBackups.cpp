@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/SqlDump.h"
+#include "platform/SystemDialogs.h"
 
 TBackups* Backups = nullptr;
 
@@ -85,7 +86,11 @@ void TBackups::btn1Click() {
     Messages::Box(QStringLiteral("تمت العملية بنجاح"), MsgIcon::Confirmation);
 }
 
-void TBackups::browseFolder() {}
+void TBackups::browseFolder() {
+    const QString folder =
+        SystemDialogs::Folder(this, QStringLiteral("Select Directory"), edt2->text());
+    if (!folder.isEmpty()) edt2->setText(folder);
+}
 
 void TBackups::R1Click() {
     if (MF->OperatorLevel < 4) return;
@@ -93,7 +98,7 @@ void TBackups::R1Click() {
             "في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع استعادتها , هل ترغب في "
             "الاستمرار")))
         return;
-    const QString file;  // chosen through the file dialog
+    const QString file = SystemDialogs::OpenFile(this, QString());
     if (file.isEmpty()) return;
     SqlDump::Restore(MF->MyConnection1, file);
 }

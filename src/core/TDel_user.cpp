@@ -126,9 +126,9 @@ void TDel_user::CB3Exit() {
 void TDel_user::SB1Click() {
     const QString name = CB1->currentText();
     if (name.isEmpty()) return;
-    const db::Field level =
-        db::Value(MF->MyConnection1, QStringLiteral("Select Oplevel From StaffD Where Operator= :X1"),
-                  {{QStringLiteral("X1"), name}});
+    const db::Field level = db::Value(
+        MF->MyConnection1, QStringLiteral("Select Oplevel From StaffD Where Operator= :X1"),
+        {{QStringLiteral("X1"), name}});
     if (level.IsNull()) return;
     GenOpLeveltobeDeleted = int(level.AsInteger());
     if (Messages::Box(QStringLiteral("هل أنت متأكد من إجراء عملية الحذف"), MsgIcon::Error,

@@ -2,14 +2,6 @@
 // window's own work adds its line here.
 #include "cashier/TExitFormNew.h"
 #include "core/TTemp_LogOff.h"
-// administration
-#include "core/TChg_pass.h"
-#include "core/TDel_user.h"
-#include "core/TNew_user.h"
-#include "core/TOperatorList.h"
-#include "core/TUser_Rights.h"
-#include "core/TBackups.h"
-#include "core/TCloseZKW.h"
 #include "core/WindowRegistry.h"
 #include "reception/TAdd_AccNo.h"
 #include "reception/TApplicationForm.h"
@@ -27,6 +19,19 @@
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
 #include "reports/TBaian_Ilmestra.h"
+
+// administration
+#include "core/TBackups.h"
+#include "core/TChg_pass.h"
+#include "core/TCloseZKW.h"
+#include "core/TDel_user.h"
+#include "core/TForm1.h"
+#include "core/TNew_user.h"
+#include "core/TOperatorList.h"
+#include "core/TQueryxxx.h"
+#include "core/TUser_Rights.h"
+#include "core/TUtility.h"
+#include "core/Txdatabase.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -57,4 +62,8 @@ void WireWindows() {
     Register(QStringLiteral("TUser_Rights"), OpenerFor(User_Rights));
     Register(QStringLiteral("TBackups"), OpenerFor(Backups));
     Register(QStringLiteral("TCloseZKW"), OpenerFor(CloseZKW));
+    Register(QStringLiteral("TUtility"), OpenerFor(Utility));
+    Register(QStringLiteral("TForm1"), OpenerFor(Form1));
+    Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
+    Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
 }

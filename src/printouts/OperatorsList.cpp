@@ -2,13 +2,13 @@
 
 #include "platform/Database.h"
 
-Report Operators_List(const QString& hotelName, const QDateTime& printedAt,
-                      const db::Query& rows) {
+Report Operators_List(const QString& hotelName, const QDateTime& printedAt, const db::Query& rows) {
     using Align = Report::Align;
     Report r;
     r.title = QStringLiteral("قائمة باسماء المشغلين");
     r.PageHeader.Text(0, 0, 190, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.PageHeader.Text(0, 10, 190, 8, QStringLiteral("قائمة بارقام واسماء المشغلين لنظام Quorvintale"))
+    r.PageHeader
+        .Text(0, 10, 190, 8, QStringLiteral("قائمة بارقام واسماء المشغلين لنظام Quorvintale"))
         .Bold()
         .Size(13)
         .Aligned(Align::Center);

@@ -81,12 +81,15 @@ class BackupsTest : public QObject {
         const QString name = "OasisZKWdump020520240930.sql";
         const QStringList special{"home/.local/share/PMSBackup/" + name,
                                   "home/Documents/PMSBackup/" + name};
-        QTest::newRow("D writable") << QStringList{"D", "E"} << "D:\\PMSBackup"
-                                    << QStringList{"drives/D/Box/" + name, "drives/D/PMSBackup/" + name} + special;
-        QTest::newRow("D missing, E writable") << QStringList{"E"} << "E:\\PMSBackup"
-                                               << QStringList{"drives/E/Box/" + name, "drives/E/PMSBackup/" + name} + special;
-        QTest::newRow("neither: C") << QStringList() << "C:\\PMSBackup"
-                                    << QStringList{"drives/C/Box/" + name, "drives/C/PMSBackup/" + name} + special;
+        QTest::newRow("D writable")
+            << QStringList{"D", "E"} << "D:\\PMSBackup"
+            << QStringList{"drives/D/Box/" + name, "drives/D/PMSBackup/" + name} + special;
+        QTest::newRow("D missing, E writable")
+            << QStringList{"E"} << "E:\\PMSBackup"
+            << QStringList{"drives/E/Box/" + name, "drives/E/PMSBackup/" + name} + special;
+        QTest::newRow("neither: C")
+            << QStringList() << "C:\\PMSBackup"
+            << QStringList{"drives/C/Box/" + name, "drives/C/PMSBackup/" + name} + special;
     }
     void fourCopies() {
         QFETCH(QStringList, drivesThere);
@@ -139,11 +142,13 @@ class BackupsTest : public QObject {
     // byte: Arabic text and amounts to the thousandth.
     void dumpRestoresTheSameRows() {
         makeDrive("D");
-        fx.sql(QStringLiteral("insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, "
-                              "Debit, Credit) values (7, 8, '101', 1, '2024-05-01', '14:00:00', "
-                              "12.345, 0.001)"));
-        fx.sql(QStringLiteral("update Agency_Info set Agency=CAST(CONVERT('شركة الواحة' USING "
-                              "cp1256) AS BINARY)"));
+        fx.sql(
+            QStringLiteral("insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, "
+                           "Debit, Credit) values (7, 8, '101', 1, '2024-05-01', '14:00:00', "
+                           "12.345, 0.001)"));
+        fx.sql(
+            QStringLiteral("update Agency_Info set Agency=CAST(CONVERT('شركة الواحة' USING "
+                           "cp1256) AS BINARY)"));
         const QStringList written =
             BackupFiles::RunBackup(fx.mf->MyConnection1, "Oasis", "D:\\Box");
         const QString other = TestDb::freshDatabase();
@@ -161,25 +166,48 @@ class BackupsTest : public QObject {
                  QByteArray("12.345\t0.001"));
     }
 
-    // Restore: nothing at all below level 4; from level 4 the question first.
+    // Restore: nothing at all below level 4; from level 4 the question, then
+    // the file, then the script runs back.
     void restoreByLevel_data() {
         QTest::addColumn<int>("level");
-        QTest::addColumn<QStringList>("messages");
-        QTest::newRow("level 3: nothing") << 3 << QStringList();
-        QTest::newRow("level 4: asked") << 4
-                                        << QStringList{"في حالة الاستعادة ستفقد كل البيانات السابقة "
-                                                       "ولن تستطيع استعادتها , هل ترغب في الاستمرار"};
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("filePicked");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("agency");
+        QTest::newRow("level 3: nothing") << 3 << true << true << 0 << 0 << "changed";
+        QTest::newRow("level 4, No") << 4 << false << true << 1 << 0 << "changed";
+        QTest::newRow("level 4, no file") << 4 << true << false << 1 << 1 << "changed";
+        QTest::newRow("level 4, restored") << 4 << true << true << 1 << 1 << "x";
     }
     void restoreByLevel() {
         QFETCH(int, level);
-        QFETCH(QStringList, messages);
+        QFETCH(bool, yes);
+        QFETCH(bool, filePicked);
+        QFETCH(int, questions);
+        QFETCH(int, dialogs);
+        QFETCH(QString, agency);
+        makeDrive("D");
+        const QStringList written =
+            BackupFiles::RunBackup(fx.mf->MyConnection1, "Oasis", "D:\\Box");
+        fx.sql(QStringLiteral("update Agency_Info set Agency='changed'"));
         fx.mf->OperatorLevel = level;
         MessageRecorder msgs;
-        msgs.fallbackQuestion = MsgResult::No;
+        msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
+        DialogRecorder files;
+        if (filePicked)
+            files.answer(Paths::Local(written.first()));
+        else
+            files.cancel();
         TBackups w(fx.mf.get());
         w.R1Click();
-        QCOMPARE(msgs.texts(), messages);
-        QCOMPARE(fx.count("Agency_Info"), 1);
+        QCOMPARE(msgs.records.size(), questions);
+        if (questions)
+            QCOMPARE(msgs.records.first().text,
+                     QStringLiteral("في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع "
+                                    "استعادتها , هل ترغب في الاستمرار"));
+        QCOMPARE(files.records.size(), dialogs);
+        QCOMPARE(QString::fromUtf8(fx.sql("select Agency from Agency_Info")), agency);
     }
 
     // Close with backup: the drive copy by the drives there, the two special
@@ -187,7 +215,8 @@ class BackupsTest : public QObject {
     void closeFirstUse_data() {
         QTest::addColumn<QStringList>("drivesThere");
         QTest::addColumn<QString>("driveCopy");
-        QTest::newRow("D") << QStringList{"D", "E"} << "drives/D/ZKWBackup/OasisZKWdump020520240930.sql";
+        QTest::newRow("D") << QStringList{"D", "E"}
+                           << "drives/D/ZKWBackup/OasisZKWdump020520240930.sql";
         QTest::newRow("E") << QStringList{"E"} << "drives/E/PMSBackup/OasisPMSdump020520240930.sql";
         QTest::newRow("C") << QStringList() << "drives/C/PMSBackup/OasisPMSdump020520240930.sql";
     }
@@ -219,10 +248,18 @@ class BackupsTest : public QObject {
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("database");
         QTest::addColumn<int>("files");
-        QTest::newRow("same workstation and day") << "DESK-1" << "2024-05-02" << "hotdata" << 0;
-        QTest::newRow("another workstation") << "DESK-2" << "2024-05-02" << "hotdata" << 3;
-        QTest::newRow("yesterday") << "DESK-1" << "2024-05-01" << "hotdata" << 3;
-        QTest::newRow("another database") << "DESK-1" << "2024-05-02" << "hotother" << 3;
+        QTest::newRow("same workstation and day") << "DESK-1"
+                                                  << "2024-05-02"
+                                                  << "hotdata" << 0;
+        QTest::newRow("another workstation") << "DESK-2"
+                                             << "2024-05-02"
+                                             << "hotdata" << 3;
+        QTest::newRow("yesterday") << "DESK-1"
+                                   << "2024-05-01"
+                                   << "hotdata" << 3;
+        QTest::newRow("another database") << "DESK-1"
+                                          << "2024-05-02"
+                                          << "hotother" << 3;
     }
     void closeGuard() {
         QFETCH(QString, pc);

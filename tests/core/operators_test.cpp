@@ -18,15 +18,15 @@ class OperatorsTest : public QObject {
 
     QVariantMap row(const QString& sql) { return readRow(fx.mf->MyConnection1, sql); }
     QStringList names() {
-        return QString::fromUtf8(
-                   TestDb::client(fx.dbName, "select convert(binary Operator using cp1256) from "
-                                             "StaffD order by OperatorID"))
+        return QString::fromUtf8(TestDb::client(fx.dbName,
+                                                "select convert(binary Operator using cp1256) from "
+                                                "StaffD order by OperatorID"))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QVariantMap logRow(const QString& operation, const QString& details, const QString& room) {
-        return {{"SN", "1"},          {"Operator", "مدير"}, {"XDate", "2024-05-02"},
+        return {{"SN", "1"},           {"Operator", "مدير"},     {"XDate", "2024-05-02"},
                 {"XTime", "09:30:15"}, {"Operation", operation}, {"Details", details},
-                {"PC", "DESK-1"},     {"RoomNo", room},     {"PF", "0"}};
+                {"PC", "DESK-1"},      {"RoomNo", room},         {"PF", "0"}};
     }
     QVariantMap newRightsRow(int id, const QString& name) {
         QVariantMap r{{"uname", name}, {"UID", QString::number(id)}};
@@ -97,18 +97,30 @@ class OperatorsTest : public QObject {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirmation");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("empty name: silent") << "" << "1" << "1" << QStringList();
-        QTest::newRow("empty confirmation: silent") << "علي" << "1" << "" << QStringList();
-        QTest::newRow("mismatch") << "علي" << "1" << "2"
-                                  << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
-        QTest::newRow("programmer name") << "مبرمج النظام" << "1" << "1"
-                                         << QStringList{"لا يمكن اضافة مشغل بهذا الاسم ياباشا"};
-        QTest::newRow("name taken") << "سالم" << "1" << "1"
-                                    << QStringList{"يوجد مشغل بنفس الاسم"};
+        QTest::newRow("empty name: silent") << ""
+                                            << "1"
+                                            << "1" << QStringList();
+        QTest::newRow("empty confirmation: silent") << "علي"
+                                                    << "1"
+                                                    << "" << QStringList();
+        QTest::newRow("mismatch") << "علي"
+                                  << "1"
+                                  << "2" << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
+        QTest::newRow("programmer name")
+            << "مبرمج النظام"
+            << "1"
+            << "1" << QStringList{"لا يمكن اضافة مشغل بهذا الاسم ياباشا"};
+        QTest::newRow("name taken") << "سالم"
+                                    << "1"
+                                    << "1" << QStringList{"يوجد مشغل بنفس الاسم"};
         QTest::newRow("programmer name and mismatch: mismatch first")
-            << "مبرمج النظام" << "1" << "2" << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
+            << "مبرمج النظام"
+            << "1"
+            << "2" << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
         QTest::newRow("taken name and mismatch: mismatch first")
-            << "سالم" << "1" << "2" << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
+            << "سالم"
+            << "1"
+            << "2" << QStringList{"كلمة المرور والتأكيد غير متطابقتين"};
     }
     void addRefusals() {
         QFETCH(QString, name);
@@ -139,8 +151,7 @@ class OperatorsTest : public QObject {
     void failureAfterOperatorRowLeavesNothing() {
         fx.sql(QStringLiteral("rename table Traceop to Traceop_away"));
         const NewOperator entry{QStringLiteral("خالد"), QStringLiteral("1"), QStringLiteral("1")};
-        QVERIFY_THROWS_EXCEPTION(db::Error,
-                                 AddOperator(fx.mf->MyConnection1, "Password2", entry));
+        QVERIFY_THROWS_EXCEPTION(db::Error, AddOperator(fx.mf->MyConnection1, "Password2", entry));
         fx.sql(QStringLiteral("rename table Traceop_away to Traceop"));
         QCOMPARE(fx.count("StaffD"), 0);
         QCOMPARE(fx.count("rightsnew"), 0);
@@ -181,17 +192,22 @@ class OperatorsTest : public QObject {
         QTest::addColumn<QStringList>("left");
         const QString ask = "هل أنت متأكد من إجراء عملية الحذف";
         const QString done = "تم الغاء هذا المشغل بنجاح";
-        QTest::newRow("5 deletes 3 freely") << 5 << "ثالث" << "" << QStringList{ask, done}
-                                             << QStringList{"خامس", "ثامن"};
+        QTest::newRow("5 deletes 3 freely")
+            << 5 << "ثالث"
+            << "" << QStringList{ask, done} << QStringList{"خامس", "ثامن"};
         QTest::newRow("5 deletes 5 with his password")
-            << 5 << "خامس" << "5555" << QStringList{ask, done} << QStringList{"ثالث", "ثامن"};
+            << 5 << "خامس"
+            << "5555" << QStringList{ask, done} << QStringList{"ثالث", "ثامن"};
         QTest::newRow("5 deletes 5 without password: nothing")
-            << 5 << "خامس" << "" << QStringList{ask} << QStringList{"ثالث", "خامس", "ثامن"};
+            << 5 << "خامس"
+            << "" << QStringList{ask} << QStringList{"ثالث", "خامس", "ثامن"};
         QTest::newRow("5 deletes 8 with a wrong password")
-            << 5 << "ثامن" << "5555" << QStringList{ask, "كلمة المرور خاطئة"}
+            << 5 << "ثامن"
+            << "5555" << QStringList{ask, "كلمة المرور خاطئة"}
             << QStringList{"ثالث", "خامس", "ثامن"};
-        QTest::newRow("9 deletes 8 freely") << 9 << "ثامن" << "wrong" << QStringList{ask, done}
-                                             << QStringList{"ثالث", "خامس"};
+        QTest::newRow("9 deletes 8 freely")
+            << 9 << "ثامن"
+            << "wrong" << QStringList{ask, done} << QStringList{"ثالث", "خامس"};
     }
     void deleteByLevel() {
         QFETCH(int, signedInLevel);
@@ -247,16 +263,28 @@ class OperatorsTest : public QObject {
         const QString done = "تم تغيير كلمة المرور بنجاح";
         const QString wrong = "كلمة المرور غير صحيحة";
         const QString mismatch = "كلمة المرور والتأكيد غير متطابقتين";
-        QTest::newRow("8 resets without the old") << 8 << "" << "9" << "9" << QStringList{done} << true;
-        QTest::newRow("7 with the old") << 7 << "1234" << "9" << "9" << QStringList{done} << true;
-        QTest::newRow("7 without the old: nothing") << 7 << "" << "9" << "9" << QStringList() << false;
-        QTest::newRow("7 wrong old") << 7 << "1" << "9" << "9" << QStringList{wrong} << false;
-        QTest::newRow("right old, mismatch") << 7 << "1234" << "9" << "8" << QStringList{mismatch}
-                                             << false;
+        QTest::newRow("8 resets without the old") << 8 << ""
+                                                  << "9"
+                                                  << "9" << QStringList{done} << true;
+        QTest::newRow("7 with the old") << 7 << "1234"
+                                        << "9"
+                                        << "9" << QStringList{done} << true;
+        QTest::newRow("7 without the old: nothing") << 7 << ""
+                                                    << "9"
+                                                    << "9" << QStringList() << false;
+        QTest::newRow("7 wrong old") << 7 << "1"
+                                     << "9"
+                                     << "9" << QStringList{wrong} << false;
+        QTest::newRow("right old, mismatch") << 7 << "1234"
+                                             << "9"
+                                             << "8" << QStringList{mismatch} << false;
         QTest::newRow("wrong old and mismatch: both, wrong first")
-            << 7 << "1" << "9" << "8" << QStringList{wrong, mismatch} << false;
-        QTest::newRow("8 mismatch without the old: nothing")
-            << 8 << "" << "9" << "8" << QStringList() << false;
+            << 7 << "1"
+            << "9"
+            << "8" << QStringList{wrong, mismatch} << false;
+        QTest::newRow("8 mismatch without the old: nothing") << 8 << ""
+                                                             << "9"
+                                                             << "8" << QStringList() << false;
     }
     void changePassword() {
         QFETCH(int, signedInLevel);
@@ -296,13 +324,14 @@ class OperatorsTest : public QObject {
         QCOMPARE(w.Model->rowCount(), 2);
         w.BitBtn3Click();
         QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
-        QCOMPARE(fx.sql("select group_concat(convert(binary Operation using cp1256), '|', convert(binary Details using cp1256) "
+        QCOMPARE(fx.sql("select group_concat(convert(binary Operation using cp1256), '|', "
+                        "convert(binary Details using cp1256) "
                         "order by SN) from Traceop"),
                  QString("عرض|قائمة باسماء المشغلين,طباعة|قائمة باسماء المشغلين").toUtf8());
         const QStringList text = w.printout().TextLines();
-        for (const QString& t : {"فندق الواحة", "قائمة بارقام واسماء المشغلين لنظام Quorvintale",
-                                 "02/05/2024", "09:30:15", "رقم الموظف", "اسم الموظف", "3",
-                                 "سالم", "12", "خالد", "صفحة 1"})
+        for (const QString& t :
+             {"فندق الواحة", "قائمة بارقام واسماء المشغلين لنظام Quorvintale", "02/05/2024",
+              "09:30:15", "رقم الموظف", "اسم الموظف", "3", "سالم", "12", "خالد", "صفحة 1"})
             QVERIFY2(text.contains(t), qPrintable(t));
     }
 };

@@ -29,6 +29,8 @@ class WindowRegistryTest : public QObject {
         // The rent command opens the manual rent window in the editions that
         // post rent by hand.
         opened << "TManuelRate2";
+        // The revenue statements' backup button closes with a backup.
+        opened << "TCloseZKW";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())
