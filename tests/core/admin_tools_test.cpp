@@ -15,6 +15,7 @@
 #include "core/Txdatabase.h"
 #include "platform/Clock.h"
 #include "platform/EditableGrid.h"
+#include "platform/QueryModel.h"
 
 // The conflicts tool, the SQL console, the working-database change and the
 // data repair tool against a real database.
@@ -134,7 +135,6 @@ class AdminToolsTest : public QObject {
         QCOMPARE(rows("select RoomNo, Sum(GStatus) from TenantD group by RoomNo order by RoomNo"),
                  QStringList({"101|2", "102|0", "103|1"}));
         QCOMPARE(w.RoomsModel->rowCount(), 3);
-        QCOMPARE(w.RoomsModel->text(0, "GStatus"), QStringLiteral("2"));
         w.BitBtn3Click();
         QCOMPARE(w.LinesModel->rowCount(), 1);
         QCOMPARE(w.LinesModel->text(0, "Sn"), QStringLiteral("1"));

@@ -28,7 +28,7 @@ class BackupsTest : public QObject {
     // Every file under the temporary root, relative to it, sorted.
     QStringList files() const {
         QStringList found;
-        QDirIterator it(root->path(), QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) found << QDir(root->path()).relativeFilePath(it.next());
         found.sort();
         return found;

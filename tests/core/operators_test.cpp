@@ -9,6 +9,7 @@
 #include "core/TOperatorList.h"
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
 
 // Adding, deleting and listing operators and changing their passwords,
 // against a real database.
@@ -329,10 +330,10 @@ class OperatorsTest : public QObject {
                         "order by SN) from Traceop"),
                  QString("عرض|قائمة باسماء المشغلين,طباعة|قائمة باسماء المشغلين").toUtf8());
         const QStringList text = w.printout().TextLines();
-        for (const QString& t :
+        for (const char* t :
              {"فندق الواحة", "قائمة بارقام واسماء المشغلين لنظام Quorvintale", "02/05/2024",
               "09:30:15", "رقم الموظف", "اسم الموظف", "3", "سالم", "12", "خالد", "صفحة 1"})
-            QVERIFY2(text.contains(t), qPrintable(t));
+            QVERIFY2(text.contains(QString::fromUtf8(t)), t);
     }
 };
 
