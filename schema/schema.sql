@@ -1220,3 +1220,15 @@ CREATE TABLE IF NOT EXISTS `TempData` (
 -- each workstation's connection file (scratch name, and "Master" + that name),
 -- so they are created per workstation, not here; see schema/demo.sql for the
 -- demo workstation's pair.
+
+-- data repair tool: the filters it offers on the folio, receipt and refund tables
+CREATE INDEX IF NOT EXISTS ix_newdaily_checkedout ON NewDaily (CheckedOut);
+CREATE INDEX IF NOT EXISTS ix_transnewdaily_room ON TransNewDaily (Room);
+CREATE INDEX IF NOT EXISTS ix_trans_roomno ON Trans (RoomNo);
+CREATE INDEX IF NOT EXISTS ix_receipt_invoce_no ON Receipt (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_trans_receipt_pf ON Trans_Receipt (PF);
+CREATE INDEX IF NOT EXISTS ix_trans_receipt_invoce_no ON Trans_Receipt (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_paidout_invoce_no ON Paidout (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_paidout_roomno ON Paidout (ROOMNO);
+CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON Trans_Return (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON Trans_Return (ROOMNO);

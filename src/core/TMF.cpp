@@ -553,6 +553,9 @@ void TMF::runSpecial(const MainCommand& c) {
     } else if (name == QLatin1String("N129")) {
         openWindow(QStringLiteral("TAdjust_receipt"),
                    [](QDialog& w) { w.setWindowTitle(QStringLiteral("ضبط ارقام ايصالات القبض")); });
+    } else if (name == QLatin1String("N21") || name == QLatin1String("Fill1")) {
+        // The conflicts tool and the SQL console change anything: level 9 only.
+        if (OperatorLevel == 9) openWindow(QString::fromLatin1(c.window));
     } else if (name == QLatin1String("N73")) {
         if (openWindow(QStringLiteral("TUser_Rights"))) Load_Rights(session.operatorName);
     } else if (name == QLatin1String("N34")) {

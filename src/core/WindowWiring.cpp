@@ -29,6 +29,19 @@
 #include "reception/TTelephon_Rep3.h"
 #include "reception/TTelephone_Book.h"
 
+// administration
+#include "core/TBackups.h"
+#include "core/TChg_pass.h"
+#include "core/TCloseZKW.h"
+#include "core/TDel_user.h"
+#include "core/TForm1.h"
+#include "core/TNew_user.h"
+#include "core/TOperatorList.h"
+#include "core/TQueryxxx.h"
+#include "core/TUser_Rights.h"
+#include "core/TUtility.h"
+#include "core/Txdatabase.h"
+
 void WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
@@ -57,4 +70,16 @@ void WireWindows() {
     Register(QStringLiteral("TServices"), OpenerFor(Services));
     Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book));
     Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3));
+    // administration
+    Register(QStringLiteral("TNew_user"), OpenerFor(New_user));
+    Register(QStringLiteral("TDel_user"), OpenerFor(Del_user));
+    Register(QStringLiteral("TChg_pass"), OpenerFor(Chg_pass));
+    Register(QStringLiteral("TOperatorList"), OpenerFor(OperatorList));
+    Register(QStringLiteral("TUser_Rights"), OpenerFor(User_Rights));
+    Register(QStringLiteral("TBackups"), OpenerFor(Backups));
+    Register(QStringLiteral("TCloseZKW"), OpenerFor(CloseZKW));
+    Register(QStringLiteral("TUtility"), OpenerFor(Utility));
+    Register(QStringLiteral("TForm1"), OpenerFor(Form1));
+    Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
+    Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
 }

@@ -290,6 +290,8 @@ class DispatchTest : public QObject {
         FakeWindows fake(allWindows());
         fx.grantAll(3, QStringLiteral("سالم"));
         fx.mf->Load_Rights(QStringLiteral("سالم"));
+        // The console and the conflicts tool open for level 9 only.
+        fx.mf->OperatorLevel = 9;
         fx.mf->show();
         QApplication::setActiveWindow(fx.mf.get());
         QVERIFY(QTest::qWaitForWindowActive(fx.mf.get()));

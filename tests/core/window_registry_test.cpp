@@ -31,6 +31,8 @@ class WindowRegistryTest : public QObject {
         opened << "TManuelRate2";
         // The room rack opens the room-status window.
         opened << "TStatus";
+        // The revenue statements' backup button closes with a backup.
+        opened << "TCloseZKW";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())

@@ -1,0 +1,61 @@
+#pragma once
+// The operators' table (StaffD) and their rights rows (rightsnew): adding an
+// operator, deleting one and changing a password. Each write is a plain
+// function on a connection; the windows only show the result.
+#include <QString>
+
+namespace db {
+class Connection;
+}
+
+// The name of the built-in programmer sign-in; no operator may take it.
+inline const QString ProgrammerName = QStringLiteral("مبرمج النظام");
+
+struct NewOperator {
+    QString name;
+    QString password;
+    QString confirmation;
+};
+
+enum class AddOperatorResult {
+    Incomplete,      // a field is empty: nothing happens
+    Mismatch,        // password and confirmation differ
+    ProgrammerName,  // the built-in programmer's name
+    NameTaken,       // an operator of that name exists
+    Added,
+};
+
+// Checks in order, then writes the StaffD row (level 0, the password's digest
+// in `passwordField`), its rights row with the table's defaults and the
+// operation-log row in one transaction. `newId` receives the operator's ID.
+AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField,
+                              const NewOperator& entry, int* newId = nullptr);
+
+// Whether the signed-in operator must type the chosen operator's own password
+// to delete him: only an operator of a higher level deletes without it.
+inline bool DeleteNeedsPassword(int signedInLevel, int chosenLevel) {
+    return signedInLevel <= chosenLevel;
+}
+
+// Removes the operator and his rights rows (by name) in one transaction.
+void DeleteOperator(db::Connection& c, const QString& name);
+
+struct PasswordChange {
+    QString operatorName;
+    QString storedDigest;  // the chosen operator's digest as listed
+    QString oldPassword;
+    QString newPassword;
+    QString confirmation;
+};
+
+struct PasswordChangeResult {
+    bool incomplete = false;  // a needed field is empty: nothing happens
+    bool changed = false;
+    bool wrongOld = false;  // "كلمة المرور غير صحيحة"
+    bool mismatch = false;  // "كلمة المرور والتأكيد غير متطابقتين"
+};
+
+// Above level 7 the old password is not asked for. A change writes the new
+// digest and the operation-log row in one transaction.
+PasswordChangeResult ChangePassword(db::Connection& c, const QString& passwordField,
+                                    int signedInLevel, const PasswordChange& entry);

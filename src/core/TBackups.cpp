@@ -1,0 +1,104 @@
+#include "core/TBackups.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/BackupFiles.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/SqlDump.h"
+#include "platform/SystemDialogs.h"
+
+TBackups* Backups = nullptr;
+
+TBackups::TBackups(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("Backups"));
+    setWindowTitle(QStringLiteral("نسخ اختياطي للبيانات"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    edt2 = Kit::NewEdit(this, "edt2");
+    edt2Browse = Kit::NewButton(this, "edt2Browse", QStringLiteral("..."));
+    pb1 = new QProgressBar(this);
+    pb1->setObjectName(QStringLiteral("pb1"));
+    pb1->setRange(0, 100);
+    pb1->setValue(0);
+    btn1 = Kit::NewButton(this, "btn1", QStringLiteral("نسخ احتياطي"));
+    btn3 = Kit::NewButton(this, "btn3", QStringLiteral("اغلاق"));
+
+    auto* folder = new QHBoxLayout;
+    folder->addWidget(new QLabel(QStringLiteral("المسار"), this));
+    folder->addWidget(edt2, 1);
+    folder->addWidget(edt2Browse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btn1);
+    buttons->addWidget(btn3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(folder);
+    lay->addWidget(pb1);
+    lay->addLayout(buttons);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    B1 = new QAction(QStringLiteral("Backup"), this);
+    B1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+    R1 = new QAction(QStringLiteral("Restore"), this);
+    R1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+    addAction(B1);
+    addAction(R1);
+    connect(R1, &QAction::triggered, this, &TBackups::R1Click);
+
+    connect(edt2Browse, &QPushButton::clicked, this, &TBackups::browseFolder);
+    connect(btn1, &QPushButton::clicked, this, &TBackups::btn1Click);
+    connect(btn3, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void TBackups::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TBackups::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void TBackups::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) return;
+    QDialog::keyPressEvent(event);
+}
+
+void TBackups::FormShow() {
+    edt2->setText(BackupFiles::DriveFolder(QStringLiteral("PMSBackup")));
+}
+
+void TBackups::btn1Click() {
+    BackupFiles::Feedback feedback;
+    feedback.progress = [this](int percent) { pb1->setValue(percent); };
+    feedback.busy = [this](bool busy) { btn1->setEnabled(!busy); };
+    BackupFiles::RunBackup(MF->MyConnection1, MF->PrnHotelEName, edt2->text(), feedback);
+    Messages::Box(QStringLiteral("تمت العملية بنجاح"), MsgIcon::Confirmation);
+}
+
+void TBackups::browseFolder() {
+    const QString folder =
+        SystemDialogs::Folder(this, QStringLiteral("Select Directory"), edt2->text());
+    if (!folder.isEmpty()) edt2->setText(folder);
+}
+
+void TBackups::R1Click() {
+    if (MF->OperatorLevel < 4) return;
+    if (!Messages::AskWarning(QStringLiteral(
+            "في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع استعادتها , هل ترغب في "
+            "الاستمرار")))
+        return;
+    const QString file = SystemDialogs::OpenFile(this, QString());
+    if (file.isEmpty()) return;
+    SqlDump::Restore(MF->MyConnection1, file);
+}

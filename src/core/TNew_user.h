@@ -1,0 +1,23 @@
+#pragma once
+// "اضافة مشغل": a new operator with his password; he starts at level 0 with
+// the rights row's defaults.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class TNew_user : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TNew_user(QWidget* owner = nullptr);
+
+    QLineEdit* E2 = nullptr;  // name
+    QLineEdit* E3 = nullptr;  // password
+    QLineEdit* E4 = nullptr;  // confirmation
+    QPushButton* SB1 = nullptr;
+    QPushButton* SB2 = nullptr;
+
+    void SB1Click();
+};
+
+extern TNew_user* New_user;

@@ -1,0 +1,314 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QUuid>
+
+#include "CoreFixture.h"
+#include "RowCheck.h"
+#include "core/DataRepair.h"
+#include "core/TForm1.h"
+#include "core/TQueryxxx.h"
+#include "core/TUtility.h"
+#include "core/Txdatabase.h"
+#include "platform/Clock.h"
+#include "platform/EditableGrid.h"
+#include "platform/QueryModel.h"
+
+// The conflicts tool, the SQL console, the working-database change and the
+// data repair tool against a real database.
+class AdminToolsTest : public QObject {
+    Q_OBJECT
+    CoreFixture fx;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(fx.mf->MyConnection1, sql); }
+    void line(int sn, const QString& day, const QString& time, int servCode, int checkedOut,
+              const QString& room = "101", int pf = 7) {
+        fx.sql(QStringLiteral("insert into NewDaily (Sn, PF, Invoce_No, Room, ServCode, XDate, "
+                              "XTime, CheckedOut, DocNo, Debit, Credit) values (%1, %7, 8, '%6', "
+                              "%4, '%2', '%3', %5, 30, 10, 0)")
+                   .arg(sn)
+                   .arg(day, time)
+                   .arg(servCode)
+                   .arg(checkedOut)
+                   .arg(room)
+                   .arg(pf));
+    }
+
+  private slots:
+    void init() {
+        fx.open();
+        Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
+        fx.mf->GenPCName = QStringLiteral("DESK-1");
+        fx.mf->session.operatorName = QStringLiteral("مدير");
+        fx.mf->ToDaySystemDate = QDateTime(QDate(2024, 5, 1), QTime());
+        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (0)"));
+    }
+    void cleanup() {
+        fx.close();
+        Clock::setFixed(QDateTime());
+    }
+
+    // The conflicts tool and the console open for level 9 only.
+    void toolsOpenForLevel9Only_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("conflicts, 9") << "N21" << 9 << QStringList{"TForm1"};
+        QTest::newRow("conflicts, 8") << "N21" << 8 << QStringList();
+        QTest::newRow("console, 9") << "Fill1" << 9 << QStringList{"TQueryxxx"};
+        QTest::newRow("console, 0") << "Fill1" << 0 << QStringList();
+    }
+    void toolsOpenForLevel9Only() {
+        QFETCH(QString, command);
+        QFETCH(int, level);
+        QFETCH(QStringList, opened);
+        FakeWindows fake({"TForm1", "TQueryxxx"});
+        fx.mf->OperatorLevel = level;
+        fx.mf->RunCommand(command);
+        QCOMPARE(fake.opened, opened);
+    }
+
+    // The rent erase takes both ends of its time window; lines marked deleted,
+    // other services and other days stay.
+    void eraseRentLines_data() {
+        QTest::addColumn<QTime>("from");
+        QTest::addColumn<QTime>("to");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("14:00 to 15:00")
+            << QTime(14, 0) << QTime(15, 0) << QStringList{"1", "4", "5", "6", "7"};
+        QTest::newRow("from after to")
+            << QTime(15, 0) << QTime(14, 0) << QStringList{"1", "2", "3", "4", "5", "6", "7"};
+    }
+    void eraseRentLines() {
+        QFETCH(QTime, from);
+        QFETCH(QTime, to);
+        QFETCH(QStringList, left);
+        line(1, "2024-05-01", "13:59:59", 1, 0);
+        line(2, "2024-05-01", "14:00:00", 1, 0);
+        line(3, "2024-05-01", "15:00:00", 1, 1);
+        line(4, "2024-05-01", "15:00:01", 1, 0);
+        line(5, "2024-05-01", "14:30:00", 1, 2);
+        line(6, "2024-05-01", "14:30:00", 5, 0);
+        line(7, "2024-04-30", "14:30:00", 1, 0);
+        MessageRecorder msgs;
+        TForm1 w(fx.mf.get());
+        w.FormActivate();
+        QCOMPARE(w.DateTimePicker1->date(), QDate(2024, 5, 1));
+        QCOMPARE(w.DTP22->time(), QTime(14, 0));
+        w.DTP22->setTime(from);
+        w.DTP33->setTime(to);
+        w.Button1Click();
+        QCOMPARE(msgs.texts(), QStringList({"هل انت متأكد", "ok"}));
+        QCOMPARE(rows("select Sn from NewDaily order by Sn"), left);
+    }
+
+    // The purge removes closed and deleted lines before the day; open lines
+    // of any day stay. Answered No, nothing goes.
+    void purgeKeepsOpenLines() {
+        line(1, "2024-04-30", "10:00:00", 5, 0);
+        line(2, "2024-04-30", "10:00:00", 5, 1);
+        line(3, "2024-04-30", "10:00:00", 5, 2);
+        line(4, "2024-05-01", "10:00:00", 5, 1);
+        MessageRecorder msgs;
+        TForm1 w(fx.mf.get());
+        w.FormActivate();
+        msgs.answer(MsgResult::No);
+        w.Button2Click();
+        QCOMPARE(fx.count("NewDaily"), 4);
+        w.Button2Click();
+        QCOMPARE(rows("select Sn from NewDaily order by Sn"), QStringList({"1", "4"}));
+    }
+
+    void roomsAndLinesWithoutFolio() {
+        fx.sql(
+            QStringLiteral("insert into TenantD (RoomNo, PF, GStatus) values ('101', 1, 1), "
+                           "('101', 1, 1), ('102', 2, 0), ('103', 3, 1)"));
+        line(1, "2024-05-01", "10:00:00", 5, 0, "101", 0);
+        line(2, "2024-05-01", "10:00:00", 5, 0, "99999", 0);
+        line(3, "2024-05-01", "10:00:00", 5, 0, "102", 4);
+        line(4, "2024-04-30", "10:00:00", 5, 0, "102", 0);
+        TForm1 w(fx.mf.get());
+        w.BitBtn1Click();
+        QCOMPARE(rows("select RoomNo, Sum(GStatus) from TenantD group by RoomNo order by RoomNo"),
+                 QStringList({"101|2", "102|0", "103|1"}));
+        QCOMPARE(w.RoomsModel->rowCount(), 3);
+        w.BitBtn3Click();
+        QCOMPARE(w.LinesModel->rowCount(), 1);
+        QCOMPARE(w.LinesModel->text(0, "Sn"), QStringLiteral("1"));
+    }
+
+    // The console runs what it is given; rows of one table with their key
+    // can be edited.
+    void consoleRunsAndShows() {
+        line(1, "2024-05-01", "10:00:00", 5, 0);
+        MessageRecorder msgs;
+        TQueryxxx w(fx.mf.get());
+        w.Memo1->setPlainText("update NewDaily set ServCode=6");
+        w.B1Click();
+        QCOMPARE(msgs.texts(), QStringList{"Ok"});
+        QCOMPARE(rows("select ServCode from NewDaily"), QStringList{"6"});
+        w.Memo1->setPlainText("select Sn, Room from NewDaily");
+        w.B1Click();
+        QVERIFY(w.Model);
+        QCOMPARE(w.Model->rowCount(), 1);
+        QVERIFY(w.Model->setData(w.Model->index(0, 1), "202", Qt::EditRole));
+        QVERIFY(w.Model->writeRow(0));
+        QCOMPARE(rows("select Room from NewDaily"), QStringList{"202"});
+        w.Memo1->setPlainText("select count(*) from NewDaily");
+        w.B1Click();
+        QVERIFY(!w.Model);
+        QCOMPARE(w.ReadModel->rowCount(), 1);
+    }
+
+    // Only "hot" schemas are offered; the one in use is refused; a failed
+    // switch leaves the connection where it was.
+    void databaseChange() {
+        const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(10);
+        const QString a = "hotqa" + tag, b = "hotqb" + tag, x = "xqa" + tag;
+        for (const QString& s : {a, b, x}) fx.sql("create database " + s);
+        fx.mf->MyConnection1.ChangeDatabase(a);
+        MessageRecorder msgs;
+        {
+            Txdatabase w(fx.mf.get());
+            QStringList offered;
+            for (int i = 0; i < w.CB1->count(); ++i) offered << w.CB1->itemText(i);
+            QVERIFY(offered.contains(a) && offered.contains(b) && !offered.contains(x));
+            for (const QString& s : offered) QVERIFY(s.startsWith("hot"));
+            QCOMPARE(w.E1->text(), a);
+
+            w.CB1->setCurrentIndex(w.CB1->findText(a));
+            w.B1Click();
+            QCOMPARE(msgs.texts(), QStringList{"قمت باختيار نفس قاعدة البيانات"});
+
+            msgs.clear();
+            w.CB1->setCurrentIndex(w.CB1->findText(b));
+            w.B1Click();
+            QCOMPARE(msgs.texts(), QStringList{"\r\nتم الانتقال الى قاعدة البيانات \n\r     " + b});
+            QCOMPARE(fx.mf->windowTitle(), b);
+            QCOMPARE(w.E1->text(), b);
+            QCOMPARE(rows("select database()"), QStringList{b});
+
+            w.CB1->addItem("hotgone" + tag);
+            w.CB1->setCurrentIndex(w.CB1->count() - 1);
+            QVERIFY_THROWS_EXCEPTION(db::Error, w.B1Click());
+            QCOMPARE(rows("select database()"), QStringList{b});
+        }
+        fx.mf->MyConnection1.ChangeDatabase(fx.dbName);
+        for (const QString& s : {a, b, x}) fx.sql("drop database " + s);
+    }
+
+    // Typed filter values are bound; a value that fits no filter shows the
+    // error box and an empty grid.
+    void repairFilters_data() {
+        QTest::addColumn<int>("table");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("folio") << 0 << "RG2"
+                               << "7" << 1 << false;
+        QTest::newRow("room of NewDaily") << 0 << "RG3"
+                                          << "101" << 1 << false;
+        QTest::newRow("no filter chosen") << 0 << ""
+                                          << "7" << 2 << false;
+        QTest::newRow("injection in the folio") << 0 << "RG2"
+                                                << "7 or 1=1" << 0 << true;
+        QTest::newRow("injection in the room") << 0 << "RG3"
+                                               << "1' or '1'='1" << 0 << false;
+        QTest::newRow("room filter on Status") << 3 << "RG3"
+                                               << "101" << 0 << true;
+    }
+    void repairFilters() {
+        QFETCH(int, table);
+        QFETCH(QString, button);
+        QFETCH(QString, typed);
+        QFETCH(int, shown);
+        QFETCH(bool, refused);
+        line(1, "2024-05-01", "10:00:00", 5, 0, "101", 7);
+        line(2, "2024-05-01", "10:00:00", 5, 0, "102", 9);
+        fx.sql("insert into Status (Room, Status) values ('101', 1)");
+        MessageRecorder msgs;
+        TUtility w(fx.mf.get());
+        w.CB111->setCurrentIndex(table);
+        QRadioButton* chosen = button == "RG1"   ? w.RG1
+                               : button == "RG2" ? w.RG2
+                               : button == "RG3" ? w.RG3
+                               : button == "RG4" ? w.RG4
+                                                 : nullptr;
+        if (chosen) chosen->setChecked(true);
+        w.Edit1->setText(typed);
+        w.B1Click();
+        QCOMPARE(w.Model ? w.Model->rowCount() : 0, shown);
+        QCOMPARE(msgs.records.size(), refused ? 1 : 0);
+        QCOMPARE(fx.count("NewDaily"), 2);
+    }
+
+    // The company receipt's delete: its movement, the receipt mark and the
+    // line go together with the before-image, or nothing goes.
+    void companyReceiptDelete() {
+        line(1, "2024-05-01", "10:00:00", 52, 0, "99999", 7);
+        fx.sql("insert into Movement (AgencyID, DocNo, Credit) values (3, '0000030', 10)");
+        MessageRecorder msgs;
+        TUtility w(fx.mf.get());
+        w.CB111->setCurrentIndex(0);
+        w.B1Click();
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+
+        fx.sql("rename table NewDaily to NewDaily_away");
+        QVERIFY_THROWS_EXCEPTION(db::Error, w.B3Click());
+        fx.sql("rename table NewDaily_away to NewDaily");
+        QCOMPARE(fx.count("Movement"), 1);
+        QCOMPARE(fx.count("List"), 0);
+        QCOMPARE(fx.count("NewDaily"), 1);
+
+        msgs.clear();
+        w.B3Click();
+        QCOMPARE(msgs.texts(), QStringList({"هل ترغب في حذف هذا السجل",
+                                            "تم الغاء هذا الايصال من الحسابات الجارية "}));
+        QCOMPARE(fx.count("Movement"), 0);
+        QCOMPARE(fx.count("NewDaily"), 0);
+        const QVariantMap image = readRow(fx.mf->MyConnection1, "select * from List");
+        QCOMPARE(image.value("Operation").toString(), QStringLiteral("Delete"));
+        QCOMPARE(image.value("TableNam").toString(), QStringLiteral("NewDaily"));
+        QCOMPARE(image.value("Operator").toString(), QStringLiteral("مدير"));
+        QCOMPARE(image.value("F0").toString(), QStringLiteral("1"));
+        QCOMPARE(image.value("F3").toString(), QStringLiteral("99999"));
+    }
+
+    // The delete button removes NewDaily lines only; other tables stay.
+    void deleteOnOtherTablesDoesNothing() {
+        fx.sql("insert into Status (Room, Status) values ('101', 1)");
+        MessageRecorder msgs;
+        TUtility w(fx.mf.get());
+        w.CB111->setCurrentIndex(3);
+        w.B1Click();
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        w.B3Click();
+        QCOMPARE(msgs.texts(), QStringList{"هل ترغب في حذف هذا السجل"});
+        QCOMPARE(fx.count("Status"), 1);
+    }
+
+    // StaffD is shown without its digest column; an edit writes its
+    // before-image first.
+    void operatorsWithoutDigest() {
+        fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1"));
+        TUtility w(fx.mf.get());
+        w.CB111->setCurrentIndex(13);
+        w.B1Click();
+        QVERIFY(!w.Columns.contains("Password2", Qt::CaseInsensitive));
+        QVERIFY(w.Columns.contains("OpLevel"));
+        const int level = int(w.Columns.indexOf("OpLevel"));
+        QVERIFY(w.Model->setData(w.Model->index(0, level), 5, Qt::EditRole));
+        QVERIFY(w.Model->writeRow(0));
+        QCOMPARE(fx.sql("select OpLevel from StaffD"), QByteArray("5"));
+        QCOMPARE(fx.sql("select Password2 from StaffD"), sha1Hex("1"));
+        QCOMPARE(fx.sql("select concat(Operation, '|', F0, '|', F2) from List"),
+                 QByteArray("Before Modify|3|3"));
+    }
+};
+
+QTEST_MAIN(AdminToolsTest)
+#include "admin_tools_test.moc"
