@@ -84,9 +84,10 @@ bool TMasters_Rep22::canPrint() const {
 }
 
 Report TMasters_Rep22::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة النزلاء المقييمين التابعين لحساب مؤقت"),
-                            {e1->text(), QStringLiteral("التاريخ ") +
-                                             Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+    Report r =
+        basePrintout(QStringLiteral("قائمة النزلاء المقييمين التابعين لحساب مؤقت"),
+                     {e1->text(), QStringLiteral("التاريخ ") +
+                                      Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("الاســـــــــــــــــــــــــــــــــــــــم"),
                 QStringLiteral("TenantN"), 80);
@@ -178,8 +179,7 @@ TAgency_Search2::TAgency_Search2(QWidget* owner)
     Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
     Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
-    Model->rowColour = [](const ReportModel& m,
-                          int row) -> std::optional<ReportModel::RowColours> {
+    Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {
         if (m.text(row, QStringLiteral("NationID")) == QStringLiteral("0"))
             return ReportModel::RowColours{QColor(204, 255, 204), QColor(Qt::blue)};
         return std::nullopt;

@@ -155,8 +155,9 @@ Report TPassports::Printout() const {
         .Bold()
         .Size(13)
         .Aligned(Report::Align::Center);
-    r.Title.Text(0, y + 9, w, 6,
-                 QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
+    r.Title.Text(
+        0, y + 9, w, 6,
+        QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")));
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("ROOMNO"), 15);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TENANTN"), 50);
@@ -165,15 +166,17 @@ Report TPassports::Printout() const {
     r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
     r.AddColumn(QStringLiteral("المهنة"), QStringLiteral("JOB"), 22);
     r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("ENTERD"), 22);
-    r.PageFooter.Text(0, 0, w, 10,
-                      QStringLiteral("تنص المادة  (15) من  القانون رقم (17) لسنة 1962 على انه يجب "
-                                     "على مديري الفنـــادق والمحـــلات العامـــة الأخرى التي تقبل "
-                                     "الزوار للإقامة فيها بأجــر "))
+    r.PageFooter
+        .Text(0, 0, w, 10,
+              QStringLiteral("تنص المادة  (15) من  القانون رقم (17) لسنة 1962 على انه يجب "
+                             "على مديري الفنـــادق والمحـــلات العامـــة الأخرى التي تقبل "
+                             "الزوار للإقامة فيها بأجــر "))
         .Wrap();
-    r.PageFooter.Text(0, 10, w, 10,
-                      QStringLiteral("بان يقدموا لأقرب مركز إقامة الأجانب خلال (48)ساعة من نزول "
-                                     "اى اجنبى لديهم بياناً بأسماء النزلاء وأفراد عائلاتهم وغير "
-                                     "ذلك من البيانات المتعلقة  بحالتهم والغرض من إقامتهم"))
+    r.PageFooter
+        .Text(0, 10, w, 10,
+              QStringLiteral("بان يقدموا لأقرب مركز إقامة الأجانب خلال (48)ساعة من نزول "
+                             "اى اجنبى لديهم بياناً بأسماء النزلاء وأفراد عائلاتهم وغير "
+                             "ذلك من البيانات المتعلقة  بحالتهم والغرض من إقامتهم"))
         .Wrap();
     r.SetRows(TempQuery);
     return r;
@@ -245,12 +248,12 @@ ReportStatement TSecurity_Report::statement() const {
 
 void TSecurity_Report::ExportClick() {
     if (!MyQuery1.Active() || Model->rowCount() == 0) return;
-    const QStringList captions{QStringLiteral("الغرفة"),      QStringLiteral("الاسم"),
-                               QStringLiteral("الجنسية"),     QStringLiteral("رقم الجواز"),
-                               QStringLiteral("اسم الام"),    QStringLiteral("ت. الميلاد"),
-                               QStringLiteral("الجهة"),       QStringLiteral("تاريخ الدخول"),
+    const QStringList captions{QStringLiteral("الغرفة"),         QStringLiteral("الاسم"),
+                               QStringLiteral("الجنسية"),        QStringLiteral("رقم الجواز"),
+                               QStringLiteral("اسم الام"),       QStringLiteral("ت. الميلاد"),
+                               QStringLiteral("الجهة"),          QStringLiteral("تاريخ الدخول"),
                                QStringLiteral("تاريخ المغادرة"), QStringLiteral("ملاحظات")};
-    const QStringList fields{"RoomNo", "TenantN", "Nation",  "Passport", "MotherName",
+    const QStringList fields{"RoomNo", "TenantN", "Nation", "Passport", "MotherName",
                              "BD",     "Agency",  "EnterD", "ExitDate", "GuestNotes"};
     QList<QVariantList> rows;
     for (int r = 0; r < Model->rowCount(); ++r) {

@@ -76,8 +76,9 @@ TName_Rep2::TName_Rep2(QWidget* owner)
 
 ReportStatement TName_Rep2::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
-                         "Invoce_No, ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "))
+    s.Add(
+         QStringLiteral("Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
+                        "Invoce_No, ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "))
         .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
         .Add(QStringLiteral("where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID "
                             "and RoomNo in ( Select room from price )  and TenantN like :X"))
@@ -153,9 +154,9 @@ void TSearch_Passport::afterShow() {
 }
 
 Report TSearch_Passport::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة النزلاء"),
-                            {QStringLiteral("التاريخ ") +
-                             Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+    Report r = basePrintout(
+        QStringLiteral("قائمة النزلاء"),
+        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     guestListPrintout(r, MyQuery1);
     return r;
 }

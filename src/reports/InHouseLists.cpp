@@ -55,9 +55,9 @@ void residenceColumns(QueryModel* m) {
 }
 
 const QString kResidenceFrom = QStringLiteral("From TenantD, Nations, Agency_Info");
-const QString kResidenceWhere =
-    QStringLiteral("where RoomNo in ( Select room from price ) and TenantD.NationID=Nations.ID "
-                   "and TenantD.AgencyID=Agency_Info.ID ");
+const QString kResidenceWhere = QStringLiteral(
+    "where RoomNo in ( Select room from price ) and TenantD.NationID=Nations.ID "
+    "and TenantD.AgencyID=Agency_Info.ID ");
 
 }  // namespace
 
@@ -72,7 +72,10 @@ ResidenceList::ResidenceList(QWidget* owner, ReportConfig config, QString select
 
 ReportStatement ResidenceList::statement() const {
     ReportStatement s;
-    s.Add(select_).Add(kResidenceFrom).Add(kResidenceWhere).Order(QStringLiteral("ORDER BY ROOMNO"));
+    s.Add(select_)
+        .Add(kResidenceFrom)
+        .Add(kResidenceWhere)
+        .Order(QStringLiteral("ORDER BY ROOMNO"));
     return s;
 }
 
@@ -80,8 +83,9 @@ ReportStatement ResidenceList::titleStatement() const {
     ReportStatement s;
     s.Add(titleSelect_)
         .Add(QStringLiteral("From TenantD a, Agency_Info, Nations"))
-        .Add(QStringLiteral("where a.RoomNo in ( Select room from price ) and a.NationID=Nations.ID "
-                            "and a.AgencyID=Agency_Info.ID "));
+        .Add(
+            QStringLiteral("where a.RoomNo in ( Select room from price ) and a.NationID=Nations.ID "
+                           "and a.AgencyID=Agency_Info.ID "));
     return s;
 }
 
@@ -119,14 +123,14 @@ Report TResidance_Rep::PrintoutWith(bool notes) const {
 // ---- housekeeping list
 
 TResidance_Rep3::TResidance_Rep3(QWidget* owner)
-    : ResidenceList(owner,
-                    residenceConfig("Residance_Rep3", "قائمة النزلاء بالفندق - خاصة بشؤون الغرف",
-                                    "عرض الكل"),
-                    QStringLiteral("Select RoomNo,TenantN, Nations.Nation, Agency_Info.Agency, "
-                                   "Passport,BD,Job,ComeFrom,EnterD, ExitDate, AccNo, GuestNotes"),
-                    QStringLiteral("Select a.RoomNo, a.TenantN, Nations.Nation, a.Passport, "
-                                   "Agency_Info.Agency, a.EnterD, a.ExitDate, a.GuestNotes, "
-                                   "a.accno")) {}
+    : ResidenceList(
+          owner,
+          residenceConfig("Residance_Rep3", "قائمة النزلاء بالفندق - خاصة بشؤون الغرف", "عرض الكل"),
+          QStringLiteral("Select RoomNo,TenantN, Nations.Nation, Agency_Info.Agency, "
+                         "Passport,BD,Job,ComeFrom,EnterD, ExitDate, AccNo, GuestNotes"),
+          QStringLiteral("Select a.RoomNo, a.TenantN, Nations.Nation, a.Passport, "
+                         "Agency_Info.Agency, a.EnterD, a.ExitDate, a.GuestNotes, "
+                         "a.accno")) {}
 
 Report TResidance_Rep3::Printout() const {
     Report r = basePrintout(QStringLiteral("قائمة النزلاء"), printedAt());
@@ -144,9 +148,10 @@ Report TResidance_Rep3::Printout() const {
 // ---- guests present on a date
 
 TResidance_Rep2::TResidance_Rep2(QWidget* owner)
-    : ReportWindow(owner, config("Residance_Rep2", "قائمة النزلاء بالفندق", "عرض الكل",
-                                 ReportConfig::Order::Highlight,
-                                 {QStringLiteral("بحث عن "), QStringLiteral("عرض قائمة النزلاء")})) {
+    : ReportWindow(owner,
+                   config("Residance_Rep2", "قائمة النزلاء بالفندق", "عرض الكل",
+                          ReportConfig::Order::Highlight,
+                          {QStringLiteral("بحث عن "), QStringLiteral("عرض قائمة النزلاء")})) {
     DateTimePicker1 = Kit::NewDate(this, "DateTimePicker1");
     Filters->addWidget(new QLabel(QStringLiteral("التاريخ"), this));
     Filters->addWidget(DateTimePicker1);
@@ -190,10 +195,11 @@ ReportStatement TResidance_Rep2::statement() const {
 }
 
 Report TResidance_Rep2::Printout() const {
-    Report r = basePrintout(
-        QStringLiteral("قائمة النزلاء"),
-        {QStringLiteral("التاريخ ") + DateTimePicker1->date().toString(QStringLiteral("dd/MM/yyyy")),
-         QStringLiteral("الوقت ") + ActivatedAt.toString(QStringLiteral("hh:mm:ss"))});
+    Report r =
+        basePrintout(QStringLiteral("قائمة النزلاء"),
+                     {QStringLiteral("التاريخ ") +
+                          DateTimePicker1->date().toString(QStringLiteral("dd/MM/yyyy")),
+                      QStringLiteral("الوقت ") + ActivatedAt.toString(QStringLiteral("hh:mm:ss"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
@@ -209,9 +215,9 @@ Report TResidance_Rep2::Printout() const {
 // ---- breakfast
 
 TBreakfast::TBreakfast(QWidget* owner)
-    : ReportWindow(owner, config("Breakfast", "قائمة الافطار الصباحي", "عرض الكل",
-                                 ReportConfig::Order::None,
-                                 {QStringLiteral("بحث عن "), QStringLiteral("جميع  نزلاء الغرف")})) {
+    : ReportWindow(
+          owner, config("Breakfast", "قائمة الافطار الصباحي", "عرض الكل", ReportConfig::Order::None,
+                        {QStringLiteral("بحث عن "), QStringLiteral("جميع  نزلاء الغرف")})) {
     Edit1 = Kit::NewEdit(this, "Edit1");
     Edit1->setReadOnly(true);
     Filters->addWidget(new QLabel(QStringLiteral("عدد النزلاء"), this));
@@ -237,16 +243,16 @@ ReportStatement TBreakfast::statement() const {
 }
 
 void TBreakfast::afterShow() {
-    Edit1->setText(db::Value(MF->MyConnection1,
-                             QStringLiteral("select Count(ID) AS ToT\nFrom TenantD\n"
-                                            "Where RoomNo in ( Select room from price ) "))
-                       .AsString());
+    Edit1->setText(
+        db::Value(MF->MyConnection1, QStringLiteral("select Count(ID) AS ToT\nFrom TenantD\n"
+                                                    "Where RoomNo in ( Select room from price ) "))
+            .AsString());
 }
 
 Report TBreakfast::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة الافطار الصباحي"),
-                            {QStringLiteral("التاريخ ") +
-                             Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+    Report r = basePrintout(
+        QStringLiteral("قائمة الافطار الصباحي"),
+        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 50);

@@ -138,9 +138,9 @@ ReportStatement TDaily_Enter::statement() const {
 }
 
 Report TDaily_Enter::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة الوصول"),
-                            {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
-                             QStringLiteral("الوقت ") + now()});
+    Report r = basePrintout(
+        QStringLiteral("قائمة الوصول"),
+        {ReportFilters::PeriodLabel(DT1->date(), DT2->date()), QStringLiteral("الوقت ") + now()});
     r.SetLandscape();
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
@@ -159,10 +159,10 @@ Report TDaily_Enter::Printout() const {
 // ---- departures of a period
 
 TDaily_Exit::TDaily_Exit(QWidget* owner)
-    : MovementList(owner,
-                   config("Daily_Exit", "قائمة المغادرين", "المغادرين اليوميين",
-                          "المغادريين اليوميين"),
-                   true, true) {
+    : MovementList(
+          owner,
+          config("Daily_Exit", "قائمة المغادرين", "المغادرين اليوميين", "المغادريين اليوميين"),
+          true, true) {
     Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
     Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
@@ -195,10 +195,10 @@ ReportStatement TDaily_Exit::statement() const {
 }
 
 Report TDaily_Exit::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة المغادرين"),
-                            {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
-                             QStringLiteral("التاريخ ") + day(DT1->date()),
-                             QStringLiteral("الوقت ") + now()});
+    Report r = basePrintout(
+        QStringLiteral("قائمة المغادرين"),
+        {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+         QStringLiteral("التاريخ ") + day(DT1->date()), QStringLiteral("الوقت ") + now()});
     r.SetLandscape();
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("غرفة"), QStringLiteral("RoomNo"), 15);
@@ -218,10 +218,10 @@ Report TDaily_Exit::Printout() const {
 // ---- departures of one day
 
 TDaily_Exit2::TDaily_Exit2(QWidget* owner)
-    : MovementList(owner,
-                   config("Daily_Exit2", "قائمة المغادرين", "المغادرين اليوميين",
-                          "المغادريين اليوميين"),
-                   false, false) {
+    : MovementList(
+          owner,
+          config("Daily_Exit2", "قائمة المغادرين", "المغادرين اليوميين", "المغادريين اليوميين"),
+          false, false) {
     Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
     Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
@@ -295,8 +295,8 @@ ReportStatement TDaily_ExceptExit::statement() const {
 }
 
 Report TDaily_ExceptExit::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة النزلاء المتوقع مغادرتهم بتاريخ ") +
-                            day(DT1->date()));
+    Report r =
+        basePrintout(QStringLiteral("قائمة النزلاء المتوقع مغادرتهم بتاريخ ") + day(DT1->date()));
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);

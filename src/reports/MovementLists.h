@@ -15,10 +15,10 @@ class MovementList : public ReportWindow {
     Q_OBJECT
   public:
     QDateEdit* DT1 = nullptr;
-    QDateEdit* DT2 = nullptr;           // none in the one-day lists
-    QCheckBox* NationCheck = nullptr;   // "الجنسية"
-    QComboBox* CB11 = nullptr;          // nationality identifiers
-    QComboBox* CB1 = nullptr;           // nationality names
+    QDateEdit* DT2 = nullptr;          // none in the one-day lists
+    QCheckBox* NationCheck = nullptr;  // "الجنسية"
+    QComboBox* CB11 = nullptr;         // nationality identifiers
+    QComboBox* CB1 = nullptr;          // nationality names
     ReportFilters::ComboPair* Nation = nullptr;
     // The nationality filter applies when ticked and CB11 holds a text.
     bool NationFilter() const;

@@ -137,8 +137,8 @@ TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
     Edit3 = Kit::NewEdit(this, "Edit3");
     Edit3->setPlaceholderText(QStringLiteral("أكتب رقم الغرفة هنا"));
     edtPF = Kit::NewEdit(this, "edtPF");
-    for (QWidget* e : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3),
-                       static_cast<QWidget*>(edtPF)})
+    for (QWidget* e :
+         {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(edtPF)})
         e->installEventFilter(this);
 
     auto label = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
@@ -184,8 +184,7 @@ TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
     Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 70);
     Model->addColumn(QStringLiteral("العملية"), QStringLiteral("OPERATION"), 150);
     Model->addColumn(QStringLiteral("تفاصيل"), QStringLiteral("Details"), 250);
-    Model->rowColour = [](const ReportModel& m,
-                          int row) -> std::optional<ReportModel::RowColours> {
+    Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {
         const QString op = m.text(row, QStringLiteral("OPERATION"));
         if (op == QStringLiteral("التعديل والحذف"))
             return ReportModel::RowColours{QColor(255, 204, 204), QColor(Qt::blue)};
@@ -205,8 +204,8 @@ void TTraceOp::defaults() {
 }
 
 TTraceOp::Values TTraceOp::values() const {
-    return {DT1->date(),      DT2->date(),     CB1->currentText(), Edit1->currentText(),
-            Edit2->text(),    Edit3->text(),   edtPF->text()};
+    return {DT1->date(),   DT2->date(),   CB1->currentText(), Edit1->currentText(),
+            Edit2->text(), Edit3->text(), edtPF->text()};
 }
 
 ReportStatement TTraceOp::statement() const {
@@ -229,7 +228,8 @@ void TTraceOp::FileClick() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     Forms::ShowModal(dialog);
     // The log lives in the database only; a file's name is never a table.
-    Messages::Error(QStringLiteral("لا يمكن قراءة سجل الحركة من ملف، يقرأ السجل من قاعدة البيانات فقط"));
+    Messages::Error(
+        QStringLiteral("لا يمكن قراءة سجل الحركة من ملف، يقرأ السجل من قاعدة البيانات فقط"));
 }
 
 void TTraceOp::ownDoubleClick(int row) {
@@ -246,9 +246,9 @@ bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 Report TTraceOp::Printout() const {
-    Report r = basePrintout(
-        QStringLiteral("متابعة حركة المشغلين"),
-        {QStringLiteral("التاريخ ") + stamp("dd/MM/yyyy"), QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
+    Report r = basePrintout(QStringLiteral("متابعة حركة المشغلين"),
+                            {QStringLiteral("التاريخ ") + stamp("dd/MM/yyyy"),
+                             QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
     r.SetLandscape();
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTIME"), 25);

@@ -78,9 +78,9 @@ ReportStatement TStatistics1::statement() const {
 }
 
 Report TStatistics1::Printout() const {
-    Report r = basePrintout(QStringLiteral("تقرير احصائي بالجنسيات"),
-                            QStringList{ReportFilters::PeriodLabel(DT1->date(), DT2->date())} +
-                                printedAt());
+    Report r = basePrintout(
+        QStringLiteral("تقرير احصائي بالجنسيات"),
+        QStringList{ReportFilters::PeriodLabel(DT1->date(), DT2->date())} + printedAt());
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("رقم ألجنسية"), QStringLiteral("NationID"), 30);
     r.AddColumn(QStringLiteral("الجنسيـــــــــــــــة"), QStringLiteral("Nation"), 70);

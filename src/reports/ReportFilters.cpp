@@ -27,12 +27,8 @@ ComboPair::ComboPair(QComboBox* i, QComboBox* n, std::function<QString(int)> nam
     : QObject(n), ids(i), names(n), nameOf_(std::move(nameOf)), notListed_(std::move(notListed)) {
     ids->installEventFilter(this);
     names->installEventFilter(this);
-    connect(names, &QComboBox::activated, this, [this](int index) {
-        ids->setCurrentIndex(index);
-    });
-    connect(ids, &QComboBox::activated, this, [this](int index) {
-        names->setCurrentIndex(index);
-    });
+    connect(names, &QComboBox::activated, this, [this](int index) { ids->setCurrentIndex(index); });
+    connect(ids, &QComboBox::activated, this, [this](int index) { names->setCurrentIndex(index); });
 }
 
 void ComboPair::Clear() {

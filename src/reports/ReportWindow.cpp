@@ -184,8 +184,8 @@ void ReportWindow::GridDblClick() {
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
     TGuestCard card(this);
     card.PrintGuestCard(MF->PrnHotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
-                        t("BP"), t("Job"), t("Address"), cardAgency(row), t("RoomNo"),
-                        t("EnterD"), t("Exitdate"));
+                        t("BP"), t("Job"), t("Address"), cardAgency(row), t("RoomNo"), t("EnterD"),
+                        t("Exitdate"));
 }
 
 Report ReportWindow::basePrintout(const QString& title, const QStringList& labels) const {

@@ -24,17 +24,23 @@ QStringList state(const char* select, const char* from, const char* where) {
 
 const QList<RoomStateKind>& RoomStateList::Kinds() {
     static const QList<RoomStateKind> kinds{
-        {"TCurrent_Situation", "Current_Situation", "قائمة الغرف المشغولة",
+        {"TCurrent_Situation",
+         "Current_Situation",
+         "قائمة الغرف المشغولة",
          {QStringLiteral("Select Count(RoomNo) as GN, RoomNo"), QStringLiteral("From TenantD"),
           QStringLiteral("Where RoomNo in ( Select room from price )"),
           QStringLiteral("Group By RoomNo")},
-         true, "تقرير الغرف", false, "قائمة الغرف المشغولة", false},
+         true,
+         "تقرير الغرف",
+         false,
+         "قائمة الغرف المشغولة",
+         false},
         {"TEmpty_Rooms", "Empty_Rooms", "تقرير الغرف الجاهزة",
-         state("select room, status", "from status", "where status= 0"), false, "تقرير الغرف",
-         true, "قائمة الغرف الجاهزة", false},
+         state("select room, status", "from status", "where status= 0"), false, "تقرير الغرف", true,
+         "قائمة الغرف الجاهزة", false},
         {"TNot_Ready_Rooms", "Not_Ready_Rooms", "تقرير الغرف المغادرة",
-         state("select room, status", "from status", "where status=2"), false, "تقرير الغرف",
-         false, "قائمة الغرف المغادرة", false},
+         state("select room, status", "from status", "where status=2"), false, "تقرير الغرف", false,
+         "قائمة الغرف المغادرة", false},
         {"TMaintenance_Rooms", "Maintenance_Rooms", "الغرف تحت الصيانة",
          state("Select Room, status", "From Status", "Where Status=3"), false,
          "تقرير الغرف تحت الصيانة", true, "قائمة الغرف تحت الصيانة", false},
@@ -45,11 +51,17 @@ const QList<RoomStateKind>& RoomStateList::Kinds() {
         {"TBlocked_Rooms", "Blocked_Rooms", "الغرف المخصصة Blocked",
          state("Select Room, status", "From Status", "Where Status=5"), false,
          "تقرير الغرف تحت الصيانة", true, "الغرف المخصصة Blocked", false},
-        {"THouseuseRooms", "HouseuseRooms", "قائمة الغرف استعمال الادارة",
+        {"THouseuseRooms",
+         "HouseuseRooms",
+         "قائمة الغرف استعمال الادارة",
          {QStringLiteral("Select Count(RoomNo) as GN, RoomNo"), QStringLiteral("From TenantD"),
           QStringLiteral("Where RoomNo in ( Select room from price ) and  GuestType<>0"),
           QStringLiteral("Group By RoomNo")},
-         false, "تقرير الغرف", false, "قائمة غرف استعمال الادارة", true},
+         false,
+         "تقرير الغرف",
+         false,
+         "قائمة غرف استعمال الادارة",
+         true},
     };
     return kinds;
 }
@@ -80,7 +92,7 @@ RoomStateList::RoomStateList(QWidget* owner, const RoomStateKind& kind)
     resize(360, 480);
     Model->addColumn(QStringLiteral("رقم الغرفة"),
                      kind.lines.first().contains(QLatin1String("RoomNo")) ? QStringLiteral("RoomNo")
-                                                                         : QStringLiteral("room"),
+                                                                          : QStringLiteral("room"),
                      100);
     if (kind.guestCount) Model->addColumn(QStringLiteral("عدد النزلاء"), QStringLiteral("GN"), 90);
     connect(b2, &QPushButton::clicked, this, [this] {
@@ -99,9 +111,10 @@ ReportStatement RoomStateList::statement() const {
 
 Report RoomStateList::Printout() const {
     const QDateTime now = Clock::Now();
-    Report r = basePrintout(QString::fromUtf8(kind_.printTitle),
-                            {QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy")),
-                             QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"))});
+    Report r =
+        basePrintout(QString::fromUtf8(kind_.printTitle),
+                     {QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy")),
+                      QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 15, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), Model->columns().first().field, 30);
     r.SetRows(MyQuery1);
@@ -152,16 +165,20 @@ Report TAllRoomForm::Printout() const {
     const QDateTime now = Clock::Now();
     const double w = r.PrintableSize().width();
     r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelEName).Bold().Size(14).Aligned(Report::Align::Center);
-    r.PageHeader.Text(0, 9, w / 2, 6, QStringLiteral("Date: ") + now.toString(QStringLiteral("dd/MM/yyyy")))
+    r.PageHeader
+        .Text(0, 9, w / 2, 6, QStringLiteral("Date: ") + now.toString(QStringLiteral("dd/MM/yyyy")))
         .Aligned(Report::Align::Left);
-    r.PageHeader.Text(w / 2, 9, w / 2, 6, QStringLiteral("Time: ") + now.toString(QStringLiteral("hh:mm:ss")))
+    r.PageHeader
+        .Text(w / 2, 9, w / 2, 6,
+              QStringLiteral("Time: ") + now.toString(QStringLiteral("hh:mm:ss")))
         .Aligned(Report::Align::Right);
     r.PageHeader.Text(0, 16, w, 8, QStringLiteral("Discrepancy Report"))
         .Bold()
         .Size(12)
         .Aligned(Report::Align::Center);
     r.AddColumn(QStringLiteral("Room No"), QStringLiteral("Room"), 30, Report::Align::Left);
-    r.AddColumn(QStringLiteral("F. O. Status"), QStringLiteral("StatusName"), 60, Report::Align::Left);
+    r.AddColumn(QStringLiteral("F. O. Status"), QStringLiteral("StatusName"), 60,
+                Report::Align::Left);
     r.AddColumn(QStringLiteral("H. K. Status"), QString(), 60, Report::Align::Left);
     r.PageFooter.PageNumber(0, 0, 60, 6, QStringLiteral("Page %1")).Aligned(Report::Align::Left);
     r.SetRows(MyQuery1);

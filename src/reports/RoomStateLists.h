@@ -32,21 +32,60 @@ class RoomStateList : public ReportWindow {
     const RoomStateKind& kind_;
 };
 
-#define ROOM_STATE_LIST(T)                                                        \
-    class T : public RoomStateList {                                              \
-      public:                                                                     \
-        explicit T(QWidget* owner = nullptr) : RoomStateList(owner, Kind(#T)) {}  \
-    };                                                                            \
-    extern T* T##_Window;
+class TCurrent_Situation : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TCurrent_Situation(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("TCurrent_Situation")) {}
+};
+extern TCurrent_Situation* TCurrent_Situation_Window;
 
-ROOM_STATE_LIST(TCurrent_Situation)
-ROOM_STATE_LIST(TEmpty_Rooms)
-ROOM_STATE_LIST(TNot_Ready_Rooms)
-ROOM_STATE_LIST(TMaintenance_Rooms)
-ROOM_STATE_LIST(TReserved_Rooms)
-ROOM_STATE_LIST(TBlocked_Rooms)
-ROOM_STATE_LIST(THouseuseRooms)
-#undef ROOM_STATE_LIST
+class TEmpty_Rooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TEmpty_Rooms(QWidget* owner = nullptr) : RoomStateList(owner, Kind("TEmpty_Rooms")) {}
+};
+extern TEmpty_Rooms* TEmpty_Rooms_Window;
+
+class TNot_Ready_Rooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TNot_Ready_Rooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("TNot_Ready_Rooms")) {}
+};
+extern TNot_Ready_Rooms* TNot_Ready_Rooms_Window;
+
+class TMaintenance_Rooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TMaintenance_Rooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("TMaintenance_Rooms")) {}
+};
+extern TMaintenance_Rooms* TMaintenance_Rooms_Window;
+
+class TReserved_Rooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TReserved_Rooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("TReserved_Rooms")) {}
+};
+extern TReserved_Rooms* TReserved_Rooms_Window;
+
+class TBlocked_Rooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit TBlocked_Rooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("TBlocked_Rooms")) {}
+};
+extern TBlocked_Rooms* TBlocked_Rooms_Window;
+
+class THouseuseRooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit THouseuseRooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("THouseuseRooms")) {}
+};
+extern THouseuseRooms* THouseuseRooms_Window;
 
 // The English room-state list ("Discrepancy Report"): one button opens the
 // list (once per visit), logs and previews it; the close button is no

@@ -12,8 +12,9 @@
 TRoom_Status* Room_Status = nullptr;
 
 namespace {
-const char* const kCaptions[7] = {"الغرف الجاهزة", "الغرف المشغولة", "تحت المغادرة", "تحت الصيانة",
-                                  "محجوزة",        "Blocked",        "استعمال الادارة"};
+const char* const kCaptions[7] = {"الغرف الجاهزة",  "الغرف المشغولة", "تحت المغادرة",
+                                  "تحت الصيانة",    "محجوزة",         "Blocked",
+                                  "استعمال الادارة"};
 }
 
 int Occupancy::Total() const {
@@ -45,7 +46,8 @@ Occupancy ReadOccupancy(db::Query& q) {
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         const int code = q.FieldByName(QStringLiteral("STATUS")).AsInteger();
-        if (code >= 0 && code <= 5) o.states[code] = q.FieldByName(QStringLiteral("ST")).AsInteger();
+        if (code >= 0 && code <= 5)
+            o.states[code] = q.FieldByName(QStringLiteral("ST")).AsInteger();
     }
     q.Close();
     return o;

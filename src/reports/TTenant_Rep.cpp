@@ -55,8 +55,9 @@ ReportStatement TTenant_Rep::list(bool all, int room) {
                          "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP"))
         .Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
     if (all) {
-        s.Add(QStringLiteral("where RoomNo in ( Select room from price )and "
-                             "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"));
+        s.Add(
+            QStringLiteral("where RoomNo in ( Select room from price )and "
+                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"));
     } else {
         s.Add(QStringLiteral("where RoomNo  in ( Select room from price ) and RoomNo= :X2 and "
                              "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"))
@@ -102,9 +103,9 @@ void TTenant_Rep::BitBtn2Click() {
 }
 
 Report TTenant_Rep::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة النزلاء"),
-                            {QStringLiteral("التاريخ ") +
-                             Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+    Report r = basePrintout(
+        QStringLiteral("قائمة النزلاء"),
+        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 70);
     r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 35);

@@ -9,8 +9,8 @@ class TTenant_Rep : public ReportWindow {
     Q_OBJECT
   public:
     explicit TTenant_Rep(QWidget* owner = nullptr);
-    QLineEdit* e1 = nullptr;     // room
-    QLineEdit* Edit1 = nullptr;  // "عدد النزلاء"
+    QLineEdit* e1 = nullptr;         // room
+    QLineEdit* Edit1 = nullptr;      // "عدد النزلاء"
     QPushButton* BitBtn2 = nullptr;  // "عرض الكل"
     void BitBtn2Click();
     Report Printout() const override;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -14,8 +15,13 @@
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Spreadsheet.h"
+#include "reports/AuthorityLists.h"
+#include "reports/GuestSearches.h"
+#include "reports/InHouseLists.h"
 #include "reports/MovementLists.h"
 #include "reports/OperatorLogs.h"
+#include "reports/PeriodLists.h"
 #include "reports/RoomStateLists.h"
 #include "reports/TRoom_Status.h"
 #include "reports/TTenant_Rep.h"
@@ -82,23 +88,27 @@ class ReportWindowsTest : public QObject {
         exec("insert into StaffD (OperatorID, Operator) values (2, 'admin')");
         // in house: two in 101 (one arrived today), one in 102 without
         // nationality, one on the temporary account 4001
-        exec("insert into TenantD (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
-             "ExitDate, Passport, GuestType, Job, Address) values "
-             "(1, :A1, '101', 11, 1, 0, '2026-03-10', '09:00:00', '2026-03-12', 'P1', 0, 'طبيب', 'طرابلس'),"
-             "(2, :A2, '101', 11, 2, 5, '2026-03-08', '10:00:00', '2026-03-10', 'P2', 1, '', ''),"
-             "(3, :A3, '102', 12, 0, 5, '2026-03-09', '12:00:00', '2026-03-10', 'P3', 0, '', ''),"
-             "(4, :A4, '4001', 13, 1, 5, '2026-03-10', '08:00:00', null, 'P4', 0, '', '')",
-             {"أحمد سالم", "علي محمد", "سالم بلا جنسية", "حساب مؤقت"});
+        exec(
+            "insert into TenantD (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+            "ExitDate, Passport, GuestType, Job, Address) values "
+            "(1, :A1, '101', 11, 1, 0, '2026-03-10', '09:00:00', '2026-03-12', 'P1', 0, 'طبيب', "
+            "'طرابلس'),"
+            "(2, :A2, '101', 11, 2, 5, '2026-03-08', '10:00:00', '2026-03-10', 'P2', 1, '', ''),"
+            "(3, :A3, '102', 12, 0, 5, '2026-03-09', '12:00:00', '2026-03-10', 'P3', 0, '', ''),"
+            "(4, :A4, '4001', 13, 1, 5, '2026-03-10', '08:00:00', null, 'P4', 0, '', '')",
+            {"أحمد سالم", "علي محمد", "سالم بلا جنسية", "حساب مؤقت"});
         // departed: a room check-out today, an invoice-only check-out today,
         // a stay of last month
-        exec("insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
-             "InvFlag, Passport, Job, Address) values "
-             "(:A1, '103', 8, 1, 0, '2026-03-09', '2026-03-10', 0, 'P5', '', ''),"
-             "(:A2, '104', 9, 2, 0, '2026-03-09', '2026-03-10', 1, 'P6', '', ''),"
-             "(:A3, '103', 7, 1, 0, '2026-02-01', '2026-02-03', 0, 'P7', '', '')",
-             {"خالد عمر", "فاتورة فقط", "زائر قديم"});
-        exec("insert into Status (Room, Status) values ('101', 1), ('102', 1), ('103', 0), "
-             "('104', 3)");
+        exec(
+            "insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "InvFlag, Passport, Job, Address) values "
+            "(:A1, '103', 8, 1, 0, '2026-03-09', '2026-03-10', 0, 'P5', '', ''),"
+            "(:A2, '104', 9, 2, 0, '2026-03-09', '2026-03-10', 1, 'P6', '', ''),"
+            "(:A3, '103', 7, 1, 0, '2026-02-01', '2026-02-03', 0, 'P7', '', '')",
+            {"خالد عمر", "فاتورة فقط", "زائر قديم"});
+        exec(
+            "insert into Status (Room, Status) values ('101', 1), ('102', 1), ('103', 0), "
+            "('104', 3)");
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -124,23 +134,32 @@ class ReportWindowsTest : public QObject {
             "price ) And Trans.NationID=Nations.ID and Agency_Info.ID=Trans.AgencyID and "
             "InvFlag= :X3";
         QTest::newRow("arrivals, no nationality")
-            << "TDaily_Enter" << ""
-            << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info", enterWhere1,
-                           "Union", enterSelect2, "From Trans, Nations, Agency_Info",
-                           enterWhere2, "Order By EnterD, RoomNo"}
+            << "TDaily_Enter"
+            << "" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+                                 enterWhere1,  "Union",
+                                 enterSelect2, "From Trans, Nations, Agency_Info",
+                                 enterWhere2,  "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("arrivals, nationality 2")
-            << "TDaily_Enter" << "nation=2"
-            << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info", enterWhere1,
-                           " and TenantD.NationID= :x4", "Union", enterSelect2,
-                           "From Trans, Nations, Agency_Info", enterWhere2,
-                           " and Trans.NationID= :x4", "Order By EnterD, RoomNo"}
+            << "TDaily_Enter"
+            << "nation=2"
+            << QStringList{enterSelect1,
+                           "From TenantD, Nations, Agency_Info",
+                           enterWhere1,
+                           " and TenantD.NationID= :x4",
+                           "Union",
+                           enterSelect2,
+                           "From Trans, Nations, Agency_Info",
+                           enterWhere2,
+                           " and Trans.NationID= :x4",
+                           "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0', x4=2i";
         QTest::newRow("arrivals, box ticked but empty")
-            << "TDaily_Enter" << "nation="
-            << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info", enterWhere1,
-                           "Union", enterSelect2, "From Trans, Nations, Agency_Info",
-                           enterWhere2, "Order By EnterD, RoomNo"}
+            << "TDaily_Enter"
+            << "nation=" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+                                        enterWhere1,  "Union",
+                                        enterSelect2, "From Trans, Nations, Agency_Info",
+                                        enterWhere2,  "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("departures, nationality 1")
             << "TDaily_Exit" << "nation=1"
@@ -171,13 +190,15 @@ class ReportWindowsTest : public QObject {
                            "ORDER BY ROOMNO"}
             << "";
         QTest::newRow("guard log")
-            << "TTraceop2" << ""
+            << "TTraceop2"
+            << ""
             << QStringList{"Select a.xdate, a.xtime, a.opid, b.Operator,a.FN",
                            "From Trace2 a, StaffD b",
                            "where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"}
             << "X1=2026-03-10d, X11=2026-03-10d";
         QTest::newRow("occupied rooms")
-            << "TCurrent_Situation" << ""
+            << "TCurrent_Situation"
+            << ""
             << QStringList{"Select Count(RoomNo) as GN, RoomNo", "From TenantD",
                            "Where RoomNo in ( Select room from price )", "Group By RoomNo"}
             << "";
@@ -188,6 +209,8 @@ class ReportWindowsTest : public QObject {
         QFETCH(QStringList, lines);
         QFETCH(QString, parameters);
         FormRecorder forms;
+        QStringList gotLines;
+        QString gotParams;
         forms.handler = [&](QDialog& d) {
             auto& w = static_cast<ReportWindow&>(d);
             w.FormActivate();
@@ -203,12 +226,14 @@ class ReportWindowsTest : public QObject {
                 }
             }
             const ReportStatement s = title ? w.titleStatement() : w.statement();
-            QCOMPARE(s.Lines(), lines);
-            QCOMPARE(params(s), parameters);
+            gotLines = s.Lines();
+            gotParams = params(s);
             return 0;
         };
         QVERIFY(WindowRegistry::Open(member, nullptr));
         QCOMPARE(forms.opened, QStringList{member});
+        QCOMPARE(gotLines, lines);
+        QCOMPARE(gotParams, parameters);
     }
 
     void operationLogFilters_data() {
@@ -230,11 +255,10 @@ class ReportWindowsTest : public QObject {
             << int(F::Operation) << ""
             << QStringList{"Select * From Traceop", andWhere, "OPERATION = :X", "ORDER BY SN"}
             << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
-        QTest::newRow("details")
-            << int(F::Details) << ""
-            << QStringList{"Select * From Traceop", andWhere, "Details like :Details",
-                           "ORDER BY SN"}
-            << "Details='%غرف%', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("details") << int(F::Details) << ""
+                                 << QStringList{"Select * From Traceop", andWhere,
+                                                "Details like :Details", "ORDER BY SN"}
+                                 << "Details='%غرف%', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("room") << int(F::Room) << ""
                               << QStringList{"Select * From Traceop", andWhere, "RoomNo = :X",
                                              "ORDER BY SN"}
@@ -317,7 +341,7 @@ class ReportWindowsTest : public QObject {
         forms.handler = [&](QDialog& d) {
             auto& w = static_cast<ReportWindow&>(d);
             caption = w.windowTitle();
-            w.FormActivate();
+            w.show();
             w.b1->click();
             w.DBGrid1->setFocus();
             QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
@@ -328,11 +352,9 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(count("TenantD"), 4);
         QCOMPARE(count("Status"), 4);
         if (rows == 1)
-            compareRow(readRow(*check, "select XDate, XTime, opid, Fn from Trace2"),
-                       {{"XDate", "2026-03-10"},
-                        {"XTime", "11:30:05"},
-                        {"opid", "2"},
-                        {"Fn", caption}});
+            compareRow(
+                readRow(*check, "select XDate, XTime, opid, Fn from Trace2"),
+                {{"XDate", "2026-03-10"}, {"XTime", "11:30:05"}, {"opid", "2"}, {"Fn", caption}});
     }
 
     void reopeningShowsTheDefaults() {
@@ -341,8 +363,9 @@ class ReportWindowsTest : public QObject {
         forms.handler = [&](QDialog& d) {
             auto& w = static_cast<TDaily_Enter&>(d);
             w.FormActivate();
-            seen << w.DT1->date().toString("yyyy-MM-dd") + "|" + w.DT2->date().toString("yyyy-MM-dd") +
-                        "|" + QString::number(w.Model->highlightedColumn()) + "|" +
+            seen << w.DT1->date().toString("yyyy-MM-dd") + "|" +
+                        w.DT2->date().toString("yyyy-MM-dd") + "|" +
+                        QString::number(w.Model->highlightedColumn()) + "|" +
                         QString::number(w.NationCheck->isChecked()) + "|" +
                         QString::number(w.Model->rowCount());
             w.DT1->setDate(QDate(2026, 3, 1));
@@ -354,7 +377,8 @@ class ReportWindowsTest : public QObject {
         };
         WindowRegistry::Open("TDaily_Enter", nullptr);
         WindowRegistry::Open("TDaily_Enter", nullptr);
-        QCOMPARE(seen, QStringList({"2026-03-10|2026-03-10|-1|0|0", "2026-03-10|2026-03-10|-1|0|0"}));
+        QCOMPARE(seen,
+                 QStringList({"2026-03-10|2026-03-10|-1|0|0", "2026-03-10|2026-03-10|-1|0|0"}));
     }
 
     // ---- arrivals and departures
@@ -370,11 +394,10 @@ class ReportWindowsTest : public QObject {
         QTest::newRow("arrivals 09-10/03")
             << "TDaily_Enter" << QDate(2026, 3, 9) << kDay << -1
             << QStringList{"102|سالم بلا جنسية", "103|خالد عمر", "101|أحمد سالم"};
-        QTest::newRow("arrivals, Libyans")
-            << "TDaily_Enter" << QDate(2026, 3, 1) << kDay << 1
-            << QStringList{"103|خالد عمر", "101|أحمد سالم"};
-        QTest::newRow("arrivals, to before from") << "TDaily_Enter" << kDay << QDate(2026, 3, 9)
-                                                  << -1 << QStringList{};
+        QTest::newRow("arrivals, Libyans") << "TDaily_Enter" << QDate(2026, 3, 1) << kDay << 1
+                                           << QStringList{"103|خالد عمر", "101|أحمد سالم"};
+        QTest::newRow("arrivals, to before from")
+            << "TDaily_Enter" << kDay << QDate(2026, 3, 9) << -1 << QStringList{};
         QTest::newRow("departures of the day, room check-outs only")
             << "TDaily_Exit" << kDay << kDay << -1 << QStringList{"103|خالد عمر"};
         QTest::newRow("departures since February")
@@ -382,9 +405,8 @@ class ReportWindowsTest : public QObject {
             << QStringList{"103|زائر قديم", "103|خالد عمر"};
         QTest::newRow("departures of one day")
             << "TDaily_Exit2" << kDay << QDate() << -1 << QStringList{"103|خالد عمر"};
-        QTest::newRow("expected departures")
-            << "TDaily_ExceptExit" << kDay << QDate() << -1
-            << QStringList{"101|علي محمد", "102|سالم بلا جنسية"};
+        QTest::newRow("expected departures") << "TDaily_ExceptExit" << kDay << QDate() << -1
+                                             << QStringList{"101|علي محمد", "102|سالم بلا جنسية"};
     }
     void movementListsRows() {
         QFETCH(QString, member);
@@ -414,11 +436,12 @@ class ReportWindowsTest : public QObject {
 
     void unionDropsEqualRows() {
         // the same departed guest copied twice: the arrivals list shows one row
-        exec("insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag, "
-             "Passport, Job, Address) values "
-             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-06', 0, 'P9', '', ''),"
-             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-07', 0, 'P9', '', '')",
-             {"ضيف مكرر"});
+        exec(
+            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag, "
+            "Passport, Job, Address) values "
+            "(:A1, '104', 1, 0, '2026-03-05', '2026-03-06', 0, 'P9', '', ''),"
+            "(:A1, '104', 1, 0, '2026-03-05', '2026-03-07', 0, 'P9', '', '')",
+            {"ضيف مكرر"});
         TDaily_Enter w;
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 5));
@@ -434,8 +457,9 @@ class ReportWindowsTest : public QObject {
         TDaily_Exit w;
         w.FormActivate();
         w.b1->click();
-        compareRow(readRow(*check, "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
-                                   "PF from Traceop"),
+        compareRow(readRow(*check,
+                           "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
+                           "PF from Traceop"),
                    {{"Operator", "admin"},
                     {"XDate", "2026-03-10"},
                     {"XTime", "11:30:05"},
@@ -447,8 +471,9 @@ class ReportWindowsTest : public QObject {
         check->ExecSQL("delete from Traceop");
         w.b2->click();
         QCOMPARE(forms.opened.size(), 1);
-        compareRow(readRow(*check, "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
-                                   "PF from Traceop"),
+        compareRow(readRow(*check,
+                           "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
+                           "PF from Traceop"),
                    {{"Operator", "admin"},
                     {"XDate", "2026-03-10"},
                     {"XTime", "11:30:05"},
@@ -465,9 +490,9 @@ class ReportWindowsTest : public QObject {
         w.DT1->setDate(QDate(2026, 3, 9));
         w.b1->click();
         const QStringList text = w.Printout().TextLines();
-        QCOMPARE(text.mid(0, 4), QStringList({"فندق الواحة", "قائمة الوصول",
-                                              "عن  الفترة من 2026/03/09 الى  2026/03/10",
-                                              "الوقت 11:30:05"}));
+        QCOMPARE(text.mid(0, 4),
+                 QStringList({"فندق الواحة", "قائمة الوصول",
+                              "عن  الفترة من 2026/03/09 الى  2026/03/10", "الوقت 11:30:05"}));
         QVERIFY(text.contains("اسم الوكيل / الجهة"));
         QVERIFY(text.contains("خالد عمر"));
         QVERIFY(text.contains("ر.م"));
@@ -496,7 +521,9 @@ class ReportWindowsTest : public QObject {
         QVERIFY(w.LastLines().isEmpty());
         w.e1->setText("101");
         w.b1->click();
-        QCOMPARE(column(w.Model, "TenantN"), QStringList({"أحمد سالم", "علي محمد"}));
+        QStringList room = column(w.Model, "TenantN");
+        room.sort();
+        QCOMPARE(room, QStringList({"أحمد سالم", "علي محمد"}));
         QCOMPARE(w.Edit1->text(), QString("2"));
         // a title click lists every real room's guests; the count stays
         w.TitleClick(3);
@@ -541,10 +568,11 @@ class ReportWindowsTest : public QObject {
             << "تقرير الغرف";
         QTest::newRow("ready") << "TEmpty_Rooms" << QStringList{"103|"} << "الاجمالي 1"
                                << "تقرير الغرف";
-        QTest::newRow("maintenance") << "TMaintenance_Rooms" << QStringList{"104|"}
-                                     << "الاجمالي 1" << "تقرير الغرف تحت الصيانة";
+        QTest::newRow("maintenance") << "TMaintenance_Rooms" << QStringList{"104|"} << "الاجمالي 1"
+                                     << "تقرير الغرف تحت الصيانة";
         QTest::newRow("blocked: empty, logs as maintenance")
-            << "TBlocked_Rooms" << QStringList{} << "الاجمالي 0" << "تقرير الغرف تحت الصيانة";
+            << "TBlocked_Rooms" << QStringList{} << "الاجمالي 0"
+            << "تقرير الغرف تحت الصيانة";
         QTest::newRow("house use") << "THouseuseRooms" << QStringList{"101|"} << "الاجمالي 1"
                                    << "تقرير الغرف";
     }
@@ -581,7 +609,7 @@ class ReportWindowsTest : public QObject {
         QTest::newRow("40 rooms, one in house use")
             << "10,25,3,0,2,0,0" << 1
             << QStringList{"10|24.39 % ", "25|60.98 % ", "3|7.32 % ", "0|0.00 % ",
-                           "2|4.88 % ",   "0|0.00 % ",  "1|2.44 % "};
+                           "2|4.88 % ",   "0|0.00 % ",   "1|2.44 % "};
         QTest::newRow("a code outside 0-5 is ignored")
             << "1,1,0,0,0,0,3" << 0
             << QStringList{"1|50.00 % ", "1|50.00 % ", "0|0.00 % ", "0|0.00 % ",
@@ -622,13 +650,14 @@ class ReportWindowsTest : public QObject {
 
     void operationLogViewer() {
         clearLogs();
-        exec("insert into Traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
-             "values "
-             "(:A1, '2026-03-10', '08:00:00', :A2, 'x', 'PC1', '101', '112'),"
-             "('admin', '2026-03-10', '08:01:00', :A2, 'y', 'PC2', '102', '1203'),"
-             "('admin', '2026-03-10', '08:02:00', :A3, 'z', 'PC1', '101', '7'),"
-             "('admin', '2026-03-09', '08:00:00', :A2, 'old', 'PC1', '101', '12')",
-             {"o'brien", "تسكين نزيل", "ايجــــــار آلـــــي"});
+        exec(
+            "insert into Traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
+            "values "
+            "(:A1, '2026-03-10', '08:00:00', :A2, 'x', 'PC1', '101', '112'),"
+            "('admin', '2026-03-10', '08:01:00', :A2, 'y', 'PC2', '102', '1203'),"
+            "('admin', '2026-03-10', '08:02:00', :A3, 'z', 'PC1', '101', '7'),"
+            "('admin', '2026-03-09', '08:00:00', :A2, 'old', 'PC1', '101', '12')",
+            {"o'brien", "تسكين نزيل", "ايجــــــار آلـــــي"});
         MessageRecorder msgs;
         TTraceOp w;
         w.FormActivate();
@@ -639,7 +668,7 @@ class ReportWindowsTest : public QObject {
         w.BtnFolio->click();
         QCOMPARE(column(w.Model, "Details"), QStringList({"x", "y"}));
         // a row's double-click copies it into the filters
-        w.DBGrid1->selectRow(1);
+        w.DBGrid1->setCurrentIndex(w.Model->index(1, 0));
         w.GridDblClick();
         QCOMPARE(w.Edit1->currentText() + "|" + w.Edit2->text() + "|" + w.Edit3->text(),
                  QString("تسكين نزيل|y|102"));
@@ -682,7 +711,7 @@ class ReportWindowsTest : public QObject {
         clearLogs();
         {
             TCurrent_Situation list;
-            list.FormActivate();
+            list.show();
             list.DBGrid1->setFocus();
             QTest::keyClick(list.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
         }
@@ -691,6 +720,293 @@ class ReportWindowsTest : public QObject {
         w.b1->click();
         QCOMPARE(column(w.Model, "FN"), QStringList{"قائمة الغرف المشغولة"});
         QCOMPARE(column(w.Model, "Operator"), QStringList{"admin"});
+    }
+
+    // ---- passport list
+
+    void passportListAddsRemovesAndClears() {
+        check->ExecSQL("delete from TempData");
+        clearLogs();
+        MessageRecorder msgs;
+        TPassports w;
+        w.FormActivate();
+        w.GridDblClick();  // nothing shown: nothing added
+        QCOMPARE(count("TempData"), 0);
+        w.b1->click();  // real rooms with a nationality row: 101 (two), 102
+        QStringList shown = column(w.Model, "TenantN");
+        QCOMPARE(shown.size(), 3);
+        w.DBGrid1->setCurrentIndex(w.Model->index(shown.indexOf("أحمد سالم"), 0));
+        w.GridDblClick();
+        w.GridDblClick();  // the same guest twice
+        QCOMPARE(column(w.ListModel, "TENANTN"), QStringList({"أحمد سالم", "أحمد سالم"}));
+        compareRow(readRow(*check,
+                           "select TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, ROOMNO "
+                           "from TempData order by Sn"),
+                   {{"TENANTN", "أحمد سالم"},
+                    {"NATION", "ليبي"},
+                    {"BD", ""},
+                    {"PASSPORT", "P1"},
+                    {"JOB", "طبيب"},
+                    {"ENTERD", "2026-03-10"},
+                    {"ROOMNO", "101"}});
+        compareRow(
+            readRow(*check,
+                    "select Operation, Details, RoomNo, PF from Traceop "
+                    "where Operation = 'اضافة'"),
+            {{"Operation", "اضافة"}, {"Details", "قوائم الجوازات"}, {"RoomNo", ""}, {"PF", "0"}});
+        w.RemoveListRow(1);
+        QCOMPARE(count("TempData"), 1);
+        msgs.answer(MsgResult::No);
+        w.BtnClear->click();
+        QCOMPARE(count("TempData"), 1);
+        msgs.answer(MsgResult::Yes);
+        w.BtnClear->click();
+        QCOMPARE(count("TempData"), 0);
+        QCOMPARE(msgs.texts(), QStringList({"هل ترغب في مسح جميع الاسماء من قائمة الجوازات",
+                                            "هل ترغب في مسح جميع الاسماء من قائمة الجوازات"}));
+    }
+
+    void passportListWithOneGuestAddsIt() {
+        check->ExecSQL("delete from TempData");
+        TPassports w;
+        w.FormActivate();
+        w.b1->click();
+        w.TitleClick(1);  // re-ordered, still three rows
+        // a list narrowed to one guest: that guest is added
+        w.MyQuery1.Close();
+        w.MyQuery1.SQL.Clear();
+        w.MyQuery1.SQL.Add(
+            w.statement().Text().replace("Order By RoomNo", "and RoomNo = '102' Order By RoomNo"));
+        w.MyQuery1.Open();
+        w.Model->refresh();
+        QCOMPARE(w.Model->rowCount(), 1);
+        w.GridDblClick();
+        QCOMPARE(column(w.ListModel, "TENANTN"), QStringList{"سالم بلا جنسية"});
+        w.b3->click();  // the close button empties the list for everyone
+        QCOMPARE(count("TempData"), 0);
+    }
+
+    // ---- security list
+
+    void securityListListsArrivalsAndDepartures() {
+        TSecurity_Report w;
+        w.FormActivate();
+        w.dtpDT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "RoomNo") + "|" + w.Model->text(r, "TenantN") + "|" +
+                       w.Model->text(r, "State");
+        got.sort();
+        // the guest who came and left in the period twice, the invoice-only
+        // stay and the temporary account never
+        QCOMPARE(got, QStringList({"101|أحمد سالم|مقيم", "102|سالم بلا جنسية|مقيم",
+                                   "103|خالد عمر|مغادر", "103|خالد عمر|مقيم"}));
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 3), QStringList({"فندق الواحة", "قائمة الوصول والمغادرة",
+                                              "من 2026/03/09 الى 2026/03/10"}));
+    }
+
+    void securityExportFillsRowsFromSix() {
+        QString written;
+        Spreadsheet::setOpenHook([&](const QString& path) {
+            written = path;
+            return true;
+        });
+        TSecurity_Report w;
+        w.FormActivate();
+        w.BtnExcel->click();  // nothing shown: nothing written
+        QVERIFY(written.isEmpty());
+        // 08-09/03: two in house and one departed who arrived then
+        w.dtpDT1->setDate(QDate(2026, 3, 8));
+        w.dtpDT2->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QCOMPARE(w.Model->rowCount(), 3);
+        w.BtnExcel->click();
+        Spreadsheet::setOpenHook({});
+        QVERIFY(!written.isEmpty());
+        QProcess p;
+        p.start("xlsx2csv", {written});
+        QVERIFY(p.waitForFinished(30000));
+        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+        for (QString& l : lines) l = l.trimmed();
+        QCOMPARE(lines.mid(0, 4), QStringList({"", "", "", ""}));
+        QCOMPARE(lines.value(4),
+                 QString("الغرفة,الاسم,الجنسية,رقم الجواز,اسم الام,ت. الميلاد,الجهة,تاريخ "
+                         "الدخول,تاريخ المغادرة,ملاحظات"));
+        QStringList data = lines.mid(5, 3);
+        data.sort();
+        QCOMPARE(data, QStringList({"101,علي محمد,تونسي,P2,,,شركة النور,08/03/2026,10/03/2026,",
+                                    "102,سالم بلا جنسية,,P3,,,شركة النور,09/03/2026,10/03/2026,",
+                                    "103,خالد عمر,ليبي,P5,,,نقدي,09/03/2026,10/03/2026,"}));
+        QCOMPARE(lines.value(8), QString());
+    }
+
+    // ---- hostile input and searches
+
+    void nationalityNameWithQuoteIsData() {
+        exec("insert into Nations (ID, Nation) values (7, :A1)", {"دولة \"الاختبار\""});
+        exec(
+            "insert into TenantD (ID, TenantN, RoomNo, NationID, AgencyID, EnterD) values "
+            "(9, :A1, '104', 7, 0, '2026-03-10')",
+            {"نزيل الاختبار"});
+        TNation_rep w;
+        w.FormActivate();
+        w.EE1->setEditText("7");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString("دولة \"الاختبار\""));
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"نزيل الاختبار"});
+        QCOMPARE(column(w.Model, "Nation"), QStringList{"دولة \"الاختبار\""});
+        exec("delete from TenantD where ID = 9");
+        exec("delete from Nations where ID = 7");
+    }
+
+    void nameSearchNarrowsAndLogsOnLeaving() {
+        clearLogs();
+        TName_Rep2 w;
+        w.FormActivate();
+        w.e1->setText("س");
+        QStringList found = column(w.Model, "TenantN");
+        found.sort();
+        QCOMPARE(found, QStringList({"أحمد سالم", "سالم بلا جنسية"}));
+        w.e1->setText("سالم ب");
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"سالم بلا جنسية"});
+        w.e1->setText("");
+        QCOMPARE(w.Model->rowCount(), 3);
+        QCOMPARE(count("Traceop"), 0);
+        w.e1->setText("علي");
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(w.e1, &out);
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "بحث عن نزيل بالاسم "},
+                    {"Details", "علي"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+    }
+
+    void passportSearchKeepsDuplicatesAndLogsThePassport() {
+        clearLogs();
+        MessageRecorder msgs;
+        TSearch_Passport w;
+        w.FormActivate();
+        w.b1->click();  // empty: nothing
+        QVERIFY(w.LastLines().isEmpty());
+        w.e1->setText("5");
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"خالد عمر"});
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "بحث عن "},
+                    {"Details", "نزيل بجواز سفر  رقم5"},
+                    {"RoomNo", "5"},
+                    {"PF", "0"}});
+        w.e1->setText("4");  // the temporary account too
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"حساب مؤقت"});
+        w.e1->setText("99");
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"لا يوجد نزيل يحمل جواز سفر بهذا الرقم"});
+    }
+
+    void residenceTitleOrderUsesItsMap() {
+        TResidance_Rep w;
+        w.FormActivate();
+        w.b1->click();
+        w.TitleClick(2);  // nationality: by its identifier
+        QCOMPARE(w.LastLines().last(), QString("order by nations.id"));
+        QCOMPARE(column(w.Model, "TenantN"),
+                 QStringList({"سالم بلا جنسية", "أحمد سالم", "علي محمد"}));
+        w.TitleClick(1);
+        QCOMPARE(w.LastLines().last(), QString("order by a.TenantN"));
+        QCOMPARE(w.Model->highlightedColumn(), -1);
+        const QStringList notes = w.PrintoutWith(false).TextLines();
+        QVERIFY(!notes.contains("الملاحظات"));
+        QVERIFY(w.Printout().TextLines().contains("الملاحظات"));
+    }
+
+    void statisticsTotalPrintsWithDecimals() {
+        TStatistics1 w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 1));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "Nation") + "|" + w.Model->text(r, "GN");
+        got.sort();
+        // the invoice-only stay counts as well
+        QCOMPARE(got, QStringList({"تونسي|1", "ليبي|1"}));
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(text.size() - 2), QStringList({"الاجمالي", "2.000"}));
+    }
+
+    // ---- statements read through an index
+
+    void statementsNarrowThroughAnIndex() {
+        // three years of departed guests and logs
+        const QString digits =
+            "(select 0 d union all select 1 union all select 2 union all select 3 union all "
+            "select 4 union all select 5 union all select 6 union all select 7 union all select 8 "
+            "union all select 9)";
+        const QString kNumbers =
+            "from (select a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 as i from " + digits +
+            " a, " + digits + " b, " + digits + " c, " + digits + " e) n where i <= 3000";
+        check->ExecSQL(
+            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag) "
+            "select concat('g', i), '101', i % 5, i % 7, date_sub('2026-03-01', interval i % 1100 "
+            "day), date_sub('2026-03-02', interval i % 1100 day), 0 " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Traceop (Operator, XDate, Operation) "
+            "select 'admin', date_sub('2026-03-01', interval i % 1100 day), 'x' " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Trace2 (XDate, opid, Fn) "
+            "select date_sub('2026-03-01', interval i % 1100 day), 2, 'x' " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Changes (XDate, FromRoom, ToRoom) "
+            "select date_sub('2026-03-01', interval i % 1100 day), 101, 102 " +
+            kNumbers);
+        for (const char* t : {"Trans", "Traceop", "Trace2", "Changes"})
+            check->ExecSQL(QString("analyze table %1").arg(t));
+        const QStringList statements{
+            "select TenantN from Trans where ExitDate>= '2026-03-10' and ExitDate<= '2026-03-10' "
+            "and InvFlag = '0'",
+            "select TenantN from Trans where EnterD>= '2026-03-10' and EnterD<= '2026-03-10'",
+            "SELECT * FROM Traceop WHERE XDATE>= '2026-03-10' and XDate<= '2026-03-10' ORDER BY SN",
+            "Select a.xdate from Trace2 a where XDate>= '2026-03-10' and XDate<= '2026-03-10'",
+            "Select * From Changes Where XDate>= '2026-03-10' and XDate<= '2026-03-10'"};
+        for (const QString& sql : statements) {
+            const QStringList plan = TestDb::rows(*check, "explain " + sql);
+            QVERIFY2(!plan.isEmpty() && !plan.first().contains("|ALL|"),
+                     qPrintable(plan.join("\n")));
+        }
+        check->ExecSQL("delete from Trans where TenantN like 'g%'");
+        check->ExecSQL("delete from Traceop");
+        check->ExecSQL("delete from Trace2");
+        check->ExecSQL("delete from Changes");
+    }
+
+    // ---- commands
+
+    void everyReportCommandOpensItsWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w :
+             {"TTenant_Rep",      "TName_Rep2",         "TSearch_Passport",   "TMasters_Rep22",
+              "TNation_rep",      "TAgency_Search2",    "TSearch_Date",       "TAgency_Search",
+              "TDaily_Enter",     "TDaily_Exit",        "TDaily_Exit2",       "TDaily_ExceptExit",
+              "TResidance_Rep",   "TResidance_Rep3",    "TResidance_Rep2",    "TBreakfast",
+              "TPassports",       "TSecurity_Report",   "TCurrent_Situation", "TEmpty_Rooms",
+              "TNot_Ready_Rooms", "TMaintenance_Rooms", "TReserved_Rooms",    "TBlocked_Rooms",
+              "THouseuseRooms",   "TAllRoomForm",       "TRoom_Status",       "TStatistics1",
+              "TChange_Rep",      "TTraceOp",           "TTraceop2"})
+            QTest::newRow(w) << QString(w);
+    }
+    void everyReportCommandOpensItsWindow() {
+        QFETCH(QString, window);
+        FormRecorder forms;
+        QVERIFY(WindowRegistry::Open(window, nullptr));
+        QCOMPARE(forms.opened, QStringList{window});
     }
 };
 
