@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Spreadsheet.h"
+#include "reports/AccountSearches.h"
 #include "reports/AuthorityLists.h"
 #include "reports/GuestSearches.h"
 #include "reports/InHouseLists.h"
@@ -985,6 +986,124 @@ class ReportWindowsTest : public QObject {
         check->ExecSQL("delete from Traceop");
         check->ExecSQL("delete from Trace2");
         check->ExecSQL("delete from Changes");
+    }
+
+    // ---- the other members' own rules
+
+    void entryPeriodSearchSwapsTheTable() {
+        TSearch_Date w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();  // in house, temporary accounts too
+        QStringList present = column(w.Model, "TenantN");
+        present.sort();
+        QCOMPARE(present, QStringList({"أحمد سالم", "حساب مؤقت", "سالم بلا جنسية"}));
+        QCOMPARE(w.Model->rowCount(), 3);
+        w.Departed->setChecked(true);
+        w.b1->click();
+        QCOMPARE(w.LastLines().at(1), QString("from Trans, Agency_Info, Nations "));
+        QVERIFY(!w.LastLines().join(' ').contains("TenantD."));
+        QStringList left = column(w.Model, "TenantN");
+        left.sort();
+        QCOMPARE(left, QStringList({"خالد عمر", "فاتورة فقط"}));
+        w.TitleClick(1);  // keeps the radio and the dates
+        QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
+        QCOMPARE(w.Model->rowCount(), 2);
+    }
+
+    void agencySearchRefusalsColoursAndLogs() {
+        clearLogs();
+        MessageRecorder msgs;
+        FormRecorder forms;
+        TAgency_Search2 w;
+        w.FormActivate();
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"يجب تحديد الجهة"});
+        w.E1->setEditText("جهة لا توجد");
+        w.Pair->NamesLeft();
+        QCOMPARE(msgs.last(), QString("لا توجد جهة بهذا الاسم"));
+        w.E11->setEditText("5");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString("شركة النور"));
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList({"علي محمد", "سالم بلا جنسية"}));
+        // the guest without nationality is green
+        QCOMPARE(w.Model->data(w.Model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                 QColor(204, 255, 204));
+        w.AgencyTitleClick(1);
+        QCOMPARE(w.Model->highlightedColumn(), 1);
+        QCOMPARE(TestDb::rows(*check, "select Operation, Details from Traceop order by SN"),
+                 QStringList({"عرض|تقرير حسب الجهة شركة النور", "عرض|تقرير حسب الجهة شركة النور"}));
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        w.GridDblClick();  // the card: the filter's agency
+        QCOMPARE(forms.opened.size(), 1);
+    }
+
+    void roomChangesByRoom_data() {
+        QTest::addColumn<int>("radio");  // 0 none, 1 from, 2 to
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("all of the period") << 0 << "" << QStringList({"a", "b"});
+        QTest::newRow("into 205") << 2 << "205" << QStringList{"a"};
+        QTest::newRow("out of 205") << 1 << "205" << QStringList{"b"};
+        QTest::newRow("a radio without a room runs nothing") << 2 << "" << QStringList{};
+    }
+    void roomChangesByRoom() {
+        QFETCH(int, radio);
+        QFETCH(QString, room);
+        QFETCH(QStringList, reasons);
+        check->ExecSQL("delete from Changes");
+        check->ExecSQL(
+            "insert into Changes (XDate, XTime, OperatorID, FromRoom, ToRoom, Reason) "
+            "values ('2026-03-10', '09:00:00', 2, '101', '205', 'a'),"
+            "('2026-03-10', '10:00:00', 2, '205', '102', 'b'),"
+            "('2026-03-01', '10:00:00', 2, '205', '205', 'c')");
+        TChange_Rep w;
+        if (radio == 1) w.RG1->setChecked(true);
+        if (radio == 2) w.RG2->setChecked(true);
+        w.Edit1->setText(room);
+        w.b1->click();
+        QCOMPARE(column(w.Model, "Reason"), reasons);
+        check->ExecSQL("delete from Changes");
+    }
+
+    void englishRoomListPrintsOnce() {
+        clearLogs();
+        check->ExecSQL("delete from StatID");
+        check->ExecSQL(
+            "insert into StatID (StatusID, StatusName) values (0, 'Vacant'), "
+            "(1, 'Occupied')");
+        FormRecorder forms;
+        TAllRoomForm w;
+        w.b1->click();
+        w.b1->click();
+        QCOMPARE(forms.opened.size(), 2);
+        QCOMPARE(count("Traceop"), 2);
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 4), QStringList({"Oasis Hotel", "Date: 10/03/2026", "Time: 11:30:05",
+                                              "Discrepancy Report"}));
+        // the maintenance room has no name row: not listed
+        QVERIFY(text.contains("103") && text.contains("Vacant") && !text.contains("104"));
+        QVERIFY(text.contains("H. K. Status"));
+    }
+
+    void presentOnADateAndBreakfast() {
+        TResidance_Rep2 w;
+        w.FormActivate();
+        w.DateTimePicker1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "TenantN") + "|" + w.Model->text(r, "ExitTime");
+        got.sort();
+        // in house since the 9th or before, and the guests who left on the 10th
+        // (by either check-out); the in-house exit time repeats the entry time
+        QCOMPARE(got, QStringList({"خالد عمر|", "سالم بلا جنسية|12:00:00", "علي محمد|10:00:00",
+                                   "فاتورة فقط|"}));
+        TBreakfast b;
+        b.b1->click();
+        QCOMPARE(b.Edit1->text(), QString::number(b.Model->rowCount()));
+        QCOMPARE(b.Edit1->text(), QString("3"));
     }
 
     // ---- commands
