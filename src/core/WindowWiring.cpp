@@ -41,6 +41,17 @@
 #include "core/TUser_Rights.h"
 #include "core/TUtility.h"
 #include "core/Txdatabase.h"
+// report windows
+#include "reports/AccountSearches.h"
+#include "reports/AuthorityLists.h"
+#include "reports/GuestSearches.h"
+#include "reports/InHouseLists.h"
+#include "reports/MovementLists.h"
+#include "reports/OperatorLogs.h"
+#include "reports/PeriodLists.h"
+#include "reports/RoomStateLists.h"
+#include "reports/TRoom_Status.h"
+#include "reports/TTenant_Rep.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -82,4 +93,36 @@ void WireWindows() {
     Register(QStringLiteral("TForm1"), OpenerFor(Form1));
     Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
     Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
+    // report windows
+    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep));
+    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter));
+    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit));
+    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2));
+    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit));
+    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window));
+    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window));
+    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window));
+    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window));
+    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window));
+    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window));
+    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window));
+    Register(QStringLiteral("TRoom_Status"), OpenerFor(Room_Status));
+    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp));
+    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2));
+    Register(QStringLiteral("TPassports"), OpenerFor(Passports));
+    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report));
+    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2));
+    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport));
+    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep));
+    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date));
+    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep));
+    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3));
+    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2));
+    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast));
+    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22));
+    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2));
+    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search));
+    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
+    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
+    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
 }

@@ -1,0 +1,308 @@
+#include "reports/OperatorLogs.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "reports/ReportFilters.h"
+
+TTraceOp* TraceOp = nullptr;
+TTraceop2* Traceop2 = nullptr;
+
+namespace {
+
+ReportConfig traceOpConfig() {
+    ReportConfig c;
+    c.objectName = "TraceOp";
+    c.caption = QStringLiteral("متابعة حركة المشغلين");
+    c.showCaption = QStringLiteral("عرض الكل");
+    c.closeCaption = QStringLiteral("خروج");
+    c.doubleClick = ReportConfig::DoubleClick::Own;
+    c.print = ReportConfig::Print::Preview;
+    return c;
+}
+
+ReportConfig traceop2Config() {
+    ReportConfig c;
+    c.objectName = "Traceop2";
+    c.caption = QStringLiteral("متابعة المشغلين 2");
+    c.order = ReportConfig::Order::Highlight;
+    c.orderWord = QStringLiteral("Order by ");
+    c.guard = ReportConfig::Guard::Silent;
+    c.print = ReportConfig::Print::Preview;
+    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("قائمة الوصول")};
+    return c;
+}
+
+QString stamp(const char* format) {
+    return Clock::Now().toString(QLatin1String(format));
+}
+
+}  // namespace
+
+const QStringList& TTraceOp::OperationWords() {
+    static const QStringList words{
+        QStringLiteral("حذف"),
+        QStringLiteral("عرض"),
+        QStringLiteral("فتح شاشة"),
+        QStringLiteral("طباعة"),
+        QStringLiteral("بحث عن"),
+        QStringLiteral("تسجيل خدمات"),
+        QStringLiteral("تسكين نزيل"),
+        QStringLiteral("تعديل بيانات"),
+        QStringLiteral("عرض بيانات نزيل للتعديل"),
+        QStringLiteral("تغيير حالة غرفة"),
+        QStringLiteral("مغادرة غرفة"),
+        QStringLiteral("تسجيل مباشر"),
+        QStringLiteral("عرض فاتورة سابقة رقم"),
+        QStringLiteral("طباعة فاتورة مبدئية"),
+        QStringLiteral("استلام نقدية"),
+        QStringLiteral("تسجيل حجز"),
+        QStringLiteral("تسجيل اشعار اضافة"),
+        QStringLiteral("طباعة فاتورة نهائية"),
+        QStringLiteral("اضافة مبلغ لرصيد شركة"),
+        QStringLiteral("ايجار آلي"),
+        QStringLiteral("التعديل والحذف"),
+    };
+    return words;
+}
+
+ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
+    const QString where = QStringLiteral("WHERE XDATE>= :D1 and XDate<= :D2");
+    const QString andWhere = where + QStringLiteral(" and ");
+    ReportStatement s;
+    s.Order(QStringLiteral("ORDER BY SN"));
+    switch (filter) {
+        case Filter::All:
+            s.Add(QStringLiteral("SELECT * FROM Traceop"));
+            if (v.operatorName.isEmpty()) {
+                s.Add(where);
+            } else {
+                // the operator's name is a parameter, never part of the text
+                s.Add(andWhere).Add(QStringLiteral("OPERATOR= :X"));
+                s.Bind(QStringLiteral("X"), v.operatorName);
+            }
+            break;
+        case Filter::Operation:
+            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("OPERATION = :X")).Bind(QStringLiteral("X"), v.operation);
+            break;
+        case Filter::Details:
+            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Details like :Details"))
+                .Bind(QStringLiteral("Details"), Kit::ContainsPattern(v.details));
+            break;
+        case Filter::Room:
+            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("RoomNo = :X")).Bind(QStringLiteral("X"), v.room);
+            break;
+        case Filter::Folio:
+            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("PF like :Pf"))
+                .Bind(QStringLiteral("Pf"), Kit::ContainsPattern(v.folio));
+            break;
+        case Filter::Computer:
+            // the computer's name is typed into the operation box
+            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("PC = :X")).Bind(QStringLiteral("X"), v.operation);
+            break;
+    }
+    s.Bind(QStringLiteral("D1"), v.from).Bind(QStringLiteral("D2"), v.to);
+    return s;
+}
+
+TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
+    resize(1100, 560);
+    DT1 = Kit::NewDate(this, "DT1");
+    DT2 = Kit::NewDate(this, "DT2");
+    CB1 = Kit::NewCombo(this, "CB1");
+    CB1->setEditable(true);
+    Edit1 = Kit::NewCombo(this, "Edit1");
+    Edit1->setEditable(true);
+    Edit1->addItems(OperationWords());
+    Edit1->setCurrentIndex(-1);
+    Edit2 = Kit::NewEdit(this, "Edit2");
+    Edit2->setPlaceholderText(QStringLiteral("أكتب التفاصيل هنا"));
+    Edit3 = Kit::NewEdit(this, "Edit3");
+    Edit3->setPlaceholderText(QStringLiteral("أكتب رقم الغرفة هنا"));
+    edtPF = Kit::NewEdit(this, "edtPF");
+    for (QWidget* e :
+         {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3), static_cast<QWidget*>(edtPF)})
+        e->installEventFilter(this);
+
+    auto label = [this](const char* t) { return new QLabel(QString::fromUtf8(t), this); };
+    Filters->addWidget(label("من"));
+    Filters->addWidget(DT1);
+    Filters->addWidget(label("الى"));
+    Filters->addWidget(DT2);
+    Filters->addWidget(label("المشغل"));
+    Filters->addWidget(CB1, 1);
+    Filters->addWidget(label("العملية"));
+    Filters->addWidget(Edit1, 1);
+    Filters->addWidget(label("التفاصيل"));
+    Filters->addWidget(Edit2, 1);
+    Filters->addWidget(label("الغرفة"));
+    Filters->addWidget(Edit3);
+    Filters->addWidget(label("رقم النزيل"));
+    Filters->addWidget(edtPF);
+
+    BtnOperation = Kit::NewButton(this, "BtnOperation", QStringLiteral(" العملية"));
+    BtnDetails = Kit::NewButton(this, "BtnDetails", QStringLiteral("التفاصيل"));
+    BtnRoom = Kit::NewButton(this, "BtnRoom", QStringLiteral("عرض حسب الغرفة"));
+    BtnFolio = Kit::NewButton(this, "BtnFolio", QStringLiteral("رقم النزبل"));
+    BtnComputer = Kit::NewButton(this, "BtnComputer", QStringLiteral("اسم الجهاز"));
+    BtnFile = Kit::NewButton(this, "BtnFile", QStringLiteral("تحديد الملف"));
+    int at = 1;
+    for (QPushButton* b : {BtnOperation, BtnDetails, BtnRoom, BtnFolio, BtnComputer, BtnFile})
+        Buttons->insertWidget(at++, b);
+    connect(BtnOperation, &QPushButton::clicked, this, [this] { Show(Filter::Operation); });
+    connect(BtnDetails, &QPushButton::clicked, this, [this] { Show(Filter::Details); });
+    connect(BtnRoom, &QPushButton::clicked, this, [this] { Show(Filter::Room); });
+    connect(BtnFolio, &QPushButton::clicked, this, [this] { Show(Filter::Folio); });
+    connect(BtnComputer, &QPushButton::clicked, this, [this] { Show(Filter::Computer); });
+    connect(BtnFile, &QPushButton::clicked, this, &TTraceOp::FileClick);
+    disconnect(b1, nullptr, this, nullptr);
+    connect(b1, &QPushButton::clicked, this, [this] { Show(Filter::All); });
+    Kit::SetFocusOrder({DT1, DT2, CB1, b1});
+
+    Model->addColumn(QStringLiteral("المشغل"), QStringLiteral("OPERATOR"), 100);
+    Model->addColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 85);
+    Model->addColumn(QStringLiteral("الوقت"), QStringLiteral("XTIME"), 90);
+    Model->addColumn(QStringLiteral("الجهاز"), QStringLiteral("PC"), 90);
+    Model->addColumn(QStringLiteral("رقم النزيل"), QStringLiteral("PF"), 70);
+    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 70);
+    Model->addColumn(QStringLiteral("العملية"), QStringLiteral("OPERATION"), 150);
+    Model->addColumn(QStringLiteral("تفاصيل"), QStringLiteral("Details"), 250);
+    Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {
+        const QString op = m.text(row, QStringLiteral("OPERATION"));
+        if (op == QStringLiteral("التعديل والحذف"))
+            return ReportModel::RowColours{QColor(255, 204, 204), QColor(Qt::blue)};
+        if (op == QStringLiteral("ايجــــــار آلـــــي"))
+            return ReportModel::RowColours{QColor(204, 255, 204), QColor(Qt::blue)};
+        return std::nullopt;
+    };
+}
+
+void TTraceOp::defaults() {
+    DT1->setDate(MF->ToDaySystemDate.date());
+    DT2->setDate(MF->ToDaySystemDate.date());
+    Fill_Operators(MF->MyConnection1, CB1);
+    CB1->setCurrentIndex(-1);
+    CB1->setEditText({});
+    DT1->setFocus();
+}
+
+TTraceOp::Values TTraceOp::values() const {
+    return {DT1->date(),   DT2->date(),   CB1->currentText(), Edit1->currentText(),
+            Edit2->text(), Edit3->text(), edtPF->text()};
+}
+
+ReportStatement TTraceOp::statement() const {
+    return Statement(filter_, values());
+}
+
+void TTraceOp::Show(Filter filter) {
+    if (filter == Filter::All) XFileName = QStringLiteral("Traceop");
+    filter_ = filter;
+    b1Click();
+}
+
+void TTraceOp::FileClick() {
+    MyQuery1.Close();
+    Model->refresh();
+    QFileDialog dialog(this, QStringLiteral("تحديد الملف"), QString(),
+                       QStringLiteral("Quorvintale PMS (*.db)"));
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    Forms::ShowModal(dialog);
+    // The log lives in the database only; a file's name is never a table.
+    Messages::Error(
+        QStringLiteral("لا يمكن قراءة سجل الحركة من ملف، يقرأ السجل من قاعدة البيانات فقط"));
+}
+
+void TTraceOp::ownDoubleClick(int row) {
+    if (row < 0 || row >= Model->rowCount()) return;
+    Edit1->setEditText(Model->text(row, QStringLiteral("Operation")));
+    Edit2->setText(Model->text(row, QStringLiteral("Details")));
+    Edit3->setText(Model->text(row, QStringLiteral("RoomNo")));
+}
+
+bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        if (auto* e = qobject_cast<QLineEdit*>(watched)) e->clear();
+    return ReportWindow::eventFilter(watched, event);
+}
+
+Report TTraceOp::Printout() const {
+    Report r = basePrintout(QStringLiteral("متابعة حركة المشغلين"),
+                            {QStringLiteral("التاريخ ") + stamp("dd/MM/yyyy"),
+                             QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
+    r.SetLandscape();
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
+    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTIME"), 25);
+    r.AddColumn(QStringLiteral("المشغل"), QStringLiteral("OPERATOR"), 30);
+    r.AddColumn(QStringLiteral("العملية"), QStringLiteral("OPERATION"), 45);
+    r.AddColumn(QStringLiteral("تفاصيل"), QStringLiteral("Details"), 90);
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 20);
+    r.AddColumn(QStringLiteral("الجهاز"), QStringLiteral("PC"), 25);
+    r.PageFooter.PageNumber(0, 0, 60, 6, QStringLiteral("صفحة %1"));
+    r.SetRows(MyQuery1);
+    return r;
+}
+
+// ---- screen-guard log
+
+TTraceop2::TTraceop2(QWidget* owner) : ReportWindow(owner, traceop2Config()) {
+    DT1 = Kit::NewDate(this, "DT1");
+    DT2 = Kit::NewDate(this, "DT2");
+    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
+    Filters->addWidget(DT1);
+    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
+    Filters->addWidget(DT2);
+    Filters->addStretch(1);
+    Kit::SetFocusOrder({DT1, DT2, b1});
+    // the result's own columns, titled by their field names
+    for (const char* f : {"xdate", "xtime", "opid", "Operator", "FN"})
+        Model->addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 120);
+}
+
+void TTraceop2::defaults() {
+    DT1->setDate(MF->ToDaySystemDate.date());
+    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setFocus();
+}
+
+ReportStatement TTraceop2::statement() const {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select a.xdate, a.xtime, a.opid, b.Operator,a.FN"))
+        .Add(QStringLiteral("From Trace2 a, StaffD b"))
+        .Add(QStringLiteral("where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"))
+        .Bind(QStringLiteral("X1"), DT1->date())
+        .Bind(QStringLiteral("X11"), DT2->date());
+    return s;
+}
+
+Report TTraceop2::Printout() const {
+    Report r = basePrintout(windowTitle(), {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+                                            QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("xdate"), 25);
+    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("xtime"), 25);
+    r.AddColumn(QStringLiteral("رقم المشغل"), QStringLiteral("opid"), 22);
+    r.AddColumn(QStringLiteral("اسم المشغل"), QStringLiteral("Operator"), 40);
+    r.AddColumn(QStringLiteral("الشاشة"), QStringLiteral("FN"), 66);
+    r.SetRows(MyQuery1);
+    return r;
+}

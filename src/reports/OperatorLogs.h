@@ -1,0 +1,72 @@
+#pragma once
+// The operators' logs: TTraceOp reads the operation log (Traceop) of a
+// period through six filters; TTraceop2 reads the screen-guard log (Trace2)
+// with the operators' names.
+#include "reports/ReportWindow.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+class TTraceOp : public ReportWindow {
+    Q_OBJECT
+  public:
+    enum class Filter { All, Operation, Details, Room, Folio, Computer };
+    struct Values {
+        QDate from, to;
+        QString operatorName, operation, details, room, folio;
+    };
+    // The statement of one filter button.
+    static ReportStatement Statement(Filter filter, const Values& v);
+    // The operation words the windows log, in the list's order.
+    static const QStringList& OperationWords();
+
+    explicit TTraceOp(QWidget* owner = nullptr);
+    QDateEdit* DT1 = nullptr;
+    QDateEdit* DT2 = nullptr;
+    QComboBox* CB1 = nullptr;    // operator
+    QComboBox* Edit1 = nullptr;  // operation (or the computer's name)
+    QLineEdit* Edit2 = nullptr;  // details
+    QLineEdit* Edit3 = nullptr;  // room
+    QLineEdit* edtPF = nullptr;  // folio
+    QPushButton* BtnOperation = nullptr;
+    QPushButton* BtnDetails = nullptr;
+    QPushButton* BtnRoom = nullptr;
+    QPushButton* BtnFolio = nullptr;
+    QPushButton* BtnComputer = nullptr;
+    QPushButton* BtnFile = nullptr;  // "تحديد الملف"
+    // The log table the filters read; only "Traceop" is accepted.
+    QString XFileName = QStringLiteral("Traceop");
+
+    void Show(Filter filter);
+    void FileClick();
+    Report Printout() const override;
+
+    ReportStatement statement() const override;
+
+  protected:
+    void defaults() override;
+    void ownDoubleClick(int row) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Values values() const;
+    Filter filter_ = Filter::All;
+};
+
+class TTraceop2 : public ReportWindow {
+    Q_OBJECT
+  public:
+    explicit TTraceop2(QWidget* owner = nullptr);
+    QDateEdit* DT1 = nullptr;
+    QDateEdit* DT2 = nullptr;
+    Report Printout() const override;
+
+    ReportStatement statement() const override;
+
+  protected:
+    void defaults() override;
+};
+
+extern TTraceOp* TraceOp;
+extern TTraceop2* Traceop2;

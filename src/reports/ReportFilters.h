@@ -1,0 +1,47 @@
+#pragma once
+// Filter pieces the report windows share: a from/to date pair with its
+// period label, and a pair of combo boxes (identifiers and names) kept on
+// one index.
+#include <QComboBox>
+#include <QDate>
+#include <QObject>
+#include <functional>
+
+class QDateEdit;
+
+namespace ReportFilters {
+
+// "yyyy/mm/dd" as the period labels print dates.
+QString PeriodDate(const QDate& d);
+// "عن  الفترة من " + from + " الى " + " " + to
+QString PeriodLabel(const QDate& from, const QDate& to);
+// "من" + " " + from + " " + "الى" + " " + to
+QString ShortPeriodLabel(const QDate& from, const QDate& to);
+
+// Keeps an identifier combo and a name combo on one index. Leaving the
+// identifier box with a text shows that identifier's name (`nameOf`);
+// leaving it empty clears the name. Leaving the name box with a name that is
+// not in its list shows `notListed` and clears the identifier.
+class ComboPair : public QObject {
+    Q_OBJECT
+  public:
+    ComboPair(QComboBox* ids, QComboBox* names, std::function<QString(int)> nameOf,
+              QString notListed);
+    QComboBox* ids;
+    QComboBox* names;
+    // The identifier typed or chosen, 0 when the box is empty or no number.
+    int Id() const { return ids->currentText().trimmed().toInt(); }
+    bool Empty() const { return ids->currentText().trimmed().isEmpty(); }
+    void Clear();
+    void IdsLeft();
+    void NamesLeft();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::function<QString(int)> nameOf_;
+    QString notListed_;
+};
+
+}  // namespace ReportFilters

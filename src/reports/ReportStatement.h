@@ -1,0 +1,41 @@
+#pragma once
+// The statement of a report window, built line by line in a fixed order:
+// the lines (select, from, where), each optional line whose filter is in
+// use, then the order line. Parameters are named and typed (dates as QDate,
+// identifiers and counts as int, texts as QString) and are bound after the
+// text is complete. The order line can be replaced (a click on a column
+// title) without touching the rest.
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace db {
+class Query;
+}
+
+class ReportStatement {
+  public:
+    ReportStatement& Add(const QString& line);
+    // Adds the line only when `on` holds.
+    ReportStatement& AddIf(bool on, const QString& line);
+    // The default order line (empty: none).
+    ReportStatement& Order(const QString& line);
+    // A parameter; a second value of the same name replaces the first.
+    ReportStatement& Bind(const QString& name, const QVariant& value);
+
+    // The lines as the query gets them; `order` replaces the default order line.
+    QStringList Lines(const QString& order = {}) const;
+    QString Text(const QString& order = {}) const { return Lines(order).join(QLatin1Char('\n')); }
+    const QList<QPair<QString, QVariant>>& Params() const { return params_; }
+    QString OrderLine() const { return order_; }
+
+    // Closes the query, puts the text into it, binds the parameters.
+    void ApplyTo(db::Query& query, const QString& order = {}) const;
+
+  private:
+    QStringList lines_;
+    QString order_;
+    QList<QPair<QString, QVariant>> params_;
+};

@@ -1,0 +1,228 @@
+#include "reports/ReportWindow.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/GridCtrlDelete.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "printouts/TGuestCard.h"
+
+namespace {
+
+// Swallows Ctrl+Delete in a grid without writing the screen log.
+class SilentGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() != Qt::Key_Delete || mods != Qt::ControlModifier)
+            return QObject::eventFilter(watched, event);
+        event->accept();
+        return true;
+    }
+};
+
+}  // namespace
+
+QVariant ReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole && columns()[index.column()].field == Report::RowNumber)
+        return index.row() + 1;
+    if (role == Qt::DisplayRole && shortDates.contains(index.column())) {
+        const QString t = text(index.row(), index.column());
+        const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : t;
+    }
+    if ((role == Qt::BackgroundRole || role == Qt::ForegroundRole) && rowColour) {
+        if (auto c = rowColour(*this, index.row()))
+            return role == Qt::BackgroundRole ? c->background : c->text;
+    }
+    return QueryModel::data(index, role);
+}
+
+ReportWindow::ReportWindow(QWidget* owner, ReportConfig config)
+    : QDialog(owner), MyQuery1(&MF->MyConnection1), config_(std::move(config)) {
+    setObjectName(QLatin1String(config_.objectName));
+    setWindowTitle(config_.caption);
+    setLayoutDirection(Qt::RightToLeft);
+    resize(900, 520);
+
+    Model = new ReportModel(&MyQuery1, this);
+    DBGrid1 = new DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQueryModel(Model);
+    DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    if (config_.guard == ReportConfig::Guard::Log)
+        GridCtrlDelete::Install(DBGrid1);
+    else
+        DBGrid1->installEventFilter(new SilentGuard(DBGrid1));
+
+    b1 = Kit::NewButton(this, "b1", config_.showCaption);
+    if (config_.print != ReportConfig::Print::None)
+        b2 = Kit::NewButton(this, "b2", QStringLiteral("طباعة"));
+    b3 = Kit::NewButton(this, "b3", config_.closeCaption);
+    b3->setAutoDefault(false);
+    if (config_.totalLabel) {
+        Total = new QLabel(QStringLiteral("الاجمالي 0"), this);
+        Total->setObjectName(QStringLiteral("Total"));
+    }
+
+    Filters = new QHBoxLayout;
+    Buttons = new QHBoxLayout;
+    Buttons->addWidget(b1);
+    if (b2) Buttons->addWidget(b2);
+    if (Total) Buttons->addWidget(Total);
+    Buttons->addStretch(1);
+    Buttons->addWidget(b3);
+    Main = new QVBoxLayout(this);
+    Main->addLayout(Filters);
+    Main->addWidget(DBGrid1, 1);
+    Main->addLayout(Buttons);
+
+    connect(b1, &QPushButton::clicked, this, &ReportWindow::b1Click);
+    if (b2) connect(b2, &QPushButton::clicked, this, &ReportWindow::PrintClick);
+    connect(b3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ReportWindow::TitleClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &ReportWindow::GridDblClick);
+}
+
+void ReportWindow::FormActivate() {
+    defaults();
+    if (config_.showOnActivate) b1Click();
+}
+
+void ReportWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void ReportWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The lists that show at once read their rows again whenever the window
+    // becomes active again.
+    if (event->type() == QEvent::ActivationChange && activated_ && isActiveWindow() &&
+        config_.showOnActivate)
+        b1Click();
+}
+
+void ReportWindow::log(const ReportLog& row) const {
+    Register_Operation(MF->MyConnection1, row.operation, row.details, row.room, 0);
+}
+
+void ReportWindow::run(const ReportStatement& s, const QString& order) {
+    s.ApplyTo(MyQuery1, order);
+    lastLines_ = s.Lines(order);
+    try {
+        MyQuery1.Open();
+    } catch (...) {
+        MyQuery1.Close();
+        Model->refresh();
+        throw;
+    }
+    Model->refresh();
+    if (Total) Total->setText(QStringLiteral("الاجمالي ") + QString::number(Model->rowCount()));
+}
+
+void ReportWindow::b1Click() {
+    if (!checkFilters()) return;
+    Model->setHighlightedColumn(-1);
+    run(statement());
+    if (auto row = showLogRow()) log(*row);
+    afterShow();
+}
+
+QString ReportWindow::OrderLineFor(const QString& field) const {
+    for (auto it = config_.orderMap.begin(); it != config_.orderMap.end(); ++it)
+        if (it.key().compare(field, Qt::CaseInsensitive) == 0) return it.value();
+    for (const auto& c : Model->columns())
+        if (!field.isEmpty() && c.field != Report::RowNumber &&
+            c.field.compare(field, Qt::CaseInsensitive) == 0)
+            return config_.orderWord + c.field;
+    return {};
+}
+
+void ReportWindow::TitleClick(int column) {
+    if (config_.order == ReportConfig::Order::None) return;
+    if (!MyQuery1.Active() || Model->rowCount() == 0) return;
+    if (column < 0 || column >= Model->columns().size()) return;
+    const QString order = OrderLineFor(Model->columns()[column].field);
+    if (order.isEmpty()) return;
+    run(titleStatement(), order);
+    if (config_.order == ReportConfig::Order::Highlight) Model->setHighlightedColumn(column);
+}
+
+QString ReportWindow::cardAgency(int row) const {
+    return Model->text(row, QStringLiteral("Agency"));
+}
+
+void ReportWindow::GridDblClick() {
+    if (config_.doubleClick == ReportConfig::DoubleClick::None || !MyQuery1.Active()) return;
+    const int row = DBGrid1->currentRow() < 0 && Model->rowCount() > 0 ? 0 : DBGrid1->currentRow();
+    if (config_.doubleClick == ReportConfig::DoubleClick::Own) {
+        ownDoubleClick(row);
+        return;
+    }
+    auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
+    TGuestCard card(this);
+    card.PrintGuestCard(MF->PrnHotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
+                        t("BP"), t("Job"), t("Address"), cardAgency(row), t("RoomNo"), t("EnterD"),
+                        t("Exitdate"));
+}
+
+Report ReportWindow::basePrintout(const QString& title, const QStringList& labels) const {
+    Report r;
+    r.title = title;
+    const double w = r.PrintableSize().width();
+    r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelName).Bold().Size(14).Aligned(Report::Align::Center);
+    r.PageHeader.Text(0, 9, w, 7, title).Bold().Size(12).Aligned(Report::Align::Center);
+    double y = 17;
+    for (const QString& l : labels) {
+        r.PageHeader.Text(0, y, w, 6, l).Aligned(Report::Align::Right);
+        y += 6;
+    }
+    return r;
+}
+
+Report ReportWindow::Printout() const {
+    return basePrintout(windowTitle());
+}
+
+void ReportWindow::PrintClick() {
+    if (config_.print == ReportConfig::Print::None || !canPrint()) return;
+    const Report r = Printout();
+    if (config_.print == ReportConfig::Print::Direct) {
+        if (!r.PrintDirect()) {
+            Messages::Error(QStringLiteral("تعذرت الطباعة: لا توجد طابعة جاهزة"));
+            return;
+        }
+    } else {
+        r.Preview(this);
+    }
+    if (config_.printLog) log(*config_.printLog);
+}
+
+void ReportWindow::done(int result) {
+    closing();
+    MyQuery1.Close();
+    Model->refresh();
+    QDialog::done(result);
+}

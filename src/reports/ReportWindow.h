@@ -1,0 +1,143 @@
+#pragma once
+// The report window every list of the front office is built on: a row of
+// filters, a show button that builds one statement (ReportStatement) and
+// opens it into the grid, re-ordering by a click on a column title, a guest
+// card or the window's own action on a double-click, the Ctrl+Delete guard,
+// a printout bound to the same rows and the operation-log rows. A window is
+// a small class that gives its configuration (ReportConfig) and overrides the
+// few hooks it needs; it never copies this plumbing.
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <functional>
+#include <optional>
+
+#include "platform/Database.h"
+#include "platform/QueryModel.h"
+#include "platform/Report.h"
+#include "reports/ReportStatement.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// One operation-log row: operation word and details (room "0", folio 0
+// unless the window says otherwise).
+struct ReportLog {
+    QString operation;
+    QString details;
+    QString room = QStringLiteral("0");
+};
+
+struct ReportConfig {
+    enum class Order { None, Plain, Highlight };
+    enum class Guard { Log, Silent };
+    enum class DoubleClick { None, GuestCard, Own };
+    enum class Print { None, Preview, Direct };
+
+    const char* objectName = "";
+    QString caption;
+    QString showCaption = QStringLiteral("عرض");
+    QString closeCaption = QStringLiteral("اغلاق");
+    Order order = Order::None;
+    Guard guard = Guard::Log;
+    DoubleClick doubleClick = DoubleClick::None;
+    Print print = Print::None;
+    bool showOnActivate = false;  // the list runs at every activation
+    bool totalLabel = false;      // "الاجمالي" + the number of rows
+    std::optional<ReportLog> showLog;
+    std::optional<ReportLog> printLog;
+    // Field (any letter case) to the whole order line that replaces
+    // "order by " + field.
+    QHash<QString, QString> orderMap;
+    QString orderWord = QStringLiteral("order by ");
+};
+
+// The grid's model with the running number (field Report::RowNumber) and an
+// optional row colour rule.
+class ReportModel : public QueryModel {
+    Q_OBJECT
+  public:
+    struct RowColours {
+        QColor background, text;
+    };
+    using ColourRule = std::function<std::optional<RowColours>(const ReportModel&, int row)>;
+    using QueryModel::QueryModel;
+    ColourRule rowColour;
+    QList<int> shortDates;  // columns whose dates show "dd/mm/yy"
+    QVariant data(const QModelIndex& index, int role) const override;
+};
+
+class ReportWindow : public QDialog {
+    Q_OBJECT
+  public:
+    ReportWindow(QWidget* owner, ReportConfig config);
+
+    db::Query MyQuery1;
+    ReportModel* Model = nullptr;
+    DbGrid* DBGrid1 = nullptr;
+    QPushButton* b1 = nullptr;  // show
+    QPushButton* b2 = nullptr;  // print (none when the window does not print)
+    QPushButton* b3 = nullptr;  // close
+    QLabel* Total = nullptr;    // "الاجمالي"
+    QHBoxLayout* Filters = nullptr;
+    QHBoxLayout* Buttons = nullptr;
+    QVBoxLayout* Main = nullptr;
+
+    const ReportConfig& Config() const { return config_; }
+
+    // Defaults of the filters, then the list where the window shows at once.
+    virtual void FormActivate();
+    void b1Click();
+    void TitleClick(int column);
+    void GridDblClick();
+    void PrintClick();
+
+    // The order line of a title click on `field`: the window's map, else the
+    // order word and the field, which must be a field of the grid's columns;
+    // empty when the field is refused.
+    QString OrderLineFor(const QString& field) const;
+    // The statement the last show or title click ran, as the query got it.
+    QStringList LastLines() const { return lastLines_; }
+    // The printout as it would print now (tests read its text).
+    virtual Report Printout() const;
+    // The statement of the filters as they stand, and the one a title click
+    // re-orders (default: the same).
+    virtual ReportStatement statement() const = 0;
+    virtual ReportStatement titleStatement() const { return statement(); }
+
+    void done(int result) override;
+
+  protected:
+    // The member's checks before a show; false runs nothing (the member shows
+    // its message).
+    virtual bool checkFilters() { return true; }
+    // After a show (counts, focus, messages).
+    virtual void afterShow() {}
+    virtual std::optional<ReportLog> showLogRow() const { return config_.showLog; }
+    // Filter defaults at activation.
+    virtual void defaults() {}
+    // The window's own double-click action.
+    virtual void ownDoubleClick(int row) { Q_UNUSED(row); }
+    // The guest card's agency (default: the row's Agency).
+    virtual QString cardAgency(int row) const;
+    // Whether printing is allowed now (default: always).
+    virtual bool canPrint() const { return true; }
+    // Before the window closes (clear key edits, scratch tables).
+    virtual void closing() {}
+
+    // Opens a statement into the grid; a refused statement leaves the grid
+    // empty and reaches the standard error box.
+    void run(const ReportStatement& s, const QString& order = {});
+    // The hotel-name, title and date lines every printout starts with.
+    Report basePrintout(const QString& title, const QStringList& labels = {}) const;
+    void log(const ReportLog& row) const;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool activated_ = false;
+    ReportConfig config_;
+    QStringList lastLines_;
+};

@@ -1,0 +1,1133 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "core/WindowRegistry.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Spreadsheet.h"
+#include "reports/AccountSearches.h"
+#include "reports/AuthorityLists.h"
+#include "reports/GuestSearches.h"
+#include "reports/InHouseLists.h"
+#include "reports/MovementLists.h"
+#include "reports/OperatorLogs.h"
+#include "reports/PeriodLists.h"
+#include "reports/RoomStateLists.h"
+#include "reports/TRoom_Status.h"
+#include "reports/TTenant_Rep.h"
+
+// The report windows on one small hotel: rooms 101 to 104 (4001 is a
+// temporary account), guests in house, stays closed by a room check-out
+// (InvFlag 0) and by an invoice-only check-out (InvFlag 1), a guest without
+// nationality, and log rows. Business day 10/03/2026.
+class ReportWindowsTest : public QObject {
+    Q_OBJECT
+    QString dbName;
+    std::unique_ptr<TMF> mf;
+    std::unique_ptr<db::Connection> check;
+    static inline const QDate kDay{2026, 3, 10};
+
+    void exec(const QString& sql, const QStringList& texts = {}) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        for (int i = 0; i < texts.size(); ++i) q[QString("A%1").arg(i + 1)] = texts[i];
+        q.ExecSQL();
+    }
+    static QStringList column(QueryModel* m, const QString& field) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->text(r, field);
+        return out;
+    }
+    static QString params(const ReportStatement& s) {
+        QStringList out;
+        for (const auto& p : s.Params()) {
+            const QVariant& v = p.second;
+            out << p.first + "=" +
+                       (v.typeId() == QMetaType::QDate ? v.toDate().toString("yyyy-MM-dd") + "d"
+                        : v.typeId() == QMetaType::Int ? v.toString() + "i"
+                                                       : "'" + v.toString() + "'");
+        }
+        return out.join(", ");
+    }
+    int count(const QString& table) {
+        return db::Value(*check, "select count(*) from " + table).AsInteger();
+    }
+    void clearLogs() {
+        check->ExecSQL("delete from Traceop");
+        check->ExecSQL("delete from Trace2");
+    }
+
+  private slots:
+    void initTestCase() {
+        dbName = TestDb::freshDatabase();
+        mf = std::make_unique<TMF>();
+        TestDb::open(MF->MyConnection1, dbName);
+        check = TestDb::connect(dbName);
+        MF->PrnHotelName = "فندق الواحة";
+        MF->PrnHotelEName = "Oasis Hotel";
+        MF->session.operatorName = "admin";
+        MF->session.operatorId = 2;
+        MF->GenPCName = "DESK1";
+        MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
+        Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
+        exec("insert into price (Room) values ('101'),('102'),('103'),('104')");
+        exec("insert into Nations (ID, Nation) values (1, :A1), (2, :A2), (0, '')",
+             {"ليبي", "تونسي"});
+        exec("insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
+             {"نقدي", "شركة النور"});
+        exec("insert into StaffD (OperatorID, Operator) values (2, 'admin')");
+        // in house: two in 101 (one arrived today), one in 102 without
+        // nationality, one on the temporary account 4001
+        exec(
+            "insert into TenantD (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+            "ExitDate, Passport, GuestType, Job, Address) values "
+            "(1, :A1, '101', 11, 1, 0, '2026-03-10', '09:00:00', '2026-03-12', 'P1', 0, 'طبيب', "
+            "'طرابلس'),"
+            "(2, :A2, '101', 11, 2, 5, '2026-03-08', '10:00:00', '2026-03-10', 'P2', 1, '', ''),"
+            "(3, :A3, '102', 12, 0, 5, '2026-03-09', '12:00:00', '2026-03-10', 'P3', 0, '', ''),"
+            "(4, :A4, '4001', 13, 1, 5, '2026-03-10', '08:00:00', null, 'P4', 0, '', '')",
+            {"أحمد سالم", "علي محمد", "سالم بلا جنسية", "حساب مؤقت"});
+        // departed: a room check-out today, an invoice-only check-out today,
+        // a stay of last month
+        exec(
+            "insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "InvFlag, Passport, Job, Address) values "
+            "(:A1, '103', 8, 1, 0, '2026-03-09', '2026-03-10', 0, 'P5', '', ''),"
+            "(:A2, '104', 9, 2, 0, '2026-03-09', '2026-03-10', 1, 'P6', '', ''),"
+            "(:A3, '103', 7, 1, 0, '2026-02-01', '2026-02-03', 0, 'P7', '', '')",
+            {"خالد عمر", "فاتورة فقط", "زائر قديم"});
+        exec(
+            "insert into Status (Room, Status) values ('101', 1), ('102', 1), ('103', 0), "
+            "('104', 3)");
+    }
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    // ---- the statement of each member by its filters
+
+    void statementLinesAndParameters_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("parameters");
+        const QString enterSelect1 =
+            "Select TenantD.TenantN, Nations.nation, TenantD.Passport, TenantD.BD, "
+            "TenantD.EnterD, TenantD.Roomno, TenantD.job, TenantD.Address, TenantD.Comefrom, "
+            "Agency_Info.Agency";
+        const QString enterWhere1 =
+            "where (EnterD>= :X1 and EnterD<= :X11) and TenantD.RoomNo in ( Select room from "
+            "price )And TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID";
+        const QString enterSelect2 =
+            "Select Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, Trans.EnterD, "
+            "Trans.Roomno, Trans.job, Trans.Address, Trans.Comefrom, Agency_Info.Agency";
+        const QString enterWhere2 =
+            "where (EnterD>= :X1 and EnterD<= :X11) and Trans.RoomNo in ( Select room from "
+            "price ) And Trans.NationID=Nations.ID and Agency_Info.ID=Trans.AgencyID and "
+            "InvFlag= :X3";
+        QTest::newRow("arrivals, no nationality")
+            << "TDaily_Enter"
+            << "" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+                                 enterWhere1,  "Union",
+                                 enterSelect2, "From Trans, Nations, Agency_Info",
+                                 enterWhere2,  "Order By EnterD, RoomNo"}
+            << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
+        QTest::newRow("arrivals, nationality 2")
+            << "TDaily_Enter"
+            << "nation=2"
+            << QStringList{enterSelect1,
+                           "From TenantD, Nations, Agency_Info",
+                           enterWhere1,
+                           " and TenantD.NationID= :x4",
+                           "Union",
+                           enterSelect2,
+                           "From Trans, Nations, Agency_Info",
+                           enterWhere2,
+                           " and Trans.NationID= :x4",
+                           "Order By EnterD, RoomNo"}
+            << "X1=2026-03-10d, X11=2026-03-10d, X3='0', x4=2i";
+        QTest::newRow("arrivals, box ticked but empty")
+            << "TDaily_Enter"
+            << "nation=" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+                                        enterWhere1,  "Union",
+                                        enterSelect2, "From Trans, Nations, Agency_Info",
+                                        enterWhere2,  "Order By EnterD, RoomNo"}
+            << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
+        QTest::newRow("departures, nationality 1")
+            << "TDaily_Exit" << "nation=1"
+            << QStringList{"Select TenantN, Nations.Nation, Passport, EnterD, Exitdate, Roomno, "
+                           "job, Address, Comefrom, Agency_Info.Agency, BD",
+                           "From Trans, Nations, Agency_Info ",
+                           "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
+                           "from price ) And Trans.NationID=Nations.ID and "
+                           "Trans.AgencyID=Agency_Info.ID and InvFlag= :X3",
+                           " and Trans.NationID= :x44", "Order By Exitdate, roomno"}
+            << "X1=2026-03-10d, X4=2026-03-10d, X3='0', x44=1i";
+        QTest::newRow("room search")
+            << "TTenant_Rep" << "room=101"
+            << QStringList{"select TenantN, Nations.Nation, RoomNo, Passport, Job, Invoce_No, "
+                           "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP",
+                           "From TenantD, Nations, Agency_Info",
+                           "where RoomNo  in ( Select room from price ) and RoomNo= :X2 and "
+                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID",
+                           "ORDER BY ROOMNO"}
+            << "X2=101i";
+        QTest::newRow("room search, title statement is the show-all list")
+            << "TTenant_Rep" << "room=101;title"
+            << QStringList{"select TenantN, Nations.Nation, RoomNo, Passport, Job, Invoce_No, "
+                           "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP",
+                           "From TenantD, Nations, Agency_Info",
+                           "where RoomNo in ( Select room from price )and "
+                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID",
+                           "ORDER BY ROOMNO"}
+            << "";
+        QTest::newRow("guard log")
+            << "TTraceop2"
+            << ""
+            << QStringList{"Select a.xdate, a.xtime, a.opid, b.Operator,a.FN",
+                           "From Trace2 a, StaffD b",
+                           "where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"}
+            << "X1=2026-03-10d, X11=2026-03-10d";
+        QTest::newRow("occupied rooms")
+            << "TCurrent_Situation"
+            << ""
+            << QStringList{"Select Count(RoomNo) as GN, RoomNo", "From TenantD",
+                           "Where RoomNo in ( Select room from price )", "Group By RoomNo"}
+            << "";
+    }
+    void statementLinesAndParameters() {
+        QFETCH(QString, member);
+        QFETCH(QString, filters);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, parameters);
+        FormRecorder forms;
+        QStringList gotLines;
+        QString gotParams;
+        forms.handler = [&](QDialog& d) {
+            auto& w = static_cast<ReportWindow&>(d);
+            w.FormActivate();
+            bool title = false;
+            for (const QString& f : filters.split(';', Qt::SkipEmptyParts)) {
+                const QString key = f.section('=', 0, 0), value = f.section('=', 1);
+                if (key == "room") static_cast<TTenant_Rep&>(w).e1->setText(value);
+                if (key == "title") title = true;
+                if (key == "nation") {
+                    auto& m = static_cast<MovementList&>(w);
+                    m.NationCheck->setChecked(true);
+                    m.CB11->setEditText(value);
+                }
+            }
+            const ReportStatement s = title ? w.titleStatement() : w.statement();
+            gotLines = s.Lines();
+            gotParams = params(s);
+            return 0;
+        };
+        QVERIFY(WindowRegistry::Open(member, nullptr));
+        QCOMPARE(forms.opened, QStringList{member});
+        QCOMPARE(gotLines, lines);
+        QCOMPARE(gotParams, parameters);
+    }
+
+    void operationLogFilters_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("operatorName");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("parameters");
+        const QString where = "WHERE XDATE>= :D1 and XDate<= :D2";
+        const QString andWhere = where + " and ";
+        using F = TTraceOp::Filter;
+        QTest::newRow("all") << int(F::All) << ""
+                             << QStringList{"SELECT * FROM Traceop", where, "ORDER BY SN"}
+                             << "D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("all of an operator")
+            << int(F::All) << "o'brien"
+            << QStringList{"SELECT * FROM Traceop", andWhere, "OPERATOR= :X", "ORDER BY SN"}
+            << "X='o'brien', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("operation")
+            << int(F::Operation) << ""
+            << QStringList{"Select * From Traceop", andWhere, "OPERATION = :X", "ORDER BY SN"}
+            << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("details") << int(F::Details) << ""
+                                 << QStringList{"Select * From Traceop", andWhere,
+                                                "Details like :Details", "ORDER BY SN"}
+                                 << "Details='%غرف%', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("room") << int(F::Room) << ""
+                              << QStringList{"Select * From Traceop", andWhere, "RoomNo = :X",
+                                             "ORDER BY SN"}
+                              << "X='101', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("folio") << int(F::Folio) << ""
+                               << QStringList{"Select * From Traceop", andWhere, "PF like :Pf",
+                                              "ORDER BY SN"}
+                               << "Pf='%12%', D1=2026-03-01d, D2=2026-03-10d";
+        QTest::newRow("computer: the name typed in the operation box")
+            << int(F::Computer) << ""
+            << QStringList{"Select * From Traceop", andWhere, "PC = :X", "ORDER BY SN"}
+            << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
+    }
+    void operationLogFilters() {
+        QFETCH(int, filter);
+        QFETCH(QString, operatorName);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, parameters);
+        TTraceOp::Values v{QDate(2026, 3, 1), kDay, operatorName, "عرض", "غرف", "101", "12"};
+        const ReportStatement s = TTraceOp::Statement(TTraceOp::Filter(filter), v);
+        QCOMPARE(s.Lines(), lines);
+        QCOMPARE(params(s), parameters);
+    }
+
+    // ---- the component
+
+    void titleClickOrdersOnlyShownRowsByGridFields() {
+        TDaily_Enter w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 1));
+        w.TitleClick(2);  // nothing shown yet
+        QVERIFY(w.LastLines().isEmpty());
+        QCOMPARE(w.Model->highlightedColumn(), -1);
+        w.b1->click();
+        QCOMPARE(w.Model->highlightedColumn(), -1);
+        QCOMPARE(w.LastLines().last(), QString("Order By EnterD, RoomNo"));
+        w.TitleClick(2);  // "اسم النزيل"
+        QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
+        QCOMPARE(w.Model->highlightedColumn(), 2);
+        QCOMPARE(column(w.Model, "TenantN"),
+                 QStringList({"أحمد سالم", "خالد عمر", "سالم بلا جنسية", "علي محمد"}));
+        w.TitleClick(1);  // the highlight moves
+        QCOMPARE(w.Model->highlightedColumn(), 1);
+        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        w.TitleClick(0);  // the running number orders nothing
+        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        QCOMPARE(w.Model->highlightedColumn(), 1);
+        // only the grid's own fields make an order line
+        QCOMPARE(w.OrderLineFor("Passport"), QString("order by Passport"));
+        QCOMPARE(w.OrderLineFor("ComeFrom"), QString());
+        QCOMPARE(w.OrderLineFor("RoomNo; drop table Trans"), QString());
+        // an empty result: a title click runs nothing
+        w.DT1->setDate(QDate(2020, 1, 1));
+        w.DT2->setDate(QDate(2020, 1, 2));
+        w.b1->click();
+        const QStringList shown = w.LastLines();
+        w.TitleClick(2);
+        QCOMPARE(w.LastLines(), shown);
+        QCOMPARE(w.Model->highlightedColumn(), -1);
+    }
+
+    void ctrlDeleteIsLoggedOnlyWhenExactlyCtrl_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Ctrl+Delete") << "TCurrent_Situation" << int(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+Shift+Delete")
+            << "TCurrent_Situation" << int(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+        QTest::newRow("Delete") << "TCurrent_Situation" << int(Qt::NoModifier) << 0;
+        QTest::newRow("house use: silent") << "THouseuseRooms" << int(Qt::ControlModifier) << 0;
+        QTest::newRow("guard log: silent") << "TTraceop2" << int(Qt::ControlModifier) << 0;
+    }
+    void ctrlDeleteIsLoggedOnlyWhenExactlyCtrl() {
+        QFETCH(QString, member);
+        QFETCH(int, modifiers);
+        QFETCH(int, rows);
+        clearLogs();
+        FormRecorder forms;
+        QString caption;
+        forms.handler = [&](QDialog& d) {
+            auto& w = static_cast<ReportWindow&>(d);
+            caption = w.windowTitle();
+            w.show();
+            w.b1->click();
+            w.DBGrid1->setFocus();
+            QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+            return 0;
+        };
+        QVERIFY(WindowRegistry::Open(member, nullptr));
+        QCOMPARE(count("Trace2"), rows);
+        QCOMPARE(count("TenantD"), 4);
+        QCOMPARE(count("Status"), 4);
+        if (rows == 1)
+            compareRow(
+                readRow(*check, "select XDate, XTime, opid, Fn from Trace2"),
+                {{"XDate", "2026-03-10"}, {"XTime", "11:30:05"}, {"opid", "2"}, {"Fn", caption}});
+    }
+
+    void reopeningShowsTheDefaults() {
+        FormRecorder forms;
+        QStringList seen;
+        forms.handler = [&](QDialog& d) {
+            auto& w = static_cast<TDaily_Enter&>(d);
+            w.FormActivate();
+            seen << w.DT1->date().toString("yyyy-MM-dd") + "|" +
+                        w.DT2->date().toString("yyyy-MM-dd") + "|" +
+                        QString::number(w.Model->highlightedColumn()) + "|" +
+                        QString::number(w.NationCheck->isChecked()) + "|" +
+                        QString::number(w.Model->rowCount());
+            w.DT1->setDate(QDate(2026, 3, 1));
+            w.NationCheck->setChecked(true);
+            w.b1->click();
+            w.TitleClick(2);
+            w.reject();
+            return 0;
+        };
+        WindowRegistry::Open("TDaily_Enter", nullptr);
+        WindowRegistry::Open("TDaily_Enter", nullptr);
+        QCOMPARE(seen,
+                 QStringList({"2026-03-10|2026-03-10|-1|0|0", "2026-03-10|2026-03-10|-1|0|0"}));
+    }
+
+    // ---- arrivals and departures
+
+    void movementListsRows_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("nation");  // -1: no filter
+        QTest::addColumn<QStringList>("rows");
+        // arrivals: in house and departed, never the temporary account nor
+        // the invoice-only stay
+        QTest::newRow("arrivals 09-10/03")
+            << "TDaily_Enter" << QDate(2026, 3, 9) << kDay << -1
+            << QStringList{"102|سالم بلا جنسية", "103|خالد عمر", "101|أحمد سالم"};
+        QTest::newRow("arrivals, Libyans") << "TDaily_Enter" << QDate(2026, 3, 1) << kDay << 1
+                                           << QStringList{"103|خالد عمر", "101|أحمد سالم"};
+        QTest::newRow("arrivals, to before from")
+            << "TDaily_Enter" << kDay << QDate(2026, 3, 9) << -1 << QStringList{};
+        QTest::newRow("departures of the day, room check-outs only")
+            << "TDaily_Exit" << kDay << kDay << -1 << QStringList{"103|خالد عمر"};
+        QTest::newRow("departures since February")
+            << "TDaily_Exit" << QDate(2026, 2, 3) << kDay << -1
+            << QStringList{"103|زائر قديم", "103|خالد عمر"};
+        QTest::newRow("departures of one day")
+            << "TDaily_Exit2" << kDay << QDate() << -1 << QStringList{"103|خالد عمر"};
+        QTest::newRow("expected departures") << "TDaily_ExceptExit" << kDay << QDate() << -1
+                                             << QStringList{"101|علي محمد", "102|سالم بلا جنسية"};
+    }
+    void movementListsRows() {
+        QFETCH(QString, member);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, nation);
+        QFETCH(QStringList, rows);
+        FormRecorder forms;
+        QStringList got;
+        forms.handler = [&](QDialog& d) {
+            auto& w = static_cast<MovementList&>(d);
+            w.FormActivate();
+            w.DT1->setDate(from);
+            if (w.DT2) w.DT2->setDate(to);
+            if (nation >= 0) {
+                w.NationCheck->setChecked(true);
+                w.CB11->setEditText(QString::number(nation));
+            }
+            w.b1->click();
+            for (int r = 0; r < w.Model->rowCount(); ++r)
+                got << w.Model->text(r, "RoomNo") + "|" + w.Model->text(r, "TenantN");
+            return 0;
+        };
+        WindowRegistry::Open(member, nullptr);
+        QCOMPARE(got, rows);
+    }
+
+    void unionDropsEqualRows() {
+        // the same departed guest copied twice: the arrivals list shows one row
+        exec(
+            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag, "
+            "Passport, Job, Address) values "
+            "(:A1, '104', 1, 0, '2026-03-05', '2026-03-06', 0, 'P9', '', ''),"
+            "(:A1, '104', 1, 0, '2026-03-05', '2026-03-07', 0, 'P9', '', '')",
+            {"ضيف مكرر"});
+        TDaily_Enter w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 5));
+        w.DT2->setDate(QDate(2026, 3, 5));
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"ضيف مكرر"});
+        exec("delete from Trans where TenantN = :A1", {"ضيف مكرر"});
+    }
+
+    void showAndPrintWriteTheirLogRows() {
+        clearLogs();
+        FormRecorder forms;
+        TDaily_Exit w;
+        w.FormActivate();
+        w.b1->click();
+        compareRow(readRow(*check,
+                           "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
+                           "PF from Traceop"),
+                   {{"Operator", "admin"},
+                    {"XDate", "2026-03-10"},
+                    {"XTime", "11:30:05"},
+                    {"Operation", "عرض"},
+                    {"Details", "المغادرين اليوميين"},
+                    {"PC", "DESK1"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+        check->ExecSQL("delete from Traceop");
+        w.b2->click();
+        QCOMPARE(forms.opened.size(), 1);
+        compareRow(readRow(*check,
+                           "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
+                           "PF from Traceop"),
+                   {{"Operator", "admin"},
+                    {"XDate", "2026-03-10"},
+                    {"XTime", "11:30:05"},
+                    {"Operation", "طباعة"},
+                    {"Details", "المغادريين اليوميين"},
+                    {"PC", "DESK1"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+    }
+
+    void arrivalsPrintout() {
+        TDaily_Enter w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 4),
+                 QStringList({"فندق الواحة", "قائمة الوصول",
+                              "عن  الفترة من 2026/03/09 الى  2026/03/10", "الوقت 11:30:05"}));
+        QVERIFY(text.contains("اسم الوكيل / الجهة"));
+        QVERIFY(text.contains("خالد عمر"));
+        QVERIFY(text.contains("ر.م"));
+    }
+
+    void arrivalsAsPdfKeepTheArabicName() {
+        TDaily_Enter w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("arrivals.pdf");
+        QVERIFY(w.Printout().ExportPdf(path));
+        QVERIFY(QFileInfo(path).size() > 1000);
+    }
+
+    // ---- room search
+
+    void roomSearch() {
+        clearLogs();
+        MessageRecorder msgs;
+        TTenant_Rep w;
+        w.FormActivate();
+        w.b1->click();  // no room
+        QCOMPARE(msgs.texts(), QStringList{"يجب تحديد رقم الغرقة"});
+        QVERIFY(w.LastLines().isEmpty());
+        w.e1->setText("101");
+        w.b1->click();
+        QStringList room = column(w.Model, "TenantN");
+        room.sort();
+        QCOMPARE(room, QStringList({"أحمد سالم", "علي محمد"}));
+        QCOMPARE(w.Edit1->text(), QString("2"));
+        // a title click lists every real room's guests; the count stays
+        w.TitleClick(3);
+        QCOMPARE(column(w.Model, "TenantN"),
+                 QStringList({"أحمد سالم", "سالم بلا جنسية", "علي محمد"}));
+        QCOMPARE(w.Edit1->text(), QString("2"));
+        QCOMPARE(w.Model->highlightedColumn(), 3);
+        w.BitBtn2->click();
+        QCOMPARE(w.Edit1->text(), QString("3"));
+        QCOMPARE(count("Traceop"), 2);
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "بحث عن "},
+                    {"Details", "جميع  نزلاء الغرف"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+        w.reject();
+        QCOMPARE(w.e1->text(), QString());
+        QVERIFY(!w.MyQuery1.Active());
+    }
+
+    void guestCardOnDoubleClick() {
+        FormRecorder forms;
+        TTenant_Rep w;
+        w.FormActivate();
+        w.GridDblClick();  // no result open: nothing
+        QVERIFY(forms.opened.isEmpty());
+        w.e1->setText("102");
+        w.b1->click();
+        w.GridDblClick();
+        QCOMPARE(forms.opened.size(), 1);
+    }
+
+    // ---- room lists by state
+
+    void roomStateLists_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("occupied: guests per room, not the account")
+            << "TCurrent_Situation" << QStringList{"101|2", "102|1"} << "الاجمالي 2"
+            << "تقرير الغرف";
+        QTest::newRow("ready") << "TEmpty_Rooms" << QStringList{"103|"} << "الاجمالي 1"
+                               << "تقرير الغرف";
+        QTest::newRow("maintenance") << "TMaintenance_Rooms" << QStringList{"104|"} << "الاجمالي 1"
+                                     << "تقرير الغرف تحت الصيانة";
+        QTest::newRow("blocked: empty, logs as maintenance")
+            << "TBlocked_Rooms" << QStringList{} << "الاجمالي 0"
+            << "تقرير الغرف تحت الصيانة";
+        QTest::newRow("house use") << "THouseuseRooms" << QStringList{"101|"} << "الاجمالي 1"
+                                   << "تقرير الغرف";
+    }
+    void roomStateLists() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, total);
+        QFETCH(QString, details);
+        clearLogs();
+        FormRecorder forms;
+        QStringList got;
+        QString label;
+        forms.handler = [&](QDialog& d) {
+            auto& w = static_cast<ReportWindow&>(d);
+            w.FormActivate();  // shows at once
+            for (int r = 0; r < w.Model->rowCount(); ++r)
+                got << w.Model->text(r, 0) + "|" + w.Model->text(r, 1);
+            label = w.Total->text();
+            return 0;
+        };
+        WindowRegistry::Open(member, nullptr);
+        QCOMPARE(got, rows);
+        QCOMPARE(label, total);
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "عرض "}, {"Details", details}, {"RoomNo", "0"}, {"PF", "0"}});
+    }
+
+    // ---- occupancy
+
+    void occupancyFigures_data() {
+        QTest::addColumn<QString>("statuses");  // count per code 0..6 (6: outside 0-5)
+        QTest::addColumn<int>("houseUseRooms");
+        QTest::addColumn<QStringList>("shown");  // count|percent, seven figures
+        QTest::newRow("40 rooms, one in house use")
+            << "10,25,3,0,2,0,0" << 1
+            << QStringList{"10|24.39 % ", "25|60.98 % ", "3|7.32 % ", "0|0.00 % ",
+                           "2|4.88 % ",   "0|0.00 % ",   "1|2.44 % "};
+        QTest::newRow("a code outside 0-5 is ignored")
+            << "1,1,0,0,0,0,3" << 0
+            << QStringList{"1|50.00 % ", "1|50.00 % ", "0|0.00 % ", "0|0.00 % ",
+                           "0|0.00 % ",  "0|0.00 % ",  "0|0.00 % "};
+        QTest::newRow("no rooms at all")
+            << "0,0,0,0,0,0,0" << 0
+            << QStringList{"0|0.00 % ", "0|0.00 % ", "0|0.00 % ", "0|0.00 % ",
+                           "0|0.00 % ", "0|0.00 % ", "0|0.00 % "};
+    }
+    void occupancyFigures() {
+        QFETCH(QString, statuses);
+        QFETCH(int, houseUseRooms);
+        QFETCH(QStringList, shown);
+        const QString name = TestDb::freshDatabase();
+        auto c = TestDb::connect(name);
+        const QStringList n = statuses.split(',');
+        int room = 1;
+        for (int code = 0; code < 7; ++code)
+            for (int i = 0; i < n[code].toInt(); ++i)
+                c->ExecSQL(QString("insert into Status (Room, Status) values ('%1', %2)")
+                               .arg(room++)
+                               .arg(code == 6 ? 9 : code));
+        for (int i = 0; i < houseUseRooms; ++i)
+            c->ExecSQL(QString("insert into TenantD (TenantN, RoomNo, GuestType) values "
+                               "('a', '%1', 1), ('b', '%1', 1)")
+                           .arg(i + 1));
+        TestDb::open(MF->MyConnection1, name);
+        TRoom_Status w;
+        w.FormActivate();
+        w.b1->click();
+        QStringList got;
+        for (int i = 0; i < 7; ++i) got << w.Counts[i]->text() + "|" + w.Percents[i]->text();
+        TestDb::open(MF->MyConnection1, dbName);
+        QCOMPARE(got, shown);
+    }
+
+    // ---- operation log viewer
+
+    void operationLogViewer() {
+        clearLogs();
+        exec(
+            "insert into Traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
+            "values "
+            "(:A1, '2026-03-10', '08:00:00', :A2, 'x', 'PC1', '101', '112'),"
+            "('admin', '2026-03-10', '08:01:00', :A2, 'y', 'PC2', '102', '1203'),"
+            "('admin', '2026-03-10', '08:02:00', :A3, 'z', 'PC1', '101', '7'),"
+            "('admin', '2026-03-09', '08:00:00', :A2, 'old', 'PC1', '101', '12')",
+            {"o'brien", "تسكين نزيل", "ايجــــــار آلـــــي"});
+        MessageRecorder msgs;
+        TTraceOp w;
+        w.FormActivate();
+        w.CB1->setEditText("o'brien");
+        w.b1->click();  // the name with a quote is a parameter
+        QCOMPARE(column(w.Model, "Details"), QStringList{"x"});
+        w.edtPF->setText("12");
+        w.BtnFolio->click();
+        QCOMPARE(column(w.Model, "Details"), QStringList({"x", "y"}));
+        // a row's double-click copies it into the filters
+        w.DBGrid1->setCurrentIndex(w.Model->index(1, 0));
+        w.GridDblClick();
+        QCOMPARE(w.Edit1->currentText() + "|" + w.Edit2->text() + "|" + w.Edit3->text(),
+                 QString("تسكين نزيل|y|102"));
+        w.BtnOperation->click();
+        QCOMPARE(column(w.Model, "Details"), QStringList({"x", "y"}));
+        w.BtnRoom->click();
+        QCOMPARE(column(w.Model, "Details"), QStringList{"y"});
+        // the stretched automatic-rent word is drawn green
+        w.CB1->setEditText("");
+        w.b1->click();
+        QCOMPARE(w.Model->data(w.Model->index(2, 0), Qt::BackgroundRole).value<QColor>(),
+                 QColor(204, 255, 204));
+        QVERIFY(!w.Model->data(w.Model->index(0, 0), Qt::BackgroundRole).isValid());
+        QVERIFY(msgs.records.isEmpty());
+        QCOMPARE(count("Traceop"), 4);  // the viewer logs nothing of its own
+    }
+
+    void logFromAFileIsRefused() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) {
+            auto& f = static_cast<QFileDialog&>(d);
+            f.selectFile("/tmp/Traceop' ; drop table Traceop.db");
+            return int(QDialog::Accepted);
+        };
+        TTraceOp w;
+        w.FormActivate();
+        w.b1->click();
+        w.BtnFile->click();
+        QCOMPARE(forms.opened.size(), 1);
+        QCOMPARE(msgs.texts(),
+                 QStringList{"لا يمكن قراءة سجل الحركة من ملف، يقرأ السجل من قاعدة البيانات فقط"});
+        QVERIFY(!w.MyQuery1.Active());
+        QCOMPARE(w.XFileName, QString("Traceop"));
+        w.BtnRoom->click();  // the next filter still reads the log
+        QVERIFY(w.MyQuery1.Active());
+    }
+
+    void guardLogListsAttempts() {
+        clearLogs();
+        {
+            TCurrent_Situation list;
+            list.show();
+            list.DBGrid1->setFocus();
+            QTest::keyClick(list.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
+        }
+        TTraceop2 w;
+        w.FormActivate();
+        w.b1->click();
+        QCOMPARE(column(w.Model, "FN"), QStringList{"قائمة الغرف المشغولة"});
+        QCOMPARE(column(w.Model, "Operator"), QStringList{"admin"});
+    }
+
+    // ---- passport list
+
+    void passportListAddsRemovesAndClears() {
+        check->ExecSQL("delete from TempData");
+        clearLogs();
+        MessageRecorder msgs;
+        TPassports w;
+        w.FormActivate();
+        w.GridDblClick();  // nothing shown: nothing added
+        QCOMPARE(count("TempData"), 0);
+        w.b1->click();  // real rooms with a nationality row: 101 (two), 102
+        QStringList shown = column(w.Model, "TenantN");
+        QCOMPARE(shown.size(), 3);
+        w.DBGrid1->setCurrentIndex(w.Model->index(shown.indexOf("أحمد سالم"), 0));
+        w.GridDblClick();
+        w.GridDblClick();  // the same guest twice
+        QCOMPARE(column(w.ListModel, "TENANTN"), QStringList({"أحمد سالم", "أحمد سالم"}));
+        compareRow(readRow(*check,
+                           "select TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, ROOMNO "
+                           "from TempData order by Sn"),
+                   {{"TENANTN", "أحمد سالم"},
+                    {"NATION", "ليبي"},
+                    {"BD", ""},
+                    {"PASSPORT", "P1"},
+                    {"JOB", "طبيب"},
+                    {"ENTERD", "2026-03-10"},
+                    {"ROOMNO", "101"}});
+        compareRow(
+            readRow(*check,
+                    "select Operation, Details, RoomNo, PF from Traceop "
+                    "where Operation = 'اضافة'"),
+            {{"Operation", "اضافة"}, {"Details", "قوائم الجوازات"}, {"RoomNo", ""}, {"PF", "0"}});
+        w.RemoveListRow(1);
+        QCOMPARE(count("TempData"), 1);
+        msgs.answer(MsgResult::No);
+        w.BtnClear->click();
+        QCOMPARE(count("TempData"), 1);
+        msgs.answer(MsgResult::Yes);
+        w.BtnClear->click();
+        QCOMPARE(count("TempData"), 0);
+        QCOMPARE(msgs.texts(), QStringList({"هل ترغب في مسح جميع الاسماء من قائمة الجوازات",
+                                            "هل ترغب في مسح جميع الاسماء من قائمة الجوازات"}));
+    }
+
+    void passportListWithOneGuestAddsIt() {
+        check->ExecSQL("delete from TempData");
+        TPassports w;
+        w.FormActivate();
+        w.b1->click();
+        w.TitleClick(1);  // re-ordered, still three rows
+        // a list narrowed to one guest: that guest is added
+        w.MyQuery1.Close();
+        w.MyQuery1.SQL.Clear();
+        w.MyQuery1.SQL.Add(
+            w.statement().Text().replace("Order By RoomNo", "and RoomNo = '102' Order By RoomNo"));
+        w.MyQuery1.Open();
+        w.Model->refresh();
+        QCOMPARE(w.Model->rowCount(), 1);
+        w.GridDblClick();
+        QCOMPARE(column(w.ListModel, "TENANTN"), QStringList{"سالم بلا جنسية"});
+        w.b3->click();  // the close button empties the list for everyone
+        QCOMPARE(count("TempData"), 0);
+    }
+
+    // ---- security list
+
+    void securityListListsArrivalsAndDepartures() {
+        TSecurity_Report w;
+        w.FormActivate();
+        w.dtpDT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "RoomNo") + "|" + w.Model->text(r, "TenantN") + "|" +
+                       w.Model->text(r, "State");
+        got.sort();
+        // the guest who came and left in the period twice, the invoice-only
+        // stay and the temporary account never
+        QCOMPARE(got, QStringList({"101|أحمد سالم|مقيم", "102|سالم بلا جنسية|مقيم",
+                                   "103|خالد عمر|مغادر", "103|خالد عمر|مقيم"}));
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 3), QStringList({"فندق الواحة", "قائمة الوصول والمغادرة",
+                                              "من 2026/03/09 الى 2026/03/10"}));
+    }
+
+    void securityExportFillsRowsFromSix() {
+        QString written;
+        Spreadsheet::setOpenHook([&](const QString& path) {
+            written = path;
+            return true;
+        });
+        TSecurity_Report w;
+        w.FormActivate();
+        w.BtnExcel->click();  // nothing shown: nothing written
+        QVERIFY(written.isEmpty());
+        // 08-09/03: two in house and one departed who arrived then
+        w.dtpDT1->setDate(QDate(2026, 3, 8));
+        w.dtpDT2->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QCOMPARE(w.Model->rowCount(), 3);
+        w.BtnExcel->click();
+        Spreadsheet::setOpenHook({});
+        QVERIFY(!written.isEmpty());
+        QProcess p;
+        p.start("xlsx2csv", {written});
+        QVERIFY(p.waitForFinished(30000));
+        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+        for (QString& l : lines) l = l.trimmed();
+        QCOMPARE(lines.mid(0, 4), QStringList({"", "", "", ""}));
+        QCOMPARE(lines.value(4),
+                 QString("الغرفة,الاسم,الجنسية,رقم الجواز,اسم الام,ت. الميلاد,الجهة,تاريخ "
+                         "الدخول,تاريخ المغادرة,ملاحظات"));
+        QStringList data = lines.mid(5, 3);
+        data.sort();
+        QCOMPARE(data, QStringList({"101,علي محمد,تونسي,P2,,,شركة النور,08/03/2026,10/03/2026,",
+                                    "102,سالم بلا جنسية,,P3,,,شركة النور,09/03/2026,10/03/2026,",
+                                    "103,خالد عمر,ليبي,P5,,,نقدي,09/03/2026,10/03/2026,"}));
+        QCOMPARE(lines.value(8), QString());
+    }
+
+    // ---- hostile input and searches
+
+    void nationalityNameWithQuoteIsData() {
+        exec("insert into Nations (ID, Nation) values (7, :A1)", {"دولة \"الاختبار\""});
+        exec(
+            "insert into TenantD (ID, TenantN, RoomNo, NationID, AgencyID, EnterD) values "
+            "(9, :A1, '104', 7, 0, '2026-03-10')",
+            {"نزيل الاختبار"});
+        TNation_rep w;
+        w.FormActivate();
+        w.EE1->setEditText("7");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString("دولة \"الاختبار\""));
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"نزيل الاختبار"});
+        QCOMPARE(column(w.Model, "Nation"), QStringList{"دولة \"الاختبار\""});
+        exec("delete from TenantD where ID = 9");
+        exec("delete from Nations where ID = 7");
+    }
+
+    void nameSearchNarrowsAndLogsOnLeaving() {
+        clearLogs();
+        TName_Rep2 w;
+        w.FormActivate();
+        w.e1->setText("س");
+        QStringList found = column(w.Model, "TenantN");
+        found.sort();
+        QCOMPARE(found, QStringList({"أحمد سالم", "سالم بلا جنسية"}));
+        w.e1->setText("سالم ب");
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"سالم بلا جنسية"});
+        w.e1->setText("");
+        QCOMPARE(w.Model->rowCount(), 3);
+        QCOMPARE(count("Traceop"), 0);
+        w.e1->setText("علي");
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(w.e1, &out);
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "بحث عن نزيل بالاسم "},
+                    {"Details", "علي"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+    }
+
+    void passportSearchKeepsDuplicatesAndLogsThePassport() {
+        clearLogs();
+        MessageRecorder msgs;
+        TSearch_Passport w;
+        w.FormActivate();
+        w.b1->click();  // empty: nothing
+        QVERIFY(w.LastLines().isEmpty());
+        w.e1->setText("5");
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"خالد عمر"});
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+                   {{"Operation", "بحث عن "},
+                    {"Details", "نزيل بجواز سفر  رقم5"},
+                    {"RoomNo", "5"},
+                    {"PF", "0"}});
+        w.e1->setText("4");  // the temporary account too
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList{"حساب مؤقت"});
+        w.e1->setText("99");
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"لا يوجد نزيل يحمل جواز سفر بهذا الرقم"});
+    }
+
+    void residenceTitleOrderUsesItsMap() {
+        TResidance_Rep w;
+        w.FormActivate();
+        w.b1->click();
+        w.TitleClick(2);  // nationality: by its identifier
+        QCOMPARE(w.LastLines().last(), QString("order by nations.id"));
+        QCOMPARE(column(w.Model, "TenantN"),
+                 QStringList({"سالم بلا جنسية", "أحمد سالم", "علي محمد"}));
+        w.TitleClick(1);
+        QCOMPARE(w.LastLines().last(), QString("order by a.TenantN"));
+        QCOMPARE(w.Model->highlightedColumn(), -1);
+        const QStringList notes = w.PrintoutWith(false).TextLines();
+        QVERIFY(!notes.contains("الملاحظات"));
+        QVERIFY(w.Printout().TextLines().contains("الملاحظات"));
+    }
+
+    void statisticsTotalPrintsWithDecimals() {
+        TStatistics1 w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 1));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "Nation") + "|" + w.Model->text(r, "GN");
+        got.sort();
+        // the invoice-only stay counts as well
+        QCOMPARE(got, QStringList({"تونسي|1", "ليبي|1"}));
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(text.size() - 2), QStringList({"الاجمالي", "2.000"}));
+    }
+
+    // ---- statements read through an index
+
+    void statementsNarrowThroughAnIndex() {
+        // three years of departed guests and logs
+        const QString digits =
+            "(select 0 d union all select 1 union all select 2 union all select 3 union all "
+            "select 4 union all select 5 union all select 6 union all select 7 union all select 8 "
+            "union all select 9)";
+        const QString kNumbers =
+            "from (select a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 as i from " + digits +
+            " a, " + digits + " b, " + digits + " c, " + digits + " e) n where i <= 3000";
+        check->ExecSQL(
+            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag) "
+            "select concat('g', i), '101', i % 5, i % 7, date_sub('2026-03-01', interval i % 1100 "
+            "day), date_sub('2026-03-02', interval i % 1100 day), 0 " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Traceop (Operator, XDate, Operation) "
+            "select 'admin', date_sub('2026-03-01', interval i % 1100 day), 'x' " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Trace2 (XDate, opid, Fn) "
+            "select date_sub('2026-03-01', interval i % 1100 day), 2, 'x' " +
+            kNumbers);
+        check->ExecSQL(
+            "insert into Changes (XDate, FromRoom, ToRoom) "
+            "select date_sub('2026-03-01', interval i % 1100 day), 101, 102 " +
+            kNumbers);
+        for (const char* t : {"Trans", "Traceop", "Trace2", "Changes"})
+            check->ExecSQL(QString("analyze table %1").arg(t));
+        const QStringList statements{
+            "select TenantN from Trans where ExitDate>= '2026-03-10' and ExitDate<= '2026-03-10' "
+            "and InvFlag = '0'",
+            "select TenantN from Trans where EnterD>= '2026-03-10' and EnterD<= '2026-03-10'",
+            "SELECT * FROM Traceop WHERE XDATE>= '2026-03-10' and XDate<= '2026-03-10' ORDER BY SN",
+            "Select a.xdate from Trace2 a where XDate>= '2026-03-10' and XDate<= '2026-03-10'",
+            "Select * From Changes Where XDate>= '2026-03-10' and XDate<= '2026-03-10'"};
+        for (const QString& sql : statements) {
+            const QStringList plan = TestDb::rows(*check, "explain " + sql);
+            QVERIFY2(!plan.isEmpty() && !plan.first().contains("|ALL|"),
+                     qPrintable(plan.join("\n")));
+        }
+        check->ExecSQL("delete from Trans where TenantN like 'g%'");
+        check->ExecSQL("delete from Traceop");
+        check->ExecSQL("delete from Trace2");
+        check->ExecSQL("delete from Changes");
+    }
+
+    // ---- the other members' own rules
+
+    void entryPeriodSearchSwapsTheTable() {
+        TSearch_Date w;
+        w.FormActivate();
+        w.DT1->setDate(QDate(2026, 3, 9));
+        w.b1->click();  // in house, temporary accounts too
+        QStringList present = column(w.Model, "TenantN");
+        present.sort();
+        QCOMPARE(present, QStringList({"أحمد سالم", "حساب مؤقت", "سالم بلا جنسية"}));
+        QCOMPARE(w.Model->rowCount(), 3);
+        w.Departed->setChecked(true);
+        w.b1->click();
+        QCOMPARE(w.LastLines().at(1), QString("from Trans, Agency_Info, Nations "));
+        QVERIFY(!w.LastLines().join(' ').contains("TenantD."));
+        QStringList left = column(w.Model, "TenantN");
+        left.sort();
+        QCOMPARE(left, QStringList({"خالد عمر", "فاتورة فقط"}));
+        w.TitleClick(1);  // keeps the radio and the dates
+        QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
+        QCOMPARE(w.Model->rowCount(), 2);
+    }
+
+    void agencySearchRefusalsColoursAndLogs() {
+        clearLogs();
+        MessageRecorder msgs;
+        FormRecorder forms;
+        TAgency_Search2 w;
+        w.FormActivate();
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"يجب تحديد الجهة"});
+        w.E1->setEditText("جهة لا توجد");
+        w.Pair->NamesLeft();
+        QCOMPARE(msgs.last(), QString("لا توجد جهة بهذا الاسم"));
+        w.E11->setEditText("5");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString("شركة النور"));
+        w.b1->click();
+        QCOMPARE(column(w.Model, "TenantN"), QStringList({"علي محمد", "سالم بلا جنسية"}));
+        // the guest without nationality is green
+        QCOMPARE(w.Model->data(w.Model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+                 QColor(204, 255, 204));
+        w.AgencyTitleClick(1);
+        QCOMPARE(w.Model->highlightedColumn(), 1);
+        QCOMPARE(TestDb::rows(*check, "select Operation, Details from Traceop order by SN"),
+                 QStringList({"عرض|تقرير حسب الجهة شركة النور", "عرض|تقرير حسب الجهة شركة النور"}));
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        w.GridDblClick();  // the card: the filter's agency
+        QCOMPARE(forms.opened.size(), 1);
+    }
+
+    void roomChangesByRoom_data() {
+        QTest::addColumn<int>("radio");  // 0 none, 1 from, 2 to
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("all of the period") << 0 << "" << QStringList({"a", "b"});
+        QTest::newRow("into 205") << 2 << "205" << QStringList{"a"};
+        QTest::newRow("out of 205") << 1 << "205" << QStringList{"b"};
+        QTest::newRow("a radio without a room runs nothing") << 2 << "" << QStringList{};
+    }
+    void roomChangesByRoom() {
+        QFETCH(int, radio);
+        QFETCH(QString, room);
+        QFETCH(QStringList, reasons);
+        check->ExecSQL("delete from Changes");
+        check->ExecSQL(
+            "insert into Changes (XDate, XTime, OperatorID, FromRoom, ToRoom, Reason) "
+            "values ('2026-03-10', '09:00:00', 2, '101', '205', 'a'),"
+            "('2026-03-10', '10:00:00', 2, '205', '102', 'b'),"
+            "('2026-03-01', '10:00:00', 2, '205', '205', 'c')");
+        TChange_Rep w;
+        if (radio == 1) w.RG1->setChecked(true);
+        if (radio == 2) w.RG2->setChecked(true);
+        w.Edit1->setText(room);
+        w.b1->click();
+        QCOMPARE(column(w.Model, "Reason"), reasons);
+        check->ExecSQL("delete from Changes");
+    }
+
+    void englishRoomListPrintsOnce() {
+        clearLogs();
+        check->ExecSQL("delete from StatID");
+        check->ExecSQL(
+            "insert into StatID (StatusID, StatusName) values (0, 'Vacant'), "
+            "(1, 'Occupied')");
+        FormRecorder forms;
+        TAllRoomForm w;
+        w.b1->click();
+        w.b1->click();
+        QCOMPARE(forms.opened.size(), 2);
+        QCOMPARE(count("Traceop"), 2);
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 4), QStringList({"Oasis Hotel", "Date: 10/03/2026", "Time: 11:30:05",
+                                              "Discrepancy Report"}));
+        // the maintenance room has no name row: not listed
+        QVERIFY(text.contains("103") && text.contains("Vacant") && !text.contains("104"));
+        QVERIFY(text.contains("H. K. Status"));
+    }
+
+    void presentOnADateAndBreakfast() {
+        TResidance_Rep2 w;
+        w.FormActivate();
+        w.DateTimePicker1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << w.Model->text(r, "TenantN") + "|" + w.Model->text(r, "ExitTime");
+        got.sort();
+        // in house since the 9th or before, and the guests who left on the 10th
+        // (by either check-out); the in-house exit time repeats the entry time
+        QCOMPARE(got, QStringList({"خالد عمر|", "سالم بلا جنسية|12:00:00", "علي محمد|10:00:00",
+                                   "فاتورة فقط|"}));
+        TBreakfast b;
+        b.b1->click();
+        QCOMPARE(b.Edit1->text(), QString::number(b.Model->rowCount()));
+        QCOMPARE(b.Edit1->text(), QString("3"));
+    }
+
+    // ---- commands
+
+    void everyReportCommandOpensItsWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w :
+             {"TTenant_Rep",      "TName_Rep2",         "TSearch_Passport",   "TMasters_Rep22",
+              "TNation_rep",      "TAgency_Search2",    "TSearch_Date",       "TAgency_Search",
+              "TDaily_Enter",     "TDaily_Exit",        "TDaily_Exit2",       "TDaily_ExceptExit",
+              "TResidance_Rep",   "TResidance_Rep3",    "TResidance_Rep2",    "TBreakfast",
+              "TPassports",       "TSecurity_Report",   "TCurrent_Situation", "TEmpty_Rooms",
+              "TNot_Ready_Rooms", "TMaintenance_Rooms", "TReserved_Rooms",    "TBlocked_Rooms",
+              "THouseuseRooms",   "TAllRoomForm",       "TRoom_Status",       "TStatistics1",
+              "TChange_Rep",      "TTraceOp",           "TTraceop2"})
+            QTest::newRow(w) << QString(w);
+    }
+    void everyReportCommandOpensItsWindow() {
+        QFETCH(QString, window);
+        FormRecorder forms;
+        QVERIFY(WindowRegistry::Open(window, nullptr));
+        QCOMPARE(forms.opened, QStringList{window});
+    }
+};
+
+QTEST_MAIN(ReportWindowsTest)
+#include "report_windows_test.moc"
