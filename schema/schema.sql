@@ -1220,3 +1220,6 @@ CREATE TABLE IF NOT EXISTS `TempData` (
 -- each workstation's connection file (scratch name, and "Master" + that name),
 -- so they are created per workstation, not here; see schema/demo.sql for the
 -- demo workstation's pair.
+
+-- money documents: the shift's cash total reads NewDaily by shift and code
+CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `NewDaily` (`ShiftNo`, `ServCode`);
