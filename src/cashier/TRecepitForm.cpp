@@ -36,6 +36,7 @@ TRecepitForm::TRecepitForm(QWidget* owner)
     EE9 = Kit::NewEdit(this, "EE9");
     EE8 = Kit::NewEdit(this, "EE8");
     EE5 = Kit::NewCombo(this, "EE5");
+    EE5->setEditable(false);  // pick-only: a text outside its two entries is not kept
     EE5->addItems(
         {QStringLiteral("مدفــــــوع بالكامــــــل"), QStringLiteral("مدفـــوع تحت الحسـاب")});
     EE5->setCurrentIndex(-1);

@@ -378,7 +378,8 @@ class ReceiptTest : public QObject {
         d.stay("201", 40, 0, {"سالم احمد"});
         auto w = receiptFor("201", "75.25");
         w->sBitBtn2Click();
-        QCOMPARE(forms->opened.size(), 1);
+        QCOMPARE(forms->opened.size(), 2);  // the password, then the preview
+        QCOMPARE(forms->opened.first(), QString("TPasswordDlg"));
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop ORDER BY SN"),
                  (QStringList{"استلام نقدية|000001|201", "طباعة ايصال قبض|0000001|201"}));
         QCOMPARE(w->voucher.number, QString("0000001"));
