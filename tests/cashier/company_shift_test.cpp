@@ -329,7 +329,7 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
         QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM Shifts ORDER BY ShiftNo "
                         "DESC LIMIT 1"),
-                 QStringList{"2025-03-10|admin|0.000|تسليم العهدة"});
+                 QStringList{"10/03/2025|admin|0.000|تسليم العهدة"});
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
                  QStringList{"خدمات|اقفال حساب وردية|0"});
     }
