@@ -1232,3 +1232,5 @@ CREATE INDEX IF NOT EXISTS ix_paidout_invoce_no ON Paidout (Invoce_No);
 CREATE INDEX IF NOT EXISTS ix_paidout_roomno ON Paidout (ROOMNO);
 CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON Trans_Return (Invoce_No);
 CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON Trans_Return (ROOMNO);
+-- money documents: the shift's cash total reads NewDaily by shift and code
+CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `NewDaily` (`ShiftNo`, `ServCode`);

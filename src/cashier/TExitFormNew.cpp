@@ -1,5 +1,7 @@
 #include "cashier/TExitFormNew.h"
 
+#include "cashier/TReturn.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -807,10 +809,13 @@ void TExitFormNew::L7Click() {
 void TExitFormNew::PayBack() {
     if (!(Money::parse(CreditTot->text()) > Money::parse(DebitTot->text()))) return;
     B4->setDefault(false);
-    WindowRegistry::Open(QStringLiteral("TReturn"), this,
-                         Texts({{QStringLiteral("E1"), edtRoomNo->text()},
-                                {QStringLiteral("E3"), CB1->currentText()},
-                                {QStringLiteral("E4"), L7->text()}}));
+    const QString room = edtRoomNo->text(), guest = CB1->currentText(), due = L7->text();
+    WindowRegistry::Open(QStringLiteral("TReturn"), this, [=](QDialog& d) {
+        auto& w = static_cast<TReturn&>(d);
+        w.E1->setText(room);
+        w.E3->setEditText(guest);
+        w.E4->setText(due);
+    });
 }
 
 void TExitFormNew::Collect() {
@@ -818,8 +823,7 @@ void TExitFormNew::Collect() {
     B4->setDefault(false);
     WindowRegistry::Open(QStringLiteral("TRecepitForm"), this,
                          Texts({{QStringLiteral("edtRoomNo"), edtRoomNo->text()},
-                                {QStringLiteral("EE4"), L7->text()},
-                                {QStringLiteral("EE5"), QStringLiteral("اقفال حساب غرفة")}}));
+                                {QStringLiteral("EE4"), L7->text()}}));
 }
 
 void TExitFormNew::Defer() {

@@ -1,6 +1,16 @@
 // The windows that the main window's commands open, by class name. Each
 // window's own work adds its line here.
 #include "cashier/TExitFormNew.h"
+#include "cashier/TAdjust_receipt.h"
+#include "cashier/TAutoSN.h"
+#include "cashier/TBlockAcc.h"
+#include "cashier/TBriefComp_Rep.h"
+#include "cashier/TComp_Return.h"
+#include "cashier/TCompany.h"
+#include "cashier/TReceipt_Review.h"
+#include "cashier/TRecepitForm.h"
+#include "cashier/TReturn.h"
+#include "cashier/TShift_Account.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "reception/TAdd_AccNo.h"
@@ -125,4 +135,15 @@ void WireWindows() {
     Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
     Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
     Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
+    // money documents
+    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm));
+    Register(QStringLiteral("TReturn"), OpenerFor(Return));
+    Register(QStringLiteral("TCompany"), OpenerFor(Company));
+    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return));
+    Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
+    Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
+    Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
+    Register(QStringLiteral("TShift_Account"), OpenerFor(Shift_Account));
+    Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
+    Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
 }

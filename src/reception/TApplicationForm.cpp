@@ -1,4 +1,6 @@
 #include "reception/TApplicationForm.h"
+
+#include "core/WindowRegistry.h"
 #include "core/GridCtrlDelete.h"
 
 #include <QAction>
@@ -318,7 +320,8 @@ void TApplicationForm::buildPopup() {
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     // The cash receipt and the booking list are opened here once those
     // windows exist; the two room items have no action.
-    addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false, [] {});
+    addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
+             [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
     addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [] {});
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
     addPopup(QStringLiteral("تغيير حالة الغرف"), QKeySequence(Qt::Key_F8), false, [] {});

@@ -1,0 +1,192 @@
+#include "cashier/CompanyAccountSave.h"
+
+#include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace {
+
+MoneyDocResult Refusal(const QString& message, const QString& focus = QString()) {
+    MoneyDocResult r;
+    r.message = message;
+    r.focus = focus;
+    return r;
+}
+
+int NumberOf(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return n;
+}
+
+// A number typed over the proposal is the operator's own.
+bool Proposed(const QString& number, const QString& proposal) {
+    return !proposal.isEmpty() && NumberOf(number) == NumberOf(proposal);
+}
+
+MoneyDocResult Saved(int number, bool changed, int opId) {
+    MoneyDocResult r;
+    r.saved = true;
+    r.number = number;
+    r.numberChanged = changed;
+    r.operatorId = opId;
+    return r;
+}
+
+}  // namespace
+
+int Next_Company_Refund_No(db::Connection& c) {
+    const int a =
+        db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET1 FROM Paidout ")).AsInteger();
+    const int b = db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET2 FROM TRANS_RETURN "))
+                      .AsInteger();
+    return std::max(a, b) + 1;
+}
+
+MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry& e,
+                                    const ConfirmOperator& confirm) {
+    if (e.number.trimmed().isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+    if (e.paymentIndex == -1) return Refusal(QStringLiteral("يجب تحديد طريقة الدفع"), "FE3");
+    if (e.companyName.isEmpty() || e.amount.trimmed().isEmpty()) return Refusal(QString());
+    const int typed = NumberOf(e.number);
+    const bool automatic = Proposed(e.number, e.proposal);
+    if (!automatic && Receipt_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    const int opId = confirm();
+    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
+    const int agency = NumberOf(e.companyId);
+
+    const Money amount = Money::parse(e.amount);
+    const QDate business = MF->ToDaySystemDate.date();
+    db::Transaction tx(c);
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    const int number = automatic ? Numbering::Take_Voucher_No(c, 52) : typed;
+    if (Receipt_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    const QString docNo = number == typed ? e.number : SevenDigits(number);
+    const Money balance = Agency_Deposits(c, agency) - Agency_Draws(c, agency) + amount;
+    db::Exec(c,
+             QStringLiteral("Insert into Movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
+                            "ShiftNo, groupname) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8, :x9)"),
+             {{QStringLiteral("X1"), agency},
+              {QStringLiteral("X2"), e.companyName},
+              {QStringLiteral("X3"), docNo},
+              {QStringLiteral("X4"), business},
+              {QStringLiteral("X5"), amount},
+              {QStringLiteral("X6"), Money()},
+              {QStringLiteral("X7"), balance},
+              {QStringLiteral("X8"), MF->session.shiftText()},
+              {QStringLiteral("x9"), QStringLiteral("RECEIPT")}});
+    Register_Operation(c, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
+                       QStringLiteral("999"), 0);
+    db::Exec(c,
+             QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                            "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
+                            "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
+                            ":X12, :X13, :X14)"),
+             {{QStringLiteral("X1"), number},
+              {QStringLiteral("X2"), amount},
+              {QStringLiteral("X3"), business},
+              {QStringLiteral("X4"), Clock::TimeNow()},
+              {QStringLiteral("X5"), CompanyAccountsRoom},
+              {QStringLiteral("X6"), e.companyName},
+              {QStringLiteral("X7"), e.paymentIndex},
+              {QStringLiteral("X8"), QStringLiteral("مدفوعات حسابات جارية")},
+              {QStringLiteral("X9"), QString()},
+              {QStringLiteral("X10"), QString()},
+              {QStringLiteral("X11"), 0},
+              {QStringLiteral("X12"), MF->session.shiftNo},
+              {QStringLiteral("X13"), opId},
+              {QStringLiteral("X14"), 0}});
+    Post_Daily_Line(c, 77, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
+    tx.commit();
+    return Saved(number, number != typed, opId);
+}
+
+MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& e,
+                                   const ConfirmOperator& confirm) {
+    if (e.companyName.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد اسم الشركة"), "CB1");
+    if (e.amount.trimmed().isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
+    if (e.paymentIndex == -1) return Refusal(QStringLiteral("يجب  تحديد طريقة الدفع"), "cbbrg1");
+    if (e.paymentIndex == 1 && e.chequeNo.isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد رقم الصك"), "EE9");
+    if (e.paymentIndex == 3 && e.bank.isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد اسم المصرف"), "EE8");
+    const int opId = confirm();
+    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
+    const int agency = NumberOf(e.companyId);
+    const int typed = NumberOf(e.number);
+    const bool automatic = Proposed(e.number, e.proposal);
+
+    const Money amount = Money::parse(e.amount);
+    const QDate business = MF->ToDaySystemDate.date();
+    const QString name = e.companyName.left(40);
+    db::Transaction tx(c);
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    const int number = automatic ? Next_Company_Refund_No(c) : typed;
+    if (Return_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "Edit2");
+    db::Exec(c,
+             QStringLiteral("Insert into MOVEMENT (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
+                            "ShiftNo, groupName) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8, :x9)"),
+             {{QStringLiteral("X1"), agency},
+              {QStringLiteral("X2"), name},
+              {QStringLiteral("X3"), number == typed ? e.number : SixDigits(number)},
+              {QStringLiteral("X4"), business},
+              {QStringLiteral("X5"), Money()},
+              {QStringLiteral("X6"), amount},
+              {QStringLiteral("X7"), Money()},
+              {QStringLiteral("X8"), MF->session.shiftText()},
+              {QStringLiteral("x9"), QStringLiteral("PAIDOUT")}});
+    db::Exec(c,
+             QStringLiteral("insert into Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                            "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
+                            "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
+                            ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),
+             {{QStringLiteral("X1"), number},
+              {QStringLiteral("X2"), amount},
+              {QStringLiteral("X3"), business},
+              {QStringLiteral("X4"), Clock::TimeNow()},
+              {QStringLiteral("X5"), CompanyAccountsRoom},
+              {QStringLiteral("X6"), name},
+              {QStringLiteral("X7"), e.description},
+              {QStringLiteral("X8"), MF->session.shiftNo},
+              {QStringLiteral("X9"), 0},
+              {QStringLiteral("X10"), 0},
+              {QStringLiteral("X11"), opId},
+              {QStringLiteral("MoneyType"), e.paymentIndex},
+              {QStringLiteral("BankName"), e.bank},
+              {QStringLiteral("ChequeNo"), e.chequeNo}});
+    // Code 78 lands on the credit side, as the company receipts' 77.
+    Post_Daily_Line(c, 78, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
+    Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), SixDigits(number),
+                       QStringLiteral("999"), 0);
+    Rebuild_Agency_Balance(c, agency);
+    tx.commit();
+    return Saved(number, number != typed, opId);
+}
+
+CompanyTotals Company_Totals(db::Connection& c, int agencyId) {
+    CompanyTotals t;
+    db::Query open(&c);
+    db::Prepare(open,
+                QStringLiteral("SELECT (Credit) , (Debit)  FROM OpenMove WHERE AGENCYID= :X1 "),
+                {{QStringLiteral("X1"), agencyId}})
+        .Open();
+    Money openCredit, openDebit;
+    if (!open.IsEmpty()) {
+        openCredit = open.FieldByName(QStringLiteral("Credit")).AsMoney();
+        openDebit = open.FieldByName(QStringLiteral("Debit")).AsMoney();
+    }
+    db::Query sums(&c);
+    db::Prepare(sums,
+                QStringLiteral("SELECT Sum(Credit) as Credit, Sum(Debit) as Debit FROM MOVEMENT "
+                               "WHERE AGENCYID= :X1 "),
+                {{QStringLiteral("X1"), agencyId}})
+        .Open();
+    t.credit = sums.FieldByName(QStringLiteral("Credit")).AsMoney();
+    t.debit = sums.FieldByName(QStringLiteral("Debit")).AsMoney();
+    t.balance = t.credit + openCredit - t.debit - openDebit;
+    return t;
+}

@@ -1,0 +1,113 @@
+#include "cashier/ReceiptNumbers.h"
+
+#include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "platform/Database.h"
+
+void Set_Receipt_Numbering(db::Connection& c, int mode) {
+    db::Exec(c, QStringLiteral("update info set receiptSn= :x1"), {{QStringLiteral("x1"), mode}});
+    MF->HotelReceiptNo = mode;
+}
+
+int Voucher_Sequence(const QString& code) {
+    const int n = code.toInt();
+    return n == 51 ? 52 : n;
+}
+
+QString Next_Voucher_Text(db::Connection& c, int code) {
+    const int max = db::Value(c,
+                              QStringLiteral("SELECT MAX(DocNo) As Max1 From  vouchers where "
+                                             "code= :xcode"),
+                              {{QStringLiteral("xcode"), code}})
+                        .AsInteger();
+    return QStringLiteral("%1").arg(max + 1, 6, 10, QLatin1Char('0'));
+}
+
+void Skip_Voucher_No(db::Connection& c, int code, const QString& shown) {
+    db::Transaction tx(c);
+    Numbering::Take_Voucher_No(c, code);
+    Register_Operation(c, QStringLiteral("الغاء ايصال قبض"), shown, shown, 0);
+    tx.commit();
+}
+
+void Set_Next_Voucher_No(db::Connection& c, int code, int next, const QString& accountName) {
+    db::Transaction tx(c);
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    // A number already taken stays as it is: the sequence never goes back.
+    db::Exec(c, QStringLiteral("Insert ignore into vouchers (docno, code) values (:x1, :x2)"),
+             {{QStringLiteral("x1"), next - 1}, {QStringLiteral("x2"), code}});
+    Register_Operation(c, QStringLiteral("ضبط ترقيم ايصالات"), accountName, QString::number(next),
+                       0);
+    tx.commit();
+}
+
+namespace {
+
+FoundDocument Read(db::Query& q, const QString& numberColumn, const QString& bankColumn,
+                   const QString& chequeColumn) {
+    FoundDocument d;
+    if (q.IsEmpty()) return d;
+    d.found = true;
+    d.number = int(q.FieldByName(numberColumn).AsInteger());
+    d.date = q.FieldByName(QStringLiteral("XDATE")).AsDate();
+    d.time = q.FieldByName(QStringLiteral("XTIME")).AsString();
+    d.amount = q.FieldByName(QStringLiteral("XMONEY")).AsMoney();
+    d.payer = q.FieldByName(QStringLiteral("NAME")).AsString();
+    d.room = q.FieldByName(QStringLiteral("ROOMNO")).AsString();
+    d.description = q.FieldByName(QStringLiteral("DESCRIPTION")).AsString();
+    d.method = int(q.FieldByName(QStringLiteral("MoneyType")).AsInteger());
+    d.bank = q.FieldByName(bankColumn).AsString();
+    d.chequeNo = q.FieldByName(chequeColumn).AsString();
+    return d;
+}
+
+}  // namespace
+
+FoundDocument Find_Receipt(db::Connection& c, int number) {
+    const QString columns = QStringLiteral(
+        "Select RECEIPTNO,XDATE,ROOMNO,NAME,DESCRIPTION,XMONEY,SHIFTNO,CHECKNO,BANK,PF,XTIME, "
+        "MoneyType ");
+    db::Query q(&c);
+    db::Prepare(q,
+                columns + QStringLiteral("From Receipt Where ReceiptNo= :X1 UNION ") + columns +
+                    QStringLiteral("From Trans_Receipt Where ReceiptNo= :X1"),
+                {{QStringLiteral("X1"), number}})
+        .Open();
+    return Read(q, QStringLiteral("RECEIPTNO"), QStringLiteral("BANK"), QStringLiteral("CHECKNO"));
+}
+
+FoundDocument Find_Refund(db::Connection& c, int number) {
+    // The number is bound, never pasted into the statement.
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("Select * From Paidout Where RETURNNO= :X1 UNION Select * From "
+                               "Trans_Return Where RETURNNO= :X1"),
+                {{QStringLiteral("X1"), number}})
+        .Open();
+    return Read(q, QStringLiteral("RETURNNO"), QStringLiteral("BankName"),
+                QStringLiteral("ChequeNo"));
+}
+
+AccountRow Account_Of(db::Connection& c, int account) {
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("Select Invoce_No, EnterD, PF, TenantN From TenantD Where RoomNo= "
+                               ":X1"),
+                {{QStringLiteral("X1"), account}})
+        .Open();
+    AccountRow r;
+    if (q.IsEmpty()) return r;
+    r.found = true;
+    r.invoiceNo = q.FieldByName(QStringLiteral("Invoce_No")).AsString();
+    r.enterDate =
+        q.FieldByName(QStringLiteral("EnterD")).AsDate().toString(QStringLiteral("dd/MM/yyyy"));
+    r.pf = q.FieldByName(QStringLiteral("PF")).AsString();
+    r.name = q.FieldByName(QStringLiteral("TenantN")).AsString();
+    return r;
+}
+
+void Set_Account_Block(db::Connection& c, int pf, bool blocked) {
+    db::Exec(c, QStringLiteral("Update TenantD Set Blk= :X1 Where PF= :X2"),
+             {{QStringLiteral("X1"), blocked ? 1 : 0}, {QStringLiteral("X2"), pf}});
+}

@@ -1,0 +1,205 @@
+#include "cashier/ReceiptSave.h"
+
+#include "cashier/DeskState.h"
+#include "core/Functions.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+namespace MoneyMsg {
+const QString NightAudit =
+    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
+const QString NumberUsed = QStringLiteral("رقم الايصال هذا موجود سابقاً");
+const QString NoOperator = QStringLiteral("لا يوجد مشغل بهذا الرقم");
+const QString Suspended = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
+const QString Vacant = QStringLiteral("هذا الغرفة  شاغرة");
+const QString Saved = QStringLiteral("تمت عملية تسجيل الإيصال المالي");
+}  // namespace MoneyMsg
+
+namespace {
+
+MoneyDocResult Refusal(const QString& message, const QString& focus = QString()) {
+    MoneyDocResult r;
+    r.message = message;
+    r.focus = focus;
+    return r;
+}
+
+int NumberOf(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return n;
+}
+
+// The amount as the folio line takes it: three decimals.
+Money AmountOf(const QString& text) {
+    return Money::parse(text.trimmed().isEmpty() ? QStringLiteral("0") : text);
+}
+
+bool Suspended(db::Connection& c, int pf) {
+    return AccountSuspended(c, pf, CurrentFolioDesk());
+}
+
+// The method checks shared by the receipt and the refund.
+MoneyDocResult MethodCheck(int method, const QString& chequeNo, const QString& bank) {
+    if (method == -1) return Refusal(QStringLiteral("يجب  تحديد طريقة الدفع"), "RG1");
+    if (method == 1 && chequeNo.isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد رقم الصك"), "EE9");
+    if (method == 3 && bank.isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد اسم المصرف"), "EE8");
+    MoneyDocResult ok;
+    ok.saved = true;
+    return ok;
+}
+
+// Inside the save's transaction: the number to use. Automatic numbering
+// takes the next of the sequence (the shown one when still free); a typed
+// number is checked under the same lock, so of two workstations saving it
+// the second is refused. Returns 0 when the number is used.
+int TakeNumber(db::Connection& c, bool automatic, int typed, int code,
+               bool (*used)(db::Connection&, int)) {
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    const int n = automatic ? Numbering::Take_Voucher_No(c, code) : typed;
+    return used(c, n) ? 0 : n;
+}
+
+}  // namespace
+
+QString SevenDigits(int n) {
+    return QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
+}
+
+const QStringList& PaymentMethods() {
+    static const QStringList methods = {QStringLiteral("نقداً"), QStringLiteral("صك"),
+                                        QStringLiteral("بطاقة ائتمان"),
+                                        QStringLiteral("حوالة مصرفية")};
+    return methods;
+}
+
+void Recode_Receipts_51(db::Connection& c) {
+    db::Transaction tx(c);
+    for (const QString& table : {QStringLiteral("NewDaily"), QStringLiteral("TransNewDaily")})
+        db::Exec(c, "Update " + table + " Set ServCode= :X1 Where ServCode= :X2",
+                 {{QStringLiteral("X1"), 52}, {QStringLiteral("X2"), 51}});
+    tx.commit();
+}
+
+MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
+                            const ConfirmOperator& confirm) {
+    if (NightAuditBlocks()) return Refusal(MoneyMsg::NightAudit);
+    if (e.number.trimmed().isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+    if (e.roomText.isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الغرفة"), "edtRoomNo");
+    if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "edtRoomNo");
+    if (e.payer.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد جهة الدفع"), "EE3");
+    if (AmountOf(e.amount).isZero())
+        return Refusal(QStringLiteral("يجب  تحديد المبلغ المدفوع"), "EE4");
+    if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــان"), "EE5");
+    if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
+    if (e.pf == 0)
+        return Refusal(QStringLiteral("لم يتمكن برنامج Quorvintale من الحصول على رقم ") +
+                       QStringLiteral("\n\rPF"));
+    const int typed = NumberOf(e.number);
+    if (!e.automatic && Receipt_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    Set_System_Date(c);
+    const int opId = confirm();
+    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
+    if (Suspended(c, e.pf)) return Refusal(MoneyMsg::Suspended);
+
+    const Money amount = AmountOf(e.amount);
+    const QDate business = MF->ToDaySystemDate.date();
+    db::Transaction tx(c);
+    const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
+    if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
+    db::Exec(c,
+             QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                            "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
+                            "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
+                            ":X12, :X13, :X14)"),
+             {{QStringLiteral("X1"), number},
+              {QStringLiteral("X2"), amount},
+              {QStringLiteral("X3"), business},
+              {QStringLiteral("X4"), Clock::TimeNow()},
+              {QStringLiteral("X5"), e.rmNo},
+              {QStringLiteral("X6"), e.payer},
+              {QStringLiteral("X7"), e.paymentIndex},
+              {QStringLiteral("X8"), e.description},
+              {QStringLiteral("X9"), e.bank},
+              {QStringLiteral("X10"), e.chequeNo},
+              {QStringLiteral("X11"), e.invoiceNo},
+              {QStringLiteral("X12"), MF->session.shiftNo},
+              {QStringLiteral("X13"), opId},
+              {QStringLiteral("X14"), e.pf}});
+    // Only the two listed descriptions credit the folio.
+    if (e.descriptionIndex == 0 || e.descriptionIndex == 1)
+        Post_Daily_Line(c, 52, e.rmNo, e.pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo),
+                        amount, business);
+    const QString shown = number == typed ? e.number : SevenDigits(number);
+    Register_Operation(c, QStringLiteral("استلام نقدية"), shown, e.roomText, 0);
+    tx.commit();
+
+    MoneyDocResult r;
+    r.saved = true;
+    r.number = number;
+    r.numberChanged = number != typed;
+    r.operatorId = opId;
+    return r;
+}
+
+MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
+                           const ConfirmOperator& confirm) {
+    if (NightAuditBlocks()) return Refusal(MoneyMsg::NightAudit);
+    if (e.number.trimmed().isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
+    const int typed = NumberOf(e.number);
+    if (!e.automatic && Return_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    if (e.recipient.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد اسم المستلم"), "E3");
+    if (e.amount.trimmed().isEmpty())
+        return Refusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
+    if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــــان"), "E5");
+    if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "E1");
+    if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
+    const int pf = Room_PF(c, e.rmNo);
+    Set_System_Date(c);
+    const int opId = confirm();
+    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
+    if (Suspended(c, pf)) return Refusal(MoneyMsg::Suspended);
+
+    const Money amount = AmountOf(e.amount);
+    const QDate business = MF->ToDaySystemDate.date();
+    db::Transaction tx(c);
+    const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
+    if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
+    db::Exec(c,
+             QStringLiteral("insert into Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                            "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
+                            "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
+                            ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),
+             {{QStringLiteral("X1"), number},
+              {QStringLiteral("X2"), amount},
+              {QStringLiteral("X3"), business},
+              {QStringLiteral("X4"), Clock::TimeNow()},
+              {QStringLiteral("X5"), e.rmNo},
+              {QStringLiteral("X6"), e.recipient},
+              {QStringLiteral("X7"), e.description},
+              {QStringLiteral("X8"), MF->session.shiftNo},
+              {QStringLiteral("X9"), e.invoiceNo},
+              {QStringLiteral("X10"), pf},
+              {QStringLiteral("X11"), opId},
+              {QStringLiteral("MoneyType"), e.paymentIndex},
+              {QStringLiteral("BankName"), e.bank},
+              {QStringLiteral("ChequeNo"), e.chequeNo}});
+    Post_Daily_Line(c, 56, e.rmNo, pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo), amount,
+                    business);
+    const QString shown = number == typed ? e.number : SevenDigits(number);
+    Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), shown, e.roomText, 0);
+    tx.commit();
+
+    MoneyDocResult r;
+    r.saved = true;
+    r.number = number;
+    r.numberChanged = number != typed;
+    r.operatorId = opId;
+    return r;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// "تفعيل / الغاء تفعيل  حساب موقوف مؤقتاً": an in-house account suspended or
+// active again, on every guest row of its folio.
+#include <QDialog>
+
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+class TBlockAcc : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TBlockAcc(QWidget* owner = nullptr);
+    QLineEdit* EE1;    // account number
+    QLineEdit* E1;     // guest name
+    QLineEdit* E3;     // invoice number
+    QLineEdit* Edit1;  // entry date
+    QLineEdit* E4;     // PF
+    QPushButton* B1;   // "عرض"
+    QPushButton* B2;   // "قفل"
+    QPushButton* B3;   // "الغاء قفل"
+    QPushButton* B4;   // "اغلاق"
+    QMenu* PopupMenu1;
+
+    void AccountExit();
+    void B1Click();
+    void B2Click();
+    void B3Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void setBlock(bool blocked);
+};
+
+extern TBlockAcc* BlockAcc;

@@ -1,0 +1,90 @@
+#pragma once
+// The demo desk for the money documents' tests: stays and folio lines made
+// in a few words, the password dialog answered, every written table read
+// back at once.
+#include <QDialog>
+#include <QtTest>
+#include <thread>
+
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/Numbering.h"
+#include "core/TPasswordDlg.h"
+
+struct MoneyDesk {
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+
+    static inline const QStringList kTables = {"NewDaily", "TransNewDaily", "Receipt", "Paidout",
+                                               "Movement", "vouchers",      "Traceop", "TenantD",
+                                               "Shifts",   "Info"};
+
+    void open() {
+        desk.open();
+        check = std::move(desk.check);
+        MF->HotelReceiptNo = 0;
+        MF->GenBlockDays = 60;
+        MF->PrnHotelName = QStringLiteral("فندق جلفيسترو");
+    }
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+    QByteArray snapshot() {
+        QByteArray all;
+        for (const QString& t : kTables)
+            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
+        return all;
+    }
+    // A stay of guests (the first the main guest); returns its PF.
+    int stay(const QString& room, int invoice, int agency, const QStringList& guests) {
+        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        for (int i = 0; i < guests.size(); ++i)
+            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+                         "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', "
+                         "'%2', %3, %4, %5, 1, '2025-03-08', '14:30:00', %6, 1, 4, 1)")
+                     .arg(guests[i], room)
+                     .arg(pf)
+                     .arg(invoice)
+                     .arg(agency)
+                     .arg(i == 0 ? 1 : 0));
+        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        return pf;
+    }
+    void line(int pf, const QString& room, int code, const QString& debit, const QString& credit,
+              const QDate& d, int shift = 4, int checkedOut = 0) {
+        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, 40, '%2', %3, %4, '%5', "
+                     "'09:00:00', 0, %6, 1, %7, %8)")
+                 .arg(pf)
+                 .arg(room)
+                 .arg(code)
+                 .arg(shift)
+                 .arg(d.toString("yyyy-MM-dd"))
+                 .arg(checkedOut)
+                 .arg(debit, credit));
+    }
+    // Every password dialog answered with `password`; other windows handed to `others`.
+    static void answerPasswords(FormRecorder& forms, const QString& password = "1234",
+                                std::function<int(QDialog&)> others = {}) {
+        forms.handler = [password, others](QDialog& d) {
+            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
+                p->Edit1->setText(password);
+                p->BitBtn2Click();
+                return p->result();
+            }
+            return others ? others(d) : int(QDialog::Rejected);
+        };
+    }
+    // The server lock of the voucher numbers held by another workstation,
+    // which writes `sql` and lets go after a moment.
+    [[nodiscard]] std::jthread anotherWorkstation(db::Connection& other, const QStringList& sql) {
+        const QString lock = Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher);
+        other.ExecSQL(QString("DO GET_LOCK('%1', 10)").arg(lock));
+        return std::jthread([&other, sql, lock] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (const QString& s : sql) other.ExecSQL(s);
+            other.ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
+        });
+    }
+};

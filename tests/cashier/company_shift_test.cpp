@@ -1,0 +1,489 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "MoneyDesk.h"
+#include "RowCheck.h"
+#include "cashier/CompanyAccountSave.h"
+#include "cashier/TAdjust_receipt.h"
+#include "cashier/TAutoSN.h"
+#include "cashier/TBlockAcc.h"
+#include "cashier/TBriefComp_Rep.h"
+#include "cashier/TComp_Return.h"
+#include "cashier/TCompany.h"
+#include "cashier/TReceipt_Review.h"
+#include "cashier/TShift_Account.h"
+#include "core/Functions.h"
+#include "core/Program.h"
+#include "core/Secrets.h"
+#include "platform/Clock.h"
+#include "platform/Report.h"
+
+// Company current accounts, the shift close, the numbering windows, the
+// review, the suspension and the company statement on the demo desk.
+// Business date 10/03/2025, workstation clock 10/03/2025 11:00.
+namespace {
+
+const QDate kBusiness(2025, 3, 10);
+const QString kOasis = "شركة الواحة للخدمات النفطية";
+
+}  // namespace
+
+class CompanyShiftTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    MoneyDesk d;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+
+    QVariantMap row(const QString& sql) {
+        QVariantMap r = readRow(*d.check, sql);
+        r.remove("Sn");
+        r.remove("SN");
+        return r;
+    }
+    void movement(int agency, const QString& credit, const QString& debit) {
+        d.exec(QString("INSERT INTO Movement (AgencyID, Name, Credit, Debit, Balance) VALUES "
+                       "(%1, 'x', %2, %3, 0)")
+                   .arg(agency)
+                   .arg(credit, debit));
+    }
+    // A company receipt window with company 1 chosen.
+    std::unique_ptr<TCompany> companyReceipt(const QString& amount, int company = 1) {
+        auto w = std::make_unique<TCompany>();
+        w->FormShow();
+        w->FE2->setCurrentIndex(w->FE2->findText(QString::number(company)));
+        w->FE1->setCurrentIndex(w->FE2->currentIndex());
+        w->FE5->setText(amount);
+        w->AmountExit();
+        w->FE3->setCurrentIndex(0);
+        return w;
+    }
+    std::unique_ptr<TComp_Return> companyRefund(const QString& amount, int company = 1) {
+        auto w = std::make_unique<TComp_Return>();
+        w->FormShow();
+        w->CB2->setCurrentIndex(w->CB2->findText(QString::number(company)));
+        w->CB1->setCurrentIndex(w->CB2->currentIndex());
+        w->E4->setText(amount);
+        w->AmountExit();
+        w->cbbrg1->setCurrentIndex(0);
+        w->E5->setCurrentIndex(0);
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        d.open();
+        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        MoneyDesk::answerPasswords(*forms);
+        Program::ResetTerminated();
+    }
+
+    void cleanup() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
+        Program::ResetTerminated();
+    }
+
+    // ---- company receipt
+
+    void companyReceiptOnAFreshAccount() {
+        auto w = companyReceipt("100");
+        QCOMPARE(w->L1->text(), QString("000001"));
+        QVERIFY(w->B1Click());
+        QCOMPARE(boxes->texts(), QStringList{"تم اضافة هذا المبلغ لرصيد الشركة"});
+        compareRow(row("SELECT * FROM Movement"), {{"AgencyID", "1"},
+                                                   {"Name", kOasis},
+                                                   {"RoomNo", ""},
+                                                   {"PF", "0"},
+                                                   {"XDate", "2025-03-10"},
+                                                   {"DocNo", "000001"},
+                                                   {"Credit", "100.000"},
+                                                   {"Debit", "0.000"},
+                                                   {"Balance", "100.000"},
+                                                   {"ShiftNo", "000005"},
+                                                   {"GroupName", "RECEIPT"}});
+        compareRow(row("SELECT * FROM Receipt"), {{"ReceiptNo", "1"},
+                                                  {"XMoney", "100.000"},
+                                                  {"XDate", "2025-03-10"},
+                                                  {"XTime", "11:00:00"},
+                                                  {"ROOMNO", "99999"},
+                                                  {"Name", kOasis},
+                                                  {"MoneyType", "0"},
+                                                  {"Description", "مدفوعات حسابات جارية"},
+                                                  {"Bank", ""},
+                                                  {"CheckNo", ""},
+                                                  {"Invoce_No", "0"},
+                                                  {"ShiftNo", "5"},
+                                                  {"OpID", "1"},
+                                                  {"PF", "0"}});
+        QCOMPARE(d.rows("SELECT Room, PF, ServCode, DocNo, Debit, Credit, AgencyID FROM NewDaily"),
+                 QStringList{"99999|0|77|1|0.000|100.000|1"});
+        QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+                 QStringList{"اضافة مبلغ لرصيد شركة|" + kOasis + "|999"});
+        QCOMPARE(w->L1->text(), QString("000002"));
+    }
+
+    void companyReceiptBalanceFromTheSums() {
+        movement(1, "500", "0");
+        movement(1, "0", "200");
+        movement(2, "900", "0");
+        auto w = companyReceipt("50");
+        QVERIFY(w->B1Click());
+        QCOMPARE(d.rows("SELECT Balance FROM Movement WHERE GroupName='RECEIPT'"),
+                 QStringList{"350.000"});
+    }
+
+    // A number typed over the proposal is the operator's own: checked and used as typed.
+    void companyReceiptTypedNumber_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("receipts");
+        QTest::newRow("free") << "40"
+                              << "تم اضافة هذا المبلغ لرصيد الشركة" << QStringList{"40", "7"};
+        QTest::newRow("used") << "7"
+                              << "رقم الايصال هذا موجود سابقاً" << QStringList{"7"};
+    }
+
+    void companyReceiptTypedNumber() {
+        d.exec("INSERT INTO Trans_Receipt (ReceiptNo) VALUES (7)");
+        d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
+        auto w = companyReceipt("10");
+        QFETCH(QString, typed);
+        w->L1->setText(typed);
+        w->B1Click();
+        QTEST(boxes->last(), "message");
+        QTEST(d.rows("SELECT ReceiptNo FROM Receipt ORDER BY ReceiptNo DESC"), "receipts");
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    void companyReceiptStopsSilentlyWithoutNameOrAmount() {
+        auto w = companyReceipt("");
+        const QByteArray before = d.snapshot();
+        QVERIFY(!w->B1Click());
+        QCOMPARE(boxes->texts(), QStringList{});
+        QCOMPARE(forms->opened, QStringList{});
+        QCOMPARE(d.snapshot(), before);
+    }
+
+    void companyReceiptFailureAtTheLastWrite() {
+        d.exec(
+            "CREATE TRIGGER no_line BEFORE INSERT ON NewDaily FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'line refused'");
+        const QByteArray before = d.snapshot();
+        auto w = companyReceipt("100");
+        QVERIFY_THROWS_EXCEPTION(db::Error, w->B1Click());
+        QCOMPARE(d.snapshot(), before);
+        QCOMPARE(boxes->texts(), QStringList{});
+    }
+
+    // ---- company refund
+
+    void companyRefundRebuildsEveryBalance() {
+        d.exec(
+            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (9, "
+            "'الشركة العامة للكهرباء والمياه والخدمات الفنية', 1)");
+        const QString longName = "الشركة العامة للكهرباء والمياه والخدمات الفنية";
+        movement(9, "500", "0");
+        movement(9, "0", "100");
+        d.exec("INSERT INTO Paidout (ReturnNo) VALUES (11)");
+        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (14)");
+        auto w = companyRefund("150", 9);
+        QCOMPARE(w->Edit2->text(), QString("000015"));
+        w->E5->setEditText("رد مبلغ زائد");
+        QVERIFY(w->B1Click());
+        QCOMPARE(boxes->texts(), QStringList{"تمت عملية تسجيل الإيصال المالي"});
+        QCOMPARE(d.rows("SELECT Credit, Debit, Balance FROM Movement ORDER BY Sn"),
+                 (QStringList{"500.000|0.000|500.000", "0.000|100.000|400.000",
+                              "0.000|150.000|250.000"}));
+        compareRow(row("SELECT * FROM Movement ORDER BY Sn DESC"), {{"AgencyID", "9"},
+                                                                    {"Name", longName.left(40)},
+                                                                    {"RoomNo", ""},
+                                                                    {"PF", "0"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"DocNo", "000015"},
+                                                                    {"Credit", "0.000"},
+                                                                    {"Debit", "150.000"},
+                                                                    {"Balance", "250.000"},
+                                                                    {"ShiftNo", "000005"},
+                                                                    {"GroupName", "PAIDOUT"}});
+        compareRow(row("SELECT * FROM Paidout WHERE ReturnNo=15"), {{"ReturnNo", "15"},
+                                                                    {"XMoney", "150.000"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"XTime", "11:00:00"},
+                                                                    {"ROOMNO", "99999"},
+                                                                    {"Name", longName.left(40)},
+                                                                    {"Description", "رد مبلغ زائد"},
+                                                                    {"ShiftNo", "5"},
+                                                                    {"Invoce_No", "0"},
+                                                                    {"PF", "0"},
+                                                                    {"OpID", "1"},
+                                                                    {"MoneyType", "0"},
+                                                                    {"BankName", ""},
+                                                                    {"ChequeNo", ""}});
+        QCOMPARE(d.rows("SELECT Room, ServCode, DocNo, Debit, Credit, AgencyID FROM NewDaily"),
+                 QStringList{"99999|78|15|0.000|150.000|9"});
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+                 QStringList{"تسجيل ايصال ترجيع|000015|999"});
+        QCOMPARE(w->Edit2->text(), QString("000016"));
+        QCOMPARE(w->E5->count(), 0);
+    }
+
+    void companyRefundRefusals_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no company") << "name"
+                                    << "يجب  تحديد اسم الشركة";
+        QTest::newRow("no amount") << "amount"
+                                   << "يجب  تحديد المبلغ المرجع";
+        QTest::newRow("no method") << "method"
+                                   << "يجب  تحديد طريقة الدفع";
+        QTest::newRow("cheque without number") << "cheque"
+                                               << "يجب  تحديد رقم الصك";
+        QTest::newRow("transfer without bank") << "transfer"
+                                               << "يجب  تحديد اسم المصرف";
+        QTest::newRow("wrong password") << "password"
+                                        << "لا يوجد مشغل بهذا الرقم";
+        QTest::newRow("typed number used") << "used"
+                                           << "رقم الايصال هذا موجود سابقاً";
+        QTest::newRow("no amount and no method: the amount speaks first")
+            << "amount+method"
+            << "يجب  تحديد المبلغ المرجع";
+    }
+
+    void companyRefundRefusals() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (3)");
+        CompanyRefundEntry e;
+        e.number = e.proposal = "000004";
+        e.companyName = kOasis;
+        e.companyId = "1";
+        e.amount = "10";
+        e.paymentIndex = 0;
+        for (const QString& f : fault.split('+')) {
+            if (f == "name") e.companyName.clear();
+            if (f == "amount") e.amount.clear();
+            if (f == "method") e.paymentIndex = -1;
+            if (f == "cheque") e.paymentIndex = 1;
+            if (f == "transfer") e.paymentIndex = 3;
+            if (f == "password") MoneyDesk::answerPasswords(*forms, "wrong");
+            if (f == "used") e.number = "3";
+        }
+        const QByteArray before = d.snapshot();
+        const MoneyDocResult r =
+            Save_Company_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+        QCOMPARE(r.message, message);
+        QCOMPARE(d.snapshot(), before);
+    }
+
+    void twoCompanyRefundsAtOnceTakeTwoNumbers() {
+        auto w = companyRefund("10");
+        QCOMPARE(w->Edit2->text(), QString("000001"));
+        auto other = TestDb::connect(d.desk.dbName);
+        auto t = d.anotherWorkstation(
+            *other, {"INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
+        QVERIFY(w->B1Click());
+        t.join();
+        QCOMPARE(d.rows("SELECT ReturnNo FROM Paidout ORDER BY ReturnNo"), (QStringList{"1", "2"}));
+        QCOMPARE(d.rows("SELECT DocNo FROM Movement"), QStringList{"000002"});
+    }
+
+    // ---- shift close
+
+    void shiftTotal() {
+        const int pf = d.stay("201", 40, 0, {"سالم"});
+        d.line(pf, "201", 52, "0", "300", kBusiness, 5);
+        d.line(0, "99999", 77, "0", "200", kBusiness, 5);
+        d.line(pf, "201", 56, "50", "0", kBusiness, 5);
+        d.line(pf, "201", 51, "0", "1000", kBusiness, 5);
+        d.line(pf, "201", 52, "0", "70", kBusiness, 5, 2);
+        d.line(pf, "201", 52, "0", "30", kBusiness, 4);
+        TShift_Account w;
+        QCOMPARE(w.OperatorName->text(), QString("admin"));
+        w.Edit2->setText("1234");
+        w.PasswordEnter();
+        QCOMPARE(w.Edit1->text(), QString("450.000"));
+        QCOMPARE(Shift_Total(MF->MyConnection1, 6), Money());
+    }
+
+    void shiftCloseWritesTheShiftAndEndsTheProgram() {
+        TShift_Account w;
+        w.B2Click();
+        QCOMPARE(boxes->texts(), QStringList{"يجب ادخال بطاقة المشغل"});
+        QVERIFY(!Program::Terminated());
+        w.Edit2->setText("1234");
+        w.PasswordEnter();
+        QCOMPARE(w.Edit1->text(), QString("0.000"));
+        w.Edit3->setText("تسليم العهدة");
+        w.B2Click();
+        QVERIFY(Program::Terminated());
+        QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
+        QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM Shifts ORDER BY ShiftNo "
+                        "DESC LIMIT 1"),
+                 QStringList{"10/03/2025|admin|0.000|تسليم العهدة"});
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+                 QStringList{"خدمات|اقفال حساب وردية|0"});
+    }
+
+    void shiftPasswordOfAnotherOperator() {
+        d.exec(QString("UPDATE StaffD SET Password2='%1' WHERE OperatorID=3")
+                   .arg(Password_Digest("5555")));
+        TShift_Account w;
+        w.Edit2->setText("5555");
+        w.PasswordEnter();
+        QCOMPARE(boxes->texts(),
+                 QStringList{" يا استاذ فاطمة عمر يجب ان يقوم admin باقفال حساب الوردية "});
+        QCOMPARE(w.Edit1->text(), QString());
+        QCOMPARE(w.Edit2->text(), QString());
+        w.Edit2->setText("0000");
+        w.PasswordEnter();
+        QCOMPARE(boxes->last(), QString("لا يوجد مستخدم بهذ الرقم"));
+        w.B3Click();
+        QCOMPARE(MF->CLOSE_ACCOUNT, QString("NO"));
+    }
+
+    // ---- numbering mode, adjustment, review
+
+    void numberingMode() {
+        TAutoSN w;
+        w.B1Click();
+        QCOMPARE(boxes->texts(), QStringList{});
+        w.RG1->setCurrentIndex(1);
+        w.B1Click();
+        QCOMPARE(d.rows("SELECT ReceiptSn FROM Info"), QStringList{"1"});
+        QCOMPARE(MF->HotelReceiptNo, 1);
+        QCOMPARE(boxes->texts(), QStringList{"تم ضبط طريقة الترقيم بصورة صحيحة"});
+    }
+
+    void adjustment_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QStringList>("vouchers");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("51 shows sequence 52") << "51"
+                                              << "refresh"
+                                              << "000251" << QStringList{"250|52"} << QStringList{};
+        QTest::newRow("set 1000") << "52"
+                                  << "1000"
+                                  << "001000" << QStringList{"999|52", "250|52"}
+                                  << QStringList{"ضبط ترقيم ايصالات|1000"};
+        QTest::newRow("set 100 changes nothing")
+            << "52"
+            << "100"
+            << "000251" << QStringList{"250|52", "99|52"} << QStringList{"ضبط ترقيم ايصالات|100"};
+        QTest::newRow("skip logs the number shown")
+            << "52"
+            << "skip"
+            << "000252" << QStringList{"251|52", "250|52"} << QStringList{"الغاء ايصال قبض|000251"};
+    }
+
+    void adjustment() {
+        QFETCH(QString, code);
+        QFETCH(QString, action);
+        d.exec("INSERT INTO vouchers (docno, code) VALUES (250, 52)");
+        TAdjust_receipt w;
+        w.edt11->setText(code);
+        w.CodeExit();
+        QVERIFY(!w.edt22->text().isEmpty());
+        w.btn4Click();
+        if (action == "skip")
+            w.btn1Click();
+        else if (action != "refresh") {
+            w.edt1->setText(action);
+            w.btn3Click();
+        }
+        QTEST(w.lbl1->text(), "next");
+        QTEST(d.rows("SELECT docno, code FROM vouchers ORDER BY docno DESC"), "vouchers");
+        QTEST(d.rows("SELECT Operation, RoomNo FROM Traceop"), "log");
+    }
+
+    void adjustmentNeedsAnAccount() {
+        TAdjust_receipt w;
+        w.edt11->setText("4321");
+        w.CodeExit();
+        w.btn1Click();
+        QCOMPARE(boxes->texts(), QStringList{"يجب تحديد المركز المراد ضبط ايصالاته"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    void reviewFindsArchivedReceiptAndRefund() {
+        d.exec(
+            "INSERT INTO Trans_Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+            "MoneyType, Description, Bank, CheckNo) VALUES (31, 80.5, '2025-02-01', "
+            "'10:00:00', '305', 'سالم', 1, 'دفعة', 'مصرف الوحدة', 'C-77')");
+        d.exec(
+            "INSERT INTO Paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description, "
+            "MoneyType) VALUES (5, 12, '2025-03-01', '201', 'منى', 'رد', 0)");
+        TReceipt_Review w;
+        w.E1->setText("31");
+        w.BitBtn1Click();
+        const QStringList shown = {w.EE2->text(), w.EE3->text(), w.EE4->text(),
+                                   w.EE5->text(), w.EE6->text(), w.EE7->currentText(),
+                                   w.EE8->text(), w.EE9->text()};
+        QCOMPARE(shown, (QStringList{"01/02/2025", "80.500", "سالم", "305", "دفعة", "صـك",
+                                     "مصرف الوحدة", "C-77"}));
+        QVERIFY(!w.Edit1->text().isEmpty());
+        QVERIFY(w.List().TextLines().contains("80.500"));
+        w.RG->setCurrentIndex(1);
+        w.E1->setText("5");
+        w.BitBtn1Click();
+        QCOMPARE(w.EE4->text(), QString("منى"));
+        w.E1->setText("6");
+        w.BitBtn1Click();
+        QCOMPARE(boxes->texts(), QStringList{"لا يوجد ايصال بهذا الرقم"});
+        QCOMPARE(w.EE4->text(), QString());
+        QCOMPARE(w.EE2->text(), QString("10/03/2025"));
+    }
+
+    // ---- suspension and statement
+
+    void suspensionOnEveryRowOfOneFolioOnly() {
+        const int pf = d.stay("201", 40, 0, {"سالم", "منى"});
+        d.stay("202", 41, 0, {"علي"});
+        TBlockAcc w;
+        w.B2Click();
+        QCOMPARE(boxes->texts(), QStringList{"يرجي عرض الحساب بصورة صحيحة"});
+        w.EE1->setText("201");
+        w.AccountExit();
+        QCOMPARE(w.E4->text(), QString::number(pf));
+        w.B2Click();
+        QCOMPARE(boxes->last(), QString("تم قفل الحساب بصورة مؤقته"));
+        QCOMPARE(d.rows("SELECT RoomNo, Blk FROM TenantD ORDER BY ID"),
+                 (QStringList{"201|1", "201|1", "202|0"}));
+        w.EE1->setText("999");
+        w.AccountExit();
+        QCOMPARE(boxes->last(), QString("لا يوجد حساب بهذا الرقم"));
+    }
+
+    void statement() {
+        movement(1, "500", "0");
+        movement(1, "0", "200");
+        d.exec("INSERT INTO OpenMove (AGENCYID, Credit, Debit) VALUES (1, 100, 0)");
+        TBriefComp_Rep w;
+        w.CB2->setCurrentIndex(w.CB2->findText("1"));
+        w.CB1->setCurrentIndex(w.CB2->currentIndex());
+        w.BitBtn5Click();
+        QCOMPARE((QStringList{w.L01->text(), w.L02->text(), w.L03->text(), w.L04->text()}),
+                 (QStringList{"500.000", "200.000", "400.000", "0.000"}));
+        w.CB2->setCurrentIndex(w.CB2->findText("2"));
+        w.BitBtn5Click();
+        QCOMPARE((QStringList{w.L01->text(), w.L02->text(), w.L03->text()}),
+                 (QStringList{"0.000", "0.000", "0.000"}));
+        w.BitBtn3Click();
+        QCOMPARE(d.rows("SELECT Operation, RoomNo FROM Traceop"),
+                 QStringList{"عرض حساب الشركات|999"});
+    }
+};
+
+QTEST_MAIN(CompanyShiftTest)
+#include "company_shift_test.moc"

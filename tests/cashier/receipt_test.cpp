@@ -1,0 +1,589 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+#include "MoneyDesk.h"
+#include "RowCheck.h"
+#include "cashier/ReceiptSave.h"
+#include "cashier/TExitFormNew.h"
+#include "cashier/TRecepitForm.h"
+#include "cashier/TReturn.h"
+#include "core/Functions.h"
+#include "core/WindowRegistry.h"
+#include "platform/Clock.h"
+#include "printouts/ReceiptVoucher.h"
+
+// Cash receipts and refunds of rooms on the demo desk: what a save writes,
+// its refusals in order, a failure at the last write, numbers taken by two
+// workstations, the folio's balance label and the voucher.
+// Business date 10/03/2025, workstation clock 10/03/2025 11:00.
+namespace {
+
+const QDate kBusiness(2025, 3, 10);
+
+QVariantMap ReceiptRow(const QString& no, const QString& money, const QString& room,
+                       const QString& name, int type, const QString& desc, const QString& bank,
+                       const QString& cheque, int pf) {
+    return {{"ReceiptNo", no},
+            {"XMoney", money},
+            {"XDate", "2025-03-10"},
+            {"XTime", "11:00:00"},
+            {"ROOMNO", room},
+            {"Name", name},
+            {"MoneyType", QString::number(type)},
+            {"Description", desc},
+            {"Bank", bank},
+            {"CheckNo", cheque},
+            {"Invoce_No", "40"},
+            {"ShiftNo", "5"},
+            {"OpID", "1"},
+            {"PF", QString::number(pf)}};
+}
+
+QVariantMap LineRow(int pf, const QString& room, int code, const QString& doc, const QString& debit,
+                    const QString& credit, int agency = 0) {
+    return {{"PF", QString::number(pf)},
+            {"Invoce_No", "40"},
+            {"Room", room},
+            {"ServCode", QString::number(code)},
+            {"ShiftNo", "5"},
+            {"XDate", "2025-03-10"},
+            {"XTime", "11:00:00"},
+            {"DocNo", doc},
+            {"CheckedOut", "0"},
+            {"OpID", "1"},
+            {"Debit", debit},
+            {"Credit", credit},
+            {"AgencyID", QString::number(agency)},
+            {"Total", QVariant()}};
+}
+
+QVariantMap LogRow(const QString& operation, const QString& details, const QString& room) {
+    return {{"Operator", "admin"}, {"XDate", "2025-03-10"},
+            {"XTime", "11:00:00"}, {"Operation", operation},
+            {"Details", details},  {"PC", "DESK1"},
+            {"RoomNo", room},      {"PF", "0"}};
+}
+
+}  // namespace
+
+class ReceiptTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    MoneyDesk d;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+
+    QVariantMap row(const QString& sql) {
+        QVariantMap r = readRow(*d.check, sql);
+        r.remove("Sn");
+        r.remove("SN");
+        return r;
+    }
+
+    // A receipt window filled for room 201 as an operator would.
+    std::unique_ptr<TRecepitForm> receiptFor(const QString& room, const QString& amount,
+                                             int method = 0, int description = 1) {
+        auto w = std::make_unique<TRecepitForm>();
+        w->FormShow();
+        w->edtRoomNo->setText(room);
+        w->RoomExit();
+        w->EE4->setText(amount);
+        w->AmountRule();
+        w->RG1->setCurrentIndex(method);
+        w->EE5->setCurrentIndex(description);
+        return w;
+    }
+
+    ReceiptEntry entryFor(int pf) {
+        ReceiptEntry e;
+        e.number = "0000001";
+        e.automatic = false;
+        e.roomText = e.rmNo = "201";
+        e.pf = pf;
+        e.payer = "سالم احمد";
+        e.amount = "100.000";
+        e.description = "مدفـــوع تحت الحسـاب";
+        e.descriptionIndex = 1;
+        e.paymentIndex = 0;
+        e.invoiceNo = 40;
+        return e;
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        d.open();
+        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        MoneyDesk::answerPasswords(*forms);
+    }
+
+    void cleanup() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
+    }
+
+    // ---- cash receipt
+
+    void receiptWritesDocumentCreditVoucherAndLog() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد", "منى علي"});
+        auto w = receiptFor("201", "150.5");
+        QCOMPARE(w->L1->text(), QString("000001"));
+        QVERIFY(w->L1->isReadOnly());
+        QCOMPARE(w->EE3->currentText(), QString("سالم احمد"));
+        QCOMPARE(w->EE3->count(), 2);
+        QCOMPARE(w->edtInv->text(), QString("000040"));
+        QCOMPARE(w->EE4->text(), QString("150.500"));
+        QVERIFY(!w->Edit1->text().isEmpty());
+        QVERIFY(w->B1Click());
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(boxes->texts(), QStringList{"تمت عملية تسجيل الإيصال المالي"});
+        compareRow(row("SELECT * FROM Receipt"), ReceiptRow("1", "150.500", "201", "سالم احمد", 0,
+                                                            "مدفـــوع تحت الحسـاب", "", "", pf));
+        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 52, "1", "0.000", "150.500"));
+        QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
+        compareRow(row("SELECT * FROM Traceop"), LogRow("استلام نقدية", "000001", "201"));
+    }
+
+    // A description other than the two listed ones cannot stay in the
+    // pick-only list, so no receipt leaves the folio without its line.
+    void presetDescriptionIsNotKept() {
+        d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = std::make_unique<TRecepitForm>();
+        w->EE5->setEditText("اقفال حساب غرفة");
+        QCOMPARE(w->EE5->currentText(), QString());
+        QCOMPARE(w->EE5->count(), 2);
+    }
+
+    void receiptRefusals_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString night =
+            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+        QTest::newRow("night audit") << "night" << night;
+        QTest::newRow("no number") << "number"
+                                   << "يجب تحديد رقم الايصال";
+        QTest::newRow("vacant room") << "vacant"
+                                     << "هذا الغرفة  شاغرة";
+        QTest::newRow("amount 0") << "amount"
+                                  << "يجب  تحديد المبلغ المدفوع";
+        QTest::newRow("cheque without number") << "cheque"
+                                               << "يجب  تحديد رقم الصك";
+        QTest::newRow("transfer without bank") << "transfer"
+                                               << "يجب  تحديد اسم المصرف";
+        QTest::newRow("used number") << "used"
+                                     << "رقم الايصال هذا موجود سابقاً";
+        QTest::newRow("wrong password") << "password"
+                                        << "لا يوجد مشغل بهذا الرقم";
+        QTest::newRow("blocked, idle 60 days")
+            << "blocked60"
+            << "هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية";
+        QTest::newRow("vacant room and amount 0: the room speaks first") << "vacant+amount"
+                                                                         << "هذا الغرفة  شاغرة";
+        QTest::newRow("cheque and wrong password: the cheque speaks first")
+            << "cheque+password"
+            << "يجب  تحديد رقم الصك";
+        QTest::newRow("blocked, idle 59 days: saved") << "blocked59"
+                                                      << "";
+        QTest::newRow("not blocked, idle 400 days: saved") << "old"
+                                                           << "";
+    }
+
+    void receiptRefusals() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        MF->HotelReceiptNo = 1;
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
+        ReceiptEntry e = entryFor(pf);
+        QString password = "1234";
+        for (const QString& f : fault.split('+')) {
+            if (f == "night") d.exec("UPDATE NAFlag SET NAF=1");
+            if (f == "number") e.number.clear();
+            if (f == "vacant") e.rmNo = "102";
+            if (f == "amount") e.amount = "0";
+            if (f == "cheque") e.paymentIndex = 1;
+            if (f == "transfer") e.paymentIndex = 3;
+            if (f == "used") e.number = "0000007";
+            if (f == "password") password = "wrong";
+            if (f.startsWith("blocked") || f == "old") {
+                const int days = f == "blocked60" ? 60 : f == "blocked59" ? 59 : 400;
+                d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-days));
+                d.exec(QString("UPDATE TenantD SET Blk=%1").arg(f == "old" ? 0 : 1));
+            }
+        }
+        MoneyDesk::answerPasswords(*forms, password);
+        const QByteArray before = d.snapshot();
+        const MoneyDocResult r =
+            Save_Receipt(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+        QCOMPARE(r.message, message);
+        QCOMPARE(r.saved, message.isEmpty());
+        if (!r.saved) QCOMPARE(d.snapshot(), before);
+        if (r.saved)
+            QCOMPARE(d.rows("SELECT ReceiptNo, PF FROM Receipt WHERE ReceiptNo=1"),
+                     QStringList{QString("1|%1").arg(pf)});
+    }
+
+    void failureAtTheLastWriteLeavesNothing() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.exec(
+            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
+        const QByteArray before = d.snapshot();
+        auto w = receiptFor("201", "100");
+        QVERIFY_THROWS_EXCEPTION(db::Error, w->B1Click());
+        QCOMPARE(d.snapshot(), before);
+        QVERIFY(!boxes->texts().contains("تمت عملية تسجيل الإيصال المالي"));
+        QCOMPARE(Peek_Voucher_No(MF->MyConnection1, 52), QString("000001"));
+        Q_UNUSED(pf);
+    }
+
+    void automaticNumberTakenMeanwhileGivesTheNext() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = receiptFor("201", "100");
+        QCOMPARE(w->L1->text(), QString("000001"));
+        auto other = TestDb::connect(d.desk.dbName);
+        auto t = d.anotherWorkstation(
+            *other, {"INSERT INTO vouchers (docno, code) VALUES (1, 52)",
+                     "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
+        QVERIFY(w->B1Click());
+        t.join();
+        QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
+                 (QStringList{"1", "2"}));
+        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"),
+                 (QStringList{"1|305", "2|201"}));
+        QCOMPARE(d.rows("SELECT DocNo FROM NewDaily"), QStringList{"2"});
+        QCOMPARE(boxes->texts(),
+                 (QStringList{"رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 0000002",
+                              "تمت عملية تسجيل الإيصال المالي"}));
+        Q_UNUSED(pf);
+    }
+
+    void typedNumberSavedMeanwhileIsRefused() {
+        MF->HotelReceiptNo = 1;
+        d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = receiptFor("201", "100");
+        QVERIFY(!w->L1->isReadOnly());
+        w->L1->setText("12");
+        w->L1Exit();
+        QCOMPARE(w->L1->text(), QString("0000012"));
+        auto other = TestDb::connect(d.desk.dbName);
+        auto t = d.anotherWorkstation(
+            *other, {"INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (12, '305')"});
+        QVERIFY(!w->B1Click());
+        t.join();
+        QCOMPARE(boxes->texts(), QStringList{"رقم الايصال هذا موجود سابقاً"});
+        QCOMPARE(d.rows("SELECT ROOMNO FROM Receipt"), QStringList{"305"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM NewDaily"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    void roomFieldRules_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("pf");  // 1: the stay's PF, 0: none
+        QTest::newRow("room with guests") << "Gelvistro"
+                                          << "201"
+                                          << "201"
+                                          << "" << 1;
+        QTest::newRow("vacant room") << "Gelvistro"
+                                     << "102"
+                                     << "102"
+                                     << "هذا الغرفة  شاغرة" << 0;
+        QTest::newRow("no such room") << "Gelvistro"
+                                      << "999"
+                                      << "999"
+                                      << "لا توجد غرفة بهذا الرقم" << 0;
+        QTest::newRow("temporary account") << "Gelvistro"
+                                           << "7001"
+                                           << "7001"
+                                           << "" << 1;
+        QTest::newRow("lorvessa letter") << "lorvessa"
+                                         << "c"
+                                         << "C"
+                                         << "" << 1;
+        QTest::newRow("lorvessa digits") << "lorvessa"
+                                         << "1003"
+                                         << "1003"
+                                         << "لا توجد غرفة بهذا الرقم" << 0;
+    }
+
+    void roomFieldRules() {
+        QFETCH(QString, hotel);
+        QFETCH(QString, typed);
+        QFETCH(int, pf);
+        MF->ThisHotel = hotel;
+        MF->session.hotelCode = hotel;
+        const int stayPf = d.stay(hotel == "lorvessa" ? "1003"
+                                  : typed == "7001"   ? "7001"
+                                                      : "201",
+                                  40, 0, {"سالم احمد"});
+        auto w = std::make_unique<TRecepitForm>();
+        w->edtRoomNo->setText(typed);
+        w->RoomExit();
+        QTEST(w->edtRoomNo->text(), "shown");
+        QTEST(boxes->last(), "message");
+        QCOMPARE(w->PFolio, pf ? stayPf : 0);
+        MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
+    }
+
+    // The line's party is the one of the room found, not of the typed text.
+    void lorvessaLetterPostsOnItsRoom() {
+        MF->ThisHotel = MF->session.hotelCode = "lorvessa";
+        const int pf = d.stay("1003", 40, 2, {"سالم احمد"});
+        auto w = receiptFor("C", "20");
+        QVERIFY(w->B1Click());
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Receipt"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Credit FROM NewDaily"),
+                 QStringList{"1003|2|20.000"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
+    }
+
+    void recodeOf51() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.line(pf, "201", 51, "0", "10.000", kBusiness);
+        d.exec("INSERT INTO TransNewDaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
+        auto w = std::make_unique<TRecepitForm>();
+        QTest::keyClick(w->L1, Qt::Key_F8, Qt::AltModifier);
+        QCOMPARE(d.rows("SELECT ServCode FROM NewDaily UNION ALL SELECT ServCode FROM "
+                        "TransNewDaily"),
+                 (QStringList{"52", "52"}));
+        QCOMPARE(boxes->texts(), QStringList{"ok"});
+    }
+
+    // ---- print
+
+    void refusedSaveOfAPrintPreviewsNothing() {
+        d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = receiptFor("201", "100", 1);  // cheque without its number
+        w->EE8->setText("مصرف الجمهورية");
+        w->sBitBtn2Click();
+        QCOMPARE(boxes->texts(), QStringList{"يجب  تحديد رقم الصك"});
+        QCOMPARE(forms->opened, QStringList{});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+    }
+
+    void printSavesPreviewsAndLogsTheSavedNumber() {
+        d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = receiptFor("201", "75.25");
+        w->sBitBtn2Click();
+        QCOMPARE(forms->opened.size(), 2);  // the password, then the preview
+        QCOMPARE(forms->opened.first(), QString("TPasswordDlg"));
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop ORDER BY SN"),
+                 (QStringList{"استلام نقدية|000001|201", "طباعة ايصال قبض|0000001|201"}));
+        QCOMPARE(w->voucher.number, QString("0000001"));
+        QCOMPARE(w->voucher.amount, QString("75.250"));
+    }
+
+    void voucherPdfText() {
+        ReceiptVoucherData v;
+        v.hotelName = "فندق جلفيسترو";
+        v.number = "0000012";
+        v.room = "201";
+        v.date = kBusiness;
+        v.payer = "سالم احمد";
+        v.description = "مدفـــوع تحت الحسـاب";
+        v.amount = "150.500";
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("voucher.pdf");
+        QVERIFY(Receipt_Voucher(v).ExportPdf(pdf));
+        QProcess p;
+        p.start("pdftotext", {pdf, "-"});
+        QVERIFY(p.waitForFinished());
+        // pdftotext gives Arabic as presentation forms, in logical or visual order.
+        const QString text =
+            QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+        for (const QString& word :
+             QStringList{"فندق", "جلفيسترو", "0000012", "سالم", "احمد", "150.500"}) {
+            QString reversed = word;
+            std::reverse(reversed.begin(), reversed.end());
+            QVERIFY2(text.contains(word) || text.contains(reversed),
+                     qPrintable(word + " not in: " + text));
+        }
+    }
+
+    // ---- the folio's balance label
+
+    void balanceLabelReceiptCreditsTheFolio() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.line(pf, "201", 1, "120.000", "0", kBusiness);
+        WindowRegistry::Register("TRecepitForm", WindowRegistry::OpenerFor(RecepitForm));
+        MoneyDesk::answerPasswords(*forms, "1234", [](QDialog& dlg) {
+            if (auto* r = qobject_cast<TRecepitForm*>(&dlg)) {
+                r->FormShow();
+                r->RoomExit();
+                r->AmountRule();
+                r->RG1->setCurrentIndex(0);
+                r->EE5->setCurrentIndex(0);
+                r->B1Click();
+                return r->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        TExitFormNew folio;
+        folio.FormActivate();
+        folio.edtRoomNo->setText("201");
+        folio.RoomEnter();
+        QCOMPARE(folio.L7->text(), QString("120.000"));
+        folio.L7Click();
+        QCOMPARE(d.rows("SELECT Room, ServCode, Credit FROM NewDaily WHERE ServCode=52"),
+                 QStringList{"201|52|120.000"});
+        QCOMPARE(folio.L7->text(), QString("0.000"));
+    }
+
+    // ---- refund
+
+    void refundDebitsTheFolioWhateverTheDescription() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        TReturn w;
+        w.FormShow();
+        QCOMPARE(w.L1->text(), QString("000001"));
+        w.E1->setText("201");
+        w.RoomExit();
+        w.E4->setText("30");
+        w.AmountExit();
+        w.E5->setEditText("رد تأمين");
+        w.RG1->setCurrentIndex(2);
+        QVERIFY(w.B1Click());
+        compareRow(row("SELECT * FROM Paidout"), {{"ReturnNo", "1"},
+                                                  {"XMoney", "30.000"},
+                                                  {"XDate", "2025-03-10"},
+                                                  {"XTime", "11:00:00"},
+                                                  {"ROOMNO", "201"},
+                                                  {"Name", "سالم احمد"},
+                                                  {"Description", "رد تأمين"},
+                                                  {"ShiftNo", "5"},
+                                                  {"Invoce_No", "40"},
+                                                  {"PF", QString::number(pf)},
+                                                  {"OpID", "1"},
+                                                  {"MoneyType", "2"},
+                                                  {"BankName", ""},
+                                                  {"ChequeNo", ""}});
+        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 56, "1", "30.000", "0.000"));
+        compareRow(row("SELECT * FROM Traceop"), LogRow("تسجيل ايصال ترجيع", "000001", "201"));
+        // The window stays, cleared, with the next number; the next save takes it.
+        QCOMPARE(w.E1->text(), QString());
+        QCOMPARE(w.L1->text(), QString("000002"));
+        w.E1->setText("201");
+        w.RoomExit();
+        w.E4->setText("0");
+        w.AmountExit();
+        w.E5->setCurrentIndex(0);
+        w.RG1->setCurrentIndex(0);
+        QVERIFY(w.B1Click());
+        QCOMPARE(d.rows("SELECT ReturnNo, XMoney FROM Paidout ORDER BY ReturnNo"),
+                 (QStringList{"1|30.000", "2|0.000"}));
+        QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=56 ORDER BY docno"),
+                 (QStringList{"1", "2"}));
+    }
+
+    void refundRefusals_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no number") << "number"
+                                   << "يجب  تحديد رقم الايصال";
+        QTest::newRow("used number") << "used"
+                                     << "رقم الايصال هذا موجود سابقاً";
+        QTest::newRow("no recipient") << "recipient"
+                                      << "يجب  تحديد اسم المستلم";
+        QTest::newRow("no amount") << "amount"
+                                   << "يجب  تحديد المبلغ المرجع";
+        QTest::newRow("no description") << "description"
+                                        << "يجب  تحديد البيــــان";
+        QTest::newRow("vacant room") << "vacant"
+                                     << "هذا الغرفة  شاغرة";
+        QTest::newRow("no method") << "method"
+                                   << "يجب  تحديد طريقة الدفع";
+        QTest::newRow("blocked") << "blocked"
+                                 << "هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية";
+        QTest::newRow("no description and vacant: the description speaks first")
+            << "description+vacant"
+            << "يجب  تحديد البيــــان";
+    }
+
+    void refundRefusals() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        MF->HotelReceiptNo = 1;
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (7)");
+        RefundEntry e;
+        e.number = "0000003";
+        e.automatic = false;
+        e.roomText = e.rmNo = "201";
+        e.recipient = "سالم احمد";
+        e.amount = "5.000";
+        e.description = "تسوية حساب نزيل";
+        e.paymentIndex = 0;
+        for (const QString& f : fault.split('+')) {
+            if (f == "number") e.number.clear();
+            if (f == "used") e.number = "7";
+            if (f == "recipient") e.recipient.clear();
+            if (f == "amount") e.amount.clear();
+            if (f == "description") e.description.clear();
+            if (f == "vacant") e.rmNo = "102";
+            if (f == "method") e.paymentIndex = -1;
+            if (f == "blocked") {
+                d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-61));
+                d.exec("UPDATE TenantD SET Blk=1");
+            }
+        }
+        const QByteArray before = d.snapshot();
+        const MoneyDocResult r =
+            Save_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+        QCOMPARE(r.message, message);
+        QCOMPARE(d.snapshot(), before);
+    }
+
+    void refundOfALorvessaLetter() {
+        MF->ThisHotel = MF->session.hotelCode = "lorvessa";
+        const int pf = d.stay("1003", 40, 2, {"سالم احمد"});
+        TReturn w;
+        w.FormShow();
+        w.E1->setText("c");
+        w.RoomExit();
+        w.E4->setText("5");
+        w.E5->setCurrentIndex(1);
+        w.RG1->setCurrentIndex(0);
+        QVERIFY(w.B1Click());
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Paidout"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Debit FROM NewDaily"), QStringList{"1003|2|5.000"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
+    }
+
+    void refundFailureAtTheLastWriteLeavesNothing() {
+        d.stay("201", 40, 0, {"سالم احمد"});
+        d.exec(
+            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
+        const QByteArray before = d.snapshot();
+        TReturn w;
+        w.FormShow();
+        w.E1->setText("201");
+        w.RoomExit();
+        w.E4->setText("5");
+        w.E5->setCurrentIndex(1);
+        w.RG1->setCurrentIndex(0);
+        QVERIFY_THROWS_EXCEPTION(db::Error, w.B1Click());
+        QCOMPARE(d.snapshot(), before);
+        QCOMPARE(boxes->texts(), QStringList{});
+        QCOMPARE(Peek_Voucher_No(MF->MyConnection1, 56), QString("000001"));
+    }
+};
+
+QTEST_MAIN(ReceiptTest)
+#include "receipt_test.moc"
