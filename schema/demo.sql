@@ -296,3 +296,12 @@ CREATE TABLE IF NOT EXISTS `MasterTempPC1` (
 
 DELETE FROM `TempPC1`;
 DELETE FROM `MasterTempPC1`;
+
+-- a booking of two double rooms for three nights from the day the demo is loaded
+DELETE FROM `booktrans`;
+DELETE FROM `bookingdetails`;
+DELETE FROM `bookingheader`;
+INSERT INTO `bookingheader` (BookHeaderID, bookingNo, Agencyid, Name, phone, email, MasterAcc, Remarks) VALUES
+  (1, 'BK-1001', 2, CAST(CONVERT('سالم المبروك' USING cp1256) AS BINARY), '0913334455', 'salem@example.ly', 0, CAST(CONVERT('وفد المؤتمر' USING cp1256) AS BINARY));
+INSERT INTO `bookingdetails` (id, BookHeaderID, RTypeid, RoomCount, PaxNo, FromDate, Nights, Notes) VALUES
+  (1, 1, 2, 2, 4, CURDATE(), 3, CAST(CONVERT('طابق هادئ' USING cp1256) AS BINARY));

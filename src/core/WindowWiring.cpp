@@ -19,6 +19,18 @@
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
 #include "reports/TBaian_Ilmestra.h"
+// stay changes
+#include "reception/TBlackList.h"
+#include "reception/TCh_Person_Room.h"
+#include "reception/TChange_Room.h"
+#include "reception/TMainGuestChange.h"
+#include "reception/TModify_Lodger.h"
+#include "reception/TAssign_Rooms.h"
+#include "reception/TReadyAssign_Rooms.h"
+#include "reception/TReserv_Date_Rep.h"
+#include "reception/TReservationBook2.h"
+#include "reception/Tforbiddensrvs.h"
+#include "reception/TReminder.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -41,4 +53,16 @@ void WireWindows() {
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    // stay changes
+    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room));
+    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room));
+    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange));
+    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
+    Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
+    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
+    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms));
+    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms));
+    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
+    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
+    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
 }
