@@ -324,3 +324,11 @@ INSERT INTO `pbxDaily` (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Statu
   ('2026-12-13', '09:45:30', 10, '0213404040', 5, 0.625, 0),
   ('2026-12-13', '11:20:15', 11, '0021671123456', 6, 4.800, 0),
   ('2026-12-13', '16:55:02', 10, '0925004455', 2, 0.300, 1);
+-- a booking of two double rooms for three nights from the day the demo is loaded
+DELETE FROM `booktrans`;
+DELETE FROM `bookingdetails`;
+DELETE FROM `bookingheader`;
+INSERT INTO `bookingheader` (BookHeaderID, bookingNo, Agencyid, Name, phone, email, MasterAcc, Remarks) VALUES
+  (1, 'BK-1001', 2, CAST(CONVERT('سالم المبروك' USING cp1256) AS BINARY), '0913334455', 'salem@example.ly', 0, CAST(CONVERT('وفد المؤتمر' USING cp1256) AS BINARY));
+INSERT INTO `bookingdetails` (id, BookHeaderID, RTypeid, RoomCount, PaxNo, FromDate, Nights, Notes) VALUES
+  (1, 1, 2, 2, 4, CURDATE(), 3, CAST(CONVERT('طابق هادئ' USING cp1256) AS BINARY));

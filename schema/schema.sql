@@ -931,7 +931,8 @@ CREATE TABLE IF NOT EXISTS `Paidout` (
   KEY `ix_paidout_returnno` (`ReturnNo`),
   KEY `ix_paidout_xdate` (`XDate`),
   KEY `ix_paidout_shiftno` (`ShiftNo`),
-  KEY `ix_paidout_pf` (`PF`)
+  KEY `ix_paidout_pf` (`PF`),
+  KEY `ix_paidout_roomno` (`ROOMNO`, `PF`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived refunds, same columns as Paidout

@@ -62,6 +62,18 @@
 #include "reports/RoomStateLists.h"
 #include "reports/TRoom_Status.h"
 #include "reports/TTenant_Rep.h"
+// stay changes
+#include "reception/TBlackList.h"
+#include "reception/TCh_Person_Room.h"
+#include "reception/TChange_Room.h"
+#include "reception/TMainGuestChange.h"
+#include "reception/TModify_Lodger.h"
+#include "reception/TAssign_Rooms.h"
+#include "reception/TReadyAssign_Rooms.h"
+#include "reception/TReserv_Date_Rep.h"
+#include "reception/TReservationBook2.h"
+#include "reception/Tforbiddensrvs.h"
+#include "reception/TReminder.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -146,4 +158,16 @@ void WireWindows() {
     Register(QStringLiteral("TShift_Account"), OpenerFor(Shift_Account));
     Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
     Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
+    // stay changes
+    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room));
+    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room));
+    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange));
+    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
+    Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
+    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
+    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms));
+    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms));
+    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
+    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
+    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
 }

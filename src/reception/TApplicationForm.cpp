@@ -32,6 +32,7 @@
 #include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
 #include "reception/TName_Rep.h"
+#include "reception/TReserv_Date_Rep.h"
 #include "reception/TNations.h"
 
 TApplicationForm* ApplicationForm = nullptr;
@@ -318,11 +319,11 @@ void TApplicationForm::buildPopup() {
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
-    // The cash receipt and the booking list are opened here once those
-    // windows exist; the two room items have no action.
+    // The two room items have no action.
     addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
              [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
-    addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [] {});
+    addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true,
+             [this] { openFromPopup(Reserv_Date_Rep); });
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
     addPopup(QStringLiteral("تغيير حالة الغرف"), QKeySequence(Qt::Key_F8), false, [] {});
     addPopup(QStringLiteral("دليل الجنسيات"), QKeySequence(Qt::Key_F3), true,

@@ -1,0 +1,195 @@
+#include "reception/RoomMoves.h"
+
+#include <QCryptographicHash>
+#include <memory>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "reception/TStatus.h"
+
+namespace {
+
+StayRefusal Refusal(const QString& message, MsgIcon icon, const QString& focus = QString()) {
+    return {message, icon, focus};
+}
+
+// The guest columns the transit row keeps.
+const QString kTransitColumns = QStringLiteral(
+    "TenantN, NationID, Gender, Passport, NationalID, RoomNo, BD, ETime, BP, Job, Address, "
+    "Single, EnterD, AgencyID, ComeFrom, PF, ShiftNo, ExitDate, Invoce_No, GuestNotes, "
+    "GuestType, Email, Goingto, AccNo, Phone");
+
+}  // namespace
+
+// ---------------------------------------------------------------- room change
+
+StayRefusal NightAuditRefusal() {
+    if (MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9)
+        return Refusal(
+            QStringLiteral(
+                "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"),
+            MsgIcon::Error);
+    return {};
+}
+
+StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QString& to) {
+    if (Room_Vacant(c, from))
+        return Refusal(QStringLiteral("الغرفة المنتقل منها النزيل ليست مشغولة"), MsgIcon::Error,
+                       QStringLiteral("Edit1"));
+    if (!to.isEmpty() && !Room_Exists(c, to))
+        return Refusal(QStringLiteral("لا توجد غرفة بهذا الرقم"), MsgIcon::Error,
+                       QStringLiteral("Edit2"));
+    if (Room_Occupied(c, to))
+        return Refusal(QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة"), MsgIcon::Warning,
+                       QStringLiteral("Edit2"));
+    return {};
+}
+
+void ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
+                    const QString& reason, bool deleteSpecialPrice) {
+    db::Transaction t(c);
+    if (Has_Cash_Special_Price(c, from)) {
+        if (deleteSpecialPrice) Delete_Cash_Special_Price(c, from);
+        Register_Operation(c, QStringLiteral("سعر خاص"),
+                           QStringLiteral("حذف السعر بعد تبديل الغرفة ") + from, from, 0);
+    }
+    db::Exec(c, QStringLiteral("Update NewDaily Set Room= :X1  Where PF= :X2"),
+             {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), pf}});
+    db::Exec(c, QStringLiteral("UPDATE TenantD SET RoomNo= :X1 WHERE RoomNo= :X2"),
+             {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
+    MF->XChange_Room_Status(from, 2);
+    MF->XChange_Room_Status(to, 1);
+    // Receipts and refunds of earlier stays keep the room they were paid in.
+    db::Exec(
+        c, QStringLiteral("UPDATE Receipt SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
+        {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}, {QStringLiteral("X3"), pf}});
+    db::Exec(
+        c, QStringLiteral("UPDATE Paidout SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
+        {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}, {QStringLiteral("X3"), pf}});
+    db::Exec(c, QStringLiteral("UPDATE RoomBalance SET RoomNo= :X1 WHERE RoomNo= :X2"),
+             {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
+    db::Exec(c, QStringLiteral("UPDATE PortFolio SET RoomNo= :X1 WHERE RoomNo= :X2"),
+             {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
+    db::Exec(c,
+             QStringLiteral("insert into Changes (XDate,XTime,OperatorID,FromRoom,ToRoom,Reason)"
+                            "values(:X1, :X2, :X3, :X4, :X5,:X6)"),
+             {{QStringLiteral("X1"), Clock::Today()},
+              {QStringLiteral("X2"), Clock::TimeNow()},
+              {QStringLiteral("X3"), MF->OperatorIDNo},
+              {QStringLiteral("X4"), from},
+              {QStringLiteral("X5"), to},
+              {QStringLiteral("X6"), reason}});
+    t.commit();
+}
+
+// ---------------------------------------------------------------- guest move
+
+bool ROOM_IS_FULL(db::Connection& c, const QString& room) {
+    return db::Value(c, QStringLiteral("SELECT count(*) FROM TENANTD WHERE ROOMNO= :X1"),
+                     {{QStringLiteral("X1"), room}})
+               .AsInteger() >= 11;
+}
+
+StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, const QString& to) {
+    if (to.isEmpty())
+        return Refusal(QStringLiteral("يجب تحديد الغرفة المراد الانتقال اليها"),
+                       MsgIcon::Information, QStringLiteral("Edit1"));
+    if (ROOM_IS_FULL(c, to))
+        return Refusal(QStringLiteral("لايوجد مكان شاغر في هذه الغرفة"), MsgIcon::Information);
+    if (Room_Vacant(c, to))
+        return Refusal(QStringLiteral("هذا الغرفة  شاغرة"), MsgIcon::Error,
+                       QStringLiteral("Edit1"));
+    if (from == to)
+        return Refusal(QStringLiteral("الغرفة المنتقل منها هي نفس الغرفة المنتقل اليها"),
+                       MsgIcon::Information, QStringLiteral("E1"));
+    const qint64 guestParty =
+        db::Value(c, QStringLiteral("SELECT  AgencyID FROM TenantD WHERE ID= :x2"),
+                  {{QStringLiteral("x2"), guestId}})
+            .AsInteger();
+    const qint64 targetParty =
+        db::Value(c, QStringLiteral("SELECT  AgencyID FROM TenantD WHERE RoomNo= :x2 ORDER BY ID"),
+                  {{QStringLiteral("x2"), to}})
+            .AsInteger();
+    if (guestParty != targetParty)
+        return Refusal(QStringLiteral("لا يمكن نقل  شخص من  غرفة الى غرفة على حساب جهة اخرى"),
+                       MsgIcon::Error);
+    return {};
+}
+
+QString GuestMoveLockName(db::Connection& c) {
+    // Server lock names hold at most 64 characters.
+    QString name = QStringLiteral("quorvintale.guestmove.%1").arg(c.Database);
+    if (name.size() > 64)
+        name = QStringLiteral("quorvintale.guestmove.%1")
+                   .arg(QString::fromLatin1(
+                       QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
+                           .toHex()));
+    return name;
+}
+
+GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to) {
+    std::unique_ptr<db::NamedLock> lock;
+    try {
+        lock = std::make_unique<db::NamedLock>(c, GuestMoveLockName(c), 0);
+    } catch (const db::Error&) {
+        return GuestMoveResult::Busy;
+    }
+    if (db::Exists(c, QStringLiteral("Select * From temp"))) return GuestMoveResult::Busy;
+    if (db::Value(c, QStringLiteral("Select count(*) From TenantD Where ID= :X1"),
+                  {{QStringLiteral("X1"), guestId}})
+            .AsInteger() != 1)
+        return GuestMoveResult::NoGuest;
+
+    db::Transaction t(c);
+    db::Exec(
+        c,
+        QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From TenantD Where ID= :X1")
+            .arg(kTransitColumns),
+        {{QStringLiteral("X1"), guestId}});
+    if (!Room_In_Portfolio(c, to)) Add_Portfolio(c, to);
+    const int pf = Portfolio_PF(c, to);
+    const int persons = Guests_In_Room(c, to) + 1;
+    // The columns the transit row does not keep come from the guest's own row.
+    db::Exec(c,
+             QStringLiteral(
+                 "Insert into TenantD (TenantN, NationID, Passport, NationalID, BD, ETime, BP, "
+                 "Job, Address, EnterD, Gender, ShiftNo, ComeFrom, Invoce_No, ExitDate, "
+                 "GuestNotes, GuestType, Email, Goingto, AccNo, AgencyID, Phone, MotherName, "
+                 "Company, Blk, OpID, RoomNo, PF, Single, GStatus) "
+                 "Select t.TenantN, t.NationID, t.Passport, t.NationalID, t.BD, t.ETime, t.BP, "
+                 "t.Job, t.Address, t.EnterD, t.Gender, t.ShiftNo, t.ComeFrom, t.Invoce_No, "
+                 "t.ExitDate, t.GuestNotes, t.GuestType, t.Email, t.Goingto, t.AccNo, "
+                 "t.AgencyID, t.Phone, g.MotherName, g.Company, g.Blk, g.OpID, :X2, :X3, :X4, 0 "
+                 "From temp t, TenantD g Where g.ID= :X1"),
+             {{QStringLiteral("X1"), guestId},
+              {QStringLiteral("X2"), to},
+              {QStringLiteral("X3"), pf},
+              {QStringLiteral("X4"), persons}});
+    db::Exec(c, QStringLiteral("Delete From temp"));
+    db::Exec(c, QStringLiteral("Delete From TenantD Where ID= :X1"),
+             {{QStringLiteral("X1"), guestId}});
+    if (Guests_In_Room(c, from) == 1)
+        db::Exec(c, QStringLiteral("Update TenantD Set GStatus= :X1 Where RoomNo= :X2"),
+                 {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), from}});
+    t.commit();
+    return GuestMoveResult::Moved;
+}
+
+// ---------------------------------------------------------------- main guest
+
+QString MainGuestRoom(const QString& hotel, const QString& typed, const QString& current) {
+    const QString room = Room_Of_Entry(hotel, typed);
+    return room.isEmpty() ? current : room;
+}
+
+void MakeMainGuest(db::Connection& c, int guestId, const QString& room) {
+    db::Transaction t(c);
+    db::Exec(c, QStringLiteral("Update TenantD Set GStatus= :X1 Where ID= :X2"),
+             {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), guestId}});
+    db::Exec(
+        c, QStringLiteral("Update TenantD Set GStatus= :X1 Where RoomNo= :X3 and ID<> :X2"),
+        {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), guestId}, {QStringLiteral("X3"), room}});
+    t.commit();
+}

@@ -1,0 +1,138 @@
+#include "reception/TAssign_Rooms.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+#include "reception/RoomAllocation.h"
+
+TAssign_Rooms* Assign_Rooms = nullptr;
+
+namespace {
+const QString kShortDate = QStringLiteral("dd/MM/yyyy");
+}
+
+TAssign_Rooms::TAssign_Rooms(QWidget* owner)
+    : BookingListWindow(owner, "Assign_Rooms", QStringLiteral("تخصيص غرف للحجز"), true) {
+    Model->addColumn(QStringLiteral("ر. الحجز"), QStringLiteral("bookingNo"), 80);
+    Model->addColumn(QStringLiteral("ر. الحجز"), QStringLiteral("BookHeaderID"), 60);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 150);
+    Model->addColumn(QStringLiteral("نوع الغرفة"), QStringLiteral("RName"), 100);
+    Model->addColumn(QStringLiteral("الافراد"), QStringLiteral("PaxNo"), 50);
+    Model->addColumn(QStringLiteral("من تاريخ"), QStringLiteral("FromDate"), 80);
+    Model->addColumn(QStringLiteral("الليالي"), QStringLiteral("Nights"), 50);
+    Model->addColumn(QStringLiteral("الغرف"), QStringLiteral("RoomCount"), 50);
+    Model->addColumn(QStringLiteral("اسم الشخص"), QStringLiteral("BookerName"), 130);
+    Model->addColumn(QStringLiteral("الهاتف"), QStringLiteral("phone"), 90);
+    Model->addColumn(QStringLiteral("بريد الكتروني"), QStringLiteral("email"), 130);
+    Model->addColumn(QStringLiteral("ملاحظات"), QStringLiteral("Remarks"), 130);
+    Model->addColumn(QStringLiteral("حساب مؤقت"), QStringLiteral("MasterAcc"), 70);
+    Model->addColumn(QStringLiteral("ملاحظات غرف"), QStringLiteral("Notes"), 130);
+    DBGrid1->setObjectName(QStringLiteral("dbgrd1"));
+
+    edtBookHeaderID = Kit::NewEdit(this, "edtBookHeaderID");
+    edtDetailsID = Kit::NewEdit(this, "edtDetailsID");
+    edtAgencyName = Kit::NewEdit(this, "edtAgencyName");
+    edtFromDate = Kit::NewEdit(this, "edtFromDate");
+    edtRoomCount = Kit::NewEdit(this, "edtRoomCount");
+    edtNights = Kit::NewEdit(this, "edtNights");
+    edtRoomName = Kit::NewEdit(this, "edtRoomName");
+    edtRtypeID = Kit::NewEdit(this, "edtRtypeID");
+    for (QLineEdit* e : {edtBookHeaderID, edtDetailsID, edtAgencyName, edtFromDate, edtRoomCount,
+                         edtNights, edtRoomName, edtRtypeID})
+        e->setReadOnly(true);
+    edtDetailsID->hide();
+    edtRtypeID->hide();
+    edtRoomNo = Kit::NewEdit(this, "edtRoomNo", 10);
+    edtRoomNo->setProperty("ownEnter", true);
+    edtRoomNo->installEventFilter(this);
+    edtBookHeaderID->installEventFilter(this);
+    B4 = Kit::NewButton(this, "B4", QStringLiteral("تخصيص"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("رقم الحجز"), edtBookHeaderID);
+    form->addRow(QStringLiteral("الجهة"), edtAgencyName);
+    form->addRow(QStringLiteral("التاريخ"), edtFromDate);
+    form->addRow(QStringLiteral("عدد الغرف"), edtRoomCount);
+    form->addRow(QStringLiteral("عدد الليالي"), edtNights);
+    form->addRow(QStringLiteral("نوع الغرفة"), edtRoomName);
+    form->addRow(QStringLiteral("الغرفة"), edtRoomNo);
+    form->addRow(B4);
+    body->addLayout(form);
+    Kit::SetFocusOrder({DT1, DT2, B1, edtRoomNo, B4, BitBtn3, B2});
+    connect(edtRoomNo, &QLineEdit::editingFinished, this, &TAssign_Rooms::edtRoomNoExit);
+    connect(B4, &QPushButton::clicked, this, &TAssign_Rooms::B4Click);
+}
+
+QString TAssign_Rooms::listSql() const {
+    return QStringLiteral(
+               "SELECT b.bookingNo, a.BookHeaderID, d.RName, a.id,  a.RTypeid, a.RoomCount, "
+               "a.PaxNo, a.FromDate, a.Nights, a.Notes, b.Agencyid,c.Agency , b.Name BookerName, "
+               "b.phone, b.email, b.MasterAcc, b.Remarks ") +
+           QLatin1String(kBookingDetailsFrom) +
+           QStringLiteral(
+               "where b.Agencyid=c.ID and a.RTypeid = d.RType and a.BookHeaderID = "
+               "b.BookHeaderID  and   a.FromDate >= :FromDate and  a.FromDate <= :ToDate "
+               "order by a.BookHeaderID  asc");
+}
+
+bool TAssign_Rooms::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edtRoomNo && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            B4->setFocus();
+            return true;
+        }
+    }
+    if (watched == edtBookHeaderID && event->type() == QEvent::MouseButtonDblClick) B1Click();
+    return BookingListWindow::eventFilter(watched, event);
+}
+
+void TAssign_Rooms::GridDblClick(int row) {
+    if (row < 0 || row >= Model->rowCount()) return;
+    edtBookHeaderID->setText(Model->text(row, QStringLiteral("BookHeaderID")));
+    edtRoomCount->setText(Model->text(row, QStringLiteral("RoomCount")));
+    edtAgencyName->setText(Model->text(row, QStringLiteral("Agency")));
+    edtFromDate->setText(Model->text(row, QStringLiteral("FromDate")));
+    edtNights->setText(Model->text(row, QStringLiteral("Nights")));
+    edtRoomName->setText(Model->text(row, QStringLiteral("RName")));
+    edtDetailsID->setText(Model->text(row, QStringLiteral("id")));
+    edtRtypeID->setText(Model->text(row, QStringLiteral("RTypeid")));
+    edtRoomNo->setFocus();
+}
+
+void TAssign_Rooms::edtRoomNoExit() {
+    if (edtRoomNo->text().isEmpty() || Room_Exists(MF->MyConnection1, edtRoomNo->text())) return;
+    Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
+    edtRoomNo->setFocus();
+    edtRoomNo->selectAll();
+}
+
+void TAssign_Rooms::B4Click() {
+    AllocationEntry e;
+    e.bookHeaderId = edtBookHeaderID->text();
+    e.detailId = edtDetailsID->text().toInt();
+    e.roomCount = edtRoomCount->text();
+    e.nights = edtNights->text();
+    e.roomTypeName = edtRoomName->text();
+    e.roomTypeId = edtRtypeID->text();
+    e.firstNight = QDate::fromString(edtFromDate->text(), kShortDate);
+    e.room = edtRoomNo->text();
+    const AllocationResult r = AllocateRoom(
+        MF->MyConnection1, e, [](const QString& q) { return Messages::AskWarning(q); });
+    if (!r.message.isEmpty()) {
+        Messages::Box(r.message, r.icon);
+        if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();
+        return;
+    }
+    if (!r.saved) return;
+    Messages::Box(QStringLiteral("تم تخصيص هذه الغرفة بنجاح"), MsgIcon::Confirmation);
+    for (QLineEdit* f : findChildren<QLineEdit*>()) f->clear();
+    B1Click();
+}

@@ -1,0 +1,166 @@
+#include "reception/TCh_Person_Room.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+#include "reception/RoomMoves.h"
+
+TCh_Person_Room* Ch_Person_Room = nullptr;
+
+TCh_Person_Room::TCh_Person_Room(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+    setObjectName(QStringLiteral("Ch_Person_Room"));
+    setWindowTitle(QStringLiteral("نقل نزيل"));
+    setLayoutDirection(Qt::RightToLeft);
+    E1 = Kit::NewEdit(this, "E1", 10);
+    E2 = Kit::NewEdit(this, "E2");
+    E2->setReadOnly(true);
+    Edit1 = Kit::NewEdit(this, "Edit1", 10);
+    Model = new QueryModel(&Query1, this);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 220);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 100);
+    DB1 = new DbGrid(this);
+    DB1->setObjectName(QStringLiteral("DB1"));
+    DB1->setQueryModel(Model);
+    DB1->setEnabled(false);
+    B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
+    B2 = Kit::NewButton(this, "B2", QStringLiteral("نقل نزيل"));
+    sBitBtn3 = Kit::NewButton(this, "sBitBtn3", QStringLiteral("اغلاق"));
+
+    auto* from = new QHBoxLayout;
+    from->addWidget(E1);
+    from->addWidget(B1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("من الغرفة"), from);
+    form->addRow(DB1);
+    form->addRow(QStringLiteral("اسم النزيل"), E2);
+    form->addRow(QStringLiteral("الى الغرفة "), Edit1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(B2);
+    buttons->addWidget(sBitBtn3);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addLayout(buttons);
+    Kit::SetFocusOrder({E1, B1, DB1, E2, Edit1, B2, sBitBtn3});
+    for (QWidget* w :
+         {static_cast<QWidget*>(E1), static_cast<QWidget*>(E2), static_cast<QWidget*>(Edit1)}) {
+        w->setProperty("ownEnter", true);
+        w->installEventFilter(this);
+    }
+
+    connect(E1, &QLineEdit::editingFinished, this, &TCh_Person_Room::E1Exit);
+    connect(E1, &QLineEdit::textChanged, E2, &QLineEdit::clear);
+    connect(Edit1, &QLineEdit::editingFinished, this, &TCh_Person_Room::Edit1Exit);
+    connect(B1, &QPushButton::clicked, this, &TCh_Person_Room::B1Click);
+    connect(B2, &QPushButton::clicked, this, &TCh_Person_Room::B2Click);
+    connect(sBitBtn3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DB1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { DB1DblClick(index.row()); });
+}
+
+void TCh_Person_Room::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+bool TCh_Person_Room::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == E1) {
+                E1Exit();
+                B1Click();
+            } else {
+                if (watched == Edit1) Edit1Exit();
+                B2->setFocus();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCh_Person_Room::FormActivate() {
+    Query1.Close();
+    Model->refresh();
+    E1->setFocus();
+}
+
+void TCh_Person_Room::E1Exit() {
+    if (E1->text().isEmpty()) return;
+    E1->setText(E1->text().toUpper());
+    RmNo = E1->text();
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
+        Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
+        E1->setFocus();
+    }
+}
+
+void TCh_Person_Room::Edit1Exit() {
+    if (Edit1->text().isEmpty()) return;
+    Edit1->setText(Edit1->text().toUpper());
+    RmNo2 = Edit1->text();
+}
+
+void TCh_Person_Room::B1Click() {
+    db::Prepare(Query1, QStringLiteral("select * from TenantD where RoomNo= :X1 order by ID"),
+                {{QStringLiteral("X1"), E1->text()}});
+    Query1.Open();
+    Model->refresh();
+    GuestCount = Model->rowCount();
+    if (GuestCount > 0) {
+        DB1->setEnabled(true);
+        return;
+    }
+    Messages::Info(QStringLiteral("لا يوجد نزلاء بهذه الغرفة"));
+    DB1->setEnabled(false);
+    E1->setFocus();
+}
+
+void TCh_Person_Room::DB1DblClick(int row) {
+    if (row < 0 || row >= Model->rowCount()) return;
+    if (GuestCount == 1) {
+        Messages::Error(QStringLiteral("لا يمكن نقل نزيل واحد بالغرفة من هذا النموذج"));
+        return;
+    }
+    GuestID = Model->text(row, QStringLiteral("ID")).toInt();
+    E2->setText(Model->text(row, QStringLiteral("TenantN")));
+    Edit1->setFocus();
+}
+
+void TCh_Person_Room::B2Click() {
+    db::Connection& c = MF->MyConnection1;
+    const QString from = E1->text();
+    const QString to = Edit1->text().toUpper();
+    const StayRefusal refusal = CheckGuestMove(c, GuestID, from, to);
+    if (refusal.refused()) {
+        Messages::Box(refusal.message, refusal.icon);
+        if (refusal.focus == QLatin1String("Edit1")) Edit1->setFocus();
+        if (refusal.focus == QLatin1String("E1")) E1->setFocus();
+        return;
+    }
+    switch (MoveGuest(c, GuestID, from, to)) {
+        case GuestMoveResult::Busy:
+            Messages::Warning(QStringLiteral("لا يمكن نقل أكثر من نزيل في نفس الوقت"));
+            return;
+        case GuestMoveResult::NoGuest:
+            return;
+        case GuestMoveResult::Moved:
+            break;
+    }
+    Messages::Box(QStringLiteral("تمت عملية النقل بنجاح"), MsgIcon::Confirmation);
+    Register_Operation(c, QStringLiteral("نقل نزيل "), QStringLiteral("الى غرفة رقم") + to, from,
+                       0);
+    B1Click();
+    Edit1->clear();
+    E2->clear();
+    E1->setFocus();
+}

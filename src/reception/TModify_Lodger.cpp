@@ -1,0 +1,342 @@
+#include "reception/TModify_Lodger.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include "core/Functions.h"
+#include "core/GridCtrlDelete.h"
+#include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+
+TModify_Lodger* Modify_Lodger = nullptr;
+
+namespace {
+const QString kShortDate = QStringLiteral("dd/MM/yyyy");
+}
+
+TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->MyConnection1) {
+    setObjectName(QStringLiteral("Modify_Lodger"));
+    setWindowTitle(QStringLiteral("تعديل بيانات نزيل"));
+    setLayoutDirection(Qt::RightToLeft);
+    Edit2 = Kit::NewDigitsEdit(this, "Edit2");
+    Edit3 = Kit::NewEdit(this, "Edit3");
+    Edit3->hide();
+    e3 = Kit::NewEdit(this, "e3");
+    edtPF = Kit::NewEdit(this, "edtPF");
+    edtInvoiceNo = Kit::NewEdit(this, "edtInvoiceNo");
+    for (QLineEdit* shown : {e3, edtPF, edtInvoiceNo}) shown->setReadOnly(true);
+    e1 = Kit::NewEdit(this, "e1", 100);
+    CB11 = Kit::NewCombo(this, "CB11");
+    cb1 = Kit::NewCombo(this, "cb1");
+    ComboBox1 = Kit::NewCombo(this, "ComboBox1");
+    ComboBox1->addItems({QStringLiteral("ذكر"), QStringLiteral("انثى")});
+    DTP3 = Kit::NewDate(this, "DTP3");
+    e2 = Kit::NewEdit(this, "e2", 30);
+    Edit8 = Kit::NewEdit(this, "Edit8", 30);
+    e8 = Kit::NewEdit(this, "e8", 50);
+    e7 = Kit::NewEdit(this, "e7", 50);
+    Edit1 = Kit::NewEdit(this, "Edit1", 50);
+    Edit5 = Kit::NewEdit(this, "Edit5", 50);
+    Edit6 = Kit::NewEdit(this, "Edit6", 100);
+    e9 = Kit::NewEdit(this, "e9", 100);
+    CCBB1 = Kit::NewCombo(this, "CCBB1");
+    CCBB1->setEditable(false);
+    CCBB1->addItems({QStringLiteral("نزلاء"), QStringLiteral("ادارة الفندق")});
+    Edit9 = Kit::NewDigitsEdit(this, "Edit9");
+    EE6 = Kit::NewDigitsEdit(this, "EE6");
+    E6 = Kit::NewEdit(this, "E6");
+    E6->setReadOnly(true);
+    edtMotherName = Kit::NewEdit(this, "edtMotherName", 30);
+    Edit4 = Kit::NewEdit(this, "Edit4", 255);
+    Edit7 = Kit::NewEdit(this, "Edit7", 100);
+    edtphone = Kit::NewEdit(this, "edtphone", 30);
+    DT1 = Kit::NewDate(this, "DT1");
+    DTP2 = new QTimeEdit(this);
+    DTP2->setObjectName(QStringLiteral("DTP2"));
+    DTP2->setEnabled(false);
+    DT2 = Kit::NewDate(this, "DT2");
+    RG = new QButtonGroup(this);
+    auto* rooms = new QHBoxLayout;
+    const QStringList kinds = {QStringLiteral("فردية"), QStringLiteral("زوجية"),
+                               QStringLiteral("ثلاثية"), QStringLiteral("رباعية")};
+    for (int i = 0; i < kinds.size(); ++i) {
+        auto* b = new QRadioButton(kinds[i], this);
+        RG->addButton(b, i);
+        rooms->addWidget(b);
+    }
+    B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
+    B2 = Kit::NewButton(this, "B2", QStringLiteral("تعديل"));
+    btnClear = Kit::NewButton(this, "btnClear", QStringLiteral("تراجع"));
+    BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("اغلاق"));
+    Model = new QueryModel(&MyQuery1, this);
+    Model->addColumn(QStringLiteral("الرقم الآلي"), QStringLiteral("ID"), 70);
+    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("agency"), 140);
+    DBGrid1 = new DbGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setQueryModel(Model);
+    GridCtrlDelete::Install(DBGrid1);
+
+    auto* nation = new QHBoxLayout;
+    nation->addWidget(CB11);
+    nation->addWidget(cb1);
+    auto* party = new QHBoxLayout;
+    party->addWidget(EE6);
+    party->addWidget(E6);
+    auto* number = new QHBoxLayout;
+    number->addWidget(Edit2);
+    number->addWidget(B1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("الرقم الآلي"), number);
+    form->addRow(QStringLiteral("رقم الغرفة"), e3);
+    form->addRow(QStringLiteral("رقم النزيل"), edtPF);
+    form->addRow(QStringLiteral("ر. الفاتورة"), edtInvoiceNo);
+    form->addRow(QStringLiteral("اسـم النزيـل"), e1);
+    form->addRow(QStringLiteral("الجنسيــــــة"), nation);
+    form->addRow(QStringLiteral("الجنــــــس"), ComboBox1);
+    form->addRow(QStringLiteral("تاريخ الميلاد"), DTP3);
+    form->addRow(QStringLiteral("رقـم الجـواز"), e2);
+    form->addRow(QStringLiteral("الرقم الوطني"), Edit8);
+    form->addRow(QStringLiteral("المهنــــــــــة"), e8);
+    form->addRow(QStringLiteral("مكان الميلاد"), e7);
+    form->addRow(QStringLiteral("قــــادم مــــن"), Edit1);
+    form->addRow(QStringLiteral("متجـــه الى"), Edit5);
+    form->addRow(QStringLiteral("بريد الكتروني"), Edit6);
+    form->addRow(QStringLiteral("العنــــــــوان"), e9);
+    form->addRow(QStringLiteral("نوع التسكين"), CCBB1);
+    form->addRow(QStringLiteral("حساب مؤقت"), Edit9);
+    form->addRow(QStringLiteral("طريقة الدفع"), party);
+    form->addRow(QStringLiteral("اسم الام"), edtMotherName);
+    form->addRow(QStringLiteral("ملاحظـــــات"), Edit4);
+    form->addRow(QStringLiteral("الجهة التابع لها"), Edit7);
+    form->addRow(QStringLiteral("رقم الهاتف"), edtphone);
+    form->addRow(QStringLiteral("تاريخ الدخول"), DT1);
+    form->addRow(QStringLiteral("وقت الدخول"), DTP2);
+    form->addRow(QStringLiteral("تاريخ المغادرة"), DT2);
+    form->addRow(rooms);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {B2, btnClear, BitBtn1}) buttons->addWidget(b);
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addLayout(buttons);
+    auto* lay = new QHBoxLayout(this);
+    lay->addLayout(left);
+    lay->addWidget(DBGrid1);
+    Kit::SetFocusOrder({Edit2, B1,    e1,    cb1,   ComboBox1,     DTP3,   e2,
+                        Edit8, e8,    e7,    Edit1, Edit5,         Edit6,  e9,
+                        E6,    Edit9, Edit4, EE6,   edtMotherName, Edit7,  edtphone,
+                        DT1,   DT2,   CCBB1, B2,    btnClear,      BitBtn1});
+
+    connect(CB11, qOverload<int>(&QComboBox::activated), cb1, &QComboBox::setCurrentIndex);
+    connect(cb1, qOverload<int>(&QComboBox::activated), CB11, &QComboBox::setCurrentIndex);
+    connect(CB11->lineEdit(), &QLineEdit::editingFinished, this, &TModify_Lodger::CB11Exit);
+    connect(EE6, &QLineEdit::textEdited, E6, &QLineEdit::clear);
+    connect(EE6, &QLineEdit::editingFinished, this, &TModify_Lodger::EE6Exit);
+    connect(Edit9, &QLineEdit::editingFinished, this, &TModify_Lodger::Edit9Exit);
+    connect(B1, &QPushButton::clicked, this, &TModify_Lodger::B1Click);
+    connect(B2, &QPushButton::clicked, this, &TModify_Lodger::B2Click);
+    connect(btnClear, &QPushButton::clicked, this, &TModify_Lodger::btnClearClick);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+        MyQuery1.Close();
+        reject();
+    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { DBGrid1DblClick(index.row()); });
+}
+
+void TModify_Lodger::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TModify_Lodger::FormActivate() {
+    for (QLineEdit* e : {e1, e2, e3, e7, e8, e9, E6, Edit7}) e->clear();
+    Kit::Unselect(cb1);
+    RG->setExclusive(false);
+    for (auto* b : RG->buttons()) b->setChecked(false);
+    RG->setExclusive(true);
+    const QDate business = MF->ToDaySystemDate.date();
+    DT1->setDate(business);
+    DT2->setDate(business);
+    DTP3->setDate(business);
+    DTP2->setTime(Clock::TimeNow());
+    Fill_Nations(MF->MyConnection1, CB11, cb1);
+    db::Prepare(MyQuery1, QStringLiteral("Select a.ID, cast(a.RoomNo as signed) as RoomNo, "
+                                         "a.TenantN, b.agency From TenantD a inner join "
+                                         "Agency_Info b on a.agencyID=b.ID "
+                                         "Order By cast(a.RoomNo as signed) "));
+    MyQuery1.Open();
+    Model->refresh();
+    Edit2->setFocus();
+}
+
+void TModify_Lodger::btnClearClick() {
+    for (QLineEdit* e : {edtInvoiceNo, edtPF, Edit3,         e1,      e2,    e3,    e7,    e8,
+                         e9,           Edit1, Edit4,         Edit5,   Edit6, Edit7, Edit9, E6,
+                         EE6,          Edit8, edtMotherName, edtphone})
+        e->clear();
+    for (QComboBox* c : {cb1, CB11, ComboBox1}) Kit::Unselect(c);
+    CCBB1->setCurrentIndex(-1);
+    RG->setExclusive(false);
+    for (auto* b : RG->buttons()) b->setChecked(false);
+    RG->setExclusive(true);
+    DTP3->setDate(MF->ToDaySystemDate.date());
+    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(Clock::Today());
+    DTP2->setTime(Clock::TimeNow());
+    Kept = GuestData();
+    Edit2->setFocus();
+}
+
+void TModify_Lodger::fill(const LoadedGuest& g) {
+    const GuestData& d = g.data;
+    Edit3->setText(Edit2->text());
+    e3->setText(g.room);
+    edtPF->setText(QString::number(g.pf));
+    edtInvoiceNo->setText(QString::number(g.invoiceNo));
+    e1->setText(d.name);
+    CB11->setCurrentIndex(CB11->findText(d.nationId));
+    if (CB11->currentIndex() < 0) CB11->setEditText(d.nationId);
+    cb1->setCurrentIndex(cb1->findText(d.nationName));
+    if (cb1->currentIndex() < 0) cb1->setEditText(d.nationName);
+    ComboBox1->setCurrentIndex(ComboBox1->findText(d.gender));
+    if (ComboBox1->currentIndex() < 0) ComboBox1->setEditText(d.gender);
+    QDate birth = QDate::fromString(d.birthDate, kShortDate);
+    if (!birth.isValid()) birth = QDate::fromString(d.birthDate, QStringLiteral("d/M/yyyy"));
+    DTP3->setDate(birth);
+    e2->setText(d.passport);
+    Edit8->setText(d.nationalId);
+    e8->setText(d.job);
+    e7->setText(d.birthPlace);
+    Edit1->setText(d.comeFrom);
+    Edit5->setText(d.goingTo);
+    Edit6->setText(d.email);
+    e9->setText(d.address);
+    CCBB1->setCurrentIndex(d.guestType == 0 || d.guestType == 1 ? d.guestType : -1);
+    Edit9->setText(d.accNo);
+    EE6->setText(d.agencyId);
+    E6->setText(d.agencyName);
+    edtMotherName->setText(d.motherName);
+    Edit4->setText(d.notes);
+    Edit7->setText(d.company);
+    edtphone->setText(d.phone);
+    DT1->setDate(d.enterDate);
+    DT2->setDate(d.exitDate);
+    if (d.single >= 1 && d.single <= 4) RG->button(d.single - 1)->setChecked(true);
+    Kept = d;
+}
+
+void TModify_Lodger::B1Click() {
+    if (Edit2->text().isEmpty()) return;
+    btnClearClick();
+    db::Connection& c = MF->MyConnection1;
+    // A guest whose stored data cannot be read leaves the window empty, so
+    // that no save writes half-filled fields over the row.
+    LoadedGuest g;
+    try {
+        g = LoadGuest(c, Edit2->text().toInt());
+    } catch (...) {
+        btnClearClick();
+        throw;
+    }
+    if (!g.found) {
+        Messages::Error(QStringLiteral("لا يوجد نزيل بهذا الرقم"));
+        btnClearClick();
+        Edit2->setFocus();
+        return;
+    }
+    fill(g);
+    Register_Operation(c, QStringLiteral("عرض بيانات نزيل للتعديل"), Edit2->text(), g.room, g.pf);
+}
+
+void TModify_Lodger::DBGrid1DblClick(int row) {
+    if (row < 0 || row >= Model->rowCount()) return;
+    Edit2->setText(Model->text(row, QStringLiteral("ID")));
+    B1Click();
+}
+
+void TModify_Lodger::CB11Exit() {
+    if (CB11->currentText().isEmpty())
+        cb1->setCurrentIndex(-1);
+    else
+        cb1->setEditText(Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
+}
+
+void TModify_Lodger::EE6Exit() {
+    if (EE6->text().isEmpty()) return;
+    E6->setText(Active_Agency_Name(MF->MyConnection1, EE6->text().toInt()));
+    if (E6->text().isEmpty()) {
+        Messages::Error(QStringLiteral("لا توجد شركة بهذا الاسم، او ان حساب الجهة مقفل"));
+        E6->setFocus();
+    }
+}
+
+void TModify_Lodger::Edit9Exit() {
+    const QString typed = Edit9->text();
+    if (typed.isEmpty() || typed == QLatin1String("0")) return;
+    db::Connection& c = MF->MyConnection1;
+    if (!Is_Open_MasterNo(c, typed)) {
+        const QString none = QStringLiteral("لا يوجد حساب مؤقت بهذا الرقم");
+        Messages::Error(none);
+        Edit9->setToolTip(none);
+        Edit9->setFocus();
+        return;
+    }
+    Edit9->setToolTip(db::Value(c, QStringLiteral("Select TenantN From TenantD Where RoomNo= :X1"),
+                                {{QStringLiteral("X1"), typed.toInt()}})
+                          .AsString());
+}
+
+GuestData TModify_Lodger::Current() const {
+    GuestData d;
+    d.name = e1->text();
+    d.nationId = CB11->currentText();
+    d.nationName = cb1->currentText();
+    d.gender = ComboBox1->currentText();
+    d.birthDate = DTP3->date().toString(kShortDate);
+    d.passport = e2->text();
+    d.nationalId = Edit8->text();
+    d.job = e8->text();
+    d.birthPlace = e7->text();
+    d.comeFrom = Edit1->text();
+    d.goingTo = Edit5->text();
+    d.email = Edit6->text();
+    d.address = e9->text();
+    d.guestType = CCBB1->currentIndex() < 0 ? 0 : CCBB1->currentIndex();
+    d.accNo = Edit9->text();
+    d.agencyId = EE6->text();
+    d.agencyName = E6->text();
+    d.motherName = edtMotherName->text();
+    d.notes = Edit4->text();
+    d.company = Edit7->text();
+    d.phone = edtphone->text();
+    d.enterDate = DT1->date();
+    d.exitDate = DT2->date();
+    d.single = RG->checkedId() < 0 ? 0 : RG->checkedId() + 1;
+    return d;
+}
+
+void TModify_Lodger::B2Click() {
+    if (Edit2->text().isEmpty()) return;
+    const GuestSaveResult r = SaveGuest(MF->MyConnection1, Edit3->text().toInt(), e3->text(), Kept,
+                                        Current(), [this] { return Confirm_Operator(this); });
+    if (!r.message.isEmpty()) {
+        Messages::Error(r.message);
+        if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();
+        return;
+    }
+    if (r.saved) btnClearClick();
+}

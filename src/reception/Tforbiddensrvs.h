@@ -1,0 +1,61 @@
+#pragma once
+// "الخدمات المحظورة للجهات": services a paying party does not pay for, with
+// a maximum daily amount, kept per party. The rows are stored, listed and
+// printed; no posting reads the per-party rows.
+#include <QDialog>
+
+#include "platform/Database.h"
+#include "platform/Money.h"
+
+class DbGrid;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QueryModel;
+
+struct PartyLimit {
+    int agencyId = 0;
+    QString agencyName;
+    int servCode = 0;
+    QString servName;
+    Money maxAmount;
+};
+
+// The `sn` of a row of the party and service (per party or per invoice); 0
+// when there is none.
+int Party_Limit_Sn(db::Connection& c, int agencyId, int servCode);
+// Writes the per-party row and its log row.
+void Add_Party_Limit(db::Connection& c, const PartyLimit& l);
+// Deletes the row `sn` and writes its log row.
+void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l);
+
+class Tforbiddensrvs : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Tforbiddensrvs(QWidget* owner = nullptr);
+
+    QComboBox* cbbAgencyid = nullptr;
+    QComboBox* cbbAgencyName = nullptr;  // "اسم الجهـــة"
+    QComboBox* cbbSrvsCode = nullptr;
+    QComboBox* cbbSrvsName = nullptr;   // "مركز الخدمة"
+    QLineEdit* edtMaxAmount = nullptr;  // "الحد الاقصى"
+    QPushButton* btnSave = nullptr;     // "حفظ"
+    QPushButton* btnPrint = nullptr;    // "طباعة"
+    QPushButton* btnClose = nullptr;    // "اغلاق"
+    DbGrid* DBGrid1 = nullptr;
+    QueryModel* Model = nullptr;
+
+    void FormActivate();
+    void btnSaveClick();
+    void DBGrid1DblClick(int row);
+    void btnPrintClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void reload();
+    db::Query Query1;
+};
+
+extern Tforbiddensrvs* forbiddensrvs;

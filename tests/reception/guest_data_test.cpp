@@ -1,0 +1,293 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "DemoDesk.h"
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "reception/GuestDataSave.h"
+#include "reception/TModify_Lodger.h"
+
+// Correcting a guest's data on the demo hotel at 17:00 on 10/03/2025. Room
+// 101 holds the stay of folio 300: Salem (ID 1, every column filled) and
+// Huda (ID 2); room 102 another cash stay (folio 301).
+namespace {
+
+const QStringList kTables = {"TenantD", "Traceop"};
+
+}  // namespace
+
+class GuestDataTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    int confirmations = 0;
+
+    void exec(const QString& sql) { desk.check->ExecSQL(sql); }
+    QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
+    QStringList snapshot() {
+        QStringList all;
+        for (const QString& t : kTables) all << t << rows("SELECT * FROM " + t + " ORDER BY 1");
+        return all;
+    }
+    std::function<int()> operatorOk() {
+        return [this] {
+            ++confirmations;
+            return 2;
+        };
+    }
+    QVariantMap logRow(int sn, const QString& operation, const QString& details) {
+        return {{"SN", QString::number(sn)},
+                {"Operator", "admin"},
+                {"XDate", "2025-03-10"},
+                {"XTime", "17:00:00"},
+                {"Operation", operation},
+                {"Details", details},
+                {"PC", "DESK1"},
+                {"RoomNo", "101"},
+                {"PF", "0"}};
+    }
+    GuestData loaded(int id = 1) { return LoadGuest(MF->MyConnection1, id).data; }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void init() {
+        desk.open();
+        confirmations = 0;
+        Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(17, 0, 0)));
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
+            "EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, Job, Address, "
+            "ComeFrom, Goingto, Email, Company, GuestNotes, GuestType, GStatus, Single, ShiftNo, "
+            "OpID, Phone, MotherName) VALUES "
+            "(1, 'Salem', '101', 300, 30, 0, 0, 1, '2025-03-08', '13:45:00', '2025-03-12', "
+            "'17/05/1980', 'Sirte', 'LY4455', '11980', 'ذكر', 'Engineer', 'Benghazi', "
+            "'Misrata', 'Tobruk', 's@x.ly', 'Brega', 'quiet', 0, 1, 2, 4, 6, '0912', 'Fatima'), "
+            "(2, 'Huda', '101', 300, 30, 0, 0, 1, '2025-03-08', NULL, '2025-03-12', "
+            "'01/01/1990', '', '', '', 'انثى', '', '', '', '', '', '', '', 0, 0, 2, 4, 2, '', ''), "
+            "(3, 'Omar', '102', 301, 31, 0, 0, 1, '2025-03-09', NULL, '2025-03-11', "
+            "'02/02/1970', '', '', '', 'ذكر', '', '', '', '', '', '', '', 0, 1, 1, 4, 2, '', '')");
+    }
+
+    // A new paying party reaches every guest of the stay and no other; the
+    // changed passport is its own column write with its log row.
+    void aPartyChangeReachesTheWholeStay() {
+        const GuestData kept = loaded();
+        QCOMPARE(kept.agencyName, QString("نقدي"));
+        GuestData now = kept;
+        now.agencyId = "2";
+        now.agencyName = "وكالة السفر الدولية";
+        now.passport = "LY9999";
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
+        QVariantMap huda = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2");
+        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3");
+        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk());
+        QVERIFY(r.saved);
+        QCOMPARE(confirmations, 1);
+        salem["AgencyID"] = "2";
+        salem["Passport"] = "LY9999";
+        huda["AgencyID"] = "2";
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3"), omar);
+        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"2"});
+        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 1"),
+                   logRow(1, "تعديل طريقة الدفع", "نقدي => وكالة السفر الدولية"));
+        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
+                   logRow(2, "تعديل رقم الجواز", "LY4455 => LY9999"));
+    }
+
+    // One changed field: one log row with old and new value; the arrival
+    // date is written without a log row; nothing changed: no log row.
+    void oneLogRowPerChangedField_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("name") << "name"
+                              << "Salim"
+                              << "TenantN"
+                              << "Salim"
+                              << "تعديل اسم النزيل"
+                              << "Salem => Salim";
+        QTest::newRow("occupancy") << "single"
+                                   << "3"
+                                   << "Single"
+                                   << "3"
+                                   << "تعديل نوع الغرفة"
+                                   << "2 => 3";
+        QTest::newRow("temporary account 0") << "accNo"
+                                             << ""
+                                             << "AccNo"
+                                             << "0"
+                                             << "تعديل رقم الماستر"
+                                             << "0 => ";
+        QTest::newRow("phone") << "phone"
+                               << "0944"
+                               << "Phone"
+                               << "0944"
+                               << "تعديل رقم الهاتف"
+                               << "0912 => 0944";
+        QTest::newRow("departure") << "exit"
+                                   << "2025-03-14"
+                                   << "ExitDate"
+                                   << "2025-03-14"
+                                   << "تعديل تاريخ المغادرة"
+                                   << "12/03/2025 => 14/03/2025";
+        QTest::newRow("arrival, no log") << "enter"
+                                         << "2025-03-07"
+                                         << "EnterD"
+                                         << "2025-03-07"
+                                         << ""
+                                         << "";
+    }
+    void oneLogRowPerChangedField() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(QString, operation);
+        QFETCH(QString, details);
+        const GuestData kept = loaded();
+        GuestData now = kept;
+        if (field == "name") now.name = value;
+        if (field == "single") now.single = value.toInt();
+        if (field == "accNo") now.accNo = value;
+        if (field == "phone") now.phone = value;
+        if (field == "exit") now.exitDate = QDate::fromString(value, Qt::ISODate);
+        if (field == "enter") now.enterDate = QDate::fromString(value, Qt::ISODate);
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
+        const QVariantMap huda = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2");
+        QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
+        if (!column.isEmpty()) salem[column] = stored;
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2"), huda);
+        if (operation.isEmpty()) {
+            QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        } else {
+            QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"1"});
+            compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+                       logRow(1, operation, details));
+        }
+    }
+
+    // A birth date stored without leading zeros is the same date written
+    // differently: it counts as changed and is rewritten.
+    void aBirthDateWithoutLeadingZerosCountsAsChanged() {
+        exec("UPDATE TenantD SET BD = '7/5/1980' WHERE ID = 1");
+        const GuestData kept = loaded();
+        GuestData now = kept;
+        now.birthDate = "07/05/1980";
+        QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
+        QCOMPARE(rows("SELECT BD FROM TenantD WHERE ID = 1"), QStringList{"07/05/1980"});
+        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+                   logRow(1, "تعديل تاريخ الميلاد", "7/5/1980 => 07/05/1980"));
+    }
+
+    // The checks in order; each writes nothing. A refused operator too.
+    void refusals_data() {
+        QTest::addColumn<QString>("nationId");
+        QTest::addColumn<QString>("agencyId");
+        QTest::addColumn<QString>("agencyName");
+        QTest::addColumn<int>("operatorId");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("no nationality") << ""
+                                        << "0"
+                                        << "نقدي" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0;
+        QTest::newRow("no party") << "1"
+                                  << "0"
+                                  << "" << 2 << "يجب تحديد طريقة الدفع بصورة صحيحة" << 0;
+        QTest::newRow("unknown party")
+            << "1"
+            << "9"
+            << "جهة اخرى" << 2 << "لا توجد شركة بهذا الاسم، الرجاء التأكد من الاسم بصورة صحيحة"
+            << 0;
+        QTest::newRow("operator refused") << "1"
+                                          << "0"
+                                          << "نقدي" << 0 << "لا يوجد مشغل بهذا الرقم" << 1;
+        QTest::newRow("nationality before party")
+            << ""
+            << ""
+            << "" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0;
+    }
+    void refusals() {
+        QFETCH(QString, nationId);
+        QFETCH(QString, agencyId);
+        QFETCH(QString, agencyName);
+        QFETCH(int, operatorId);
+        QFETCH(QString, message);
+        QFETCH(int, asked);
+        const GuestData kept = loaded();
+        GuestData now = kept;
+        now.name = "Changed";
+        now.nationId = nationId;
+        now.agencyId = agencyId;
+        now.agencyName = agencyName;
+        const QStringList before = snapshot();
+        int calls = 0;
+        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, [&] {
+            ++calls;
+            return operatorId;
+        });
+        QVERIFY(!r.saved);
+        QCOMPARE(r.message, message);
+        QCOMPARE(calls, asked);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Through the window: a load writes its log row; an unreadable stored
+    // birth date leaves nothing loaded, so the save does nothing.
+    void theWindowLoadsAndSaves() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) {
+            if (auto* edit = d.findChild<QLineEdit*>()) edit->setText("x");
+            return int(QDialog::Rejected);
+        };
+        TModify_Lodger w;
+        w.show();
+        w.Edit2->setText("1");
+        w.B1Click();
+        QCOMPARE(w.e1->text(), QString("Salem"));
+        QCOMPARE(w.e3->text(), QString("101"));
+        QCOMPARE(w.DTP3->date(), QDate(1980, 5, 17));
+        QCOMPARE(w.E6->text(), QString("نقدي"));
+        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+                   {{"SN", "1"},
+                    {"Operator", "admin"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "17:00:00"},
+                    {"Operation", "عرض بيانات نزيل للتعديل"},
+                    {"Details", "1"},
+                    {"PC", "DESK1"},
+                    {"RoomNo", "101"},
+                    {"PF", "300"}});
+
+        exec("UPDATE TenantD SET BD = 'unknown' WHERE ID = 2");
+        const QStringList before = snapshot();
+        w.Edit2->setText("2");
+        QVERIFY_THROWS_EXCEPTION(db::Error, w.B1Click());
+        QVERIFY(w.e1->text().isEmpty());
+        QVERIFY(w.Edit3->text().isEmpty());
+        w.B2Click();
+        QCOMPARE(forms.opened, QStringList());
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+};
+
+QTEST_MAIN(GuestDataTest)
+#include "guest_data_test.moc"

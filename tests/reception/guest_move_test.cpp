@@ -1,0 +1,290 @@
+#include <QLineEdit>
+#include <QtTest>
+
+#include "DemoDesk.h"
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "reception/RoomMoves.h"
+#include "reception/TCh_Person_Room.h"
+#include "reception/TMainGuestChange.h"
+
+// Moving one guest between occupied rooms, and choosing a room's main guest,
+// on the demo hotel at 16:00 on 10/03/2025:
+//   101 (folio 300, cash): Badr, the main guest, with every column filled,
+//        and Amal;
+//   102 (folio 301, cash): Carim alone;
+//   103 (folio 302): Dina, paid by agency 2.
+namespace {
+
+const QStringList kTables = {"TenantD", "temp", "Portfolio", "NewDaily", "Traceop", "Status"};
+const char* kNoTarget = "يجب تحديد الغرفة المراد الانتقال اليها";
+const char* kFull = "لايوجد مكان شاغر في هذه الغرفة";
+const char* kVacant = "هذا الغرفة  شاغرة";
+const char* kSame = "الغرفة المنتقل منها هي نفس الغرفة المنتقل اليها";
+const char* kOtherParty = "لا يمكن نقل  شخص من  غرفة الى غرفة على حساب جهة اخرى";
+const char* kBusy = "لا يمكن نقل أكثر من نزيل في نفس الوقت";
+
+}  // namespace
+
+class GuestMoveTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+
+    void exec(const QString& sql) { desk.check->ExecSQL(sql); }
+    QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
+    QStringList snapshot() {
+        QStringList all;
+        for (const QString& t : kTables) all << t << rows("SELECT * FROM " + t + " ORDER BY 1, 2");
+        return all;
+    }
+    // Adds `count` guests of `party` to `room`.
+    void fill(const QString& room, int count, int party = 0) {
+        for (int i = 0; i < count; ++i)
+            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, AgencyID) "
+                         "VALUES ('Guest%1', '%2', 500, %3)")
+                     .arg(i)
+                     .arg(room)
+                     .arg(party));
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void init() {
+        desk.open();
+        Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(16, 0, 0)));
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
+            "EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, Job, Address, "
+            "ComeFrom, Goingto, Email, Company, GuestNotes, GuestType, GStatus, Single, ShiftNo, "
+            "OpID, Phone, MotherName, Blk) VALUES "
+            "(1, 'Badr', '101', 300, 30, 7001, 0, 3, '2025-03-08', '13:45:00', '2025-03-12', "
+            "'17/05/1980', 'Sirte', 'LY4455', '11980', 'M', 'Engineer', 'Benghazi', 'Misrata', "
+            "'Tobruk', 'b@x.ly', 'Brega', 'quiet', 1, 1, 2, 4, 6, '0912223344', 'Fatima', 1), "
+            "(2, 'Amal', '101', 300, 30, 0, 0, 0, '2025-03-08', NULL, NULL, '', '', '', '', '', "
+            "'', '', '', '', '', '', '', 0, 0, 2, 4, 2, '', '', 0)");
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
+            "VALUES (3, 'Carim', '102', 301, 31, 0, 1, 1), (4, 'Dina', '103', 302, 32, 2, 1, 1)");
+        exec("INSERT INTO Portfolio (PF, RoomNo) VALUES (300, '101'), (301, '102'), (302, '103')");
+        exec("UPDATE Status SET Status = 1 WHERE Room IN ('101', '102', '103')");
+    }
+
+    // The new row carries the guest's columns, takes the target's folio and
+    // head count, and the guest left behind becomes main guest.
+    void movesTheGuestThroughTheWindow() {
+        QVariantMap expected = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
+        const QVariantMap carim = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3");
+        MessageRecorder msgs;
+        TCh_Person_Room w;
+        w.show();
+        w.E1->setText("101");
+        w.E1Exit();
+        w.B1Click();
+        QCOMPARE(w.GuestCount, 2);
+        w.DB1DblClick(0);
+        QCOMPARE(w.E2->text(), QString("Badr"));
+        w.Edit1->setText("102");
+        w.Edit1Exit();
+        w.B2Click();
+        QCOMPARE(msgs.texts(), QStringList{"تمت عملية النقل بنجاح"});
+        QCOMPARE(msgs.records.last().icon, MsgIcon::Confirmation);
+
+        const QVariantMap moved =
+            readRow(*desk.check, "SELECT * FROM TenantD WHERE TenantN = 'Badr'");
+        expected["ID"] = moved["ID"];
+        QVERIFY(moved["ID"].toInt() > 4);
+        expected["RoomNo"] = "102";
+        expected["PF"] = "301";
+        expected["Single"] = "2";
+        expected["GStatus"] = "0";
+        compareRow(moved, expected);
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3"), carim);
+        QCOMPARE(rows("SELECT ID, RoomNo, GStatus, Single FROM TenantD WHERE ID IN (1, 2)"),
+                 QStringList{"2|101|1|2"});
+        QCOMPARE(rows("SELECT count(*) FROM temp"), QStringList{"0"});
+        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+                 QStringList({"300|101", "301|102", "302|103"}));
+        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"), {{"SN", "1"},
+                                                                   {"Operator", "admin"},
+                                                                   {"XDate", "2025-03-10"},
+                                                                   {"XTime", "16:00:00"},
+                                                                   {"Operation", "نقل نزيل "},
+                                                                   {"Details", "الى غرفة رقم102"},
+                                                                   {"PC", "DESK1"},
+                                                                   {"RoomNo", "101"},
+                                                                   {"PF", "0"}});
+        // The room left is listed again; the fields are cleared.
+        QCOMPARE(w.GuestCount, 1);
+        QVERIFY(w.E2->text().isEmpty() && w.Edit1->text().isEmpty());
+    }
+
+    void aLoneGuestCannotBeChosen() {
+        MessageRecorder msgs;
+        TCh_Person_Room w;
+        w.show();
+        w.E1->setText("102");
+        w.B1Click();
+        w.DB1DblClick(0);
+        QCOMPARE(msgs.texts(), QStringList{"لا يمكن نقل نزيل واحد بالغرفة من هذا النموذج"});
+        QCOMPARE(w.GuestID, 0);
+        QVERIFY(w.E2->text().isEmpty());
+    }
+
+    // The checks in their order; a refusal writes nothing.
+    void checks_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("extraGuests");
+        QTest::addColumn<int>("extraParty");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no target") << "" << 0 << 0 << kNoTarget;
+        QTest::newRow("ten guests take one more") << "102" << 9 << 0 << "";
+        QTest::newRow("eleven guests are full") << "102" << 10 << 0 << kFull;
+        QTest::newRow("vacant target") << "105" << 0 << 0 << kVacant;
+        QTest::newRow("same room") << "101" << 0 << 0 << kSame;
+        QTest::newRow("another party") << "103" << 0 << 0 << kOtherParty;
+        // Two failing checks: the earlier speaks.
+        QTest::newRow("full before another party") << "103" << 10 << 2 << kFull;
+    }
+    void checks() {
+        QFETCH(QString, target);
+        QFETCH(int, extraGuests);
+        QFETCH(int, extraParty);
+        QFETCH(QString, message);
+        if (extraGuests) fill(target, extraGuests, extraParty);
+        const QStringList before = snapshot();
+        const StayRefusal r = CheckGuestMove(MF->MyConnection1, 1, "101", target);
+        QCOMPARE(r.message, message);
+        QCOMPARE(snapshot(), before);
+        if (message.isEmpty()) {
+            QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", target) == GuestMoveResult::Moved);
+            QCOMPARE(rows("SELECT Single FROM TenantD WHERE TenantN = 'Badr'"), QStringList{"11"});
+        }
+    }
+
+    // A move under way elsewhere: another workstation holding the move, or a
+    // row left in the transit table.
+    void oneMoveAtATime() {
+        auto other = TestDb::connect(desk.dbName);
+        QCOMPARE(db::Value(*other, "SELECT GET_LOCK(:N, 0)", {{"N", GuestMoveLockName(*other)}})
+                     .AsInteger(),
+                 1);
+        const QStringList before = snapshot();
+        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Busy);
+        QCOMPARE(snapshot(), before);
+        other.reset();
+
+        exec("INSERT INTO temp (TenantN) VALUES ('Stuck')");
+        const QStringList stuck = snapshot();
+        MessageRecorder msgs;
+        TCh_Person_Room w;
+        w.show();
+        w.E1->setText("101");
+        w.B1Click();
+        w.DB1DblClick(0);
+        w.Edit1->setText("102");
+        w.B2Click();
+        QCOMPARE(msgs.texts(), QStringList{kBusy});
+        QCOMPARE(msgs.records.last().icon, MsgIcon::Warning);
+        QCOMPARE(snapshot(), stuck);
+    }
+
+    // A failure after the new row was written leaves the guest where he was
+    // and no transit row.
+    void aFailureHalfWayMovesNothing() {
+        exec(
+            "CREATE TRIGGER no_delete BEFORE DELETE ON TenantD FOR EACH ROW "
+            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
+        const QStringList before = snapshot();
+        QVERIFY_THROWS_EXCEPTION(db::Error, MoveGuest(MF->MyConnection1, 1, "101", "102"));
+        QCOMPARE(snapshot(), before);
+        exec("DROP TRIGGER no_delete");
+        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
+    }
+
+    // The target's missing folio row is made.
+    void aTargetWithoutFolioRowGetsOne() {
+        exec("DELETE FROM Portfolio WHERE RoomNo = '102'");
+        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
+        const QString pf = rows("SELECT PF FROM Portfolio WHERE RoomNo = '102'").value(0);
+        QVERIFY(pf.toInt() > 302);
+        QCOMPARE(rows("SELECT PF FROM TenantD WHERE TenantN = 'Badr'"), QStringList{pf});
+    }
+
+    // ---- main guest
+
+    // A lettered room: the room is bound as text; closing by the title bar
+    // applies the chosen guest.
+    void mainGuestOfALetteredRoom() {
+        exec("INSERT INTO Status (Room, Status, Description) VALUES ('B7', 1, 'x')");
+        exec(
+            "INSERT INTO TenantD (ID, TenantN, RoomNo, GStatus) VALUES "
+            "(10, 'Hadi', 'B7', 1), (11, 'Ilham', 'B7', 0), (12, 'Jamal', 'B7', 0)");
+        MessageRecorder msgs;
+        TMainGuestChange w;
+        w.show();
+        w.E1->setText("b7");
+        w.E1Exit();
+        QCOMPARE(w.RmNo, QString("B7"));
+        w.B1Click();
+        QCOMPARE(w.listed(), QStringList({"Hadi", "Ilham", "Jamal"}));
+        w.DB1DblClick(2);
+        w.BitBtn1Click();
+        QCOMPARE(msgs.texts(), QStringList{"تم تغيير النزيل الرئيسي بالغرفة"});
+        QCOMPARE(rows("SELECT ID, GStatus FROM TenantD WHERE RoomNo = 'B7' ORDER BY ID"),
+                 QStringList({"10|0", "11|0", "12|1"}));
+        QCOMPARE(w.listed(), QStringList({"Jamal", "Hadi", "Ilham"}));
+        w.DB1DblClick(2);
+        w.close();
+        QCOMPARE(rows("SELECT ID, GStatus FROM TenantD WHERE RoomNo = 'B7' ORDER BY ID"),
+                 QStringList({"10|0", "11|1", "12|0"}));
+        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+    }
+
+    // In the lettered edition "C" stands for room 1003; other text keeps the
+    // room chosen before.
+    void lorvessaLetters_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("room");
+        QTest::newRow("C") << "lorvessa"
+                           << "c"
+                           << "1003";
+        QTest::newRow("N") << "lorvessa"
+                           << "N"
+                           << "1014";
+        QTest::newRow("not a letter keeps the room") << "lorvessa"
+                                                     << "101"
+                                                     << "1001";
+        QTest::newRow("other hotels take the text") << "Gelvistro"
+                                                    << "101"
+                                                    << "101";
+    }
+    void lorvessaLetters() {
+        QFETCH(QString, hotel);
+        QFETCH(QString, typed);
+        QFETCH(QString, room);
+        QCOMPARE(MainGuestRoom(hotel, typed.toUpper(), "1001"), room);
+    }
+    void lorvessaListsRoom1003() {
+        MF->ThisHotel = "lorvessa";
+        exec("INSERT INTO Status (Room, Status, Description) VALUES ('1003', 1, 'x')");
+        exec("INSERT INTO TenantD (TenantN, RoomNo, GStatus) VALUES ('Kamal', '1003', 1)");
+        MessageRecorder msgs;
+        TMainGuestChange w;
+        w.show();
+        w.E1->setText("C");
+        w.E1Exit();
+        w.B1Click();
+        MF->ThisHotel = "Gelvistro";
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(w.RmNo, QString("1003"));
+        QCOMPARE(w.listed(), QStringList{"Kamal"});
+    }
+};
+
+QTEST_MAIN(GuestMoveTest)
+#include "guest_move_test.moc"
