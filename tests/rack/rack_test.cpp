@@ -227,6 +227,14 @@ class RackTest : public QObject {
         QCOMPARE(w.windowTitle(), m.caption);
         QCOMPARE(int(w.Images.size()), rooms);
     }
+    // Every hotel code that opens a rack opens a member that has its plan.
+    void everyOpenedMemberHasItsPlan() {
+        for (const HotelProfile& p : HotelProfiles()) {
+            if (!p.rackMember) continue;
+            const RackMember m = LoadRackMember(QString::fromLatin1(p.rackMember));
+            QVERIFY2(!m.cells.empty(), p.rackMember);
+        }
+    }
     void membersOfThisFamilyAreAllThere() { QCOMPARE(RackMemberClasses().size(), 35); }
 
     // The picture each status code paints on a fresh plan ("" keeps the room
@@ -828,6 +836,15 @@ class RackTest : public QObject {
                                                            << "TApplicationForm" << 1 << "Red.JPG";
         QTest::newRow("Lumovar check-in, no own repaint") << "TTenant_Lumovar"
                                                           << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Tembrolo check-in, no own repaint") << "TTenant_Tembrolo"
+                                                           << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Ilmestra check-in, no own repaint")
+            << "TTenant_Ilmestra"
+            << "TApplicationForm" << 3 << "Service.JPG";
+        QTest::newRow("Brontevik check-in, no own repaint") << "TTenant_Brontevik"
+                                                            << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Rastomel room status, unit walk") << "TTenant_Rastomel"
+                                                         << "TStatus" << 1 << "RED.JPG";
         QTest::newRow("HORVANTI, building 4 rack") << "TTenant_HORVANTI"
                                                    << "TTenant_Horvanti4" << 2 << "maintenance.JPG";
     }
@@ -836,7 +853,7 @@ class RackTest : public QObject {
         QFETCH(QString, window);
         QFETCH(int, code);
         QFETCH(QString, file);
-        const QString room = member == "TTenant_HORVANTI" ? "1101" : "101";
+        const QString room = LoadRackMember(member).cells.front().room;
         statuses({room + ":0"});
         TRoomRack w(nullptr, member);
         w.FormActivate();
