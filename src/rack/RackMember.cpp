@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <stdexcept>
 
 const std::array<RoomStatusPicture, 6>& RoomStatusPictures() {
@@ -89,8 +90,8 @@ RackMember LoadRackMember(const QString& className) {
     m.labelFont = fontOf(at("labelFont"), m.font);
     m.panelFont = fontOf(at("panelFont"), m.font);
     for (const QJsonValue& b : at("bands").toArray())
-        m.bands.push_back(
-            {rectOf(b[QStringLiteral("rect")]), b[QStringLiteral("clears")].toBool()});
+        m.bands.push_back({rectOf(b[QStringLiteral("rect")]), b[QStringLiteral("clears")].toBool(),
+                           b[QStringLiteral("group")].toInt(-1)});
     for (const QJsonValue& c : at("cells").toArray()) {
         RackRoomCell cell;
         cell.room = c[QStringLiteral("room")].toString();
@@ -102,6 +103,7 @@ RackMember LoadRackMember(const QString& className) {
         cell.labelHover = c[QStringLiteral("labelHover")].toBool(false);
         cell.pressHover = c[QStringLiteral("press")].toBool(false);
         cell.priceHint = c[QStringLiteral("priceHint")].toBool(true);
+        cell.group = c[QStringLiteral("group")].toInt(-1);
         m.cells.push_back(cell);
     }
     m.labelOverPicture = at("labelOverPicture").toBool(false);
@@ -131,6 +133,14 @@ RackMember LoadRackMember(const QString& className) {
                                          {"PriceLine", RackPaintHint::PriceLine}},
                                         className);
     for (const QJsonValue& c : at("noEntry").toArray()) m.noEntry.insert(c.toInt());
+    const QJsonObject standBy = at("standBy").toObject();
+    m.standBy = standBy.value(QStringLiteral("file")).toString();
+    for (const QJsonValue& c : standBy.value(QStringLiteral("except")).toArray())
+        m.standByExcept.insert(c.toInt());
+    const QJsonObject walk = at("walk").toObject();
+    m.walkQuery = walk.value(QStringLiteral("query")).toString();
+    for (const QJsonValue& n : walk.value(QStringLiteral("order")).toArray())
+        m.walkOrder.push_back(n.toInt());
     m.guests = enumOf<RackGuestPanels>(at("guests"),
                                        {{"ThreePlain", RackGuestPanels::ThreePlain},
                                         {"ThreeLabelled", RackGuestPanels::ThreeLabelled},
@@ -143,6 +153,12 @@ RackMember LoadRackMember(const QString& className) {
     const QJsonArray panels = at("panels").toArray();
     for (int i = 0; i < 3 && i < panels.size(); ++i) m.panels[i] = rectOf(panels.at(i));
     m.bevel = rectOf(at("bevel"));
+    m.emptyPanel = rectOf(at("emptyPanel"));
+    const QJsonArray eight = at("panels8").toArray();
+    for (int i = 0; i < 8 && i < eight.size(); ++i) m.eightPanels[i] = rectOf(eight.at(i));
+    m.categoryPicture = rectOf(at("categoryPicture"));
+    m.ownGuestQuery = at("ownGuestQuery").toBool();
+    m.guestKeyAsText = at("guestKeyAsText").toBool();
     m.popupAttached = at("popupAttached").toBool();
     for (const QJsonValue& e : at("popup").toArray()) {
         RackPopupEntry entry;
@@ -151,11 +167,13 @@ RackMember LoadRackMember(const QString& className) {
                                            {{"checkin", RackPopupEntry::Action::CheckIn},
                                             {"status", RackPopupEntry::Action::RoomStatus},
                                             {"exit", RackPopupEntry::Action::Exit},
+                                            {"group", RackPopupEntry::Action::Group},
                                             {"separator", RackPopupEntry::Action::Separator}},
                                            className);
         entry.caption = e[QStringLiteral("caption")].toString();
         entry.key = e[QStringLiteral("key")].toString();
         entry.repaints = e[QStringLiteral("repaints")].toBool();
+        entry.group = e[QStringLiteral("group")].toInt(-1);
         m.popup.push_back(entry);
     }
     const QJsonObject close = at("close").toObject();
@@ -173,6 +191,32 @@ RackMember LoadRackMember(const QString& className) {
     m.statusBar = rectOf(bar.value(QStringLiteral("rect")));
     for (const QJsonValue& p : bar.value(QStringLiteral("panels")).toArray())
         m.statusBarPanels.push_back({p[0].toString(), p[1].toInt()});
+    const QJsonArray colour = at("colour").toArray();
+    if (colour.size() == 3)
+        m.colour = QColor(colour.at(0).toInt(), colour.at(1).toInt(), colour.at(2).toInt());
+    for (const QJsonValue& g : at("groups").toArray()) {
+        RackGroup group;
+        group.name = g[QStringLiteral("name")].toString();
+        group.rect = rectOf(g[QStringLiteral("rect")]);
+        group.shown = g[QStringLiteral("shown")].toBool(true);
+        const QJsonObject button = g[QStringLiteral("button")].toObject();
+        group.button = button.value(QStringLiteral("name")).toString();
+        group.buttonRect = rectOf(button.value(QStringLiteral("rect")));
+        group.shows = button.value(QStringLiteral("shows")).toInt(-1);
+        group.arrowUp = button.value(QStringLiteral("arrow")).toString() == QLatin1String("up");
+        m.groups.push_back(group);
+    }
+    for (const QJsonValue& k : at("keys").toArray()) {
+        RackKey key;
+        const QKeySequence seq(k[QStringLiteral("key")].toString());
+        key.key = seq.isEmpty() ? 0 : seq[0].key();
+        if (k[QStringLiteral("key")].toString() == QLatin1String("Esc")) key.key = Qt::Key_Escape;
+        key.action = enumOf<RackKey::Action>(
+            k[QStringLiteral("action")],
+            {{"close", RackKey::Action::Close}, {"group", RackKey::Action::Group}}, className);
+        key.group = k[QStringLiteral("group")].toInt(-1);
+        m.keys.push_back(key);
+    }
     return m;
 }
 
@@ -197,5 +241,18 @@ std::array<QString, 3> RackGuestPanelTexts(const std::vector<RackGuestRow>& rows
     texts[0] = RackGuestLine(rows[0]);
     if (rows.size() >= 2) texts[1] = RackGuestLine(rows[1], narrowSecond && rows.size() == 2);
     if (rows.size() >= 3) texts[2] = RackGuestLine(thirdPanelLast ? rows.back() : rows[2]);
+    return texts;
+}
+
+QString RackEightGuestLine(const RackGuestRow& row) {
+    const QString blank = QStringLiteral(" ");
+    return row.room + QStringLiteral("=> ") + blank + row.name + blank + blank + row.nation +
+           blank + blank + row.agency + blank + QStringLiteral("  ") + row.enterDate;
+}
+
+std::array<QString, 8> RackEightPanelTexts(const std::vector<RackGuestRow>& rows) {
+    std::array<QString, 8> texts;
+    for (int i = 0; i < 7 && i < int(rows.size()); ++i) texts[i] = RackEightGuestLine(rows[i]);
+    if (rows.size() >= 8) texts[7] = RackEightGuestLine(rows.back());
     return texts;
 }

@@ -3,6 +3,7 @@
 // rack behaves, read from the member's data file in the program's resources
 // (":/rack/members/<class>.json"). The one rack window, TRoomRack, shows any
 // member.
+#include <QColor>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -49,6 +50,7 @@ const std::array<RoomStatusPicture, 6>& RoomStatusPictures();
 struct RackFloorBand {
     QRect rect;
     bool clearsPanels = true;  // the mouse over the band empties the guest panels
+    int group = -1;            // the room group it lies on; -1: the window
 };
 
 struct RackRoomCell {
@@ -60,6 +62,27 @@ struct RackRoomCell {
     bool labelHover = false;  // the mouse over the label does too
     bool pressHover = false;  // a mouse press on the picture shows the room again
     bool priceHint = true;    // the hover sets the price tooltip (price-hint members)
+    int group = -1;           // the room group it lies on; -1: the window
+};
+
+// A panel holding part of the plan (a room group, or the whole plan that the
+// keys hide and show); positions of its bands and cells are inside it.
+struct RackGroup {
+    QString name;
+    QRect rect;
+    bool shown = true;  // at opening
+    QString button;     // a switch button on the group, when there is one
+    QRect buttonRect;
+    int shows = -1;  // the group the button shows
+    bool arrowUp = false;
+};
+
+// A key the window answers itself, whatever the modifiers.
+struct RackKey {
+    enum class Action { Close, Group };
+    int key = 0;
+    Action action = Action::Close;
+    int group = -1;  // the group shown; -1 hides every group
 };
 
 struct RackHotelCode {
@@ -68,8 +91,9 @@ struct RackHotelCode {
 };
 
 struct RackPopupEntry {
-    enum class Action { CheckIn, RoomStatus, Exit, Separator };
+    enum class Action { CheckIn, RoomStatus, Exit, Group, Separator };
     Action action = Action::Separator;
+    int group = -1;
     QString caption;
     QString key;
     bool repaints = false;
@@ -102,6 +126,14 @@ struct RackMember {
     std::map<QString, int> statusParams;
     std::map<int, QString> pictures;  // painted codes; an empty file paints nothing
     RackPictureSource source = RackPictureSource::DataFolder;
+    // A picture loaded before the code's own (when both exist, the own one
+    // shows), for every painted code but the listed ones.
+    QString standBy;
+    QSet<int> standByExcept;
+    // The unit walk: each listed picture (1-based) reads its own row with
+    // this query, bound as text to its cell's key; no row paints code 0.
+    QString walkQuery;
+    std::vector<int> walkOrder;
     RackRoomHint hint = RackRoomHint::None;
     RackPaintHint paintHint = RackPaintHint::None;
     QSet<int> noEntry;
@@ -113,6 +145,11 @@ struct RackMember {
     bool narrowSecond = false;    // exactly two guests: the second line with two blanks
     std::array<QRect, 3> panels;  // Panel1, Panel3, Panel4
     QRect bevel;
+    QRect emptyPanel;                  // a panel that never shows text
+    std::array<QRect, 8> eightPanels;  // SP1 to SP8
+    QRect categoryPicture;             // img1
+    bool ownGuestQuery = false;        // the guests on the rack's own query
+    bool guestKeyAsText = false;       // the guest query binds the key as text
     // Popup and closing
     bool popupAttached = true;
     std::vector<RackPopupEntry> popup;
@@ -124,6 +161,9 @@ struct RackMember {
     QRect subRackButton;
     QRect statusBar;
     std::vector<RackStatusBarPanel> statusBarPanels;
+    QColor colour;  // the window's own colour, when it has one
+    std::vector<RackGroup> groups;
+    std::vector<RackKey> keys;
 
     bool paints(int code) const { return pictures.count(code) > 0; }
     QString pictureFile(int code) const;
@@ -146,3 +186,7 @@ QString RackGuestLine(const RackGuestRow& row, bool narrow = false);
 // The texts of Panel1, Panel3 and Panel4 for the rows in the order read.
 std::array<QString, 3> RackGuestPanelTexts(const std::vector<RackGuestRow>& rows,
                                            bool thirdPanelLast, bool narrowSecond);
+// The eight-guest line and the texts of SP1 to SP8: rows 1 to 7, then the
+// last row in the eighth place.
+QString RackEightGuestLine(const RackGuestRow& row);
+std::array<QString, 8> RackEightPanelTexts(const std::vector<RackGuestRow>& rows);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <QTransform>
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
@@ -105,6 +107,18 @@ QIcon DownArrow(const QColor& colour) {
     return icon;
 }
 
+QIcon Arrow(const QColor& colour, bool up) {
+    if (!up) return DownArrow(colour);
+    return QIcon(DownArrow(colour).pixmap(32, 48).transformed(QTransform().scale(1, -1)));
+}
+
+// A picture file named by a path on this computer: no address and no
+// network share.
+bool IsLocalFilePath(const QString& path) {
+    return !path.contains(QLatin1String("://")) && !path.startsWith(QLatin1String("\\")) &&
+           !path.startsWith(QLatin1String("//"));
+}
+
 QKeySequence KeyOf(const QString& key) {
     if (key == QLatin1String("Esc")) return QKeySequence(Qt::Key_Escape);
     return QKeySequence(key);
@@ -113,7 +127,11 @@ QKeySequence KeyOf(const QString& key) {
 }  // namespace
 
 TRoomRack::TRoomRack(QWidget* owner, const QString& member)
-    : QDialog(owner), owner_(owner), MyQuery1(&MF->MyConnection1) {
+    : QDialog(owner),
+      owner_(owner),
+      MyQuery1(&MF->MyConnection1),
+      myqry1(&MF->MyConnection1),
+      myqry2(&MF->MyConnection1) {
     setObjectName(QStringLiteral("TRoomRack"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -146,9 +164,37 @@ void TRoomRack::build() {
     setWindowTitle(m.caption);
     setFont(m.font);
     setFixedSize(m.client);
+    if (m.colour.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, m.colour);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
+    for (const RackGroup& g : m.groups) {
+        auto* group = new QFrame(this);
+        group->setObjectName(g.name);
+        group->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        group->setGeometry(g.rect);
+        group->setVisible(g.shown);
+        Groups.push_back(group);
+        if (g.button.isEmpty()) continue;
+        auto* b = new QToolButton(group);
+        b->setObjectName(g.button);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(Arrow(QColor(200, 0, 0), g.arrowUp));
+        b->setIconSize(QSize(32, 48));
+        b->setGeometry(g.buttonRect);
+        const int shows = g.shows;
+        connect(b, &QToolButton::clicked, this, [this, shows] { showGroup(shows); });
+        GroupButtons.push_back(b);
+    }
+    auto on = [this](int group) -> QWidget* {
+        return group >= 0 && group < int(Groups.size()) ? Groups[group] : this;
+    };
 
     for (int i = 0; i < int(m.bands.size()); ++i) {
-        auto* band = new RackBand(this);
+        auto* band = new RackBand(on(m.bands[i].group));
         band->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         band->setGeometry(m.bands[i].rect);
         band->setMouseTracking(true);
@@ -163,7 +209,7 @@ void TRoomRack::build() {
     for (int i = 0; i < int(m.cells.size()); ++i) {
         const RackRoomCell& c = m.cells[i];
         cellByRoom_.insert(c.room, i);
-        auto* image = new QLabel(this);
+        auto* image = new QLabel(on(c.group));
         image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         image->setGeometry(c.picture);
         image->setMouseTracking(c.hover);
@@ -173,7 +219,7 @@ void TRoomRack::build() {
     }
     for (int i = 0; i < int(m.cells.size()); ++i) {
         const RackRoomCell& c = m.cells[i];
-        auto* label = new QLabel(c.text, this);
+        auto* label = new QLabel(c.text, on(c.group));
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setFont(m.labelFont);
         label->setLayoutDirection(Qt::LeftToRight);
@@ -194,7 +240,29 @@ void TRoomRack::build() {
         panel->setAlignment(Qt::AlignCenter);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setGeometry(m.panels[i]);
+        panel->setVisible(m.panels[i].isValid());
         *panels[i] = panel;
+    }
+    if (m.emptyPanel.isValid()) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("Panel2"));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setGeometry(m.emptyPanel);
+    }
+    if (m.guests == RackGuestPanels::EightWithPicture) {
+        for (int i = 0; i < 8; ++i) {
+            auto* panel = new QLabel(this);
+            panel->setObjectName(QStringLiteral("SP%1").arg(i + 1));
+            panel->setFont(m.panelFont);
+            panel->setAlignment(Qt::AlignCenter);
+            panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            panel->setGeometry(m.eightPanels[i]);
+            SP.push_back(panel);
+        }
+        img1 = new QLabel(this);
+        img1->setObjectName(QStringLiteral("img1"));
+        img1->setAlignment(Qt::AlignLeft | Qt::AlignTop | Qt::AlignAbsolute);
+        img1->setGeometry(m.categoryPicture);
     }
 
     if (m.close == RackCloseControl::SpeedButton1) {
@@ -265,6 +333,11 @@ void TRoomRack::build() {
             case RackPopupEntry::Action::RoomStatus:
                 connect(a, &QAction::triggered, this, &TRoomRack::N13Click);
                 break;
+            case RackPopupEntry::Action::Group: {
+                const int group = e.group;
+                connect(a, &QAction::triggered, this, [this, group] { showGroup(group); });
+                break;
+            }
             default:
                 connect(a, &QAction::triggered, this, &TRoomRack::N2Click);
                 break;
@@ -273,6 +346,8 @@ void TRoomRack::build() {
         // entries nor their keys.
         if (m.popupAttached) addAction(a);
     }
+    // A window that answers keys itself lets no control take the focus.
+    if (!m.keys.empty() && CloseButton) CloseButton->setFocusPolicy(Qt::NoFocus);
 }
 
 void TRoomRack::showEvent(QShowEvent* e) {
@@ -301,8 +376,38 @@ void TRoomRack::FormActivate() {
     Refresh_Pc_Status();
 }
 
+void TRoomRack::Refresh_Room_Status_Group1() {
+    if (!built_) return;
+    ++repaints;
+    RackPictureLoader pictures(member_.source, MF->GenImgPath);
+    pictures_ = &pictures;
+    for (const int n : member_.walkOrder) {
+        if (n < 1 || n > int(member_.cells.size())) continue;
+        const QString unit = member_.cells[n - 1].room;
+        myqry2.Close();
+        myqry2.SQL.Clear();
+        myqry2.SQL.Add(member_.walkQuery);
+        myqry2.ParamByName(QStringLiteral("x1")) = unit;
+        myqry2.Open();
+        // A unit without a row reads as vacant.
+        const int code =
+            myqry2.Eof() ? 0 : int(myqry2.FieldByName(QStringLiteral("STATUS")).AsInteger());
+        if (member_.paints(code)) paint(code, unit);
+    }
+    pictures_ = nullptr;
+    hovered_.clear();
+    if (!pictures.missing.isEmpty())
+        Messages::Error(QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
+                                       "السابقة:\n") +
+                        pictures.missing.join(QLatin1Char('\n')));
+}
+
 void TRoomRack::Refresh_Pc_Status() {
     if (!built_) return;
+    if (!member_.walkOrder.empty()) {
+        Refresh_Room_Status_Group1();
+        return;
+    }
     ++repaints;
     MyQuery1.Close();
     MyQuery1.SQL.Clear();
@@ -345,6 +450,14 @@ void TRoomRack::paint(int code, const QString& room) {
             own = std::make_unique<RackPictureLoader>(member_.source, MF->GenImgPath);
             loader = own.get();
         }
+        if (!member_.standBy.isEmpty() && !member_.standByExcept.contains(code)) {
+            const QPixmap standBy = loader->load(member_.standBy);
+            if (!standBy.isNull()) {
+                image->setPixmap(standBy);
+                image->resize(standBy.size());
+                shownFiles[i] = member_.standBy;
+            }
+        }
         const QPixmap picture = loader->load(file);
         if (!picture.isNull()) {
             image->setPixmap(picture);
@@ -371,12 +484,15 @@ void TRoomRack::paint(int code, const QString& room) {
     if (member_.noEntry.contains(code)) image->setCursor(Qt::ForbiddenCursor);
 }
 
-void TRoomRack::Load_Room_Hint(int room) {
-    db::Query& q = MF->MyQuery2;
+void TRoomRack::Load_Room_Hint(const QString& room) {
+    db::Query& q = member_.ownGuestQuery ? myqry1 : MF->MyQuery2;
     q.Close();
     q.SQL.Clear();
     for (const QString& line : member_.guestQuery) q.SQL.Add(line);
-    q.ParamByName(QStringLiteral("X1")) = room;
+    if (member_.guestKeyAsText)
+        q.ParamByName(QStringLiteral("X1")) = room;
+    else
+        q.ParamByName(QStringLiteral("X1")) = room.toInt();
     q.Open();
     std::vector<RackGuestRow> rows;
     for (q.First(); !q.Eof(); q.Next())
@@ -386,6 +502,11 @@ void TRoomRack::Load_Room_Hint(int room) {
                         q.FieldByName(QStringLiteral("EnterD")).AsString(),
                         q.FieldByName(QStringLiteral("RoomNo")).AsString()});
     q.Close();
+    if (member_.guests == RackGuestPanels::EightWithPicture) {
+        const auto eight = RackEightPanelTexts(rows);
+        for (int i = 0; i < 8; ++i) SP[i]->setText(eight[i]);
+        return;
+    }
     const auto texts = RackGuestPanelTexts(rows, member_.thirdPanelLast, member_.narrowSecond);
     Panel1->setText(texts[0]);
     Panel3->setText(texts[1]);
@@ -398,15 +519,67 @@ void TRoomRack::hoverRoom(const QString& room, bool again) {
     // The queries run only when the mouse reaches another room.
     if (!again && room == hovered_) return;
     hovered_ = room;
-    if (member_.hint == RackRoomHint::PriceHint && member_.cells[i].priceHint)
-        Images[i]->setToolTip(Room_Type_Hint(MF->MyConnection1, room));
-    Load_Room_Hint(room.toInt());
+    if (member_.hint == RackRoomHint::PriceHint && member_.cells[i].priceHint) {
+        // A unit that is no number has no price.
+        bool number = false;
+        room.toLongLong(&number);
+        Images[i]->setToolTip(number ? Room_Type_Hint(MF->MyConnection1, room) : QString());
+    }
+    Load_Room_Hint(room);
+    if (img1) Load_Category_Picture(room);
+}
+
+void TRoomRack::Load_Category_Picture(const QString& room) {
+    img1->clear();
+    db::Query& q = MF->MyQuery1;
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("Select xpic from roomcatag where room= :x1"));
+    q.ParamByName(QStringLiteral("x1")) = room.toInt();
+    q.Open();
+    Genxpic = q.Eof() ? QString() : q.FieldByName(QStringLiteral("xpic")).AsString();
+    if (Genxpic.isEmpty()) return;
+    QPixmap picture;
+    if (IsLocalFilePath(Genxpic)) {
+        const QString local = RackFindFile(Genxpic);
+        QFile file(local);
+        if (!local.isEmpty() && file.open(QIODevice::ReadOnly))
+            picture.loadFromData(file.readAll());
+    }
+    if (!picture.isNull()) {
+        img1->setPixmap(picture);
+        return;
+    }
+    // Told once per room while the rack is open; the frame stays empty.
+    if (categoryReported_.contains(room)) return;
+    categoryReported_.insert(room);
+    Messages::Error(QStringLiteral("تعذر تحميل صورة فئة الغرفة %1: %2").arg(room, Genxpic));
+}
+
+void TRoomRack::showGroup(int group) {
+    clearPanels();
+    for (int g = 0; g < int(Groups.size()); ++g) Groups[g]->setVisible(g == group);
+}
+
+void TRoomRack::keyPressEvent(QKeyEvent* e) {
+    // The key alone decides; the modifiers are not looked at.
+    for (const RackKey& k : member_.keys) {
+        if (k.key != e->key()) continue;
+        if (k.action == RackKey::Action::Close)
+            reject();
+        else
+            showGroup(k.group);
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TRoomRack::clearPanels() {
     Panel1->clear();
     Panel3->clear();
     Panel4->clear();
+    for (QLabel* panel : SP) panel->clear();
+    if (img1) img1->clear();
     hovered_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <array>
 #include <vector>
 
@@ -53,6 +54,8 @@ class TRoomRack : public QDialog {
     // it opened has closed.
     void FormActivate();
     void Refresh_Pc_Status();
+    // The unit walk of a member that reads each unit's row by itself.
+    void Refresh_Room_Status_Group1();
     void TurnOff(const QString& room) { paint(0, room); }
     void TurnOn(const QString& room) { paint(1, room); }
     void Turnmaint(const QString& room) { paint(2, room); }
@@ -60,7 +63,11 @@ class TRoomRack : public QDialog {
     void TurnReserved(const QString& room) { paint(4, room); }
     void TurnBLOCKED(const QString& room) { paint(5, room); }
     // Fills the guest panels with the room's guests.
-    void Load_Room_Hint(int room);
+    void Load_Room_Hint(const QString& room);
+    // The room-category picture of the eight-guest members.
+    void Load_Category_Picture(const QString& room);
+    // Shows one room group (or, -1, none) and empties the guest panels.
+    void showGroup(int group);
     // The mouse over a room's picture; `again` runs it also when the room has
     // not changed (a mouse press).
     void hoverRoom(const QString& room, bool again = false);
@@ -82,6 +89,11 @@ class TRoomRack : public QDialog {
     QLabel* Panel1 = nullptr;
     QLabel* Panel3 = nullptr;
     QLabel* Panel4 = nullptr;
+    std::vector<QLabel*> SP;  // SP1 to SP8
+    QLabel* img1 = nullptr;
+    QString Genxpic;
+    std::vector<QWidget*> Groups;
+    std::vector<QAbstractButton*> GroupButtons;
     QAbstractButton* CloseButton = nullptr;  // SpeedButton1 or B3
     QAbstractButton* SubRackButton = nullptr;
     QMenu* PopupMenu1 = nullptr;
@@ -95,6 +107,7 @@ class TRoomRack : public QDialog {
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void build();
@@ -111,7 +124,10 @@ class TRoomRack : public QDialog {
     QHash<QString, int> cellByRoom_;
     RackPictureLoader* pictures_ = nullptr;  // during a repaint
     QString hovered_;
+    QSet<QString> categoryReported_;  // rooms whose category picture failed this opening
     db::Query MyQuery1;
+    db::Query myqry1;
+    db::Query myqry2;
 };
 
 extern TRoomRack* RoomRack;

@@ -1,7 +1,11 @@
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +14,7 @@
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
+#include "platform/Clock.h"
 #include "platform/StatusBar.h"
 #include "rack/TRoomRack.h"
 
@@ -144,6 +149,30 @@ class RackTest : public QObject {
             QRect(549, 364, 20, 20));
         row("TTenant_Fermanto", "fermanto", 28, "101", QRect(17, 14, 20, 20), "704",
             QRect(513, 414, 20, 20));
+        row("TTenant_Cormesto", "cormesto*", 78, "201", QRect(21, 22, 20, 20), "713",
+            QRect(702, 304, 20, 20));
+        row("TTenant_Tembrolo", "Tembrolo*", 43, "106", QRect(17, 30, 20, 20), "315",
+            QRect(640, 209, 20, 20));
+        row("TTenant_ALJurmello", "JURMELLOHT*", 37, "101", QRect(19, 14, 20, 20), "602",
+            QRect(119, 422, 20, 20));
+        row("TTenant_Ilmestra", "Ilmestra", 403, "220", QRect(20, 10, 20, 20), "1462",
+            QRect(174, 534, 20, 20));
+        row("TTenant_Horvanti3", "HORVANTI3*", 77, "101", QRect(19, 14, 20, 20), "711",
+            QRect(707, 352, 20, 20));
+        row("TTenant_Isventa", "Isventa*", 42, "201", QRect(19, 12, 20, 20), "708",
+            QRect(865, 297, 20, 19));
+        row("TTenant_QuarnefelPoints", "QUARNEFEL*", 207, "4100", QRect(22, 8, 20, 20), "4636",
+            QRect(896, 548, 20, 20));
+        row("TTenant_Dovrelan", "DOVRELAN", 42, "101", QRect(18, 14, 20, 20), "706",
+            QRect(622, 352, 24, 19));
+        row("TTenant_Rastomel", "Rastomel*", 52, "A1", QRect(23, 18, 20, 17), "C28",
+            QRect(175, 228, 20, 20));
+        row("TTenant_Jostavel", "Jostavel*", 62, "101", QRect(21, 22, 20, 20), "414",
+            QRect(759, 189, 20, 20));
+        row("TTenant_Wendrolis", "Wendrolis*", 56, "101", QRect(21, 22, 20, 20), "229",
+            QRect(759, 213, 20, 20));
+        row("TTenant_Brontevik", "BRONTEVIK*", 58, "101", QRect(17, 30, 20, 20), "303",
+            QRect(136, 315, 20, 20));
     }
     void everyMemberDataFile() {
         QFETCH(QString, member);
@@ -181,9 +210,15 @@ class RackTest : public QObject {
         for (size_t i = 0; i < m.cells.size(); ++i) {
             QVERIFY2(!seen.contains(m.cells[i].room), qPrintable(m.cells[i].room));
             seen << m.cells[i].room;
-            QVERIFY(QRect(QPoint(0, 0), m.client).contains(m.cells[i].picture));
+            // Inside the window, or inside the room group that holds it;
+            // the groups take turns, so only cells of one group may meet.
+            const int g = m.cells[i].group;
+            const QSize area = g >= 0 ? m.groups.at(g).rect.size() : m.client;
+            QVERIFY2(QRect(QPoint(0, 0), area).contains(m.cells[i].picture),
+                     qPrintable(m.cells[i].room));
             for (size_t j = i + 1; j < m.cells.size(); ++j)
-                QVERIFY2(!m.cells[i].picture.intersects(m.cells[j].picture),
+                QVERIFY2(m.cells[i].group != m.cells[j].group ||
+                             !m.cells[i].picture.intersects(m.cells[j].picture),
                          qPrintable(m.cells[i].room + " " + m.cells[j].room));
         }
         // The window builds from it.
@@ -192,7 +227,15 @@ class RackTest : public QObject {
         QCOMPARE(w.windowTitle(), m.caption);
         QCOMPARE(int(w.Images.size()), rooms);
     }
-    void membersOfThisFamilyAreAllThere() { QCOMPARE(RackMemberClasses().size(), 23); }
+    // Every hotel code that opens a rack opens a member that has its plan.
+    void everyOpenedMemberHasItsPlan() {
+        for (const HotelProfile& p : HotelProfiles()) {
+            if (!p.rackMember) continue;
+            const RackMember m = LoadRackMember(QString::fromLatin1(p.rackMember));
+            QVERIFY2(!m.cells.empty(), p.rackMember);
+        }
+    }
+    void membersOfThisFamilyAreAllThere() { QCOMPARE(RackMemberClasses().size(), 35); }
 
     // The picture each status code paints on a fresh plan ("" keeps the room
     // without a picture).
@@ -365,7 +408,7 @@ class RackTest : public QObject {
         guests("101", count);
         TRoomRack w(nullptr, member);
         w.Panel3->setText("old");  // a room hovered before
-        w.Load_Room_Hint(101);
+        w.Load_Room_Hint("101");
         QCOMPARE(panels(w), expected);
     }
 
@@ -374,11 +417,11 @@ class RackTest : public QObject {
         guests("101", 2);
         exec("UPDATE TenantD SET NationID=9 WHERE TenantN='G1'");
         TRoomRack w(nullptr, "TTenant_Gelvistro");
-        w.Load_Room_Hint(101);
+        w.Load_Room_Hint("101");
         QCOMPARE(w.Panel1->text(),
                  QStringLiteral("الغرفة ") + "101=>     G2     Libyan     Oasis     10/03/2025");
         exec("UPDATE TenantD SET NationID=9");
-        w.Load_Room_Hint(101);
+        w.Load_Room_Hint("101");
         QCOMPARE(panels(w), (QStringList{"", "", ""}));
     }
 
@@ -488,6 +531,27 @@ class RackTest : public QObject {
         QTest::newRow("PIRNELLO, any case") << "PIRNELLO" << QStringList{"TTenant_Pirnello"};
         QTest::newRow("ABELSUNTO2") << "ABELSUNTO2" << QStringList();
         QTest::newRow("Kovantis without X") << "Kovantis" << QStringList();
+        auto any = [](const char* code, const char* member) {
+            const QString c(code);
+            for (const QString& spelling : {c, c.toLower(), c.toUpper()})
+                QTest::addRow("%s as %s", code, qPrintable(spelling))
+                    << spelling << QStringList{QString(member)};
+        };
+        any("Cormesto", "TTenant_Cormesto");
+        any("Tembrolo", "TTenant_Tembrolo");
+        any("JurmelloHT", "TTenant_ALJurmello");
+        any("Horvanti3", "TTenant_Horvanti3");
+        any("Isventa", "TTenant_Isventa");
+        any("Quarnefel", "TTenant_QuarnefelPoints");
+        any("Rastomel", "TTenant_Rastomel");
+        any("Jostavel", "TTenant_Jostavel");
+        any("Wendrolis", "TTenant_Wendrolis");
+        any("Brontevik", "TTenant_Brontevik");
+        QTest::newRow("Ilmestra") << "Ilmestra" << QStringList{"TTenant_Ilmestra"};
+        QTest::newRow("ILMESTRA: exact only") << "ILMESTRA" << QStringList();
+        QTest::newRow("ilmestra: exact only") << "ilmestra" << QStringList();
+        QTest::newRow("DOVRELAN") << "DOVRELAN" << QStringList{"TTenant_Dovrelan"};
+        QTest::newRow("Dovrelan: exact only") << "Dovrelan" << QStringList();
         QTest::newRow("no rack") << "Nowhere" << QStringList();
     }
     void opener() {
@@ -509,6 +573,254 @@ class RackTest : public QObject {
         QCOMPARE(MF->SB2->Panel(3), QString("1 = 50.00%"));
     }
 
+    // BRONTEVIK's rack first dates the session by the computer; another
+    // hotel's rack leaves the business date as it was.
+    void rackSetsTheBusinessDate_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<bool>("today");
+        QTest::newRow("BRONTEVIK") << "BRONTEVIK" << true;
+        QTest::newRow("brontevik") << "brontevik" << true;
+        QTest::newRow("Jostavel keeps it") << "Jostavel" << false;
+    }
+    void rackSetsTheBusinessDate() {
+        QFETCH(QString, hotel);
+        QFETCH(bool, today);
+        const QDateTime before(QDate(2025, 1, 5), QTime(0, 0));
+        Clock::setFixed(QDateTime(QDate(2025, 3, 12), QTime(9, 30)));
+        MF->ThisHotel = hotel;
+        MF->ToDaySystemDate = before;
+        FormRecorder forms;
+        forms.handler = [](QDialog&) { return int(QDialog::Rejected); };
+        MF->MN2Click();
+        Clock::setFixed(QDateTime());
+        QCOMPARE(MF->ToDaySystemDate, today ? QDateTime(QDate(2025, 3, 12), QTime(0, 0)) : before);
+    }
+
+    // The eight guest panels: rows 1 to 7 in SP1 to SP7, the last row in
+    // SP8; what a room with fewer guests does not fill is emptied.
+    void eightGuestPanels_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("shown");  // guest number per panel, 0: empty
+        for (const char* m : {"TTenant_Cormesto", "TTenant_Horvanti3"}) {
+            QTest::addRow("%s none", m) << QString(m) << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+            QTest::addRow("%s one", m) << QString(m) << 1 << QList<int>{1, 0, 0, 0, 0, 0, 0, 0};
+            QTest::addRow("%s eight", m) << QString(m) << 8 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+            QTest::addRow("%s ten: the last in the eighth", m)
+                << QString(m) << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, 10};
+        }
+    }
+    void eightGuestPanels() {
+        QFETCH(QString, member);
+        QFETCH(int, count);
+        QFETCH(QList<int>, shown);
+        guests("301", count);
+        TRoomRack w(nullptr, member);
+        for (QLabel* p : w.SP) p->setText("old");  // a room hovered before
+        w.hoverRoom("301");
+        QStringList expected, got;
+        for (int g : shown)
+            expected << (g ? QString("301=>  G%1  Libyan  Oasis   10/03/2025").arg(g) : QString());
+        for (QLabel* p : w.SP) got << p->text();
+        QCOMPARE(got, expected);
+        QVERIFY(w.Panel1->isHidden());
+    }
+
+    // The room-category picture: shown from its file, none without a path,
+    // and a file that cannot be read told once per room while the rack is
+    // open, the frame staying empty; addresses and shares are not read.
+    void categoryPicture_data() {
+        QTest::addColumn<QString>("xpic");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("present") << "C:\\Hotel\\Pics\\suite.jpg" << true << false;
+        QTest::newRow("present, other letter case")
+            << "C:\\Hotel\\Pics\\SUITE.JPG" << true << false;
+        QTest::newRow("empty") << "" << false << false;
+        QTest::newRow("missing") << "C:\\Hotel\\Pics\\none.jpg" << false << true;
+        QTest::newRow("not a picture") << "C:\\Hotel\\Pics\\notes.txt" << false << true;
+        QTest::newRow("network share") << "\\\\server\\Pics\\suite.jpg" << false << true;
+        QTest::newRow("address") << "http://server/suite.jpg" << false << true;
+    }
+    void categoryPicture() {
+        QFETCH(QString, xpic);
+        QFETCH(bool, shown);
+        QFETCH(bool, told);
+        const QString pics = drives.path() + "/C/Hotel/Pics";
+        QDir().mkpath(pics);
+        QFile::copy(dataFolder() + "/Red.JPG", pics + "/suite.jpg");
+        QFile notes(pics + "/notes.txt");
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("no picture");
+        notes.close();
+        exec(
+            "REPLACE INTO roomcatag (Room, RType, Price, Price2, Price3, xpic) "
+            "VALUES ('301', 1, 95, 100, 110, :X1), ('302', 1, 95, 100, 110, '')",
+            {{"X1", xpic}});
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, "TTenant_Cormesto");
+        for (int move = 0; move < 3; ++move) {
+            w.hoverRoom("301", true);
+            QCOMPARE(w.img1->pixmap().isNull(), !shown);
+        }
+        QCOMPARE(w.Genxpic, xpic);
+        QCOMPARE(msgs.texts().size(), told ? 1 : 0);
+        if (told) QVERIFY(msgs.texts().first().contains(xpic));
+        // Another room, and a band, clear the frame.
+        w.hoverRoom("301", true);
+        w.hoverRoom("302");
+        QVERIFY(w.img1->pixmap().isNull());
+        w.hoverRoom("301");
+        w.hoverBand(0);
+        QVERIFY(w.img1->pixmap().isNull());
+        QCOMPARE(msgs.texts().size(), told ? 1 : 0);
+        // A new opening tells it again.
+        TRoomRack again(nullptr, "TTenant_Cormesto");
+        again.hoverRoom("301");
+        QCOMPARE(msgs.texts().size(), told ? 2 : 0);
+        exec("DELETE FROM roomcatag WHERE Room IN ('301', '302')");
+    }
+
+    // Room groups: the keys, whatever the modifiers, and the popup entries
+    // switch the group shown; each switch empties the guest panels.
+    void roomGroups_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("steps");  // key or entry:visible groups after it
+        QTest::newRow("Ilmestra keys")
+            << "TTenant_Ilmestra"
+            << "start:10 PgDown:01 Down:01 Up:10 ShiftPgDown:01 PgUp:10 CtrlDown:01 F5:01";
+        QTest::newRow("Ilmestra popup and buttons")
+            << "TTenant_Ilmestra"
+            << "popup2:01 popup1:10 popup1:10 SpeedButton1:01 SpeedButton2:10";
+        QTest::newRow("Quarnefel hides and shows its plan")
+            << "TTenant_QuarnefelPoints"
+            << "start:1 Down:0 PgDown:0 Up:1 PgDown:0 AltPgUp:1";
+    }
+    void roomGroups() {
+        QFETCH(QString, member);
+        QFETCH(QString, steps);
+        guests("101", 1);
+        TRoomRack w(nullptr, member);
+        w.show();
+        for (const QString& step : steps.split(' ')) {
+            const QString what = step.section(':', 0, 0);
+            w.Panel1->setText("guest");
+            const QMap<QString, QPair<int, Qt::KeyboardModifiers>> keys = {
+                {"PgDown", {Qt::Key_PageDown, Qt::NoModifier}},
+                {"PgUp", {Qt::Key_PageUp, Qt::NoModifier}},
+                {"Down", {Qt::Key_Down, Qt::NoModifier}},
+                {"Up", {Qt::Key_Up, Qt::NoModifier}},
+                {"ShiftPgDown", {Qt::Key_PageDown, Qt::ShiftModifier}},
+                {"CtrlDown", {Qt::Key_Down, Qt::ControlModifier}},
+                {"AltPgUp", {Qt::Key_PageUp, Qt::AltModifier}},
+                {"F5", {Qt::Key_F5, Qt::NoModifier}}};
+            bool clears = true;
+            if (keys.contains(what)) {
+                QKeyEvent press(QEvent::KeyPress, keys[what].first, keys[what].second);
+                QApplication::sendEvent(&w, &press);
+                clears = what != "F5";
+            } else if (what.startsWith("popup")) {
+                const int n = what.mid(5).toInt();
+                const QString caption = n == 1 ? "المجموعة الاولى" : "المجموعة الثانية";
+                for (QAction* a : w.actions())
+                    if (a->text() == caption) a->trigger();
+            } else if (what.startsWith("SpeedButton")) {
+                w.findChild<QAbstractButton*>(what)->click();
+            } else {
+                clears = false;
+            }
+            QString visible;
+            for (QWidget* g : w.Groups) visible += g->isVisible() ? "1" : "0";
+            QVERIFY2(visible == step.section(':', 1), qPrintable(step + " gave " + visible));
+            QCOMPARE(w.Panel1->text(), clears ? QString() : QString("guest"));
+            QVERIFY(w.isVisible());
+        }
+        // Esc closes; the guest panels stay outside the hidden plan.
+        QVERIFY(w.Panel1->isVisible());
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+        QApplication::sendEvent(&w, &esc);
+        QVERIFY(!w.isVisible());
+    }
+
+    // One status query paints both groups; the hidden group keeps its pictures.
+    void roomGroupsPaintTogether() {
+        statuses({"220:1", "1462:3", "241:2"});
+        TRoomRack w(nullptr, "TTenant_Ilmestra");
+        w.FormActivate();
+        w.showGroup(1);
+        QCOMPARE(shown(w, "220"), QString("Red.JPG"));
+        QCOMPARE(shown(w, "1462"), QString("Service.JPG"));
+        QCOMPARE(shown(w, "241"), QString("maintenance.JPG"));
+        QCOMPARE(w.Images[indexOf(w, "1462")]->parentWidget(), w.Groups[1]);
+    }
+
+    // The unit walk reads each unit's own row by its id; a unit without a
+    // row shows vacant, a code it does not paint keeps the picture, and a
+    // missing picture is told once per walk while the others are painted.
+    void unitWalk() {
+        statuses({"A1:1", "B12:3", "C28:4", "C8:5", "13:1"});
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, "TTenant_Rastomel");
+        w.FormActivate();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(shown(w, "A1"), QString("RED.JPG"));
+        QCOMPARE(shown(w, "B12"), QString("Service.JPG"));
+        QCOMPARE(shown(w, "C28"), QString("Reserved.JPG"));
+        QCOMPARE(shown(w, "B1"), QString("Blue.JPG"));  // row "13" is no unit
+        QCOMPARE(shown(w, "C8"), QString());
+        QCOMPARE(w.shownFiles.count(QString()), 1);
+        // The picture of occupied is gone: the others are painted, one box.
+        QVERIFY(QFile::remove(dataFolder() + "/Red.JPG"));
+        statuses({"A1:0", "A2:1", "A3:1", "C8:0"});
+        w.Refresh_Pc_Status();
+        QCOMPARE(msgs.texts(),
+                 QStringList{QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها "
+                                            "على صورها السابقة:\nC:\\Hotel\\Data\\RED.JPG")});
+        QCOMPARE(shown(w, "A1"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "A2"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "C8"), QString("Blue.JPG"));
+        // The hover of a unit: its guests by the unit id, no price and no box.
+        exec("DELETE FROM TenantD");
+        msgs.clear();
+        w.hoverRoom("A2");
+        QCOMPARE(w.Images[indexOf(w, "A2")]->toolTip(), QString());
+        QCOMPARE(panels(w), (QStringList{"", "", ""}));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // The stand-by picture: painted first, replaced by the code's own when
+    // that exists; the service code has no stand-by.
+    void standByPicture_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("own picture") << 1 << ""
+                                     << "Red.JPG";
+        QTest::newRow("own missing: stand-by") << 1 << "Red.JPG"
+                                               << "Service.JPG";
+        QTest::newRow("reserved, upper case name") << 4 << ""
+                                                   << "RESERVED.JPG";
+        QTest::newRow("service") << 3 << ""
+                                 << "Service.JPG";
+        QTest::newRow("stand-by missing") << 5 << "Service.JPG"
+                                          << "BLOCKED.JPG";
+        QTest::newRow("both missing: as before") << 2 << "Service.JPG,maintenance.JPG"
+                                                 << "";
+    }
+    void standByPicture() {
+        QFETCH(int, code);
+        QFETCH(QString, removed);
+        QFETCH(QString, file);
+        for (const QString& f : removed.split(',', Qt::SkipEmptyParts))
+            QVERIFY(QFile::remove(dataFolder() + "/" + f));
+        statuses({"215:" + QString::number(code)});
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, "TTenant_Wendrolis");
+        w.FormActivate();
+        QCOMPARE(shown(w, "215"), file);
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
     // The plan shows what the operator has just changed in a window the rack
     // opened, whether or not the member's entry repaints by itself.
     void repaintsAfterItsWindows_data() {
@@ -524,6 +836,15 @@ class RackTest : public QObject {
                                                            << "TApplicationForm" << 1 << "Red.JPG";
         QTest::newRow("Lumovar check-in, no own repaint") << "TTenant_Lumovar"
                                                           << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Tembrolo check-in, no own repaint") << "TTenant_Tembrolo"
+                                                           << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Ilmestra check-in, no own repaint")
+            << "TTenant_Ilmestra"
+            << "TApplicationForm" << 3 << "Service.JPG";
+        QTest::newRow("Brontevik check-in, no own repaint") << "TTenant_Brontevik"
+                                                            << "TApplicationForm" << 1 << "Red.JPG";
+        QTest::newRow("Rastomel room status, unit walk") << "TTenant_Rastomel"
+                                                         << "TStatus" << 1 << "RED.JPG";
         QTest::newRow("HORVANTI, building 4 rack") << "TTenant_HORVANTI"
                                                    << "TTenant_Horvanti4" << 2 << "maintenance.JPG";
     }
@@ -532,7 +853,7 @@ class RackTest : public QObject {
         QFETCH(QString, window);
         QFETCH(int, code);
         QFETCH(QString, file);
-        const QString room = member == "TTenant_HORVANTI" ? "1101" : "101";
+        const QString room = LoadRackMember(member).cells.front().room;
         statuses({room + ":0"});
         TRoomRack w(nullptr, member);
         w.FormActivate();
@@ -642,6 +963,44 @@ class RackTest : public QObject {
         e.FormActivate();
         QCOMPARE(shown(e, "201"), QString());
         QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // With RACK_SHOTS set to a folder, the eight-guest and the two-group
+    // plans are saved there as pictures, every room in a state of its own.
+    void plansAsPictures() {
+        const QString folder = qEnvironmentVariable("RACK_SHOTS");
+        if (folder.isEmpty()) QSKIP("RACK_SHOTS not set");
+        for (const char* name : {"TTenant_Cormesto", "TTenant_Ilmestra"}) {
+            const RackMember m = LoadRackMember(name);
+            QStringList rows;
+            for (int i = 0; i < int(m.cells.size()); ++i)
+                rows << m.cells[i].room + ":" + QString::number(i % 6);
+            statuses(rows);
+            guests(m.cells[3].room, 8);
+            QDir().mkpath(drives.path() + "/C/Hotel/Pics");
+            QImage room(180, 120, QImage::Format_RGB32);
+            room.fill(QColor(170, 200, 230));
+            QPainter p(&room);
+            p.fillRect(20, 60, 140, 40, QColor(150, 90, 60));
+            p.fillRect(30, 20, 40, 30, QColor(250, 250, 210));
+            p.end();
+            QVERIFY(room.save(drives.path() + "/C/Hotel/Pics/suite.png"));
+            exec(
+                "REPLACE INTO roomcatag (Room, RType, Price, Price2, Price3, xpic) "
+                "VALUES (:X1, 1, 95, 100, 110, :X2)",
+                {{"X1", m.cells[3].room}, {"X2", "C:\\Hotel\\Pics\\suite.png"}});
+            TRoomRack w(nullptr, name);
+            w.show();
+            w.FormActivate();
+            w.hoverRoom(m.cells[3].room);
+            QTest::qWait(100);
+            QVERIFY(w.grab().save(folder + "/" + name + ".png"));
+            if (!w.Groups.empty()) {
+                w.showGroup(1);
+                QTest::qWait(100);
+                QVERIFY(w.grab().save(folder + "/" + name + "-2.png"));
+            }
+        }
     }
 
     // The demo hotel's plan shows every room in a picture. With
