@@ -33,6 +33,11 @@
 #include "rack/TRoomRack.h"
 #include "reception/TStatus.h"
 
+// checked-out stays, transfers, departures
+#include "cashier/TRecovery_Data.h"
+#include "cashier/TRoomLog.h"
+#include "cashier/TTransfer_Form.h"
+
 // settings windows
 #include "reception/TRoomPrice.h"
 #include "reception/TServices.h"
@@ -146,4 +151,8 @@ void WireWindows() {
     Register(QStringLiteral("TShift_Account"), OpenerFor(Shift_Account));
     Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
     Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
+    // checked-out stays, transfers, departures
+    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
+    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
+    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
 }
