@@ -199,7 +199,8 @@ class UndoCheckOutTest : public QObject {
         // discount stays
         QCOMPARE(rows(kLedger), ledgerBefore);
         QCOMPARE(rows(kDetails), detailsBefore);
-        for (const QString& t : {"Trans", "TransNewDaily", "TransInvDetails", "Portfolio"})
+        for (const QString& t :
+             QStringList{"Trans", "TransNewDaily", "TransInvDetails", "Portfolio"})
             QCOMPARE(rows(QString("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"});
         QCOMPARE(rows("SELECT GroupName, DocNo, PF, Credit FROM Movement"),
                  QStringList{"RECEIPT|000060|0|20.000"});
