@@ -847,7 +847,7 @@ void TExitFormNew::B7Click() {
                                 {QStringLiteral("E1"), edtRoomNo->text()},
                                 {QStringLiteral("E6"), Format_Money(Money::parse(L7->text()))},
                                 {QStringLiteral("Edit2"), edtInvNo->text()},
-                                {QStringLiteral("Mony"), folio.BalanceTotParam.toDouble()}}));
+                                {QStringLiteral("Mony"), Format_Money(folio.BalanceTotParam)}}));
     B1Click();
 }
 
@@ -858,11 +858,12 @@ void TExitFormNew::RoomLogClick() {
         Messages::Error(kNoRoom);
         return;
     }
-    // No stay entry date is kept by this window: the log starts from the
-    // displayed stay's arrival.
+    // The log starts from the displayed stay's arrival.
     WindowRegistry::Open(
         QStringLiteral("TRoomLog"), this,
-        Texts({{QStringLiteral("RoomNo"), room}, {QStringLiteral("EnterD"), folio.GenEnterDate}}));
+        Texts({{QStringLiteral("RoomNo"), room},
+               {QStringLiteral("EnterD"),
+                QDate::fromString(folio.GenEnterDate, QStringLiteral("dd/MM/yyyy"))}}));
 }
 
 void TExitFormNew::PaymentRequestClick() {

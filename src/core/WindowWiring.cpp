@@ -33,6 +33,11 @@
 #include "rack/TRoomRack.h"
 #include "reception/TStatus.h"
 
+// checked-out stays, transfers, departures
+#include "cashier/TRecovery_Data.h"
+#include "cashier/TRoomLog.h"
+#include "cashier/TTransfer_Form.h"
+
 // settings windows
 #include "reception/TRoomPrice.h"
 #include "reception/TServices.h"
@@ -170,4 +175,8 @@ void WireWindows() {
     Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
     Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
     Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
+    // checked-out stays, transfers, departures
+    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
+    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
+    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
 }

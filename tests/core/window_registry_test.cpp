@@ -26,6 +26,9 @@ class WindowRegistryTest : public QObject {
                << "TName_Rep"
                << "TMasters_Rep"
                << "TComp_Rep2";
+        // The folio window's transfer and room log.
+        opened << "TTransfer_Form"
+               << "TRoomLog";
         // The rent command opens the manual rent window in the editions that
         // post rent by hand.
         opened << "TManuelRate2";

@@ -1,0 +1,27 @@
+#pragma once
+// "استعادة بيانات نزيل": brings a stay checked out today back in house.
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class TRecovery_Data : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TRecovery_Data(QWidget* owner = nullptr);
+    QLineEdit* E1;    // "رقم الفاتورة"
+    QLineEdit* E2;    // "اسم النزيل"
+    QLineEdit* E3;    // "اسم الجهة"
+    QPushButton* B1;  // "استعادة "
+    QPushButton* B2;  // "اغلاق"
+    void E1Exit();
+    void B1Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void refuse(const QString& message);
+};
+
+extern TRecovery_Data* Recovery_Data;

@@ -1,0 +1,34 @@
+#pragma once
+// "التعديل والحذف ": the operation-log rows of one room since the stay's
+// arrival date.
+#include <QDate>
+#include <QDialog>
+
+#include "platform/Database.h"
+
+class DbGrid;
+class QPushButton;
+class QueryModel;
+
+class TRoomLog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TRoomLog(QWidget* owner = nullptr);
+    // Presets, set by the caller as the properties "RoomNo" (text) and
+    // "EnterD" (date).
+    QString RoomNo() const;
+    QDate EnterD() const;
+    DbGrid* Grid;
+    QPushButton* B1;  // "خروج"
+    // Opens the list (each activation).
+    void FormActivate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    db::Query query_;
+    QueryModel* model_;
+};
+
+extern TRoomLog* RoomLog;

@@ -1,0 +1,205 @@
+#include <QLineEdit>
+#include <QtTest>
+
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "cashier/TRoomLog.h"
+#include "cashier/TTransfer_Form.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/QueryModel.h"
+
+// A folio's balance moved to another room's folio, and the room log.
+// Business date 10/03/2025, clock 10/03/2025 11:00; the confirmed operator 2.
+namespace {
+
+const QStringList kTables = {"NewDaily", "Traceop"};
+const QString kLines =
+    "SELECT Room, PF, Invoce_No, ServCode, XDate, DocNo, CheckedOut, OpID, Debit, Credit FROM "
+    "NewDaily ORDER BY Sn";
+
+}  // namespace
+
+class TransferTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+    MessageRecorder* boxes = nullptr;
+    int pf201 = 0, pf202 = 0;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+    QByteArray snapshot() {
+        QByteArray all;
+        for (const QString& t : kTables)
+            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
+        return all;
+    }
+    int stay(const QString& room, int invoice, int agency, const QString& guest) {
+        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, "
+                     "GStatus, Single) VALUES ('%1', '%2', %3, %4, %5, '2025-03-08', 1, 1)")
+                 .arg(guest, room)
+                 .arg(pf)
+                 .arg(invoice)
+                 .arg(agency));
+        return pf;
+    }
+
+    // The window as the folio window of 201 presets it.
+    std::unique_ptr<TTransfer_Form> window(const QString& mony, const QString& amount) {
+        auto w = std::make_unique<TTransfer_Form>();
+        w->E1->setText("201");
+        w->E2->setText("سالم");
+        w->Edit2->setText("000040");
+        w->E6->setText(amount);
+        w->setProperty("Mony", mony);
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        desk.open();
+        check = std::move(desk.check);
+        exec("UPDATE NAFlag SET NAF=0");
+        MF->OperatorLevel = 5;
+        Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
+        boxes = new MessageRecorder;
+        pf201 = stay("201", 40, 0, "سالم");
+        pf202 = stay("202", 41, 2, "علي");
+    }
+
+    void cleanup() {
+        delete boxes;
+        Clock::setFixed({});
+    }
+
+    void sides_data() {
+        QTest::addColumn<QString>("mony");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("log");  // Operation|Details|RoomNo|PF
+        QTest::newRow("owing 150.000")
+            << "-150.000"
+            << "150.000"
+            << QStringList{"202|PF2|41|55|10/03/2025|40|0|2|150.000|0.000",
+                           "201|PF1|40|54|10/03/2025|41|0|2|0.000|150.000"}
+            << QStringList{"نقل قيمة|201|201|0", "قيمة منقولة|202|202|0", "نقل قيمة|201|201|0",
+                           "منقولة الى الغرفة|202|202|0"};
+        QTest::newRow("40.000 of credit")
+            << "40.000"
+            << "40.000"
+            << QStringList{"201|PF1|40|55|10/03/2025|41|0|2|40.000|0.000",
+                           "202|PF2|41|54|10/03/2025|40|0|2|0.000|40.000"}
+            << QStringList{"نقل قيمة|201|201|0", "منقولة الى الغرفة|202|202|0"};
+        QTest::newRow("amount lowered by hand")
+            << "-150.000"
+            << "100.500"
+            << QStringList{"202|PF2|41|55|10/03/2025|40|0|2|100.500|0.000",
+                           "201|PF1|40|54|10/03/2025|41|0|2|0.000|100.500"}
+            << QStringList{"نقل قيمة|201|201|0", "قيمة منقولة|202|202|0", "نقل قيمة|201|201|0",
+                           "منقولة الى الغرفة|202|202|0"};
+    }
+
+    void sides() {
+        QFETCH(QString, mony);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, lines);
+        auto w = window(mony, amount);
+        w->E3->setText("202");
+        w->E3Exit();
+        QCOMPARE(w->E4->text(), QString("علي"));
+        QCOMPARE(w->Edit1->text(), QString("000041"));
+        w->B1Click();
+        QCOMPARE(boxes->texts(), QStringList{"تمت عملية نقل القيمة"});
+        for (QString& l : lines)
+            l.replace("PF1", QString::number(pf201)).replace("PF2", QString::number(pf202));
+        QCOMPARE(rows(kLines), lines);
+        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY SN"), "log");
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("mony");
+        QTest::addColumn<int>("audit");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("messages");
+        const QString audit =
+            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+        QTest::newRow("vacant room")
+            << "101"
+            << "-5.000" << 0 << 5
+            << QStringList{"هذه الغرفة غير مشغولة", "يجب  تحديد الغرفة المنقول لها القيمة"};
+        QTest::newRow("unknown number")
+            << "555"
+            << "-5.000" << 0 << 5 << QStringList{"يجب  تحديد الغرفة المنقول لها القيمة"};
+        QTest::newRow("the same room")
+            << "201"
+            << "-5.000" << 0 << 5 << QStringList{"لا يمكن نقل القيمة الى نفس الغرفة"};
+        QTest::newRow("night audit, level 9") << "202"
+                                              << "-5.000" << 1 << 9 << QStringList{audit};
+        QTest::newRow("night audit and the same room: the audit speaks")
+            << "201"
+            << "-5.000" << 1 << 5 << QStringList{audit};
+        QTest::newRow("zero balance: nothing, no success") << "202"
+                                                           << "0.000" << 0 << 5 << QStringList{};
+    }
+
+    void refusals() {
+        QFETCH(QString, to);
+        QFETCH(QString, mony);
+        QFETCH(int, audit);
+        QFETCH(int, level);
+        exec(QString("UPDATE NAFlag SET NAF=%1").arg(audit));
+        MF->OperatorLevel = level;
+        const QByteArray before = snapshot();
+        auto w = window(mony, "5");
+        w->E3->setText(to);
+        w->E3Exit();
+        w->B1Click();
+        QTEST(boxes->texts(), "messages");
+        QCOMPARE(snapshot(), before);
+    }
+
+    void failureAtTheSecondLineLeavesNeither() {
+        exec(
+            "CREATE TRIGGER stop_it BEFORE INSERT ON NewDaily FOR EACH ROW BEGIN IF NEW.ServCode "
+            "= 54 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='stop'; END IF; END");
+        const QByteArray before = snapshot();
+        auto w = window("-150.000", "150.000");
+        w->E3->setText("202");
+        w->E3Exit();
+        QVERIFY_THROWS_EXCEPTION(db::Error, w->B1Click());
+        QCOMPARE(snapshot(), before);
+        QVERIFY(boxes->texts().isEmpty());
+    }
+
+    void roomLogSinceArrival() {
+        exec(
+            "INSERT INTO Traceop (Operator, XDate, XTime, Operation, Details, RoomNo) VALUES "
+            "('a', '2025-03-07', '10:00:00', 'قبل', 'x', '201'), "
+            "('b', '2025-03-09', '12:00:00', 'ثاني', 'y', '201'), "
+            "('c', '2025-03-08', '09:00:00', 'اول', 'z', '201'), "
+            "('d', '2025-03-09', '08:00:00', 'غرفة اخرى', 'w', '202')");
+        TRoomLog w;
+        w.setProperty("RoomNo", "201");
+        w.setProperty("EnterD", QDate(2025, 3, 8));
+        w.FormActivate();
+        QueryModel* m = w.Grid->queryModel();
+        QStringList shown;
+        for (int r = 0; r < m->rowCount(); ++r)
+            shown << QStringList{m->text(r, 0), m->text(r, 1), m->text(r, 2), m->text(r, 3),
+                                 m->text(r, 4)}
+                         .join("|");
+        QCOMPARE(shown,
+                 (QStringList{"c|08/03/2025|09:00:00|اول|z", "b|09/03/2025|12:00:00|ثاني|y"}));
+    }
+};
+
+QTEST_MAIN(TransferTest)
+#include "transfer_test.moc"
