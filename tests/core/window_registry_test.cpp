@@ -27,8 +27,9 @@ class WindowRegistryTest : public QObject {
                << "TMasters_Rep"
                << "TComp_Rep2";
         // The rent command opens the manual rent window in the editions that
-        // post rent by hand.
-        opened << "TManuelRate2";
+        // post rent by hand, and the rent analysis in the others.
+        opened << "TManuelRate2"
+               << "TCatagRoomCharge";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())
