@@ -1,3 +1,4 @@
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,13 +17,14 @@
 #include "reception/TComp_Rep2.h"
 #include "reception/TMasters_Rep.h"
 #include "reports/GuestBalances.h"
+#include "reports/TIdleAccounts.h"
 #include "reports/TNewBalances.h"
 #include "reports/TNewBalances2.h"
 #include "reports/TNewBalancesQuery.h"
 
 // The guests' balances on one small hotel, business day 10/03/2026:
-//   101 invoice 501, cash guest: debit 100.000, credit 30.000 and a deleted
-//       line of 999.000                                       -> DB 70.000
+//   101 invoice 501, cash guest: debit 100.000, credit 30.000 and deleted
+//       lines of 999.000 and of 5.000 (dated 11/03)           -> DB 70.000
 //   102 invoice 502, company 5: debit 80.000, credit 80.000   -> both 0
 //   103 invoice 503, company 6, account 4001: debit 20.000,
 //       credit 45.500                                         -> CB 25.500
@@ -379,6 +381,49 @@ class GuestBalancesTest : public QObject {
         QTemporaryDir dir;
         QVERIFY(q.Printout().ExportPdf(dir.filePath("balances.pdf")));
         QVERIFY(QFileInfo(dir.filePath("balances.pdf")).size() > 1000);
+    }
+
+    // ---- idle accounts: the last open line on or before the date
+
+    void idleAccountsByLastOpenLine_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QStringList>("listed");  // invoice|last line|debit|credit
+        const QStringList ninth{"501|09/03/2026|100.000|30.000", "502|09/03/2026|80.000|80.000",
+                                "503|09/03/2026|20.000|45.500"};
+        QTest::newRow("the day of the last line") << QDate(2026, 3, 9) << ninth;
+        QTest::newRow("today") << kDay << ninth + QStringList{"504|10/03/2026|10.250|0.000"};
+        QTest::newRow("before every line") << QDate(2026, 3, 8) << QStringList{};
+    }
+    void idleAccountsByLastOpenLine() {
+        QFETCH(QDate, day);
+        QFETCH(QStringList, listed);
+        TIdleAccounts w;
+        w.FormActivate();
+        QCOMPARE(w.DTP1->date(), kDay);  // the computer's date
+        w.DTP1->setDate(day);
+        w.b1->click();
+        QStringList got;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            got << QStringList{w.Model->text(r, "Invoce_no"), w.Model->text(r, "LastOp"),
+                               w.Model->text(r, "Debit"), w.Model->text(r, "Credit")}
+                       .join('|');
+        got.sort();
+        QCOMPARE(got, listed);
+    }
+
+    void idlePrintoutBlanksZeros() {
+        TIdleAccounts w;
+        w.FormActivate();
+        w.DTP1->setDate(QDate(2026, 3, 9));
+        w.b1->click();
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.value(1),
+                 QString("قائمة بالحسابات التي لم تتم عليها أي حركة من تاريخ 09/03/2026"));
+        const int at = text.indexOf("502");
+        QCOMPARE(text.mid(at, 8), QStringList({"502", "102", "علي محمد", "شركة النور", "09/03/2026",
+                                               "09/03/2026", "80.000", "80.000"}));
+        const int total = text.indexOf("الإجمالي");
+        QCOMPARE(text.mid(total, 3), QStringList({"الإجمالي", "200.000", "155.500"}));
     }
 
     // ---- balances on demand

@@ -129,6 +129,42 @@ class ServicesReviewTest : public QObject {
         QCOMPARE(coloured, service == 1 ? 2 : 0);
     }
 
+    // leaving the number, then the name: the number speaks first and, once
+    // cleared, silences the name
+    void serviceBoxesRefuseWhatIsNotListed_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("left");  // number|name after leaving both
+        QTest::newRow("both listed") << "5"
+                                     << "مطعم" << QStringList{} << "5|مطعم";
+        QTest::newRow("number not listed") << "99"
+                                           << "" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|";
+        QTest::newRow("name not listed")
+            << "5"
+            << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
+        QTest::newRow("name without a number") << ""
+                                               << "مقهى" << QStringList{} << "|مقهى";
+        QTest::newRow("both not listed")
+            << "99"
+            << "مقهى" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|مقهى";
+    }
+    void serviceBoxesRefuseWhatIsNotListed() {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, left);
+        MessageRecorder msgs;
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        w.E1->setEditText(number);
+        w.E1Exit();
+        if (!name.isEmpty()) w.E2->setEditText(name);
+        w.E2Exit();
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(w.E1->currentText() + "|" + w.E2->currentText(), left);
+    }
+
     void departedServicesCountBothLedgers() {
         TX_Service_Rep w;
         w.FormActivate();
