@@ -535,7 +535,8 @@ CREATE TABLE IF NOT EXISTS `TenantD` (
   KEY `ix_tenantd_agencyid` (`AgencyID`),
   KEY `ix_tenantd_nationid` (`NationID`),
   KEY `ix_tenantd_enterd` (`EnterD`),
-  KEY `ix_tenantd_tenantn` (`TenantN`)
+  KEY `ix_tenantd_tenantn` (`TenantN`),
+  KEY `ix_tenantd_gstatus_pf` (`GStatus`, `PF`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- departed guests: the TenantD rows of checked-out stays (history)
@@ -776,7 +777,8 @@ CREATE TABLE IF NOT EXISTS `NewDaily` (
   KEY `ix_newdaily_servcode` (`ServCode`),
   KEY `ix_newdaily_shiftno` (`ShiftNo`),
   KEY `ix_newdaily_invoce_no` (`Invoce_No`),
-  KEY `ix_newdaily_docno` (`DocNo`)
+  KEY `ix_newdaily_docno` (`DocNo`),
+  KEY `ix_newdaily_servcode_xdate` (`ServCode`, `XDate`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- folio lines of departed stays, copied from NewDaily at check-out
@@ -799,7 +801,8 @@ CREATE TABLE IF NOT EXISTS `TransNewDaily` (
   KEY `ix_transnewdaily_pf` (`PF`, `ServCode`),
   KEY `ix_transnewdaily_invoce_no` (`Invoce_No`),
   KEY `ix_transnewdaily_xdate` (`XDate`, `ServCode`),
-  KEY `ix_transnewdaily_servcode` (`ServCode`)
+  KEY `ix_transnewdaily_servcode` (`ServCode`),
+  KEY `ix_transnewdaily_servcode_xdate` (`ServCode`, `XDate`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- service-detail lines of in-house invoices (rent nights, direct postings)

@@ -13,10 +13,11 @@
 #include "cashier/TShift_Account.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "reception/CashPriceWindow.h"
+#include "reception/MasterPriceWindow.h"
 #include "reception/TAdd_AccNo.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TBFPrice.h"
-#include "reception/CashPriceWindow.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TExchange_Rate.h"
 #include "reception/TManuelRate2.h"
@@ -24,7 +25,6 @@
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
 #include "reception/TNew_RoomType.h"
-#include "reception/MasterPriceWindow.h"
 #include "reports/TBaian_Eradat_Morvel.h"
 #include "reports/TBaian_Eradat_Vintaro.h"
 #include "reports/TBaian_Eradat_VintaroQuery.h"
@@ -65,7 +65,15 @@
 #include "reports/OperatorLogs.h"
 #include "reports/PeriodLists.h"
 #include "reports/RoomStateLists.h"
+#include "reports/TCatagRoomCharge.h"
+#include "reports/TIdleAccounts.h"
+#include "reports/TMoney_Movement.h"
+#include "reports/TNewBalances.h"
+#include "reports/TNewBalances2.h"
+#include "reports/TNewBalancesQuery.h"
 #include "reports/TRoom_Status.h"
+#include "reports/TShiftS_Op.h"
+#include "reports/TShifts_Operator.h"
 #include "reports/TTenant_Rep.h"
 // stay changes
 #include "reception/TBlackList.h"
@@ -79,6 +87,8 @@
 #include "reception/TReservationBook2.h"
 #include "reception/Tforbiddensrvs.h"
 #include "reception/TReminder.h"
+#include "reports/TX_Service_Rep.h"
+#include "reports/TX_Service_Rep2011.h"
 
 void WireWindows() {
     using WindowRegistry::OpenerFor;
@@ -179,4 +189,14 @@ void WireWindows() {
     Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
     Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
+    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
+    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
+    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
+    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement));
+    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op));
+    Register(QStringLiteral("TShifts_Operator"), OpenerFor(Shifts_Operator));
+    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts));
+    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
+    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
+    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge));
 }

@@ -145,7 +145,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
 void ReportWindow::b1Click() {
     if (!checkFilters()) return;
     Model->setHighlightedColumn(-1);
-    run(statement());
+    display();
     if (auto row = showLogRow()) log(*row);
     afterShow();
 }

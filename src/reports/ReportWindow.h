@@ -113,6 +113,10 @@ class ReportWindow : public QDialog {
     // The member's checks before a show; false runs nothing (the member shows
     // its message).
     virtual bool checkFilters() { return true; }
+    // The show itself: opens the statement into the grid. A window that
+    // rebuilds a scratch table first does it here, in one transaction with
+    // the grid's read.
+    virtual void display() { run(statement()); }
     // After a show (counts, focus, messages).
     virtual void afterShow() {}
     virtual std::optional<ReportLog> showLogRow() const { return config_.showLog; }

@@ -30,8 +30,9 @@ class WindowRegistryTest : public QObject {
         opened << "TTransfer_Form"
                << "TRoomLog";
         // The rent command opens the manual rent window in the editions that
-        // post rent by hand.
-        opened << "TManuelRate2";
+        // post rent by hand, and the rent analysis in the others.
+        opened << "TManuelRate2"
+               << "TCatagRoomCharge";
         // The room rack opens the room-status window.
         opened << "TStatus";
         // The revenue statements' backup button closes with a backup.

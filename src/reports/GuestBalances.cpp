@@ -1,0 +1,240 @@
+#include "reports/GuestBalances.h"
+
+namespace GuestBalances {
+
+namespace {
+
+const QString kGroup = QStringLiteral(
+    "Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, Agency_Info.Agency,  "
+    "TenantD.EnterD, TenantD.AccNo, TenantD.AgencyID");
+
+Result readTotals(db::Connection& c, const ReportStatement& s) {
+    db::Query q(&c);
+    s.ApplyTo(q);
+    q.Open();
+    Result r;
+    r.debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
+    r.credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
+    return r;
+}
+
+}  // namespace
+
+ReportStatement Source(const Choice& choice, bool splitInDatabase) {
+    const bool empty = choice.Empty();
+    ReportStatement s;
+    if (splitInDatabase)
+        s.Add(QStringLiteral(
+                  "Select (RoomNo) as RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
+                  "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
+                  "Debit,TenantD.AccNo, TenantD.AgencyID, "))
+            .Add(QStringLiteral("if  (Sum(NewDaily.Credit)>Sum(NewDaily.Debit),Sum(NewDaily."
+                                "Credit)-Sum(NewDaily.Debit),0) as CB,       "))
+            .Add(QStringLiteral("if  (Sum(NewDaily.Debit)>Sum(NewDaily.Credit),Sum(NewDaily."
+                                "Debit)-Sum(NewDaily.Credit),0) as  DB"));
+    else
+        s.Add(QStringLiteral(
+            "Select (RoomNo) as RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
+            "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
+            "Debit,TenantD.AccNo, TenantD.AgencyID"));
+    s.Add(QStringLiteral("From TenantD, NewDaily, Agency_Info"))
+        .Add(QStringLiteral("Where TenantD.GStatus=1 and NewDaily.CheckedOut<>2 and "
+                            "TenantD.PF=NewDaily.PF and TenantD.AgencyID=Agency_Info.ID"))
+        .AddIf(choice.accounts == Accounts::Current && !empty,
+               QStringLiteral(" and TenantD.AgencyID= :AgencyID"))
+        .AddIf(choice.accounts == Accounts::Temporary && empty,
+               QStringLiteral(" and RoomNo not in ( Select room from price ) "))
+        .AddIf(choice.accounts == Accounts::Temporary && !empty,
+               QStringLiteral(" and TenantD.AccNo= :AccNo"))
+        .AddIf(choice.accounts == Accounts::InHouse,
+               splitInDatabase
+                   ? QStringLiteral(" and TenantD.RoomNo in ( Select room from price ) ")
+                   : QStringLiteral(" and RoomNo in ( Select room from price )"))
+        .Add(kGroup)
+        .Order(QStringLiteral("Order By TenantD.RoomNo Desc"));
+    if (choice.accounts == Accounts::Current && !empty)
+        s.Bind(QStringLiteral("AgencyID"), choice.Number());
+    if (choice.accounts == Accounts::Temporary && !empty)
+        s.Bind(QStringLiteral("AccNo"), choice.Number());
+    return s;
+}
+
+ReportStatement Totals(const Choice& choice) {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From RoomBalance"));
+    if (choice.accounts == Accounts::Current) {
+        s.Add(choice.Empty() ? QStringLiteral("Where AgencyID<> :XX22")
+                             : QStringLiteral("Where AgencyID= :XX22"));
+        s.Bind(QStringLiteral("XX22"), choice.Empty() ? 0 : choice.Number());
+    } else if (choice.accounts == Accounts::Temporary && !choice.Empty()) {
+        // An empty box totals the rows listed, which are every row written.
+        s.Add(QStringLiteral("Where AccNo= :XX33"));
+        s.Bind(QStringLiteral("XX33"), choice.Number());
+    }
+    return s;
+}
+
+ReportStatement CurrentAccounts(const Choice& choice) {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select Sum(Credit)-Sum(Debit)  CAB From Movement "))
+        .Add(choice.Empty() ? QStringLiteral(" Where AgencyID<> :XX22")
+                            : QStringLiteral(" Where AgencyID= :XX22"))
+        .Bind(QStringLiteral("XX22"), choice.Empty() ? 0 : choice.Number());
+    return s;
+}
+
+ReportStatement DemandSource(int account) {
+    ReportStatement s;
+    s.Add(QStringLiteral(
+              "Select RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
+              "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
+              "Debit,TenantD.AccNo"))
+        .Add(QStringLiteral("From TenantD, NewDaily, Agency_Info"))
+        .Add(QStringLiteral("Where TenantD.AgencyID= :X2 and TenantD.GStatus=1 and "
+                            "NewDaily.CheckedOut<>2 and TenantD.PF=NewDaily.PF and "
+                            "TenantD.AgencyID=Agency_Info.ID "))
+        .AddIf(account != 0, QStringLiteral("and TenantD.AccNo= :X1"))
+        .Add(QStringLiteral("Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, "
+                            "Agency_Info.Agency,  TenantD.EnterD, TenantD.AccNo"))
+        .Order(QStringLiteral("Order By TenantD.RoomNo"))
+        .Bind(QStringLiteral("X2"), 0);
+    if (account != 0) s.Bind(QStringLiteral("X1"), account);
+    return s;
+}
+
+ReportStatement GridRows(const QString& where) {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select cast(RoomNo as signed) as RoomNo, Pf, Invoce_No, EnterD, "
+                         "TenantN, Agent, AgencyID, Credit, Debit, CB, DB, AccNo "))
+        .Add(QStringLiteral("From roombalance "))
+        .AddIf(!where.isEmpty(), where)
+        .Order(QStringLiteral("Order By RoomNo"));
+    return s;
+}
+
+ReportStatement TableRows() {
+    ReportStatement s;
+    s.Add(QStringLiteral(
+        "Select Invoce_No, RoomNo, TenantN, AccNo, Agent, EnterD, DB, CB From RoomBalance"));
+    return s;
+}
+
+void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency) {
+    db::Exec(c, QStringLiteral("Delete From RoomBalance"));
+    db::Query q(&c);
+    source.ApplyTo(q);
+    q.Open();
+    const bool split = q.HasField(QStringLiteral("CB"));
+    const QString insert =
+        withAgency ? QStringLiteral(
+                         "Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, Agent, "
+                         "AgencyID, AccNo, DB, CB, Debit, Credit) Values (:X1, :X2, :X3, :X4, "
+                         ":X5, :X11, :X6, :X7, :X8, :X9, :X10)")
+                   : QStringLiteral(
+                         "Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, Agent, "
+                         "AccNo, DB, CB, Debit, Credit) Values (:X1, :X2, :X3, :X4, :X5, :X6, "
+                         ":X7, :X8, :X9, :X10)");
+    for (q.First(); !q.Eof(); q.Next()) {
+        const Money credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
+        const Money debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
+        Money cb = credit > debit ? credit - debit : Money();
+        Money dbal = debit > credit ? debit - credit : Money();
+        if (split) {
+            cb = q.FieldByName(QStringLiteral("CB")).AsMoney();
+            dbal = q.FieldByName(QStringLiteral("DB")).AsMoney();
+        }
+        // A stay without an entry date keeps it empty; the date part only.
+        const QDate enter = q.FieldByName(QStringLiteral("EnterD")).AsDate();
+        db::Query ins(&c);
+        ins.SQL.Add(insert);
+        ins[QStringLiteral("X1")] = q.FieldByName(QStringLiteral("RoomNo")).AsString();
+        ins[QStringLiteral("X2")] = q.FieldByName(QStringLiteral("Invoce_no")).AsInteger();
+        if (enter.isValid())
+            ins[QStringLiteral("X3")] = enter;
+        else
+            ins[QStringLiteral("X3")].Clear();
+        ins[QStringLiteral("X4")] = q.FieldByName(QStringLiteral("TenantN")).AsString();
+        ins[QStringLiteral("X5")] = q.FieldByName(QStringLiteral("Agency")).AsString();
+        ins[QStringLiteral("X6")] = q.FieldByName(QStringLiteral("AccNo")).AsInteger();
+        ins[QStringLiteral("X7")] = dbal;
+        ins[QStringLiteral("X8")] = cb;
+        ins[QStringLiteral("X9")] = debit;
+        ins[QStringLiteral("X10")] = credit;
+        if (withAgency)
+            ins[QStringLiteral("X11")] = q.FieldByName(QStringLiteral("AgencyID")).AsInteger();
+        ins.ExecSQL();
+    }
+}
+
+Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid,
+               db::Query& table) {
+    grid.Close();
+    table.Close();
+    db::Transaction t(c);
+    Rebuild(c, Source(choice, splitInDatabase), true);
+    Result r = readTotals(c, Totals(choice));
+    if (choice.accounts == Accounts::Current)
+        r.current = db::Value(c, CurrentAccounts(choice).Text(),
+                              {{"XX22", choice.Empty() ? 0 : choice.Number()}})
+                        .AsMoney();
+    GridRows().ApplyTo(grid);
+    grid.Open();
+    TableRows().ApplyTo(table);
+    table.Open();
+    t.commit();
+    return r;
+}
+
+Refusal CheckDemand(const Demand& d) {
+    if (d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty()) {
+        bool ok = false;
+        d.account.trimmed().toInt(&ok);
+        if (!ok) return {QStringLiteral("رقم الحساب المؤقت يجب ان يكون رقماً صحيحاً"), "E1"};
+    }
+    if ((d.filter == Demand::Filter::Above || d.filter == Demand::Filter::Below) &&
+        !d.amount.trimmed().isEmpty()) {
+        bool ok = false;
+        Money::parse(d.amount.trimmed(), &ok);
+        if (!ok) return {QStringLiteral("قيمة الرصيد يجب ان تكون رقماً"), "E2"};
+    }
+    return {};
+}
+
+ReportStatement DemandGrid(const Demand& d) {
+    const bool amount = !d.amount.trimmed().isEmpty();
+    switch (d.filter) {
+        case Demand::Filter::Above:
+            if (amount)
+                return GridRows(QStringLiteral("Where DB> :F1"))
+                    .Bind(QStringLiteral("F1"),
+                          QVariant::fromValue(Money::parse(d.amount.trimmed())));
+            break;
+        case Demand::Filter::Below:
+            if (amount)
+                return GridRows(QStringLiteral("Where CB=0 and DB< :F1"))
+                    .Bind(QStringLiteral("F1"),
+                          QVariant::fromValue(Money::parse(d.amount.trimmed())));
+            break;
+        case Demand::Filter::Zero:
+            return GridRows(QStringLiteral("Where DB=0 and CB=0"));
+        default:
+            break;
+    }
+    return GridRows();
+}
+
+Result DisplayDemand(db::Connection& c, const Demand& d, db::Query& grid) {
+    grid.Close();
+    const int account = d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty()
+                            ? d.account.trimmed().toInt()
+                            : 0;
+    db::Transaction t(c);
+    Rebuild(c, DemandSource(account), false);
+    const Result r = readTotals(c, Totals(Choice{}));
+    DemandGrid(d).ApplyTo(grid);
+    grid.Open();
+    t.commit();
+    return r;
+}
+
+}  // namespace GuestBalances

@@ -1,0 +1,158 @@
+#include "reports/ServiceWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "reports/TGuide_Frm.h"
+
+ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
+    : ReportWindow(owner, std::move(config)), MyQuery2(&MF->MyConnection1) {
+    CB11 = new QCheckBox(QStringLiteral("نوع الخدمة"), this);
+    CB11->setObjectName(QStringLiteral("CB11"));
+    DTP1 = Kit::NewDate(this, "DTP1");
+    DTP2 = Kit::NewDate(this, "DTP2");
+    CB4 = new QCheckBox(QStringLiteral("حسب الوقت"), this);
+    CB4->setObjectName(QStringLiteral("CB4"));
+    DT1 = new QTimeEdit(this);
+    DT1->setObjectName(QStringLiteral("DT1"));
+    DT1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    DT2 = new QTimeEdit(this);
+    DT2->setObjectName(QStringLiteral("DT2"));
+    DT2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    GenTotal = new QLabel(QStringLiteral("0.000"), this);
+    GenTotal->setObjectName(QStringLiteral("GenTotal"));
+    GenTotal->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("طباعة"));
+    BitBtn1->hide();  // outside the visible area
+    BitBtn2 = Kit::NewButton(this, "BitBtn2", QStringLiteral("اجمالي الوردية"));
+    BitBtn2->setAutoDefault(false);
+    Buttons->insertWidget(2, BitBtn2);
+    Buttons->insertWidget(3, new QLabel(QStringLiteral("الاجمالي العام"), this));
+    Buttons->insertWidget(4, GenTotal);
+    connect(BitBtn1, &QPushButton::clicked, this, &ServiceWindow::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &ServiceWindow::BitBtn2Click);
+    connect(CB11, &QCheckBox::clicked, this, [this] { numberBox()->setFocus(); });
+
+    auto* menu = new QMenu(this);
+    Excel1 = new QAction(QStringLiteral("Excel"), this);
+    Excel1->setObjectName(QStringLiteral("Excel1"));
+    Excel1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    N2 = new QAction(QStringLiteral("دليل الخدمات"), this);
+    N2->setObjectName(QStringLiteral("N2"));
+    N2->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QAction* a : {Excel1, N2}) {
+        addAction(a);
+        menu->addAction(a);
+    }
+    connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
+    connect(N2, &QAction::triggered, this, [this] {
+        Forms::Open<TGuide_Frm>(this, Guide_Frm);
+        numberBox()->setFocus();
+    });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [menu, this](const QPoint& at) { menu->popup(mapToGlobal(at)); });
+}
+
+void ServiceWindow::defaults() {
+    DTP1->setDate(MF->ToDaySystemDate.date());
+    DTP2->setDate(MF->ToDaySystemDate.date());
+    CB11->setFocus();
+}
+
+void ServiceWindow::showTotal(Money total) {
+    Total = total;
+    GenTotal->setText(Report::FormatValue(QVariant::fromValue(total), QStringLiteral("0.000")));
+}
+
+ServicesReview::ShiftPeriod ServiceWindow::ShiftPeriod() const {
+    ServicesReview::ShiftPeriod p;
+    p.from = DTP1->date();
+    p.to = DTP2->date();
+    p.byTime = CB4->isChecked();
+    p.fromTime = DT1->time();
+    p.toTime = DT2->time();
+    return p;
+}
+
+void ServiceWindow::BitBtn1Click() {
+    if (ServiceName().isEmpty() && !CB11->isChecked()) return;
+    run(ServicesReview::AllServices(ServiceName(), DTP1->date(), DTP2->date()));
+    AllServicesPrintout().Preview(this);
+}
+
+Report ServiceWindow::AllServicesPrintout() const {
+    Report r = basePrintout(QStringLiteral("قائمة خدمات"),
+                            {Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
+    r.AddColumn(QStringLiteral("ر. المشغل"), QStringLiteral("OpID"), 16);
+    r.AddColumn(QStringLiteral("رقم الخدمة"), QStringLiteral("ServCode"), 18);
+    r.AddColumn(QStringLiteral("الحالة "), QStringLiteral("CheckedOut"), 14);
+    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
+    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("Room"), 18);
+    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
+    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
+                QStringLiteral("0.000"));
+    r.SetRows(MyQuery1);
+    r.Summary.Text(60, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
+    r.Summary
+        .Text(0, 1, 26, 6,
+              Report::FormatValue(QVariant::fromValue(r.SumMoney(QStringLiteral("Total"))),
+                                  QStringLiteral("0.000")))
+        .Bold()
+        .Aligned(Report::Align::Left);
+    r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
+    return r;
+}
+
+void ServiceWindow::BitBtn2Click() {
+    auto& c = MF->MyConnection1;
+    const ServicesReview::ShiftPeriod p = ShiftPeriod();
+    const Money receipts = ServicesReview::Sum(c, ServicesReview::ShiftReceipts(p));
+    const Money refunds = ServicesReview::Sum(c, ServicesReview::ShiftRefunds(p));
+    ShiftNet = receipts - refunds;
+    if (!shiftWithAgency()) Messages::Info(Format_Money(ShiftNet));
+    ServicesReview::ShiftListing(p, shiftCategory(), shiftWithAgency()).ApplyTo(MyQuery2);
+    MyQuery2.Open();
+    ShiftPrintout().Preview(this);
+}
+
+Report ServiceWindow::ShiftPrintout() const {
+    Report r = basePrintout(QStringLiteral("قائمة خدمات"),
+                            {Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
+    r.AddColumn(QStringLiteral("ر. المشغل"), QStringLiteral("OpID"), 16);
+    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 18);
+    if (shiftWithAgency())
+        r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 34);
+    else
+        r.AddColumn(QStringLiteral("الخدمة"), QStringLiteral("Catagory"), 34);
+    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
+    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("Room"), 18);
+    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
+    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
+                QStringLiteral("###,###,###.000"));
+    if (MyQuery2.Active()) r.SetRows(MyQuery2);
+    r.Summary.Text(60, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
+    r.Summary.Text(0, 1, 26, 6, Format_Money(ShiftNet)).Bold().Aligned(Report::Align::Left);
+    r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
+    return r;
+}
+
+void ServiceWindow::closing() {
+    MyQuery2.Close();
+}

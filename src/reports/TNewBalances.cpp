@@ -1,0 +1,289 @@
+#include "reports/TNewBalances.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "platform/Spreadsheet.h"
+#include "reception/TComp_Rep2.h"
+#include "reception/TMasters_Rep.h"
+
+TNewBalances* NewBalances = nullptr;
+
+namespace {
+
+const QString kMoneyMask = QStringLiteral("###,###,##0.000");
+
+QLabel* totalLabel(QWidget* parent, const char* name, const char* colour) {
+    auto* l = new QLabel(QStringLiteral("0.000"), parent);
+    l->setObjectName(QLatin1String(name));
+    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
+    return l;
+}
+
+QString blankZero(const QVariant& v) {
+    const QString t = Report::FormatValue(v, QStringLiteral("0.000"));
+    return t == QLatin1String("0.000") ? QString() : t;
+}
+
+}  // namespace
+
+TNewBalances::TNewBalances(QWidget* owner)
+    : TNewBalances(owner, "NewBalances", QStringLiteral("بيان بارصدة النزلاء"), false) {}
+
+TNewBalances::TNewBalances(QWidget* owner, const char* name, const QString& caption,
+                           bool splitInDatabase)
+    : ReportWindow(owner,
+                   [&] {
+                       ReportConfig c;
+                       c.objectName = name;
+                       c.caption = caption;
+                       c.print = ReportConfig::Print::Preview;
+                       return c;
+                   }()),
+      Table(&MF->MyConnection1),
+      split_(splitInDatabase) {
+    auto radio = [this](const char* objName, const char* text) {
+        auto* r = new QRadioButton(QString::fromUtf8(text), this);
+        r->setObjectName(QLatin1String(objName));
+        Filters->addWidget(r);
+        return r;
+    };
+    RG11 = radio("RG11", "جميع الحسابات");
+    RG22 = radio("RG22", "حسابات  جارية");
+    RG33 = radio("RG33", "حسـابات مؤقتة - ماستر");
+    rb1 = radio("rb1", "الغرف المقيمة");
+    RG11->setChecked(true);
+    Edit1 = Kit::NewDigitsEdit(this, "Edit1");
+    Edit2 = Kit::NewEdit(this, "Edit2");
+    Edit2->setReadOnly(true);
+    Edit2->setFocusPolicy(Qt::NoFocus);
+    Filters->addWidget(Edit1);
+    Filters->addWidget(Edit2, 1);
+    Edit1->installEventFilter(this);
+    connect(RG11, &QRadioButton::clicked, this, [this] { b1->setFocus(); });
+    connect(RG22, &QRadioButton::clicked, this, [this] { Edit1->setFocus(); });
+    connect(RG33, &QRadioButton::clicked, this, [this] { Edit1->setFocus(); });
+    Kit::SetFocusOrder({Edit1, b1});
+
+    sLabel1 = totalLabel(this, "sLabel1", "black");
+    LB1 = totalLabel(this, "LB1", "red");
+    LB2 = totalLabel(this, "LB2", "green");
+    LB3 = totalLabel(this, "LB3", "blue");
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات جارية"), this));
+    totals->addWidget(sLabel1);
+    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات المقيمة"), this));
+    totals->addWidget(LB1);
+    totals->addWidget(LB2);
+    totals->addWidget(new QLabel(QStringLiteral("الرصيـــــــــد النهائــي"), this));
+    totals->addWidget(LB3);
+    totals->addStretch(1);
+    Main->insertLayout(2, totals);
+
+    Model->addColumn(QStringLiteral("الفاتورة"), QStringLiteral("Invoce_no"), 70);
+    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
+    Model->addColumn(QStringLiteral("رقم الحساب"), QStringLiteral("AccNo"), 70);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 120);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
+    Model->addColumn(QStringLiteral("رصيد مدين"), QStringLiteral("DB"), 90,
+                     QueryModel::Format::Money);
+    Model->addColumn(QStringLiteral("رصيد دائن"), QStringLiteral("CB"), 90,
+                     QueryModel::Format::Money);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto popup = [this](const char* objName, const char* text, const QKeySequence& key) {
+        auto* a = new QAction(QString::fromUtf8(text), this);
+        a->setObjectName(QLatin1String(objName));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        PopupMenu1->addAction(a);
+        return a;
+    };
+    N1 = popup("N1", "تصدير الى الكسل", QKeySequence(Qt::CTRL | Qt::Key_J));
+    N3 = popup("N3", "بحث جهة حسابات جارية", QKeySequence(Qt::CTRL | Qt::Key_F3));
+    N4 = popup("N4", "بحث حسابات مؤقته", QKeySequence());
+    connect(N1, &QAction::triggered, this, &TNewBalances::N1Click);
+    connect(N3, &QAction::triggered, this, &TNewBalances::N3Click);
+    connect(N4, &QAction::triggered, this, &TNewBalances::N4Click);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+}
+
+GuestBalances::Choice TNewBalances::Choice() const {
+    GuestBalances::Choice c;
+    c.accounts = RG22->isChecked()   ? GuestBalances::Accounts::Current
+                 : RG33->isChecked() ? GuestBalances::Accounts::Temporary
+                 : rb1->isChecked()  ? GuestBalances::Accounts::InHouse
+                                     : GuestBalances::Accounts::All;
+    c.number = Edit1->text();
+    return c;
+}
+
+ReportStatement TNewBalances::statement() const {
+    return GuestBalances::Source(Choice(), split_);
+}
+
+bool TNewBalances::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::FocusOut) Edit1Exit();
+    return ReportWindow::eventFilter(watched, event);
+}
+
+void TNewBalances::Edit1Exit() {
+    const QString number = Edit1->text().trimmed();
+    if (number.isEmpty()) return;
+    if (RG22->isChecked())
+        Edit2->setText(Agency_Name(MF->MyConnection1, number.toInt()));
+    else if (RG33->isChecked())
+        Edit2->setText(First_Room_Guest(MF->MyConnection1, number));
+}
+
+void TNewBalances::display() {
+    for (QLabel* l : {sLabel1, LB1, LB2, LB3}) l->setText(QStringLiteral("0.000"));
+    GuestBalances::Result r;
+    try {
+        r = GuestBalances::Display(MF->MyConnection1, Choice(), split_, MyQuery1, Table);
+    } catch (...) {
+        MyQuery1.Close();
+        Table.Close();
+        Model->refresh();
+        throw;
+    }
+    Model->refresh();
+    auto money = [](Money m) { return Report::FormatValue(QVariant::fromValue(m), kMoneyMask); };
+    sLabel1->setText(r.current.toString());
+    LB1->setText(money(r.debit));
+    LB2->setText(money(r.credit));
+    const Money final = r.Final();
+    LB3->setText(money(final));
+    BalanceValue = final < Money() ? -final : final;
+    if (final < Money()) {
+        BalanceType = QStringLiteral("الرصيد مدين");
+        Messages::Error(QStringLiteral("الرصيـــــد مــــــديـن"));
+    } else if (final > Money()) {
+        BalanceType = QStringLiteral("الرصيد دائن");
+        Messages::Info(QStringLiteral("الرصيـــــد دائـــــــن"));
+    }
+}
+
+Report TNewBalances::basePrint() const {
+    Report r = basePrintout(
+        QStringLiteral("بيـــــان بأرصـــدة النـــزلاء ليـــوم ") +
+            MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")),
+        {QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("Invoce_No"), 18);
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 14);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 48);
+    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 34);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 22, Report::Align::Right,
+                QStringLiteral("dd/MM/yyyy"));
+    r.AddColumn(QStringLiteral("مدين"), QStringLiteral("DB"), 22, Report::Align::Left).formatter =
+        blankZero;
+    r.AddColumn(QStringLiteral("دائن"), QStringLiteral("CB"), 22, Report::Align::Left).formatter =
+        blankZero;
+    r.SetRows(MyQuery1);
+    r.PageFooter.Text(150, 0, 40, 5, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
+    return r;
+}
+
+Report TNewBalances::Printout() const {
+    Report r = basePrint();
+    const Money db = r.SumMoney(QStringLiteral("DB"));
+    const Money cb = r.SumMoney(QStringLiteral("CB"));
+    r.Summary.Text(130, 1, 30, 6, QStringLiteral("الإجمالي")).Bold();
+    r.Summary.Text(22, 1, 22, 6, blankZero(QVariant::fromValue(db))).Bold();
+    r.Summary.Text(0, 1, 22, 6, blankZero(QVariant::fromValue(cb))).Bold();
+    r.Summary.Text(130, 8, 40, 6, BalanceType).Bold();
+    r.Summary.Text(80, 8, 40, 6, Report::FormatValue(QVariant::fromValue(BalanceValue), kMoneyMask))
+        .Bold();
+    // the page's own sums
+    QList<Money> dbs, cbs;
+    for (int i = 0; i < r.RowCount(); ++i) {
+        dbs << r.Value(i, QStringLiteral("DB")).value<Money>();
+        cbs << r.Value(i, QStringLiteral("CB")).value<Money>();
+    }
+    auto pageSum = [](const QList<Money>& values) {
+        return [values](const Report::Context& ctx) {
+            Money sum;
+            for (int i = ctx.pageFirstRow; i < ctx.pageEndRow && i < values.size(); ++i)
+                sum += values[i];
+            return Report::FormatValue(QVariant::fromValue(sum), QStringLiteral("0.000"));
+        };
+    };
+    r.PageFooter.Computed(22, 0, 22, 5, pageSum(dbs));
+    r.PageFooter.Computed(0, 0, 22, 5, pageSum(cbs));
+    return r;
+}
+
+void TNewBalances::N1Click() {
+    if (!Table.Active()) return;
+    const QStringList captions{QStringLiteral("الفاتورة"),   QStringLiteral("ر.الغرفة"),
+                               QStringLiteral("اسم النزيل"), QStringLiteral("رقم الماستر"),
+                               QStringLiteral("الجهـة"),     QStringLiteral("تاريخ الدخول"),
+                               QStringLiteral("رصيد مدين"),  QStringLiteral("رصيد دائن")};
+    QList<QVariantList> rows;
+    for (Table.First(); !Table.Eof(); Table.Next()) {
+        auto text = [this](const char* f) {
+            return Table.FieldByName(QLatin1String(f)).AsString();
+        };
+        const QDate enter = Table.FieldByName(QStringLiteral("EnterD")).AsDate();
+        rows << QVariantList{
+            text("Invoce_No"),
+            text("RoomNo"),
+            text("TenantN"),
+            text("AccNo"),
+            text("Agent"),
+            enter.isValid() ? enter.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
+            Table.FieldByName(QStringLiteral("DB")).AsMoney().toString(),
+            Table.FieldByName(QStringLiteral("CB")).AsMoney().toString()};
+    }
+    Spreadsheet::Options o;
+    o.headerRow = 5;
+    o.firstColumn = 2;
+    o.cells = {{2, 2, MF->PrnHotelName}};
+    if (!Spreadsheet::ExportGrid(captions, rows, o))
+        Messages::Error(QStringLiteral("حدث خطأ أثناء فتح برنامج الجداول الالكترونية الاكسل"));
+}
+
+void TNewBalances::N3Click() {
+    Forms::Open<TComp_Rep2>(this, Comp_Rep2, [this](TComp_Rep2& w) {
+        w.Place = 1;
+        connect(&w, &QDialog::accepted, this, [this, &w] {
+            if (!w.Picked.Picked()) return;
+            Edit1->setText(w.Picked.ID);
+            Edit2->setText(w.Picked.Name);
+        });
+    });
+}
+
+void TNewBalances::N4Click() {
+    Forms::Open<TMasters_Rep>(this, Masters_Rep, [this](TMasters_Rep& w) {
+        w.Place = 1;
+        connect(&w, &QDialog::accepted, this, [this, &w] {
+            if (!w.Picked.Picked()) return;
+            Edit1->setText(w.Picked.ID);
+            Edit2->setText(w.Picked.Name);
+        });
+    });
+}
+
+void TNewBalances::closing() {
+    Table.Close();
+}

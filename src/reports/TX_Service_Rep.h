@@ -1,0 +1,32 @@
+#pragma once
+// "مراجعة الخدمات المغادرة ": the lines of one service over a period, open
+// lines and departed guests' lines together, with their general total.
+#include "reports/ServiceWindow.h"
+
+class QComboBox;
+class QLineEdit;
+
+class TX_Service_Rep : public ServiceWindow {
+    Q_OBJECT
+  public:
+    explicit TX_Service_Rep(QWidget* owner = nullptr);
+    QLineEdit* E1 = nullptr;  // service number
+    QComboBox* E2 = nullptr;  // service name
+
+    int ServiceNumber() const override;
+    QString ServiceName() const override;
+    ServicesReview::Filters Filters_() const;
+    ReportStatement statement() const override;
+    Report Printout() const override;
+
+  protected:
+    void defaults() override;
+    bool checkFilters() override;
+    void display() override;
+    void Excel1Click() override { BitBtn1Click(); }
+    QWidget* numberBox() const override;
+    bool shiftWithAgency() const override { return false; }
+    QString shiftCategory() const override { return {}; }
+};
+
+extern TX_Service_Rep* X_Service_Rep;

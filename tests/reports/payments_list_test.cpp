@@ -1,0 +1,324 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "reports/Payments.h"
+#include "reports/TMoney_Movement.h"
+
+// Receipts and refunds of two operators (2 admin, 3 سمير) over two days and
+// three shifts, business day 10/03/2026:
+//   receipt 1  200.000 cash      10/03 shift 7 op 2 room 101 (also archived, identical)
+//   receipt 2   50.000 cheque    10/03 shift 7 op 3 room 102
+//   receipt 3   30.000 card      09/03 shift 6 op 2 room 99999
+//   receipt 4   40.000 transfer  10/03 shift 8 op 3 room 99999
+//   receipt 0  999.000 cash      10/03 shift 7 (number 0: never listed)
+//   receipt 5   25.000 cash      09/03 shift 6 op 3 room 103 (archived)
+//   refund 1    20.000 cash      10/03 shift 7 op 3 room 101
+//   refund 2    15.000 cheque    10/03 shift 7 op 2 room 102
+//   refund 3     5.000 cash      09/03 shift 6 op 2 room 103 (archived)
+class PaymentsListTest : public QObject {
+    Q_OBJECT
+    QString dbName;
+    std::unique_ptr<TMF> mf;
+    std::unique_ptr<db::Connection> check;
+    static inline const QDate kDay{2026, 3, 10};
+
+    void exec(const QString& sql, const QStringList& texts = {}) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        for (int i = 0; i < texts.size(); ++i) q[QString("A%1").arg(i + 1)] = texts[i];
+        q.ExecSQL();
+    }
+    QStringList movement(db::Connection& c) {
+        QStringList out;
+        db::Query q(&c);
+        q.SQL.Add(
+            "select concat(if(RECEIPTS>0,'r','p'), DocNo) as K from MMovement order by "
+            "RECEIPTS=0, DocNo");
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("K").AsString();
+        return out;
+    }
+    static QStringList keys(const db::Query& grid) {
+        QStringList out;
+        db::Query& g = const_cast<db::Query&>(grid);
+        for (g.First(); !g.Eof(); g.Next())
+            out << QString(g.FieldByName("RECEIPTS").AsMoney() > Money() ? "r" : "p") +
+                       g.FieldByName("DocNo").AsString();
+        std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+            return a[0] != b[0] ? a[0] > b[0] : a.mid(1).toInt() < b.mid(1).toInt();
+        });
+        return out;
+    }
+    static QString totals(const Payments::Totals& t) {
+        QStringList out;
+        for (Money m : {t.cashReceipts, t.cashRefunds, t.NetCash(), t.cheques, t.cards, t.transfers,
+                        t.chequeRefunds, t.Grand()})
+            out << m.toString();
+        return out.join(' ') + " #" + QString::number(t.count);
+    }
+
+  private slots:
+    void initTestCase() {
+        dbName = TestDb::freshDatabase();
+        mf = std::make_unique<TMF>();
+        TestDb::open(MF->MyConnection1, dbName);
+        check = TestDb::connect(dbName);
+        MF->PrnHotelName = "فندق الواحة";
+        MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
+        Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
+        exec(
+            "insert into StaffD (OperatorID, Operator, OpLevel, Password2) values "
+            "(2, 'admin', 9, 'digest-a'), (3, :A1, 1, 'digest-b')",
+            {"سمير"});
+        const QString cols =
+            "(ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
+            "Description, ShiftNo, OpID)";
+        exec("insert into Receipt " + cols +
+                 " values (1, 200, 0, '2026-03-10', '09:00:00', '101', :A1, :A2, 7, 2),"
+                 "(2, 50, 1, '2026-03-10', '10:00:00', '102', :A1, :A2, 7, 3),"
+                 "(3, 30, 2, '2026-03-09', '11:00:00', '99999', :A3, :A2, 6, 2),"
+                 "(4, 40, 3, '2026-03-10', '12:00:00', '99999', :A3, :A2, 8, 3),"
+                 "(0, 999, 0, '2026-03-10', '12:30:00', '101', :A1, :A2, 7, 2)",
+             {"أحمد سالم", "دفعة", "شركة النور"});
+        exec("insert into Trans_Receipt " + cols +
+                 " values (1, 200, 0, '2026-03-10', '09:00:00', '101', :A1, :A2, 7, 2),"
+                 "(5, 25, 0, '2026-03-09', '08:00:00', '103', :A1, :A2, 6, 3)",
+             {"أحمد سالم", "دفعة"});
+        const QString rcols =
+            "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
+            "Description, ShiftNo, OpID)";
+        exec("insert into Paidout " + rcols +
+                 " values (1, 20, 0, '2026-03-10', '13:00:00', '101', :A1, :A2, 7, 3),"
+                 "(2, 15, 1, '2026-03-10', '14:00:00', '102', :A1, :A2, 7, 2)",
+             {"أحمد سالم", "ترجيع"});
+        exec("insert into Trans_Return " + rcols +
+                 " values (3, 5, 0, '2026-03-09', '15:00:00', '103', :A1, :A2, 6, 2)",
+             {"أحمد سالم", "ترجيع"});
+    }
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    void filterChoices_data() {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QStringList>("rows");
+        // cash in, cash out, net cash, cheques, cards, transfers, cheques
+        // refunded, grand total # operations
+        QTest::addColumn<QString>("totals");
+        // the archived copy of receipt 1 collapses by date
+        QTest::newRow("one day") << "date 10 10" << QStringList{"r1", "r2", "r4", "p1", "p2"}
+                                 << "200.000 20.000 180.000 50.000 0.000 40.000 15.000 270.000 #5";
+        QTest::newRow("two days")
+            << "date 9 10" << QStringList{"r1", "r2", "r3", "r4", "r5", "p1", "p2", "p3"}
+            << "225.000 25.000 200.000 50.000 30.000 40.000 15.000 320.000 #8";
+        // by shift it is kept twice
+        QTest::newRow("one shift") << "shift 7 7" << QStringList{"r1", "r1", "r2", "p1", "p2"}
+                                   << "400.000 20.000 380.000 50.000 0.000 0.000 15.000 430.000 #5";
+        QTest::newRow("reversed shifts")
+            << "shift 8 6" << QStringList{} << "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 #0";
+        QTest::newRow("method ticked, none chosen, by date")
+            << "date 10 10 method -1" << QStringList{"p1", "p2"}
+            << "0.000 20.000 -20.000 0.000 0.000 0.000 15.000 -20.000 #2";
+        QTest::newRow("method ticked, none chosen, by shift")
+            << "shift 7 7 method -1" << QStringList{"r1", "r1", "r2", "p1", "p2"}
+            << "400.000 20.000 380.000 50.000 0.000 0.000 15.000 430.000 #5";
+        QTest::newRow("cash by date")
+            << "date 10 10 method 0" << QStringList{"r1", "p1"}
+            << "200.000 20.000 180.000 0.000 0.000 0.000 0.000 180.000 #2";
+        QTest::newRow("cheques by shift")
+            << "shift 7 7 method 1" << QStringList{"r2", "p2"}
+            << "0.000 0.000 0.000 50.000 0.000 0.000 15.000 50.000 #2";
+        // one operator's refunds only, by date as by shift
+        QTest::newRow("operator 2 by date")
+            << "date 9 10 operator 2" << QStringList{"r1", "r3", "p2", "p3"}
+            << "200.000 5.000 195.000 0.000 30.000 0.000 15.000 225.000 #4";
+        QTest::newRow("operator 3 by shift")
+            << "shift 6 8 operator 3" << QStringList{"r2", "r4", "r5", "p1"}
+            << "25.000 20.000 5.000 50.000 0.000 40.000 0.000 95.000 #4";
+        QTest::newRow("company money") << "date 9 10 company" << QStringList{"r3", "r4"}
+                                       << "0.000 0.000 0.000 0.000 30.000 40.000 0.000 70.000 #2";
+        QTest::newRow("nothing found")
+            << "date 1 1" << QStringList{} << "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 #0";
+    }
+    void filterChoices() {
+        QFETCH(QString, filters);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, totals);
+        const QStringList w = filters.split(' ');
+        Payments::Filters f;
+        f.byShift = w[0] == "shift";
+        if (f.byShift) {
+            f.shiftFrom = w[1];
+            f.shiftTo = w[2];
+        } else {
+            f.from = QDate(2026, 3, w[1].toInt());
+            f.to = QDate(2026, 3, w[2].toInt());
+        }
+        for (int i = 3; i < w.size(); ++i) {
+            if (w[i] == "method") {
+                f.methodTicked = true;
+                f.method = w[++i].toInt();
+            } else if (w[i] == "operator") {
+                f.operatorTicked = true;
+                f.operatorId = w[++i];
+                f.operatorName = Payments::OperatorName(*check, f.operatorId.toInt());
+            } else if (w[i] == "company") {
+                f.company = true;
+            }
+        }
+        db::Query grid(&MF->MyConnection1);
+        const Payments::Totals t = Payments::Display(MF->MyConnection1, f, grid);
+        QCOMPARE(keys(grid), rows);
+        QCOMPARE(movement(*check), rows);
+        QCOMPARE(this->totals(t), totals);
+    }
+
+    void rowsWrittenWhole() {
+        Payments::Filters f;
+        f.from = f.to = kDay;
+        db::Query grid(&MF->MyConnection1);
+        Payments::Display(MF->MyConnection1, f, grid);
+        compareRow(readRow(*check, "select * from MMovement where DocNo=2 and RECEIPTS>0"),
+                   {{"XDATE", "2026-03-10"},
+                    {"XTime", "10:00:00"},
+                    {"DESCRIPTION1", "أحمد سالم"},
+                    {"DESCRIPTION2", "دفعة"},
+                    {"SALES", "0.000"},
+                    {"RECEIPTS", "50.000"},
+                    {"RRETURNS", "0.000"},
+                    {"SHIFTNO", "7"},
+                    {"RoomNo", "102"},
+                    {"DocNo", "2"},
+                    {"OpID", "3"},
+                    {"MType", "صك"}});
+        compareRow(readRow(*check, "select * from MMovement where DocNo=1 and RRETURNS>0"),
+                   {{"XDATE", "2026-03-10"},
+                    {"XTime", "13:00:00"},
+                    {"DESCRIPTION1", "أحمد سالم"},
+                    {"DESCRIPTION2", "ترجيع"},
+                    {"SALES", "0.000"},
+                    {"RECEIPTS", "0.000"},
+                    {"RRETURNS", "20.000"},
+                    {"SHIFTNO", "7"},
+                    {"RoomNo", "101"},
+                    {"DocNo", "1"},
+                    {"OpID", "3"},
+                    {"MType", "نقدا"}});
+    }
+
+    void operatorNameReadsNoDigest() {
+        QCOMPARE(Payments::OperatorName(*check, 3), QString("سمير"));
+        QCOMPARE(Payments::OperatorName(*check, 99), QString());
+    }
+
+    void twoWorkstationsKeepTheirOwnRows() {
+        auto other = TestDb::connect(dbName);
+        Payments::Filters a, b;
+        a.from = a.to = kDay;
+        b.byShift = true;
+        b.shiftFrom = b.shiftTo = "6";
+        db::Query gridA(&MF->MyConnection1), gridB(other.get());
+        Payments::Display(MF->MyConnection1, a, gridA);
+        Payments::Display(*other, b, gridB);
+        QCOMPARE(keys(gridA), QStringList({"r1", "r2", "r4", "p1", "p2"}));
+        QCOMPARE(keys(gridB), QStringList({"r3", "r5", "p3"}));
+        QCOMPARE(movement(*check), QStringList({"r3", "r5", "p3"}));
+    }
+
+    void failurePartWayKeepsThePreviousRows() {
+        Payments::Filters f;
+        f.from = f.to = kDay;
+        db::Query grid(&MF->MyConnection1);
+        Payments::Display(MF->MyConnection1, f, grid);
+        // the refunds are read after the receipts were written
+        check->ExecSQL("rename table Trans_Return to Trans_ReturnAway");
+        f.from = QDate(2026, 3, 9);
+        bool failed = false;
+        try {
+            Payments::Display(MF->MyConnection1, f, grid);
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        check->ExecSQL("rename table Trans_ReturnAway to Trans_Return");
+        QVERIFY(failed);
+        QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2"}));
+    }
+
+    // ---- the window
+
+    void emptyShiftBoundRefused_data() {
+        QTest::addColumn<QString>("e1");
+        QTest::addColumn<QString>("e2");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("from empty") << ""
+                                    << "7"
+                                    << "E1";
+        QTest::newRow("to empty") << "7"
+                                  << ""
+                                  << "E2";
+        QTest::newRow("both empty: the first speaks") << ""
+                                                      << ""
+                                                      << "E1";
+    }
+    void emptyShiftBoundRefused() {
+        QFETCH(QString, e1);
+        QFETCH(QString, e2);
+        QFETCH(QString, focus);
+        Payments::Filters f;
+        f.from = f.to = kDay;
+        db::Query grid(&MF->MyConnection1);
+        Payments::Display(MF->MyConnection1, f, grid);
+        const QStringList before = movement(*check);
+        MessageRecorder msgs;
+        TMoney_Movement w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.RG1->setChecked(true);
+        w.E1->setText(e1);
+        w.E2->setText(e2);
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"يجب تحديد الوردية بصورة صحيحة"});
+        QCOMPARE(
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+            focus);
+        QCOMPARE(movement(*check), before);
+        w.close();
+    }
+
+    void windowShowsTotalsCountAndPrints() {
+        MessageRecorder msgs;
+        TMoney_Movement w;
+        w.FormActivate();
+        QCOMPARE(w.DTP1->date(), kDay);
+        w.CB4->setChecked(true);
+        w.Edit1->setText("2");
+        w.Edit1Exit();
+        QCOMPARE(w.Edit2->text(), QString("admin"));
+        w.b1->click();
+        QCOMPARE(msgs.texts(), QStringList{"تم العثور على عدد 2 عملية "});
+        QCOMPARE(QStringList({w.Receipts->text(), w.Returns->text(), w.NetCash->text(),
+                              w.ChequeReturns->text(), w.GrandTotal->text()}),
+                 QStringList({"200.000", "0.000", "200.000", "15.000", "200.000"}));
+        const QStringList text = w.Printout().TextLines();
+        QCOMPARE(text.mid(0, 4), QStringList({"فندق الواحة", "قائمة المدفوعات والترجيعات",
+                                              "10/03/2026 11:30:05", "admin"}));
+        // a refund row: the receipt amount blank
+        const int at = text.indexOf("15.000");
+        QVERIFY(at > 0);
+        QCOMPARE(text.mid(at - 4, 6), QStringList({"102", "2", "", "صك", "15.000", "أحمد سالم"}));
+        QVERIFY(text.contains("توقيع مشغل الوردية"));
+    }
+};
+
+QTEST_MAIN(PaymentsListTest)
+#include "payments_list_test.moc"

@@ -1,0 +1,312 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "reports/ServicesReview.h"
+#include "reports/TCatagRoomCharge.h"
+#include "reports/TX_Service_Rep.h"
+#include "reports/TX_Service_Rep2011.h"
+
+// Folio lines of 09-10/03/2026 (business day 10/03):
+//   rent (1):  101 09/03 doc 1 50.000 (special price), 102 09/03 doc 7
+//              60.000 (company 5), 103 10/03 doc 8 80.000 deleted,
+//              101 10/03 doc 9 50.000
+//   restaurant (5): 102 10/03 doc 1 12.500, 101 10/03 doc 3 7.000, and a
+//              departed guest's 102 09/03 doc 2 20.000
+//   cash of a night shift: receipts (52) 100.000 at 09/03 23:00, 40.000 at
+//              10/03 05:00, 30.000 at 09/03 05:00 and 25.000 at 10/03 07:00;
+//              a refund (56) of 10.000 at 10/03 01:00
+class ServicesReviewTest : public QObject {
+    Q_OBJECT
+    QString dbName;
+    std::unique_ptr<TMF> mf;
+    static inline const QDate kDay{2026, 3, 10};
+
+    void exec(const QString& sql, const QStringList& texts = {}) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        for (int i = 0; i < texts.size(); ++i) q[QString("A%1").arg(i + 1)] = texts[i];
+        q.ExecSQL();
+    }
+    static QStringList column(QueryModel* m, const QString& field) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->text(r, field);
+        return out;
+    }
+    static QStringList rows(QueryModel* m, const QStringList& fields) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (const QString& f : fields) cells << m->text(r, f);
+            out << cells.join('|');
+        }
+        return out;
+    }
+    static void period(ServiceWindow& w) {
+        w.DTP1->setDate(QDate(2026, 3, 9));
+        w.DTP2->setDate(kDay);
+    }
+
+  private slots:
+    void initTestCase() {
+        dbName = TestDb::freshDatabase();
+        mf = std::make_unique<TMF>();
+        TestDb::open(MF->MyConnection1, dbName);
+        MF->PrnHotelName = "فندق الواحة";
+        MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
+        Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
+        exec("insert into AccNo (AccNo, AccName) values (1, :A1), (5, :A2), (52, :A3)",
+             {"ايجار غرفة", "مطعم", "دفعة نقدية"});
+        exec("insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
+             {"نقدي", "شركة النور"});
+        exec("insert into RTypes (RType, RName) values (1, :A1), (2, :A2)", {"مفرد", "مزدوج"});
+        exec("insert into price (Room, RType) values ('101', 1), ('102', 1), ('103', 2)");
+        exec(
+            "insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "CheckedOut, OpID, Debit, Credit, AgencyID) values "
+            "(11, 501, '101', 1, '2026-03-09', '01:00:00', 1, 0, 2, 50, 0, 0),"
+            "(12, 502, '102', 1, '2026-03-09', '01:00:00', 7, 0, 2, 60, 0, 5),"
+            "(13, 503, '103', 1, '2026-03-10', '01:00:00', 8, 2, 2, 80, 0, 0),"
+            "(11, 501, '101', 1, '2026-03-10', '01:00:00', 9, 0, 2, 50, 0, 0),"
+            "(12, 502, '102', 5, '2026-03-10', '13:00:00', 1, 0, 3, 12.5, 0, 5),"
+            "(11, 501, '101', 5, '2026-03-10', '14:00:00', 3, 0, 3, 7, 0, 0),"
+            "(11, 501, '101', 52, '2026-03-09', '23:00:00', 11, 0, 2, 0, 100, 0),"
+            "(12, 502, '102', 52, '2026-03-10', '05:00:00', 12, 0, 2, 0, 40, 5),"
+            "(12, 502, '102', 52, '2026-03-09', '05:00:00', 13, 0, 2, 0, 30, 5),"
+            "(11, 501, '101', 52, '2026-03-10', '07:00:00', 14, 0, 2, 0, 25, 0),"
+            "(11, 501, '101', 56, '2026-03-10', '01:00:00', 15, 0, 2, 10, 0, 0)");
+        exec(
+            "insert into TransNewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "CheckedOut, OpID, Debit, Credit) values "
+            "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0)");
+    }
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    void rentByRoomOthersByDocument_data() {
+        QTest::addColumn<int>("service");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("listed");  // room|doc|remark
+        QTest::addColumn<QString>("total");
+        // the deleted line is listed and marked, not totalled; only rent
+        // marks document 1 as a special price
+        QTest::newRow("rent") << 1 << "ايجار غرفة"
+                              << QStringList{"101|1|سعــر خــاص", "101|9|", "102|7|", "103|8|ملغاة"}
+                              << "160.000";
+        QTest::newRow("restaurant") << 5 << "مطعم" << QStringList{"102|1|", "101|3|"} << "19.500";
+    }
+    void rentByRoomOthersByDocument() {
+        QFETCH(int, service);
+        QFETCH(QString, name);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, total);
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        period(w);
+        w.E1->setCurrentIndex(w.E1->findText(QString::number(service)));
+        QCOMPARE(w.E2->currentText(), name);
+        w.b1->click();
+        QStringList got = rows(w.Model, {"Room", "DocNo", "Remarks"});
+        if (service == 1) {  // by room only: a room's own lines in any order
+            std::sort(got.begin(), got.begin() + 2);
+        }
+        QCOMPARE(got, listed);
+        QCOMPARE(w.GenTotal->text(), total);
+        QCOMPARE(column(w.Model, "Catagory"), QStringList(listed.size(), name));
+        int coloured = 0;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            coloured += w.Model->rowColour(*w.Model, r) ? 1 : 0;
+        QCOMPARE(coloured, service == 1 ? 2 : 0);
+    }
+
+    // leaving the number, then the name: the number speaks first and, once
+    // cleared, silences the name
+    void serviceBoxesRefuseWhatIsNotListed_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("left");  // number|name after leaving both
+        QTest::newRow("both listed") << "5"
+                                     << "مطعم" << QStringList{} << "5|مطعم";
+        QTest::newRow("number not listed") << "99"
+                                           << "" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|";
+        QTest::newRow("name not listed")
+            << "5"
+            << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
+        QTest::newRow("name without a number") << ""
+                                               << "مقهى" << QStringList{} << "|مقهى";
+        QTest::newRow("both not listed")
+            << "99"
+            << "مقهى" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|مقهى";
+    }
+    void serviceBoxesRefuseWhatIsNotListed() {
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, left);
+        MessageRecorder msgs;
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        w.E1->setEditText(number);
+        w.E1Exit();
+        if (!name.isEmpty()) w.E2->setEditText(name);
+        w.E2Exit();
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(w.E1->currentText() + "|" + w.E2->currentText(), left);
+    }
+
+    void departedServicesCountBothLedgers() {
+        TX_Service_Rep w;
+        w.FormActivate();
+        period(w);
+        w.E1->setText("5");
+        w.E2->setEditText("مطعم");
+        w.b1->click();
+        QCOMPARE(rows(w.Model, {"Room", "DocNo", "Total"}),
+                 QStringList({"102|1|12.500", "102|2|20.000", "101|3|7.000"}));
+        QCOMPARE(w.GenTotal->text(), QString("39.500"));
+        // nothing in the period: 0.000
+        w.DTP1->setDate(QDate(2026, 1, 1));
+        w.DTP2->setDate(QDate(2026, 1, 1));
+        w.b1->click();
+        QCOMPARE(w.GenTotal->text(), QString("0.000"));
+    }
+
+    void serviceNameWithQuotesIsData_data() {
+        QTest::addColumn<bool>("roomServices");
+        QTest::newRow("departed services") << false;
+        QTest::newRow("room services") << true;
+    }
+    void serviceNameWithQuotesIsData() {
+        QFETCH(bool, roomServices);
+        const QString hostile = "مطعم \"x\" ' or 1=1 -- \\";
+        MessageRecorder msgs;
+        FormRecorder forms;
+        QStringList categories;
+        if (roomServices) {
+            TX_Service_Rep2011 w;
+            w.FormActivate();
+            period(w);
+            w.E1->setCurrentIndex(w.E1->findText("5"));
+            w.E2->setEditText(hostile);
+            w.b1->click();
+            categories = column(w.Model, "Catagory");
+            w.BitBtn2Click();
+            QCOMPARE(w.MyQuery2.RecordCount(), 4);
+        } else {
+            TX_Service_Rep w;
+            w.FormActivate();
+            period(w);
+            w.E1->setText("5");
+            w.E2->setEditText(hostile);
+            w.b1->click();
+            categories = column(w.Model, "Catagory");
+            w.BitBtn1Click();  // every line of the period
+            QCOMPARE(column(w.Model, "Catagory"), QStringList(11, hostile));
+        }
+        QCOMPARE(categories, QStringList(roomServices ? 2 : 3, hostile));
+    }
+
+    void reorderKeepsFiltersAndMovesTheHighlight() {
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        period(w);
+        w.E1->setCurrentIndex(w.E1->findText("1"));
+        w.chkRoomNo->setChecked(true);
+        w.edtRoomFrm->setText("101");
+        w.edtRoomTo->setText("102");
+        w.b1->click();
+        QCOMPARE(w.Model->rowCount(), 3);
+        const int doc = 6, total = 7;
+        QCOMPARE(w.Model->columns()[doc].field, QString("DocNo"));
+        emit w.DBGrid1->horizontalHeader()->sectionClicked(doc);
+        QCOMPARE(column(w.Model, "DocNo"), QStringList({"1", "7", "9"}));
+        QCOMPARE(w.Model->highlightedColumn(), doc);
+        QCOMPARE(w.PrevCoIndex, doc);
+        QVERIFY(w.LastLines().contains("order by DocNo"));
+        QVERIFY(w.LastLines().contains("and  Room>= :FromRoomNo and Room<= :ToRoomNo "));
+        emit w.DBGrid1->horizontalHeader()->sectionClicked(total);
+        QCOMPARE(w.Model->highlightedColumn(), total);
+        QCOMPARE(w.PrevCoIndex, total);
+        QCOMPARE(w.Model->rowCount(), 3);
+    }
+
+    void nightShiftOverMidnight_data() {
+        QTest::addColumn<bool>("byTime");
+        QTest::addColumn<QString>("net");
+        QTest::addColumn<int>("lines");
+        // 22:00 on 09/03 to 06:00 on 10/03: 100 + 40 - 10
+        QTest::newRow("by time") << true << "130.000" << 2;
+        QTest::newRow("by date") << false << "185.000" << 4;
+    }
+    void nightShiftOverMidnight() {
+        QFETCH(bool, byTime);
+        QFETCH(QString, net);
+        QFETCH(int, lines);
+        MessageRecorder msgs;
+        FormRecorder forms;
+        TX_Service_Rep w;
+        w.FormActivate();
+        period(w);
+        w.CB4->setChecked(byTime);
+        w.DT1->setTime(QTime(22, 0));
+        w.DT2->setTime(QTime(6, 0));
+        w.BitBtn2Click();
+        QCOMPARE(msgs.texts(), QStringList{net});
+        QCOMPARE(w.MyQuery2.RecordCount(), lines);
+        QVERIFY(w.ShiftPrintout().TextLines().contains(net));
+    }
+
+    void roomServicesShiftListingNamesTheAgency() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        period(w);
+        w.CB4->setChecked(true);
+        w.DT1->setTime(QTime(22, 0));
+        w.DT2->setTime(QTime(6, 0));
+        w.BitBtn2Click();
+        QVERIFY(msgs.texts().isEmpty());
+        const QStringList text = w.ShiftPrintout().TextLines();
+        QVERIFY(text.contains("شركة النور"));
+        QVERIFY(text.contains("130.000"));
+    }
+
+    void rentAnalysisThreeDaysBack_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("three days back")
+            << QDate(2026, 3, 7) << QStringList{} << QStringList{"مفرد|3|160.000"};
+        QTest::newRow("four days back")
+            << QDate(2026, 3, 6)
+            << QStringList{"لا يمكن طلب تحليل الايجار لفترة اكثر من ثلاث أيام سابقة"}
+            << QStringList{};
+    }
+    void rentAnalysisThreeDaysBack() {
+        QFETCH(QDate, from);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, types);
+        MessageRecorder msgs;
+        TCatagRoomCharge w;
+        w.FormActivate();
+        w.DTP1->setDate(from);
+        w.b1->click();
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(rows(w.Model, {"RName", "Rcount", "RTotal"}), types);
+    }
+};
+
+QTEST_MAIN(ServicesReviewTest)
+#include "services_review_test.moc"
