@@ -1,12 +1,8 @@
 #pragma once
-// The lists handed to the authorities: the passport list built guest by
-// guest in the scratch table TempData (shared by every workstation) and
-// printed on the passport administration's form (TPassports), and the
-// arrivals and departures of a period with their identity data, printed and
-// exported to a spreadsheet (TSecurity_Report).
+// The passport list, built guest by guest in the scratch table TempData
+// (shared by every workstation) and printed on the passport
+// administration's form.
 #include "reports/ReportWindow.h"
-
-class QDateEdit;
 
 class TPassports : public ReportWindow {
     Q_OBJECT
@@ -32,20 +28,4 @@ class TPassports : public ReportWindow {
     void reloadList();
 };
 
-class TSecurity_Report : public ReportWindow {
-    Q_OBJECT
-  public:
-    explicit TSecurity_Report(QWidget* owner = nullptr);
-    QDateEdit* dtpDT1 = nullptr;
-    QDateEdit* dtpDT2 = nullptr;
-    QPushButton* BtnExcel = nullptr;  // "الى الاكسل"
-    ReportStatement statement() const override;
-    void ExportClick();
-    Report Printout() const override;
-
-  protected:
-    void defaults() override;
-};
-
 extern TPassports* Passports;
-extern TSecurity_Report* Security_Report;
