@@ -7,7 +7,7 @@
 
 #include "core/TMF.h"
 #include "kit/Controls.h"
-#include "platform/EditableGrid.h"
+#include "kit/EditableGrid.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 

@@ -16,7 +16,7 @@
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
-#include "platform/EditableGrid.h"
+#include "kit/EditableGrid.h"
 #include "platform/Messages.h"
 
 TUtility* Utility = nullptr;

@@ -12,7 +12,7 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
-#include "platform/EditableGrid.h"
+#include "kit/EditableGrid.h"
 #include "platform/Messages.h"
 #include "platform/SystemDialogs.h"
 

@@ -1,14 +1,9 @@
 #pragma once
-// The guests staying in the hotel: the in-house list with the notes
-// (TResidance_Rep), the housekeeping list (TResidance_Rep3), the guests
+// What the lists of the guests staying in the hotel share: the in-house
+// list with the notes (TResidance_Rep), the housekeeping list (TResidance_Rep3), the guests
 // present on a date (TResidance_Rep2) and the breakfast list (TBreakfast).
 // All count real rooms only.
-#include <QTime>
-
 #include "reports/ReportWindow.h"
-
-class QDateEdit;
-class QLineEdit;
 
 // The two in-house lists: a title click runs their own select, nationality
 // and agency ordered by their identifiers.
@@ -25,49 +20,13 @@ class ResidenceList : public ReportWindow {
     QString select_, titleSelect_;
 };
 
-class TResidance_Rep : public ResidenceList {
-    Q_OBJECT
-  public:
-    explicit TResidance_Rep(QWidget* owner = nullptr);
-    QPushButton* BtnNoNotes = nullptr;  // "طباعة بدون ملاحظات"
-    // The printout with or without the notes column.
-    Report PrintoutWith(bool notes) const;
-    Report Printout() const override { return PrintoutWith(true); }
-};
+namespace InHouseLists {
 
-class TResidance_Rep3 : public ResidenceList {
-    Q_OBJECT
-  public:
-    explicit TResidance_Rep3(QWidget* owner = nullptr);
-    Report Printout() const override;
-};
+// An in-house list's configuration: preview, and the show button's caption,
+// title order and show log row.
+ReportConfig Config(const char* name, const char* caption, const char* show,
+                    ReportConfig::Order order, ReportLog showLog);
+// The configuration of the two in-house lists: their title order map.
+ReportConfig ResidenceConfig(const char* name, const char* caption, const char* show);
 
-class TResidance_Rep2 : public ReportWindow {
-    Q_OBJECT
-  public:
-    explicit TResidance_Rep2(QWidget* owner = nullptr);
-    QDateEdit* DateTimePicker1 = nullptr;
-    QTime ActivatedAt;  // the printout's time
-    ReportStatement statement() const override;
-    Report Printout() const override;
-
-  protected:
-    void defaults() override;
-};
-
-class TBreakfast : public ReportWindow {
-    Q_OBJECT
-  public:
-    explicit TBreakfast(QWidget* owner = nullptr);
-    QLineEdit* Edit1 = nullptr;  // "عدد النزلاء"
-    ReportStatement statement() const override;
-    Report Printout() const override;
-
-  protected:
-    void afterShow() override;
-};
-
-extern TResidance_Rep* Residance_Rep;
-extern TResidance_Rep3* Residance_Rep3;
-extern TResidance_Rep2* Residance_Rep2;
-extern TBreakfast* Breakfast;
+}  // namespace InHouseLists

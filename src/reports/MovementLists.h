@@ -1,7 +1,7 @@
 #pragma once
-// The daily movement of guests: arrivals of a period (TDaily_Enter),
-// departures of a period (TDaily_Exit), departures of one day
-// (TDaily_Exit2) and the guests expected to leave on a day
+// What the daily movement lists share: the arrivals of a period
+// (TDaily_Enter), the departures of a period (TDaily_Exit), the departures
+// of one day (TDaily_Exit2) and the guests expected to leave on a day
 // (TDaily_ExceptExit). All count real rooms only; departures count stays
 // closed by a room check-out (InvFlag 0).
 #include "reports/ReportFilters.h"
@@ -28,51 +28,15 @@ class MovementList : public ReportWindow {
     void defaults() override;
 };
 
-class TDaily_Enter : public MovementList {
-    Q_OBJECT
-  public:
-    explicit TDaily_Enter(QWidget* owner = nullptr);
-    Report Printout() const override;
+namespace MovementLists {
 
-    ReportStatement statement() const override;
+// A movement list's configuration: highlighted title order, preview, and the
+// show and print log rows with their details.
+ReportConfig Config(const char* name, const char* caption, const char* showDetails,
+                    const char* printDetails);
+// "dd/MM/yyyy"
+QString Day(const QDate& d);
+// The workstation's time, "hh:mm:ss".
+QString TimeNow();
 
-  protected:
-};
-
-class TDaily_Exit : public MovementList {
-    Q_OBJECT
-  public:
-    explicit TDaily_Exit(QWidget* owner = nullptr);
-    Report Printout() const override;
-
-    ReportStatement statement() const override;
-
-  protected:
-};
-
-class TDaily_Exit2 : public MovementList {
-    Q_OBJECT
-  public:
-    explicit TDaily_Exit2(QWidget* owner = nullptr);
-    Report Printout() const override;
-
-    ReportStatement statement() const override;
-
-  protected:
-};
-
-class TDaily_ExceptExit : public MovementList {
-    Q_OBJECT
-  public:
-    explicit TDaily_ExceptExit(QWidget* owner = nullptr);
-    Report Printout() const override;
-
-    ReportStatement statement() const override;
-
-  protected:
-};
-
-extern TDaily_Enter* Daily_Enter;
-extern TDaily_Exit* Daily_Exit;
-extern TDaily_Exit2* Daily_Exit2;
-extern TDaily_ExceptExit* Daily_ExceptExit;
+}  // namespace MovementLists

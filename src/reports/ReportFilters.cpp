@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "kit/Controls.h"
+#include "platform/Clock.h"
 #include "platform/Messages.h"
 
 namespace ReportFilters {
@@ -20,6 +21,16 @@ QString PeriodLabel(const QDate& from, const QDate& to) {
 QString ShortPeriodLabel(const QDate& from, const QDate& to) {
     return QStringLiteral("من") + QStringLiteral(" ") + PeriodDate(from) + QStringLiteral(" ") +
            QStringLiteral("الى") + QStringLiteral(" ") + PeriodDate(to);
+}
+
+QStringList PrintedAt() {
+    const QDateTime now = Clock::Now();
+    return {QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy")),
+            QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"))};
+}
+
+QString Stamp(const char* format) {
+    return Clock::Now().toString(QLatin1String(format));
 }
 
 ComboPair::ComboPair(QComboBox* i, QComboBox* n, std::function<QString(int)> nameOf,

@@ -1,7 +1,7 @@
 #pragma once
 // Filter pieces the report windows share: a from/to date pair with its
-// period label, and a pair of combo boxes (identifiers and names) kept on
-// one index.
+// period label, the printed-at date and time, and a pair of combo boxes
+// (identifiers and names) kept on one index.
 #include <QComboBox>
 #include <QDate>
 #include <QObject>
@@ -17,6 +17,10 @@ QString PeriodDate(const QDate& d);
 QString PeriodLabel(const QDate& from, const QDate& to);
 // "من" + " " + from + " " + "الى" + " " + to
 QString ShortPeriodLabel(const QDate& from, const QDate& to);
+// "التاريخ " + today and "الوقت " + the time, as printouts head their pages.
+QStringList PrintedAt();
+// The workstation's date and time in `format`.
+QString Stamp(const char* format);
 
 // Keeps an identifier combo and a name combo on one index. Leaving the
 // identifier box with a text shows that identifier's name (`nameOf`);

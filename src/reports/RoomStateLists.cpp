@@ -1,19 +1,9 @@
 #include "reports/RoomStateLists.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include "core/TMF.h"
 #include "platform/Clock.h"
-
-TCurrent_Situation* TCurrent_Situation_Window = nullptr;
-TEmpty_Rooms* TEmpty_Rooms_Window = nullptr;
-TNot_Ready_Rooms* TNot_Ready_Rooms_Window = nullptr;
-TMaintenance_Rooms* TMaintenance_Rooms_Window = nullptr;
-TReserved_Rooms* TReserved_Rooms_Window = nullptr;
-TBlocked_Rooms* TBlocked_Rooms_Window = nullptr;
-THouseuseRooms* THouseuseRooms_Window = nullptr;
-TAllRoomForm* AllRoomForm = nullptr;
 
 namespace {
 QStringList state(const char* select, const char* from, const char* where) {
@@ -119,73 +109,4 @@ Report RoomStateList::Printout() const {
     r.AddColumn(QStringLiteral("الغرفة"), Model->columns().first().field, 30);
     r.SetRows(MyQuery1);
     return r;
-}
-
-// ---- English list
-
-namespace {
-ReportConfig allRoomsConfig() {
-    ReportConfig c;
-    c.objectName = "AllRoomForm";
-    c.caption = QStringLiteral("تقرير حالة غرف الفندق");
-    c.closeCaption = QStringLiteral("خروج");
-    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("Discrepancy Report")};
-    return c;
-}
-}  // namespace
-
-TAllRoomForm::TAllRoomForm(QWidget* owner) : ReportWindow(owner, allRoomsConfig()) {
-    resize(300, 120);
-    DBGrid1->hide();
-    disconnect(b1, nullptr, this, nullptr);
-    connect(b1, &QPushButton::clicked, this, &TAllRoomForm::ShowAndPrint);
-    Model->addColumn(QStringLiteral("Room No"), QStringLiteral("Room"));
-    Model->addColumn(QStringLiteral("F. O. Status"), QStringLiteral("StatusName"));
-}
-
-ReportStatement TAllRoomForm::statement() const {
-    ReportStatement s;
-    s.Add(QStringLiteral("Select Status.Room, Status.Status, StatID.StatusName"))
-        .Add(QStringLiteral("From Status, StatID"))
-        .Add(QStringLiteral("Where Status.Status=StatID.StatusID"))
-        .Order(QStringLiteral("Order By Status.Room"));
-    return s;
-}
-
-void TAllRoomForm::ShowAndPrint() {
-    if (!MyQuery1.Active()) run(statement());
-    log(*Config().printLog);
-    Printout().Preview(this);
-}
-
-Report TAllRoomForm::Printout() const {
-    Report r;
-    r.title = QStringLiteral("Discrepancy Report");
-    r.rightToLeft = false;
-    const QDateTime now = Clock::Now();
-    const double w = r.PrintableSize().width();
-    r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelEName).Bold().Size(14).Aligned(Report::Align::Center);
-    r.PageHeader
-        .Text(0, 9, w / 2, 6, QStringLiteral("Date: ") + now.toString(QStringLiteral("dd/MM/yyyy")))
-        .Aligned(Report::Align::Left);
-    r.PageHeader
-        .Text(w / 2, 9, w / 2, 6,
-              QStringLiteral("Time: ") + now.toString(QStringLiteral("hh:mm:ss")))
-        .Aligned(Report::Align::Right);
-    r.PageHeader.Text(0, 16, w, 8, QStringLiteral("Discrepancy Report"))
-        .Bold()
-        .Size(12)
-        .Aligned(Report::Align::Center);
-    r.AddColumn(QStringLiteral("Room No"), QStringLiteral("Room"), 30, Report::Align::Left);
-    r.AddColumn(QStringLiteral("F. O. Status"), QStringLiteral("StatusName"), 60,
-                Report::Align::Left);
-    r.AddColumn(QStringLiteral("H. K. Status"), QString(), 60, Report::Align::Left);
-    r.PageFooter.PageNumber(0, 0, 60, 6, QStringLiteral("Page %1")).Aligned(Report::Align::Left);
-    r.SetRows(MyQuery1);
-    return r;
-}
-
-void TAllRoomForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;  // no cancel button
-    ReportWindow::keyPressEvent(event);
 }

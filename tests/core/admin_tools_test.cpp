@@ -13,8 +13,8 @@
 #include "core/TQueryxxx.h"
 #include "core/TUtility.h"
 #include "core/Txdatabase.h"
+#include "kit/EditableGrid.h"
 #include "platform/Clock.h"
-#include "platform/EditableGrid.h"
 #include "platform/QueryModel.h"
 
 // The conflicts tool, the SQL console, the working-database change and the

@@ -1,4 +1,4 @@
-#include "reports/PeriodLists.h"
+#include "reports/TChange_Rep.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -8,29 +8,11 @@
 
 #include "core/TMF.h"
 #include "kit/Controls.h"
-#include "platform/Clock.h"
 #include "reports/ReportFilters.h"
 
-TStatistics1* Statistics1 = nullptr;
 TChange_Rep* Change_Rep = nullptr;
 
 namespace {
-QStringList printedAt() {
-    const QDateTime now = Clock::Now();
-    return {QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy")),
-            QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"))};
-}
-
-ReportConfig statisticsConfig() {
-    ReportConfig c;
-    c.objectName = "Statistics1";
-    c.caption = QStringLiteral("تقرير احصائي");
-    c.showCaption = QStringLiteral("احصائية الجنسيات");
-    c.guard = ReportConfig::Guard::Silent;  // the grid logs nothing
-    c.print = ReportConfig::Print::Preview;
-    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("التقرير الاحصائي")};
-    return c;
-}
 
 ReportConfig changesConfig() {
     ReportConfig c;
@@ -41,59 +23,8 @@ ReportConfig changesConfig() {
     c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("تقرير تبديل الغرف"), QString()};
     return c;
 }
+
 }  // namespace
-
-// ---- arrivals by nationality
-
-TStatistics1::TStatistics1(QWidget* owner) : ReportWindow(owner, statisticsConfig()) {
-    DT1 = Kit::NewDate(this, "DT1");
-    DT2 = Kit::NewDate(this, "DT2");
-    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
-    Filters->addWidget(DT1);
-    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
-    Filters->addWidget(DT2);
-    Filters->addStretch(1);
-    Kit::SetFocusOrder({DT1, DT2, b1});
-    Model->addColumn(QStringLiteral("رقم الجنسية"), QStringLiteral("NationID"), 80);
-    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 150);
-    Model->addColumn(QStringLiteral("عدد النزلاء"), QStringLiteral("GN"), 80);
-}
-
-void TStatistics1::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
-    DT1->setFocus();
-}
-
-ReportStatement TStatistics1::statement() const {
-    ReportStatement s;
-    s.Add(QStringLiteral("Select a.NationID, b.Nation , Count(a.ID) as GN"))
-        .Add(QStringLiteral("From Trans a, Nations b"))
-        .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and  b.ID=a.NationID and "
-                            "a.EnterD>= :D1 and a.EnterD<= :D2 "))
-        .Add(QStringLiteral("Group By a.NationID, b.Nation"))
-        .Bind(QStringLiteral("D1"), DT1->date())
-        .Bind(QStringLiteral("D2"), DT2->date());
-    return s;
-}
-
-Report TStatistics1::Printout() const {
-    Report r = basePrintout(
-        QStringLiteral("تقرير احصائي بالجنسيات"),
-        QStringList{ReportFilters::PeriodLabel(DT1->date(), DT2->date())} + printedAt());
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
-    r.AddColumn(QStringLiteral("رقم ألجنسية"), QStringLiteral("NationID"), 30);
-    r.AddColumn(QStringLiteral("الجنسيـــــــــــــــة"), QStringLiteral("Nation"), 70);
-    r.AddColumn(QStringLiteral("عدد النزلاء"), QStringLiteral("GN"), 30);
-    r.SetRows(MyQuery1);
-    // the total prints with three decimals, as the hotels' returns show it
-    const double sum = r.Sum(QStringLiteral("GN"));
-    r.Summary.Text(40, 0, 60, 7, QStringLiteral("الاجمالي")).Bold();
-    r.Summary.Text(10, 0, 30, 7, QString::number(sum, 'f', 3)).Bold();
-    return r;
-}
-
-// ---- room changes
 
 TChange_Rep::TChange_Rep(QWidget* owner) : ReportWindow(owner, changesConfig()) {
     DTP1 = Kit::NewDate(this, "DTP1");
@@ -143,7 +74,7 @@ ReportStatement TChange_Rep::statement() const {
 Report TChange_Rep::Printout() const {
     Report r = basePrintout(QStringLiteral("قائمة تبديل الغرف خلال الفترة ") +
                                 ReportFilters::ShortPeriodLabel(DTP1->date(), DTP2->date()),
-                            printedAt());
+                            ReportFilters::PrintedAt());
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 20);

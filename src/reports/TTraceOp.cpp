@@ -1,4 +1,4 @@
-#include "reports/OperatorLogs.h"
+#include "reports/TTraceOp.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,13 +12,11 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
-#include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "reports/ReportFilters.h"
 
 TTraceOp* TraceOp = nullptr;
-TTraceop2* Traceop2 = nullptr;
 
 namespace {
 
@@ -31,22 +29,6 @@ ReportConfig traceOpConfig() {
     c.doubleClick = ReportConfig::DoubleClick::Own;
     c.print = ReportConfig::Print::Preview;
     return c;
-}
-
-ReportConfig traceop2Config() {
-    ReportConfig c;
-    c.objectName = "Traceop2";
-    c.caption = QStringLiteral("متابعة المشغلين 2");
-    c.order = ReportConfig::Order::Highlight;
-    c.orderWord = QStringLiteral("Order by ");
-    c.guard = ReportConfig::Guard::Silent;
-    c.print = ReportConfig::Print::Preview;
-    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("قائمة الوصول")};
-    return c;
-}
-
-QString stamp(const char* format) {
-    return Clock::Now().toString(QLatin1String(format));
 }
 
 }  // namespace
@@ -247,8 +229,8 @@ bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
 
 Report TTraceOp::Printout() const {
     Report r = basePrintout(QStringLiteral("متابعة حركة المشغلين"),
-                            {QStringLiteral("التاريخ ") + stamp("dd/MM/yyyy"),
-                             QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
+                            {QStringLiteral("التاريخ ") + ReportFilters::Stamp("dd/MM/yyyy"),
+                             QStringLiteral("الوقت ") + ReportFilters::Stamp("hh:mm:ss")});
     r.SetLandscape();
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTIME"), 25);
@@ -258,51 +240,6 @@ Report TTraceOp::Printout() const {
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 20);
     r.AddColumn(QStringLiteral("الجهاز"), QStringLiteral("PC"), 25);
     r.PageFooter.PageNumber(0, 0, 60, 6, QStringLiteral("صفحة %1"));
-    r.SetRows(MyQuery1);
-    return r;
-}
-
-// ---- screen-guard log
-
-TTraceop2::TTraceop2(QWidget* owner) : ReportWindow(owner, traceop2Config()) {
-    DT1 = Kit::NewDate(this, "DT1");
-    DT2 = Kit::NewDate(this, "DT2");
-    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
-    Filters->addWidget(DT1);
-    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
-    Filters->addWidget(DT2);
-    Filters->addStretch(1);
-    Kit::SetFocusOrder({DT1, DT2, b1});
-    // the result's own columns, titled by their field names
-    for (const char* f : {"xdate", "xtime", "opid", "Operator", "FN"})
-        Model->addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 120);
-}
-
-void TTraceop2::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
-    DT1->setFocus();
-}
-
-ReportStatement TTraceop2::statement() const {
-    ReportStatement s;
-    s.Add(QStringLiteral("Select a.xdate, a.xtime, a.opid, b.Operator,a.FN"))
-        .Add(QStringLiteral("From Trace2 a, StaffD b"))
-        .Add(QStringLiteral("where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"))
-        .Bind(QStringLiteral("X1"), DT1->date())
-        .Bind(QStringLiteral("X11"), DT2->date());
-    return s;
-}
-
-Report TTraceop2::Printout() const {
-    Report r = basePrintout(windowTitle(), {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
-                                            QStringLiteral("الوقت ") + stamp("hh:mm:ss")});
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
-    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("xdate"), 25);
-    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("xtime"), 25);
-    r.AddColumn(QStringLiteral("رقم المشغل"), QStringLiteral("opid"), 22);
-    r.AddColumn(QStringLiteral("اسم المشغل"), QStringLiteral("Operator"), 40);
-    r.AddColumn(QStringLiteral("الشاشة"), QStringLiteral("FN"), 66);
     r.SetRows(MyQuery1);
     return r;
 }

@@ -1,7 +1,5 @@
 #pragma once
-// The operators' logs: TTraceOp reads the operation log (Traceop) of a
-// period through six filters; TTraceop2 reads the screen-guard log (Trace2)
-// with the operators' names.
+// The operation log (Traceop) of a period, read through six filters.
 #include "reports/ReportWindow.h"
 
 class QComboBox;
@@ -54,19 +52,4 @@ class TTraceOp : public ReportWindow {
     Filter filter_ = Filter::All;
 };
 
-class TTraceop2 : public ReportWindow {
-    Q_OBJECT
-  public:
-    explicit TTraceop2(QWidget* owner = nullptr);
-    QDateEdit* DT1 = nullptr;
-    QDateEdit* DT2 = nullptr;
-    Report Printout() const override;
-
-    ReportStatement statement() const override;
-
-  protected:
-    void defaults() override;
-};
-
 extern TTraceOp* TraceOp;
-extern TTraceop2* Traceop2;

@@ -1,4 +1,4 @@
-#include "platform/EditableGrid.h"
+#include "kit/EditableGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/TMF.h"
-#include "platform/EditableGrid.h"
+#include "kit/EditableGrid.h"
 #include "platform/Messages.h"
 #include "platform/SystemDialogs.h"
 

@@ -1,0 +1,72 @@
+#include "reports/AgencySearch.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "core/WindowRegistry.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+
+AgencySearch::AgencySearch(QWidget* owner, ReportConfig config)
+    : ReportWindow(owner, std::move(config)) {
+    E11 = Kit::NewCombo(this, "E11");
+    E11->setEditable(true);
+    E11->setToolTip(QStringLiteral("Agent Name"));
+    E1 = Kit::NewCombo(this, "E1");
+    E1->setEditable(true);
+    Pair = new ReportFilters::ComboPair(
+        E11, E1, [](int id) { return Agency_Name(MF->MyConnection1, id); },
+        QStringLiteral("لا توجد جهة بهذا الاسم"));
+    auto* search = new QAction(QStringLiteral("بحث عن جهة"), this);
+    search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
+    addAction(search);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(search, &QAction::triggered, this, &AgencySearch::OpenCompanySearch);
+}
+
+void AgencySearch::OpenCompanySearch() {
+    WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this);
+}
+
+void AgencySearch::defaults() {
+    Fill_Active_Agencies(MF->MyConnection1, E1, E11);
+    E11->setFocus();
+}
+
+bool AgencySearch::checkFilters() {
+    if (Pair->Empty()) {
+        Messages::Error(QStringLiteral("يجب تحديد الجهة"));
+        E11->setFocus();
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReportLog> AgencySearch::showLogRow() const {
+    return ReportLog{QStringLiteral("عرض"), QStringLiteral("تقرير حسب الجهة ") + E1->currentText()};
+}
+
+QString AgencySearch::cardAgency(int) const {
+    return E1->currentText();
+}
+
+Report AgencySearch::agencyPrintout(bool withTime) const {
+    const QDateTime now = Clock::Now();
+    QStringList labels{QStringLiteral("اسم الجهة ") + E1->currentText(),
+                       QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy"))};
+    if (withTime) labels << QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"));
+    return basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);
+}
+
+ReportConfig AgencySearch::SearchConfig(const char* name, ReportConfig::Order order) {
+    ReportConfig c;
+    c.objectName = name;
+    c.caption = QStringLiteral("بحث حسب الجهة");
+    c.order = order;
+    c.doubleClick = ReportConfig::DoubleClick::GuestCard;
+    c.print = ReportConfig::Print::Preview;
+    return c;
+}

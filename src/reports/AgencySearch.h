@@ -1,0 +1,31 @@
+#pragma once
+// What the agency searches share: the in-house guests of an agency
+// (TAgency_Search2) and the departed guests of an agency who entered in a
+// period (TAgency_Search).
+#include "reports/ReportFilters.h"
+#include "reports/ReportWindow.h"
+
+class QComboBox;
+
+// The agency filter of the two agency searches, with the company search on
+// Ctrl+F3.
+class AgencySearch : public ReportWindow {
+    Q_OBJECT
+  public:
+    QComboBox* E11 = nullptr;  // identifiers
+    QComboBox* E1 = nullptr;   // names
+    ReportFilters::ComboPair* Pair = nullptr;
+    void OpenCompanySearch();
+
+  protected:
+    AgencySearch(QWidget* owner, ReportConfig config);
+    bool checkFilters() override;
+    std::optional<ReportLog> showLogRow() const override;
+    // The card's agency is the one chosen in the filter.
+    QString cardAgency(int row) const override;
+    void defaults() override;
+    Report agencyPrintout(bool withTime) const;
+    // The configuration of an agency search: a double click opens the guest's
+    // card.
+    static ReportConfig SearchConfig(const char* name, ReportConfig::Order order);
+};

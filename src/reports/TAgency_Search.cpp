@@ -1,0 +1,67 @@
+#include "reports/TAgency_Search.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/TMF.h"
+#include "kit/Controls.h"
+
+TAgency_Search* Agency_Search = nullptr;
+
+TAgency_Search::TAgency_Search(QWidget* owner)
+    : AgencySearch(owner, SearchConfig("Agency_Search", ReportConfig::Order::None)) {
+    DT1 = Kit::NewDate(this, "DT1");
+    DT2 = Kit::NewDate(this, "DT2");
+    Filters->addWidget(new QLabel(QStringLiteral("من"), this));
+    Filters->addWidget(DT1);
+    Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
+    Filters->addWidget(DT2);
+    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
+    Filters->addWidget(E11);
+    Filters->addWidget(E1, 1);
+    Kit::SetFocusOrder({DT1, DT2, E11, E1, b1});
+    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
+}
+
+void TAgency_Search::defaults() {
+    AgencySearch::defaults();
+    DT1->setDate(MF->ToDaySystemDate.date());
+    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setFocus();
+}
+
+ReportStatement TAgency_Search::statement() const {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select TenantN, NationS.Nation, RoomNo, Passport, EnterD, Job, BD, "
+                         "ComeFrom, ExitDate, BP, Address"))
+        .Add(QStringLiteral("From Trans, Nations"))
+        .Add(QStringLiteral("Where Nations.id=Trans.NationID and AgencyID= :X1 and EnterD>= :D1 "
+                            "and EnterD<= :D2"))
+        .Order(QStringLiteral("ORDER BY ROOMNO"))
+        .Bind(QStringLiteral("X1"), Pair->Id())
+        .Bind(QStringLiteral("D1"), DT1->date())
+        .Bind(QStringLiteral("D2"), DT2->date());
+    return s;
+}
+
+Report TAgency_Search::Printout() const {
+    Report r = agencyPrintout(false);
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
+    r.AddColumn(QStringLiteral("رقم. الجواز"), QStringLiteral("Passport"), 25);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 20);
+    r.AddColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 20);
+    r.AddColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 20);
+    r.SetRows(MyQuery1);
+    return r;
+}

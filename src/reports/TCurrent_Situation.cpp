@@ -1,0 +1,3 @@
+#include "reports/TCurrent_Situation.h"
+
+TCurrent_Situation* TCurrent_Situation_Window = nullptr;

@@ -1,0 +1,72 @@
+#include "reports/TDaily_Enter.h"
+
+#include <QComboBox>
+
+#include "core/TMF.h"
+
+TDaily_Enter* Daily_Enter = nullptr;
+
+TDaily_Enter::TDaily_Enter(QWidget* owner)
+    : MovementList(owner,
+                   MovementLists::Config("Daily_Enter", "تقرير الوصول اليومي", "النزلاء اليوميين",
+                                         "قائمة الوصول"),
+                   true, true) {
+    Model->addColumn(QStringLiteral("ر.م"), Report::RowNumber, 40);
+    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 85);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 100);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 110);
+    // every change of the name also moves the identifier
+    connect(CB1, &QComboBox::currentIndexChanged, CB11, &QComboBox::setCurrentIndex);
+}
+
+ReportStatement TDaily_Enter::statement() const {
+    const bool nat = NationFilter();
+    ReportStatement s;
+    s.Add(QStringLiteral("Select TenantD.TenantN, Nations.nation, TenantD.Passport, TenantD.BD, "
+                         "TenantD.EnterD, TenantD.Roomno, TenantD.job, TenantD.Address, "
+                         "TenantD.Comefrom, Agency_Info.Agency"))
+        .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
+        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and TenantD.RoomNo in ( "
+                            "Select room from price )And TenantD.NationID=Nations.ID and "
+                            "TenantD.AgencyID=Agency_Info.ID"))
+        .AddIf(nat, QStringLiteral(" and TenantD.NationID= :x4"))
+        .Add(QStringLiteral("Union"))
+        .Add(QStringLiteral("Select Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, "
+                            "Trans.EnterD, Trans.Roomno, Trans.job, Trans.Address, "
+                            "Trans.Comefrom, Agency_Info.Agency"))
+        .Add(QStringLiteral("From Trans, Nations, Agency_Info"))
+        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and Trans.RoomNo in ( Select "
+                            "room from price ) And Trans.NationID=Nations.ID and "
+                            "Agency_Info.ID=Trans.AgencyID and InvFlag= :X3"))
+        .AddIf(nat, QStringLiteral(" and Trans.NationID= :x4"))
+        .Order(QStringLiteral("Order By EnterD, RoomNo"))
+        .Bind(QStringLiteral("X1"), DT1->date())
+        .Bind(QStringLiteral("X11"), DT2->date())
+        .Bind(QStringLiteral("X3"), QStringLiteral("0"));
+    if (nat) s.Bind(QStringLiteral("x4"), Nation->Id());
+    return s;
+}
+
+Report TDaily_Enter::Printout() const {
+    Report r = basePrintout(QStringLiteral("قائمة الوصول"),
+                            {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+                             QStringLiteral("الوقت ") + MovementLists::TimeNow()});
+    r.SetLandscape();
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 50);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 25);
+    r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
+    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 22);
+    r.AddColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 30);
+    r.AddColumn(QStringLiteral("ت. الدخول"), QStringLiteral("EnterD"), 22);
+    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 35);
+    r.SetRows(MyQuery1);
+    return r;
+}

@@ -1,0 +1,62 @@
+#include "reports/TDaily_Exit.h"
+
+#include "core/TMF.h"
+
+TDaily_Exit* Daily_Exit = nullptr;
+
+TDaily_Exit::TDaily_Exit(QWidget* owner)
+    : MovementList(owner,
+                   MovementLists::Config("Daily_Exit", "قائمة المغادرين", "المغادرين اليوميين",
+                                         "المغادريين اليوميين"),
+                   true, true) {
+    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 85);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 100);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 110);
+    Model->addColumn(QStringLiteral("تاريخ الوصول"), QStringLiteral("EnterD"), 70);
+    Model->addColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 70);
+    Model->shortDates = {8, 9};
+}
+
+ReportStatement TDaily_Exit::statement() const {
+    const bool nat = NationFilter();
+    ReportStatement s;
+    s.Add(QStringLiteral("Select TenantN, Nations.Nation, Passport, EnterD, Exitdate, Roomno, "
+                         "job, Address, Comefrom, Agency_Info.Agency, BD"))
+        .Add(QStringLiteral("From Trans, Nations, Agency_Info "))
+        .Add(QStringLiteral("where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select "
+                            "room from price ) And Trans.NationID=Nations.ID and "
+                            "Trans.AgencyID=Agency_Info.ID and InvFlag= :X3"))
+        .AddIf(nat, QStringLiteral(" and Trans.NationID= :x44"))
+        .Order(QStringLiteral("Order By Exitdate, roomno"))
+        .Bind(QStringLiteral("X1"), DT1->date())
+        .Bind(QStringLiteral("X4"), DT2->date())
+        .Bind(QStringLiteral("X3"), QStringLiteral("0"));
+    if (nat) s.Bind(QStringLiteral("x44"), Nation->Id());
+    return s;
+}
+
+Report TDaily_Exit::Printout() const {
+    Report r = basePrintout(QStringLiteral("قائمة المغادرين"),
+                            {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+                             QStringLiteral("التاريخ ") + MovementLists::Day(DT1->date()),
+                             QStringLiteral("الوقت ") + MovementLists::TimeNow()});
+    r.SetLandscape();
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("غرفة"), QStringLiteral("RoomNo"), 15);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
+    r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
+    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 20);
+    r.AddColumn(QStringLiteral("العنوان"), QStringLiteral("Address"), 28);
+    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 30);
+    r.AddColumn(QStringLiteral("ت. الوصول"), QStringLiteral("EnterD"), 22);
+    r.AddColumn(QStringLiteral("ت. المغادرة"), QStringLiteral("ExitDate"), 22);
+    r.SetRows(MyQuery1);
+    return r;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The departures of a period: stays closed by a room check-out (InvFlag 0)
+// in real rooms, with an optional nationality filter.
+#include "reports/MovementLists.h"
+
+class TDaily_Exit : public MovementList {
+    Q_OBJECT
+  public:
+    explicit TDaily_Exit(QWidget* owner = nullptr);
+    Report Printout() const override;
+
+    ReportStatement statement() const override;
+
+  protected:
+};
+
+extern TDaily_Exit* Daily_Exit;

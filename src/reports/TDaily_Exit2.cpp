@@ -1,0 +1,53 @@
+#include "reports/TDaily_Exit2.h"
+
+#include "core/TMF.h"
+
+TDaily_Exit2* Daily_Exit2 = nullptr;
+
+TDaily_Exit2::TDaily_Exit2(QWidget* owner)
+    : MovementList(owner,
+                   MovementLists::Config("Daily_Exit2", "قائمة المغادرين", "المغادرين اليوميين",
+                                         "المغادريين اليوميين"),
+                   false, false) {
+    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 85);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 100);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 110);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
+}
+
+ReportStatement TDaily_Exit2::statement() const {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select TenantN, Nations.Nation, Passport, EnterD, Roomno, job, "
+                         "Address, Comefrom, Agency_Info.Agency, BD"))
+        .Add(QStringLiteral("From Trans, Nations, Agency_Info "))
+        .Add(QStringLiteral("where  RoomNo in ( Select room from price ) and ExitDate= :X1 and  "
+                            "Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and "
+                            "InvFlag= :X3"))
+        .Order(QStringLiteral("Order By RoomNo"))
+        .Bind(QStringLiteral("X1"), DT1->date())
+        .Bind(QStringLiteral("X3"), QStringLiteral("0"));
+    return s;
+}
+
+Report TDaily_Exit2::Printout() const {
+    Report r = basePrintout(QStringLiteral("قائمة المغادرين"),
+                            {QStringLiteral("التاريخ ") + MovementLists::Day(DT1->date())});
+    r.SetLandscape();
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
+    r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
+    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 22);
+    r.AddColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 30);
+    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 32);
+    r.AddColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 25);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 22);
+    r.SetRows(MyQuery1);
+    return r;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The departures of one day: stays closed by a room check-out (InvFlag 0)
+// in real rooms.
+#include "reports/MovementLists.h"
+
+class TDaily_Exit2 : public MovementList {
+    Q_OBJECT
+  public:
+    explicit TDaily_Exit2(QWidget* owner = nullptr);
+    Report Printout() const override;
+
+    ReportStatement statement() const override;
+
+  protected:
+};
+
+extern TDaily_Exit2* Daily_Exit2;

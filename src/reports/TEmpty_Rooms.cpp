@@ -1,0 +1,3 @@
+#include "reports/TEmpty_Rooms.h"
+
+TEmpty_Rooms* TEmpty_Rooms_Window = nullptr;

@@ -1,0 +1,3 @@
+#include "reports/THouseuseRooms.h"
+
+THouseuseRooms* THouseuseRooms_Window = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// The rooms in house use. One row of RoomStateList::Kinds().
+#include "reports/RoomStateLists.h"
+
+class THouseuseRooms : public RoomStateList {
+    Q_OBJECT
+  public:
+    explicit THouseuseRooms(QWidget* owner = nullptr)
+        : RoomStateList(owner, Kind("THouseuseRooms")) {}
+};
+
+extern THouseuseRooms* THouseuseRooms_Window;

@@ -1,0 +1,3 @@
+#include "reports/TReserved_Rooms.h"
+
+TReserved_Rooms* TReserved_Rooms_Window = nullptr;

@@ -1,0 +1,86 @@
+#include "reports/TSearch_Passport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Clock.h"
+#include "platform/Messages.h"
+
+TSearch_Passport* Search_Passport = nullptr;
+
+namespace {
+
+void guestListPrintout(Report& r, const db::Query& rows) {
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 70);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 35);
+    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 25);
+    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 48);
+    r.SetRows(rows);
+}
+
+}  // namespace
+
+TSearch_Passport::TSearch_Passport(QWidget* owner)
+    : ReportWindow(owner,
+                   GuestSearches::Config("Search_Passport", "بحث عن نزيل بجواز سفر ...",
+                                         ReportConfig::Order::None, ReportConfig::Print::Preview)) {
+    e1 = Kit::NewDigitsEdit(this, "e1");
+    Filters->addWidget(new QLabel(QStringLiteral("رقم الجواز"), this));
+    Filters->addWidget(e1);
+    Filters->addStretch(1);
+    Kit::SetFocusOrder({e1, b1});
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
+    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 120);
+    Model->addColumn(QStringLiteral("وقت الدخول"), QStringLiteral("ETime"), 70);
+}
+
+bool TSearch_Passport::checkFilters() {
+    return !e1->text().isEmpty();
+}
+
+ReportStatement TSearch_Passport::statement() const {
+    ReportStatement s;
+    s.Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
+                         "Agency_Info.Agency,  Address, ExitDate, BD, BP"))
+        .Add(QStringLiteral("From TenantD, Nations, Agency_Info Where TenantD.NationID=Nations.ID "
+                            "and TenantD.AgencyID=Agency_Info.ID and Passport Like :X1"))
+        .Add(QStringLiteral("Union All "))
+        .Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job,  ETime, "
+                            "EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP"))
+        .Add(QStringLiteral("From Trans, Nations, Agency_Info"))
+        .Add(QStringLiteral("Where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID "
+                            "and Passport Like :X1"))
+        .Bind(QStringLiteral("X1"), Kit::ContainsPattern(e1->text()));
+    return s;
+}
+
+std::optional<ReportLog> TSearch_Passport::showLogRow() const {
+    return ReportLog{QStringLiteral("بحث عن "), QStringLiteral("نزيل بجواز سفر  رقم") + e1->text(),
+                     e1->text()};
+}
+
+void TSearch_Passport::afterShow() {
+    if (Model->rowCount() == 0)
+        Messages::Info(QStringLiteral("لا يوجد نزيل يحمل جواز سفر بهذا الرقم"));
+    e1->setFocus();
+}
+
+Report TSearch_Passport::Printout() const {
+    Report r = basePrintout(
+        QStringLiteral("قائمة النزلاء"),
+        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+    guestListPrintout(r, MyQuery1);
+    return r;
+}
+
+void TSearch_Passport::closing() {
+    e1->clear();
+}

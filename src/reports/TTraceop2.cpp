@@ -1,0 +1,71 @@
+#include "reports/TTraceop2.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "reports/ReportFilters.h"
+
+TTraceop2* Traceop2 = nullptr;
+
+namespace {
+
+ReportConfig traceop2Config() {
+    ReportConfig c;
+    c.objectName = "Traceop2";
+    c.caption = QStringLiteral("متابعة المشغلين 2");
+    c.order = ReportConfig::Order::Highlight;
+    c.orderWord = QStringLiteral("Order by ");
+    c.guard = ReportConfig::Guard::Silent;
+    c.print = ReportConfig::Print::Preview;
+    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("قائمة الوصول")};
+    return c;
+}
+
+}  // namespace
+
+TTraceop2::TTraceop2(QWidget* owner) : ReportWindow(owner, traceop2Config()) {
+    DT1 = Kit::NewDate(this, "DT1");
+    DT2 = Kit::NewDate(this, "DT2");
+    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
+    Filters->addWidget(DT1);
+    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
+    Filters->addWidget(DT2);
+    Filters->addStretch(1);
+    Kit::SetFocusOrder({DT1, DT2, b1});
+    // the result's own columns, titled by their field names
+    for (const char* f : {"xdate", "xtime", "opid", "Operator", "FN"})
+        Model->addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 120);
+}
+
+void TTraceop2::defaults() {
+    DT1->setDate(MF->ToDaySystemDate.date());
+    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setFocus();
+}
+
+ReportStatement TTraceop2::statement() const {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select a.xdate, a.xtime, a.opid, b.Operator,a.FN"))
+        .Add(QStringLiteral("From Trace2 a, StaffD b"))
+        .Add(QStringLiteral("where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"))
+        .Bind(QStringLiteral("X1"), DT1->date())
+        .Bind(QStringLiteral("X11"), DT2->date());
+    return s;
+}
+
+Report TTraceop2::Printout() const {
+    Report r =
+        basePrintout(windowTitle(), {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+                                     QStringLiteral("الوقت ") + ReportFilters::Stamp("hh:mm:ss")});
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("xdate"), 25);
+    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("xtime"), 25);
+    r.AddColumn(QStringLiteral("رقم المشغل"), QStringLiteral("opid"), 22);
+    r.AddColumn(QStringLiteral("اسم المشغل"), QStringLiteral("Operator"), 40);
+    r.AddColumn(QStringLiteral("الشاشة"), QStringLiteral("FN"), 66);
+    r.SetRows(MyQuery1);
+    return r;
+}
