@@ -30,7 +30,7 @@ class RackTest : public QObject {
     QString dataFolder() const { return drives.path() + "/C/Hotel/Data"; }
     void putPictures(const QString& folder) {
         QDir().mkpath(folder);
-        const QDir source(QStringLiteral(PMS_SOURCE_DIR "/src/rack/pictures"));
+        const QDir source(TestDb::sourceDir() + "/src/rack/pictures");
         for (const QString& f : source.entryList(QDir::Files)) {
             QFile::remove(folder + "/" + f);
             QVERIFY(QFile::copy(source.filePath(f), folder + "/" + f));

@@ -73,8 +73,10 @@ QByteArray client(const QString& database, const QByteArray& sql, const QStringL
     return p.readAllStandardOutput();
 }
 
+QString sourceDir() { return QStringLiteral(PMS_SOURCE_DIR); }
+
 void loadDemo(const QString& database) {
-    const QString file = QStringLiteral(PMS_SOURCE_DIR "/schema/demo.sql");
+    const QString file = sourceDir() + "/schema/demo.sql";
     if (!QFile::exists(file)) throw std::runtime_error("schema/demo.sql missing");
     auto c = connect(database);
     SqlDump::Restore(*c, file);

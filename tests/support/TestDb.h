@@ -27,4 +27,7 @@ QByteArray client(const QString& database, const QByteArray& sql,
 // Loads the demo data into `database` (in-process, on a connection of its own).
 void loadDemo(const QString& database);
 
+// The checkout the tests were built from (demo data, pictures).
+QString sourceDir();
+
 }  // namespace TestDb
