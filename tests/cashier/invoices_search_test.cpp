@@ -320,10 +320,10 @@ class InvoicesSearchTest : public QObject {
         for (const QString& n : listed) {
             titles << (analysis ? "فاتورة رقم " + n : "Invoice #  " + n);
             const QString room = rows("SELECT RoomNo FROM Trans WHERE Invoice_No=" + n)[0];
-            logs << (analysis ? "admin|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|" + n +
-                                    "|DESK1|" + n + "|0"
-                              : "admin|10/03/2025|11:00:00|طباعة فاتورة تجميعية||DESK1|" +
-                                    room + "|0");
+            logs << (analysis
+                         ? "admin|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|" + n + "|DESK1|" + n +
+                               "|0"
+                         : "admin|10/03/2025|11:00:00|طباعة فاتورة تجميعية||DESK1|" + room + "|0");
         }
         QCOMPARE(previews, titles);
         QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
@@ -379,6 +379,27 @@ class InvoicesSearchTest : public QObject {
                          "09/03/2025"}));
         w.BitBtn1Click();
         QCOMPARE(previews, QStringList{"كشف الفواتير المغادرة خلال الفترة"});
+    }
+
+    // Enter runs the search from the last date and the last invoice number,
+    // shows the statement from the invoice number and the party's name from
+    // its number.
+    void enterKeys() {
+        departures();
+        TNEW1Preview_Invoice w;
+        QTest::keyClick(w.DT2, Qt::Key_Return);
+        QCOMPARE(w.Model->rowCount(), 3);
+        w.CheckBox2->setChecked(true);
+        w.Edit4->setText("71");
+        w.Edit6->setText("71");
+        QTest::keyClick(w.Edit6, Qt::Key_Return);
+        QCOMPARE(column(w, "invoice_No"), QStringList{"71"});
+        w.E1->setText("70");
+        QTest::keyClick(w.E1, Qt::Key_Return);
+        QCOMPARE(previews, QStringList{"فاتورة رقم 70"});
+        w.Edit3->setText("2");
+        QTest::keyClick(w.Edit3, Qt::Key_Return);
+        QCOMPARE(w.Edit7->text(), QString("وكالة السفر الدولية"));
     }
 
     // Ctrl+Delete in the list deletes nothing and writes the caption to the
