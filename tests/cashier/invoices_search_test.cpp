@@ -357,6 +357,9 @@ class InvoicesSearchTest : public QObject {
     void listPrintout() {
         departures();
         TNEW1Preview_Invoice w;
+        w.BitBtn1Click();  // before any search: an empty list
+        QCOMPARE(w.LastReport.RowCount(), 0);
+        previews.clear();
         w.DT1->setDate(QDate(2025, 3, 9));
         w.CheckBox2->setChecked(true);
         w.Edit4->setText("73");
@@ -400,6 +403,9 @@ class InvoicesSearchTest : public QObject {
         w.Edit3->setText("2");
         QTest::keyClick(w.Edit3, Qt::Key_Return);
         QCOMPARE(w.Edit7->text(), QString("وكالة السفر الدولية"));
+        // closing clears the invoice number
+        w.B3->click();
+        QVERIFY(w.E1->text().isEmpty());
     }
 
     // Ctrl+Delete in the list deletes nothing and writes the caption to the
