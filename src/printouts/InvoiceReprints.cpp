@@ -23,8 +23,8 @@ void HotelTexts(Report& r, double w) {
 // right edge of a half page at `x`.
 void Caption(Report::Band& b, double x, double y, const QString& arabic, const QString& english,
              const QString& value) {
-    b.Text(x + 65, y, 30, 6, arabic);
-    b.Text(x + 40, y, 25, 6, english).LeftToRight().Aligned(Align::Left);
+    b.Text(x + 68, y, 27, 6, arabic);
+    b.Text(x + 42, y, 26, 6, english).Size(8).LeftToRight().Aligned(Align::Center);
     b.Text(x, y, 40, 6, value);
 }
 
@@ -98,10 +98,10 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
     r.AddColumn(QStringLiteral("ر.م Sn"), Report::RowNumber, 14, Align::Center);
     r.AddColumn(QStringLiteral("التاريخ Date"), QStringLiteral("XDate"), 24, Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 18, Align::Center,
+    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 20, Align::Center,
                 QStringLiteral("hh:mm"));
-    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 22);
-    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("AccName"), 52);
+    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 28);
+    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("AccName"), 44);
     r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 30, Align::Left,
                 QStringLiteral("0.000"));
     r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 30, Align::Left,
