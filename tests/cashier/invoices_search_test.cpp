@@ -86,6 +86,9 @@ class InvoicesSearchTest : public QObject {
         QCOMPARE(w.PrevCoIndex, 0);
         QVERIFY(WindowRegistry::Has(QStringLiteral("TNEW1Preview_Invoice")));
         QVERIFY(WindowRegistry::Has(QStringLiteral("TPreview_Invoice2")));
+        // Ctrl+F5 and the lower button open it through the registry
+        QVERIFY(WindowRegistry::Open(QStringLiteral("TNEW1Preview_Invoice"), nullptr));
+        QCOMPARE(forms->opened, QStringList{"TNEW1Preview_Invoice"});
     }
 
     // Each refusal fails one check; the last case fails two and shows which

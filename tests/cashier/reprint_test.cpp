@@ -284,6 +284,18 @@ class ReprintTest : public QObject {
         QCOMPARE(previews.size(), 2);
     }
 
+    // The main guest is the invoice's earliest row even when a later row
+    // became the room's main guest.
+    void mainGuestIsTheEarliestRow() {
+        const int pf = d.inHouse({"304", 63, 1, {"اقدم", "لاحق"}});
+        check->ExecSQL("UPDATE TenantD SET GStatus=1-GStatus WHERE PF=" + QString::number(pf));
+        d.checkOut("304");
+        TNEW1Preview_Invoice w;
+        show(w, "63", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(w.Header.MainGuest, QString("اقدم"));
+        QCOMPARE(w.Header.Guest2, QString("لاحق"));
+    }
+
     // An unknown number: the message, nothing printed, no log row; an empty
     // number does nothing.
     void unknownNumber_data() {
