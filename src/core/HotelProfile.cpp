@@ -50,7 +50,8 @@ const std::vector<HotelProfile>& HotelProfiles() {
         {.code = "Elbrisco", .activation = A, .activationDate = NextDay,
          .rack = A, .rackMember = "TTenant_Elbrisco",
          .menuStatement = A, .menuStatementWindow = Vintaro,
-         .buttonStatement = A, .buttonStatementWindow = VintaroQuery},
+         .buttonStatement = A, .buttonStatementWindow = VintaroQuery,
+         .reprintPartyAccount = A},
         {.code = "QNF2", .activation = X, .activationDate = NextDay,
          .rack = X, .rackMember = "TTenant_QNF2",
          .menuStatement = X, .menuStatementWindow = Vintaro,
@@ -275,4 +276,8 @@ bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel) {
 
 bool AlternativeStatementFirst(const QString& hotel) {
     return HotelHas(&HotelProfile::alternativeStatement, hotel);
+}
+
+bool ReprintShowsPartyAccount(const QString& hotel) {
+    return HotelHas(&HotelProfile::reprintPartyAccount, hotel);
 }

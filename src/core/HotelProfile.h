@@ -60,6 +60,9 @@ struct HotelProfile {
     Cmp queryStatementCaptions = Cmp::No;
     // The general statement window previews the alternative printout first.
     Cmp alternativeStatement = Cmp::No;
+    // The reprinted Arabic statement of a company stay closes with the
+    // current-account row instead of the balance.
+    Cmp reprintPartyAccount = Cmp::No;
 };
 
 // The rows of every code a rule names.
@@ -102,3 +105,4 @@ bool FolioFormSetsToday(const QString& hotel);
 bool ServicesBringFeeLine(const QString& hotel);
 bool StatementCaptionsFromAccounts(bool queryWindow, const QString& hotel);
 bool AlternativeStatementFirst(const QString& hotel);
+bool ReprintShowsPartyAccount(const QString& hotel);

@@ -66,6 +66,9 @@
 #include "cashier/TRecovery_Data.h"
 #include "cashier/TRoomLog.h"
 #include "cashier/TTransfer_Form.h"
+// checked-out invoices and their reprints
+#include "cashier/TNEW1Preview_Invoice.h"
+#include "cashier/TPreview_Invoice2.h"
 
 // settings windows
 #include "reception/TRoomPrice.h"
@@ -220,4 +223,7 @@ void WireWindows() {
     Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
     Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
     Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge));
+    // checked-out invoices and their reprints
+    Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));
+    Register(QStringLiteral("TPreview_Invoice2"), OpenerFor(Preview_Invoice2));
 }

@@ -69,6 +69,8 @@ QString QueryModel::text(int row, const QString& field) const {
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return text(index.row(), index.column());
+    if (role == Qt::ForegroundRole && index.column() == highlighted_ && highlightedText_.isValid())
+        return highlightedText_;
     return {};
 }
 

@@ -4,6 +4,7 @@
 // and the grid view the windows use (right to left, whole-row selection,
 // Ctrl+Delete swallowed and reported instead of deleting anything).
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QTableView>
 
@@ -38,6 +39,8 @@ class QueryModel : public QAbstractTableModel {
     // Shows one column title bold on yellow (-1: none).
     void setHighlightedColumn(int column);
     int highlightedColumn() const { return highlighted_; }
+    // Colour of the highlighted column's cells (none by default).
+    void setHighlightedTextColor(const QColor& color) { highlightedText_ = color; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,6 +53,7 @@ class QueryModel : public QAbstractTableModel {
     QList<Column> columns_;
     QList<int> indices_;  // query field index of each column, -1 when missing
     int highlighted_ = -1;
+    QColor highlightedText_;
 };
 
 // A read-only data grid over a QueryModel, whole rows selected. Windows add

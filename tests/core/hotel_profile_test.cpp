@@ -217,7 +217,8 @@ class HotelProfileTest : public QObject {
             {"rentWithService", &HotelProfile::rentWithService},
             {"letterRooms", &HotelProfile::letterRooms},
             {"folioFormToday", &HotelProfile::folioFormToday},
-            {"serviceFeeLine", &HotelProfile::serviceFeeLine}};
+            {"serviceFeeLine", &HotelProfile::serviceFeeLine},
+            {"reprintPartyAccount", &HotelProfile::reprintPartyAccount}};
         QStringList twice;
         for (const auto& [name, rule] : ruleList)
             for (const HotelProfile& p : HotelProfiles()) {

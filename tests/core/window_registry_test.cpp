@@ -37,6 +37,8 @@ class WindowRegistryTest : public QObject {
         opened << "TStatus";
         // The revenue statements' backup button closes with a backup.
         opened << "TCloseZKW";
+        // The data-repair tool's "عرض فاتورة" opens the older departure-invoice view.
+        opened << "TPreview_Invoice2";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())

@@ -1,0 +1,64 @@
+#include "cashier/DepartedSearch.h"
+
+#include <QStringList>
+
+#include "kit/Controls.h"
+
+SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
+    if (f.byAccount && f.accountNo.isEmpty())
+        return {QStringLiteral("يجب تحديد رقم الماستر"), QStringLiteral("Edit2")};
+    if (f.byRange && f.firstInvoice.isEmpty())
+        return {QStringLiteral("يجب تحديد بداية تسلسل الفواتير"), QStringLiteral("Edit4")};
+    if (f.byRange && f.lastInvoice.isEmpty())
+        return {QStringLiteral("يجب تحديد نهاية تسلسل الفواتير"), QStringLiteral("Edit6")};
+    if (f.byName && f.name.isEmpty())
+        return {QStringLiteral("يجب تحديد اسم النزيل بصورة صحيحة"), QStringLiteral("Edit5")};
+    return {};
+}
+
+ReportStatement Departed_Statement(const DepartedFilters& f) {
+    const bool partyNo = f.byParty && !f.partyNo.isEmpty();
+    ReportStatement s;
+    s.Add(QStringLiteral("Select a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
+                         "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
+                         "from  TransNewDaily c where (c.pf=a.pf) and (c.servcode=50 or "
+                         "c.servcode=54)) as total "))
+        .Add(QStringLiteral("From Trans a, Agency_Info b"))
+        .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
+                            "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
+        .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
+        .AddIf(f.byRange, QStringLiteral(" and a.Invoice_No>= :X5 and a.Invoice_No<= :X6"))
+        .AddIf(f.byName, QStringLiteral(" and a.TenantN Like :X7"))
+        .AddIf(partyNo, QStringLiteral(" and a.AgencyID= :X8"))
+        .AddIf(f.byParty && !partyNo, QStringLiteral(" and a.AgencyID<> 0"))
+        .Order(QStringLiteral("Order By a.ExitDate"))
+        .Bind(QStringLiteral("D1"), f.from)
+        .Bind(QStringLiteral("D2"), f.to)
+        .Bind(QStringLiteral("X3"), QStringLiteral("2"));
+    if (f.byAccount) s.Bind(QStringLiteral("X4"), f.accountNo.toInt());
+    if (f.byRange) {
+        s.Bind(QStringLiteral("X5"), f.firstInvoice.toInt());
+        s.Bind(QStringLiteral("X6"), f.lastInvoice.toInt());
+    }
+    if (f.byName) s.Bind(QStringLiteral("X7"), Kit::PrefixPattern(f.name));
+    if (partyNo) s.Bind(QStringLiteral("X8"), f.partyNo.toInt());
+    return s;
+}
+
+ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QString& field) {
+    static const QStringList listed = {
+        QStringLiteral("roomno"), QStringLiteral("pf"),       QStringLiteral("invoice_No"),
+        QStringLiteral("accno"),  QStringLiteral("TenantN"),  QStringLiteral("Agency"),
+        QStringLiteral("EnterD"), QStringLiteral("ExitTime"), QStringLiteral("ExitDate")};
+    ReportStatement s;
+    if (!listed.contains(field, Qt::CaseInsensitive)) return s;
+    s.Add(QStringLiteral("Select roomno, pf, invoice_No, accno, TenantN, Agency_info.Agency, "
+                         "EnterD, ExitTime, ExitDate"))
+        .Add(QStringLiteral("From Trans, Agency_Info"))
+        .Add(QStringLiteral("Where ExitDate>= :D1 and ExitDate<= :D2 and "
+                            "Trans.AgencyID=Agency_Info.ID and GStatus<> 0"))
+        .Order(QStringLiteral("order by ") + field)
+        .Bind(QStringLiteral("D1"), from)
+        .Bind(QStringLiteral("D2"), to);
+    return s;
+}

@@ -1,0 +1,357 @@
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+#include "Departures.h"
+#include "cashier/TNEW1Preview_Invoice.h"
+#include "cashier/TPreview_Invoice2.h"
+
+// Reprints of a checked-out invoice from the checked-out invoices window:
+// the Arabic statement in its two variants and the English accumulated
+// invoice, read back as the PDF's text and as the printout's text items.
+namespace {
+
+const QString kLog =
+    "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM Traceop ORDER BY SN";
+
+QString PdfText(const Report& r) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("r.pdf");
+    if (!r.ExportPdf(pdf)) return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// pdftotext gives Arabic as presentation forms, in logical or visual order.
+bool InPdf(const QString& text, const QString& word) {
+    QString reversed = word;
+    std::reverse(reversed.begin(), reversed.end());
+    return text.contains(word) || text.contains(reversed);
+}
+
+// The texts of the detail rows: after the column header's last caption,
+// `width` cells per row.
+QStringList Rows(const QStringList& lines, const QString& lastCaption, int count, int width) {
+    const int caption = lines.indexOf(lastCaption);
+    if (caption < 0) return {};
+    const int at = caption + 1;
+    QStringList out;
+    for (int r = 0; r < count; ++r) out << lines.mid(at + r * width, width).join("|");
+    return out;
+}
+
+}  // namespace
+
+class ReprintTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+    Departures d;
+    QStringList previews;
+    int pf60 = 0;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+
+    // Invoice 60 (room 301, company 1): five guests, rent, a restaurant line
+    // of the same folio on an earlier invoice 59, and two values transferred
+    // in: from invoice 61 (room 302, "مصدر", departed) and from invoice 62
+    // (room 303, "مقيم", still in house).
+    void companyStay() {
+        d.inHouse({"302", 61, 0, {"مصدر"}}, "50.000");
+        d.inHouse({"303", 62, 0, {"مقيم"}}, "50.000");
+        pf60 = d.inHouse({"301", 60, 1, {"الاول", "الثاني", "الثالث", "الرابع", "الخامس"}});
+        d.line(pf60, 59, "301", 2, "15.000", "0", 5, "2025-03-08", "20:00:00");
+        d.line(pf60, 60, "301", 55, "40.000", "0", 61, "2025-03-09", "15:00:00");
+        d.line(pf60, 60, "301", 55, "25.000", "0", 62, "2025-03-09", "16:00:00");
+        d.checkOut("302");
+        d.checkOut("301");
+        check->ExecSQL("DELETE FROM Traceop");
+    }
+
+    void show(TNEW1Preview_Invoice& w, const QString& n, void (TNEW1Preview_Invoice::*cmd)()) {
+        w.E1->setText(n);
+        (w.*cmd)();
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        desk.open();
+        check = std::move(desk.check);
+        Departures::signIn();
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        d = {check.get(), boxes, forms};
+        previews.clear();
+        forms->handler = [this](QDialog& dlg) {
+            if (qobject_cast<QPrintPreviewDialog*>(&dlg)) previews << dlg.windowTitle();
+            return int(QDialog::Rejected);
+        };
+    }
+
+    void cleanup() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
+    }
+
+    // The Arabic statement with transfer names: title, main guest (the
+    // earliest row) and two sharers of five, the lines of this invoice only,
+    // a transfer named by its source's main guest and empty while the
+    // source is in house; one log row.
+    void arabicStatementWithTransferNames() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(boxes->texts(), QStringList());
+        QCOMPARE(previews, QStringList{"فاتورة رقم 60"});
+        QCOMPARE(w.GenPF, QString::number(pf60));
+        QCOMPARE(w.Header.Guest4, QString("الرابع"));
+        const QStringList lines = w.LastReport.TextLines();
+        for (const QString& t :
+             {"فاتورة رقم 60", "نسخـــــة من الفاتورة", "Copy of invoice", "الاول", "Lodger 2",
+              "الثاني", "Lodger 3", "الثالث", "شركة الواحة للخدمات النفطية", "CO", "مصري", "301"})
+            QVERIFY2(lines.contains(t), qPrintable(t));
+        QVERIFY(!lines.contains("الرابع") && !lines.contains("الخامس"));
+        const QStringList detail = Rows(lines, "دائن Credit", 5, 7);
+        QCOMPARE(detail.mid(0, 3), (QStringList{"1|09/03/2025|12:00|0|ايجار الغرفة|200.000|0.000",
+                                                "2|09/03/2025|15:00|61|مصدر|40.000|0.000",
+                                                "3|09/03/2025|16:00|62||25.000|0.000"}));
+        QVERIFY(!lines.join(" ").contains("المطعم"));
+        const QString pdf = PdfText(w.LastReport);
+        for (const QString& word : {"60", "Lodger 2", "Lodger 3", "الاول", "الثاني", "مصدر",
+                                    "Copy of invoice", "200.000", "40.000"})
+            QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));
+        QCOMPARE(rows(kLog),
+                 QStringList{"admin|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|60|DESK1|60|0"});
+    }
+
+    // The variant with service names describes every line by its service.
+    void arabicStatementWithServiceNames() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        show(w, "60", &TNEW1Preview_Invoice::SpeedButton1Click);
+        const QStringList detail = Rows(w.LastReport.TextLines(), "دائن Credit", 3, 7);
+        QCOMPARE(detail.mid(1, 2),
+                 (QStringList{"2|09/03/2025|15:00|61|قيمة محولة من حساب آخر|40.000|0.000",
+                              "3|09/03/2025|16:00|62|قيمة محولة من حساب آخر|25.000|0.000"}));
+        QCOMPARE(rows(kLog),
+                 QStringList{"admin|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|60|DESK1|60|0"});
+    }
+
+    // Level 7 reprints carry the copy marks; a level above 7 blanks them for
+    // the rest of the window's life.
+    void copyMarksByLevel() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        const auto marks = [&] {
+            const QStringList l = w.LastReport.TextLines();
+            return int(l.contains("نسخـــــة من الفاتورة")) + int(l.contains("Copy of invoice"));
+        };
+        MF->OperatorLevel = 7;
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(marks(), 2);
+        MF->OperatorLevel = 8;
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(marks(), 0);
+        QVERIFY(!InPdf(PdfText(w.LastReport), "Copy of invoice"));
+        MF->OperatorLevel = 5;
+        show(w, "60", &TNEW1Preview_Invoice::SpeedButton1Click);
+        QCOMPARE(marks(), 0);
+        TNEW1Preview_Invoice fresh;
+        show(fresh, "60", &TNEW1Preview_Invoice::SB1Click);
+        QVERIFY(fresh.LastReport.TextLines().contains("Copy of invoice"));
+    }
+
+    // The summary's second row: the current-account row for a company stay
+    // at the hotel whose rule it is, else the balance; the variant with
+    // service names keeps the last arrangement, the designed one before any.
+    void summaryArrangement_data() {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<bool>("firstWithNames");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("ELBRISCO company stay")
+            << "ELBRISCO"
+            << "60" << true << QStringList{"الاجمالي", "حسابات جارية"} << QStringList{"الآجل"};
+        QTest::newRow("elbrisco in any case")
+            << "elbrisco"
+            << "60" << true << QStringList{"حسابات جارية"} << QStringList{};
+        QTest::newRow("ELBRISCO cash stay")
+            << "ELBRISCO"
+            << "61" << true << QStringList{} << QStringList{"الاجمالي", "حسابات جارية", "الآجل"};
+        QTest::newRow("another hotel")
+            << "Gelvistro"
+            << "60" << true << QStringList{} << QStringList{"الاجمالي", "حسابات جارية", "الآجل"};
+        QTest::newRow("service names first: as designed")
+            << "ELBRISCO"
+            << "60" << false << QStringList{"الاجمالي", "الآجل"} << QStringList{"حسابات جارية"};
+    }
+    void summaryArrangement() {
+        QFETCH(QString, hotel);
+        QFETCH(QString, invoice);
+        QFETCH(bool, firstWithNames);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        companyStay();
+        MF->ThisHotel = hotel;
+        TNEW1Preview_Invoice w;
+        if (firstWithNames) show(w, invoice, &TNEW1Preview_Invoice::SB1Click);
+        show(w, invoice, &TNEW1Preview_Invoice::SpeedButton1Click);
+        const QStringList lines = w.LastReport.TextLines();
+        // the summary comes after the last detail row
+        const QStringList summary = lines.mid(lines.lastIndexOf("0.000"));
+        for (const QString& t : present) QVERIFY2(lines.contains(t), qPrintable(t));
+        for (const QString& t : absent) QVERIFY2(!summary.contains(t), qPrintable(t));
+    }
+
+    // A temporary account's invoice prints with the statement title while an
+    // account is open on its number again; a room's never does.
+    void statementTitleForAnOpenAccount() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        check->ExecSQL("UPDATE Trans SET RoomNo='7100' WHERE Invoice_No=61");
+        show(w, "61", &TNEW1Preview_Invoice::SB1Click);
+        QVERIFY(w.LastReport.TextLines().contains("فاتورة رقم 61"));
+        check->ExecSQL(
+            "INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('ح', "
+            "'7100', 7100, 1)");
+        show(w, "61", &TNEW1Preview_Invoice::SB1Click);
+        QVERIFY(w.LastReport.TextLines().contains("كشف حساب Statement \r\n61"));
+        check->ExecSQL("INSERT INTO TenantD (TenantN, RoomNo, GStatus) VALUES ('غ', '301', 1)");
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QVERIFY(w.LastReport.TextLines().contains("فاتورة رقم 60"));
+    }
+
+    // The English invoice sums every archived line of the folio, whatever
+    // its invoice, one line per service, through the scratch table.
+    void englishInvoiceSumsByFolio() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        w.E1->setText("60");
+        w.B5Click();
+        QCOMPARE(previews, QStringList{"Invoice #  60"});
+        const QStringList lines = w.LastReport.TextLines();
+        for (const QString& t :
+             {"Invoice #  60", "الاول", "Sharing", "الثاني", "1 - شركة الواحة للخدمات النفطية",
+              "Guest Signature", "Financial Dept"})
+            QVERIFY2(lines.contains(t), qPrintable(t));
+        const QStringList credits = rows(
+            "SELECT ServCode, SUM(Credit) FROM TransNewDaily WHERE ServCode IN (50, 53) AND PF=" +
+            QString::number(pf60) + " GROUP BY ServCode ORDER BY ServCode");
+        QCOMPARE(credits.size(), 2);
+        QCOMPARE(Rows(lines, "Credit", 5, 5),
+                 (QStringList{"1|Room Rent|ايجار الغرفة|200.000|0.000",
+                              "2|Restaurant|المطعم|15.000|0.000",
+                              "3|Company Account|حسابات جارية|0.000|" + credits[0].section('|', 1),
+                              "4|Discount|تخفيض|0.000|" + credits[1].section('|', 1),
+                              "5|Transfer From|قيمة محولة من حساب آخر|65.000|0.000"}));
+        const QString pdf = PdfText(w.LastReport);
+        for (const QString& word :
+             {"Invoice #", "Room Rent", "Restaurant", "15.000", "65.000", "Transfer From", "الاول"})
+            QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));
+        QCOMPARE(rows("SELECT COUNT(*), MIN(Sn), MAX(Sn) FROM TempPC1"),
+                 QStringList{rows("SELECT COUNT(*) FROM TransNewDaily WHERE PF=" +
+                                  QString::number(pf60))[0] +
+                             "|1|1"});
+        QCOMPARE(rows(kLog),
+                 QStringList{"admin|10/03/2025|11:00:00|طباعة فاتورة تجميعية||DESK1|301|0"});
+    }
+
+    // A one-guest stay has no sharers; a stay whose party is gone keeps a
+    // blank header and still prints.
+    void oneGuestAndMissingParty() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        show(w, "61", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(w.Header.MainGuest, QString("مصدر"));
+        QVERIFY(!w.LastReport.TextLines().contains("Lodger 2"));
+        check->ExecSQL("DELETE FROM Agency_Info WHERE ID=1");
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(w.Header.MainGuest, QString());
+        QCOMPARE(w.Header.GenRoomNo, QString());
+        QCOMPARE(previews.size(), 2);
+    }
+
+    // The main guest is the invoice's earliest row even when a later row
+    // became the room's main guest.
+    void mainGuestIsTheEarliestRow() {
+        const int pf = d.inHouse({"304", 63, 1, {"اقدم", "لاحق"}});
+        check->ExecSQL("UPDATE TenantD SET GStatus=1-GStatus WHERE PF=" + QString::number(pf));
+        d.checkOut("304");
+        TNEW1Preview_Invoice w;
+        show(w, "63", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(w.Header.MainGuest, QString("اقدم"));
+        QCOMPARE(w.Header.Guest2, QString("لاحق"));
+    }
+
+    // An unknown number: the message, nothing printed, no log row; an empty
+    // number does nothing.
+    void unknownNumber_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("transfer names") << 0;
+        QTest::newRow("service names") << 1;
+        QTest::newRow("English invoice") << 2;
+    }
+    void unknownNumber() {
+        QFETCH(int, command);
+        companyStay();
+        TNEW1Preview_Invoice w;
+        const auto run = [&](const QString& n) {
+            w.E1->setText(n);
+            if (command == 0) w.SB1Click();
+            if (command == 1) w.SpeedButton1Click();
+            if (command == 2) w.B5Click();
+        };
+        run("");
+        QCOMPARE(boxes->texts(), QStringList());
+        run("999");
+        QCOMPARE(boxes->texts(), QStringList{"لا توجد فاتورة خروج بهذا الرقم"});
+        QCOMPARE(boxes->records[0].icon, MsgIcon::Error);
+        QCOMPARE(previews, QStringList());
+        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+    }
+
+    // "طباعة" sends to the printer: its dialog instead of the preview.
+    void printGoesToThePrinter() {
+        companyStay();
+        TNEW1Preview_Invoice w;
+        QStringList opened;
+        forms->handler = [&](QDialog& dlg) {
+            opened << dlg.metaObject()->className();
+            return int(QDialog::Rejected);
+        };
+        w.RB2->setChecked(true);
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(opened, QStringList{"QPrintDialog"});
+    }
+
+    // The older departure-invoice view: its commands act on nothing.
+    void olderViewActsOnNothing() {
+        companyStay();
+        TPreview_Invoice2 w;
+        w.E1->setText("60");
+        w.B1->click();
+        w.B4->click();
+        w.MPrint->trigger();
+        QCOMPARE(previews, QStringList());
+        QCOMPARE(boxes->texts(), QStringList());
+        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        w.B3->click();
+        QVERIFY(w.E1->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ReprintTest)
+#include "reprint_test.moc"
