@@ -1,18 +1,20 @@
 // The windows that the main window's commands open, by class name. Each
 // window's own work adds its line here.
-#include "cashier/TExitFormNew.h"
 #include "cashier/TAdjust_receipt.h"
 #include "cashier/TAutoSN.h"
 #include "cashier/TBlockAcc.h"
 #include "cashier/TBriefComp_Rep.h"
 #include "cashier/TComp_Return.h"
 #include "cashier/TCompany.h"
+#include "cashier/TExitFormNew.h"
 #include "cashier/TReceipt_Review.h"
 #include "cashier/TRecepitForm.h"
 #include "cashier/TReturn.h"
 #include "cashier/TShift_Account.h"
+#include "core/HotelProfile.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "rack/TRoomRack.h"
 #include "reception/CashPriceWindow.h"
 #include "reception/MasterPriceWindow.h"
 #include "reception/TAdd_AccNo.h"
@@ -25,9 +27,14 @@
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
 #include "reception/TNew_RoomType.h"
+#include "reception/TStatus.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
 #include "reports/TAllRoomForm.h"
+#include "reports/TBaian_Eradat_Morvel.h"
+#include "reports/TBaian_Eradat_Vintaro.h"
+#include "reports/TBaian_Eradat_VintaroQuery.h"
+#include "reports/TBaian_Ilmestra.h"
 #include "reports/TBlocked_Rooms.h"
 #include "reports/TBreakfast.h"
 #include "reports/TChange_Rep.h"
@@ -54,18 +61,13 @@
 #include "reports/TStatistics1.h"
 #include "reports/TTraceOp.h"
 #include "reports/TTraceop2.h"
-#include "reports/TBaian_Eradat_Morvel.h"
-#include "reports/TBaian_Eradat_Vintaro.h"
-#include "reports/TBaian_Eradat_VintaroQuery.h"
-#include "reports/TBaian_Ilmestra.h"
-#include "core/HotelProfile.h"
-#include "rack/TRoomRack.h"
-#include "reception/TStatus.h"
 
 // checked-out stays, transfers, departures
 #include "cashier/TRecovery_Data.h"
 #include "cashier/TRoomLog.h"
 #include "cashier/TTransfer_Form.h"
+// temporary accounts, one guest leaving
+#include "cashier/TCh_Status.h"
 
 // settings windows
 #include "reception/TRoomPrice.h"
@@ -97,17 +99,17 @@
 #include "reports/TShifts_Operator.h"
 #include "reports/TTenant_Rep.h"
 // stay changes
+#include "reception/TAssign_Rooms.h"
 #include "reception/TBlackList.h"
 #include "reception/TCh_Person_Room.h"
 #include "reception/TChange_Room.h"
 #include "reception/TMainGuestChange.h"
 #include "reception/TModify_Lodger.h"
-#include "reception/TAssign_Rooms.h"
 #include "reception/TReadyAssign_Rooms.h"
+#include "reception/TReminder.h"
 #include "reception/TReserv_Date_Rep.h"
 #include "reception/TReservationBook2.h"
 #include "reception/Tforbiddensrvs.h"
-#include "reception/TReminder.h"
 #include "reports/TX_Service_Rep.h"
 #include "reports/TX_Service_Rep2011.h"
 
@@ -210,6 +212,8 @@ void WireWindows() {
     Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
     Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
+    // temporary accounts, one guest leaving
+    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
     Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
