@@ -68,6 +68,7 @@
 #include "cashier/TTransfer_Form.h"
 // temporary accounts, one guest leaving
 #include "cashier/TCh_Status.h"
+#include "cashier/TTemp_Invoice.h"
 
 // settings windows
 #include "reception/TRoomPrice.h"
@@ -214,6 +215,7 @@ void WireWindows() {
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
     // temporary accounts, one guest leaving
     Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
+    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
     Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
