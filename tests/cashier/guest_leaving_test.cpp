@@ -266,6 +266,23 @@ class GuestLeavingTest : public QObject {
         QCOMPARE(rows("SELECT COUNT(*) FROM Trans"), QStringList{"0"});
         QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
     }
+
+    // Ctrl+A and its speed button open the window after their log rows.
+    void commandsOpenTheWindow_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("MN34 (Ctrl+A)") << "MN34" << QStringList{"فتح شاشة|ازالة نزيل|0|0"};
+        QTest::newRow("the speed button MN69")
+            << "MN69" << QStringList{"فتح شاشة|مغادرة نزيل|0|0", "فتح شاشة|ازالة نزيل|0|0"};
+    }
+
+    void commandsOpenTheWindow() {
+        QFETCH(QString, command);
+        FormRecorder forms;
+        MF->RunCommand(command);
+        QCOMPARE(forms.opened, QStringList{"TCh_Status"});
+        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY SN"), "log");
+    }
 };
 
 QTEST_MAIN(GuestLeavingTest)

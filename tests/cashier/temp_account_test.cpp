@@ -354,6 +354,11 @@ class TempAccountTest : public QObject {
         w.ReceiptItem->trigger();
         QCOMPARE(forms->opened, QStringList{"TRecepitForm"});
     }
+
+    void openedFromTheMainWindow() {
+        MF->RunCommand("MN24");
+        QCOMPARE(forms->opened, QStringList{"TTemp_Invoice"});
+    }
 };
 
 QTEST_MAIN(TempAccountTest)
