@@ -178,4 +178,6 @@ void TTemp_Invoice::B2Click() {
 
 void TTemp_Invoice::ReceiptClick() {
     Forms::Open(this, RecepitForm);
+    // The window is active again: its party lists are read anew.
+    FormActivate();
 }

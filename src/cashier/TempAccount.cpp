@@ -79,6 +79,6 @@ TempAccountResult Save_Temp_Account(db::Connection& c, const TempAccountEntry& e
     r.saved = true;
     r.pf = pf;
     r.invoiceNo = invoiceNo;
-    r.invoiceChanged = invoiceNo != e.shownInvoiceNo;
+    r.invoiceChanged = e.shownInvoiceNo != 0 && invoiceNo != e.shownInvoiceNo;
     return r;
 }

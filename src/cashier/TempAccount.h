@@ -32,7 +32,7 @@ struct TempAccountResult {
     QString focus;  // control to correct
     int pf = 0;
     int invoiceNo = 0;
-    bool invoiceChanged = false;  // another workstation took the shown number
+    bool invoiceChanged = false;  // another workstation took the number shown
 };
 
 // The checks in order (night audit, number, name, number in use, the
