@@ -29,6 +29,7 @@ db::Connection& Db() {
 TTemp_Invoice::TTemp_Invoice(QWidget* owner)
     : MoneyForm(owner, "Temp_Invoice", QStringLiteral("حسابات  مؤقتة")) {
     EE1 = Kit::NewDigitsEdit(this, "EE1");
+    EE1->setMaxLength(9);  // the account number is also stored as an integer
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("..."));
