@@ -69,6 +69,9 @@
 // checked-out invoices and their reprints
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "cashier/TPreview_Invoice2.h"
+// temporary accounts, one guest leaving
+#include "cashier/TCh_Status.h"
+#include "cashier/TTemp_Invoice.h"
 
 // settings windows
 #include "reception/TRoomPrice.h"
@@ -213,6 +216,9 @@ void WireWindows() {
     Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
     Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
+    // temporary accounts, one guest leaving
+    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
+    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
     Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));

@@ -1,0 +1,54 @@
+#include "cashier/GuestLeaving.h"
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+
+LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
+    db::Transaction tx(c);
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("Select TenantN, RoomNo From TenantD Where ID= :X1 FOR UPDATE"),
+                {{QStringLiteral("X1"), guestId}});
+    q.Open();
+    if (q.RecordCount() != 1) return LeavingResult::NotFound;
+    const QString name = q.FieldByName(QStringLiteral("TenantN")).AsString();
+    const QString room = q.FieldByName(QStringLiteral("RoomNo")).AsString();
+    q.Close();
+    const int guests = db::Value(c,
+                                 QStringLiteral("Select Count(*) From TenantD Where RoomNo= :X1 "
+                                                "FOR UPDATE"),
+                                 {{QStringLiteral("X1"), room}})
+                           .AsInteger();
+    if (guests < 2) return LeavingResult::LastGuest;
+
+    const int pf = Room_PF(c, room);
+    const QDateTime now = Clock::Now();
+    Register_Operation(c, QStringLiteral("ازالة نزيل"), name, room, 0);
+    db::Exec(c,
+             QStringLiteral(
+                 "Insert into Trans (TenantN, NationID, Passport, NationalID, Phone, MotherName, "
+                 "EnterD, ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, "
+                 "Gender, GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, "
+                 "paxCount, Invoice_No, ExitDate, ExitTime, PF, ShiftNo, OpID, InvFlag) "
+                 "Select TenantN, NationID, Passport, NationalID, Phone, MotherName, EnterD, "
+                 "ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, Gender, "
+                 "GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, paxCount, "
+                 "Invoce_No, :X2, :X3, :X4, :X5, :X6, 0 From TenantD Where ID= :X1"),
+             {{QStringLiteral("X1"), guestId},
+              {QStringLiteral("X2"), now.date()},
+              {QStringLiteral("X3"), now.time()},
+              {QStringLiteral("X4"), pf},
+              {QStringLiteral("X5"), MF->session.shiftNo},
+              {QStringLiteral("X6"), MF->session.operatorId}});
+    db::Exec(c, QStringLiteral("Delete From TenantD Where ID= :X1"),
+             {{QStringLiteral("X1"), guestId}});
+    // The main guest stays the main guest; a departed main guest hands over
+    // to the earliest registered companion.
+    db::Exec(c,
+             QStringLiteral("Update TenantD Set Single= Single-1, GStatus= 1 Where RoomNo= :X1 "
+                            "Order By GStatus Desc, ID Limit 1"),
+             {{QStringLiteral("X1"), room}});
+    tx.commit();
+    return LeavingResult::Done;
+}

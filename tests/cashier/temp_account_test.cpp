@@ -1,0 +1,365 @@
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QtTest>
+#include <thread>
+
+#include "MoneyDesk.h"
+#include "RowCheck.h"
+#include "cashier/TTemp_Invoice.h"
+#include "cashier/TempAccount.h"
+#include "core/Numbering.h"
+#include "platform/Clock.h"
+#include "reception/CheckInSave.h"
+
+// Opening temporary accounts. Business date 10/03/2025, clock 10/03/2025
+// 11:20:05; the next invoice number 1; password "1234" confirms an operator.
+namespace {
+
+const QStringList kTables = {"TenantD", "Portfolio", "InvNo", "Traceop", "Trans"};
+const QString kAudit = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+const QString kUsed = "هذا الرقم مستخدم من قبل";
+const QString kSaved = "تم تسجيل هذا الحساب بصورة صحيحة";
+
+}  // namespace
+
+class TempAccountTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    MoneyDesk d;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+
+    QStringList rows(const QString& sql) { return d.rows(sql); }
+    void exec(const QString& sql) { d.exec(sql); }
+    QByteArray snapshot() {
+        QByteArray all;
+        for (const QString& t : kTables)
+            all += TestDb::client(d.desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
+        return all;
+    }
+    // An open account (or a stay charged to one) on `number`.
+    void account(int number) {
+        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "
+                     "'%1', %1, 1)")
+                 .arg(number));
+    }
+    // The window as the operator fills it: number (left), name, notes, party.
+    std::unique_ptr<TTemp_Invoice> typed(const QString& number, const QString& name = "شركة النور",
+                                         const QString& party = "2") {
+        auto w = std::make_unique<TTemp_Invoice>();
+        w->FormActivate();
+        w->EE1->setText(number);
+        w->EE1Exit();
+        w->E1->setText(name);
+        w->E4->setText("وفد المؤتمر");
+        w->E22->setCurrentIndex(w->E22->findText(party));
+        return w;
+    }
+    int nextFolioNo() {
+        exec("INSERT INTO Portfolio (RoomNo) VALUES ('probe')");
+        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec("DELETE FROM Portfolio WHERE RoomNo='probe'");
+        return pf + 1;
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        d.open();
+        exec("UPDATE NAFlag SET NAF=0");
+        MF->session.businessDate = QDateTime(DemoDesk::kBusinessDay, QTime(0, 0));
+        MF->session.workstation = "DESK1";
+        MF->OperatorLevel = 5;
+        Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 20, 5)));
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        MoneyDesk::answerPasswords(*forms);
+    }
+
+    void cleanup() {
+        delete forms;
+        delete boxes;
+        Clock::setFixed({});
+    }
+
+    // The proposal is one above the lowest number in use whose successor is
+    // free; numbers below it are never offered, and the range's end is no
+    // limit to the proposal.
+    void freeNumber_data() {
+        QTest::addColumn<QList<int>>("inUse");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("a gap") << QList<int>{7000, 7001, 7003} << "7002";
+        QTest::newRow("only 7005") << QList<int>{7005} << "7006";
+        QTest::newRow("only 9999") << QList<int>{9999} << "10000";
+        QTest::newRow("none in the range") << QList<int>{6999, 10000} << "";
+        QTest::newRow("none at all") << QList<int>{} << "";
+    }
+
+    void freeNumber() {
+        QFETCH(QList<int>, inUse);
+        for (int n : inUse) account(n);
+        TTemp_Invoice w;
+        w.EE1->setText("1");
+        w.SpeedButton1Click();
+        QTEST(w.EE1->text(), "proposed");
+    }
+
+    // Leaving the number: an open account or a room of the hotel is refused
+    // (vacant or not); any other number shows the next invoice number.
+    void leavingTheNumber_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("invoice");
+        QTest::newRow("free") << "7002" << QStringList{} << "000001";
+        QTest::newRow("outside the range") << "555" << QStringList{} << "000001";
+        QTest::newRow("an open account") << "7000" << QStringList{kUsed} << "";
+        QTest::newRow("a vacant room") << "101" << QStringList{kUsed} << "";
+        QTest::newRow("an occupied room") << "102" << QStringList{kUsed} << "";
+    }
+
+    void leavingTheNumber() {
+        account(7000);
+        d.stay("102", 40, 0, {"سالم"});
+        QFETCH(QString, number);
+        TTemp_Invoice w;
+        w.EE1->setText(number);
+        w.EE1Exit();
+        QTEST(boxes->texts(), "messages");
+        QTEST(w.E3->text(), "invoice");
+    }
+
+    void saveWritesTheAccount() {
+        auto w = typed("7002");
+        QCOMPARE(w->E3->text(), QString("000001"));
+        QCOMPARE(w->E2->currentText(), QString("وكالة السفر الدولية"));
+        w->B1Click();
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(boxes->texts(), QStringList{kSaved});
+
+        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        QCOMPARE(folio.size(), 1);
+        QVariantMap guest = readRow(*d.check, "SELECT * FROM TenantD");
+        QVERIFY(guest.take("ID").toInt() > 0);
+        compareRow(guest, {{"TenantN", "شركة النور"},
+                           {"RoomNo", "7002"},
+                           {"PF", folio[0]},
+                           {"Invoce_No", "1"},
+                           {"AccNo", "7002"},
+                           {"AgencyID", "2"},
+                           {"NationID", "0"},
+                           {"EnterD", "2025-03-10"},
+                           {"ETime", "11:20:05"},
+                           {"ExitDate", "2025-03-10"},
+                           {"BD", "10/03/2025"},
+                           {"BP", ""},
+                           {"Passport", ""},
+                           {"NationalID", ""},
+                           {"Gender", ""},
+                           {"Job", ""},
+                           {"Address", "None"},
+                           {"ComeFrom", ""},
+                           {"Goingto", ""},
+                           {"Email", ""},
+                           {"GroupName", ""},
+                           {"Company", ""},
+                           {"GuestNotes", "وفد المؤتمر"},
+                           {"GuestType", "0"},
+                           {"GStatus", "1"},
+                           {"Single", "0"},
+                           {"ShiftNo", "0"},
+                           {"OpID", "2"},
+                           {"Phone", ""},
+                           {"MotherName", ""},
+                           {"paxCount", "0"},
+                           {"Blk", "0"}});
+        QVariantMap log = readRow(*d.check, "SELECT * FROM Traceop");
+        QVERIFY(log.take("SN").toInt() > 0);
+        compareRow(log, {{"Operator", "admin"},
+                         {"XDate", "2025-03-10"},
+                         {"XTime", "11:20:05"},
+                         {"Operation", "تسجيل"},
+                         {"Details", "حساب مؤ قت"},
+                         {"PC", "DESK1"},
+                         {"RoomNo", "7002"},
+                         {"PF", "0"}});
+        QCOMPARE(rows("SELECT MAX(InvoiceNO) FROM InvNo"), QStringList{"2"});
+        // Ready for the next account.
+        QCOMPARE((QStringList{w->EE1->text(), w->E1->text(), w->E4->text(), w->E3->text(),
+                              w->E22->currentText(), w->E2->currentText()}),
+                 QStringList(6, QString()));
+    }
+
+    // A stale folio row left on the number is replaced by a new one.
+    void staleFolioRowReplaced() {
+        exec("INSERT INTO Portfolio (RoomNo) VALUES ('7002')");
+        const QString stale = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        auto w = typed("7002");
+        w->B1Click();
+        QCOMPARE(boxes->texts(), QStringList{kSaved});
+        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        QCOMPARE(folio.size(), 1);
+        QVERIFY(folio[0].toInt() > stale.toInt());
+        QCOMPARE(rows("SELECT PF FROM TenantD"), folio);
+    }
+
+    // The checks in order; each case fails one, the last ones two (the
+    // earlier check speaks). Nothing is written.
+    void refusals_data() {
+        QTest::addColumn<int>("audit");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("night audit") << 1 << 5 << "7002"
+                                     << "س"
+                                     << "1234" << QStringList{kAudit} << "";
+        QTest::newRow("no number") << 0 << 5 << ""
+                                   << "س"
+                                   << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+        QTest::newRow("night audit, level 9 passes")
+            << 1 << 9 << ""
+            << "س"
+            << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+        QTest::newRow("no name") << 0 << 5 << "7002"
+                                 << ""
+                                 << "1234" << QStringList{"يجب تحديد الاسم"} << "E1";
+        QTest::newRow("an open account") << 0 << 5 << "7000"
+                                         << "س"
+                                         << "1234" << QStringList{kUsed} << "EE1";
+        QTest::newRow("a room") << 0 << 5 << "103"
+                                << "س"
+                                << "1234" << QStringList{kUsed} << "EE1";
+        QTest::newRow("unknown password")
+            << 0 << 5 << "7002"
+            << "س"
+            << "0000" << QStringList{"Incorrect Password ! ", "لا يوجد مشغل بهذا الرقم"} << "";
+        QTest::newRow("no number and no name: the number speaks")
+            << 0 << 5 << ""
+            << ""
+            << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+        QTest::newRow("night audit and a room: the audit speaks")
+            << 1 << 5 << "103"
+            << "س"
+            << "1234" << QStringList{kAudit} << "";
+    }
+
+    void refusals() {
+        QFETCH(int, audit);
+        QFETCH(int, level);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QString, password);
+        QFETCH(QString, focus);
+        account(7000);
+        exec(QString("UPDATE NAFlag SET NAF=%1").arg(audit));
+        MF->OperatorLevel = level;
+        MoneyDesk::answerPasswords(*forms, password);
+        const QByteArray before = snapshot();
+        TTemp_Invoice w;
+        w.FormActivate();
+        w.EE1->setText(number);
+        w.E1->setText(name);
+        w.show();
+        w.B1Click();
+        QTEST(boxes->texts(), "messages");
+        QCOMPARE(snapshot(), before);
+        if (!focus.isEmpty()) {
+            QVERIFY(w.focusWidget());
+            QCOMPARE(w.focusWidget()->objectName(), focus);
+        }
+    }
+
+    // A folio number that history already carries: refused, every table as it
+    // was; the next save succeeds on a higher folio number.
+    void folioNumberTakenInHistory() {
+        const int taken = nextFolioNo();
+        exec(QString("INSERT INTO Trans (TenantN, RoomNo, PF) VALUES ('قديم', '305', %1)")
+                 .arg(taken));
+        const QByteArray before = snapshot();
+        auto w = typed("7002");
+        w->B1Click();
+        QCOMPARE(boxes->texts(),
+                 QStringList{
+                     QString("The PortFolio  #%1  is already taken before in Trans !").arg(taken)});
+        QCOMPARE(snapshot(), before);
+
+        boxes->clear();
+        w->B1Click();
+        QCOMPARE(boxes->texts(), QStringList{kSaved});
+        QCOMPARE(rows("SELECT RoomNo, PF, Invoce_No FROM TenantD"),
+                 QStringList{QString("7002|%1|1").arg(taken + 1)});
+        QCOMPARE(rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'"),
+                 QStringList{QString::number(taken + 1)});
+    }
+
+    // Another workstation checked a guest in after this window showed the
+    // invoice number: the account takes the next one and says so.
+    void checkInOnAnotherConnectionFirst() {
+        auto w = typed("7002");
+        QCOMPARE(w->E3->text(), QString("000001"));
+        auto other = TestDb::connect(d.desk.dbName);
+        CheckInEntry e;
+        e.room = "101";
+        e.guestName = "محمد علي الطاهر";
+        e.nationId = "3";
+        e.gender = e.genderText = "ذكر";
+        e.birthDate = QDate(1980, 5, 17);
+        e.passport = "LY445566";
+        e.arrival = DemoDesk::kBusinessDay;
+        e.departure = DemoDesk::kBusinessDay.addDays(2);
+        e.guestTypeText = "نزلاء";
+        e.agencyId = "0";
+        e.agencyName = "نقدي";
+        e.agencyNameListed = true;
+        e.shownInvoiceNo = 1;
+        const CheckInResult in = Check_In_Guest(e, other.get());
+        QVERIFY(in.saved);
+        boxes->clear();
+        w->B1Click();
+        QCOMPARE(boxes->texts(),
+                 (QStringList{"رقم الفاتورة المعروض استخدم في جهاز آخر، رقم فاتورة هذا الحساب "
+                              "000002",
+                              kSaved}));
+        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM TenantD ORDER BY ID"),
+                 (QStringList{"101|1", "7002|2"}));
+    }
+
+    // Another workstation is in the middle of a check-in: the save waits for
+    // it and takes the number after the one it used.
+    void saveWaitsForACheckInUnderway() {
+        auto w = typed("7002");
+        auto other = TestDb::connect(d.desk.dbName);
+        const QString lock = Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio);
+        other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
+        std::thread checkIn([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
+            other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
+        });
+        QElapsedTimer waited;
+        waited.start();
+        w->B1Click();
+        checkIn.join();
+        QVERIFY(waited.elapsed() >= 250);
+        QCOMPARE(rows("SELECT Invoce_No FROM TenantD"), QStringList{"2"});
+        QCOMPARE(boxes->texts().last(), kSaved);
+    }
+
+    void receiptWithF4() {
+        TTemp_Invoice w;
+        w.ReceiptItem->trigger();
+        QCOMPARE(forms->opened, QStringList{"TRecepitForm"});
+    }
+
+    void openedFromTheMainWindow() {
+        MF->RunCommand("MN24");
+        QCOMPARE(forms->opened, QStringList{"TTemp_Invoice"});
+    }
+};
+
+QTEST_MAIN(TempAccountTest)
+#include "temp_account_test.moc"
