@@ -37,6 +37,8 @@ class WindowRegistryTest : public QObject {
         opened << "TStatus";
         // The revenue statements' backup button closes with a backup.
         opened << "TCloseZKW";
+        // The party service limits open the room exemptions.
+        opened << "TExcludforbSrvs";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())
