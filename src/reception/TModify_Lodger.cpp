@@ -44,6 +44,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     for (QLineEdit* shown : {e3, edtPF, edtInvoiceNo}) shown->setReadOnly(true);
     e1 = Kit::NewEdit(this, "e1", 100);
     CB11 = Kit::NewCombo(this, "CB11");
+    Kit::DigitsOnly(CB11->lineEdit());
     cb1 = Kit::NewCombo(this, "cb1");
     ComboBox1 = Kit::NewCombo(this, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("ذكر"), QStringLiteral("انثى")});

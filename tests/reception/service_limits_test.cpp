@@ -18,6 +18,7 @@
 #include "printouts/ServiceLimitLists.h"
 #include "reception/LimitPane.h"
 #include "reception/TApplicationForm.h"
+#include "reception/TBlackList.h"
 #include "reception/TExcludforbSrvs.h"
 #include "reception/TMesg.h"
 #include "reception/TModify_Lodger.h"
@@ -282,16 +283,38 @@ class ServiceLimitsTest : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
     }
-    void guestDataArabicFields() {
-        TModify_Lodger w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        for (QWidget* field : {static_cast<QWidget*>(w.Edit4), static_cast<QWidget*>(w.Edit7)}) {
-            Forms::LoadKeyboardLayout("00000409");
-            field->setFocus();
-            QCOMPARE(Forms::LastKeyboardLayout(), QString("00000401"));
-        }
+    void arabicFields_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("layout");
+        const QString arabic = "00000401", english = "00000409";
+        QTest::newRow("notes") << "TModify_Lodger"
+                               << "Edit4" << arabic;
+        QTest::newRow("company") << "TModify_Lodger"
+                                 << "Edit7" << arabic;
+        QTest::newRow("passport") << "TModify_Lodger"
+                                  << "e2" << english;
+        for (const char* f : {"E4", "E5", "E2", "E3"})
+            QTest::newRow(qPrintable(QString("ban ") + f)) << "TBlackList" << f << arabic;
+        QTest::newRow("ban passport") << "TBlackList"
+                                      << "E6" << english;
+    }
+    void arabicFields() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, layout);
+        std::unique_ptr<QDialog> w;
+        if (window == "TBlackList")
+            w = std::make_unique<TBlackList>();
+        else
+            w = std::make_unique<TModify_Lodger>();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        Forms::LoadKeyboardLayout("00000409");
+        w->findChild<QWidget*>(field)->setFocus();
+        QCOMPARE(Forms::LastKeyboardLayout(), layout);
     }
 
     // ---- the per-party window
