@@ -71,6 +71,7 @@ TExcludforbSrvs::TExcludforbSrvs(QWidget* owner) : QDialog(owner), Query1(&MF->M
     lay->addLayout(form);
     lay->addLayout(buttons);
     lay->addWidget(DBGrid1);
+    resize(760, 460);
     Kit::SetFocusOrder({edtRoomNo, btnSave, btnPrint, btnClose});
     edtRoomNo->installEventFilter(this);
     connect(btnSave, &QPushButton::clicked, this, &TExcludforbSrvs::btnSaveClick);

@@ -144,6 +144,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     edtMaxAmount = limitPane->edtMaxAmount;
     btnsave = limitPane->btnsave;
     dbgrd1 = limitPane->dbgrd1;
+    limitPane->setMinimumWidth(360);
     auto* right = new QVBoxLayout;
     right->addWidget(DBGrid1, 1);
     right->addWidget(limitPane);
