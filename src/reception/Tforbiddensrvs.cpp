@@ -150,11 +150,16 @@ void Tforbiddensrvs::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
-void Tforbiddensrvs::reload() {
-    db::Prepare(Query1, QStringLiteral("Select a.sn, a.Agencyid, b.agency, a.ServCode, c.accname, "
-                                       "a.maxamount, a.InvoiceNo from forbiddensrvs a inner join "
-                                       "agency_info b on a.Agencyid=b.id inner join accno c on "
-                                       "a.ServCode=c.AccNo order by a.sn"));
+void Tforbiddensrvs::reload(bool withInvoice) {
+    db::Prepare(Query1,
+                QStringLiteral("Select ") +
+                    (withInvoice ? QStringLiteral("a.sn, a.Agencyid, b.agency, a.ServCode, "
+                                                  "c.accname, a.maxamount, a.InvoiceNo")
+                                 : QStringLiteral("a.sn, a.Agencyid, b.agency, c.accname, "
+                                                  "a.ServCode,  a.maxamount")) +
+                    QStringLiteral(" from forbiddensrvs a inner join agency_info b on "
+                                   "a.Agencyid=b.id inner join accno c on a.ServCode=c.AccNo "
+                                   "order by a.sn"));
     Query1.Open();
     Model->refresh();
 }
@@ -183,7 +188,7 @@ void Tforbiddensrvs::btnSaveClick() {
         return;
     }
     Add_Party_Limit(c, l);
-    reload();
+    reload(false);
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     Kit::Unselect(cbbSrvsCode);
     Kit::Unselect(cbbSrvsName);
@@ -203,7 +208,7 @@ void Tforbiddensrvs::DBGrid1DblClick(int row) {
     Delete_Party_Limit(MF->MyConnection1, text("sn").toInt(),
                        {text("Agencyid").toInt(), text("agency"), text("ServCode").toInt(),
                         text("accname"), DecimalAmount(text("maxamount"))});
-    reload();
+    reload(false);
 }
 
 void Tforbiddensrvs::btnPrintClick() {

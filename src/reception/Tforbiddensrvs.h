@@ -60,7 +60,9 @@ class Tforbiddensrvs : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void reload();
+    // All rows; after a save or a delete the list is read without its
+    // invoice column, which then stays empty until the window opens again.
+    void reload(bool withInvoice = true);
     db::Query Query1;
 };
 

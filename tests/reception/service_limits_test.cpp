@@ -94,7 +94,10 @@ class ServiceLimitsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        Forms::installEnterMovesFocus(*qApp);
+    }
     void init() {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(11, 30, 0)));
@@ -394,6 +397,26 @@ class ServiceLimitsTest : public QObject {
         }
     }
 
+    // The list shows each row's invoice when the window opens; read again
+    // after a save, its invoice column stays empty.
+    void partyListAfterASave() {
+        exec(
+            "INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
+            "(8, 1, 2, '0.000', 44)");
+        MessageRecorder msgs;
+        Tforbiddensrvs w;
+        w.show();
+        QCOMPARE(w.Model->text(0, "InvoiceNo"), "44");
+        choose(w.cbbAgencyName, "وكالة السفر الدولية");
+        choose(w.cbbSrvsCode, "3");
+        w.btnSaveClick();
+        QCOMPARE(msgs.texts(), QStringList{"تم نحديد هذه الخدمة للجهة بصورة صحيحة"});
+        QCOMPARE(w.Model->rowCount(), 2);
+        QCOMPARE(w.Model->text(0, "sn"), "8");
+        QCOMPARE(w.Model->text(0, "InvoiceNo"), QString());
+        QCOMPARE(w.Model->text(1, "agency"), "وكالة السفر الدولية");
+    }
+
     // "استثناء غرف" needs the party and the service, then opens the
     // exemptions with both preset.
     void exemptionsFromThePartyWindow() {
@@ -445,8 +468,11 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(rows("SELECT count(*) FROM excludeforbsrvs"), QStringList{"0"});
 
         msgs.clear();
+        w.edtRoomNo->setFocus();
         w.edtRoomNo->setText("103");
-        QVERIFY(w.edtRoomNoExit());
+        QTest::keyClick(w.edtRoomNo, Qt::Key_Return);  // Enter goes on to "حفظ"
+        QCOMPARE(QApplication::focusWidget(), w.btnSave);
+        QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(w.edtRoomInvNo->text(), "40");
         QCOMPARE(w.edtTenantName->text(), "Salem");
         w.btnSaveClick();
