@@ -113,6 +113,7 @@
 #include "reception/TReserv_Date_Rep.h"
 #include "reception/TReservationBook2.h"
 #include "reception/Tforbiddensrvs.h"
+#include "reception/TExcludforbSrvs.h"
 #include "reception/TReminder.h"
 #include "reports/TX_Service_Rep.h"
 #include "reports/TX_Service_Rep2011.h"
@@ -212,6 +213,7 @@ void WireWindows() {
     Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
     Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
     Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
+    Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
     // checked-out stays, transfers, departures
     Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
     Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));

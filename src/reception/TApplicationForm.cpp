@@ -1,7 +1,7 @@
 #include "reception/TApplicationForm.h"
 
-#include "core/WindowRegistry.h"
 #include "core/GridCtrlDelete.h"
+#include "core/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,12 +28,15 @@
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "printouts/TGuestCard.h"
+#include "reception/DecimalField.h"
+#include "reception/LimitPane.h"
+#include "reception/ServiceLimits.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
 #include "reception/TName_Rep.h"
-#include "reception/TReserv_Date_Rep.h"
 #include "reception/TNations.h"
+#include "reception/TReserv_Date_Rep.h"
 
 TApplicationForm* ApplicationForm = nullptr;
 
@@ -222,13 +225,17 @@ void TApplicationForm::buildControls() {
     for (QPushButton* b : {B1, BitBtn3, B2, B3}) buttons->addWidget(b);
     buttons->addStretch();
 
-    auto* main = new QVBoxLayout(this);
-    // The window fits its contents: it grows with the similar-names list and
-    // shrinks back when the list is hidden.
-    main->setSizeConstraint(QLayout::SetFixedSize);
+    auto* main = new QVBoxLayout;
     main->addLayout(grid);
     main->addLayout(buttons);
     main->addWidget(DBGrid2);
+    // The entry panel on the right, the service-limit pane on the left. The
+    // window fits its contents: it grows with the similar-names list and
+    // shrinks back when the list is hidden.
+    auto* areas = new QHBoxLayout(this);
+    areas->setSizeConstraint(QLayout::SetFixedSize);
+    areas->addLayout(main);
+    buildLimitPane(areas);
 
     // Focus colours: lime while a field has the focus.
     setStyleSheet(
@@ -295,6 +302,65 @@ void TApplicationForm::buildControls() {
             CB1->setEditText(Feminine_Form(CB1->currentText()));
     });
     Disable_Items();
+}
+
+void TApplicationForm::buildLimitPane(QBoxLayout* beside) {
+    limitPane = new LimitPane(this, QStringLiteral("تحديد الخدمات المحظورة"), true);
+    cbbSrvsCode = limitPane->cbbSrvsCode;
+    cbbSrvsName = limitPane->cbbSrvsName;
+    edtMaxAmount = limitPane->edtMaxAmount;
+    btnsave = limitPane->btnsave;
+    dbgrd1 = limitPane->dbgrd1;
+    auto label = [this](const char* name, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+        return l;
+    };
+    lblInvoiceNo = label("lblInvoiceNo", QStringLiteral("000000"));
+    lblTenantName = label("lblTenantName", {});
+    lblAgencyId = label("lblAgencyId", {});
+    lblAgencyName = label("lblAgencyName", {});
+    auto* shown = new QGridLayout;
+    shown->addWidget(new QLabel(QStringLiteral("رقم الفاتورة"), this), 0, 0);
+    shown->addWidget(lblInvoiceNo, 0, 1);
+    shown->addWidget(new QLabel(QStringLiteral("اسم النزيل"), this), 1, 0);
+    shown->addWidget(lblTenantName, 1, 1);
+    shown->addWidget(new QLabel(QStringLiteral("الجهة"), this), 2, 0);
+    auto* party = new QHBoxLayout;
+    party->addWidget(lblAgencyId);
+    party->addWidget(lblAgencyName, 1);
+    shown->addLayout(party, 2, 1);
+    static_cast<QVBoxLayout*>(limitPane->layout())->insertLayout(0, shown);
+    limitPane->setMinimumWidth(330);
+    beside->addWidget(limitPane);
+    connect(btnsave, &QPushButton::clicked, this, &TApplicationForm::btnsaveClick);
+}
+
+void TApplicationForm::resetLimitPane() {
+    lblInvoiceNo->setText(QStringLiteral("000000"));
+    for (QLabel* l : {lblTenantName, lblAgencyId, lblAgencyName}) l->clear();
+    limitPane->Reset();
+}
+
+void TApplicationForm::btnsaveClick() {
+    AppErrors::Guard([this] {
+        if (lblInvoiceNo->text() == QStringLiteral("000000")) {
+            Messages::Warning(QStringLiteral("يجب تسكين النزيل اولا ثم تحديد خدماته"));
+            return;
+        }
+        const int invoiceNo = Limit_Number(lblInvoiceNo->text());
+        Add_Invoice_Limit(MF->MyConnection1, Limit_Number(lblAgencyId->text()),
+                          Limit_Number(cbbSrvsCode->currentText()),
+                          DecimalAmount(edtMaxAmount->text()), invoiceNo,
+                          lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(),
+                          GenxRoomNo, GenxPF);
+        limitPane->List(invoiceNo);
+        Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"),
+                      MsgIcon::Confirmation);
+        edtMaxAmount->setText(QStringLiteral("0.000"));
+        cbbSrvsCode->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void TApplicationForm::addPopup(const QString& caption, const QKeySequence& key, bool shown,
@@ -408,6 +474,7 @@ void TApplicationForm::FormActivate() {
     Disable_Items();
     FillKeepingText(
         CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("Nations")); });
+    limitPane->FillServices();
 }
 
 void TApplicationForm::focusRoom() {
@@ -463,10 +530,13 @@ bool TApplicationForm::e3Exit() {
                 focusRoom();
                 return false;
             }
+            limitPane->List(lblInvoiceNo->text().toInt());
         }
     } else {
         InvNoLabel->setText(SixDigits(Next_Invoice_No(MF->MyConnection1)));
+        limitPane->CloseGrid();
     }
+    resetLimitPane();
     return true;
 }
 
@@ -714,6 +784,10 @@ void TApplicationForm::save() {
     InvNoLabel->setText(SixDigits(r.invoiceNo));
     GenxRoomNo = RmNo;
     GenxPF = r.pf;
+    lblInvoiceNo->setText(SixDigits(r.invoiceNo));
+    lblAgencyId->setText(E66->currentText());
+    lblTenantName->setText(e1->text());
+    lblAgencyName->setText(E6->currentText());
     if (r.invoiceChanged)
         Messages::Info(QStringLiteral("رقم الفاتورة المعروض استخدم في جهاز آخر، رقم فاتورة هذا "
                                       "النزيل ") +

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
 
+class QBoxLayout;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -16,6 +17,7 @@ class QMenu;
 class QPushButton;
 class QTimeEdit;
 class DbGrid;
+class LimitPane;
 class QueryModel;
 
 class TApplicationForm : public DocumentForm {
@@ -60,6 +62,18 @@ class TApplicationForm : public DocumentForm {
     DbGrid* DBGrid2;       // similar names
     QMenu* PopupMenu1;
 
+    // ---- service-limit pane: limits on the invoice of the guest saved last
+    LimitPane* limitPane;
+    QLabel* lblInvoiceNo;  // "000000" before a save
+    QLabel* lblTenantName;
+    QLabel* lblAgencyId;
+    QLabel* lblAgencyName;
+    QComboBox* cbbSrvsCode;
+    QComboBox* cbbSrvsName;
+    QLineEdit* edtMaxAmount;
+    QPushButton* btnsave;  // "اضافة "
+    DbGrid* dbgrd1;
+
     // ---- window state
     QString RmNo;
     int MajorGuest = 0;
@@ -86,6 +100,7 @@ class TApplicationForm : public DocumentForm {
     void B1Click();       // save
     void B2Click();       // cancel
     void BitBtn3Click();  // registration card
+    void btnsaveClick();  // adds a limit on the invoice saved last
 
     // The form's values as the save takes them.
     CheckInEntry Entry() const;
@@ -97,6 +112,8 @@ class TApplicationForm : public DocumentForm {
   private:
     void buildControls();
     void buildPopup();
+    void buildLimitPane(QBoxLayout* beside);
+    void resetLimitPane();
     void save();
     void clearForNextGuest();
     void refuseRoom(bool withBox, const QString& text);

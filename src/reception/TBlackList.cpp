@@ -79,11 +79,18 @@ TBlackList::TBlackList(QWidget* owner)
     lay->addLayout(buttons);
     lay->addWidget(DBGrid2);
     Kit::SetFocusOrder({E4, E5, E6, E2, E3, B1, BitBtn1});
+    // The name, nationality and reasons are typed in Arabic.
+    for (QLineEdit* e : {E4, E5, E2, E3}) e->installEventFilter(this);
 
     connect(B1, &QPushButton::clicked, this, &TBlackList::B1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { DBGrid1DblClick(index.row()); });
+}
+
+bool TBlackList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) Arabic_Keyboard();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TBlackList::showEvent(QShowEvent* event) {

@@ -44,6 +44,7 @@ class TBlackList : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     db::Query Query1;

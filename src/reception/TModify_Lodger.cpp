@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,9 +17,13 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/Controls.h"
+#include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
+#include "reception/DecimalField.h"
+#include "reception/LimitPane.h"
+#include "reception/ServiceLimits.h"
 
 TModify_Lodger* Modify_Lodger = nullptr;
 
@@ -39,6 +44,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     for (QLineEdit* shown : {e3, edtPF, edtInvoiceNo}) shown->setReadOnly(true);
     e1 = Kit::NewEdit(this, "e1", 100);
     CB11 = Kit::NewCombo(this, "CB11");
+    Kit::DigitsOnly(CB11->lineEdit());
     cb1 = Kit::NewCombo(this, "cb1");
     ComboBox1 = Kit::NewCombo(this, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("ذكر"), QStringLiteral("انثى")});
@@ -65,7 +71,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     DT1 = Kit::NewDate(this, "DT1");
     DTP2 = new QTimeEdit(this);
     DTP2->setObjectName(QStringLiteral("DTP2"));
-    DTP2->setEnabled(false);
+    DTP2->setReadOnly(true);
     DT2 = Kit::NewDate(this, "DT2");
     RG = new QButtonGroup(this);
     auto* rooms = new QHBoxLayout;
@@ -132,14 +138,45 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addLayout(buttons);
+    limitPane = new LimitPane(this, QStringLiteral("الخدمات المحظورة"), false);
+    cbbSrvsCode = limitPane->cbbSrvsCode;
+    cbbSrvsName = limitPane->cbbSrvsName;
+    edtMaxAmount = limitPane->edtMaxAmount;
+    btnsave = limitPane->btnsave;
+    dbgrd1 = limitPane->dbgrd1;
+    limitPane->setMinimumWidth(360);
+    auto* right = new QVBoxLayout;
+    right->addWidget(DBGrid1, 1);
+    right->addWidget(limitPane);
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left);
-    lay->addWidget(DBGrid1);
+    lay->addLayout(right);
     Kit::SetFocusOrder({Edit2, B1,    e1,    cb1,   ComboBox1,     DTP3,   e2,
                         Edit8, e8,    e7,    Edit1, Edit5,         Edit6,  e9,
                         E6,    Edit9, Edit4, EE6,   edtMotherName, Edit7,  edtphone,
                         DT1,   DT2,   CCBB1, B2,    btnClear,      BitBtn1});
 
+    // Enter follows the entry order of the guest's data, which is not the
+    // tab order.
+    const QList<QWidget*> chain = {e1,    cb1,   ComboBox1, DTP3, e2, Edit8, e8,   e7,
+                                   Edit1, Edit5, Edit6,     e9,   E6, Edit9, Edit4};
+    for (int i = 0; i + 1 < chain.size(); ++i) enterTo_.insert(chain[i], chain[i + 1]);
+    enterTo_.insert(EE6, E6);
+    enterTo_.insert(DT1, DTP2);
+    enterTo_.insert(DT2, DTP2);
+    enterTo_.insert(DTP2, E6);
+    enterTo_.insert(Edit2, B1);
+    for (QObject* w : enterTo_.keys()) {
+        w->setProperty("ownEnter", true);
+        w->installEventFilter(this);
+    }
+    for (QWidget* w : {Edit4, Edit7}) w->installEventFilter(this);
+
+    connect(btnsave, &QPushButton::clicked, this,
+            [this] { AppErrors::Guard([this] { btnsaveClick(); }); });
+    connect(dbgrd1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        AppErrors::Guard([this, &index] { dbgrd1DblClick(index.row()); });
+    });
     connect(CB11, qOverload<int>(&QComboBox::activated), cb1, &QComboBox::setCurrentIndex);
     connect(cb1, qOverload<int>(&QComboBox::activated), CB11, &QComboBox::setCurrentIndex);
     connect(CB11->lineEdit(), &QLineEdit::editingFinished, this, &TModify_Lodger::CB11Exit);
@@ -180,7 +217,22 @@ void TModify_Lodger::FormActivate() {
                                          "Order By cast(a.RoomNo as signed) "));
     MyQuery1.Open();
     Model->refresh();
+    limitPane->FillServices();
     Edit2->setFocus();
+}
+
+bool TModify_Lodger::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == Edit4 || watched == Edit7))
+        Arabic_Keyboard();
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        QWidget* next = enterTo_.value(watched);
+        if (next && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TModify_Lodger::btnClearClick() {
@@ -198,6 +250,8 @@ void TModify_Lodger::btnClearClick() {
     DT1->setDate(Clock::Today());
     DTP2->setTime(Clock::TimeNow());
     Kept = GuestData();
+    limitPane->Reset();
+    limitPane->CloseGrid();
     Edit2->setFocus();
 }
 
@@ -259,6 +313,7 @@ void TModify_Lodger::B1Click() {
         return;
     }
     fill(g);
+    limitPane->List(g.invoiceNo);
     Register_Operation(c, QStringLiteral("عرض بيانات نزيل للتعديل"), Edit2->text(), g.room, g.pf);
 }
 
@@ -339,4 +394,43 @@ void TModify_Lodger::B2Click() {
         return;
     }
     if (r.saved) btnClearClick();
+}
+
+QString TModify_Lodger::limitDetails() const {
+    return cbbSrvsName->currentText() + QStringLiteral(" Inv=") + edtInvoiceNo->text() +
+           QStringLiteral("Agency=>") + EE6->text();
+}
+
+void TModify_Lodger::btnsaveClick() {
+    if (edtInvoiceNo->text().isEmpty()) {
+        Messages::Warning(QStringLiteral("يجب اختيار النزيل اولا ثم تحديد خدماته"));
+        return;
+    }
+    const int invoiceNo = Limit_Number(edtInvoiceNo->text());
+    Add_Invoice_Limit(MF->MyConnection1, Limit_Number(EE6->text()),
+                      Limit_Number(cbbSrvsCode->currentText()), DecimalAmount(edtMaxAmount->text()),
+                      invoiceNo, limitDetails(), e3->text(), edtPF->text().toInt());
+    limitPane->List(invoiceNo);
+    Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
+    edtMaxAmount->setText(QStringLiteral("0.000"));
+    cbbSrvsCode->setFocus();
+}
+
+void TModify_Lodger::dbgrd1DblClick(int row) {
+    const QueryModel* m = limitPane->Model;
+    if (row < 0 || row >= m->rowCount()) return;
+    if (!Messages::AskWarning(QStringLiteral("هل ترغب فعلاً في حذف هذه الخدمة المحددة للجهة ")))
+        return;
+    // The row's values stay in the fields, so that the limit can be added
+    // again with changes.
+    const QString code = m->text(row, QStringLiteral("ServCode"));
+    cbbSrvsCode->setCurrentIndex(cbbSrvsCode->findText(code, Qt::MatchExactly));
+    if (cbbSrvsCode->currentIndex() < 0) {
+        cbbSrvsCode->setEditText(code);
+        cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
+    }
+    edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
+    Delete_Invoice_Limit(MF->MyConnection1, m->text(row, QStringLiteral("sn")).toInt(),
+                         limitDetails(), e3->text(), edtPF->text().toInt());
+    limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());
 }

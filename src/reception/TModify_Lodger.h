@@ -2,11 +2,13 @@
 // "تعديل بيانات نزيل": corrects the registration data of one in-house guest
 // and the paying party of the guest's stay. The save lives in GuestDataSave.
 #include <QDialog>
+#include <QHash>
 
 #include "platform/Database.h"
 #include "reception/GuestDataSave.h"
 
 class DbGrid;
+class LimitPane;
 class QButtonGroup;
 class QComboBox;
 class QDateEdit;
@@ -57,6 +59,14 @@ class TModify_Lodger : public QDialog {
     QPushButton* btnClear = nullptr;  // "تراجع"
     QPushButton* BitBtn1 = nullptr;   // "اغلاق"
 
+    // "الخدمات المحظورة": the limits on the loaded guest's invoice.
+    LimitPane* limitPane = nullptr;
+    QComboBox* cbbSrvsCode = nullptr;
+    QComboBox* cbbSrvsName = nullptr;
+    QLineEdit* edtMaxAmount = nullptr;
+    QPushButton* btnsave = nullptr;
+    DbGrid* dbgrd1 = nullptr;
+
     // The values read at loading time.
     GuestData Kept;
 
@@ -68,14 +78,20 @@ class TModify_Lodger : public QDialog {
     void CB11Exit();
     void EE6Exit();
     void Edit9Exit();
+    void btnsaveClick();
+    void dbgrd1DblClick(int row);
     // The window's values now.
     GuestData Current() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void fill(const LoadedGuest& g);
+    QString limitDetails() const;
+    // Where Enter moves from a field that does not follow the tab order.
+    QHash<QObject*, QWidget*> enterTo_;
     db::Query MyQuery1;
     QueryModel* Model = nullptr;
 };

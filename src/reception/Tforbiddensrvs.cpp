@@ -1,8 +1,10 @@
 #include "reception/Tforbiddensrvs.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -11,11 +13,14 @@
 #include "core/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "platform/AppErrors.h"
 #include "platform/Clock.h"
+#include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "platform/Report.h"
+#include "printouts/ServiceLimitLists.h"
 #include "reception/DecimalField.h"
+#include "reception/TExcludforbSrvs.h"
 
 Tforbiddensrvs* forbiddensrvs = nullptr;
 
@@ -84,6 +89,7 @@ Tforbiddensrvs::Tforbiddensrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyC
     DecimalOnly(edtMaxAmount);
     edtMaxAmount->setText(QStringLiteral("0.000"));
     btnSave = Kit::NewButton(this, "btnSave", QStringLiteral("حفظ"));
+    btnExclude = Kit::NewButton(this, "btnExclude", QStringLiteral("استثناء غرف"));
     btnPrint = Kit::NewButton(this, "btnPrint", QStringLiteral("طباعة"));
     btnClose = Kit::NewButton(this, "btnClose", QStringLiteral("اغلاق"));
     Model = new QueryModel(&Query1, this);
@@ -110,13 +116,21 @@ Tforbiddensrvs::Tforbiddensrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyC
     form->addRow(QStringLiteral("مركز الخدمة"), service);
     form->addRow(QStringLiteral("الحد الاقصى"), edtMaxAmount);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {btnSave, btnPrint, btnClose}) buttons->addWidget(b);
+    for (QPushButton* b : {btnSave, btnExclude, btnPrint, btnClose}) buttons->addWidget(b);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(form);
     lay->addLayout(buttons);
     lay->addWidget(DBGrid1);
-    Kit::SetFocusOrder(
-        {cbbAgencyName, cbbSrvsCode, cbbSrvsName, edtMaxAmount, btnSave, btnPrint, btnClose});
+    Kit::SetFocusOrder({cbbAgencyid, cbbAgencyName, cbbSrvsCode, cbbSrvsName, edtMaxAmount, btnSave,
+                        btnExclude, btnPrint, btnClose});
+    // Enter: from a party list to the code list, from a service list to the
+    // amount, from the amount to "حفظ".
+    for (QWidget* w : {static_cast<QWidget*>(cbbAgencyid), static_cast<QWidget*>(cbbAgencyName),
+                       static_cast<QWidget*>(cbbSrvsCode), static_cast<QWidget*>(cbbSrvsName),
+                       static_cast<QWidget*>(edtMaxAmount)}) {
+        w->setProperty("ownEnter", true);
+        w->installEventFilter(this);
+    }
     for (auto [a, b] :
          {std::pair{cbbAgencyid, cbbAgencyName}, std::pair{cbbSrvsCode, cbbSrvsName}}) {
         connect(a, qOverload<int>(&QComboBox::activated), b, &QComboBox::setCurrentIndex);
@@ -124,6 +138,7 @@ Tforbiddensrvs::Tforbiddensrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyC
     }
     connect(btnSave, &QPushButton::clicked, this, &Tforbiddensrvs::btnSaveClick);
     connect(btnPrint, &QPushButton::clicked, this, &Tforbiddensrvs::btnPrintClick);
+    connect(btnExclude, &QPushButton::clicked, this, &Tforbiddensrvs::btnExcludeClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { DBGrid1DblClick(index.row()); });
@@ -135,11 +150,16 @@ void Tforbiddensrvs::showEvent(QShowEvent* event) {
     FormActivate();
 }
 
-void Tforbiddensrvs::reload() {
-    db::Prepare(Query1, QStringLiteral("Select a.sn, a.Agencyid, b.agency, a.ServCode, c.accname, "
-                                       "a.maxamount, a.InvoiceNo from forbiddensrvs a inner join "
-                                       "agency_info b on a.Agencyid=b.id inner join accno c on "
-                                       "a.ServCode=c.AccNo order by a.sn"));
+void Tforbiddensrvs::reload(bool withInvoice) {
+    db::Prepare(Query1,
+                QStringLiteral("Select ") +
+                    (withInvoice ? QStringLiteral("a.sn, a.Agencyid, b.agency, a.ServCode, "
+                                                  "c.accname, a.maxamount, a.InvoiceNo")
+                                 : QStringLiteral("a.sn, a.Agencyid, b.agency, c.accname, "
+                                                  "a.ServCode,  a.maxamount")) +
+                    QStringLiteral(" from forbiddensrvs a inner join agency_info b on "
+                                   "a.Agencyid=b.id inner join accno c on a.ServCode=c.AccNo "
+                                   "order by a.sn"));
     Query1.Open();
     Model->refresh();
 }
@@ -168,7 +188,7 @@ void Tforbiddensrvs::btnSaveClick() {
         return;
     }
     Add_Party_Limit(c, l);
-    reload();
+    reload(false);
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     Kit::Unselect(cbbSrvsCode);
     Kit::Unselect(cbbSrvsName);
@@ -188,24 +208,64 @@ void Tforbiddensrvs::DBGrid1DblClick(int row) {
     Delete_Party_Limit(MF->MyConnection1, text("sn").toInt(),
                        {text("Agencyid").toInt(), text("agency"), text("ServCode").toInt(),
                         text("accname"), DecimalAmount(text("maxamount"))});
-    reload();
+    reload(false);
 }
 
 void Tforbiddensrvs::btnPrintClick() {
-    using Align = Report::Align;
-    Report r;
-    const QString title = QStringLiteral("قائمة بالجهات محظورة الخدمات او المقيدة بقيمة محددة");
-    r.title = title;
-    r.Title.Text(0, 0, 190, 9, MF->PrnHotelName).Bold().Size(15).Aligned(Align::Center);
-    r.Title.Text(0, 10, 190, 8, title).Bold().Size(13).Aligned(Align::Center);
-    r.Title.Text(170, 20, 20, 6, QStringLiteral("التاريخ")).Bold();
-    r.Title.Text(120, 20, 50, 6, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    r.Title.height = 30;
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Align::Center);
-    r.AddColumn(QStringLiteral("رقم الجهة"), QStringLiteral("AgencyID"), 22);
-    r.AddColumn(QStringLiteral("اسم الجهة"), QStringLiteral("AGENCY"), 70);
-    r.AddColumn(QStringLiteral("اسم المركز"), QStringLiteral("accname"), 50);
-    r.AddColumn(QStringLiteral("القيمة"), QStringLiteral("maxamount"), 30);
-    r.SetRows(Query1);
-    r.Preview(this);
+    Party_Limits_List(MF->PrnHotelName, Clock::Now(), Query1).Preview(this);
+}
+
+void Tforbiddensrvs::btnExcludeClick() {
+    if (cbbAgencyName->currentText().isEmpty() || cbbSrvsName->currentText().isEmpty()) {
+        Messages::Error(QStringLiteral("يجب تحديد الجهة ومركز الخدمة"));
+        return;
+    }
+    Forms::Open<TExcludforbSrvs>(this, ExcludforbSrvs, [this](TExcludforbSrvs& w) {
+        w.edtAgencyid->setText(cbbAgencyid->currentText());
+        w.edtAgencyName->setText(cbbAgencyName->currentText());
+        w.edtSrvsCode->setText(cbbSrvsCode->currentText());
+        w.edtSrvsName->setText(cbbSrvsName->currentText());
+    });
+}
+
+void Tforbiddensrvs::ListExit(QComboBox* list) {
+    const QString text = list->currentText();
+    if (text.isEmpty()) return;
+    const bool party = list == cbbAgencyid || list == cbbAgencyName;
+    QComboBox* other = list == cbbAgencyid     ? cbbAgencyName
+                       : list == cbbAgencyName ? cbbAgencyid
+                       : list == cbbSrvsCode   ? cbbSrvsName
+                                               : cbbSrvsCode;
+    const int i = list->findText(text, Qt::MatchExactly);
+    if (i >= 0) {
+        list->setCurrentIndex(i);
+        other->setCurrentIndex(i);
+        return;
+    }
+    Messages::Error(party ? QStringLiteral("لا توجد جهة بهذا الاسم")
+                    : list == cbbSrvsCode ? QStringLiteral("لا توجد خدمة بهذا الرقم")
+                                          : QStringLiteral("لا توجد خدمة بهذا الاسم"));
+    Kit::Unselect(list);
+    Kit::Unselect(other);
+}
+
+bool Tforbiddensrvs::eventFilter(QObject* watched, QEvent* event) {
+    auto* list = qobject_cast<QComboBox*>(watched);
+    if (event->type() == QEvent::FocusOut && list) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            AppErrors::Guard([this, list] { ListExit(list); });
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == cbbAgencyid || watched == cbbAgencyName)
+                cbbSrvsCode->setFocus(Qt::TabFocusReason);
+            else if (watched == edtMaxAmount)
+                btnSave->setFocus(Qt::TabFocusReason);
+            else
+                edtMaxAmount->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

@@ -40,6 +40,7 @@ class Tforbiddensrvs : public QDialog {
     QComboBox* cbbSrvsName = nullptr;   // "مركز الخدمة"
     QLineEdit* edtMaxAmount = nullptr;  // "الحد الاقصى"
     QPushButton* btnSave = nullptr;     // "حفظ"
+    QPushButton* btnExclude = nullptr;  // "استثناء غرف"
     QPushButton* btnPrint = nullptr;    // "طباعة"
     QPushButton* btnClose = nullptr;    // "اغلاق"
     DbGrid* DBGrid1 = nullptr;
@@ -49,12 +50,19 @@ class Tforbiddensrvs : public QDialog {
     void btnSaveClick();
     void DBGrid1DblClick(int row);
     void btnPrintClick();
+    void btnExcludeClick();
+    // Leaving one of the parallel lists: a text that is none of its items
+    // is refused and the pair loses its choice.
+    void ListExit(QComboBox* list);
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void reload();
+    // All rows; after a save or a delete the list is read without its
+    // invoice column, which then stays empty until the window opens again.
+    void reload(bool withInvoice = true);
     db::Query Query1;
 };
 

@@ -39,6 +39,8 @@ class WindowRegistryTest : public QObject {
         opened << "TCloseZKW";
         // The data-repair tool's "عرض فاتورة" opens the older departure-invoice view.
         opened << "TPreview_Invoice2";
+        // The party service limits open the room exemptions.
+        opened << "TExcludforbSrvs";
 
         QStringList unreached;
         for (const QString& c : WindowRegistry::Classes())

@@ -1,0 +1,59 @@
+#include "reception/ServiceLimits.h"
+
+#include "core/Functions.h"
+
+int Limit_Number(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return n;
+}
+
+void Add_Invoice_Limit(db::Connection& c, int agencyId, int servCode, Money maxAmount,
+                       int invoiceNo, const QString& details, const QString& room, int pf) {
+    db::Transaction t(c);
+    db::Exec(c,
+             QStringLiteral("Insert into forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                            "values (:x1, :x2,:x3, :x4)"),
+             {{QStringLiteral("x1"), agencyId},
+              {QStringLiteral("x2"), servCode},
+              {QStringLiteral("x3"), maxAmount},
+              {QStringLiteral("x4"), invoiceNo}});
+    Register_Operation(c, QStringLiteral("تحديد خدمات"), details, room, pf);
+    t.commit();
+}
+
+void Delete_Invoice_Limit(db::Connection& c, int sn, const QString& details, const QString& room,
+                          int pf) {
+    db::Transaction t(c);
+    db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
+             {{QStringLiteral("x1"), sn}});
+    Register_Operation(c, QStringLiteral("الغاء تحديد خدمات"), details, room, pf);
+    t.commit();
+}
+
+void Add_Exemption(db::Connection& c, const Exemption& e) {
+    db::Transaction t(c);
+    db::Exec(
+        c,
+        QStringLiteral("INSERT INTO excludeforbsrvs(AgencyID  ,InvoiceNo  ,RoomNo  ,ServCode  "
+                       ",MaxAmount ) VALUES  (:pAgencyID  ,:pInvoiceNo  ,:pRoomNo  ,:pServCode  "
+                       ",:pMaxAmount)"),
+        {{QStringLiteral("pAgencyID"), e.agencyId},
+         {QStringLiteral("pInvoiceNo"), e.invoiceNo},
+         {QStringLiteral("pRoomNo"), e.room},
+         {QStringLiteral("pServCode"), e.servCode},
+         {QStringLiteral("pMaxAmount"), Money()}});
+    Register_Operation(c, QStringLiteral("استثناء خدمات"), e.agencyName,
+                       e.room + QStringLiteral("=>") + e.servName, e.invoiceNo);
+    t.commit();
+}
+
+void Delete_Exemption(db::Connection& c, int sn, const Exemption& e) {
+    db::Transaction t(c);
+    db::Exec(c, QStringLiteral("Delete from excludeforbsrvs where sn= :x1"),
+             {{QStringLiteral("x1"), sn}});
+    Register_Operation(c, QStringLiteral("حذف استثناء خدمات"), e.agencyName,
+                       QString::number(e.servCode) + QStringLiteral("=>") + e.room, e.invoiceNo);
+    t.commit();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Service limits of one invoice (written from the check-in form's and the
+// guest-data window's panes) and the rooms exempted from a party's limit.
+// Each write and its log row go together or not at all. No posting reads
+// the exemptions.
+#include <QString>
+
+#include "platform/Database.h"
+#include "platform/Money.h"
+
+// A text that must hold a whole number, as the panes take their fields;
+// anything else is refused with a conversion error.
+int Limit_Number(const QString& text);
+
+// Writes a limit of `servCode` on `invoiceNo` for the party, with the log
+// row "تحديد خدمات" carrying `details`, `room` and `pf`. The same pair may
+// be written twice for one invoice.
+void Add_Invoice_Limit(db::Connection& c, int agencyId, int servCode, Money maxAmount,
+                       int invoiceNo, const QString& details, const QString& room, int pf);
+// Deletes the limit `sn` with the log row "الغاء تحديد خدمات".
+void Delete_Invoice_Limit(db::Connection& c, int sn, const QString& details, const QString& room,
+                          int pf);
+
+struct Exemption {
+    int agencyId = 0;
+    QString agencyName;
+    int servCode = 0;
+    QString servName;
+    int invoiceNo = 0;
+    QString room;
+};
+
+// Writes the exemption (MaxAmount 0) and its log row "استثناء خدمات".
+void Add_Exemption(db::Connection& c, const Exemption& e);
+// Deletes the exemption `sn` and writes its log row "حذف استثناء خدمات".
+void Delete_Exemption(db::Connection& c, int sn, const Exemption& e);
