@@ -57,25 +57,14 @@ Money Agency_Draws(db::Connection& c, int agencyId) {
                      QStringLiteral("DRAWS"));
 }
 
-// The running balance follows the movements in the order they were written.
+// The running balance follows the movements in the order they were written;
+// one statement sets it on every row of the company.
 void Rebuild_Agency_Balance(db::Connection& c, int agencyId) {
-    db::Query q(&c);
-    db::Prepare(
-        q,
-        QStringLiteral("SELECT Credit, Debit, Balance, Sn From Movement WHERE AGENCYID= :X1 "
-                       "ORDER BY Sn"),
-        {{X1, agencyId}})
-        .Open();
-    fn::AllOrNothing(c, [&] {
-        Money balance;
-        for (q.First(); !q.Eof(); q.Next()) {
-            balance += q.FieldByName(QStringLiteral("Credit")).AsMoney() -
-                       q.FieldByName(QStringLiteral("Debit")).AsMoney();
-            db::Exec(c, QStringLiteral("Update Movement Set Balance= :X1 Where Sn= :X2"),
-                     {{X1, balance},
-                      {QStringLiteral("X2"), q.FieldByName(QStringLiteral("Sn")).AsInteger()}});
-        }
-    });
+    db::Exec(c,
+             QStringLiteral("UPDATE Movement m JOIN (SELECT Sn, SUM(Credit - Debit) OVER "
+                            "(ORDER BY Sn) AS RunBalance FROM Movement WHERE AgencyID= :X1) r "
+                            "ON r.Sn = m.Sn SET m.Balance = r.RunBalance"),
+             {{X1, agencyId}});
 }
 
 // ---- shift record

@@ -41,11 +41,18 @@ class SearchWindow : public QDialog {
     db::Query& newList();
     // Opens the list set up with newList and shows it.
     void showList();
+    // Lists that may hold years of rows are read a page at a time: the first
+    // `rows` rows, and more as the grid is scrolled to the end (0: all rows).
+    void setPageRows(int rows) { pageRows_ = rows; }
     // Runs when the window closes, before the list is closed.
     virtual void closing() {}
 
     db::Query Query1;  // the list
 
   private:
+    bool openPage();
     QString idField_, nameField_, extraField_;
+    int pageRows_ = 0;
+    QString listSql_;  // the list's SQL without its row limit
+    int limit_ = 0;
 };

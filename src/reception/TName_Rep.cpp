@@ -20,6 +20,7 @@ TName_Rep* Name_Rep = nullptr;
 TName_Rep::TName_Rep(QWidget* owner)
     : SearchWindow(owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")) {
     resize(1060, 520);
+    setPageRows(100);  // the departed guests are years of rows
 
     e1 = Kit::NewEdit(this, "e1");
     e1->installEventFilter(this);

@@ -167,6 +167,12 @@ class DeskStatementsTest : public QObject {
         QTest::newRow("statement")
             << "revenue statement prepare and post" << QStringList{"ix_newdaily_xdate", "PRIMARY"};
         QTest::newRow("operator log") << "operator log of a day" << QStringList{"ix_traceop_xdate"};
+        QTest::newRow("receipt") << "cash receipt" << QStringList{"ix_newdaily_pf"};
+        QTest::newRow("undo") << "undo a check-out" << QStringList{"ix_trans_invoice_no"};
+        QTest::newRow("rack repaint") << "room rack repaint" << QStringList{};
+        QTest::newRow("rack hover") << "room rack hover over an occupied room" << QStringList{};
+        QTest::newRow("balances") << "guests' balances" << QStringList{"ix_newdaily_pf"};
+        QTest::newRow("arrivals") << "arrivals list of a month" << QStringList{"ix_trans_enterd"};
     }
 
     void historyThroughIndexes() {
@@ -184,7 +190,9 @@ class DeskStatementsTest : public QObject {
             const QList<PlanRow> plan = explain(s, &error);
             if (!error.isEmpty()) scans << error + ": " + db::fromAnsi(s);
             for (const PlanRow& p : plan) {
-                if (!p.key.isEmpty()) used << p.key;
+                // An index merge names its keys together.
+                for (const QString& k : p.key.split(QRegularExpression("[,|]"), Qt::SkipEmptyParts))
+                    used << k;
                 if ((p.type == "ALL" || p.type == "index") && p.rows > kScanLimit)
                     scans << QString("%1 rows of %2: %3").arg(p.rows).arg(p.table, db::fromAnsi(s));
             }
@@ -202,6 +210,7 @@ class DeskStatementsTest : public QObject {
         QTest::newRow("posting") << "post a service line" << qint64(21);
         QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
         QTest::newRow("check-out") << "room check-out with its move to history" << qint64(18);
+        QTest::newRow("receipt") << "cash receipt" << qint64(15);
     }
 
     void roundTrips() {

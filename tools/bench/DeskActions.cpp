@@ -3,17 +3,26 @@
 #include <mysql.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <memory>
 
+#include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
+#include "cashier/TRecovery_Data.h"
 #include "core/Functions.h"
+#include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
+#include "rack/TRoomRack.h"
 #include "reception/CheckInSave.h"
 #include "reception/TName_Rep.h"
 #include "reports/RevenueStatement.h"
+#include "reports/TDaily_Enter.h"
+#include "reports/TNewBalances.h"
+#include "reports/TTraceOp.h"
 
 namespace Bench {
 namespace {
@@ -81,8 +90,11 @@ QString SettledCashRoom(db::Connection& c) {
 struct State {
     std::unique_ptr<TExitFormNew> folio;
     std::unique_ptr<TName_Rep> names;
+    std::unique_ptr<TRoomRack> rack;
     QString room;
     int n = 0;
+    int pf = 0;
+    int invoice = 0;
 };
 
 }  // namespace
@@ -209,6 +221,59 @@ std::vector<Action> DeskActions(db::Connection& c) {
              return First(c, QStringLiteral("SELECT Status FROM Status WHERE Room = '%1'")
                                  .arg(s->room)) == QLatin1String("2");
          }},
+        {QStringLiteral("cash receipt"),
+         [&c, s, inHouse] {
+             s->room = inHouse("");
+             if (s->room.isEmpty()) return false;
+             s->pf =
+                 First(c,
+                       QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo = '%1'").arg(s->room))
+                     .toInt();
+             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM TenantD WHERE PF "
+                                                  "= %1")
+                                       .arg(s->pf))
+                              .toInt();
+             return s->pf > 0;
+         },
+         [&c, s] {
+             ReceiptEntry e;
+             e.number = QStringLiteral("0000001");
+             e.automatic = true;
+             e.roomText = e.rmNo = s->room;
+             e.pf = s->pf;
+             e.payer = QStringLiteral("سالم احمد");
+             e.amount = QStringLiteral("10.000");
+             e.description = QStringLiteral("مدفـــوع تحت الحسـاب");
+             e.descriptionIndex = 1;
+             e.paymentIndex = 0;
+             e.invoiceNo = s->invoice;
+             return Save_Receipt(c, e, [] { return 1; }).saved;
+         }},
+        // A stay checked out through the folio (not timed), brought back.
+        {QStringLiteral("undo a check-out"),
+         [&c, s, showFolio] {
+             if (!showFolio(SettledCashRoom(c))) return false;
+             s->pf = s->folio->edtPF->text().toInt();
+             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM TenantD WHERE PF "
+                                                  "= %1")
+                                       .arg(s->pf))
+                              .toInt();
+             s->folio->RGPrint->setCurrentIndex(2);
+             s->folio->B4Click();
+             return First(
+                        c,
+                        QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = %1").arg(s->pf)) ==
+                    QLatin1String("0");
+         },
+         [&c, s] {
+             TRecovery_Data w;
+             w.E1->setText(QString::number(s->invoice));
+             w.B1Click();
+             return First(
+                        c,
+                        QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = %1").arg(s->pf)) !=
+                    QLatin1String("0");
+         }},
         {QStringLiteral("check-in save of a walk-in"),
          [&c, s] {
              // A vacant room, or one left under preparation made ready.
@@ -240,17 +305,61 @@ std::vector<Action> DeskActions(db::Connection& c) {
              if (p.outcome != Prepared::Outcome::Prepared) return false;
              return WritePost(c, Variant::Vintaro, p.row) == PostOutcome::Posted;
          }},
-        // The operation log viewer's period filter over the last closed day.
+        // The rack of the hotel's member painted from the rooms' status.
+        {QStringLiteral("room rack repaint"),
+         [s] {
+             if (!s->rack) {
+                 const QStringList members = RackMembersFor(MF->session.hotelCode);
+                 if (members.isEmpty()) return false;
+                 s->rack = std::make_unique<TRoomRack>(nullptr, members.first());
+             }
+             return true;
+         },
+         [s] {
+             s->rack->FormActivate();
+             return true;
+         }},
+        {QStringLiteral("room rack hover over an occupied room"),
+         [&c, s] {
+             if (!s->rack) {
+                 const QStringList members = RackMembersFor(MF->session.hotelCode);
+                 if (members.isEmpty()) return false;
+                 s->rack = std::make_unique<TRoomRack>(nullptr, members.first());
+                 s->rack->FormActivate();
+             }
+             s->room = First(c, QStringLiteral("SELECT RoomNo FROM TenantD WHERE GStatus = 1 "
+                                               "ORDER BY PF LIMIT 1"));
+             return !s->room.isEmpty();
+         },
+         [s] {
+             s->rack->hoverRoom(s->room, true);
+             return true;
+         }},
+        {QStringLiteral("guests' balances"), [] { return true; },
+         [] {
+             TNewBalances w;
+             w.RG11->setChecked(true);
+             w.b1Click();
+             return w.Model->rowCount() > 0;
+         }},
+        {QStringLiteral("arrivals list of a month"), [] { return true; },
+         [day] {
+             TDaily_Enter w;
+             w.FormActivate();
+             w.DT1->setDate(day.addMonths(-1).addDays(1));
+             w.DT2->setDate(day);
+             w.b1Click();
+             return w.Model->rowCount() > 0;
+         }},
+        // The operation log window over the last closed day.
         {QStringLiteral("operator log of a day"), [] { return true; },
-         [&c, day] {
-             db::Query q(&c);
-             db::Prepare(q,
-                         QStringLiteral("SELECT * FROM Traceop WHERE XDATE>= :D1 and XDate<= :D2 "
-                                        "ORDER BY SN"),
-                         {{QStringLiteral("D1"), day.addDays(-1)},
-                          {QStringLiteral("D2"), day.addDays(-1)}});
-             q.Open();
-             return !q.IsEmpty();
+         [day] {
+             TTraceOp w;
+             w.FormActivate();
+             w.DT1->setDate(day.addDays(-1));
+             w.DT2->setDate(day.addDays(-1));
+             w.Show(TTraceOp::Filter::All);
+             return w.Model->rowCount() > 0;
          }},
     };
 }
