@@ -6,6 +6,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "reception/DecimalField.h"
 
 namespace MoneyMsg {
 const QString NightAudit =
@@ -32,6 +33,10 @@ int NumberOf(const QString& text) {
     if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
     return n;
 }
+
+// An amount is written exactly as typed, never rounded on the way.
+const QString kAmountRule =
+    QStringLiteral("المبلغ غير صحيح، يكتب المبلغ بثلاثة أرقام عشرية على الأكثر");
 
 // The amount as the folio line takes it: three decimals.
 Money AmountOf(const QString& text) {
@@ -95,6 +100,7 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     if (e.payer.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد جهة الدفع"), "EE3");
     if (AmountOf(e.amount).isZero())
         return Refusal(QStringLiteral("يجب  تحديد المبلغ المدفوع"), "EE4");
+    if (!IsAmountText(e.amount.trimmed())) return Refusal(kAmountRule, "EE4");
     if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــان"), "EE5");
     if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
     if (e.pf == 0)
@@ -157,6 +163,7 @@ MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
     if (e.recipient.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد اسم المستلم"), "E3");
     if (e.amount.trimmed().isEmpty())
         return Refusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
+    if (!IsAmountText(e.amount.trimmed())) return Refusal(kAmountRule, "E4");
     if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــــان"), "E5");
     if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "E1");
     if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;

@@ -141,6 +141,10 @@ void TRecepitForm::RoomExit() {
 }
 
 void TRecepitForm::AmountRule() {
+    if (!EE4->text().isEmpty() && !IsAmountText(EE4->text().trimmed())) {
+        Edit1->clear();  // left as typed: the save refuses it in words
+        return;
+    }
     const Money amount = Money::parse(EE4->text().isEmpty() ? QStringLiteral("0") : EE4->text());
     if (amount.isZero()) {
         Edit1->clear();

@@ -8,7 +8,10 @@
 
 namespace AppErrors {
 
-void Show(const std::exception& e);
+// A text the database cannot hold (longer than its column, or a character
+// the code page lacks) is shown as a refusal in words, the field holding the
+// character focused in the window of `near` (else the active one).
+void Show(const std::exception& e, QWidget* near = nullptr);
 // Runs `action`; an exception it raises is shown in the error box.
 // Returns false when one was raised.
 bool Guard(const std::function<void()>& action);

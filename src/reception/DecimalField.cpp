@@ -28,8 +28,23 @@ void RequireDecimal(const QString& text) {
             QStringLiteral("«%1» ليس رقماً صحيحاً").arg(text).toUtf8().toStdString());
 }
 
+bool IsAmountText(const QString& text) {
+    const QString t = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (!IsDecimalText(t)) return false;
+    const int dot = t.indexOf(QLatin1Char('.'));
+    const int whole = dot < 0 ? t.size() : dot;
+    const int decimals = dot < 0 ? 0 : t.size() - dot - 1;
+    return whole <= 15 && decimals <= 3;
+}
+
 Money DecimalAmount(const QString& text) {
     RequireDecimal(text);
+    if (!IsAmountText(text))
+        throw std::runtime_error(
+            QStringLiteral("«%1» ليس مبلغاً صحيحاً، يكتب المبلغ بثلاثة أرقام عشرية على الأكثر")
+                .arg(text)
+                .toUtf8()
+                .toStdString());
     return Money::parse(text);
 }
 

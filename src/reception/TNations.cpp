@@ -30,6 +30,7 @@ TNations::TNations(QWidget* owner)
     resize(560, 480);
 
     Edit1 = Kit::NewDigitsEdit(this, "Edit1");
+    Edit1->setMaxLength(9);  // a whole number the ID column holds
     E1 = Kit::NewEdit(this, "E1");
     E2 = Kit::NewEdit(this, "E2");
     E2->setLayoutDirection(Qt::LeftToRight);

@@ -29,6 +29,7 @@ TNew_RoomType::TNew_RoomType(QWidget* owner)
     resize(460, 420);
 
     Edit1 = Kit::NewDigitsEdit(this, "Edit1");
+    Edit1->setMaxLength(9);  // a whole number the type column holds
     E1 = Kit::NewEdit(this, "E1");
     Edit2 = Kit::NewEdit(this, "Edit2");
     SB1 = Kit::NewButton(this, "SB1", QStringLiteral("Ar"));

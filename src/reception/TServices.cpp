@@ -101,6 +101,7 @@ TServices::TServices(QWidget* owner) : SearchWindow(owner, "Services", QStringLi
     EE3->setEditable(false);
     EE3->setVisible(false);
     E4 = Kit::NewDigitsEdit(this, "E4");
+    E4->setMaxLength(9);  // a whole number the code column holds
     E1 = Kit::NewEdit(this, "E1");
     E2 = Kit::NewEdit(this, "E2");
     DecimalOnly(E2);

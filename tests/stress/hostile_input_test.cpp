@@ -1,0 +1,731 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+#include <functional>
+
+#include "../cashier/MoneyDesk.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "cashier/TRecepitForm.h"
+#include "cashier/TReturn.h"
+#include "core/TMF.h"
+#include "core/TNew_user.h"
+#include "platform/AppErrors.h"
+#include "platform/Clock.h"
+#include "reception/TApplicationForm.h"
+#include "reception/TBlackList.h"
+#include "reception/TComp_Rep2.h"
+#include "reception/TMasters_Rep.h"
+#include "reception/TModify_Lodger.h"
+#include "reception/TName_Rep.h"
+#include "reception/TNations.h"
+#include "reception/TNew_RoomType.h"
+#include "reception/TReminder.h"
+#include "reception/TServices.h"
+#include "reception/TTelephone_Book.h"
+#include "reports/TName_Rep2.h"
+#include "reports/TSearch_Passport.h"
+#include "reports/TTraceOp.h"
+
+// Hostile values typed into every text and number field of the desk
+// windows, saved as the operator saves. Each value is either stored exactly
+// as typed (read back from its column) or refused with an Arabic message;
+// never a server error in a box, a cut name or a character changed on the
+// way. A field whose control stops the typing at the column's width counts
+// as refusing the rest.
+namespace {
+
+// One window: how it opens ready to save (every other field valid), how its
+// save is pressed, the table it writes and its (control, column) pairs.
+struct Desk {
+    QString window;
+    QString table;
+    QStringList reset;  // SQL run before each case
+    std::function<QDialog*()> open;
+    std::function<void(QDialog&)> save;
+    std::function<QLineEdit*(QDialog&, const QString&)> control;
+    QList<QPair<QString, QString>> fields;  // control, column
+};
+
+template <class W>
+W& as(QDialog& d) {
+    return static_cast<W&>(d);
+}
+
+QLineEdit* editOf(QComboBox* box) {
+    return box->isEditable() ? box->lineEdit() : nullptr;
+}
+
+void press(QPushButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void choose(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(box->findText(text));
+    emit box->activated(box->currentIndex());
+}
+
+// The values: text for text columns, numbers for number columns. "long" is
+// built per column: one character more than the column holds.
+struct Value {
+    QString name;
+    QString text;
+    bool unstorable = false;  // has a character the code page lacks
+};
+
+const QList<Value> kTextValues = {
+    {"single quote", "O'Neil"},
+    {"double quote", "say \"hi\""},
+    {"backslash", "C:\\hotel\\"},
+    {"backslash before quote", "a\\'b"},
+    {"statement", "'; DROP TABLE TenantD; --"},
+    {"always true", "0 or 1=1"},
+    {"wildcards", "50% _x_"},
+    {"arabic and latin", "محمد Ali"},
+    {"emoji", "نزيل 😀", true},
+    {"chinese", "酒店", true},
+    {"empty", ""},
+    {"blank only", "   "},
+    {"long", ""},
+};
+const QList<Value> kNumberValues = {
+    {"negative", "-5"},
+    {"huge", "99999999999999999999"},
+    {"four decimals", "12.3456"},
+    {"letters", "abc"},
+    {"always true", "0 or 1=1"},
+    {"exponent", "1e3"},
+    {"empty", ""},
+    {"quote", "1'"},
+};
+
+// Text a server error leaves in a box.
+const QRegularExpression kServerText(
+    "SQL|syntax|Data too long|Incorrect|Out of range|Duplicate|column|Unknown|Truncated",
+    QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kArabic("[\\x{0600}-\\x{06FF}]");
+
+}  // namespace
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    MoneyDesk d;
+    QList<Desk> desks;
+    QStringList covered;
+
+    db::Connection& c() { return *d.check; }
+
+    struct ColumnType {
+        QString type;
+        int width = 0;
+    };
+    ColumnType columnType(const QString& table, const QString& column) {
+        const QStringList r = TestDb::rows(
+            c(), QString("select DATA_TYPE, coalesce(CHARACTER_MAXIMUM_LENGTH, 0) from "
+                         "information_schema.COLUMNS where TABLE_SCHEMA=database() and "
+                         "lower(TABLE_NAME)=lower('%1') and COLUMN_NAME='%2'")
+                     .arg(table, column));
+        if (r.isEmpty()) return {};
+        const QStringList p = r.first().split('|');
+        return {p.value(0), p.value(1).toInt()};
+    }
+    QStringList columnValues(const QString& table, const QString& column) {
+        QStringList out;
+        db::Query q(&c());
+        q.SQL.Add(QString("select `%1` from %2").arg(column, table));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0).AsString();
+        return out;
+    }
+
+    void buildDesks();
+
+    // A search field: the window, the field, and how the operator runs the
+    // search (typing alone searches where nothing is pressed).
+    struct Search {
+        QString window;
+        QString control;
+        std::function<QDialog*()> open;
+        std::function<QLineEdit*(QDialog&)> field;
+        std::function<void(QDialog&)> run;
+    };
+    QList<Search> searches;
+    void buildSearches();
+
+    void runField(const Desk& desk, const QString& controlName, const QString& column);
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        d.open();
+        buildDesks();
+        buildSearches();
+    }
+    void cleanupTestCase() {
+        qInfo().noquote() << "fields covered (window, control, column):";
+        for (const QString& f : covered) qInfo().noquote() << "  " + f;
+    }
+
+    void everyField_data() {
+        QTest::addColumn<int>("desk");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("column");
+        for (int i = 0; i < desks.size(); ++i)
+            for (const auto& [control, column] : desks[i].fields)
+                QTest::newRow(qPrintable(desks[i].window + " " + control))
+                    << i << control << column;
+    }
+    void everyField() {
+        QFETCH(int, desk);
+        QFETCH(QString, control);
+        QFETCH(QString, column);
+        runField(desks[desk], control, column);
+    }
+
+    // Every hostile text in every search field: the list shows or stays
+    // empty; no server error, no escaping exception.
+    void everySearchField_data() {
+        QTest::addColumn<int>("search");
+        for (int i = 0; i < searches.size(); ++i)
+            QTest::newRow(qPrintable(searches[i].window + " " + searches[i].control)) << i;
+    }
+    void everySearchField() {
+        QFETCH(int, search);
+        const Search& s = searches[search];
+        QStringList faults;
+        for (Value v : kTextValues) {
+            if (v.name == "long") v.text = QString(300, QChar(0x0634));
+            MessageRecorder boxes;
+            FormRecorder forms;
+            std::unique_ptr<QDialog> w(s.open());
+            const QString what = QString("%1 %2 [%3]: ").arg(s.window, s.control, v.name);
+            try {
+                s.field(*w)->setText(v.text);
+                s.run(*w);
+            } catch (const std::exception& e) {
+                // Typing reaches the window through the event loop, which
+                // shows what a handler throws in the standard box.
+                AppErrors::Show(e, w.get());
+            }
+            for (const MessageRecord& r : boxes.records)
+                if (kServerText.match(r.text).hasMatch() || !kArabic.match(r.text).hasMatch())
+                    faults << what + "box without a clear Arabic message: " + r.text;
+        }
+        covered << QString("%1, %2, search").arg(s.window, s.control);
+        if (!faults.isEmpty()) QFAIL(qPrintable("\n" + faults.join("\n")));
+    }
+};
+
+void HostileInputTest::runField(const Desk& desk, const QString& controlName,
+                                const QString& column) {
+    const ColumnType type = columnType(desk.table, column);
+    QVERIFY2(!type.type.isEmpty(), qPrintable("no column " + desk.table + "." + column));
+    const bool text = type.type.contains("char") || type.type.contains("text");
+    QStringList faults;
+    for (Value v : text ? kTextValues : kNumberValues) {
+        if (v.name == "long") v.text = QString(type.width + 1, QChar(0x0634));
+        for (const QString& sql : desk.reset) c().ExecSQL(sql);
+        const QStringList before = columnValues(desk.table, column);
+        MessageRecorder boxes;
+        FormRecorder forms;
+        MoneyDesk::answerPasswords(forms);
+        std::unique_ptr<QDialog> w(desk.open());
+        QLineEdit* edit = desk.control(*w, controlName);
+        QVERIFY2(edit, qPrintable("no control " + controlName));
+        if (text) {
+            edit->setText(v.text);
+        } else {  // typed key by key: the field's own filter speaks
+            edit->clear();
+            edit->setFocus();
+            QTest::keyClicks(edit, v.text);
+        }
+        const QString typed = edit->text();
+        const bool stopped = typed != v.text;
+        boxes.clear();
+        try {  // as the event loop does: an error reaches the standard box
+            desk.save(*w);
+        } catch (const std::exception& e) {
+            AppErrors::Show(e, w.get());
+        }
+        QStringList added = columnValues(desk.table, column);
+        for (const QString& b : before) added.removeOne(b);
+        const QString what = QString("%1 %2 [%3]: ").arg(desk.window, controlName, v.name);
+
+        for (const MessageRecord& r : boxes.records)
+            if (kServerText.match(r.text).hasMatch() || !kArabic.match(r.text).hasMatch())
+                faults << what + "box without a clear Arabic message: " + r.text;
+        if (stopped) {
+            // The control kept the value from being typed: only the cut at
+            // the column's width counts.
+            const bool cutAtWidth =
+                text && edit->maxLength() <= type.width && typed == v.text.left(edit->maxLength());
+            if (!cutAtWidth && text)
+                faults << what + "the control changed the typed text to " + typed;
+        }
+        if (!added.isEmpty()) {
+            const QString stored = added.first();
+            bool same = stored == typed;
+            if (!text && !same) {
+                // A number column shows its own form of the same number.
+                bool ok1 = false, ok2 = false;
+                const double a = stored.toDouble(&ok1), b = typed.toDouble(&ok2);
+                same = ok1 && ok2 && a == b && !typed.contains('e');
+            }
+            if (!same) faults << what + "stored as «" + stored + "»";
+            if (v.unstorable) faults << what + "stored a character the code page lacks";
+        } else if (v.unstorable) {
+            // Refused in words: the window's own rule or the code page's,
+            // whose message names the character.
+            const bool told =
+                std::any_of(boxes.records.begin(), boxes.records.end(), [&](const auto& r) {
+                    const QString named = QRegularExpression("«(.+)»").match(r.text).captured(1);
+                    // The code page's refusal is the operator's to correct,
+                    // not the error box.
+                    return kArabic.match(r.text).hasMatch() &&
+                           (named.isEmpty() ||
+                            (v.text.contains(named) && r.icon != MsgIcon::Error));
+                });
+            if (!told)
+                faults << what + "no message naming the character: " + boxes.texts().join(" / ");
+            if (w->focusWidget() != edit && w->focusWidget() != edit->parentWidget())
+                faults << what + "the refusal does not point at its field";
+        }
+    }
+    covered << QString("%1, %2, %3.%4").arg(desk.window, controlName, desk.table, column);
+    if (!faults.isEmpty()) QFAIL(qPrintable("\n" + faults.join("\n")));
+}
+
+void HostileInputTest::buildDesks() {
+    // The phone book's entry panel.
+    desks << Desk{"TTelephone_Book",
+                  "TelBook",
+                  {"delete from TelBook", "delete from TelCatagory",
+                   "insert into TelCatagory values (1, 'air', 16777215)"},
+                  [] {
+                      auto* w = new TTelephone_Book;
+                      w->show();
+                      w->B1Click();
+                      w->E1->setText("Nile Air");
+                      w->EE1->setCurrentIndex(w->EE1->findText("air"));
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TTelephone_Book>(d).BB1); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TTelephone_Book>(d);
+                      const QMap<QString, QLineEdit*> m = {
+                          {"E1", w.E1}, {"E2", w.E2},   {"E3", w.E3},  {"E4", w.E4},
+                          {"E5", w.E5}, {"EE5", w.EE5}, {"E6", w.E6},  {"E7", w.E7},
+                          {"E8", w.E8}, {"E9", w.E9},   {"E10", w.E10}};
+                      return m.value(n);
+                  },
+                  {{"E1", "Name"},
+                   {"E2", "Tel1"},
+                   {"E3", "Tel2"},
+                   {"E4", "Tel3"},
+                   {"E5", "Tel4"},
+                   {"EE5", "Mobile"},
+                   {"E6", "Fax"},
+                   {"E7", "Site"},
+                   {"E8", "Email"},
+                   {"E9", "Address"},
+                   {"E10", "Notes"}}};
+
+    // Bans.
+    desks << Desk{"TBlackList",
+                  "Prohibted",
+                  {"delete from Prohibted"},
+                  [] {
+                      auto* w = new TBlackList;
+                      w->show();
+                      w->E4->setText("سالم");
+                      w->E2->setText("سبب");
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TBlackList>(d).B1); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TBlackList>(d);
+                      const QMap<QString, QLineEdit*> m = {
+                          {"E4", w.E4}, {"E5", w.E5}, {"E6", w.E6}, {"E2", w.E2}, {"E3", w.E3}};
+                      return m.value(n);
+                  },
+                  {{"E4", "Name"},
+                   {"E5", "NationID"},
+                   {"E6", "Passport"},
+                   {"E2", "Reason1"},
+                   {"E3", "Reason2"}}};
+
+    // Notes for guests.
+    desks << Desk{
+        "TReminder",
+        "Reminder",
+        {"delete from Reminder"},
+        [] {
+            auto* w = new TReminder;
+            w->show();
+            w->E4->setText("اتصل بالاستقبال");
+            return w;
+        },
+        [](QDialog& d) { press(as<TReminder>(d).B1); },
+        [](QDialog& d, const QString& n) -> QLineEdit* {
+            auto& w = as<TReminder>(d);
+            const QMap<QString, QLineEdit*> m = {
+                {"E1", w.E1}, {"E2", editOf(w.E2)}, {"E3", w.E3}, {"E4", w.E4}, {"E5", w.E5}};
+            return m.value(n);
+        },
+        {{"E1", "Room"}, {"E2", "Lodger"}, {"E3", "NoteFrom"}, {"E4", "Notes1"}, {"E5", "Notes2"}}};
+
+    // Nationalities.
+    desks << Desk{
+        "TNations",
+        "Nations",
+        {"delete from Nations where ID not in (0, 1)"},
+        [] {
+            auto* w = new TNations;
+            w->show();
+            w->Edit1->setText("77");
+            w->E1->setText("نيجري");
+            w->E2->setText("Nigerian");
+            return w;
+        },
+        [](QDialog& d) { press(as<TNations>(d).B1); },
+        [](QDialog& d, const QString& n) -> QLineEdit* {
+            auto& w = as<TNations>(d);
+            const QMap<QString, QLineEdit*> m = {{"Edit1", w.Edit1}, {"E1", w.E1}, {"E2", w.E2}};
+            return m.value(n);
+        },
+        {{"Edit1", "ID"}, {"E1", "Nation"}, {"E2", "ENation"}}};
+
+    // Operators.
+    desks << Desk{
+        "TNew_user",
+        "StaffD",
+        {"delete from StaffD where OperatorID > 3", "delete from rightsnew where UID > 3"},
+        [] {
+            auto* w = new TNew_user;
+            w->show();
+            w->E2->setText("newdesk");
+            w->E3->setText("pw1");
+            w->E4->setText("pw1");
+            return w;
+        },
+        [](QDialog& d) { press(as<TNew_user>(d).SB1); },
+        [](QDialog& d, const QString& n) -> QLineEdit* {
+            return n == "E2" ? as<TNew_user>(d).E2 : nullptr;
+        },
+        {{"E2", "Operator"}}};
+
+    // Services.
+    desks << Desk{"TServices",
+                  "Service",
+                  {"delete from Service where Code >= 900"},
+                  [] {
+                      auto* w = new TServices;
+                      w->show();
+                      w->E3->setCurrentIndex(0);
+                      emit w->E3->activated(0);
+                      w->E4->setText("901");
+                      w->E1->setText("غسيل سجاد");
+                      w->Edit1->setText("Carpet");
+                      w->E2->setText("5");
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TServices>(d).B1); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TServices>(d);
+                      const QMap<QString, QLineEdit*> m = {
+                          {"E4", w.E4}, {"E1", w.E1}, {"Edit1", w.Edit1}, {"E2", w.E2}};
+                      return m.value(n);
+                  },
+                  {{"E4", "Code"}, {"E1", "Service"}, {"Edit1", "EService"}, {"E2", "Price"}}};
+
+    // A guest in room 201 on folio 500, for the money documents.
+    const QStringList stay201 = {
+        "delete from Receipt",
+        "delete from Paidout",
+        "delete from NewDaily",
+        "delete from Movement",
+        "delete from vouchers",
+        "delete from TenantD where RoomNo='201'",
+        "delete from Portfolio where PF=500",
+        "insert into Portfolio (PF, RoomNo) values (500, '201')",
+        "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, "
+        "GStatus, Single, ShiftNo, OpID, BD) values ('سالم احمد', '201', 500, 40, 0, 1, "
+        "'2025-03-08', '14:30:00', 1, 1, 4, 1, '17/05/1980')",
+        "update Status set Status=1 where Room='201'",
+        "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+        "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 1, 4, '2025-03-09', "
+        "'09:00:00', 0, 0, 1, 300, 0)"};
+
+    // Cash receipt by cheque into room 201.
+    desks << Desk{
+        "TRecepitForm",
+        "Receipt",
+        stay201,
+        [] {
+            auto* w = new TRecepitForm;
+            w->FormShow();
+            w->show();
+            w->edtRoomNo->setText("201");
+            w->RoomExit();
+            w->EE4->setText("100");
+            w->RG1->setCurrentIndex(1);
+            w->EE9->setText("7788");
+            w->EE8->setText("مصرف الجمهورية");
+            w->EE5->setCurrentIndex(1);
+            return w;
+        },
+        [](QDialog& d) {
+            auto& w = as<TRecepitForm>(d);
+            w.AmountRule();  // leaving the amount
+            press(w.B1);
+        },
+        [](QDialog& d, const QString& n) -> QLineEdit* {
+            auto& w = as<TRecepitForm>(d);
+            const QMap<QString, QLineEdit*> m = {{"EE4", w.EE4}, {"EE9", w.EE9}, {"EE8", w.EE8}};
+            return m.value(n);
+        },
+        {{"EE4", "XMoney"}, {"EE9", "CheckNo"}, {"EE8", "Bank"}}};
+
+    // Refund by cheque from room 201.
+    desks << Desk{"TReturn",
+                  "Paidout",
+                  stay201,
+                  [] {
+                      auto* w = new TReturn;
+                      w->FormShow();
+                      w->show();
+                      w->E1->setText("201");
+                      w->RoomExit();
+                      w->E3->setEditText("سالم احمد");
+                      w->E4->setText("50");
+                      w->E5->setCurrentIndex(0);
+                      w->RG1->setCurrentIndex(1);
+                      w->EE9->setText("7788");
+                      w->EE8->setText("مصرف الجمهورية");
+                      return w;
+                  },
+                  [](QDialog& d) {
+                      auto& w = as<TReturn>(d);
+                      w.AmountExit();  // leaving the amount
+                      press(w.B1);
+                  },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TReturn>(d);
+                      const QMap<QString, QLineEdit*> m = {
+                          {"E3", editOf(w.E3)}, {"E4", w.E4}, {"EE9", w.EE9}, {"EE8", w.EE8}};
+                      return m.value(n);
+                  },
+                  {{"E3", "Name"}, {"E4", "XMoney"}, {"EE9", "ChequeNo"}, {"EE8", "BankName"}}};
+
+    // The guest of room 201 loaded and changed.
+    desks << Desk{"TModify_Lodger",
+                  "TenantD",
+                  stay201,
+                  [] {
+                      auto* w = new TModify_Lodger;
+                      w->show();
+                      w->Edit2->setText(
+                          db::Value(MF->MyConnection1, "select ID from TenantD where RoomNo='201'")
+                              .AsString());
+                      w->B1Click();
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TModify_Lodger>(d).B2); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TModify_Lodger>(d);
+                      const QMap<QString, QLineEdit*> m = {{"e1", w.e1},
+                                                           {"e2", w.e2},
+                                                           {"Edit8", w.Edit8},
+                                                           {"e8", w.e8},
+                                                           {"e7", w.e7},
+                                                           {"Edit1", w.Edit1},
+                                                           {"Edit5", w.Edit5},
+                                                           {"Edit6", w.Edit6},
+                                                           {"e9", w.e9},
+                                                           {"edtMotherName", w.edtMotherName},
+                                                           {"Edit4", w.Edit4},
+                                                           {"Edit7", w.Edit7},
+                                                           {"edtphone", w.edtphone}};
+                      return m.value(n);
+                  },
+                  {{"e1", "TenantN"},
+                   {"e2", "Passport"},
+                   {"Edit8", "NationalID"},
+                   {"e8", "Job"},
+                   {"e7", "BP"},
+                   {"Edit1", "ComeFrom"},
+                   {"Edit5", "GoingTo"},
+                   {"Edit6", "Email"},
+                   {"e9", "Address"},
+                   {"edtMotherName", "MotherName"},
+                   {"Edit4", "Guestnotes"},
+                   {"Edit7", "Company"},
+                   {"edtphone", "phone"}}};
+
+    // Room types.
+    desks << Desk{"TNew_RoomType",
+                  "Rtypes",
+                  {"delete from Rtypes where Rtype > 20 or Rtype < 1"},
+                  [] {
+                      auto* w = new TNew_RoomType;
+                      w->show();
+                      w->Edit1->setText("77");
+                      w->E1->setText("جناح ملكي");
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TNew_RoomType>(d).B1); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TNew_RoomType>(d);
+                      return n == "Edit1" ? w.Edit1 : n == "E1" ? w.E1 : nullptr;
+                  },
+                  {{"Edit1", "Rtype"}, {"E1", "Rname"}}};
+
+    // The check-in of a walk-in into room 101.
+    desks << Desk{"TApplicationForm",
+                  "TenantD",
+                  {"delete from TenantD", "update Status set Status=0 where Room='101'"},
+                  [] {
+                      auto* w = new TApplicationForm;
+                      w->show();
+                      w->activateWindow();
+                      QTest::qWaitForWindowActive(w);
+                      w->e3->setFocus();
+                      w->e3->setText("101");
+                      QTest::keyClick(w->e3, Qt::Key_Return);
+                      w->e1->setText("محمد علي الطاهر");
+                      w->CB11->setFocus();
+                      choose(w->CB1, "ليبي");
+                      choose(w->E6, "نقدي");
+                      choose(w->CCBB1, "نزلاء");
+                      return w;
+                  },
+                  [](QDialog& d) { press(as<TApplicationForm>(d).B1); },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TApplicationForm>(d);
+                      const QMap<QString, QLineEdit*> m = {{"e1", w.e1},
+                                                           {"edtMotherName", w.edtMotherName},
+                                                           {"e2", w.e2},
+                                                           {"Edit9", w.Edit9},
+                                                           {"E8", editOf(w.E8)},
+                                                           {"E7", editOf(w.E7)},
+                                                           {"Edit1", editOf(w.Edit1)},
+                                                           {"ED9", editOf(w.ED9)},
+                                                           {"Edit5", w.Edit5},
+                                                           {"E9", editOf(w.E9)},
+                                                           {"Edit8", w.Edit8},
+                                                           {"edtphone", w.edtphone},
+                                                           {"Edit2", w.Edit2},
+                                                           {"Edit4", w.Edit4}};
+                      return m.value(n);
+                  },
+                  {{"e1", "TenantN"},
+                   {"edtMotherName", "MotherName"},
+                   {"e2", "Passport"},
+                   {"Edit9", "NationalID"},
+                   {"E8", "Job"},
+                   {"E7", "BP"},
+                   {"Edit1", "ComeFrom"},
+                   {"ED9", "GoingTo"},
+                   {"Edit5", "Email"},
+                   {"E9", "Address"},
+                   {"Edit8", "Company"},
+                   {"edtphone", "phone"},
+                   {"Edit2", "GroupName"},
+                   {"Edit4", "Guestnotes"}}};
+}
+
+void HostileInputTest::buildSearches() {
+    const auto typed = [](QDialog&) {};
+    searches << Search{"TTelephone_Book", "Edit1",
+                       [] {
+                           auto* w = new TTelephone_Book;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TTelephone_Book>(d).Edit1; }, typed};
+    searches << Search{"TNations", "Edit2",
+                       [] {
+                           auto* w = new TNations;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TNations>(d).Edit2; }, typed};
+    searches << Search{"TNew_RoomType", "Edit2",
+                       [] {
+                           auto* w = new TNew_RoomType;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TNew_RoomType>(d).Edit2; }, typed};
+    searches << Search{"TName_Rep", "e1",
+                       [] {
+                           auto* w = new TName_Rep;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TName_Rep>(d).e1; },
+                       [](QDialog& d) { press(as<TName_Rep>(d).b1); }};
+    searches << Search{"TMasters_Rep", "e1",
+                       [] {
+                           auto* w = new TMasters_Rep;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TMasters_Rep>(d).e1; },
+                       [](QDialog& d) { press(as<TMasters_Rep>(d).b1); }};
+    searches << Search{"TMasters_Rep", "Edit2",
+                       [] {
+                           auto* w = new TMasters_Rep;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TMasters_Rep>(d).Edit2; },
+                       [](QDialog& d) { press(as<TMasters_Rep>(d).b1); }};
+    searches << Search{"TComp_Rep2", "Edit2",
+                       [] {
+                           auto* w = new TComp_Rep2;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TComp_Rep2>(d).Edit2; }, typed};
+    searches << Search{"TName_Rep2", "e1",
+                       [] {
+                           auto* w = new TName_Rep2;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TName_Rep2>(d).e1; },
+                       [](QDialog& d) { press(as<TName_Rep2>(d).b1); }};
+    searches << Search{"TSearch_Passport", "e1",
+                       [] {
+                           auto* w = new TSearch_Passport;
+                           w->show();
+                           return w;
+                       },
+                       [](QDialog& d) { return as<TSearch_Passport>(d).e1; },
+                       [](QDialog& d) { press(as<TSearch_Passport>(d).b1); }};
+    for (const char* name : {"Edit2", "Edit3", "edtPF"})
+        searches << Search{"TTraceOp", name,
+                           [] {
+                               auto* w = new TTraceOp;
+                               w->show();
+                               return w;
+                           },
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TTraceOp>(d);
+                               const QString n = name;
+                               return n == "Edit2" ? w.Edit2 : n == "Edit3" ? w.Edit3 : w.edtPF;
+                           },
+                           [](QDialog& d) { press(as<TTraceOp>(d).b1); }};
+}
+
+int main(int argc, char** argv) {
+    PmsApplication app(argc, argv);
+    HostileInputTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "hostile_input_test.moc"
