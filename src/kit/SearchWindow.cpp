@@ -84,9 +84,11 @@ db::Query& SearchWindow::newList() {
 }
 
 void SearchWindow::showList() {
-    auto* model = static_cast<ListModel*>(Model);
-    model->paged = pageRows_ > 0;
-    if (!model->paged) {
+    // A window may put a model of its own in place of the list's (an
+    // editable one); such a list is always read whole.
+    auto* model = dynamic_cast<ListModel*>(Model);
+    if (model) model->paged = pageRows_ > 0;
+    if (!model || !model->paged) {
         Query1.Open();
         Model->refresh();
         return;
