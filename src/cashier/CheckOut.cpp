@@ -31,12 +31,13 @@ bool IsCompany(const Folio& f) {
 }
 
 // The checks both check-outs open with; false when one refused.
-bool FirstChecks(const Folio& f, const FolioBoxes& b, const QString& question, MsgIcon icon) {
+bool FirstChecks(db::Connection& c, const Folio& f, const FolioBoxes& b, const QString& question,
+                 MsgIcon icon) {
     if (f.partyNames.isEmpty() || f.partyName().isEmpty()) {
         Messages::Info(kShowFirst);
         return false;
     }
-    if (NightAuditBlocks()) {
+    if (NightAuditBlocks(c)) {
         Messages::Error(kNightAudit);
         return false;
     }
@@ -174,7 +175,7 @@ void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
 
 CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b) {
     CheckOutResult r;
-    if (!FirstChecks(f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
+    if (!FirstChecks(c, f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
         return r;
     DeskState desk = CurrentFolioDesk();
     if (AccountSuspended(c, f.GenPF, desk)) {
@@ -204,7 +205,7 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
     Transaction_InvDetails_Service_Data(c, f.GenPF);
     Delete_PF_Portfolio(c, f.GenPF);
     Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
-    MF->XChange_Room_Status(f.RmNo, 2);
+    Set_Room_Status(c, f.RmNo, 2);
 
     if (company) {
         if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
@@ -230,7 +231,8 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
 CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b,
                                  QWidget* owner) {
     CheckOutResult r;
-    if (!FirstChecks(f, b, QStringLiteral("هل ترغب في مغادرة الفاتورة "), MsgIcon::Error)) return r;
+    if (!FirstChecks(c, f, b, QStringLiteral("هل ترغب في مغادرة الفاتورة "), MsgIcon::Error))
+        return r;
     if (b.roomBox.isEmpty()) {
         Messages::Info(kShowFirst);
         return r;

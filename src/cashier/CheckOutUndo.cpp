@@ -103,7 +103,7 @@ void Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDat
               {QStringLiteral("X3"), 53},
               {QStringLiteral("X4"), businessDate},
               {QStringLiteral("X5"), 0}});
-    MF->XChange_Room_Status(s.room, 1);
+    Set_Room_Status(c, s.room, 1);
     Register_Operation(c, QStringLiteral("استرجاع فاتورة نزيل"),
                        s.guest + QStringLiteral(" رقم ") + QString::number(s.invoiceNo), s.room, 0);
     tx.commit();

@@ -3,8 +3,8 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 
-bool NightAuditBlocks() {
-    return MF->Get_NightAuditor_Status() == 1 && MF->session.operatorLevel != 9;
+bool NightAuditBlocks(db::Connection& c) {
+    return Night_Audit_Flag(c) == 1 && MF->session.operatorLevel != 9;
 }
 
 DeskState CurrentFolioDesk() {

@@ -35,4 +35,4 @@ void SetDeskBusinessDate(const QDate& date);
 // The folio has had no line for the desk's block days and is marked blocked.
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk);
 // The night audit runs and the operator is no supervisor.
-bool NightAuditBlocks();
+bool NightAuditBlocks(db::Connection& c);

@@ -24,13 +24,13 @@ CommandResult Refused(const QString& focus = QString()) {
 }
 
 bool KnownRoom(db::Connection& c, const QString& room) {
-    return Room_Exists(c, room) || MF->Is_Valid_MasterNo(room);
+    return Room_Exists(c, room) || Is_Valid_MasterNo(c, room);
 }
 
 // Checks shared by the posting and the percentage posting.
 bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
                    const QString& emptyAmount, bool discountCode, CommandResult& r) {
-    if (NightAuditBlocks()) {
+    if (NightAuditBlocks(c)) {
         Messages::Error(kNightAudit);
         return false;
     }
@@ -343,7 +343,7 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
         {{QStringLiteral("X1"), desk.firstAccountNo}, {QStringLiteral("X2"), desk.lastAccountNo}});
     const int n = minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
     const QString account = QString::number(n);
-    if (NightAuditBlocks()) {
+    if (NightAuditBlocks(c)) {
         Messages::Error(kNightAudit);
         return r;
     }
@@ -351,7 +351,7 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
         Messages::Warning(QStringLiteral("يجب تحديد الاسم"));
         return Refused(QStringLiteral("edtRoomNo"));
     }
-    if (MF->Is_Valid_MasterNo(account)) {
+    if (Is_Valid_MasterNo(c, account)) {
         Messages::Warning(QStringLiteral("رقم الحساب يجب ان يكون اكبر من اويساوي ") +
                           QString::number(desk.firstAccountNo) + QStringLiteral(" أو أقل من ") +
                           QString::number(desk.lastAccountNo));

@@ -22,7 +22,7 @@ void PostSide(db::Connection& c, int code, const QString& room, const QString& i
 
 TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
     TransferResult res;
-    if (MF->Get_NightAuditor_Status() == 1) {
+    if (Night_Audit_Flag(c) == 1) {
         Messages::Error(QStringLiteral(
             "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
         return res;

@@ -93,7 +93,7 @@ void Recode_Receipts_51(db::Connection& c) {
 
 MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
                             const ConfirmOperator& confirm) {
-    if (NightAuditBlocks()) return Refusal(MoneyMsg::NightAudit);
+    if (NightAuditBlocks(c)) return Refusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
     if (e.roomText.isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الغرفة"), "edtRoomNo");
     if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "edtRoomNo");
@@ -155,7 +155,7 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
 
 MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
                            const ConfirmOperator& confirm) {
-    if (NightAuditBlocks()) return Refusal(MoneyMsg::NightAudit);
+    if (NightAuditBlocks(c)) return Refusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
         return Refusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
     const int typed = NumberOf(e.number);

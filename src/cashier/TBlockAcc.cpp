@@ -114,7 +114,7 @@ void TBlockAcc::B1Click() {
         EE1->setFocus();
         return;
     }
-    if (NightAuditBlocks()) {
+    if (NightAuditBlocks(Db())) {
         Messages::Error(MoneyMsg::NightAudit);
         return;
     }

@@ -837,7 +837,7 @@ void TExitFormNew::CashReceipt() {
 }
 
 void TExitFormNew::B7Click() {
-    if (NightAuditBlocks()) {
+    if (NightAuditBlocks(Db())) {
         Messages::Error(kNightAudit);
         return;
     }

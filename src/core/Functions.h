@@ -97,6 +97,14 @@ int Invoice_PF(db::Connection& c, int invoiceNo);
 QString Invoice_Room(db::Connection& c, int invoiceNo);
 bool Invoice_No_Exists(db::Connection& c, int invoiceNo);
 bool Is_Open_MasterNo(db::Connection& c, const QString& accountNo);
+// A temporary account (or any RoomNo) some in-house guest is registered on.
+bool Is_Valid_MasterNo(db::Connection& c, const QString& number);
+// The room's state (0 vacant, 1 occupied, 2 under preparation, 3 under
+// maintenance, 4 reserved) and its description, on the caller's connection so
+// that it is part of the caller's transaction.
+void Set_Room_Status(db::Connection& c, const QString& room, int status);
+// The night auditor's flag (1 while the night audit runs).
+int Night_Audit_Flag(db::Connection& c);
 bool Is_Account_Blocked(db::Connection& c, int pf);
 // The date of the folio's last line; ZeroDate() when it has none.
 QDate Last_Posting_Date(db::Connection& c, int pf);

@@ -37,6 +37,27 @@ void Write(db::Connection& c, std::initializer_list<QString> lines,
 
 // ---- rooms and stays
 
+bool Is_Valid_MasterNo(db::Connection& c, const QString& number) {
+    return db::Exists(c, QStringLiteral("Select RoomNo From tenantd Where RoomNo= :MasterNo"),
+                      {{QStringLiteral("MasterNo"), number}});
+}
+
+void Set_Room_Status(db::Connection& c, const QString& room, int status) {
+    static const QStringList descriptions = {
+        QStringLiteral("شاغرة"), QStringLiteral("مشغولة"), QStringLiteral("تحت التجهيز"),
+        QStringLiteral("تحت الصيانة"), QStringLiteral("محجوزة")};
+    const QString description = status >= 0 && status < 5 ? descriptions[status] : QString();
+    bool ok = false;
+    const int roomNo = room.trimmed().toInt(&ok);
+    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(room));
+    db::Exec(c, QStringLiteral("Update Status Set Status= :X1, DESCRIPTION= :X2 Where Room= :X3"),
+             {{X1, status}, {X2, description}, {QStringLiteral("X3"), roomNo}});
+}
+
+int Night_Audit_Flag(db::Connection& c) {
+    return int(db::Value(c, QStringLiteral("Select NAF From NAFlag")).AsInteger());
+}
+
 bool Room_Exists(db::Connection& c, const QString& room) {
     db::Query q(&c);
     Prepare(q, {QStringLiteral("Select Room"), QStringLiteral("From Status"),

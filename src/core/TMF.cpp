@@ -326,25 +326,11 @@ void TMF::Disable_All_Menus() {
 // ---- services
 
 void TMF::XChange_Room_Status(const QString& room, int status) {
-    static const QStringList descriptions = {
-        QStringLiteral("شاغرة"), QStringLiteral("مشغولة"), QStringLiteral("تحت التجهيز"),
-        QStringLiteral("تحت الصيانة"), QStringLiteral("محجوزة")};
-    const QString description = status >= 0 && status < 5 ? descriptions[status] : QString();
-    const int roomNo = toInt(room);
-    prepare(MyQuery1,
-            {QStringLiteral("Update Status Set Status= :X1, DESCRIPTION= :X2 Where Room= :X3")});
-    MyQuery1.ParamByName(QStringLiteral("X1")) = status;
-    MyQuery1.ParamByName(QStringLiteral("X2")) = description;
-    MyQuery1.ParamByName(QStringLiteral("X3")) = roomNo;
-    MyQuery1.ExecSQL();
+    Set_Room_Status(MyConnection1, room, status);
 }
 
 int TMF::Get_NightAuditor_Status() {
-    prepare(MyQuery1, {QStringLiteral("Select NAF"), QStringLiteral("From NAFlag")});
-    MyQuery1.Open();
-    const int naf = int(MyQuery1.FieldByName(QStringLiteral("NAF")).AsInteger());
-    MyQuery1.Close();
-    return naf;
+    return Night_Audit_Flag(MyConnection1);
 }
 
 void TMF::NightAuditor_On() {
@@ -385,13 +371,7 @@ QString TMF::How_Many_Assigned_Room() {
 }
 
 bool TMF::Is_Valid_MasterNo(const QString& number) {
-    prepare(MyQuery2, {QStringLiteral("Select RoomNo"), QStringLiteral("From tenantd"),
-                       QStringLiteral("Where RoomNo= :MasterNo")});
-    MyQuery2.ParamByName(QStringLiteral("MasterNo")) = number;
-    MyQuery2.Open();
-    const bool found = !MyQuery2.IsEmpty();
-    MyQuery2.Close();
-    return found;
+    return ::Is_Valid_MasterNo(MyConnection1, number);
 }
 
 QString TMF::Get_ShiftNo() {

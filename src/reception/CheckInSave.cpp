@@ -40,7 +40,7 @@ CheckInResult Refusal(const QString& message, const QString& focus = QString(),
 // The checks of the save, in their order; nothing is written here.
 CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
     const QDate business = MF->ToDaySystemDate.date();
-    if (MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9)
+    if (Night_Audit_Flag(conn) == 1 && MF->OperatorLevel != 9)
         return Refusal(QStringLiteral(
             "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
     if (e.guestName.length() < 3)

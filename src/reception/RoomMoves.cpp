@@ -59,8 +59,8 @@ void ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, i
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), pf}});
     db::Exec(c, QStringLiteral("UPDATE TenantD SET RoomNo= :X1 WHERE RoomNo= :X2"),
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
-    MF->XChange_Room_Status(from, 2);
-    MF->XChange_Room_Status(to, 1);
+    Set_Room_Status(c, from, 2);
+    Set_Room_Status(c, to, 1);
     // Receipts and refunds of earlier stays keep the room they were paid in.
     db::Exec(
         c, QStringLiteral("UPDATE Receipt SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),

@@ -30,7 +30,7 @@ StayRefusal NightAuditRefusal();
 // room taken exists and has none.
 StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QString& to);
 // The writes of a room change, in one transaction on the main window's
-// connection (room statuses go through TMF::XChange_Room_Status): the old
+// connection it is given (room statuses too): the old
 // room's cash special price (deleted when asked; the log row whenever it has
 // one), the stay's folio lines, guests, room statuses, the stay's receipts
 // and refunds (those of the old room and the stay's folio), room balance,
