@@ -22,6 +22,20 @@ int NumberOf(const QString& text) {
     return n;
 }
 
+// A typed number the documents can carry: a whole number above zero.
+bool IsDocumentNumber(const QString& text) {
+    bool ok = false;
+    return text.trimmed().toInt(&ok) > 0 && ok;
+}
+
+bool IsWholeNumber(const QString& text) {
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
+}
+
+const QString kNoCompanyNumber = QStringLiteral("يجب تحديد رقم الجهة بصورة صحيحة");
+
 // A number typed over the proposal is the operator's own.
 bool Proposed(const QString& number, const QString& proposal) {
     return !proposal.isEmpty() && NumberOf(number) == NumberOf(proposal);
@@ -48,9 +62,10 @@ int Next_Company_Refund_No(db::Connection& c) {
 
 MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry& e,
                                     const ConfirmOperator& confirm) {
-    if (e.number.trimmed().isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+    if (!IsDocumentNumber(e.number)) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
     if (e.paymentIndex == -1) return Refusal(QStringLiteral("يجب تحديد طريقة الدفع"), "FE3");
     if (e.companyName.isEmpty() || e.amount.trimmed().isEmpty()) return Refusal(QString());
+    if (!IsWholeNumber(e.companyId)) return Refusal(kNoCompanyNumber, "FE2");
     const int typed = NumberOf(e.number);
     const bool automatic = Proposed(e.number, e.proposal);
     if (!automatic && Receipt_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
@@ -114,6 +129,9 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
         return Refusal(QStringLiteral("يجب  تحديد رقم الصك"), "EE9");
     if (e.paymentIndex == 3 && e.bank.isEmpty())
         return Refusal(QStringLiteral("يجب  تحديد اسم المصرف"), "EE8");
+    if (!IsDocumentNumber(e.number))
+        return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "Edit2");
+    if (!IsWholeNumber(e.companyId)) return Refusal(kNoCompanyNumber, "CB2");
     const int opId = confirm();
     if (opId == 0) return Refusal(MoneyMsg::NoOperator);
     const int agency = NumberOf(e.companyId);
@@ -122,7 +140,7 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
 
     const Money amount = Money::parse(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
-    const QString name = e.companyName.left(40);
+    const QString& name = e.companyName;
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     const int number = automatic ? Next_Company_Refund_No(c) : typed;

@@ -28,6 +28,7 @@ const QStringList kDescriptions = {QStringLiteral("اقفال حساب شركة"
 TComp_Return::TComp_Return(QWidget* owner)
     : MoneyForm(owner, "Comp_Return", QStringLiteral("الحسابات الجارية - ايصال ترجيع")) {
     Edit2 = Kit::NewDigitsEdit(this, "Edit2");
+    Edit2->setMaxLength(9);  // a whole number the number columns hold
     CB2 = Kit::NewCombo(this, "CB2");
     CB2->setEditable(true);
     CB1 = Kit::NewCombo(this, "CB1");

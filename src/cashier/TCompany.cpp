@@ -33,6 +33,7 @@ void AlignCompanyLists(QComboBox* names, QComboBox* ids) {
 TCompany::TCompany(QWidget* owner)
     : MoneyForm(owner, "Company", QStringLiteral("الحسابات الجارية")) {
     L1 = Kit::NewDigitsEdit(this, "L1");
+    L1->setMaxLength(9);  // a whole number the number columns hold
     L1->setToolTip(QStringLiteral("رقم الايصال كما بالدفتر"));
     FE1 = Kit::NewCombo(this, "FE1");
     FE1->setEditable(true);

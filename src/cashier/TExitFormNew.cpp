@@ -81,7 +81,10 @@ WindowRegistry::Preset Texts(QList<QPair<QString, QVariant>> values) {
 
 void DigitsOnly(QLineEdit* e, bool money = false) {
     e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(money ? QStringLiteral("[0-9]*\\.?[0-9]*") : QStringLiteral("[0-9]*")),
+        // Amounts: at most three decimals, and no more whole digits than
+        // the amount columns hold.
+        QRegularExpression(money ? QStringLiteral("[0-9]{0,12}\\.?[0-9]{0,3}")
+                                 : QStringLiteral("[0-9]{0,9}")),
         e));
 }
 

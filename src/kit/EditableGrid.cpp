@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "core/GridCtrlDelete.h"
+#include "platform/Messages.h"
 
 namespace {
 void RequireIdentifier(const QString& name) {
@@ -212,7 +213,15 @@ bool EditableModel::setData(const QModelIndex& index, const QVariant& value, int
             v = QVariant(typed);
             break;
     }
-    if (!ok) return false;
+    if (!ok) {
+        // The cell keeps its value; the operator is told why.
+        Messages::Error(
+            kinds_[c] == Kind::Date ? QStringLiteral("يجب ادخال التاريخ بصورة صحيحة (يوم/شهر/سنة)")
+            : kinds_[c] == Kind::Money ? QStringLiteral("يجب ادخال المبلغ بصورة صحيحة")
+                                       : QStringLiteral("يجب ادخال رقم صحيح في الحقل ") +
+                                             columns_[index.column()].caption);
+        return false;
+    }
     if (old_[index.row()][c].isNull() && typed.isEmpty()) v = QVariant();
     if (current_[index.row()][c] == v) return true;
     current_[index.row()][c] = v;

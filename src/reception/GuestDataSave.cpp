@@ -90,6 +90,9 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
     if (!Agency_Exists(c, now.agencyName))
         return refuse(QStringLiteral("لا توجد شركة بهذا الاسم، الرجاء التأكد من الاسم بصورة صحيحة"),
                       QStringLiteral("E6"));
+    // A departure moved before the arrival (the check-in refuses it too).
+    if (now.exitDate != kept.exitDate && now.exitDate < now.enterDate)
+        return refuse(QStringLiteral("تاريخ المغادرة اقل من تاريخ الوصول"), QStringLiteral("DT2"));
     const int account = now.accNo == QLatin1String("0") ? 0 : NumberOrZero(now.accNo);
     const int pf =
         int(db::Value(c, QStringLiteral("SELECT  PF FROM TenantD WHERE ROOMNO= :x1 and ID= :x2"),

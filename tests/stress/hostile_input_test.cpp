@@ -1,6 +1,9 @@
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest>
 #include <functional>
@@ -8,12 +11,21 @@
 #include "../cashier/MoneyDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
+#include "cashier/TBlockAcc.h"
+#include "cashier/TBriefComp_Rep.h"
+#include "cashier/TComp_Return.h"
+#include "cashier/TCompany.h"
+#include "cashier/TExitFormNew.h"
+#include "cashier/TNEW1Preview_Invoice.h"
+#include "cashier/TReceipt_Review.h"
 #include "cashier/TRecepitForm.h"
 #include "cashier/TReturn.h"
 #include "core/TMF.h"
 #include "core/TNew_user.h"
+#include "kit/EditableGrid.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
+#include "reception/TAdd_Catagory.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TBlackList.h"
 #include "reception/TComp_Rep2.h"
@@ -23,11 +35,34 @@
 #include "reception/TNations.h"
 #include "reception/TNew_RoomType.h"
 #include "reception/TReminder.h"
+#include "reception/TReserv_Date_Rep.h"
 #include "reception/TServices.h"
+#include "reception/TTelephon_Rep3.h"
 #include "reception/TTelephone_Book.h"
+#include "reports/TAgency_Search.h"
+#include "reports/TCatagRoomCharge.h"
+#include "reports/TChange_Rep.h"
+#include "reports/TDaily_Enter.h"
+#include "reports/TDaily_ExceptExit.h"
+#include "reports/TDaily_Exit.h"
+#include "reports/TDaily_Exit2.h"
+#include "reports/TIdleAccounts.h"
+#include "reports/TMasters_Rep22.h"
+#include "reports/TMoney_Movement.h"
 #include "reports/TName_Rep2.h"
+#include "reports/TNewBalances.h"
+#include "reports/TResidance_Rep2.h"
+#include "reports/TSearch_Date.h"
 #include "reports/TSearch_Passport.h"
+#include "reports/TSecurity_Report.h"
+#include "reports/TShiftS_Op.h"
+#include "reports/TShifts_Operator.h"
+#include "reports/TStatistics1.h"
+#include "reports/TTenant_Rep.h"
 #include "reports/TTraceOp.h"
+#include "reports/TTraceop2.h"
+#include "reports/TX_Service_Rep.h"
+#include "reports/TX_Service_Rep2011.h"
 
 // Hostile values typed into every text and number field of the desk
 // windows, saved as the operator saves. Each value is either stored exactly
@@ -47,6 +82,8 @@ struct Desk {
     std::function<void(QDialog&)> save;
     std::function<QLineEdit*(QDialog&, const QString&)> control;
     QList<QPair<QString, QString>> fields;  // control, column
+    // Every value is stored or refused in words: nothing refused silently.
+    bool speaks = false;
 };
 
 template <class W>
@@ -60,6 +97,20 @@ QLineEdit* editOf(QComboBox* box) {
 
 void press(QPushButton* b) {
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Typed key by key, characters outside ASCII too (a pair of surrogates is
+// one key), so that the field's own filter speaks.
+void typeInto(QLineEdit* edit, const QString& text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text[i].isHighSurrogate() ? 2 : 1;
+        const QString key = text.mid(i, n);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+        i += n - 1;
+    }
 }
 
 void choose(QComboBox* box, const QString& text) {
@@ -100,6 +151,24 @@ const QList<Value> kNumberValues = {
     {"empty", ""},
     {"quote", "1'"},
 };
+
+// A guest in room 201 on folio 500, for the money documents.
+const QStringList kStay201 = {
+    "delete from Receipt",
+    "delete from Paidout",
+    "delete from NewDaily",
+    "delete from Movement",
+    "delete from vouchers",
+    "delete from TenantD where RoomNo='201'",
+    "delete from Portfolio where PF=500",
+    "insert into Portfolio (PF, RoomNo) values (500, '201')",
+    "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, "
+    "GStatus, Single, ShiftNo, OpID, BD) values ('سالم احمد', '201', 500, 40, 0, 1, "
+    "'2025-03-08', '14:30:00', 1, 1, 4, 1, '17/05/1980')",
+    "update Status set Status=1 where Room='201'",
+    "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+    "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 1, 4, '2025-03-09', "
+    "'09:00:00', 0, 0, 1, 300, 0)"};
 
 // Text a server error leaves in a box.
 const QRegularExpression kServerText(
@@ -157,12 +226,39 @@ class HostileInputTest : public QObject {
 
     void runField(const Desk& desk, const QString& controlName, const QString& column);
 
+    // A date field that is saved: the window opens ready to save; its date
+    // column reads back in `format` (a DATE column as "dd/MM/yyyy").
+    struct DateDesk {
+        QString window, control, table, column, format;
+        QStringList reset;
+        std::function<QDialog*()> open;
+        std::function<QDateEdit*(QDialog&)> field;
+        std::function<void(QDialog&)> save;
+        std::function<QDate(QDialog&)> arrival;  // a departure field's arrival
+    };
+    QList<DateDesk> dateDesks;
+    // A window whose date fields choose a period: every date field of the
+    // window gets the period's dates in order, then the list is run.
+    struct Period {
+        QString window;
+        std::function<QDialog*()> open;
+        std::function<void(QDialog&)> run;
+    };
+    QList<Period> periods;
+    void buildDates();
+
+    // An editable grid: the cell of `field` on the first row is typed over,
+    // then the current cell moves to the second row, which writes the first.
+    void buildGrids();
+
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
         d.open();
         buildDesks();
         buildSearches();
+        buildDates();
+        buildGrids();
     }
     void cleanupTestCase() {
         qInfo().noquote() << "fields covered (window, control, column):";
@@ -185,6 +281,129 @@ class HostileInputTest : public QObject {
         runField(desks[desk], control, column);
     }
 
+    // The edges of the date fields that are saved: the earliest and the
+    // latest date the control takes, stored as shown; a departure before its
+    // arrival refused in words.
+    void everyDateField_data() {
+        QTest::addColumn<int>("desk");
+        for (int i = 0; i < dateDesks.size(); ++i)
+            QTest::newRow(qPrintable(dateDesks[i].window + " " + dateDesks[i].control)) << i;
+    }
+    void everyDateField() {
+        QFETCH(int, desk);
+        const DateDesk& dd = dateDesks[desk];
+        QStringList faults;
+        QList<QPair<QString, QDate>> values = {{"year 1000", QDate(1000, 1, 1)},
+                                               {"earliest", QDate(1752, 9, 14)},
+                                               {"latest", QDate(9999, 12, 31)}};
+        if (dd.arrival) values << QPair<QString, QDate>{"before the arrival", QDate()};
+        for (const auto& [name, date] : values) {
+            for (const QString& sql : dd.reset) c().ExecSQL(sql);
+            const QStringList before = columnValues(dd.table, dd.column);
+            MessageRecorder boxes;
+            FormRecorder forms;
+            MoneyDesk::answerPasswords(forms);
+            std::unique_ptr<QDialog> w(dd.open());
+            QDateEdit* edit = dd.field(*w);
+            edit->setDate(date.isValid() ? date : dd.arrival(*w).addDays(-1));
+            const QDate shown = edit->date();
+            boxes.clear();
+            try {
+                dd.save(*w);
+            } catch (const std::exception& e) {
+                AppErrors::Show(e, w.get());
+            }
+            QStringList added = columnValues(dd.table, dd.column);
+            for (const QString& b : before) added.removeOne(b);
+            const QString what = QString("%1 %2 [%3]: ").arg(dd.window, dd.control, name);
+            for (const MessageRecord& r : boxes.records)
+                if (kServerText.match(r.text).hasMatch() || !kArabic.match(r.text).hasMatch())
+                    faults << what + "box without a clear Arabic message: " + r.text;
+            const QString expected = shown.toString(dd.format);
+            if (!date.isValid()) {
+                if (!added.isEmpty())
+                    faults << what + "stored " + added.first();
+                else if (boxes.records.isEmpty())
+                    faults << what + "refused without a word";
+            } else if (added.isEmpty()) {
+                if (boxes.records.isEmpty()) faults << what + "nothing stored, nothing said";
+            } else if (added.first() != expected) {
+                faults << what + "stored «" + added.first() + "» for " + expected;
+            }
+        }
+        covered << QString("%1, %2, %3.%4 (dates)").arg(dd.window, dd.control, dd.table, dd.column);
+        if (!faults.isEmpty()) QFAIL(qPrintable("\n" + faults.join("\n")));
+    }
+
+    // The report periods: the widest, a period that ends before it starts,
+    // and the last day the control takes. The list shows or stays empty.
+    void everyPeriod_data() {
+        QTest::addColumn<int>("period");
+        for (int i = 0; i < periods.size(); ++i) QTest::newRow(qPrintable(periods[i].window)) << i;
+    }
+    void everyPeriod() {
+        QFETCH(int, period);
+        const Period& p = periods[period];
+        const QList<QPair<QString, QList<QDate>>> values = {
+            {"widest", {QDate(1752, 9, 14), QDate(9999, 12, 31)}},
+            {"ends before it starts", {QDate(2025, 3, 10), QDate(2025, 2, 8)}},
+            {"last day", {QDate(9999, 12, 31), QDate(9999, 12, 31)}}};
+        QStringList faults;
+        for (const auto& [name, dates] : values) {
+            MessageRecorder boxes;
+            FormRecorder forms;
+            std::unique_ptr<QDialog> w(p.open());
+            const QList<QDateEdit*> fields = w->findChildren<QDateEdit*>();
+            for (int i = 0; i < fields.size(); ++i)
+                if (!fields[i]->isReadOnly()) fields[i]->setDate(dates.value(std::min(i, 1)));
+            try {
+                p.run(*w);
+            } catch (const std::exception& e) {
+                AppErrors::Show(e, w.get());
+            }
+            for (const MessageRecord& r : boxes.records)
+                if (kServerText.match(r.text).hasMatch() || !kArabic.match(r.text).hasMatch())
+                    faults << QString("%1 [%2]: box without a clear Arabic message: %3")
+                                  .arg(p.window, name, r.text);
+        }
+        covered << QString("%1, its dates, period").arg(p.window);
+        if (!faults.isEmpty()) QFAIL(qPrintable("\n" + faults.join("\n")));
+    }
+
+    // A quote searched finds the row that holds it, as typed.
+    void quoteFindsItself_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("seed");
+        QTest::newRow("TName_Rep") << "TName_Rep"
+                                   << "update TenantD set TenantN='O''Neil \"Jr\"' "
+                                      "where RoomNo='201'";
+        QTest::newRow("TSearch_Passport")
+            << "TSearch_Passport"
+            << "update TenantD set Passport='P''7\\\\' where RoomNo='201'";
+    }
+    void quoteFindsItself() {
+        QFETCH(QString, window);
+        QFETCH(QString, seed);
+        for (const QString& sql : kStay201) c().ExecSQL(sql);
+        c().ExecSQL(seed);
+        const QString typed = window == "TName_Rep" ? "O'Neil \"Jr\"" : "P'7\\";
+        MessageRecorder boxes;
+        for (const Search& s : searches) {
+            if (s.window != window) continue;
+            std::unique_ptr<QDialog> w(s.open());
+            s.field(*w)->setText(typed);
+            s.run(*w);
+            QAbstractItemView* list = w->findChild<QAbstractItemView*>();
+            QVERIFY(list);
+            QStringList cells;
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                for (int col = 0; col < list->model()->columnCount(); ++col)
+                    cells << list->model()->index(r, col).data().toString();
+            QVERIFY2(cells.contains(typed), qPrintable(cells.join(" | ")));
+        }
+        QCOMPARE(boxes.texts(), QStringList{});
+    }
+
     // Every hostile text in every search field: the list shows or stays
     // empty; no server error, no escaping exception.
     void everySearchField_data() {
@@ -203,7 +422,14 @@ class HostileInputTest : public QObject {
             std::unique_ptr<QDialog> w(s.open());
             const QString what = QString("%1 %2 [%3]: ").arg(s.window, s.control, v.name);
             try {
-                s.field(*w)->setText(v.text);
+                QLineEdit* field = s.field(*w);
+                if (field->validator()) {  // typed key by key: its filter speaks
+                    field->clear();
+                    field->setFocus();
+                    typeInto(field, v.text);
+                } else {
+                    field->setText(v.text);
+                }
                 s.run(*w);
             } catch (const std::exception& e) {
                 // Typing reaches the window through the event loop, which
@@ -276,6 +502,8 @@ void HostileInputTest::runField(const Desk& desk, const QString& controlName,
             }
             if (!same) faults << what + "stored as «" + stored + "»";
             if (v.unstorable) faults << what + "stored a character the code page lacks";
+        } else if (desk.speaks && boxes.records.isEmpty() && !before.contains(typed)) {
+            faults << what + "neither stored nor refused in words";
         } else if (v.unstorable) {
             // Refused in words: the window's own rule or the code page's,
             // whose message names the character.
@@ -441,23 +669,7 @@ void HostileInputTest::buildDesks() {
                   },
                   {{"E4", "Code"}, {"E1", "Service"}, {"Edit1", "EService"}, {"E2", "Price"}}};
 
-    // A guest in room 201 on folio 500, for the money documents.
-    const QStringList stay201 = {
-        "delete from Receipt",
-        "delete from Paidout",
-        "delete from NewDaily",
-        "delete from Movement",
-        "delete from vouchers",
-        "delete from TenantD where RoomNo='201'",
-        "delete from Portfolio where PF=500",
-        "insert into Portfolio (PF, RoomNo) values (500, '201')",
-        "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, "
-        "GStatus, Single, ShiftNo, OpID, BD) values ('سالم احمد', '201', 500, 40, 0, 1, "
-        "'2025-03-08', '14:30:00', 1, 1, 4, 1, '17/05/1980')",
-        "update Status set Status=1 where Room='201'",
-        "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
-        "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 1, 4, '2025-03-09', "
-        "'09:00:00', 0, 0, 1, 300, 0)"};
+    const QStringList stay201 = kStay201;
 
     // Cash receipt by cheque into room 201.
     desks << Desk{
@@ -635,6 +847,110 @@ void HostileInputTest::buildDesks() {
                    {"edtphone", "phone"},
                    {"Edit2", "GroupName"},
                    {"Edit4", "Guestnotes"}}};
+    // The company accounts: money in and out of company 1's current account.
+    const QStringList companyBooks = {"delete from Receipt",     "delete from Paidout",
+                                      "delete from NewDaily",    "delete from Movement",
+                                      "delete from vouchers",    "delete from Trans_Receipt",
+                                      "delete from Trans_Return"};
+    const auto companyReceipt = [] {
+        MF->HotelReceiptNo = 0;
+        auto* w = new TCompany;
+        w->show();
+        w->FE2->setCurrentIndex(w->FE2->findText("1"));
+        w->FE1->setCurrentIndex(w->FE2->currentIndex());
+        w->FE5->setText("100");
+        w->FE3->setCurrentIndex(0);
+        return w;
+    };
+    const auto companyReceiptSave = [](QDialog& d) {
+        auto& w = as<TCompany>(d);
+        w.L1Exit();  // leaving the number and the amount
+        w.AmountExit();
+        press(w.B1);
+    };
+    const auto companyReceiptControl = [](QDialog& d, const QString& n) -> QLineEdit* {
+        auto& w = as<TCompany>(d);
+        const QMap<QString, QLineEdit*> m = {
+            {"L1", w.L1}, {"FE1", editOf(w.FE1)}, {"FE2", editOf(w.FE2)}, {"FE5", w.FE5}};
+        return m.value(n);
+    };
+    desks << Desk{"TCompany",
+                  "Receipt",
+                  companyBooks,
+                  companyReceipt,
+                  companyReceiptSave,
+                  companyReceiptControl,
+                  {{"L1", "ReceiptNo"}, {"FE1", "Name"}, {"FE5", "XMoney"}}};
+    desks << Desk{"TCompany",           "Movement",         companyBooks,
+                  companyReceipt,       companyReceiptSave, companyReceiptControl,
+                  {{"FE2", "AgencyID"}}};
+
+    desks << Desk{"TComp_Return",
+                  "Paidout",
+                  companyBooks,
+                  [] {
+                      MF->HotelReceiptNo = 0;
+                      auto* w = new TComp_Return;
+                      w->show();
+                      w->CB2->setCurrentIndex(w->CB2->findText("1"));
+                      w->CB1->setCurrentIndex(w->CB2->currentIndex());
+                      w->E4->setText("150");
+                      w->cbbrg1->setCurrentIndex(1);
+                      w->EE9->setText("7788");
+                      w->EE8->setText("مصرف الجمهورية");
+                      w->E5->setCurrentIndex(0);
+                      return w;
+                  },
+                  [](QDialog& d) {
+                      auto& w = as<TComp_Return>(d);
+                      w.AmountExit();  // leaving the amount
+                      press(w.B1);
+                  },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TComp_Return>(d);
+                      const QMap<QString, QLineEdit*> m = {
+                          {"Edit2", w.Edit2},   {"CB1", editOf(w.CB1)}, {"E4", w.E4},
+                          {"E5", editOf(w.E5)}, {"EE9", w.EE9},         {"EE8", w.EE8}};
+                      return m.value(n);
+                  },
+                  {{"Edit2", "ReturnNo"},
+                   {"CB1", "Name"},
+                   {"E4", "XMoney"},
+                   {"E5", "Description"},
+                   {"EE9", "ChequeNo"},
+                   {"EE8", "BankName"}}};
+
+    // A direct posting on the folio of room 201: a payment on account by
+    // hand-numbered receipt (code 52), its line and its receipt.
+    const auto folio = [] {
+        MF->HotelReceiptNo = 1;
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        auto* w = new TExitFormNew;
+        w->FormActivate();
+        w->show();
+        w->edtRoomNo->setText("201");
+        w->RoomEnter();
+        w->CCB1->setEditText("52");
+        w->CCB2->setEditText("دفعة على الحساب");
+        w->Edit4->setText("17");
+        w->Edit6->setText("150");
+        return w;
+    };
+    const auto post = [](QDialog& d) { press(as<TExitFormNew>(d).BB2); };
+    const auto folioControl = [](QDialog& d, const QString& n) -> QLineEdit* {
+        auto& w = as<TExitFormNew>(d);
+        const QMap<QString, QLineEdit*> m = {
+            {"CCB1", editOf(w.CCB1)}, {"Edit4", w.Edit4}, {"Edit6", w.Edit6}};
+        return m.value(n);
+    };
+    desks << Desk{"TExitFormNew",
+                  "NewDaily",
+                  stay201,
+                  folio,
+                  post,
+                  folioControl,
+                  {{"CCB1", "ServCode"}, {"Edit4", "DocNo"}, {"Edit6", "Credit"}}};
 }
 
 void HostileInputTest::buildSearches() {
@@ -720,6 +1036,222 @@ void HostileInputTest::buildSearches() {
                                return n == "Edit2" ? w.Edit2 : n == "Edit3" ? w.Edit3 : w.edtPF;
                            },
                            [](QDialog& d) { press(as<TTraceOp>(d).b1); }};
+
+    // The report and history windows' search fields: a field is returned
+    // with the choice that makes it count already made.
+    const auto report = [](auto make) {
+        return [make]() -> QDialog* {
+            QDialog* w = make();
+            w->show();
+            return w;
+        };
+    };
+    const auto showList = [](QDialog& d) { press(static_cast<ReportWindow&>(d).b1); };
+    searches << Search{"TChange_Rep", "Edit1", report([] { return new TChange_Rep; }),
+                       [](QDialog& d) -> QLineEdit* {
+                           as<TChange_Rep>(d).RG1->setChecked(true);
+                           return as<TChange_Rep>(d).Edit1;
+                       },
+                       showList};
+    searches << Search{"TMasters_Rep22", "e1", report([] { return new TMasters_Rep22; }),
+                       [](QDialog& d) { return as<TMasters_Rep22>(d).e1; }, showList};
+    for (const char* name : {"E1", "E2", "Edit1"})
+        searches << Search{"TMoney_Movement", name, report([] { return new TMoney_Movement; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TMoney_Movement>(d);
+                               const QString n = name;
+                               if (n == "Edit1") {
+                                   w.CB4->setChecked(true);
+                                   return w.Edit1;
+                               }
+                               w.RG1->setChecked(true);
+                               return n == "E1" ? w.E1 : w.E2;
+                           },
+                           showList};
+    for (const char* name : {"E1", "E2"})
+        searches << Search{"TShiftS_Op", name, report([] { return new TShiftS_Op; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TShiftS_Op>(d);
+                               w.RG2->setChecked(true);
+                               return QString(name) == "E1" ? w.E1 : w.E2;
+                           },
+                           showList};
+    searches << Search{"TShifts_Operator", "E1", report([] { return new TShifts_Operator; }),
+                       [](QDialog& d) { return as<TShifts_Operator>(d).E1; },
+                       [](QDialog& d) { press(as<TShifts_Operator>(d).b1); }};
+    searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep; }),
+                       [](QDialog& d) { return as<TTenant_Rep>(d).e1; }, showList};
+    searches << Search{"TX_Service_Rep", "E1", report([] { return new TX_Service_Rep; }),
+                       [](QDialog& d) { return as<TX_Service_Rep>(d).E1; }, showList};
+    for (const char* name : {"edtRoomFrm", "edtRoomTo"})
+        searches << Search{"TX_Service_Rep2011", name,
+                           report([] { return new TX_Service_Rep2011; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TX_Service_Rep2011>(d);
+                               w.chkRoomNo->setChecked(true);
+                               return QString(name) == "edtRoomFrm" ? w.edtRoomFrm : w.edtRoomTo;
+                           },
+                           showList};
+    for (const char* name : {"Edit1", "Edit2"})
+        searches << Search{"TNewBalances", name, report([] { return new TNewBalances; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TNewBalances>(d);
+                               w.RG22->setChecked(true);
+                               return QString(name) == "Edit1" ? w.Edit1 : w.Edit2;
+                           },
+                           showList};
+    for (const char* name : {"E11", "E1"})
+        searches << Search{"TAgency_Search", name, report([] { return new TAgency_Search; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TAgency_Search>(d);
+                               return editOf(QString(name) == "E11" ? w.E11 : w.E1);
+                           },
+                           showList};
+    // The archive of departed stays: each field with its tick.
+    for (const char* name : {"Edit2", "Edit4", "Edit6", "Edit5", "Edit3", "Edit7"})
+        searches << Search{"TNEW1Preview_Invoice", name,
+                           report([] { return new TNEW1Preview_Invoice; }),
+                           [name](QDialog& d) -> QLineEdit* {
+                               auto& w = as<TNEW1Preview_Invoice>(d);
+                               const QString n = name;
+                               if (n == "Edit2") w.CheckBox1->setChecked(true);
+                               if (n == "Edit4" || n == "Edit6") w.CheckBox2->setChecked(true);
+                               if (n == "Edit5") w.CheckBox3->setChecked(true);
+                               if (n == "Edit3" || n == "Edit7") w.CheckBox5->setChecked(true);
+                               const QMap<QString, QLineEdit*> m = {
+                                   {"Edit2", w.Edit2}, {"Edit4", w.Edit4}, {"Edit6", w.Edit6},
+                                   {"Edit5", w.Edit5}, {"Edit3", w.Edit3}, {"Edit7", w.Edit7}};
+                               return m.value(n);
+                           },
+                           [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB2); }};
+    searches << Search{"TNEW1Preview_Invoice", "E1",
+                       report([] { return new TNEW1Preview_Invoice; }),
+                       [](QDialog& d) { return as<TNEW1Preview_Invoice>(d).E1; },
+                       [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB1); }};
+    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review; }),
+                       [](QDialog& d) { return as<TReceipt_Review>(d).E1; },
+                       [](QDialog& d) { press(as<TReceipt_Review>(d).BitBtn1); }};
+    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep; }),
+                       [](QDialog& d) { return as<TBriefComp_Rep>(d).E1; },
+                       [](QDialog& d) {
+                           auto& w = as<TBriefComp_Rep>(d);
+                           w.NumberExit(w.E1->text());
+                           press(w.BitBtn5);
+                       }};
+    searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc; }),
+                       [](QDialog& d) { return as<TBlockAcc>(d).EE1; },
+                       [](QDialog& d) {
+                           auto& w = as<TBlockAcc>(d);
+                           w.AccountExit();
+                           press(w.B1);
+                       }};
+}
+
+void HostileInputTest::buildDates() {
+    const auto deskOf = [this](const QString& window) {
+        for (const Desk& d : desks)
+            if (d.window == window) return d;
+        return Desk{};
+    };
+    const Desk checkIn = deskOf("TApplicationForm");
+    const Desk lodger = deskOf("TModify_Lodger");
+    const Desk reminder = deskOf("TReminder");
+    dateDesks << DateDesk{
+        "TApplicationForm", "DTP3",
+        "TenantD",          "BD",
+        "dd/MM/yyyy",       checkIn.reset,
+        checkIn.open,       [](QDialog& d) { return as<TApplicationForm>(d).DTP3; },
+        checkIn.save};
+    dateDesks << DateDesk{
+        "TApplicationForm", "DTP4",
+        "TenantD",          "ExitDate",
+        "dd/MM/yyyy",       checkIn.reset,
+        checkIn.open,       [](QDialog& d) { return as<TApplicationForm>(d).DTP4; },
+        checkIn.save,       [](QDialog& d) { return as<TApplicationForm>(d).DT1->date(); }};
+    dateDesks << DateDesk{"TModify_Lodger", "DTP3",
+                          "TenantD",        "BD",
+                          "dd/MM/yyyy",     lodger.reset,
+                          lodger.open,      [](QDialog& d) { return as<TModify_Lodger>(d).DTP3; },
+                          lodger.save};
+    dateDesks << DateDesk{
+        "TModify_Lodger", "DT2",
+        "TenantD",        "ExitDate",
+        "dd/MM/yyyy",     lodger.reset,
+        lodger.open,      [](QDialog& d) { return as<TModify_Lodger>(d).DT2; },
+        lodger.save,      [](QDialog& d) { return as<TModify_Lodger>(d).DT1->date(); }};
+    dateDesks << DateDesk{
+        "TReminder",  "DP",           "Reminder",    "XDate",
+        "dd/MM/yyyy", reminder.reset, reminder.open, [](QDialog& d) { return as<TReminder>(d).DP; },
+        reminder.save};
+
+    const auto report = [](auto make) {
+        return [make]() -> QDialog* {
+            QDialog* w = make();
+            w->show();
+            return w;
+        };
+    };
+    const auto showList = [](QDialog& d) { press(static_cast<ReportWindow&>(d).b1); };
+    periods << Period{"TSearch_Date", report([] { return new TSearch_Date; }), showList};
+    periods << Period{"TChange_Rep", report([] { return new TChange_Rep; }), showList};
+    periods << Period{"TMoney_Movement", report([] { return new TMoney_Movement; }), showList};
+    periods << Period{"TCatagRoomCharge", report([] { return new TCatagRoomCharge; }), showList};
+    periods << Period{"TSecurity_Report", report([] { return new TSecurity_Report; }), showList};
+    periods << Period{"TStatistics1", report([] { return new TStatistics1; }), showList};
+    periods << Period{"TTraceOp", report([] { return new TTraceOp; }), showList};
+    periods << Period{"TTraceop2", report([] { return new TTraceop2; }), showList};
+    periods << Period{"TAgency_Search", report([] { return new TAgency_Search; }), showList};
+    periods << Period{"TResidance_Rep2", report([] { return new TResidance_Rep2; }), showList};
+    periods << Period{"TIdleAccounts", report([] { return new TIdleAccounts; }), showList};
+    periods << Period{"TX_Service_Rep", report([] { return new TX_Service_Rep; }), showList};
+    periods << Period{"TX_Service_Rep2011", report([] { return new TX_Service_Rep2011; }),
+                      showList};
+    periods << Period{"TShiftS_Op", report([] { return new TShiftS_Op; }), [](QDialog& d) {
+                          as<TShiftS_Op>(d).RG1->setChecked(true);
+                          press(as<TShiftS_Op>(d).b1);
+                      }};
+    periods << Period{"TDaily_Enter", report([] { return new TDaily_Enter; }), showList};
+    periods << Period{"TDaily_Exit", report([] { return new TDaily_Exit; }), showList};
+    periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2; }), showList};
+    periods << Period{"TDaily_ExceptExit", report([] { return new TDaily_ExceptExit; }), showList};
+    periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep; }),
+                      [](QDialog& d) { press(as<TReserv_Date_Rep>(d).B1); }};
+    periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
+                      [](QDialog& d) { press(as<TTelephon_Rep3>(d).B1); }};
+    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice; }),
+                      [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB2); }};
+}
+
+void HostileInputTest::buildGrids() {
+    // The phone book's categories, edited in their grid.
+    desks << Desk{"TAdd_Catagory (grid)",
+                  "TelCatagory",
+                  {"delete from TelCatagory",
+                   "insert into TelCatagory values (1, 'air', 16777215), (2, 'sea', 255)"},
+                  [] {
+                      auto* w = new TAdd_Catagory;
+                      w->show();
+                      w->activateWindow();
+                      return w;
+                  },
+                  [](QDialog& d) {
+                      auto& w = as<TAdd_Catagory>(d);
+                      const QModelIndex at = w.DBGrid1->currentIndex();
+                      w.DBGrid1->setCurrentIndex(w.Model->index(1, at.column()));
+                  },
+                  [](QDialog& d, const QString& n) -> QLineEdit* {
+                      auto& w = as<TAdd_Catagory>(d);
+                      const int column = n == "Catagory" ? 1 : 2;
+                      const QModelIndex at = w.Model->index(0, column);
+                      w.DBGrid1->setFocus();
+                      w.DBGrid1->setCurrentIndex(at);
+                      w.DBGrid1->edit(at);
+                      return qobject_cast<QLineEdit*>(w.DBGrid1->indexWidget(at))
+                                 ? qobject_cast<QLineEdit*>(w.DBGrid1->indexWidget(at))
+                                 : w.DBGrid1->viewport()->findChild<QLineEdit*>();
+                  },
+                  {{"Catagory", "Catagory"}, {"Color", "Color"}},
+                  true};
 }
 
 int main(int argc, char** argv) {
