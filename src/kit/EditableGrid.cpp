@@ -190,6 +190,7 @@ QVariant EditableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool EditableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    refusal_.clear();
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const int c = fieldIndex(columns_[index.column()].field);
     if (c < 0) return false;
@@ -214,12 +215,12 @@ bool EditableModel::setData(const QModelIndex& index, const QVariant& value, int
             break;
     }
     if (!ok) {
-        // The cell keeps its value; the operator is told why.
-        Messages::Error(
+        // The cell keeps its value; the grid tells the operator why.
+        refusal_ =
             kinds_[c] == Kind::Date ? QStringLiteral("يجب ادخال التاريخ بصورة صحيحة (يوم/شهر/سنة)")
-            : kinds_[c] == Kind::Money ? QStringLiteral("يجب ادخال المبلغ بصورة صحيحة")
-                                       : QStringLiteral("يجب ادخال رقم صحيح في الحقل ") +
-                                             columns_[index.column()].caption);
+            : kinds_[c] == Kind::Money
+                ? QStringLiteral("يجب ادخال المبلغ بصورة صحيحة")
+                : QStringLiteral("يجب ادخال رقم صحيح في الحقل ") + columns_[index.column()].caption;
         return false;
     }
     if (old_[index.row()][c].isNull() && typed.isEmpty()) v = QVariant();
@@ -294,6 +295,11 @@ void EditableGrid::currentChanged(const QModelIndex& current, const QModelIndex&
     QTableView::currentChanged(current, previous);  // commits an open editor first
     if (model_ && previous.isValid() && current.row() != previous.row())
         model_->writeRow(previous.row());
+}
+
+void EditableGrid::commitData(QWidget* editor) {
+    QTableView::commitData(editor);
+    if (model_ && !model_->refusal().isEmpty()) Messages::Error(model_->refusal());
 }
 
 void EditableGrid::hideEvent(QHideEvent* event) {

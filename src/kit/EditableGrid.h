@@ -44,6 +44,9 @@ class EditableModel : public QAbstractTableModel {
     // The row as loaded or last written, field name to value.
     QVariantMap oldValues(int row) const;
     bool edited(int row) const;
+    // Why the last typed value was not taken (no number, no amount, no
+    // date); empty when it was.
+    const QString& refusal() const { return refusal_; }
 
     // Writes the row's edits by its key; false when it had none.
     bool writeRow(int row);
@@ -75,6 +78,7 @@ class EditableModel : public QAbstractTableModel {
     QList<Kind> kinds_;
     QList<QList<QVariant>> old_;      // per row, per field
     QList<QList<QVariant>> current_;  // the same with edits
+    QString refusal_;
 };
 
 class EditableGrid : public QTableView {
@@ -94,6 +98,8 @@ class EditableGrid : public QTableView {
 
   protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A typed value the model does not take is told, not dropped silently.
+    void commitData(QWidget* editor) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

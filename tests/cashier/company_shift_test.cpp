@@ -187,6 +187,7 @@ class CompanyShiftTest : public QObject {
 
     // ---- company refund
 
+    // A name of more than 40 characters is kept whole, as the receipt keeps it.
     void companyRefundRebuildsEveryBalance() {
         d.exec(
             "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (9, "
@@ -205,7 +206,7 @@ class CompanyShiftTest : public QObject {
                  (QStringList{"500.000|0.000|500.000", "0.000|100.000|400.000",
                               "0.000|150.000|250.000"}));
         compareRow(row("SELECT * FROM Movement ORDER BY Sn DESC"), {{"AgencyID", "9"},
-                                                                    {"Name", longName.left(40)},
+                                                                    {"Name", longName},
                                                                     {"RoomNo", ""},
                                                                     {"PF", "0"},
                                                                     {"XDate", "2025-03-10"},
@@ -220,7 +221,7 @@ class CompanyShiftTest : public QObject {
                                                                     {"XDate", "2025-03-10"},
                                                                     {"XTime", "11:00:00"},
                                                                     {"ROOMNO", "99999"},
-                                                                    {"Name", longName.left(40)},
+                                                                    {"Name", longName},
                                                                     {"Description", "رد مبلغ زائد"},
                                                                     {"ShiftNo", "5"},
                                                                     {"Invoce_No", "0"},

@@ -373,23 +373,38 @@ class HostileInputTest : public QObject {
     // A quote searched finds the row that holds it, as typed.
     void quoteFindsItself_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("seed");
+        QTest::addColumn<QString>("typed");
+        const QString name = "update TenantD set TenantN='O''Neil \"Jr\"' where RoomNo='201'";
         QTest::newRow("TName_Rep") << "TName_Rep"
-                                   << "update TenantD set TenantN='O''Neil \"Jr\"' "
-                                      "where RoomNo='201'";
+                                   << "e1" << name << "O'Neil \"Jr\"";
+        QTest::newRow("TName_Rep2") << "TName_Rep2"
+                                    << "e1" << name << "O'Neil \"Jr\"";
         QTest::newRow("TSearch_Passport")
             << "TSearch_Passport"
-            << "update TenantD set Passport='P''7\\\\' where RoomNo='201'";
+            << "e1"
+            << "update TenantD set Passport='P''7\\\\' where RoomNo='201'"
+            << "P'7\\";
+        QTest::newRow("TComp_Rep2") << "TComp_Rep2"
+                                    << "Edit2"
+                                    << "update Agency_Info set Agency='Al''Noor \"Co\"' where ID=1"
+                                    << "Al'Noor \"Co\"";
     }
     void quoteFindsItself() {
         QFETCH(QString, window);
+        QFETCH(QString, control);
         QFETCH(QString, seed);
+        QFETCH(QString, typed);
+        const QString company =
+            db::Value(c(), "select Agency from Agency_Info where ID=1").AsString();
         for (const QString& sql : kStay201) c().ExecSQL(sql);
         c().ExecSQL(seed);
-        const QString typed = window == "TName_Rep" ? "O'Neil \"Jr\"" : "P'7\\";
         MessageRecorder boxes;
+        int searched = 0;
         for (const Search& s : searches) {
-            if (s.window != window) continue;
+            if (s.window != window || s.control != control) continue;
+            ++searched;
             std::unique_ptr<QDialog> w(s.open());
             s.field(*w)->setText(typed);
             s.run(*w);
@@ -401,6 +416,8 @@ class HostileInputTest : public QObject {
                     cells << list->model()->index(r, col).data().toString();
             QVERIFY2(cells.contains(typed), qPrintable(cells.join(" | ")));
         }
+        db::Exec(c(), "update Agency_Info set Agency= :X1 where ID=1", {{"X1", company}});
+        QCOMPARE(searched, 1);
         QCOMPARE(boxes.texts(), QStringList{});
     }
 
