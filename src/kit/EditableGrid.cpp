@@ -198,9 +198,16 @@ bool EditableModel::setData(const QModelIndex& index, const QVariant& value, int
     QVariant v;
     bool ok = true;
     switch (kinds_[c]) {
-        case Kind::Money:
-            v = QVariant::fromValue(Money::parse(typed.trimmed(), &ok));
+        case Kind::Money: {
+            const QString amount = typed.trimmed();
+            v = QVariant::fromValue(Money::parse(amount, &ok));
+            // Never rounded without a word, and an emptied amount is no zero
+            // (a column that may be empty takes it below).
+            const int dot = amount.indexOf(QLatin1Char('.'));
+            if (dot >= 0 && amount.size() - dot - 1 > 3) ok = false;
+            if (amount.isEmpty()) ok = old_[index.row()][c].isNull();
             break;
+        }
         case Kind::Integer:
             v = QVariant(typed.trimmed().toLongLong(&ok));
             break;

@@ -22,6 +22,7 @@
 #include "cashier/TReturn.h"
 #include "core/TMF.h"
 #include "core/TNew_user.h"
+#include "core/TUtility.h"
 #include "kit/EditableGrid.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
@@ -1268,6 +1269,60 @@ void HostileInputTest::buildGrids() {
                                  : w.DBGrid1->viewport()->findChild<QLineEdit*>();
                   },
                   {{"Catagory", "Catagory"}, {"Color", "Color"}},
+                  true};
+
+    // The data-repair tool's grid over the stay of room 201: a guest's name
+    // and nationality, a line's amount and document number.
+    const auto repair = [](const char* table, QRadioButton* TUtility::*filter, const char* value) {
+        return [=]() -> QDialog* {
+            auto* w = new TUtility;
+            w->show();
+            w->CB111->setCurrentIndex(w->CB111->findData(table));
+            (w->*filter)->setChecked(true);
+            w->Edit1->setText(value);
+            w->B1Click();
+            return w;
+        };
+    };
+    const auto repairSave = [](QDialog& d) {
+        auto& w = as<TUtility>(d);
+        const QModelIndex at = w.DBGrid1->currentIndex();
+        w.DBGrid1->setCurrentIndex(w.Model->index(1, at.column()));
+    };
+    const auto repairCell = [](QDialog& d, const QString& field) -> QLineEdit* {
+        auto& w = as<TUtility>(d);
+        const int column = w.Columns.indexOf(field);
+        if (column < 0) return nullptr;
+        const QModelIndex at = w.Model->index(0, column);
+        w.DBGrid1->setFocus();
+        w.DBGrid1->setCurrentIndex(at);
+        w.DBGrid1->edit(at);
+        return w.DBGrid1->viewport()->findChild<QLineEdit*>();
+    };
+    QStringList twoGuests = kStay201;
+    twoGuests << "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, "
+                 "ETime, GStatus, Single, ShiftNo, OpID) values ('سعاد', '201', 500, 40, 0, 1, "
+                 "'2025-03-08', '14:30:00', 0, 1, 4, 1)";
+    desks << Desk{"TUtility (grid)",
+                  "TenantD",
+                  twoGuests,
+                  repair("TenantD", &TUtility::RG3, "201"),
+                  repairSave,
+                  repairCell,
+                  {{"TenantN", "TenantN"}, {"NationID", "NationID"}},
+                  true};
+    QStringList twoLines = kStay201;
+    twoLines
+        << "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+           "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 2, 4, '2025-03-09', "
+           "'10:00:00', 0, 0, 1, 20, 0)";
+    desks << Desk{"TUtility (grid)",
+                  "NewDaily",
+                  twoLines,
+                  repair("NewDaily", &TUtility::RG2, "500"),
+                  repairSave,
+                  repairCell,
+                  {{"Debit", "Debit"}, {"DocNo", "DocNo"}},
                   true};
 }
 
