@@ -189,6 +189,11 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     Edit6 = Box(this);
     Edit6->setProperty("ownEnter", true);
     DigitsOnly(Edit6, true);
+    // Named as the postings' refusals name the field to return to.
+    edtRoomNo->setObjectName(QStringLiteral("edtRoomNo"));
+    CCB1->setObjectName(QStringLiteral("CCB1"));
+    Edit4->setObjectName(QStringLiteral("Edit4"));
+    Edit6->setObjectName(QStringLiteral("Edit6"));
     CCB1->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CCB1));
     BB2 = new QPushButton(QStringLiteral("تسجيل خدمة"), this);

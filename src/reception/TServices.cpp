@@ -26,6 +26,10 @@ ServiceRefusal CheckServiceFields(const ServiceEntry& e) {
         return {QStringLiteral("الرجاء تحديد نوع الخدمة"), QStringLiteral("E3")};
     if (e.name.isEmpty()) return {QStringLiteral("الرجاء تحديد البيــان"), QStringLiteral("E1")};
     if (e.price.isEmpty()) return {QStringLiteral("الرجاء تحديد السعر"), QStringLiteral("E2")};
+    if (!IsAmountText(e.price))
+        return {QStringLiteral("«%1» ليس مبلغاً صحيحاً، يكتب المبلغ بثلاثة أرقام عشرية على الأكثر")
+                    .arg(e.price),
+                QStringLiteral("E2"), true};
     return {};
 }
 

@@ -27,7 +27,8 @@ struct ServiceRefusal {
     bool refused() const { return !message.isEmpty(); }
 };
 
-// The four emptiness checks, in order: number, category, name, price.
+// The checks, in order: number, category, name, price given, price an
+// amount (three decimals at most).
 ServiceRefusal CheckServiceFields(const ServiceEntry& e);
 // Checks, then adds the service and its log row; a taken pair is refused.
 ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e);

@@ -114,6 +114,12 @@ void typeInto(QLineEdit* edit, const QString& text) {
     }
 }
 
+// The focus stands on the field or on what holds it (a combo box, a grid).
+bool pointsAt(QWidget* window, QLineEdit* edit) {
+    QWidget* f = window->focusWidget();
+    return f == edit || (f && f != window && f->isAncestorOf(edit));
+}
+
 void choose(QComboBox* box, const QString& text) {
     box->setCurrentIndex(box->findText(text));
     emit box->activated(box->currentIndex());
@@ -170,6 +176,8 @@ const QStringList kStay201 = {
     "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
     "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 1, 4, '2025-03-09', "
     "'09:00:00', 0, 0, 1, 300, 0)"};
+
+const QString kTooLong = "النص المدخل أطول مما يتسع له الحقل، الرجاء اختصاره";
 
 // Text a server error leaves in a box.
 const QRegularExpression kServerText(
@@ -536,8 +544,14 @@ void HostileInputTest::runField(const Desk& desk, const QString& controlName,
                 });
             if (!told)
                 faults << what + "no message naming the character: " + boxes.texts().join(" / ");
-            if (w->focusWidget() != edit && w->focusWidget() != edit->parentWidget())
+            if (!pointsAt(w.get(), edit))
                 faults << what + "the refusal does not point at its field";
+        } else if (!boxes.records.isEmpty() && !before.contains(typed) &&
+                   !boxes.texts().contains(kTooLong) && !pointsAt(w.get(), edit)) {
+            // (The server's refusal of a text longer than its column names no
+            // field of the window: not pointed at yet.)
+            faults << what +
+                          "the refusal does not point at its field: " + boxes.texts().join(" / ");
         }
     }
     covered << QString("%1, %2, %3.%4").arg(desk.window, controlName, desk.table, column);
