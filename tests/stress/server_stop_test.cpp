@@ -69,6 +69,13 @@ class ServerStopTest : public QObject {
         c->ExecSQL("SET GLOBAL innodb_flush_log_at_trx_commit=1");
         mf = std::make_unique<TMF>();
     }
+    // A case that failed with the server away leaves it running for the next.
+    void cleanup() {
+        QProcess ping;
+        ping.start("mariadb-admin",
+                   {"--no-defaults", "-S", TestDb::socketPath(), "-uroot", "ping"});
+        if (!ping.waitForFinished(30000) || ping.exitCode() != 0) script("resume");
+    }
     void cleanupTestCase() {
         mf.reset();
         script("stop");
@@ -129,8 +136,11 @@ class ServerStopTest : public QObject {
         const bool finished = AppErrors::Guard([&] { d.checkOut("101", pf, false); });
         if (killer.joinable()) killer.join();
         QVERIFY(!finished);
-        QCOMPARE(d.boxes.texts(), QStringList{kServerAway});
-        QVERIFY(d.boxes.records.first().icon == MsgIcon::Error);
+        // The check-out's question, then the error box, the program's own.
+        QStringList errors;
+        for (const MessageRecord& r : d.boxes.records)
+            if (r.icon == MsgIcon::Error) errors << r.text;
+        QCOMPARE(errors, QStringList{kServerAway});
 
         script("resume");
         QCOMPARE(snapshot(), before);
