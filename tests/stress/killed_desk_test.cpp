@@ -110,7 +110,9 @@ class KilledDeskTest : public QObject {
 
     // Each case: the rows another workstation holds (":PF" is room 101's
     // folio) and the statement of the save that waits for them, after the
-    // save's earlier statements have written.
+    // save's earlier statements have written. Folio lines (NewDaily) cannot
+    // be the held rows: showing the folio, before the save, copies them into
+    // the desk's scratch table and would wait there, outside the transaction.
     void killedInsideTheSave_data() {
         QTest::addColumn<QStringList>("action");
         QTest::addColumn<QString>("held");
