@@ -22,6 +22,21 @@ stop() {
   if [ -f "$dir/datadir" ]; then rm -rf "$(cat "$dir/datadir")"; rm -f "$dir/datadir"; fi
 }
 
+serve() {
+    mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
+      --skip-networking --lower_case_table_names=1 --pid-file="$dir/pid" \
+      --log-error="$dir/error.log" --innodb_flush_log_at_trx_commit=0 \
+      --innodb_doublewrite=0 --skip-log-bin --innodb_buffer_pool_size=256M \
+      --innodb_file_per_table=0 \
+      --max_connections=500 --character-set-server=latin1 --collation-server=latin1_swedish_ci \
+      >/dev/null 2>&1 &
+    for _ in $(seq 1 300); do
+      mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null
+}
+
 case "$cmd" in
   start)
     stop
@@ -36,28 +51,23 @@ case "$cmd" in
       touch "$dir/seed/.complete"
     fi
     cp -a "$dir/seed/." "$data/"
-    mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
-      --skip-networking --lower_case_table_names=1 --pid-file="$dir/pid" \
-      --log-error="$dir/error.log" --innodb_flush_log_at_trx_commit=0 \
-      --innodb_doublewrite=0 --skip-log-bin --innodb_buffer_pool_size=256M \
-      --innodb_file_per_table=0 \
-      --max_connections=500 --character-set-server=latin1 --collation-server=latin1_swedish_ci \
-      >/dev/null 2>&1 &
-    for _ in $(seq 1 300); do
-      mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null
+    serve
     { echo "CREATE DATABASE pms_template; USE pms_template;"
       [ -f "$here/schema/schema.sql" ] && cat "$here/schema/schema.sql"
     } | mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1
+    echo "test database server ready on $sock"
+    ;;
+  resume)
+    # Starts the server again on the data it had when it stopped or was killed.
+    data=$(cat "$dir/datadir")
+    serve
     echo "test database server ready on $sock"
     ;;
   stop)
     stop
     ;;
   *)
-    echo "usage: $0 start|stop DIR" >&2
+    echo "usage: $0 start|resume|stop DIR" >&2
     exit 2
     ;;
 esac

@@ -39,12 +39,26 @@ bool ShowTypedTextRefusal(const std::exception& e, QWidget* near) {
     return true;
 }
 
+// The server cannot be reached or the connection to it was lost: a save in
+// progress was rolled back by the server; the connection is opened again on
+// the next action.
+bool ShowServerAway(const std::exception& e) {
+    const auto* error = dynamic_cast<const db::Error*>(&e);
+    if (!error) return false;
+    const unsigned code = error->code();
+    if (code != 2002 && code != 2003 && code != 2006 && code != 2013 && code != 2055) return false;
+    Messages::Error(QStringLiteral(
+        "انقطع الاتصال بخادم قاعدة البيانات ولم تتم العملية، يرجى المحاولة مرة أخرى"));
+    return true;
+}
+
 }  // namespace
 
 namespace AppErrors {
 
 void Show(const std::exception& e, QWidget* near) {
     if (ShowTypedTextRefusal(e, near)) return;
+    if (ShowServerAway(e)) return;
     Messages::Box(QString::fromUtf8(e.what()), MsgIcon::Error, MsgButtons::Ok);
 }
 

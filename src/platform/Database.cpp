@@ -71,8 +71,47 @@ Error::Error(unsigned code, const QString& message, const QString& parameter)
 
 // ---------------------------------------------------------------- Connection
 
+namespace {
+
+// What a connection holds on the server that a new connection would not
+// have: a lost connection is re-opened in place of a statement only when
+// it held none of these.
+struct Held {
+    int namedLocks = 0;
+    bool tablesLocked = false;
+    bool lost = false;  // lost, and not yet re-opened
+};
+
+// The Transaction objects open on each connection (the program has one thread).
+QHash<Connection*, Transaction*>& ActiveTransactions() {
+    static thread_local QHash<Connection*, Transaction*> active;
+    return active;
+}
+
+QHash<const Connection*, Held>& HeldBy() {
+    static thread_local QHash<const Connection*, Held> held;
+    return held;
+}
+
+// The client errors of a connection the server no longer knows (server
+// gone away, connection lost during a statement, connection broken).
+bool LostConnection(unsigned code) {
+    return code == 2006 || code == 2013 || code == 2055;
+}
+
+// Notes a "lock tables"/"unlock tables" run through a statement.
+void NoteTableLocks(const Connection* c, const QByteArray& stmt) {
+    const QByteArray head = stmt.trimmed().left(12).toUpper();
+    if (head.startsWith("LOCK TABLE")) HeldBy()[c].tablesLocked = true;
+    if (head.startsWith("UNLOCK TABLE")) HeldBy()[c].tablesLocked = false;
+}
+
+}  // namespace
+
 Connection::Connection() = default;
-Connection::~Connection() = default;
+Connection::~Connection() {
+    HeldBy().remove(this);
+}
 
 // A value of the connector's connection string: in single quotes, with a
 // backslash before each quote and backslash inside.
@@ -102,12 +141,14 @@ void Connection::Open() {
         throw Error(0, fromAnsi(QByteArray(e.what())));
     }
     inTransaction_ = false;
+    HeldBy().remove(this);
 }
 
 void Connection::Close() {
     if (session_) session_->close();
     session_.reset();
     inTransaction_ = false;
+    HeldBy().remove(this);
 }
 
 bool Connection::Connected() const {
@@ -146,11 +187,9 @@ qint64 Connection::LastInsertId() const {
 }
 
 void Connection::StartTransaction() {
-    try {
-        session().begin();
-    } catch (const soci::soci_error& e) {
-        throw Error(0, QString::fromUtf8(e.what()));
-    }
+    Query q(this);
+    q.SQL.setText(QStringLiteral("START TRANSACTION"));
+    q.ExecSQL();
     inTransaction_ = true;
 }
 
@@ -158,6 +197,12 @@ void Connection::Commit() {
     inTransaction_ = false;
     try {
         session().commit();
+    } catch (const soci::mysql_soci_error& e) {
+        if (LostConnection(e.err_num_)) {
+            Close();
+            HeldBy()[this].lost = true;
+        }
+        throw Error(e.err_num_, fromAnsi(QByteArray(e.what())));
     } catch (const soci::soci_error& e) {
         throw Error(0, QString::fromUtf8(e.what()));
     }
@@ -171,14 +216,6 @@ void Connection::Rollback() {
         throw Error(0, QString::fromUtf8(e.what()));
     }
 }
-
-namespace {
-// The Transaction objects open on each connection (the program has one thread).
-QHash<Connection*, Transaction*>& ActiveTransactions() {
-    static thread_local QHash<Connection*, Transaction*> active;
-    return active;
-}
-}  // namespace
 
 Transaction::Transaction(Connection& c) : c_(c) {
     c_.StartTransaction();
@@ -534,14 +571,49 @@ QByteArray Query::boundStatement() const {
     return out;
 }
 
+// A connection lost on an earlier statement and not re-opened then (the
+// server was still away) is opened again before the next statement.
+// The statements left of a transaction whose connection was lost fail too:
+// run on a new connection they would be written without the rest.
+static void reopenIfLost(Connection* conn) {
+    if (conn->Connected() || !HeldBy().value(conn).lost) return;
+    if (ActiveTransactions().contains(conn) || HeldBy().value(conn).namedLocks > 0)
+        throw Error(2013, QStringLiteral("Lost connection to server during transaction"));
+    conn->Open();
+}
+
+// Runs the statement. When the server no longer knows the connection (server
+// restarted, connection ended), the connection is opened again with the same
+// values and the statement runs once more, but only when the connection held
+// nothing a new one would lack: inside a transaction, or with a named lock or
+// table locks held, the lost work must not be replayed in part, so the
+// statement fails and the connection is re-opened on the next statement.
 static void runStatement(Connection* conn, const QByteArray& stmt) {
     MYSQL* h = conn->handle();
+    if (mysql_real_query(h, stmt.constData(), stmt.size()) == 0) {
+        NoteTableLocks(conn, stmt);
+        return;
+    }
+    const unsigned code = mysql_errno(h);
+    const Error lost(code, fromAnsi(QByteArray(mysql_error(h))));
+    if (!LostConnection(code)) throw lost;
+    const Held held = HeldBy().value(conn);
+    const bool replay = !conn->InTransaction() && held.namedLocks == 0 && !held.tablesLocked;
+    conn->Close();
+    Held& after = HeldBy()[conn];
+    after.lost = true;
+    after.namedLocks = held.namedLocks;  // until their holders let go
+    if (!replay) throw lost;
+    conn->Open();
+    h = conn->handle();
     if (mysql_real_query(h, stmt.constData(), stmt.size()) != 0)
         throw Error(mysql_errno(h), fromAnsi(QByteArray(mysql_error(h))));
+    NoteTableLocks(conn, stmt);
 }
 
 void Query::Open() {
     if (active_) return;
+    reopenIfLost(conn_);
     syncParams();
     const QByteArray stmt = boundStatement();
     runStatement(conn_, stmt);
@@ -598,6 +670,7 @@ void Query::Close() {
 
 qint64 Query::ExecSQL() {
     Close();
+    reopenIfLost(conn_);
     syncParams();
     runStatement(conn_, boundStatement());
     MYSQL* h = conn_->handle();
@@ -687,14 +760,18 @@ NamedLock::NamedLock(Connection& c, const QString& name, int timeoutSeconds) : c
                             {{QStringLiteral("N"), name_}, {QStringLiteral("T"), timeoutSeconds}});
     if (got.IsNull() || got.AsInteger() != 1)
         throw Error(0, QStringLiteral("العملية مشغولة في جهاز آخر، يرجى المحاولة مرة أخرى"));
+    ++HeldBy()[&c_].namedLocks;
 }
 
 NamedLock::~NamedLock() {
-    try {
-        if (c_.Connected())
+    // A connection lost meanwhile released the lock with it (and was closed).
+    if (c_.Connected()) {
+        try {
             Exec(c_, QStringLiteral("DO RELEASE_LOCK(:N)"), {{QStringLiteral("N"), name_}});
-    } catch (...) {
+        } catch (...) {
+        }
     }
+    if (HeldBy().value(&c_).namedLocks > 0) --HeldBy()[&c_].namedLocks;
 }
 
 // ------------------------------------------------------------------ helpers

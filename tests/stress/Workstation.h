@@ -98,7 +98,12 @@ struct Desk {
         return Check_In_Guest(e, &c()).saved;
     }
 
-    Folio folio(const QString& room, int pf) { return Load_Folio(c(), scratch(), pf, room); }
+    // Shown as the cashier's window shows it: the room typed in kept with it.
+    Folio folio(const QString& room, int pf) {
+        Folio f = Load_Folio(c(), scratch(), pf, room);
+        f.RmNo = room;
+        return f;
+    }
 
     bool receipt(const QString& room, int pf, int invoice, Money amount) {
         ReceiptEntry e;

@@ -1,9 +1,10 @@
 // A workstation killed in the middle of a save (power cut, task manager):
-// the program runs the save in a process of its own, another connection holds
-// a table the save is about to write so the save waits there, inside its
-// transaction, and the process is killed (SIGKILL). The server rolls the
-// transaction back: every table is as before, the front office's rules hold,
-// and the same save run again completes.
+// the program runs the save in a process of its own; another connection
+// holds a row lock the save needs at one of its later statements, so the save
+// waits there inside its open transaction, having written rows already; the
+// process is then killed (SIGKILL). The server rolls the transaction back:
+// every table is as before, the front office's rules hold, and the same save
+// run again completes.
 //
 // Started with "--action <database> <action> <args...>" the test binary is
 // the killed workstation (desk 2) and prints "done" or "refused".
@@ -54,7 +55,7 @@ class KilledDeskTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
-    std::unique_ptr<db::Connection> holder;  // holds the table the save waits on
+    std::unique_ptr<db::Connection> holder;  // holds the rows the save waits on
 
     QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
     QByteArray snapshot() {
@@ -65,16 +66,22 @@ class KilledDeskTest : public QObject {
     }
     QProcess* start(const QStringList& action) {
         auto* p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(),
                  QStringList{"--action", desk.dbName} + action);
+        children << p;
         return p;
     }
-    // The desk's statement that waits for a table lock, once it waits: "ID|SQL".
-    QString waitingStatement() {
+    QList<QProcess*> children;
+    // The desk's transaction once it waits for a row lock:
+    // "connection|rows written|statement".
+    QString waitingTransaction(const QString& holderId) {
         for (int i = 0; i < 300; ++i) {
-            const QStringList w =
-                rows("SELECT ID, INFO FROM information_schema.PROCESSLIST WHERE DB='" +
-                     desk.dbName + "' AND STATE LIKE 'Waiting for table%'");
+            const QStringList w = rows(
+                "SELECT trx_mysql_thread_id, trx_rows_modified, trx_query FROM "
+                "information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT' AND "
+                "trx_mysql_thread_id<>" +
+                holderId);
             if (!w.isEmpty()) return w.first();
             QTest::qWait(100);
         }
@@ -91,61 +98,85 @@ class KilledDeskTest : public QObject {
 
   private slots:
     void initTestCase() { mf = std::make_unique<TMF>(); }
+    // A case that failed leaves no desk waiting and no rows held.
+    void cleanup() {
+        for (QProcess* p : children) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+        children.clear();
+        holder.reset();
+    }
 
+    // Each case: the rows another workstation holds (":PF" is room 101's
+    // folio) and the statement of the save that waits for them, after the
+    // save's earlier statements have written. Folio lines (NewDaily) cannot
+    // be the held rows: showing the folio, before the save, copies them into
+    // the desk's scratch table and would wait there, outside the transaction.
     void killedInsideTheSave_data() {
         QTest::addColumn<QStringList>("action");
-        QTest::addColumn<QString>("table");     // held by the other connection
-        QTest::addColumn<QString>("waitsIn");   // the statement the desk waits in
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("waitsIn");
         QTest::addColumn<QString>("finished");  // a select, empty once the save completed
         const QString out101 = "SELECT ID FROM TenantD WHERE RoomNo='101'";
-        QTest::newRow("check-out before the guests move")
-            << QStringList{"check-out", "101"} << "Trans"
-            << "Insert into Trans" << out101;
-        QTest::newRow("check-out after the guests moved")
-            << QStringList{"check-out", "101"} << "Status"
+        QTest::newRow("check-out, guests moved, closing the folio")
+            << QStringList{"check-out", "101"} << "SELECT * FROM Portfolio WHERE PF=:PF FOR UPDATE"
+            << "FROM Portfolio" << out101;
+        QTest::newRow("check-out, all moved, room status last")
+            << QStringList{"check-out", "101"} << "SELECT * FROM Status WHERE Room=101 FOR UPDATE"
             << "Update Status" << out101;
         const QString oldInvoice = "SELECT ID FROM TenantD WHERE RoomNo='101' AND Invoce_No=";
-        QTest::newRow("invoice check-out after the new folio")
-            << QStringList{"invoice-check-out", "101"} << "InvNo"
-            << "InvNo" << oldInvoice;
-        QTest::newRow("invoice check-out before the guests are copied")
-            << QStringList{"invoice-check-out", "101"} << "Trans"
+        QTest::newRow("invoice check-out, new folio, taking the invoice number")
+            << QStringList{"invoice-check-out", "101"} << "SELECT * FROM InvNo FOR UPDATE"
+            << "FROM InvNo FOR UPDATE" << oldInvoice;
+        QTest::newRow("invoice check-out, new number, copying the guests")
+            << QStringList{"invoice-check-out", "101"}
+            << "SELECT * FROM TenantD WHERE PF=:PF FOR UPDATE"
             << "Insert into Trans" << oldInvoice;
         const QString back =
             "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT ID FROM TenantD "
             "WHERE RoomNo='101')";
-        QTest::newRow("undo after the guests are back") << QStringList{"undo"} << "TransNewDaily"
-                                                        << "TransNewDaily" << back;
-        QTest::newRow("undo before the room status") << QStringList{"undo"} << "Status"
-                                                     << "Update Status" << back;
-        QTest::newRow("transfer after both lines")
-            << QStringList{"transfer", "101", "102"} << "Traceop"
+        QTest::newRow("undo, guests back, clearing history")
+            << QStringList{"undo"} << "SELECT * FROM TransNewDaily WHERE PF=:PF FOR UPDATE"
+            << "Delete From TransNewDaily" << back;
+        QTest::newRow("undo, all back, room status last")
+            << QStringList{"undo"} << "SELECT * FROM Status WHERE Room=101 FOR UPDATE"
+            << "Update Status" << back;
+        QTest::newRow("transfer, both lines posted, operations log")
+            << QStringList{"transfer", "101", "102"} << "SELECT * FROM Traceop FOR UPDATE"
             << "Traceop"
             << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT Sn FROM NewDaily WHERE ServCode=55)";
-        QTest::newRow("statement post before the night-audit flag")
-            << QStringList{"post-statement"} << "NAFlag"
+        QTest::newRow("statement post, row written, night-audit flag")
+            << QStringList{"post-statement"} << "SELECT * FROM NAFlag FOR UPDATE"
             << "NAFlag"
             << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT * FROM DailyStatementNew WHERE "
                "XDate='2025-03-10')";
     }
     void killedInsideTheSave() {
         QFETCH(QStringList, action);
-        QFETCH(QString, table);
+        QFETCH(QString, held);
         QFETCH(QString, waitsIn);
         QFETCH(QString, finished);
 
-        // Rooms 101 (cash, owing 80.250 beyond its rent) and 102 let today.
+        // Rooms 101 (cash, owing 80.250 beyond its rent) and 102 let today;
+        // for a check-out 101's folio is settled first, so the killed desk
+        // writes nothing before the check-out itself.
         desk.open();
         Workstation::MakeScratchTables(*desk.check, 2);
+        QString pf;
         {
             Workstation::Desk d(desk.dbName, 1);
             QVERIFY(d.checkIn("101", false, 1));
             QVERIFY(d.checkIn("102", false, 2));
             const QStringList s101 =
                 d.rows("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo='101'").first().split('|');
-            QVERIFY(d.post("101", s101[0].toInt(), Money::parse("80.250")));
+            pf = s101[0];
+            QVERIFY(d.post("101", pf.toInt(), Money::parse("80.250")));
+            const Folio f = d.folio("101", pf.toInt());
+            if (action.first().endsWith("check-out"))
+                QVERIFY(d.receipt("101", pf.toInt(), s101[1].toInt(), f.DebitSide - f.CreditSide));
             if (action.first() == "undo") {
-                QVERIFY(d.checkOut("101", s101[0].toInt(), false));
+                QVERIFY(d.checkOut("101", pf.toInt(), false));
                 action << s101[1];
             }
             if (action.first() == "invoice-check-out") finished += s101[1];
@@ -153,15 +184,19 @@ class KilledDeskTest : public QObject {
         const QByteArray before = snapshot();
 
         holder = TestDb::connect(desk.dbName);
-        holder->ExecSQL("LOCK TABLES " + table + " WRITE");
+        const QString holderId = TestDb::rows(*holder, "SELECT CONNECTION_ID()").value(0);
+        holder->StartTransaction();
+        TestDb::rows(*holder, QString(held).replace(":PF", pf));
         QProcess* killed = start(action);
-        const QString waiting = waitingStatement();
-        QVERIFY2(waiting.section('|', 1).contains(waitsIn, Qt::CaseInsensitive),
-                 qPrintable(waiting));
+        const QStringList waiting = waitingTransaction(holderId).split('|');
+        QVERIFY2(waiting.size() >= 3, "the desk never waited for the held rows");
+        QVERIFY2(waiting.mid(2).join('|').contains(waitsIn, Qt::CaseInsensitive),
+                 qPrintable(waiting.join('|')));
+        QVERIFY2(waiting[1].toInt() > 0, qPrintable("written nothing yet: " + waiting.join('|')));
         killed->kill();
         QVERIFY(killed->waitForFinished(10000));
-        holder->ExecSQL("UNLOCK TABLES");
-        waitGone(waiting.section('|', 0, 0));
+        holder->Rollback();
+        waitGone(waiting[0]);
 
         QCOMPARE(snapshot(), before);
         QCOMPARE(DeskRules::Broken(*desk.check), QStringList());
@@ -182,4 +217,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "killed_desk_check.moc"
+#include "killed_desk_test.moc"
