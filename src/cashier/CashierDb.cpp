@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "platform/Database.h"
+
 namespace {
 
 bool Plain(const QString& name) {
@@ -28,4 +30,11 @@ int ToIntOrZero(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : 0;
+}
+
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf) {
+    return db::Exists(c,
+                      QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 AND PF= :X2 "
+                                     "FOR UPDATE"),
+                      {{QStringLiteral("X1"), room}, {QStringLiteral("X2"), pf}});
 }

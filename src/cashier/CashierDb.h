@@ -11,3 +11,12 @@ QString SplitName(const QString& scratchName);
 
 QString SixDigits(int n);
 int ToIntOrZero(const QString& text);
+
+namespace db {
+class Connection;
+}
+
+// Locks the guest rows of stay `pf` in `room` until the caller's transaction
+// ends; false when none is in house any more (checked out or moved by
+// another workstation since the window read it).
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf);

@@ -18,6 +18,8 @@ QString SeriesName(Series s) {
             return QStringLiteral("folio");
         case Series::Document:
             return QStringLiteral("document");
+        case Series::Shift:
+            return QStringLiteral("shift");
     }
     return QString();
 }

@@ -18,7 +18,8 @@ class Connection;
 
 namespace Numbering {
 
-enum class Series { Invoice, Voucher, Folio, Document };
+// `Shift`: no number, only the lock that lets one workstation close a shift.
+enum class Series { Invoice, Voucher, Folio, Document, Shift };
 
 // Holds the series' lock until the caller's transaction ends, for a caller
 // that must read and decide before it takes a number (the check-in).

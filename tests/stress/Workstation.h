@@ -98,7 +98,12 @@ struct Desk {
         return Check_In_Guest(e, &c()).saved;
     }
 
-    Folio folio(const QString& room, int pf) { return Load_Folio(c(), scratch(), pf, room); }
+    // As the folio window has it after showing the room.
+    Folio folio(const QString& room, int pf) {
+        Folio f = Load_Folio(c(), scratch(), pf, room);
+        f.RmNo = room;
+        return f;
+    }
 
     bool receipt(const QString& room, int pf, int invoice, Money amount) {
         ReceiptEntry e;
@@ -164,8 +169,7 @@ struct Desk {
 
     bool changeRoom(const QString& from, int pf, const QString& to) {
         if (CheckRoomChange(c(), from, to).refused()) return false;
-        ChangeStayRoom(c(), from, to, pf, "طلب النزيل", false);
-        return true;
+        return ChangeStayRoom(c(), from, to, pf, "طلب النزيل", false);
     }
 
     bool moveGuest(int guestId, const QString& from, const QString& to) {
@@ -202,9 +206,9 @@ struct Desk {
     }
 
     bool closeShift() {
-        Close_Shift(c(), "admin", "اقفال");
+        const bool closed = Close_Shift(c(), "admin", "اقفال");
         MF->session.shiftNo = MF->Get_ShiftNo().toInt() + 1;
-        return true;
+        return closed;
     }
 };
 
