@@ -1,6 +1,7 @@
 #include "cashier/CashierDb.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/Database.h"
 
@@ -32,9 +33,19 @@ int ToIntOrZero(const QString& text) {
     return ok ? n : 0;
 }
 
+QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room) {
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+                {{QStringLiteral("X1"), room}});
+    q.Open();
+    QList<RoomGuestRow> rows;
+    for (; !q.Eof(); q.Next())
+        rows << RoomGuestRow{int(q.FieldByName(QStringLiteral("PF")).AsInteger()),
+                             int(q.FieldByName(QStringLiteral("Invoce_No")).AsInteger())};
+    return rows;
+}
+
 bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf) {
-    return db::Exists(c,
-                      QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 AND PF= :X2 "
-                                     "FOR UPDATE"),
-                      {{QStringLiteral("X1"), room}, {QStringLiteral("X2"), pf}});
+    const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
+    return std::any_of(rows.begin(), rows.end(), [&](const RoomGuestRow& r) { return r.pf == pf; });
 }

@@ -189,8 +189,9 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
         if (Room_In_Portfolio(conn, room)) Delete_Room_Portfolio(conn, room);
         Numbering::Take_Folio_No(conn, room);
     }
-    const int pf =
-        occupied && !Room_In_Portfolio(conn, room) ? Room_PF(conn, room) : Portfolio_PF(conn, room);
+    // A guest joining a room joins its stay's folio (the guests' own, never
+    // a folio row the room may have kept besides).
+    const int pf = occupied ? Room_PF(conn, room) : Portfolio_PF(conn, room);
     // A folio number that an archived stay carries is never used again; the
     // number drawn is spent, so the next save draws a higher one.
     if (!occupied && PF_Taken_In_Trans(conn, pf))

@@ -144,8 +144,8 @@ struct Desk {
     bool post(const QString& room, int pf, Money amount) {
         const Folio f = folio(room, pf);
         PostingEntry e;
-        e.code = "7";
-        e.name = "خدمات";
+        e.code = "2";  // a service of the hotel's account list, as the window offers
+        e.name = "المطعم";
         e.docNo = "1";
         e.amount = amount.toString();
         e.roomBox = room;
@@ -201,8 +201,7 @@ struct Desk {
     bool undo(int invoice) {
         UndoStay s;
         if (!Undo_Checks(c(), invoice, DemoDesk::kBusinessDay, s).isEmpty()) return false;
-        Restore_Stay(c(), s, DemoDesk::kBusinessDay);
-        return true;
+        return Restore_Stay(c(), s, DemoDesk::kBusinessDay).isEmpty();
     }
 
     bool closeShift() {
