@@ -176,6 +176,13 @@ class DeskStressTest : public QObject {
                 t.failed += f[3].toInt();
             }
         }
+        // The server ends a finished desk's session a moment after the
+        // process: the rules are read once only this process's remain.
+        const QString others =
+            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB=DATABASE() AND ID<>"
+            "CONNECTION_ID()";
+        for (int i = 0; i < 100 && TestDb::rows(*desk.check, others).value(0).toInt() > 1; ++i)
+            QTest::qWait(100);
         int ran = 0;
         for (const auto& [kind, t] : tally) {
             qInfo("%-18s wrote %4d  refused %4d  failed %3d", qPrintable(kind), t.wrote, t.refused,
