@@ -111,6 +111,37 @@ class StayLeftMeanwhileTest : public QObject {
         QCOMPARE(written(), before);
     }
 
+    // A room change whose room another workstation let after the checks.
+    void roomChangeToARoomLetMeanwhile() {
+        QVERIFY(desk->checkIn("105", false, 1));
+        const int pf = rows("SELECT PF FROM TenantD WHERE RoomNo='105'").value(0).toInt();
+        QCOMPARE(CheckRoomChange(desk->c(), "105", "106").message, QString());
+        QVERIFY(desk->checkIn("106", false, 2));
+        const QString before =
+            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM TenantD").value(0) + written();
+        QVERIFY(!ChangeStayRoom(desk->c(), "105", "106", pf, "طلب النزيل", false));
+        QCOMPARE(
+            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM TenantD").value(0) + written(),
+            before);
+        QCOMPARE(rows("SELECT COUNT(*) FROM Changes").value(0), QString("0"));
+    }
+
+    // An undo of a check-out whose room another workstation let after the
+    // checks: refused with the window's message, nothing restored.
+    void undoIntoARoomLetMeanwhile() {
+        QVERIFY(desk->checkIn("105", false, 1));
+        const QStringList s = rows("SELECT PF FROM TenantD WHERE RoomNo='105'");
+        QVERIFY(desk->checkOut("105", s.value(0).toInt(), false));
+        const int invoice = rows("SELECT MAX(Invoice_No) FROM Trans").value(0).toInt();
+        UndoStay stay;
+        QCOMPARE(Undo_Checks(desk->c(), invoice, DemoDesk::kBusinessDay, stay), QString());
+        QVERIFY(desk->checkIn("105", false, 2));
+        const QString before = written() + rows("SELECT COUNT(*) FROM TenantD").value(0);
+        QCOMPARE(Restore_Stay(desk->c(), stay, DemoDesk::kBusinessDay),
+                 QString("لا يمكن استعادة هذه الفاتورة لوجود فاتورة مقيمة بنفس رقم النزيل"));
+        QCOMPARE(written() + rows("SELECT COUNT(*) FROM TenantD").value(0), before);
+    }
+
     // Two workstations of one operator close the same shift: one Shifts row.
     void shiftClosedOnce() {
         const int before = rows("SELECT COUNT(*) FROM Shifts").value(0).toInt();
