@@ -1,6 +1,9 @@
 #include "cashier/CashierDb.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+
+#include "platform/Database.h"
 
 namespace {
 
@@ -28,4 +31,21 @@ int ToIntOrZero(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     return ok ? n : 0;
+}
+
+QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room) {
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+                {{QStringLiteral("X1"), room}});
+    q.Open();
+    QList<RoomGuestRow> rows;
+    for (; !q.Eof(); q.Next())
+        rows << RoomGuestRow{int(q.FieldByName(QStringLiteral("PF")).AsInteger()),
+                             int(q.FieldByName(QStringLiteral("Invoce_No")).AsInteger())};
+    return rows;
+}
+
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf) {
+    const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
+    return std::any_of(rows.begin(), rows.end(), [&](const RoomGuestRow& r) { return r.pf == pf; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the cashier's folio code: checked scratch-table names and
 // number texts.
+#include <QList>
 #include <QString>
 
 // A workstation table name from the connection file, back-quoted; empty when
@@ -11,3 +12,21 @@ QString SplitName(const QString& scratchName);
 
 QString SixDigits(int n);
 int ToIntOrZero(const QString& text);
+
+namespace db {
+class Connection;
+}
+
+// Locks the guest rows of `room` until the caller's transaction ends and
+// gives each one's folio and invoice number. Every save locks guest rows this
+// way, by room (and rooms in ascending order), so two saves never lock them
+// in opposite orders.
+struct RoomGuestRow {
+    int pf = 0;
+    int invoiceNo = 0;
+};
+QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room);
+// Locks the room's guest rows; false when no guest of stay `pf` is in house
+// there any more (checked out or moved by another workstation since the
+// window read it).
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf);

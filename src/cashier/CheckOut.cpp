@@ -13,6 +13,7 @@
 namespace {
 
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
+const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
 const QString kNightAudit =
     QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBadInvoice = QStringLiteral("رقم الفاتورة غير صحيح يرجى عرض حساب النزيل من جديد");
@@ -192,6 +193,13 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
     if (!company && !CashBalanced(b)) return r;
 
     db::Transaction tx(c);
+    // The folio numbering first (the check-in's order), then the stay's own
+    // rows: a stay another workstation checked out meanwhile is refused.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
+        Messages::Error(kVacant);
+        return r;
+    }
     r.notices = RemoveSpecialPrices(c, f, b);
     if (company) {
         InsertMovement(c, f, b, f.RmNo, desk);
@@ -253,7 +261,15 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
 
     db::Transaction tx(c);
     // The folio first, then the invoice number: the check-in takes them in
-    // this order, so the two never wait for each other.
+    // this order, so the two never wait for each other; both before any row
+    // is read or written. A stay another workstation checked out meanwhile
+    // is refused.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    Numbering::Lock(c, Numbering::Series::Invoice);
+    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
+        Messages::Error(kVacant);
+        return r;
+    }
     Delete_PF_Portfolio(c, f.GenPF);
     const int newPF = Add_Portfolio(c, f.RmNo);
     const int newInv = Numbering::Take_Invoice_No(c);

@@ -2,6 +2,7 @@
 
 #include "cashier/CashierDb.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Database.h"
 
@@ -62,8 +63,12 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
     return QString();
 }
 
-void Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDate) {
+QString Restore_Stay(db::Connection& c, const UndoStay& shown, const QDate& businessDate) {
     db::Transaction tx(c);
+    Numbering::Lock(c, Numbering::Series::Folio);
+    UndoStay s;
+    const QString refusal = Undo_Checks(c, shown.invoiceNo, businessDate, s);
+    if (!refusal.isEmpty()) return refusal;
     // The company-account movement the check-out wrote for this invoice.
     db::Exec(c, QStringLiteral("Delete From Movement Where DocNo= :X1 and PF= :X2"),
              {{QStringLiteral("X1"), SixDigits(s.invoiceNo)}, {QStringLiteral("X2"), s.pf}});
@@ -107,4 +112,5 @@ void Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDat
     Register_Operation(c, QStringLiteral("استرجاع فاتورة نزيل"),
                        s.guest + QStringLiteral(" رقم ") + QString::number(s.invoiceNo), s.room, 0);
     tx.commit();
+    return QString();
 }

@@ -19,5 +19,8 @@ struct UndoStay {
 QString Undo_Lookup(db::Connection& c, int invoiceNo, UndoStay& s);
 // Every check of the undo, in order; the refusal's message or empty.
 QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate, UndoStay& s);
-// The restore and its log row, in one transaction.
-void Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDate);
+// The restore and its log row, in one transaction. The checks are run again
+// inside it, under the folio lock every save letting a room takes: another
+// workstation may have let the room or restored the stay meanwhile. Returns
+// the refusal's message (nothing written) or empty.
+QString Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDate);

@@ -132,6 +132,11 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
         InsertDisplayLine(c, scratch, kDiscountLineSn, 56, QStringLiteral("تخفيض"),
                           QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate());
 
+    // The lines are only shown: outside a save they are copied without being
+    // held (a copy holding them would deadlock with a workstation checking
+    // the stay out at that moment).
+    if (!db::Transaction::active(c))
+        c.ExecSQL(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
     db::Exec(c,
              QStringLiteral("Insert into ") + scratch +
                  QStringLiteral(" (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, Credit, "

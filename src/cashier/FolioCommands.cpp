@@ -15,6 +15,7 @@ namespace {
 const QString kNightAudit =
     QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
+const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
 const QString kNoDiscountRight = QStringLiteral("لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل");
 
 CommandResult Refused(const QString& focus = QString()) {
@@ -151,6 +152,13 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
     }
 
     db::Transaction tx(c);
+    // The numbering lock before the stay's rows; a stay another workstation
+    // checked out since the folio was shown takes no line.
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
+        Messages::Error(kVacant);
+        return r;
+    }
     // In automatic numbering the number shown was only proposed: the number
     // is taken here, the next one when another workstation took it first.
     int docNo = ToIntOrZero(e.docNo);
@@ -365,6 +373,8 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
     int newPF = 0;
     {
         db::Transaction tx(c);
+        Numbering::Lock(c, Numbering::Series::Folio);
+        Numbering::Lock(c, Numbering::Series::Invoice);
         if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account)) Add_Portfolio(c, account);
         newPF = Portfolio_PF(c, account);
         if (PF_Taken_In_Trans(c, newPF)) {

@@ -1,8 +1,11 @@
 #include "cashier/FolioTransfer.h"
 
+#include <algorithm>
+
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -42,6 +45,24 @@ TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
     if (r.mony.isZero()) return res;
 
     db::Transaction tx(c);
+    // The numbering lock first, as the other money saves; then both stays,
+    // read again: one another workstation checked out meanwhile takes no line.
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    auto holds = [&](const QString& room, const QString& invoice) {
+        const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
+        return std::any_of(rows.begin(), rows.end(), [&](const RoomGuestRow& g) {
+            return g.invoiceNo == ToIntOrZero(invoice);
+        });
+    };
+    const bool fromFirst = r.fromRoom < r.toRoom;
+    const bool firstHeld =
+        fromFirst ? holds(r.fromRoom, r.fromInvoice) : holds(r.toRoom, r.toInvoice);
+    const bool held =
+        firstHeld && (fromFirst ? holds(r.toRoom, r.toInvoice) : holds(r.fromRoom, r.fromInvoice));
+    if (!held) {
+        Messages::Warning(QStringLiteral("هذه الغرفة غير مشغولة"));
+        return res;
+    }
     if (r.mony < Money()) {
         PostSide(c, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
         PostSide(c, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);

@@ -1,5 +1,6 @@
 #include "cashier/ReceiptSave.h"
 
+#include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -116,6 +117,9 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     const Money amount = AmountOf(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
     db::Transaction tx(c);
+    // The numbering lock before the stay's rows, as every save takes them.
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    if (!Lock_Stay_In_House(c, e.rmNo, e.pf)) return Refusal(MoneyMsg::Vacant, "edtRoomNo");
     const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
     if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
     db::Exec(c,
@@ -176,6 +180,8 @@ MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
     const Money amount = AmountOf(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
     db::Transaction tx(c);
+    Numbering::Lock(c, Numbering::Series::Voucher);
+    if (!Lock_Stay_In_House(c, e.rmNo, pf)) return Refusal(MoneyMsg::Vacant, "E1");
     const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
     if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
     db::Exec(c,

@@ -83,7 +83,10 @@ void TRecovery_Data::B1Click() {
     E3->setText(s.party);
     if (!Messages::AskWarning(QStringLiteral("هل ترغب في استرجاع فاتورة النزيل ") + s.guest))
         return;
-    Restore_Stay(c, s, business);
+    if (const QString late = Restore_Stay(c, s, business); !late.isEmpty()) {
+        refuse(late);
+        return;
+    }
     Messages::Box(QStringLiteral("تم استرجاع فاتورة النزيل بنجاح"), MsgIcon::Confirmation);
     E1->clear();
     E2->clear();

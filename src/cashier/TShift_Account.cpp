@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/Program.h"
 #include "core/Secrets.h"
 #include "core/TMF.h"
@@ -22,6 +23,8 @@ namespace {
 db::Connection& Db() {
     return MF->MyConnection1;
 }
+
+const QString kClosedElsewhere = QStringLiteral("تم اقفال حساب هذه الوردية من محطة أخرى");
 
 }  // namespace
 
@@ -48,12 +51,19 @@ Money Shift_Total(db::Connection& c, int shiftNo) {
     return credit - debit;
 }
 
-void Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes) {
+bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes) {
     db::Transaction tx(c);
+    // One workstation at a time; a shift another one closed meanwhile (its
+    // row is there) is not closed a second time.
+    Numbering::Lock(c, Numbering::Series::Shift);
+    if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM Shifts")).AsInteger() >=
+        MF->session.shiftNo)
+        return false;
     Close_Shift_Record(c, operatorName, notes);
     Register_Operation(c, QStringLiteral("خدمات"), QStringLiteral("اقفال حساب وردية"),
                        QStringLiteral("0"), 0);
     tx.commit();
+    return true;
 }
 
 TShift_Account::TShift_Account(QWidget* owner) : QDialog(owner) {
@@ -126,7 +136,8 @@ void TShift_Account::B2Click() {
         Edit1->setFocus();
         return;
     }
-    Close_Shift(Db(), MF->session.operatorName, Edit3->text());
+    if (!Close_Shift(Db(), MF->session.operatorName, Edit3->text()))
+        Messages::Error(kClosedElsewhere);
     B2->setEnabled(false);
     B3->setEnabled(false);
     MF->CLOSE_ACCOUNT = QStringLiteral("OK");

@@ -18,7 +18,9 @@ class Connection;
 // The cash total of a shift as the window shows it.
 Money Shift_Total(db::Connection& c, int shiftNo);
 // The Shifts row of the open shift and its log row, in one transaction.
-void Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes);
+// False (nothing written) when the shift was closed already, by another
+// workstation of the same operator.
+bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes);
 
 class TShift_Account : public QDialog {
     Q_OBJECT

@@ -8,16 +8,20 @@ namespace Numbering {
 
 namespace {
 
+// The numbered series share one lock: a save holds it from the start of its
+// transaction, before any guest row or folio line, so saves of several
+// workstations run one after the other and never hold rows in an order that
+// deadlocks (a check-out against a receipt on the same stay, a room change
+// against a posting).
 QString SeriesName(Series s) {
     switch (s) {
         case Series::Invoice:
-            return QStringLiteral("invoice");
         case Series::Voucher:
-            return QStringLiteral("voucher");
         case Series::Folio:
-            return QStringLiteral("folio");
         case Series::Document:
-            return QStringLiteral("document");
+            return QStringLiteral("desk");
+        case Series::Shift:
+            return QStringLiteral("shift");
     }
     return QString();
 }

@@ -18,13 +18,15 @@ class Connection;
 
 namespace Numbering {
 
-enum class Series { Invoice, Voucher, Folio, Document };
+// `Shift`: no number, only the lock that lets one workstation close a shift.
+enum class Series { Invoice, Voucher, Folio, Document, Shift };
 
 // Holds the series' lock until the caller's transaction ends, for a caller
 // that must read and decide before it takes a number (the check-in).
 void Lock(db::Connection& c, Series series);
 // The server lock of a series: one per database, so hotels (or copies) that
-// share a server never wait for each other.
+// share a server never wait for each other. The numbered series share one
+// lock, the front office's: saves take it first thing in their transaction.
 QString LockName(db::Connection& c, Series series);
 
 // The invoice number to use now; the next taker gets the one after it.

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "core/Functions.h"
-#include "core/Numbering.h"
 #include "core/HotelProfile.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -168,9 +168,20 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     const int opId = MF->session.operatorId;
     const QString& room = e.room;
 
-    // Folio clean-up: the Portfolio rows of rooms without guests.
-    conn.ExecSQL(
-        QStringLiteral("Delete from portfolio where RoomNo not in (Select roomno from tenantd)"));
+    // Folio clean-up: the Portfolio rows of rooms without guests. The rows
+    // are found with a plain read and deleted one by one: a delete with the
+    // guest table in its condition would lock every guest row until the
+    // save ends, and the first workstation then writing a guest row (a
+    // receipt, a check-out) would deadlock with this save.
+    QList<int> stale;
+    {
+        db::Query q(&conn);
+        db::Prepare(q, QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo NOT IN (SELECT "
+                                      "RoomNo FROM TenantD)"));
+        q.Open();
+        for (; !q.Eof(); q.Next()) stale << int(q.FieldByName(QStringLiteral("PF")).AsInteger());
+    }
+    for (const int stalePf : stale) Delete_PF_Portfolio(conn, stalePf);
 
     const int personsBefore = Room_Occupancy(conn, room);
     const bool occupied = Room_Occupied(conn, room);
@@ -178,8 +189,9 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
         if (Room_In_Portfolio(conn, room)) Delete_Room_Portfolio(conn, room);
         Numbering::Take_Folio_No(conn, room);
     }
-    const int pf =
-        occupied && !Room_In_Portfolio(conn, room) ? Room_PF(conn, room) : Portfolio_PF(conn, room);
+    // A guest joining a room joins its stay's folio (the guests' own, never
+    // a folio row the room may have kept besides).
+    const int pf = occupied ? Room_PF(conn, room) : Portfolio_PF(conn, room);
     // A folio number that an archived stay carries is never used again; the
     // number drawn is spent, so the next save draws a higher one.
     if (!occupied && PF_Taken_In_Trans(conn, pf))

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -25,8 +26,8 @@ const QString kTransitColumns = QStringLiteral(
 
 // ---------------------------------------------------------------- room change
 
-StayRefusal NightAuditRefusal() {
-    if (MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9)
+StayRefusal NightAuditRefusal(db::Connection& c) {
+    if (Night_Audit_Flag(c) == 1 && MF->OperatorLevel != 9)
         return Refusal(
             QStringLiteral(
                 "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"),
@@ -47,9 +48,24 @@ StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QStrin
     return {};
 }
 
-void ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
+bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
                     const QString& reason, bool deleteSpecialPrice) {
     db::Transaction t(c);
+    // The folio rows move: the folio numbering lock first, as every save
+    // writing them takes it before any row. The checks are read again under
+    // it: the stay still in the room left, the room taken still without
+    // guests (another workstation may have let it or moved the stay).
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (!db::Exists(c,
+                    QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 AND PF= :X2 FOR "
+                                   "UPDATE"),
+                    {{QStringLiteral("X1"), from}, {QStringLiteral("X2"), pf}}) ||
+        db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+                   {{QStringLiteral("X1"), to}}))
+        return false;
+    // A folio row the room taken kept from an earlier stay goes.
+    db::Exec(c, QStringLiteral("DELETE FROM PortFolio WHERE RoomNo= :X1"),
+             {{QStringLiteral("X1"), to}});
     if (Has_Cash_Special_Price(c, from)) {
         if (deleteSpecialPrice) Delete_Cash_Special_Price(c, from);
         Register_Operation(c, QStringLiteral("سعر خاص"),
@@ -82,6 +98,7 @@ void ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, i
               {QStringLiteral("X5"), to},
               {QStringLiteral("X6"), reason}});
     t.commit();
+    return true;
 }
 
 // ---------------------------------------------------------------- guest move
@@ -143,13 +160,29 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
         return GuestMoveResult::NoGuest;
 
     db::Transaction t(c);
+    Numbering::Lock(c, Numbering::Series::Folio);
+    // Read again under the lock: the guest still in the room left with
+    // another guest, the room joined still let (its stay's folio and
+    // invoice are the ones the guest takes).
+    const int fromGuests = int(
+        db::Value(c, QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+                  {{QStringLiteral("X1"), from}})
+            .AsInteger());
+    if (fromGuests < 2 ||
+        !db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE ID= :X1 AND RoomNo= :X2"),
+                    {{QStringLiteral("X1"), guestId}, {QStringLiteral("X2"), from}}))
+        return GuestMoveResult::NoGuest;
+    if (!db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+                    {{QStringLiteral("X1"), to}}))
+        return GuestMoveResult::Vacant;
     db::Exec(
         c,
         QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From TenantD Where ID= :X1")
             .arg(kTransitColumns),
         {{QStringLiteral("X1"), guestId}});
     if (!Room_In_Portfolio(c, to)) Add_Portfolio(c, to);
-    const int pf = Portfolio_PF(c, to);
+    const int pf = Room_PF(c, to);
+    const int invoiceNo = Room_Invoice_No(c, to);
     const int persons = Guests_In_Room(c, to) + 1;
     // The columns the transit row does not keep come from the guest's own row.
     db::Exec(c,
@@ -159,14 +192,15 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
                  "GuestNotes, GuestType, Email, Goingto, AccNo, AgencyID, Phone, MotherName, "
                  "Company, Blk, OpID, RoomNo, PF, Single, GStatus) "
                  "Select t.TenantN, t.NationID, t.Passport, t.NationalID, t.BD, t.ETime, t.BP, "
-                 "t.Job, t.Address, t.EnterD, t.Gender, t.ShiftNo, t.ComeFrom, t.Invoce_No, "
+                 "t.Job, t.Address, t.EnterD, t.Gender, t.ShiftNo, t.ComeFrom, :X5, "
                  "t.ExitDate, t.GuestNotes, t.GuestType, t.Email, t.Goingto, t.AccNo, "
                  "t.AgencyID, t.Phone, g.MotherName, g.Company, g.Blk, g.OpID, :X2, :X3, :X4, 0 "
                  "From temp t, TenantD g Where g.ID= :X1"),
              {{QStringLiteral("X1"), guestId},
               {QStringLiteral("X2"), to},
               {QStringLiteral("X3"), pf},
-              {QStringLiteral("X4"), persons}});
+              {QStringLiteral("X4"), persons},
+              {QStringLiteral("X5"), invoiceNo}});
     db::Exec(c, QStringLiteral("Delete From temp"));
     db::Exec(c, QStringLiteral("Delete From TenantD Where ID= :X1"),
              {{QStringLiteral("X1"), guestId}});

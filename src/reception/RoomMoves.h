@@ -24,8 +24,8 @@ struct StayRefusal {
 
 // ---- room change
 
-// The night audit refuses every level but 9.
-StayRefusal NightAuditRefusal();
+// The night audit (read on the caller's connection) refuses every level but 9.
+StayRefusal NightAuditRefusal(db::Connection& c);
 // The checks after the operator's question: the room left has guests, the
 // room taken exists and has none.
 StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QString& to);
@@ -34,8 +34,9 @@ StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QStrin
 // room's cash special price (deleted when asked; the log row whenever it has
 // one), the stay's folio lines, guests, room statuses, the stay's receipts
 // and refunds (those of the old room and the stay's folio), room balance,
-// folio row and the Changes row.
-void ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
+// folio row and the Changes row. False (nothing written) when, read again in
+// the transaction, the stay has left the room or the room taken has guests.
+bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
                     const QString& reason, bool deleteSpecialPrice);
 
 // ---- one guest into another room
@@ -46,11 +47,14 @@ bool ROOM_IS_FULL(db::Connection& c, const QString& room);
 StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, const QString& to);
 // The server lock that lets one move run at a time.
 QString GuestMoveLockName(db::Connection& c);
-enum class GuestMoveResult { Moved, Busy, NoGuest };
+// NoGuest: the guest is no longer in the room left, or is its last guest;
+// Vacant: the room joined has no guest any more (both read again under the
+// lock, another workstation may have changed them since the checks).
+enum class GuestMoveResult { Moved, Busy, NoGuest, Vacant };
 // Moves the guest row through the transit table `temp` into the target room,
 // under the move lock (not waited for) and in one transaction: the target's
 // folio row when missing, the new guest row (its head count, the target's
-// folio, GStatus 0), the old row deleted, and the last guest left made main
+// folio and invoice number, GStatus 0), the old row deleted, and the last guest left made main
 // guest. Busy: another workstation is moving a guest or `temp` holds a row.
 GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to);
 

@@ -153,6 +153,10 @@ void TCh_Person_Room::B2Click() {
             return;
         case GuestMoveResult::NoGuest:
             return;
+        case GuestMoveResult::Vacant:
+            Messages::Error(QStringLiteral("هذا الغرفة  شاغرة"));
+            Edit1->setFocus();
+            return;
         case GuestMoveResult::Moved:
             break;
     }

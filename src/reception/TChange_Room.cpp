@@ -87,7 +87,7 @@ void TChange_Room::B1Click() {
     const QString to = Edit2->text().toUpper();
     if (from.isEmpty() || to.isEmpty()) return;
     db::Connection& c = MF->MyConnection1;
-    StayRefusal refusal = NightAuditRefusal();
+    StayRefusal refusal = NightAuditRefusal(c);
     if (refusal.refused()) {
         Messages::Box(refusal.message, refusal.icon);
         return;
@@ -105,7 +105,12 @@ void TChange_Room::B1Click() {
         Has_Cash_Special_Price(c, from) &&
         Messages::Confirm(QStringLiteral(
             "هذه الغرفة موجودة بقائمة الاسعار الخاصة، هل ترغب بحذفها من القائمة بعد التبديل"));
-    ChangeStayRoom(c, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice);
+    if (!ChangeStayRoom(c, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice)) {
+        // Another workstation let the room or moved the stay since the checks.
+        Messages::Warning(QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة"));
+        Edit2->setFocus();
+        return;
+    }
     Messages::Box(QStringLiteral("تم نقل جميع بيانات النزيل للغرفة الجديدة"),
                   MsgIcon::Confirmation);
     Register_Operation(c, QStringLiteral("تبديل غرفة"), QStringLiteral("من غرفة رقم") + from, from,

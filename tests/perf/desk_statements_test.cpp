@@ -202,15 +202,18 @@ class DeskStatementsTest : public QObject {
     }
 
     // The statements of the saves, as the benchmark counted them; one more
-    // is one more round trip for every guest.
+    // is one more round trip for every guest. The saves take one front office
+    // lock (one GET_LOCK and its release, where the check-in and the
+    // invoice-only check-out took two) and read the stay again with a
+    // locking read; a posting's folio is copied at READ COMMITTED.
     void roundTrips_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<qint64>("statements");
-        QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(44);
-        QTest::newRow("posting") << "post a service line" << qint64(21);
-        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
-        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(18);
-        QTest::newRow("receipt") << "cash receipt" << qint64(15);
+        QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(42);
+        QTest::newRow("posting") << "post a service line" << qint64(25);
+        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(21);
+        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(21);
+        QTest::newRow("receipt") << "cash receipt" << qint64(16);
     }
 
     void roundTrips() {

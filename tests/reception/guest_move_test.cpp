@@ -98,7 +98,9 @@ class GuestMoveTest : public QObject {
         expected["ID"] = moved["ID"];
         QVERIFY(moved["ID"].toInt() > 4);
         expected["RoomNo"] = "102";
+        // The guest joins the room's stay: its folio and its invoice number.
         expected["PF"] = "301";
+        expected["Invoce_No"] = "31";
         expected["Single"] = "2";
         expected["GStatus"] = "0";
         compareRow(moved, expected);
@@ -205,13 +207,37 @@ class GuestMoveTest : public QObject {
         QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
     }
 
-    // The target's missing folio row is made.
+    // The target's missing folio row is made; the guest still joins the
+    // stay's own folio (a folio of his own would split the room in two).
     void aTargetWithoutFolioRowGetsOne() {
         exec("DELETE FROM Portfolio WHERE RoomNo = '102'");
         QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
         const QString pf = rows("SELECT PF FROM Portfolio WHERE RoomNo = '102'").value(0);
         QVERIFY(pf.toInt() > 302);
-        QCOMPARE(rows("SELECT PF FROM TenantD WHERE TenantN = 'Badr'"), QStringList{pf});
+        QCOMPARE(rows("SELECT PF, Invoce_No FROM TenantD WHERE TenantN = 'Badr'"),
+                 QStringList{"301|31"});
+    }
+
+    // Another workstation changed the rooms after the checks: the move reads
+    // them again under its lock and writes nothing.
+    void roomsChangedMeanwhile_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("result");
+        QTest::newRow("target checked out")
+            << "DELETE FROM TenantD WHERE RoomNo = '102'" << int(GuestMoveResult::Vacant);
+        QTest::newRow("guest left")
+            << "DELETE FROM TenantD WHERE ID = 1" << int(GuestMoveResult::NoGuest);
+        QTest::newRow("guest now alone")
+            << "DELETE FROM TenantD WHERE ID = 2" << int(GuestMoveResult::NoGuest);
+    }
+    void roomsChangedMeanwhile() {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, result);
+        QCOMPARE(CheckGuestMove(MF->MyConnection1, 1, "101", "102").message, QString());
+        exec(meanwhile);
+        const QStringList before = snapshot();
+        QCOMPARE(int(MoveGuest(MF->MyConnection1, 1, "101", "102")), result);
+        QCOMPARE(snapshot(), before);
     }
 
     // ---- main guest

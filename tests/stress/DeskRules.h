@@ -74,6 +74,10 @@ inline const QList<Rule>& All() {
          "WHERE s.Status<>1"},
         {"no guest waits in the transit table", "SELECT * FROM temp"},
         {"no table left locked", "SHOW OPEN TABLES WHERE In_use > 0"},
+        {"no server lock left held",
+         "SELECT n, IS_USED_LOCK(n) FROM (SELECT CONCAT('quorvintale.', k, '.', DATABASE()) n "
+         "FROM (SELECT 'desk' k UNION SELECT 'shift' UNION SELECT 'guestmove' UNION SELECT "
+         "'booktrans') s) l WHERE IS_USED_LOCK(n) IS NOT NULL"},
     };
     return rules;
 }

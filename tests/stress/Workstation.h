@@ -98,7 +98,7 @@ struct Desk {
         return Check_In_Guest(e, &c()).saved;
     }
 
-    // Shown as the cashier's window shows it: the room typed in kept with it.
+    // As the folio window has it after showing the room.
     Folio folio(const QString& room, int pf) {
         Folio f = Load_Folio(c(), scratch(), pf, room);
         f.RmNo = room;
@@ -144,8 +144,8 @@ struct Desk {
     bool post(const QString& room, int pf, Money amount) {
         const Folio f = folio(room, pf);
         PostingEntry e;
-        e.code = "7";
-        e.name = "خدمات";
+        e.code = "2";  // a service of the hotel's account list, as the window offers
+        e.name = "المطعم";
         e.docNo = "1";
         e.amount = amount.toString();
         e.roomBox = room;
@@ -169,8 +169,7 @@ struct Desk {
 
     bool changeRoom(const QString& from, int pf, const QString& to) {
         if (CheckRoomChange(c(), from, to).refused()) return false;
-        ChangeStayRoom(c(), from, to, pf, "طلب النزيل", false);
-        return true;
+        return ChangeStayRoom(c(), from, to, pf, "طلب النزيل", false);
     }
 
     bool moveGuest(int guestId, const QString& from, const QString& to) {
@@ -202,14 +201,13 @@ struct Desk {
     bool undo(int invoice) {
         UndoStay s;
         if (!Undo_Checks(c(), invoice, DemoDesk::kBusinessDay, s).isEmpty()) return false;
-        Restore_Stay(c(), s, DemoDesk::kBusinessDay);
-        return true;
+        return Restore_Stay(c(), s, DemoDesk::kBusinessDay).isEmpty();
     }
 
     bool closeShift() {
-        Close_Shift(c(), "admin", "اقفال");
+        const bool closed = Close_Shift(c(), "admin", "اقفال");
         MF->session.shiftNo = MF->Get_ShiftNo().toInt() + 1;
-        return true;
+        return closed;
     }
 };
 

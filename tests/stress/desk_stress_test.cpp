@@ -119,6 +119,10 @@ int RunWorkstation(const QString& database, int desk, quint32 seed, int operatio
             ++t.failed;
             errors << std::get<0>(*op) + " " + QString::fromUtf8(e.what());
         }
+        if (qEnvironmentVariableIsSet("DESK_STRESS_TRACE"))
+            for (const QString& t : d.boxes.texts())
+                QTextStream(stderr)
+                    << "desk " << desk << " " << std::get<0>(*op) << ": " << t.simplified() << '\n';
         d.boxes.clear();
     }
     QTextStream out(stdout);
@@ -147,6 +151,7 @@ class DeskStressTest : public QObject {
         QList<QProcess*> desks;
         for (int n = 1; n <= kDesks; ++n) {
             auto* p = new QProcess(this);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->start(QCoreApplication::applicationFilePath(),
                      {"--workstation", desk.dbName, QString::number(n), QString::number(kSeed),
                       QString::number(kOperations / kDesks)});
@@ -171,6 +176,13 @@ class DeskStressTest : public QObject {
                 t.failed += f[3].toInt();
             }
         }
+        // The server ends a finished desk's session a moment after the
+        // process: the rules are read once only this process's remain.
+        const QString others =
+            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB=DATABASE() AND ID<>"
+            "CONNECTION_ID()";
+        for (int i = 0; i < 100 && TestDb::rows(*desk.check, others).value(0).toInt() > 1; ++i)
+            QTest::qWait(100);
         int ran = 0;
         for (const auto& [kind, t] : tally) {
             qInfo("%-18s wrote %4d  refused %4d  failed %3d", qPrintable(kind), t.wrote, t.refused,
@@ -214,4 +226,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "desk_stress_check.moc"
+#include "desk_stress_test.moc"
