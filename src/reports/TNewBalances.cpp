@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,16 +69,11 @@ TNewBalances::TNewBalances(QWidget* owner, const char* name, const QString& capt
     LB1 = BalancesParts::TotalLabel(this, "LB1", "red");
     LB2 = BalancesParts::TotalLabel(this, "LB2", "green");
     LB3 = BalancesParts::TotalLabel(this, "LB3", "blue");
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات جارية"), this));
-    totals->addWidget(sLabel1);
-    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات المقيمة"), this));
-    totals->addWidget(LB1);
-    totals->addWidget(LB2);
-    totals->addWidget(new QLabel(QStringLiteral("الرصيـــــــــد النهائــي"), this));
-    totals->addWidget(LB3);
-    totals->addStretch(1);
-    Main->insertLayout(2, totals);
+    Main->insertLayout(
+        2, BalancesParts::TotalsRow(this, {{QStringLiteral("رصيد حسابات جارية"), sLabel1},
+                                           {QStringLiteral("رصيد حسابات المقيمة"), LB1},
+                                           {QString(), LB2},
+                                           {QStringLiteral("الرصيـــــــــد النهائــي"), LB3}}));
 
     BalancesParts::GridColumns(Model, QStringLiteral("رقم الحساب"), true);
 

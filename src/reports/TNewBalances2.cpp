@@ -1,7 +1,6 @@
 #include "reports/TNewBalances2.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -68,15 +67,9 @@ TNewBalances2::TNewBalances2(QWidget* owner) : ReportWindow(owner, demandConfig(
     LB1 = BalancesParts::TotalLabel(this, "LB1", "red");
     LB2 = BalancesParts::TotalLabel(this, "LB2", "green");
     LB3 = BalancesParts::TotalLabel(this, "LB3", "blue");
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("مدين"), this));
-    totals->addWidget(LB1);
-    totals->addWidget(new QLabel(QStringLiteral("دائن"), this));
-    totals->addWidget(LB2);
-    totals->addWidget(new QLabel(QStringLiteral("الرصيد"), this));
-    totals->addWidget(LB3);
-    totals->addStretch(1);
-    Main->insertLayout(2, totals);
+    Main->insertLayout(2, BalancesParts::TotalsRow(this, {{QStringLiteral("مدين"), LB1},
+                                                          {QStringLiteral("دائن"), LB2},
+                                                          {QStringLiteral("الرصيد"), LB3}}));
 
     BalancesParts::GridColumns(Model, QStringLiteral("حساب مؤقت"), false);
 

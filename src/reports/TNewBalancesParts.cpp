@@ -1,5 +1,6 @@
 #include "reports/TNewBalancesParts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include "core/TMF.h"
@@ -13,6 +14,16 @@ QLabel* TotalLabel(QWidget* parent, const char* name, const char* colour) {
     l->setObjectName(QLatin1String(name));
     l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
     return l;
+}
+
+QHBoxLayout* TotalsRow(QWidget* parent, const QList<QPair<QString, QLabel*>>& totals) {
+    auto* row = new QHBoxLayout;
+    for (const auto& [caption, label] : totals) {
+        if (!caption.isEmpty()) row->addWidget(new QLabel(caption, parent));
+        row->addWidget(label);
+    }
+    row->addStretch(1);
+    return row;
 }
 
 void GridColumns(QueryModel* model, const QString& accountCaption, bool enterDate) {

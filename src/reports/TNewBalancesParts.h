@@ -2,11 +2,14 @@
 // What the two balances windows (TNewBalances and TNewBalances2) share: the
 // coloured totals, the grid's columns, the printout's columns and its page
 // sums.
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
 #include "platform/Report.h"
 
+class QHBoxLayout;
 class QLabel;
 class QWidget;
 class QueryModel;
@@ -15,6 +18,9 @@ namespace BalancesParts {
 
 // A bold total in `colour`, "0.000" until a display.
 QLabel* TotalLabel(QWidget* parent, const char* name, const char* colour);
+
+// The row of totals: each label after its caption (none when empty).
+QHBoxLayout* TotalsRow(QWidget* parent, const QList<QPair<QString, QLabel*>>& totals);
 
 // The grid's columns; `accountCaption` heads AccNo, `enterDate` adds the
 // entry date before the balances.
