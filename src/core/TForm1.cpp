@@ -39,12 +39,10 @@ TForm1::TForm1(QWidget* owner)
     setLayoutDirection(Qt::RightToLeft);
     DateTimePicker1 = Kit::NewDate(this, "DateTimePicker1");
     DDD = Kit::NewDate(this, "DDD");
-    DTP22 = new QTimeEdit(QTime(14, 0), this);
-    DTP22->setObjectName(QStringLiteral("DTP22"));
-    DTP22->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    DTP33 = new QTimeEdit(QTime(14, 0), this);
-    DTP33->setObjectName(QStringLiteral("DTP33"));
-    DTP33->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    DTP22 = Kit::NewTime(this, "DTP22", QStringLiteral("HH:mm:ss"));
+    DTP22->setTime(QTime(14, 0));
+    DTP33 = Kit::NewTime(this, "DTP33", QStringLiteral("HH:mm:ss"));
+    DTP33->setTime(QTime(14, 0));
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("عرض الغرف المتعارضة"));
     Button1 = Kit::NewButton(this, "Button1", QStringLiteral("مسح الايجارات"));
     Button2 = Kit::NewButton(this, "Button2", QStringLiteral("حذف الخدمات المغادرة قبل تاريخ"));

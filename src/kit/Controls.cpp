@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimeEdit>
 
 namespace Kit {
 
@@ -40,6 +41,15 @@ QDateEdit* NewDate(QWidget* parent, const char* name) {
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+QTimeEdit* NewTime(QWidget* parent, const char* name, const QString& format) {
+    auto* t = new QTimeEdit(parent);
+    t->setObjectName(QLatin1String(name));
+    // As for dates: a right-to-left time edit shows "42:18:07" for 07:18:42.
+    t->setLayoutDirection(Qt::LeftToRight);
+    t->setDisplayFormat(format);
+    return t;
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QTimeEdit;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -21,6 +22,8 @@ QLineEdit* NewDigitsEdit(QWidget* parent, const char* name);
 QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0);
 // A date field "dd/MM/yyyy" with a calendar.
 QDateEdit* NewDate(QWidget* parent, const char* name);
+// A time field in `format`, its sections in reading order.
+QTimeEdit* NewTime(QWidget* parent, const char* name, const QString& format);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption);
 
 void DigitsOnly(QLineEdit* e);

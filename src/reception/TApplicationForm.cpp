@@ -119,10 +119,7 @@ void TApplicationForm::buildControls() {
     DT1->setReadOnly(true);
     DT1->setCalendarPopup(false);
     DT1->setFocusPolicy(Qt::NoFocus);
-    DTP2 = new QTimeEdit(this);
-    DTP2->setObjectName(QStringLiteral("DTP2"));
-    DTP2->setLayoutDirection(Qt::LeftToRight);
-    DTP2->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    DTP2 = Kit::NewTime(this, "DTP2", QStringLiteral("hh:mm:ss AP"));
     DTP2->setReadOnly(true);
     DTP2->setFocusPolicy(Qt::NoFocus);
     edt1 = Kit::NewEdit(this, "edt1");

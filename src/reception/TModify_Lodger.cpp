@@ -69,8 +69,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     Edit7 = Kit::NewEdit(this, "Edit7", 100);
     edtphone = Kit::NewEdit(this, "edtphone", 30);
     DT1 = Kit::NewDate(this, "DT1");
-    DTP2 = new QTimeEdit(this);
-    DTP2->setObjectName(QStringLiteral("DTP2"));
+    DTP2 = Kit::NewTime(this, "DTP2", QStringLiteral("hh:mm:ss AP"));
     DTP2->setReadOnly(true);
     DT2 = Kit::NewDate(this, "DT2");
     RG = new QButtonGroup(this);

@@ -47,8 +47,7 @@ TReminder::TReminder(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1
     E3 = Kit::NewEdit(this, "E3", 35);
     E4 = Kit::NewEdit(this, "E4", 75);
     E5 = Kit::NewEdit(this, "E5", 75);
-    TP = new QTimeEdit(this);
-    TP->setObjectName(QStringLiteral("TP"));
+    TP = Kit::NewTime(this, "TP", QStringLiteral("hh:mm AP"));
     DP = Kit::NewDate(this, "DP");
     B1 = Kit::NewButton(this, "B1", QStringLiteral("اضافة"));
     B2 = Kit::NewButton(this, "B2", QStringLiteral("اغلاق"));

@@ -25,12 +25,8 @@ ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
     DTP2 = Kit::NewDate(this, "DTP2");
     CB4 = new QCheckBox(QStringLiteral("حسب الوقت"), this);
     CB4->setObjectName(QStringLiteral("CB4"));
-    DT1 = new QTimeEdit(this);
-    DT1->setObjectName(QStringLiteral("DT1"));
-    DT1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    DT2 = new QTimeEdit(this);
-    DT2->setObjectName(QStringLiteral("DT2"));
-    DT2->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    DT1 = Kit::NewTime(this, "DT1", QStringLiteral("HH:mm:ss"));
+    DT2 = Kit::NewTime(this, "DT2", QStringLiteral("HH:mm:ss"));
     GenTotal = new QLabel(QStringLiteral("0.000"), this);
     GenTotal->setObjectName(QStringLiteral("GenTotal"));
     GenTotal->setStyleSheet(QStringLiteral("font-weight: bold;"));
