@@ -48,6 +48,9 @@ hotel() {  # name rooms days keep
   local name=$1 rooms=$2 days=$3 keep=$4
   if [ "$keep" = 1 ] && [ "$fresh" = 0 ] && "${client[@]}" -e "USE $name" 2>/dev/null; then
     echo "$name: kept from an earlier run (scripts/bench.sh fresh generates it again)"
+    # The schema only adds what is missing: indexes added since reach the
+    # kept hotel.
+    "${client[@]}" "$name" < "$here/schema/schema.sql"
     return
   fi
   echo "$name: $rooms rooms, $days days of history"

@@ -121,49 +121,30 @@ ReportStatement TableRows() {
 
 void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency) {
     db::Exec(c, QStringLiteral("Delete From RoomBalance"));
-    db::Query q(&c);
-    source.ApplyTo(q);
-    q.Open();
-    const bool split = q.HasField(QStringLiteral("CB"));
-    const QString insert =
-        withAgency ? QStringLiteral(
-                         "Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, Agent, "
-                         "AgencyID, AccNo, DB, CB, Debit, Credit) Values (:X1, :X2, :X3, :X4, "
-                         ":X5, :X11, :X6, :X7, :X8, :X9, :X10)")
-                   : QStringLiteral(
-                         "Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, Agent, "
-                         "AccNo, DB, CB, Debit, Credit) Values (:X1, :X2, :X3, :X4, :X5, :X6, "
-                         ":X7, :X8, :X9, :X10)");
-    for (q.First(); !q.Eof(); q.Next()) {
-        const Money credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
-        const Money debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
-        Money cb = credit > debit ? credit - debit : Money();
-        Money dbal = debit > credit ? debit - credit : Money();
-        if (split) {
-            cb = q.FieldByName(QStringLiteral("CB")).AsMoney();
-            dbal = q.FieldByName(QStringLiteral("DB")).AsMoney();
-        }
-        // A stay without an entry date keeps it empty; the date part only.
-        const QDate enter = q.FieldByName(QStringLiteral("EnterD")).AsDate();
-        db::Query ins(&c);
-        ins.SQL.Add(insert);
-        ins[QStringLiteral("X1")] = q.FieldByName(QStringLiteral("RoomNo")).AsString();
-        ins[QStringLiteral("X2")] = q.FieldByName(QStringLiteral("Invoce_no")).AsInteger();
-        if (enter.isValid())
-            ins[QStringLiteral("X3")] = enter;
-        else
-            ins[QStringLiteral("X3")].Clear();
-        ins[QStringLiteral("X4")] = q.FieldByName(QStringLiteral("TenantN")).AsString();
-        ins[QStringLiteral("X5")] = q.FieldByName(QStringLiteral("Agency")).AsString();
-        ins[QStringLiteral("X6")] = q.FieldByName(QStringLiteral("AccNo")).AsInteger();
-        ins[QStringLiteral("X7")] = dbal;
-        ins[QStringLiteral("X8")] = cb;
-        ins[QStringLiteral("X9")] = debit;
-        ins[QStringLiteral("X10")] = credit;
-        if (withAgency)
-            ins[QStringLiteral("X11")] = q.FieldByName(QStringLiteral("AgencyID")).AsInteger();
-        ins.ExecSQL();
-    }
+    // One statement writes every row, in the source's order. The source is
+    // read as a table named TenantD so that its own order line orders the
+    // rows; the balances are split here whether or not the source has them.
+    db::Query ins(&c);
+    ins.SQL.Add(withAgency ? QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, "
+                                            "TenantN, Agent, AgencyID, AccNo, DB, CB, Debit, "
+                                            "Credit)")
+                           : QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, "
+                                            "TenantN, Agent, AccNo, DB, CB, Debit, Credit)"));
+    ins.SQL.Add(withAgency
+                    ? QStringLiteral("Select TenantD.RoomNo, TenantD.Invoce_no, TenantD.EnterD, "
+                                     "TenantD.TenantN, TenantD.Agency, TenantD.AgencyID, "
+                                     "TenantD.AccNo,")
+                    : QStringLiteral("Select TenantD.RoomNo, TenantD.Invoce_no, TenantD.EnterD, "
+                                     "TenantD.TenantN, TenantD.Agency, TenantD.AccNo,"));
+    ins.SQL.Add(QStringLiteral(
+        "if(TenantD.Debit > TenantD.Credit, TenantD.Debit - TenantD.Credit, 0), "
+        "if(TenantD.Credit > TenantD.Debit, TenantD.Credit - TenantD.Debit, 0), TenantD.Debit, "
+        "TenantD.Credit From ("));
+    for (const QString& line : source.Lines()) ins.SQL.Add(line);
+    ins.SQL.Add(QStringLiteral(") TenantD"));
+    ins.SQL.Add(source.OrderLine());
+    for (const auto& p : source.Params()) ins.ParamByName(p.first) = p.second;
+    ins.ExecSQL();
 }
 
 Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid,

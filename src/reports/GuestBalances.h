@@ -47,8 +47,9 @@ struct Result {
     Money Final() const { return current + credit - debit; }
 };
 
-// Deletes every RoomBalance row and writes one per row of `source` (CB and
-// DB split in code unless the source has them; AgencyID when `withAgency`).
+// Deletes every RoomBalance row and writes one per row of `source`, in its
+// order, with one statement (CB and DB split from the sums; AgencyID when
+// `withAgency`). The source's order line names its columns as TenantD.X.
 void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency);
 
 // A whole display of TNewBalances / TNewBalancesQuery in one transaction;

@@ -36,7 +36,10 @@ ReportStatement TDaily_Enter::statement() const {
                             "TenantD.AgencyID=Agency_Info.ID"))
         .AddIf(nat, QStringLiteral(" and TenantD.NationID= :x4"))
         .Add(QStringLiteral("Union"))
-        .Add(QStringLiteral("Select Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, "
+        // The history is read from the days asked (its arrival-date index),
+        // then each row's nationality and party, not party by party.
+        .Add(QStringLiteral("Select Straight_Join Trans.TenantN, Nations.nation, Trans.Passport,  "
+                            "Trans.BD, "
                             "Trans.EnterD, Trans.Roomno, Trans.job, Trans.Address, "
                             "Trans.Comefrom, Agency_Info.Agency"))
         .Add(QStringLiteral("From Trans, Nations, Agency_Info"))

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,24 +17,13 @@
 #include "platform/Spreadsheet.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TMasters_Rep.h"
+#include "reports/TNewBalancesParts.h"
 
 TNewBalances* NewBalances = nullptr;
 
 namespace {
 
 const QString kMoneyMask = QStringLiteral("###,###,##0.000");
-
-QLabel* totalLabel(QWidget* parent, const char* name, const char* colour) {
-    auto* l = new QLabel(QStringLiteral("0.000"), parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
-    return l;
-}
-
-QString blankZero(const QVariant& v) {
-    const QString t = Report::FormatValue(v, QStringLiteral("0.000"));
-    return t == QLatin1String("0.000") ? QString() : t;
-}
 
 }  // namespace
 
@@ -77,31 +65,17 @@ TNewBalances::TNewBalances(QWidget* owner, const char* name, const QString& capt
     connect(RG33, &QRadioButton::clicked, this, [this] { Edit1->setFocus(); });
     Kit::SetFocusOrder({Edit1, b1});
 
-    sLabel1 = totalLabel(this, "sLabel1", "black");
-    LB1 = totalLabel(this, "LB1", "red");
-    LB2 = totalLabel(this, "LB2", "green");
-    LB3 = totalLabel(this, "LB3", "blue");
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات جارية"), this));
-    totals->addWidget(sLabel1);
-    totals->addWidget(new QLabel(QStringLiteral("رصيد حسابات المقيمة"), this));
-    totals->addWidget(LB1);
-    totals->addWidget(LB2);
-    totals->addWidget(new QLabel(QStringLiteral("الرصيـــــــــد النهائــي"), this));
-    totals->addWidget(LB3);
-    totals->addStretch(1);
-    Main->insertLayout(2, totals);
+    sLabel1 = BalancesParts::TotalLabel(this, "sLabel1", "black");
+    LB1 = BalancesParts::TotalLabel(this, "LB1", "red");
+    LB2 = BalancesParts::TotalLabel(this, "LB2", "green");
+    LB3 = BalancesParts::TotalLabel(this, "LB3", "blue");
+    Main->insertLayout(
+        2, BalancesParts::TotalsRow(this, {{QStringLiteral("رصيد حسابات جارية"), sLabel1},
+                                           {QStringLiteral("رصيد حسابات المقيمة"), LB1},
+                                           {QString(), LB2},
+                                           {QStringLiteral("الرصيـــــــــد النهائــي"), LB3}}));
 
-    Model->addColumn(QStringLiteral("الفاتورة"), QStringLiteral("Invoce_no"), 70);
-    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
-    Model->addColumn(QStringLiteral("رقم الحساب"), QStringLiteral("AccNo"), 70);
-    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 120);
-    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
-    Model->addColumn(QStringLiteral("رصيد مدين"), QStringLiteral("DB"), 90,
-                     QueryModel::Format::Money);
-    Model->addColumn(QStringLiteral("رصيد دائن"), QStringLiteral("CB"), 90,
-                     QueryModel::Format::Money);
+    BalancesParts::GridColumns(Model, QStringLiteral("رقم الحساب"), true);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -182,21 +156,8 @@ void TNewBalances::display() {
 }
 
 Report TNewBalances::basePrint() const {
-    Report r = basePrintout(
-        QStringLiteral("بيـــــان بأرصـــدة النـــزلاء ليـــوم ") +
-            MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")),
-        {QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("Invoce_No"), 18);
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 14);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 48);
-    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 34);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 22, Report::Align::Right,
-                QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("مدين"), QStringLiteral("DB"), 22, Report::Align::Left).formatter =
-        blankZero;
-    r.AddColumn(QStringLiteral("دائن"), QStringLiteral("CB"), 22, Report::Align::Left).formatter =
-        blankZero;
+    Report r = basePrintout(BalancesParts::Title(), BalancesParts::Labels());
+    BalancesParts::PrintColumns(r);
     r.SetRows(MyQuery1);
     r.PageFooter.Text(150, 0, 40, 5, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
@@ -208,27 +169,12 @@ Report TNewBalances::Printout() const {
     const Money db = r.SumMoney(QStringLiteral("DB"));
     const Money cb = r.SumMoney(QStringLiteral("CB"));
     r.Summary.Text(130, 1, 30, 6, QStringLiteral("الإجمالي")).Bold();
-    r.Summary.Text(22, 1, 22, 6, blankZero(QVariant::fromValue(db))).Bold();
-    r.Summary.Text(0, 1, 22, 6, blankZero(QVariant::fromValue(cb))).Bold();
+    r.Summary.Text(22, 1, 22, 6, BalancesParts::BlankZero(QVariant::fromValue(db))).Bold();
+    r.Summary.Text(0, 1, 22, 6, BalancesParts::BlankZero(QVariant::fromValue(cb))).Bold();
     r.Summary.Text(130, 8, 40, 6, BalanceType).Bold();
     r.Summary.Text(80, 8, 40, 6, Report::FormatValue(QVariant::fromValue(BalanceValue), kMoneyMask))
         .Bold();
-    // the page's own sums
-    QList<Money> dbs, cbs;
-    for (int i = 0; i < r.RowCount(); ++i) {
-        dbs << r.Value(i, QStringLiteral("DB")).value<Money>();
-        cbs << r.Value(i, QStringLiteral("CB")).value<Money>();
-    }
-    auto pageSum = [](const QList<Money>& values) {
-        return [values](const Report::Context& ctx) {
-            Money sum;
-            for (int i = ctx.pageFirstRow; i < ctx.pageEndRow && i < values.size(); ++i)
-                sum += values[i];
-            return Report::FormatValue(QVariant::fromValue(sum), QStringLiteral("0.000"));
-        };
-    };
-    r.PageFooter.Computed(22, 0, 22, 5, pageSum(dbs));
-    r.PageFooter.Computed(0, 0, 22, 5, pageSum(cbs));
+    BalancesParts::PageSums(r);
     return r;
 }
 

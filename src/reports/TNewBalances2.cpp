@@ -1,7 +1,6 @@
 #include "reports/TNewBalances2.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "printouts/TGuestCard.h"
+#include "reports/TNewBalancesParts.h"
 
 TNewBalances2* NewBalances2 = nullptr;
 
@@ -25,11 +25,6 @@ ReportConfig demandConfig() {
     c.caption = QStringLiteral("الارصدة حسب الطلب");
     c.print = ReportConfig::Print::Preview;
     return c;
-}
-
-QString blankZero(const QVariant& v) {
-    const QString t = Report::FormatValue(v, QStringLiteral("0.000"));
-    return t == QLatin1String("0.000") ? QString() : t;
 }
 
 }  // namespace
@@ -69,35 +64,14 @@ TNewBalances2::TNewBalances2(QWidget* owner) : ReportWindow(owner, demandConfig(
     Buttons->insertWidget(2, B3);
     connect(B3, &QPushButton::clicked, this, &TNewBalances2::B3Click);
 
-    auto label = [this](const char* name, const char* colour) {
-        auto* l = new QLabel(QStringLiteral("0.000"), this);
-        l->setObjectName(QLatin1String(name));
-        l->setStyleSheet(
-            QStringLiteral("color: %1; font-weight: bold;").arg(QLatin1String(colour)));
-        return l;
-    };
-    LB1 = label("LB1", "red");
-    LB2 = label("LB2", "green");
-    LB3 = label("LB3", "blue");
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel(QStringLiteral("مدين"), this));
-    totals->addWidget(LB1);
-    totals->addWidget(new QLabel(QStringLiteral("دائن"), this));
-    totals->addWidget(LB2);
-    totals->addWidget(new QLabel(QStringLiteral("الرصيد"), this));
-    totals->addWidget(LB3);
-    totals->addStretch(1);
-    Main->insertLayout(2, totals);
+    LB1 = BalancesParts::TotalLabel(this, "LB1", "red");
+    LB2 = BalancesParts::TotalLabel(this, "LB2", "green");
+    LB3 = BalancesParts::TotalLabel(this, "LB3", "blue");
+    Main->insertLayout(2, BalancesParts::TotalsRow(this, {{QStringLiteral("مدين"), LB1},
+                                                          {QStringLiteral("دائن"), LB2},
+                                                          {QStringLiteral("الرصيد"), LB3}}));
 
-    Model->addColumn(QStringLiteral("الفاتورة"), QStringLiteral("Invoce_no"), 70);
-    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
-    Model->addColumn(QStringLiteral("حساب مؤقت"), QStringLiteral("AccNo"), 70);
-    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 120);
-    Model->addColumn(QStringLiteral("رصيد مدين"), QStringLiteral("DB"), 90,
-                     QueryModel::Format::Money);
-    Model->addColumn(QStringLiteral("رصيد دائن"), QStringLiteral("CB"), 90,
-                     QueryModel::Format::Money);
+    BalancesParts::GridColumns(Model, QStringLiteral("حساب مؤقت"), false);
 
     PopupMenu1 = new QMenu(this);
     N1 = new QAction(QStringLiteral("ضبط الارصدة"), this);
@@ -153,21 +127,8 @@ void TNewBalances2::display() {
 }
 
 Report TNewBalances2::Printout() const {
-    Report r = basePrintout(
-        QStringLiteral("بيـــــان بأرصـــدة النـــزلاء ليـــوم ") +
-            MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")),
-        {QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("Invoce_No"), 18);
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 14);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 48);
-    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agent"), 34);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 22, Report::Align::Right,
-                QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("مدين"), QStringLiteral("DB"), 22, Report::Align::Left).formatter =
-        blankZero;
-    r.AddColumn(QStringLiteral("دائن"), QStringLiteral("CB"), 22, Report::Align::Left).formatter =
-        blankZero;
+    Report r = basePrintout(BalancesParts::Title(), BalancesParts::Labels());
+    BalancesParts::PrintColumns(r);
     r.SetRows(MyQuery1);
     auto mask = [](Money m) {
         return Report::FormatValue(QVariant::fromValue(m), QStringLiteral("0.000"));
@@ -175,22 +136,8 @@ Report TNewBalances2::Printout() const {
     r.Summary.Text(130, 1, 30, 6, QStringLiteral("الإجمالي")).Bold();
     r.Summary.Text(22, 1, 22, 6, mask(r.SumMoney(QStringLiteral("DB")))).Bold();
     r.Summary.Text(0, 1, 22, 6, mask(r.SumMoney(QStringLiteral("CB")))).Bold();
-    QList<Money> dbs, cbs;
-    for (int i = 0; i < r.RowCount(); ++i) {
-        dbs << r.Value(i, QStringLiteral("DB")).value<Money>();
-        cbs << r.Value(i, QStringLiteral("CB")).value<Money>();
-    }
-    auto pageSum = [mask](const QList<Money>& values) {
-        return [values, mask](const Report::Context& ctx) {
-            Money sum;
-            for (int i = ctx.pageFirstRow; i < ctx.pageEndRow && i < values.size(); ++i)
-                sum += values[i];
-            return mask(sum);
-        };
-    };
     r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
-    r.PageFooter.Computed(22, 0, 22, 5, pageSum(dbs));
-    r.PageFooter.Computed(0, 0, 22, 5, pageSum(cbs));
+    BalancesParts::PageSums(r);
     return r;
 }
 

@@ -149,35 +149,42 @@ class DeskStatementsTest : public QObject {
     void historyThroughIndexes_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("keys");
+        // each table through one index: no merge of two, no second one
+        // filtering the first one's rows
+        QTest::addColumn<bool>("oneIndex");
         QTest::newRow("start") << "sign-in and start with room counters"
-                               << QStringList{"ix_status_status"};
-        QTest::newRow("folio") << "open a stay's folio" << QStringList{"ix_newdaily_pf"};
-        QTest::newRow("posting") << "post a service line" << QStringList{"ix_newdaily_pf"};
+                               << QStringList{"ix_status_status"} << false;
+        QTest::newRow("folio") << "open a stay's folio" << QStringList{"ix_newdaily_pf"} << false;
+        QTest::newRow("posting") << "post a service line" << QStringList{"ix_newdaily_pf"} << false;
         QTest::newRow("invoice-only")
-            << "invoice-only check-out" << QStringList{"ix_newdaily_pf", "ix_tenantd_pf"};
+            << "invoice-only check-out" << QStringList{"ix_newdaily_pf", "ix_tenantd_pf"} << false;
         QTest::newRow("check-out")
             << "room check-out with its move to history"
-            << QStringList{"ix_newdaily_pf", "ix_tenantd_pf", "ix_invdetails_pf"};
+            << QStringList{"ix_newdaily_pf", "ix_tenantd_pf", "ix_invdetails_pf"} << false;
         QTest::newRow("check-in") << "check-in save of a walk-in"
-                                  << QStringList{"ix_tenantd_roomno"};
+                                  << QStringList{"ix_tenantd_roomno"} << false;
         QTest::newRow("search, one letter")
-            << "guest search in history: \"م\"" << QStringList{"ix_trans_tenantn"};
+            << "guest search in history: \"م\"" << QStringList{"ix_trans_tenantn"} << false;
         QTest::newRow("search, a rare name")
-            << "guest search in history: \"زينب علي\"" << QStringList{"ix_trans_tenantn"};
-        QTest::newRow("statement")
-            << "revenue statement prepare and post" << QStringList{"ix_newdaily_xdate", "PRIMARY"};
-        QTest::newRow("operator log") << "operator log of a day" << QStringList{"ix_traceop_xdate"};
-        QTest::newRow("receipt") << "cash receipt" << QStringList{"ix_newdaily_pf"};
-        QTest::newRow("undo") << "undo a check-out" << QStringList{"ix_trans_invoice_no"};
-        QTest::newRow("rack repaint") << "room rack repaint" << QStringList{};
-        QTest::newRow("rack hover") << "room rack hover over an occupied room" << QStringList{};
-        QTest::newRow("balances") << "guests' balances" << QStringList{"ix_newdaily_pf"};
-        QTest::newRow("arrivals") << "arrivals list of a month" << QStringList{"ix_trans_enterd"};
+            << "guest search in history: \"زينب علي\"" << QStringList{"ix_trans_tenantn"} << false;
+        QTest::newRow("statement") << "revenue statement prepare and post"
+                                   << QStringList{"ix_newdaily_xdate", "PRIMARY"} << false;
+        QTest::newRow("operator log")
+            << "operator log of a day" << QStringList{"ix_traceop_xdate"} << false;
+        QTest::newRow("receipt") << "cash receipt" << QStringList{"ix_newdaily_pf"} << false;
+        QTest::newRow("undo") << "undo a check-out" << QStringList{"ix_trans_invoice_no"} << false;
+        QTest::newRow("rack repaint") << "room rack repaint" << QStringList{} << false;
+        QTest::newRow("rack hover")
+            << "room rack hover over an occupied room" << QStringList{} << false;
+        QTest::newRow("balances") << "guests' balances" << QStringList{"ix_newdaily_pf"} << false;
+        QTest::newRow("arrivals") << "arrivals list of a month" << QStringList{"ix_trans_enterd"}
+                                  << true;
     }
 
     void historyThroughIndexes() {
         QFETCH(QString, action);
         QFETCH(QStringList, keys);
+        QFETCH(bool, oneIndex);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         const QList<QByteArray> sent = capture(*a);
@@ -193,6 +200,9 @@ class DeskStatementsTest : public QObject {
                 // An index merge names its keys together.
                 for (const QString& k : p.key.split(QRegularExpression("[,|]"), Qt::SkipEmptyParts))
                     used << k;
+                if (oneIndex && (p.type == "index_merge" || p.type.contains('|')))
+                    scans << QString("%1 of %2 by %3: %4")
+                                 .arg(p.type, p.table, p.key, db::fromAnsi(s));
                 if ((p.type == "ALL" || p.type == "index") && p.rows > kScanLimit)
                     scans << QString("%1 rows of %2: %3").arg(p.rows).arg(p.table, db::fromAnsi(s));
             }
@@ -214,6 +224,8 @@ class DeskStatementsTest : public QObject {
         QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(21);
         QTest::newRow("check-out") << "room check-out with its move to history" << qint64(21);
         QTest::newRow("receipt") << "cash receipt" << qint64(16);
+        // one statement writes every row of the table, however many guests
+        QTest::newRow("balances") << "guests' balances" << qint64(7);
     }
 
     void roundTrips() {

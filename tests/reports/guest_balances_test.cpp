@@ -206,6 +206,57 @@ class GuestBalancesTest : public QObject {
                         {"AccNo", "4001"}}));
     }
 
+    // Every row of the table in the table's own order (the export reads it
+    // so): each window's rebuild, one expected row per main-guest invoice.
+    void everyRowWrittenInTableOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<QVariantMap>>("rows");
+        auto row = [](QString room, QString invoice, QString enter, QString name, QString agent,
+                      QString agency, QString credit, QString debit, QString cb, QString db,
+                      QString account) {
+            return QVariantMap{{"RoomNo", room},       {"RmName", ""},       {"Pf", "0"},
+                               {"Invoce_No", invoice}, {"EnterD", enter},    {"TenantN", name},
+                               {"Agent", agent},       {"AgencyID", agency}, {"Credit", credit},
+                               {"Debit", debit},       {"CB", cb},           {"DB", db},
+                               {"AccNo", account}};
+        };
+        const QVariantMap r4001 = row("4001", "504", "2026-03-10 00:00:00", "حساب مؤقت", "نقدي",
+                                      "0", "0.000", "10.250", "0.000", "10.250", "4001");
+        const QVariantMap r103 = row("103", "503", "2026-03-09 00:00:00", "سالم عمر", "شركة الريف",
+                                     "6", "45.500", "20.000", "25.500", "0.000", "4001");
+        // settled: neither balance
+        const QVariantMap r102 = row("102", "502", "2026-03-09 00:00:00", "علي محمد", "شركة النور",
+                                     "5", "80.000", "80.000", "0.000", "0.000", "0");
+        const QVariantMap r101 = row("101", "501", "2026-03-08 00:00:00", "أحمد سالم", "نقدي", "0",
+                                     "30.000", "100.000", "0.000", "70.000", "0");
+        // by room, from the highest
+        QTest::newRow("balances") << "TNewBalances" << QList<QVariantMap>{r4001, r103, r102, r101};
+        QTest::newRow("balances split by the server")
+            << "TNewBalancesQuery" << QList<QVariantMap>{r4001, r103, r102, r101};
+        // the direct guests only, by room from the lowest
+        QTest::newRow("on demand") << "TNewBalances2" << QList<QVariantMap>{r101, r4001};
+    }
+    void everyRowWrittenInTableOrder() {
+        QFETCH(QString, window);
+        QFETCH(QList<QVariantMap>, rows);
+        MessageRecorder msgs;
+        if (window == "TNewBalances2") {
+            TNewBalances2 d;
+            d.FormActivate();
+            d.b1->click();
+        } else {
+            std::unique_ptr<TNewBalances> w(window == "TNewBalancesQuery" ? new TNewBalancesQuery
+                                                                          : new TNewBalances);
+            w->FormActivate();
+            w->b1->click();
+        }
+        QCOMPARE(readRow(*check, "select count(*) as N from RoomBalance").value("N").toString(),
+                 QString::number(rows.size()));
+        for (int i = 0; i < rows.size(); ++i)
+            compareRow(readRow(*check, QString("select * from RoomBalance limit %1, 1").arg(i)),
+                       rows[i]);
+    }
+
     void zeroFinalBalanceKeepsTheLabel() {
         TNewBalances w;
         w.FormActivate();

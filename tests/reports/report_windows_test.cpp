@@ -149,8 +149,9 @@ class ReportWindowsTest : public QObject {
             "where (EnterD>= :X1 and EnterD<= :X11) and TenantD.RoomNo in ( Select room from "
             "price )And TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID";
         const QString enterSelect2 =
-            "Select Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, Trans.EnterD, "
-            "Trans.Roomno, Trans.job, Trans.Address, Trans.Comefrom, Agency_Info.Agency";
+            "Select Straight_Join Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, "
+            "Trans.EnterD, Trans.Roomno, Trans.job, Trans.Address, Trans.Comefrom, "
+            "Agency_Info.Agency";
         const QString enterWhere2 =
             "where (EnterD>= :X1 and EnterD<= :X11) and Trans.RoomNo in ( Select room from "
             "price ) And Trans.NationID=Nations.ID and Agency_Info.ID=Trans.AgencyID and "

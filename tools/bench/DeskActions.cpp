@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <memory>
 
 #include "cashier/ReceiptSave.h"
@@ -319,6 +321,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
              s->rack->FormActivate();
              return true;
          }},
+        // The mouse reaches an occupied room of the plan: its guests fill the
+        // panels under the plan.
         {QStringLiteral("room rack hover over an occupied room"),
          [&c, s] {
              if (!s->rack) {
@@ -327,13 +331,24 @@ std::vector<Action> DeskActions(db::Connection& c) {
                  s->rack = std::make_unique<TRoomRack>(nullptr, members.first());
                  s->rack->FormActivate();
              }
-             s->room = First(c, QStringLiteral("SELECT RoomNo FROM TenantD WHERE GStatus = 1 "
-                                               "ORDER BY PF LIMIT 1"));
+             QSet<QString> plan;
+             for (const RackRoomCell& cell : s->rack->member().cells) plan.insert(cell.room);
+             s->room.clear();
+             db::Query q(&c);
+             q.SQL.setText(
+                 QStringLiteral("SELECT RoomNo FROM TenantD WHERE GStatus = 1 ORDER BY PF"));
+             q.Open();
+             for (q.First(); !q.Eof() && s->room.isEmpty(); q.Next())
+                 if (plan.contains(q.Fields(0).AsString())) s->room = q.Fields(0).AsString();
              return !s->room.isEmpty();
          },
          [s] {
+             QLabel* panel = s->rack->Panel1;
+             if (!panel && !s->rack->SP.empty()) panel = s->rack->SP.front();
+             if (!panel) return false;
+             panel->clear();
              s->rack->hoverRoom(s->room, true);
-             return true;
+             return !panel->text().isEmpty();
          }},
         {QStringLiteral("guests' balances"), [] { return true; },
          [] {
