@@ -73,7 +73,7 @@ inline const QList<Rule>& All() {
          "SELECT DISTINCT d.RoomNo, s.Status FROM TenantD d JOIN Status s ON s.Room=d.RoomNo "
          "WHERE s.Status<>1"},
         {"no guest waits in the transit table", "SELECT * FROM temp"},
-        {"no table left locked", "SHOW OPEN TABLES WHERE In_use > 0"},
+        {"no table left locked", "SHOW OPEN TABLES FROM `:DB` WHERE In_use > 0"},
         {"no server lock left held",
          "SELECT n, IS_USED_LOCK(n) FROM (SELECT CONCAT('quorvintale.', k, '.', DATABASE()) n "
          "FROM (SELECT 'desk' k UNION SELECT 'shift' UNION SELECT 'guestmove' UNION SELECT "
@@ -85,8 +85,10 @@ inline const QList<Rule>& All() {
 // Each broken rule with its offending rows (empty when all hold).
 inline QStringList Broken(db::Connection& c) {
     QStringList broken;
+    // Other tests share the server: only this hotel's tables count.
+    const QString database = TestDb::rows(c, "SELECT DATABASE()").value(0);
     for (const Rule& r : All()) {
-        const QStringList rows = TestDb::rows(c, r.offenders);
+        const QStringList rows = TestDb::rows(c, QString(r.offenders).replace(":DB", database));
         if (!rows.isEmpty())
             broken << QString::fromUtf8(r.name) + ": " + rows.mid(0, 5).join(" ; ");
     }

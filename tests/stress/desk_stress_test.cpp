@@ -181,7 +181,7 @@ class DeskStressTest : public QObject {
         const QString others =
             "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB=DATABASE() AND ID<>"
             "CONNECTION_ID()";
-        for (int i = 0; i < 100 && TestDb::rows(*desk.check, others).value(0).toInt() > 1; ++i)
+        for (int i = 0; i < 600 && TestDb::rows(*desk.check, others).value(0).toInt() > 1; ++i)
             QTest::qWait(100);
         int ran = 0;
         for (const auto& [kind, t] : tally) {

@@ -77,11 +77,12 @@ class KilledDeskTest : public QObject {
     // "connection|rows written|statement".
     QString waitingTransaction(const QString& holderId) {
         for (int i = 0; i < 300; ++i) {
+            // Other tests share the server: only this hotel's desk counts.
             const QStringList w = rows(
-                "SELECT trx_mysql_thread_id, trx_rows_modified, trx_query FROM "
-                "information_schema.INNODB_TRX WHERE trx_state='LOCK WAIT' AND "
-                "trx_mysql_thread_id<>" +
-                holderId);
+                "SELECT t.trx_mysql_thread_id, t.trx_rows_modified, t.trx_query FROM "
+                "information_schema.INNODB_TRX t JOIN information_schema.PROCESSLIST p ON "
+                "p.ID=t.trx_mysql_thread_id WHERE t.trx_state='LOCK WAIT' AND p.DB='" +
+                desk.dbName + "' AND t.trx_mysql_thread_id<>" + holderId);
             if (!w.isEmpty()) return w.first();
             QTest::qWait(100);
         }
@@ -94,6 +95,15 @@ class KilledDeskTest : public QObject {
             QTest::qWait(100);
         }
         QFAIL("the killed desk's connection stayed");
+    }
+
+    // The server ends a finished desk's session a moment after its process:
+    // wait until only this process's two connections remain.
+    void deskSessionsEnded() {
+        const QString others =
+            "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB=DATABASE() AND "
+            "ID<>CONNECTION_ID()";
+        for (int i = 0; i < 300 && rows(others).value(0).toInt() > 1; ++i) QTest::qWait(100);
     }
 
   private slots:
@@ -110,9 +120,9 @@ class KilledDeskTest : public QObject {
 
     // Each case: the rows another workstation holds (":PF" is room 101's
     // folio) and the statement of the save that waits for them, after the
-    // save's earlier statements have written. Folio lines (NewDaily) cannot
-    // be the held rows: showing the folio, before the save, copies them into
-    // the desk's scratch table and would wait there, outside the transaction.
+    // save's earlier statements have written. Showing the folio before the
+    // save reads its lines without locking them, so held folio lines stop
+    // the save itself.
     void killedInsideTheSave_data() {
         QTest::addColumn<QStringList>("action");
         QTest::addColumn<QString>("held");
@@ -129,10 +139,10 @@ class KilledDeskTest : public QObject {
         QTest::newRow("invoice check-out, new folio, taking the invoice number")
             << QStringList{"invoice-check-out", "101"} << "SELECT * FROM InvNo FOR UPDATE"
             << "FROM InvNo FOR UPDATE" << oldInvoice;
-        QTest::newRow("invoice check-out, new number, copying the guests")
+        QTest::newRow("invoice check-out, guests copied, copying the folio lines")
             << QStringList{"invoice-check-out", "101"}
-            << "SELECT * FROM TenantD WHERE PF=:PF FOR UPDATE"
-            << "Insert into Trans" << oldInvoice;
+            << "SELECT * FROM NewDaily WHERE PF=:PF FOR UPDATE"
+            << "Insert into TransNewDaily" << oldInvoice;
         const QString back =
             "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT ID FROM TenantD "
             "WHERE RoomNo='101')";
@@ -199,13 +209,17 @@ class KilledDeskTest : public QObject {
         waitGone(waiting[0]);
 
         QCOMPARE(snapshot(), before);
-        QCOMPARE(DeskRules::Broken(*desk.check), QStringList());
+        QStringList broken = DeskRules::Broken(*desk.check);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
 
         QProcess* again = start(action);
         QVERIFY(again->waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(again->readAllStandardOutput()).trimmed(), QString("done"));
         QCOMPARE(rows(finished), QStringList());
-        QCOMPARE(DeskRules::Broken(*desk.check), QStringList());
+        holder.reset();
+        deskSessionsEnded();
+        broken = DeskRules::Broken(*desk.check);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join('\n')));
     }
 };
 
