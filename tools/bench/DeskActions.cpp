@@ -57,15 +57,25 @@ CheckInEntry WalkIn(const QString& room, const QDate& day, int n) {
 }
 
 // The first cash stay in house, its folio settled with a receipt or a refund
-// line so that it can be checked out.
-QString SettledCashRoom(db::Connection& c) {
+// line so that it can be checked out; `undoable`: only a stay whose folio has
+// lines under its invoice number (one whose check-out can be undone), with or
+// without a Portfolio row (an undone check-out does not write it back).
+QString SettledCashRoom(db::Connection& c, bool undoable = false) {
     const QString room =
-        First(c, QStringLiteral("SELECT p.RoomNo FROM Portfolio p JOIN TenantD t ON t.PF = "
-                                "p.PF AND t.GStatus = 1 AND t.AgencyID = 0 JOIN price r ON "
-                                "r.Room = p.RoomNo ORDER BY p.PF LIMIT 1"));
+        undoable
+            ? First(c, QStringLiteral("SELECT t.RoomNo FROM TenantD t JOIN price r ON r.Room = "
+                                      "t.RoomNo WHERE t.GStatus = 1 AND t.AgencyID = 0 AND EXISTS "
+                                      "(SELECT 1 FROM NewDaily n WHERE n.PF = t.PF AND n.Invoce_No "
+                                      "= t.Invoce_No) ORDER BY t.PF LIMIT 1"))
+            : First(c, QStringLiteral("SELECT p.RoomNo FROM Portfolio p JOIN TenantD t ON t.PF = "
+                                      "p.PF AND t.GStatus = 1 AND t.AgencyID = 0 JOIN price r ON "
+                                      "r.Room = p.RoomNo ORDER BY p.PF LIMIT 1"));
     if (room.isEmpty()) return room;
     const int pf =
-        First(c, QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo = '%1'").arg(room)).toInt();
+        First(
+            c,
+            QStringLiteral("SELECT PF FROM TenantD WHERE RoomNo = '%1' AND GStatus = 1").arg(room))
+            .toInt();
     db::Query q(&c);
     db::Prepare(q,
                 QStringLiteral("SELECT SUM(Debit) - SUM(Credit) AS Owed, MAX(Invoce_No) AS Inv "
@@ -254,7 +264,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         // A stay checked out through the folio (not timed), brought back.
         {QStringLiteral("undo a check-out"),
          [&c, s, showFolio] {
-             if (!showFolio(SettledCashRoom(c))) return false;
+             if (!showFolio(SettledCashRoom(c, true))) return false;
              s->pf = s->folio->edtPF->text().toInt();
              s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM TenantD WHERE PF "
                                                   "= %1")
