@@ -83,8 +83,10 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
             "tenantd.RoomNo  in ( Select room from price ) and TenantN like :X"));
     } else {
         q.SQL.Add(QStringLiteral(
-            "Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, ETime, EnterD, "
-            "Agency_Info.Agency, Address, ExitDate, BD, BP "));
+            "Select Straight_Join TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
+            "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "));
+        // The history first, by name: a page stops at its rows however many
+        // years match the letters typed.
         q.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
         q.SQL.Add(
             QStringLiteral("where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
