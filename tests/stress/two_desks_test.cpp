@@ -212,7 +212,7 @@ class TwoDesksTest : public QObject {
         int waiters = 0;
         for (int i = 0; i < 300 && (waiters = rows(check, waiting).value(0).toInt()) < 2; ++i)
             QTest::qWait(100);
-        QCOMPARE(waiters, 2);
+        QVERIFY2(waiters == 2, "both saves should be waiting for the check-in turn");
         db::Value(check, "SELECT RELEASE_LOCK(:X1)", {{"X1", turn}});
 
         QStringList invoices, folios;
