@@ -57,7 +57,10 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
     TApplicationForm form;
     form.show();
     form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) return 2;
+    if (!QTest::qWaitForWindowActive(&form)) {
+        qWarning("desk %d: the check-in window did not open", n);
+        return 2;
+    }
     form.e3->setFocus();
     QTest::keyClicks(form.e3, room);
     QTest::keyClick(form.e3, Qt::Key_Return);
@@ -73,7 +76,10 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
     form.e2->setText(QString("LY-%1").arg(n));
     form.DTP3->setDate(QDate(1980, 5, 17));
     form.DTP4->setDate(DemoDesk::kBusinessDay.addDays(2));
-    if (!form.B1->isEnabled()) return 3;
+    if (!form.B1->isEnabled()) {
+        qWarning("desk %d: the check-in window refused room %s", n, qPrintable(room));
+        return 3;
+    }
     out << "ready " << form.InvNoLabel->text() << Qt::endl;
 
     // The save waits for the other workstation's save where the program
@@ -95,7 +101,7 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
                 if (rack.member().cells[c].room == r) return c;
             return -1;
         }();
-        rack.Load_Room_Hint(r);
+        rack.hoverRoom(r, true);  // the mouse on the room shows its guests
         const QString picture = rack.shownFiles.value(i);
         out << "rack " << r << ' '
             << (picture == rack.member().pictureFile(1) ? "occupied" : "shows:" + picture) << ' '
