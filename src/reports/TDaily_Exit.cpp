@@ -25,8 +25,10 @@ TDaily_Exit::TDaily_Exit(QWidget* owner)
 ReportStatement TDaily_Exit::statement() const {
     const bool nat = NationFilter();
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, Nations.Nation, Passport, EnterD, Exitdate, Roomno, "
-                         "job, Address, Comefrom, Agency_Info.Agency, BD"))
+    // The history is read from the days asked (its departure-date index),
+    // then each row's nationality and party, not party by party.
+    s.Add(QStringLiteral("Select Straight_Join TenantN, Nations.Nation, Passport, EnterD, "
+                         "Exitdate, Roomno, job, Address, Comefrom, Agency_Info.Agency, BD"))
         .Add(QStringLiteral("From Trans, Nations, Agency_Info "))
         .Add(QStringLiteral("where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select "
                             "room from price ) And Trans.NationID=Nations.ID and "

@@ -186,8 +186,8 @@ class ReportWindowsTest : public QObject {
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("departures, nationality 1")
             << "TDaily_Exit" << "nation=1"
-            << QStringList{"Select TenantN, Nations.Nation, Passport, EnterD, Exitdate, Roomno, "
-                           "job, Address, Comefrom, Agency_Info.Agency, BD",
+            << QStringList{"Select Straight_Join TenantN, Nations.Nation, Passport, EnterD, "
+                           "Exitdate, Roomno, job, Address, Comefrom, Agency_Info.Agency, BD",
                            "From Trans, Nations, Agency_Info ",
                            "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
                            "from price ) And Trans.NationID=Nations.ID and "
