@@ -19,10 +19,13 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
 ReportStatement Departed_Statement(const DepartedFilters& f) {
     const bool partyNo = f.byParty && !f.partyNo.isEmpty();
     ReportStatement s;
-    s.Add(QStringLiteral("Select a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
-                         "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
-                         "from  TransNewDaily c where (c.pf=a.pf) and (c.servcode=50 or "
-                         "c.servcode=54)) as total "))
+    // The history is read first, by the days asked (or the number or name
+    // typed), then each row's party: not party by party through the years.
+    s.Add(QStringLiteral(
+              "Select Straight_Join a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
+              "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
+              "from  TransNewDaily c where (c.pf=a.pf) and (c.servcode=50 or "
+              "c.servcode=54)) as total "))
         .Add(QStringLiteral("From Trans a, Agency_Info b"))
         .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
                             "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
@@ -52,8 +55,9 @@ ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QStrin
         QStringLiteral("EnterD"), QStringLiteral("ExitTime"), QStringLiteral("ExitDate")};
     ReportStatement s;
     if (!listed.contains(field, Qt::CaseInsensitive)) return s;
-    s.Add(QStringLiteral("Select roomno, pf, invoice_No, accno, TenantN, Agency_info.Agency, "
-                         "EnterD, ExitTime, ExitDate"))
+    s.Add(QStringLiteral(
+              "Select Straight_Join roomno, pf, invoice_No, accno, TenantN, Agency_info.Agency, "
+              "EnterD, ExitTime, ExitDate"))
         .Add(QStringLiteral("From Trans, Agency_Info"))
         .Add(QStringLiteral("Where ExitDate>= :D1 and ExitDate<= :D2 and "
                             "Trans.AgencyID=Agency_Info.ID and GStatus<> 0"))
