@@ -29,12 +29,7 @@ struct MoneyDesk {
     }
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     // A stay of guests (the first the main guest); returns its PF.
     int stay(const QString& room, int invoice, int agency, const QStringList& guests) {
         exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));

@@ -45,12 +45,7 @@ class FolioTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
     // A stay: guests (the first is the main guest), party, invoice; returns its PF.
     int stay(const QString& room, int invoice, int agency, const QStringList& guests,

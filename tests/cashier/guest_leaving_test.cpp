@@ -32,12 +32,7 @@ class GuestLeavingTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     void guest(const QString& room, const QString& name, int gstatus, int single, int n) {
         exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, "
                      "NationID, EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, "

@@ -32,12 +32,7 @@ class TempAccountTest : public QObject {
 
     QStringList rows(const QString& sql) { return d.rows(sql); }
     void exec(const QString& sql) { d.exec(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(d.desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(d.desk.dbName, kTables); }
     // An open account (or a stay charged to one) on `number`.
     void account(int number) {
         exec(QString("INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "

@@ -31,12 +31,7 @@ class TransferTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     int stay(const QString& room, int invoice, int agency, const QString& guest) {
         exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
         const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();

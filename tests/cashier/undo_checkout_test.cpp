@@ -39,12 +39,7 @@ class UndoCheckOutTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
     // Company stay in 301 on invoice 60 (party 1, 10% discount): two guests,
     // rent 300, a receipt of 100, a discount posted by hand today, one

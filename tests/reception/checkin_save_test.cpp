@@ -71,12 +71,7 @@ class CheckInSaveTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
     QVariantMap row(const QString& sql) { return readRow(*check, sql); }
 
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(dbName, kTables); }
     // Every row of the hotel that a save for `room` must leave as it is.
     QByteArray otherRooms(const QString& room) {
         const QString r = "'" + room + "'";

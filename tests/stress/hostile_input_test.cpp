@@ -96,8 +96,27 @@ QLineEdit* editOf(QComboBox* box) {
     return box->isEditable() ? box->lineEdit() : nullptr;
 }
 
+// For the tables of windows: a new window of class W, shown; one of its
+// controls; one of its buttons pressed.
+template <class W>
+std::function<QDialog*()> shown() {
+    return [] {
+        auto* w = new W;
+        w->show();
+        return w;
+    };
+}
+template <class W, class E>
+std::function<E*(QDialog&)> control(E* W::*edit) {
+    return [edit](QDialog& d) { return as<W>(d).*edit; };
+}
+
 void press(QPushButton* b) {
     QTest::mouseClick(b, Qt::LeftButton);
+}
+template <class W, class B>
+std::function<void(QDialog&)> pressing(B* W::*button) {
+    return [button](QDialog& d) { press(as<W>(d).*button); };
 }
 
 // Typed key by key, characters outside ASCII too (a pair of surrogates is
@@ -572,7 +591,7 @@ void HostileInputTest::buildDesks() {
                       w->EE1->setCurrentIndex(w->EE1->findText("air"));
                       return w;
                   },
-                  [](QDialog& d) { press(as<TTelephone_Book>(d).BB1); },
+                  pressing(&TTelephone_Book::BB1),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TTelephone_Book>(d);
                       const QMap<QString, QLineEdit*> m = {
@@ -604,7 +623,7 @@ void HostileInputTest::buildDesks() {
                       w->E2->setText("سبب");
                       return w;
                   },
-                  [](QDialog& d) { press(as<TBlackList>(d).B1); },
+                  pressing(&TBlackList::B1),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TBlackList>(d);
                       const QMap<QString, QLineEdit*> m = {
@@ -628,7 +647,7 @@ void HostileInputTest::buildDesks() {
             w->E4->setText("اتصل بالاستقبال");
             return w;
         },
-        [](QDialog& d) { press(as<TReminder>(d).B1); },
+        pressing(&TReminder::B1),
         [](QDialog& d, const QString& n) -> QLineEdit* {
             auto& w = as<TReminder>(d);
             const QMap<QString, QLineEdit*> m = {
@@ -650,7 +669,7 @@ void HostileInputTest::buildDesks() {
             w->E2->setText("Nigerian");
             return w;
         },
-        [](QDialog& d) { press(as<TNations>(d).B1); },
+        pressing(&TNations::B1),
         [](QDialog& d, const QString& n) -> QLineEdit* {
             auto& w = as<TNations>(d);
             const QMap<QString, QLineEdit*> m = {{"Edit1", w.Edit1}, {"E1", w.E1}, {"E2", w.E2}};
@@ -671,7 +690,7 @@ void HostileInputTest::buildDesks() {
             w->E4->setText("pw1");
             return w;
         },
-        [](QDialog& d) { press(as<TNew_user>(d).SB1); },
+        pressing(&TNew_user::SB1),
         [](QDialog& d, const QString& n) -> QLineEdit* {
             return n == "E2" ? as<TNew_user>(d).E2 : nullptr;
         },
@@ -692,7 +711,7 @@ void HostileInputTest::buildDesks() {
                       w->E2->setText("5");
                       return w;
                   },
-                  [](QDialog& d) { press(as<TServices>(d).B1); },
+                  pressing(&TServices::B1),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TServices>(d);
                       const QMap<QString, QLineEdit*> m = {
@@ -777,7 +796,7 @@ void HostileInputTest::buildDesks() {
                       w->B1Click();
                       return w;
                   },
-                  [](QDialog& d) { press(as<TModify_Lodger>(d).B2); },
+                  pressing(&TModify_Lodger::B2),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TModify_Lodger>(d);
                       const QMap<QString, QLineEdit*> m = {{"e1", w.e1},
@@ -820,7 +839,7 @@ void HostileInputTest::buildDesks() {
                       w->E1->setText("جناح ملكي");
                       return w;
                   },
-                  [](QDialog& d) { press(as<TNew_RoomType>(d).B1); },
+                  pressing(&TNew_RoomType::B1),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TNew_RoomType>(d);
                       return n == "Edit1" ? w.Edit1 : n == "E1" ? w.E1 : nullptr;
@@ -846,7 +865,7 @@ void HostileInputTest::buildDesks() {
                       choose(w->CCBB1, "نزلاء");
                       return w;
                   },
-                  [](QDialog& d) { press(as<TApplicationForm>(d).B1); },
+                  pressing(&TApplicationForm::B1),
                   [](QDialog& d, const QString& n) -> QLineEdit* {
                       auto& w = as<TApplicationForm>(d);
                       const QMap<QString, QLineEdit*> m = {{"e1", w.e1},
@@ -969,7 +988,7 @@ void HostileInputTest::buildDesks() {
         w->Edit6->setText("150");
         return w;
     };
-    const auto post = [](QDialog& d) { press(as<TExitFormNew>(d).BB2); };
+    const auto post = pressing(&TExitFormNew::BB2);
     const auto folioControl = [](QDialog& d, const QString& n) -> QLineEdit* {
         auto& w = as<TExitFormNew>(d);
         const QMap<QString, QLineEdit*> m = {
@@ -987,87 +1006,31 @@ void HostileInputTest::buildDesks() {
 
 void HostileInputTest::buildSearches() {
     const auto typed = [](QDialog&) {};
-    searches << Search{"TTelephone_Book", "Edit1",
-                       [] {
-                           auto* w = new TTelephone_Book;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TTelephone_Book>(d).Edit1; }, typed};
-    searches << Search{"TNations", "Edit2",
-                       [] {
-                           auto* w = new TNations;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TNations>(d).Edit2; }, typed};
-    searches << Search{"TNew_RoomType", "Edit2",
-                       [] {
-                           auto* w = new TNew_RoomType;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TNew_RoomType>(d).Edit2; }, typed};
-    searches << Search{"TName_Rep", "e1",
-                       [] {
-                           auto* w = new TName_Rep;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TName_Rep>(d).e1; },
-                       [](QDialog& d) { press(as<TName_Rep>(d).b1); }};
-    searches << Search{"TMasters_Rep", "e1",
-                       [] {
-                           auto* w = new TMasters_Rep;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TMasters_Rep>(d).e1; },
-                       [](QDialog& d) { press(as<TMasters_Rep>(d).b1); }};
-    searches << Search{"TMasters_Rep", "Edit2",
-                       [] {
-                           auto* w = new TMasters_Rep;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TMasters_Rep>(d).Edit2; },
-                       [](QDialog& d) { press(as<TMasters_Rep>(d).b1); }};
-    searches << Search{"TComp_Rep2", "Edit2",
-                       [] {
-                           auto* w = new TComp_Rep2;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TComp_Rep2>(d).Edit2; }, typed};
-    searches << Search{"TName_Rep2", "e1",
-                       [] {
-                           auto* w = new TName_Rep2;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TName_Rep2>(d).e1; },
-                       [](QDialog& d) { press(as<TName_Rep2>(d).b1); }};
-    searches << Search{"TSearch_Passport", "e1",
-                       [] {
-                           auto* w = new TSearch_Passport;
-                           w->show();
-                           return w;
-                       },
-                       [](QDialog& d) { return as<TSearch_Passport>(d).e1; },
-                       [](QDialog& d) { press(as<TSearch_Passport>(d).b1); }};
+    searches << Search{"TTelephone_Book", "Edit1", shown<TTelephone_Book>(),
+                       control(&TTelephone_Book::Edit1), typed};
+    searches << Search{"TNations", "Edit2", shown<TNations>(), control(&TNations::Edit2), typed};
+    searches << Search{"TNew_RoomType", "Edit2", shown<TNew_RoomType>(),
+                       control(&TNew_RoomType::Edit2), typed};
+    searches << Search{"TName_Rep", "e1", shown<TName_Rep>(), control(&TName_Rep::e1),
+                       pressing(&TName_Rep::b1)};
+    searches << Search{"TMasters_Rep", "e1", shown<TMasters_Rep>(), control(&TMasters_Rep::e1),
+                       pressing(&TMasters_Rep::b1)};
+    searches << Search{"TMasters_Rep", "Edit2", shown<TMasters_Rep>(),
+                       control(&TMasters_Rep::Edit2), pressing(&TMasters_Rep::b1)};
+    searches << Search{"TComp_Rep2", "Edit2", shown<TComp_Rep2>(), control(&TComp_Rep2::Edit2),
+                       typed};
+    searches << Search{"TName_Rep2", "e1", shown<TName_Rep2>(), control(&TName_Rep2::e1),
+                       pressing(&TName_Rep2::b1)};
+    searches << Search{"TSearch_Passport", "e1", shown<TSearch_Passport>(),
+                       control(&TSearch_Passport::e1), pressing(&TSearch_Passport::b1)};
     for (const char* name : {"Edit2", "Edit3", "edtPF"})
-        searches << Search{"TTraceOp", name,
-                           [] {
-                               auto* w = new TTraceOp;
-                               w->show();
-                               return w;
-                           },
+        searches << Search{"TTraceOp", name, shown<TTraceOp>(),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TTraceOp>(d);
                                const QString n = name;
                                return n == "Edit2" ? w.Edit2 : n == "Edit3" ? w.Edit3 : w.edtPF;
                            },
-                           [](QDialog& d) { press(as<TTraceOp>(d).b1); }};
+                           pressing(&TTraceOp::b1)};
 
     // The report and history windows' search fields: a field is returned
     // with the choice that makes it count already made.
@@ -1086,7 +1049,7 @@ void HostileInputTest::buildSearches() {
                        },
                        showList};
     searches << Search{"TMasters_Rep22", "e1", report([] { return new TMasters_Rep22; }),
-                       [](QDialog& d) { return as<TMasters_Rep22>(d).e1; }, showList};
+                       control(&TMasters_Rep22::e1), showList};
     for (const char* name : {"E1", "E2", "Edit1"})
         searches << Search{"TMoney_Movement", name, report([] { return new TMoney_Movement; }),
                            [name](QDialog& d) -> QLineEdit* {
@@ -1109,12 +1072,11 @@ void HostileInputTest::buildSearches() {
                            },
                            showList};
     searches << Search{"TShifts_Operator", "E1", report([] { return new TShifts_Operator; }),
-                       [](QDialog& d) { return as<TShifts_Operator>(d).E1; },
-                       [](QDialog& d) { press(as<TShifts_Operator>(d).b1); }};
+                       control(&TShifts_Operator::E1), pressing(&TShifts_Operator::b1)};
     searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep; }),
-                       [](QDialog& d) { return as<TTenant_Rep>(d).e1; }, showList};
+                       control(&TTenant_Rep::e1), showList};
     searches << Search{"TX_Service_Rep", "E1", report([] { return new TX_Service_Rep; }),
-                       [](QDialog& d) { return as<TX_Service_Rep>(d).E1; }, showList};
+                       control(&TX_Service_Rep::E1), showList};
     for (const char* name : {"edtRoomFrm", "edtRoomTo"})
         searches << Search{"TX_Service_Rep2011", name,
                            report([] { return new TX_Service_Rep2011; }),
@@ -1155,24 +1117,20 @@ void HostileInputTest::buildSearches() {
                                    {"Edit5", w.Edit5}, {"Edit3", w.Edit3}, {"Edit7", w.Edit7}};
                                return m.value(n);
                            },
-                           [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB2); }};
+                           pressing(&TNEW1Preview_Invoice::SB2)};
     searches << Search{"TNEW1Preview_Invoice", "E1",
                        report([] { return new TNEW1Preview_Invoice; }),
-                       [](QDialog& d) { return as<TNEW1Preview_Invoice>(d).E1; },
-                       [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB1); }};
+                       control(&TNEW1Preview_Invoice::E1), pressing(&TNEW1Preview_Invoice::SB1)};
     searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review; }),
-                       [](QDialog& d) { return as<TReceipt_Review>(d).E1; },
-                       [](QDialog& d) { press(as<TReceipt_Review>(d).BitBtn1); }};
+                       control(&TReceipt_Review::E1), pressing(&TReceipt_Review::BitBtn1)};
     searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep; }),
-                       [](QDialog& d) { return as<TBriefComp_Rep>(d).E1; },
-                       [](QDialog& d) {
+                       control(&TBriefComp_Rep::E1), [](QDialog& d) {
                            auto& w = as<TBriefComp_Rep>(d);
                            w.NumberExit(w.E1->text());
                            press(w.BitBtn5);
                        }};
     searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc; }),
-                       [](QDialog& d) { return as<TBlockAcc>(d).EE1; },
-                       [](QDialog& d) {
+                       control(&TBlockAcc::EE1), [](QDialog& d) {
                            auto& w = as<TBlockAcc>(d);
                            w.AccountExit();
                            press(w.B1);
@@ -1189,32 +1147,28 @@ void HostileInputTest::buildDates() {
     const Desk lodger = deskOf("TModify_Lodger");
     const Desk reminder = deskOf("TReminder");
     dateDesks << DateDesk{
-        "TApplicationForm", "DTP3",
-        "TenantD",          "BD",
-        "dd/MM/yyyy",       checkIn.reset,
-        checkIn.open,       [](QDialog& d) { return as<TApplicationForm>(d).DTP3; },
+        "TApplicationForm", "DTP3",        "TenantD",    "BD",
+        "dd/MM/yyyy",       checkIn.reset, checkIn.open, control(&TApplicationForm::DTP3),
         checkIn.save};
     dateDesks << DateDesk{
         "TApplicationForm", "DTP4",
         "TenantD",          "ExitDate",
         "dd/MM/yyyy",       checkIn.reset,
-        checkIn.open,       [](QDialog& d) { return as<TApplicationForm>(d).DTP4; },
+        checkIn.open,       control(&TApplicationForm::DTP4),
         checkIn.save,       [](QDialog& d) { return as<TApplicationForm>(d).DT1->date(); }};
-    dateDesks << DateDesk{"TModify_Lodger", "DTP3",
-                          "TenantD",        "BD",
-                          "dd/MM/yyyy",     lodger.reset,
-                          lodger.open,      [](QDialog& d) { return as<TModify_Lodger>(d).DTP3; },
-                          lodger.save};
+    dateDesks << DateDesk{
+        "TModify_Lodger", "DTP3",       "TenantD",   "BD",
+        "dd/MM/yyyy",     lodger.reset, lodger.open, control(&TModify_Lodger::DTP3),
+        lodger.save};
     dateDesks << DateDesk{
         "TModify_Lodger", "DT2",
         "TenantD",        "ExitDate",
         "dd/MM/yyyy",     lodger.reset,
-        lodger.open,      [](QDialog& d) { return as<TModify_Lodger>(d).DT2; },
+        lodger.open,      control(&TModify_Lodger::DT2),
         lodger.save,      [](QDialog& d) { return as<TModify_Lodger>(d).DT1->date(); }};
-    dateDesks << DateDesk{
-        "TReminder",  "DP",           "Reminder",    "XDate",
-        "dd/MM/yyyy", reminder.reset, reminder.open, [](QDialog& d) { return as<TReminder>(d).DP; },
-        reminder.save};
+    dateDesks << DateDesk{"TReminder",  "DP",           "Reminder",    "XDate",
+                          "dd/MM/yyyy", reminder.reset, reminder.open, control(&TReminder::DP),
+                          reminder.save};
 
     const auto report = [](auto make) {
         return [make]() -> QDialog* {
@@ -1247,11 +1201,11 @@ void HostileInputTest::buildDates() {
     periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2; }), showList};
     periods << Period{"TDaily_ExceptExit", report([] { return new TDaily_ExceptExit; }), showList};
     periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep; }),
-                      [](QDialog& d) { press(as<TReserv_Date_Rep>(d).B1); }};
+                      pressing(&TReserv_Date_Rep::B1)};
     periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
-                      [](QDialog& d) { press(as<TTelephon_Rep3>(d).B1); }};
+                      pressing(&TTelephon_Rep3::B1)};
     periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice; }),
-                      [](QDialog& d) { press(as<TNEW1Preview_Invoice>(d).SB2); }};
+                      pressing(&TNEW1Preview_Invoice::SB2)};
 }
 
 void HostileInputTest::buildGrids() {

@@ -58,12 +58,7 @@ class KilledDeskTest : public QObject {
     std::unique_ptr<db::Connection> holder;  // holds the rows the save waits on
 
     QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     QProcess* start(const QStringList& action) {
         auto* p = new QProcess(this);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);

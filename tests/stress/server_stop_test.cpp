@@ -53,12 +53,7 @@ class ServerStopTest : public QObject {
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
 
-    QByteArray snapshot() {
-        QByteArray all;
-        for (const QString& t : kTables)
-            all += TestDb::client(desk.dbName, ("SELECT * FROM " + t + ";").toLatin1());
-        return all;
-    }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
   private slots:
     void initTestCase() {

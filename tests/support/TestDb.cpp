@@ -73,7 +73,15 @@ QByteArray client(const QString& database, const QByteArray& sql, const QStringL
     return p.readAllStandardOutput();
 }
 
-QString sourceDir() { return QStringLiteral(PMS_SOURCE_DIR); }
+QByteArray snapshot(const QString& database, const QStringList& tables) {
+    QByteArray sql;
+    for (const QString& t : tables) sql += "SELECT * FROM " + t.toLatin1() + ";\n";
+    return client(database, sql);
+}
+
+QString sourceDir() {
+    return QStringLiteral(PMS_SOURCE_DIR);
+}
 
 void loadDemo(const QString& database) {
     const QString file = sourceDir() + "/schema/demo.sql";

@@ -24,6 +24,9 @@ QStringList rows(db::Connection& connection, const QString& sql);
 // client; set-up runs its SQL on a connection (db::Exec, SqlDump::Restore).
 QByteArray client(const QString& database, const QByteArray& sql,
                   const QStringList& extraArgs = {});
+// Every row of `tables` in `database`, as the stock client prints them: for
+// comparing a hotel before and after an action that must change nothing.
+QByteArray snapshot(const QString& database, const QStringList& tables);
 // Loads the demo data into `database` (in-process, on a connection of its own).
 void loadDemo(const QString& database);
 
