@@ -1,4 +1,5 @@
 #include "printouts/BookingList.h"
+#include "printouts/ListHeading.h"
 
 #include "platform/Database.h"
 
@@ -10,8 +11,7 @@ Report Booking_List(const QString& hotelName, const QString& title, const QDate&
     Report r;
     r.SetLandscape();
     r.title = title;
-    r.Title.Text(0, 0, 277, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.Title.Text(0, 10, 277, 8, title).Bold().Size(13).Aligned(Align::Center);
+    ListHeading(r.Title, hotelName, title, 277);
     r.Title.Text(250, 20, 27, 6, QStringLiteral("من تاريخ")).Bold();
     r.Title.Text(222, 20, 28, 6, from.toString(shortDate));
     r.Title.Text(195, 20, 25, 6, QStringLiteral("حتى تاريخ")).Bold();

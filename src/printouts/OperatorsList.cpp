@@ -1,4 +1,5 @@
 #include "printouts/OperatorsList.h"
+#include "printouts/ListHeading.h"
 
 #include "platform/Database.h"
 
@@ -6,14 +7,9 @@ Report Operators_List(const QString& hotelName, const QDateTime& printedAt, cons
     using Align = Report::Align;
     Report r;
     r.title = QStringLiteral("قائمة باسماء المشغلين");
-    r.PageHeader.Text(0, 0, 190, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.PageHeader
-        .Text(0, 10, 190, 8, QStringLiteral("قائمة بارقام واسماء المشغلين لنظام Quorvintale"))
-        .Bold()
-        .Size(13)
-        .Aligned(Align::Center);
-    r.PageHeader.Text(170, 20, 20, 6, QStringLiteral("التاريخ")).Bold();
-    r.PageHeader.Text(140, 20, 30, 6, printedAt.date().toString(QStringLiteral("dd/MM/yyyy")));
+    ListHeading(r.PageHeader, hotelName,
+                QStringLiteral("قائمة بارقام واسماء المشغلين لنظام Quorvintale"));
+    ListDate(r.PageHeader, printedAt.date().toString(QStringLiteral("dd/MM/yyyy")));
     r.PageHeader.Text(40, 20, 20, 6, QStringLiteral("الــوقت")).Bold();
     r.PageHeader.Text(10, 20, 30, 6, printedAt.time().toString(QStringLiteral("hh:mm:ss")));
     r.PageHeader.height = 30;

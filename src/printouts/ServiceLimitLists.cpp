@@ -1,4 +1,5 @@
 #include "printouts/ServiceLimitLists.h"
+#include "printouts/ListHeading.h"
 
 #include "platform/Database.h"
 
@@ -8,10 +9,8 @@ Report Titled(const QString& hotelName, const QString& title, const QDateTime& p
     using Align = Report::Align;
     Report r;
     r.title = title;
-    r.Title.Text(0, 0, 190, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.Title.Text(0, 10, 190, 8, title).Bold().Size(13).Aligned(Align::Center);
-    r.Title.Text(170, 20, 20, 6, QStringLiteral("التاريخ")).Bold();
-    r.Title.Text(120, 20, 50, 6, printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    ListHeading(r.Title, hotelName, title);
+    ListDate(r.Title, printedAt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), 50);
     r.Title.height = 30;
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Align::Center);
     r.AddColumn(QStringLiteral("رقم الجهة"), QStringLiteral("AgencyID"), 22);

@@ -1,4 +1,5 @@
 #include "reception/TRoomPrice.h"
+#include "printouts/ListHeading.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -104,10 +105,8 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
 
     Report r;
     r.title = QStringLiteral("قائمة بأنواع الغرف واسعارها");
-    r.PageHeader.Text(0, 0, 190, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.PageHeader.Text(0, 10, 190, 8, r.title).Bold().Size(13).Aligned(Align::Center);
-    r.PageHeader.Text(170, 20, 20, 6, QStringLiteral("التاريخ")).Bold();
-    r.PageHeader.Text(140, 20, 30, 6, printed.date().toString(QStringLiteral("dd/MM/yyyy")));
+    ListHeading(r.PageHeader, hotelName, r.title);
+    ListDate(r.PageHeader, printed.date().toString(QStringLiteral("dd/MM/yyyy")));
     r.PageHeader.Text(110, 20, 20, 6, QStringLiteral("الوقت")).Bold();
     r.PageHeader.Text(80, 20, 30, 6, printed.time().toString(QStringLiteral("hh:mm:ss")));
     r.PageHeader.height = 28;

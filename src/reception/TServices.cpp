@@ -1,4 +1,5 @@
 #include "reception/TServices.h"
+#include "printouts/ListHeading.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -82,8 +83,7 @@ Report ServicePriceList(db::Connection& c, const QString& category) {
     using Align = Report::Align;
     Report r;
     r.title = QStringLiteral("قائمة اسعار الخدمات");
-    r.PageHeader.Text(0, 0, 190, 9, Hotel_Name(c)).Bold().Size(15).Aligned(Align::Center);
-    r.PageHeader.Text(0, 10, 190, 8, r.title).Bold().Size(13).Aligned(Align::Center);
+    ListHeading(r.PageHeader, Hotel_Name(c), r.title);
     r.PageHeader.height = 20;
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Align::Center);
     r.AddColumn(QStringLiteral("الرقم"), QStringLiteral("Code"), 18, Align::Center);

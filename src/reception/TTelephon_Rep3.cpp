@@ -1,4 +1,5 @@
 #include "reception/TTelephon_Rep3.h"
+#include "printouts/ListHeading.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -77,8 +78,7 @@ Report CallReport(const db::Query& rows, const QString& hotelName, const QString
     const QString day = QStringLiteral("yyyy/MM/dd");
     Report r;
     r.title = QStringLiteral("قائمة المكالمات  ") + extension;
-    r.PageHeader.Text(0, 0, 190, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.PageHeader.Text(0, 10, 190, 8, r.title).Bold().Size(13).Aligned(Align::Center);
+    ListHeading(r.PageHeader, hotelName, r.title);
     r.PageHeader
         .Text(
             0, 19, 190, 7,
