@@ -2,7 +2,9 @@
 // Departed stays for the checked-out invoices tests: a stay is put in house
 // (guest rows and open folio lines) and leaves through the folio window's own
 // check-outs, on the clock's date of the test's choosing.
+#include <QPrintPreviewDialog>
 #include <QtTest>
+#include <memory>
 
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
@@ -104,5 +106,40 @@ struct Departures {
         MF->PrnHotelEName = "Demo Hotel";
         MF->PrnHotelFooter = "طرابلس";
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
+    }
+};
+
+// What the checked-out invoices tests share: the demo desk signed in, the
+// recorders, and the titles of the previews shown, in order.
+class DeparturesTestBase : public QObject {
+  protected:
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+    Departures d;
+    QStringList previews;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+
+    void openDesk() {
+        desk.open();
+        check = std::move(desk.check);
+        Departures::signIn();
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        d = {check.get(), boxes, forms};
+        previews.clear();
+        forms->handler = [this](QDialog& dlg) {
+            if (qobject_cast<QPrintPreviewDialog*>(&dlg)) previews << dlg.windowTitle();
+            return int(QDialog::Rejected);
+        };
+    }
+
+    void closeDesk() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
     }
 };

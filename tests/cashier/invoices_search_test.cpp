@@ -13,17 +13,8 @@
 // The checked-out invoices window: its search and filters, the sort by a
 // column title, the list printout and the batch print. Business date
 // 10/03/2025; stays leave through the folio window's check-outs.
-class InvoicesSearchTest : public QObject {
+class InvoicesSearchTest : public DeparturesTestBase {
     Q_OBJECT
-    std::unique_ptr<TMF> mf;
-    DemoDesk desk;
-    std::unique_ptr<db::Connection> check;
-    MessageRecorder* boxes = nullptr;
-    FormRecorder* forms = nullptr;
-    Departures d;
-    QStringList previews;  // titles of the previews shown, in order
-
-    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
 
     // Six departed stays:
     //  70  101  company 1, "سالم علي" + "مرافق"       left 10/03
@@ -58,25 +49,8 @@ class InvoicesSearchTest : public QObject {
   private slots:
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
-    void init() {
-        desk.open();
-        check = std::move(desk.check);
-        Departures::signIn();
-        boxes = new MessageRecorder;
-        forms = new FormRecorder;
-        d = {check.get(), boxes, forms};
-        previews.clear();
-        forms->handler = [this](QDialog& dlg) {
-            if (qobject_cast<QPrintPreviewDialog*>(&dlg)) previews << dlg.windowTitle();
-            return int(QDialog::Rejected);
-        };
-    }
-
-    void cleanup() {
-        delete boxes;
-        delete forms;
-        Clock::setFixed({});
-    }
+    void init() { openDesk(); }
+    void cleanup() { closeDesk(); }
 
     void opensOnTheBusinessDate() {
         TNEW1Preview_Invoice w;

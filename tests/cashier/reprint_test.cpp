@@ -48,18 +48,9 @@ QStringList Rows(const QStringList& lines, const QString& lastCaption, int count
 
 }  // namespace
 
-class ReprintTest : public QObject {
+class ReprintTest : public DeparturesTestBase {
     Q_OBJECT
-    std::unique_ptr<TMF> mf;
-    DemoDesk desk;
-    std::unique_ptr<db::Connection> check;
-    MessageRecorder* boxes = nullptr;
-    FormRecorder* forms = nullptr;
-    Departures d;
-    QStringList previews;
     int pf60 = 0;
-
-    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
 
     // Invoice 60 (room 301, company 1): five guests, rent, a restaurant line
     // of the same folio on an earlier invoice 59, and two values transferred
@@ -85,25 +76,8 @@ class ReprintTest : public QObject {
   private slots:
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
-    void init() {
-        desk.open();
-        check = std::move(desk.check);
-        Departures::signIn();
-        boxes = new MessageRecorder;
-        forms = new FormRecorder;
-        d = {check.get(), boxes, forms};
-        previews.clear();
-        forms->handler = [this](QDialog& dlg) {
-            if (qobject_cast<QPrintPreviewDialog*>(&dlg)) previews << dlg.windowTitle();
-            return int(QDialog::Rejected);
-        };
-    }
-
-    void cleanup() {
-        delete boxes;
-        delete forms;
-        Clock::setFixed({});
-    }
+    void init() { openDesk(); }
+    void cleanup() { closeDesk(); }
 
     // The Arabic statement with transfer names: title, main guest (the
     // earliest row) and two sharers of five, the lines of this invoice only,
