@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Departures.h"
+#include "PdfText.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "cashier/TPreview_Invoice2.h"
 
@@ -17,16 +18,6 @@ namespace {
 
 const QString kLog =
     "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM Traceop ORDER BY SN";
-
-QString PdfText(const Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("r.pdf");
-    if (!r.ExportPdf(pdf)) return {};
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
 
 // pdftotext gives Arabic as presentation forms, in logical or visual order.
 bool InPdf(const QString& text, const QString& word) {
@@ -102,7 +93,7 @@ class ReprintTest : public DeparturesTestBase {
                                                 "2|09/03/2025|15:00|61|مصدر|40.000|0.000",
                                                 "3|09/03/2025|16:00|62||25.000|0.000"}));
         QVERIFY(!lines.join(" ").contains("المطعم"));
-        const QString pdf = PdfText(w.LastReport);
+        const QString pdf = PdfText(w.LastReport, true);
         for (const QString& word : {"60", "Lodger 2", "Lodger 3", "الاول", "الثاني", "مصدر",
                                     "Copy of invoice", "200.000", "40.000"})
             QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));
@@ -138,7 +129,7 @@ class ReprintTest : public DeparturesTestBase {
         MF->OperatorLevel = 8;
         show(w, "60", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(marks(), 0);
-        QVERIFY(!InPdf(PdfText(w.LastReport), "Copy of invoice"));
+        QVERIFY(!InPdf(PdfText(w.LastReport, true), "Copy of invoice"));
         MF->OperatorLevel = 5;
         show(w, "60", &TNEW1Preview_Invoice::SpeedButton1Click);
         QCOMPARE(marks(), 0);
@@ -231,7 +222,7 @@ class ReprintTest : public DeparturesTestBase {
                               "3|Company Account|حسابات جارية|0.000|" + credits[0].section('|', 1),
                               "4|Discount|تخفيض|0.000|" + credits[1].section('|', 1),
                               "5|Transfer From|قيمة محولة من حساب آخر|65.000|0.000"}));
-        const QString pdf = PdfText(w.LastReport);
+        const QString pdf = PdfText(w.LastReport, true);
         for (const QString& word :
              {"Invoice #", "Room Rent", "Restaurant", "15.000", "65.000", "Transfer From", "الاول"})
             QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));

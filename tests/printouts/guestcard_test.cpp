@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PdfText.h"
 #include "Seams.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -22,21 +23,6 @@ class GuestCardTest : public QObject {
                                  "مصراتة", "سرت", "omar@example.com");
         return c;
     }
-    static QString pdfText(const Report& r) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("card.pdf");
-        if (!r.ExportPdf(pdf)) return {};
-        QProcess p;
-        p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-        p.waitForFinished();
-        // pdftotext gives the shaped Arabic letters (presentation forms) and
-        // bidi embedding marks: back to plain letters.
-        QString text =
-            QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-        text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
-        return text;
-    }
-
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
@@ -236,7 +222,7 @@ class GuestCardTest : public QObject {
 
     void registrationCardPdfHoldsTheArabicName() {
         TGuestCard c;
-        const QString text = pdfText(registration(c).RegisterationCard());
+        const QString text = PdfText(registration(c).RegisterationCard());
         QVERIFY2(text.contains("عمر المختار"), qPrintable(text));
         QVERIFY(text.contains("نموذج تسجيل نزيل"));
         QVERIFY(text.contains("Registeration Card"));

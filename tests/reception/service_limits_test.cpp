@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "DemoDesk.h"
+#include "PdfText.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestDb.h"
@@ -50,20 +51,6 @@ QVariantMap LimitRow(int sn, int party, int code, const QString& max, const QVar
             {"ServCode", QString::number(code)},
             {"maxamount", max},
             {"InvoiceNo", invoice}};
-}
-
-// The text of a printout as pdftotext reads it, Arabic back in plain letters.
-QString PdfText(const Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("list.pdf");
-    if (!r.ExportPdf(pdf)) return {};
-    QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    p.waitForFinished(30000);
-    QString text =
-        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
-    return text;
 }
 
 // The booking list window's own list, opened for the test's printout.

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "PdfText.h"
 #include "Seams.h"
 #include "StatementFixture.h"
 #include "core/TMF.h"
@@ -23,19 +24,6 @@ namespace {
 const QString kPostQuestion =
     "في حال ترحيل البيانات لن تتمكن من تعديلها بأي شكل ، هل ترغب في الاستمرار";
 const QString kMatches = "الرصيــــــــــــــــــــــد مـطابــــــــــــــــــــــــق";
-
-QString pdfText(const Report& r) {
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("statement.pdf");
-    if (!r.ExportPdf(pdf)) return {};
-    QProcess p;
-    p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    p.waitForFinished();
-    QString text =
-        QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-    text.remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
-    return text;
-}
 
 }  // namespace
 
@@ -301,7 +289,7 @@ class StatementWindowsTest : public QObject {
         w.DTP1->setDate(QDate(2025, 3, 9));
         w.PrintBian->click();
         QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
-        QVERIFY(pdfText(w.LastPreview).contains("فندق فينتارو"));
+        QVERIFY(PdfText(w.LastPreview).contains("فندق فينتارو"));
     }
 
     // Ilmestra: company refunds in line 110 and its own line; the general
