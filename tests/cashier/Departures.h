@@ -78,14 +78,7 @@ struct Departures {
             w.RoomEnter();
             w.RGPrint->setCurrentIndex(2);
             const auto before = forms->handler;
-            forms->handler = [](QDialog& d) {
-                if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                    p->Edit1->setText("1234");
-                    p->BitBtn2Click();
-                    return p->result();
-                }
-                return int(QDialog::Rejected);
-            };
+            forms->handler = [](QDialog& d) { return AnswerPassword(d); };
             invoiceOnly ? w.B9Click() : w.B4Click();
             forms->handler = before;
             QVERIFY2(w.edtRoomNo->text().isEmpty(), qPrintable(boxes->texts().join(" / ")));

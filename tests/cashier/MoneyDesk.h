@@ -63,11 +63,7 @@ struct MoneyDesk {
     static void answerPasswords(FormRecorder& forms, const QString& password = "1234",
                                 std::function<int(QDialog&)> others = {}) {
         forms.handler = [password, others](QDialog& d) {
-            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                p->Edit1->setText(password);
-                p->BitBtn2Click();
-                return p->result();
-            }
+            if (qobject_cast<TPasswordDlg*>(&d)) return AnswerPassword(d, password);
             return others ? others(d) : int(QDialog::Rejected);
         };
     }

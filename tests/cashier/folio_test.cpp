@@ -95,14 +95,7 @@ class FolioTest : public QObject {
 
     // The password dialog answered with the demo password.
     void answerPasswords() {
-        forms->handler = [](QDialog& d) {
-            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                p->Edit1->setText("1234");
-                p->BitBtn2Click();
-                return p->result();
-            }
-            return int(QDialog::Rejected);
-        };
+        forms->handler = [](QDialog& d) { return AnswerPassword(d); };
     }
 
   private slots:

@@ -92,14 +92,7 @@ class UndoCheckOutTest : public QObject {
         w.edtRoomNo->setText(room);
         w.RoomEnter();
         w.RGPrint->setCurrentIndex(2);
-        forms->handler = [](QDialog& d) {
-            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                p->Edit1->setText("1234");
-                p->BitBtn2Click();
-                return p->result();
-            }
-            return int(QDialog::Rejected);
-        };
+        forms->handler = [](QDialog& d) { return AnswerPassword(d); };
         invoiceOnly ? w.B9Click() : w.B4Click();
         QVERIFY(w.edtRoomNo->text().isEmpty());
         boxes->clear();

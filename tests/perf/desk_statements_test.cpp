@@ -126,14 +126,7 @@ class DeskStatementsTest : public QObject {
         Bench::SignInDesk(MF->MyConnection1);
         boxes = std::make_unique<MessageRecorder>();
         forms = std::make_unique<FormRecorder>();
-        forms->handler = [](QDialog& d) {
-            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                p->Edit1->setText(QStringLiteral("1234"));
-                p->BitBtn2Click();
-                return p->result();
-            }
-            return int(QDialog::Rejected);
-        };
+        forms->handler = [](QDialog& d) { return AnswerPassword(d); };
         actions = Bench::DeskActions(MF->MyConnection1);
     }
 

@@ -12,13 +12,10 @@ struct DemoDesk {
     QString dbName;
     std::unique_ptr<db::Connection> check;  // a second connection to look at rows
 
-    void open() {
-        dbName = TestDb::freshDatabase();
-        TestDb::loadDemo(dbName);
-        check = TestDb::connect(dbName);
-        check->ExecSQL("DELETE FROM DailyStatementNew");
-        check->ExecSQL("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
-        TestDb::open(MF->MyConnection1, dbName);
+    // The main window signed in on `database`: the receptionist "admin"
+    // (operator 2, level 1), shift 5, workstation DESK1, the demo hotel's code.
+    static void signIn(const QString& database) {
+        TestDb::open(MF->MyConnection1, database);
         MF->session.operatorName = "admin";
         MF->session.shiftNo = 5;
         MF->session.operatorId = 2;
@@ -29,5 +26,14 @@ struct DemoDesk {
         MF->HotelDailyRate = 0;
         MF->GenPCName = "DESK1";
         MF->ToDaySystemDate = QDateTime(kBusinessDay, QTime(0, 0));
+    }
+
+    void open() {
+        dbName = TestDb::freshDatabase();
+        TestDb::loadDemo(dbName);
+        check = TestDb::connect(dbName);
+        check->ExecSQL("DELETE FROM DailyStatementNew");
+        check->ExecSQL("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
+        signIn(dbName);
     }
 };

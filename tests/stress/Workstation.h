@@ -48,30 +48,14 @@ struct Desk {
     FormRecorder forms;
 
     Desk(const QString& database, int desk) : n(desk) {
-        TestDb::open(MF->MyConnection1, database);
-        MF->session.operatorName = "admin";
-        MF->session.shiftNo = 5;
-        MF->session.operatorId = 2;
-        MF->OperatorIDNo = 2;
-        MF->OperatorLevel = 1;
-        MF->NewMainOperatorID = 2;
-        MF->ThisHotel = "Gelvistro";
-        MF->HotelDailyRate = 0;
+        DemoDesk::signIn(database);
         MF->GenPCName = QString("DESK%1").arg(n);
         MF->session.workstation = MF->GenPCName;
         MF->TempFileName = QString("TempPC%1").arg(n);
-        MF->ToDaySystemDate = QDateTime(DemoDesk::kBusinessDay, QTime(0, 0));
         MF->HotelReceiptNo = 0;
         MF->GenBlockDays = 60;
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
-        forms.handler = [](QDialog& d) {
-            if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-                p->Edit1->setText("1234");
-                p->BitBtn2Click();
-                return p->result();
-            }
-            return int(QDialog::Rejected);
-        };
+        forms.handler = [](QDialog& d) { return AnswerPassword(d); };
     }
     db::Connection& c() { return MF->MyConnection1; }
     QStringList rows(const QString& sql) { return TestDb::rows(c(), sql); }

@@ -1,5 +1,7 @@
 #include "Seams.h"
 
+#include "core/TPasswordDlg.h"
+
 MessageRecorder::MessageRecorder() {
     Messages::setHandler([this](const MessageRecord& m) {
         records << m;
@@ -48,4 +50,12 @@ DialogRecorder::DialogRecorder() {
 
 DialogRecorder::~DialogRecorder() {
     SystemDialogs::setHandler({});
+}
+
+int AnswerPassword(QDialog& d, const QString& password) {
+    auto* p = qobject_cast<TPasswordDlg*>(&d);
+    if (!p) return int(QDialog::Rejected);
+    p->Edit1->setText(password);
+    p->BitBtn2Click();
+    return p->result();
 }

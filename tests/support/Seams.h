@@ -39,6 +39,10 @@ class FormRecorder {
     std::function<int(QDialog&)> handler;
 };
 
+// A FormRecorder handler: the password dialog is answered with `password`
+// (its result), any other window rejected.
+int AnswerPassword(QDialog& d, const QString& password = QStringLiteral("1234"));
+
 // Records every system dialog (kind and title); answers with the queued
 // answers (a QString for files and folders, a QColor for colours), then as
 // cancelled.
