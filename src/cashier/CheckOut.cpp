@@ -260,12 +260,10 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
     if (!company && !CashBalanced(b)) return r;
 
     db::Transaction tx(c);
-    // The folio first, then the invoice number: the check-in takes them in
-    // this order, so the two never wait for each other; both before any row
-    // is read or written. A stay another workstation checked out meanwhile
-    // is refused.
+    // The numbering lock (it serves the new folio and the invoice number)
+    // before any row is read or written. A stay another workstation checked
+    // out meanwhile is refused.
     Numbering::Lock(c, Numbering::Series::Folio);
-    Numbering::Lock(c, Numbering::Series::Invoice);
     if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
         Messages::Error(kVacant);
         return r;

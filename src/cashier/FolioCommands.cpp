@@ -374,7 +374,6 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
     {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Folio);
-        Numbering::Lock(c, Numbering::Series::Invoice);
         if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account)) Add_Portfolio(c, account);
         newPF = Portfolio_PF(c, account);
         if (PF_Taken_In_Trans(c, newPF)) {
