@@ -90,6 +90,22 @@ QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBo
     return notices;
 }
 
+// Inside the transaction, after the front office lock: the stay read again.
+// A check-out settles what the folio holds now, so it goes ahead only on the
+// lines the window showed; a cash folio that no longer nets to zero is told
+// to collect or give back. Returns the refusal to tell once the transaction
+// has rolled back (empty: go ahead).
+QString StillAsShown(db::Connection& c, const Folio& f, bool company, CheckOutResult& r) {
+    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) return kVacant;
+    const OpenLines now = Read_Open_Lines(c, f.GenPF);
+    r.reshow = true;
+    if (!company && now.credit > now.debit) return kGiveBack;
+    if (!company && now.debit > now.credit) return kCollect;
+    if (now != f.shownLines) return kFolioChanged;
+    r.reshow = false;
+    return QString();
+}
+
 Money CompanyAmount(const Folio& f) {
     return f.DebitSide >= f.CreditSide ? f.GenCredit : f.DebitSide - f.CreditSide;
 }
@@ -192,47 +208,55 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
-    db::Transaction tx(c);
-    // The folio numbering first (the check-in's order), then the stay's own
-    // rows: a stay another workstation checked out meanwhile is refused.
-    Numbering::Lock(c, Numbering::Series::Folio);
-    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
-        Messages::Error(kVacant);
-        return r;
-    }
-    r.notices = RemoveSpecialPrices(c, f, b);
-    if (company) {
-        InsertMovement(c, f, b, f.RmNo, desk);
-        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
-    }
-    if (b.printType != 2)
-        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
-    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+    QString refused;
+    {
+        db::Transaction tx(c);
+        // The folio numbering first (the check-in's order), then the stay's
+        // own rows: a stay another workstation checked out or changed
+        // meanwhile is refused.
+        Numbering::Lock(c, Numbering::Series::Folio);
+        refused = StillAsShown(c, f, company, r);
+        if (refused.isEmpty()) {
+            r.notices = RemoveSpecialPrices(c, f, b);
+            if (company) {
+                InsertMovement(c, f, b, f.RmNo, desk);
+                PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+            }
+            if (b.printType != 2)
+                Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox,
+                                   b.roomBox, 0);
+            if (company && !f.Comp_Discount.isZero())
+                PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
 
-    Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
-    Transaction_InvDetails_Service_Data(c, f.GenPF);
-    Delete_PF_Portfolio(c, f.GenPF);
-    Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
-    Set_Room_Status(c, f.RmNo, 2);
+            Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
+            Transaction_InvDetails_Service_Data(c, f.GenPF);
+            Delete_PF_Portfolio(c, f.GenPF);
+            Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
+            Set_Room_Status(c, f.RmNo, 2);
 
-    if (company) {
-        if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-            Register_Operation(c, QStringLiteral("خروج متأخر"),
-                               b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox,
-                               ToIntOrZero(b.folioBox));
-        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
-                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox,
-                           ToIntOrZero(b.folioBox));
-        Event_Hook(QStringLiteral("مغادرة نزيل للغرفة  ") + b.roomBox, f.guest(),
-                   QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
-    } else {
-        db::Exec(c, QStringLiteral("Delete  from forbiddensrvs where  InvoiceNo= :xInvoiceNo"),
-                 {{QStringLiteral("xInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
-        Register_Operation(c, QStringLiteral("مغادرة غرفة"),
-                           QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
+            if (company) {
+                if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
+                    Register_Operation(c, QStringLiteral("خروج متأخر"),
+                                       b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox,
+                                       ToIntOrZero(b.folioBox));
+                Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                                   QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox,
+                                   ToIntOrZero(b.folioBox));
+                Event_Hook(QStringLiteral("مغادرة نزيل للغرفة  ") + b.roomBox, f.guest(),
+                           QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
+            } else {
+                db::Exec(c,
+                         QStringLiteral("Delete  from forbiddensrvs where  InvoiceNo= :xInvoiceNo"),
+                         {{QStringLiteral("xInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
+                Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                                   QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
+            }
+            tx.commit();
+            r.done = true;
+        }
     }
-    tx.commit();
-    r.done = true;
+    // Told once the transaction has rolled back and the lock is free.
+    if (!refused.isEmpty()) Messages::Error(refused);
     return r;
 }
 
@@ -259,50 +283,57 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
-    db::Transaction tx(c);
-    // The numbering lock (it serves the new folio and the invoice number)
-    // before any row is read or written. A stay another workstation checked
-    // out meanwhile is refused.
-    Numbering::Lock(c, Numbering::Series::Folio);
-    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
-        Messages::Error(kVacant);
-        return r;
-    }
-    Delete_PF_Portfolio(c, f.GenPF);
-    const int newPF = Add_Portfolio(c, f.RmNo);
-    const int newInv = Numbering::Take_Invoice_No(c);
+    QString refused;
+    {
+        db::Transaction tx(c);
+        // The numbering lock (it serves the new folio and the invoice number)
+        // before any row is read or written. A stay another workstation
+        // checked out or changed meanwhile is refused.
+        Numbering::Lock(c, Numbering::Series::Folio);
+        refused = StillAsShown(c, f, company, r);
+        if (refused.isEmpty()) {
+            Delete_PF_Portfolio(c, f.GenPF);
+            const int newPF = Add_Portfolio(c, f.RmNo);
+            const int newInv = Numbering::Take_Invoice_No(c);
 
-    if (company) {
-        InsertMovement(c, f, b, b.roomBox, desk);
-        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+            if (company) {
+                InsertMovement(c, f, b, b.roomBox, desk);
+                PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+            }
+            if (b.printType != 2) {
+                Register_Operation(c, QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox,
+                                   0);
+                Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox,
+                                   b.roomBox, 0);
+            }
+            if (company && !f.Comp_Discount.isZero())
+                PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+            Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
+            Transaction_InvDetails_Service_Data(c, f.GenPF);
+            Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
+            Set_Room_Invoice_No(c, newInv, f.RmNo);
+            Set_Room_PF(c, newPF, f.RmNo);
+            if (company) {
+                db::Exec(c,
+                         QStringLiteral("update forbiddensrvs Set InvoiceNo= :xNewInvoiceNo where "
+                                        "InvoiceNo= :xOldInvoiceNo"),
+                         {{QStringLiteral("xNewInvoiceNo"), newInv},
+                          {QStringLiteral("xOldInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
+                if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
+                    Register_Operation(c, QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox, 0);
+            }
+            Register_Operation(c, QStringLiteral("مغادرة فاتورة"),
+                               QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
+            if (company)
+                Event_Hook(QStringLiteral("مغادرة فاتورة فقط  ") + b.roomBox, f.guest(),
+                           QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
+            tx.commit();
+            r.done = true;
+            r.newInvoiceNo = newInv;
+            r.newPF = newPF;
+        }
     }
-    if (b.printType != 2) {
-        Register_Operation(c, QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox, 0);
-        Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox, b.roomBox, 0);
-    }
-    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
-    Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
-    Transaction_InvDetails_Service_Data(c, f.GenPF);
-    Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
-    Set_Room_Invoice_No(c, newInv, f.RmNo);
-    Set_Room_PF(c, newPF, f.RmNo);
-    if (company) {
-        db::Exec(c,
-                 QStringLiteral("update forbiddensrvs Set InvoiceNo= :xNewInvoiceNo where "
-                                "InvoiceNo= :xOldInvoiceNo"),
-                 {{QStringLiteral("xNewInvoiceNo"), newInv},
-                  {QStringLiteral("xOldInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
-        if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-            Register_Operation(c, QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox, 0);
-    }
-    Register_Operation(c, QStringLiteral("مغادرة فاتورة"),
-                       QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
-    if (company)
-        Event_Hook(QStringLiteral("مغادرة فاتورة فقط  ") + b.roomBox, f.guest(),
-                   QStringLiteral("فاتورة خروج رقم ") + b.invoiceBox);
-    tx.commit();
-    r.done = true;
-    r.newInvoiceNo = newInv;
-    r.newPF = newPF;
+    // Told once the transaction has rolled back and the lock is free.
+    if (!refused.isEmpty()) Messages::Error(refused);
     return r;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The folio window's two check-outs. Every check runs first (its message
 // shown, nothing written); the writes then run as one transaction, so a
-// refused or failed check-out leaves the stay fully in house. Notices and the
-// invoice come after the commit, from the caller.
+// refused or failed check-out leaves the stay fully in house. Inside it the
+// stay and its open lines are read again: a check-out settles only the folio
+// the window showed. No message is shown while the transaction is open: a
+// refusal found there is told after the rollback. Notices and the invoice
+// come after the commit, from the caller.
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +25,7 @@ struct FolioBoxes {
 struct CheckOutResult {
     bool done = false;
     QString focus;         // control to focus after a refusal
+    bool reshow = false;   // the folio changed since it was shown: show it anew
     QStringList notices;   // warning boxes to show now that the writes are in
     int newInvoiceNo = 0;  // invoice-only check-out
     int newPF = 0;

@@ -15,6 +15,19 @@ class Connection;
 constexpr int kDiscountLineSn = 99999999;
 constexpr int kCompanyLineSn = 999999999;
 
+// A stay's open ledger lines in short (the lines the window lists): enough to
+// tell whether another workstation changed them since they were shown.
+struct OpenLines {
+    int count = 0;
+    qint64 serials = 0;  // the sum of the lines' Sn
+    Money debit, credit;
+    bool operator==(const OpenLines&) const = default;
+};
+
+// The refusal of a save that finds the folio changed since it was shown.
+inline const QString kFolioChanged =
+    QStringLiteral("تغير حساب النزيل من محطة أخرى بعد عرضه، يرجى مراجعته بعد عرضه من جديد");
+
 struct Folio {
     bool loaded = false;
     QString RmNo;  // the room (or temporary account) displayed
@@ -26,9 +39,10 @@ struct Folio {
     QString GenOPID, MainGuest, GenGuest1, GenGuest2, GenGuest3;
     bool GenNoPrint = false;
     Money Comp_Discount, GenCredit, CreditSide, DebitSide, BalanceSide, BalanceTotParam;
-    QString guestNotes;  // Edit1
-    QString accountBox;  // Edit3
-    QString invoiceBox;  // edtInvNo, six digits
+    QString guestNotes;    // Edit1
+    QString accountBox;    // Edit3
+    QString invoiceBox;    // edtInvNo, six digits
+    OpenLines shownLines;  // the open lines as loaded (display lines left out)
     // The three aligned lists: guests (main guest first), party names, party IDs.
     QStringList guests, partyNames, partyIds;
 
@@ -41,6 +55,11 @@ struct Folio {
 // Loads folio `pf` into `scratch` (a checked, back-quoted table name).
 // `roomBox` is the room box text at the moment of the display.
 Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox);
+
+// The stay's open lines as they are now. Inside a save's transaction, after
+// the front office lock: the lines are read for update, whatever the
+// transaction read before, and held until it ends.
+OpenLines Read_Open_Lines(db::Connection& c, int pf);
 
 // The totals as the window shows them: three decimals, no separators.
 QString MoneyText(Money m);

@@ -56,6 +56,30 @@ bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
     return true;
 }
 
+// The stay's rent as the folio window totals it, read for update inside the
+// caller's transaction.
+Money RentNow(db::Connection& c, int pf) {
+    return db::Value(
+               c,
+               QStringLiteral("SELECT Sum(Debit) FROM NewDaily WHERE ServCode= :X1 and PF= "
+                              ":X2 and CheckedOut<> :X3 FOR UPDATE"),
+               {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), pf}, {QStringLiteral("X3"), 2}})
+        .AsMoney();
+}
+
+// Inside the services invoice's transaction: whether every line chosen in
+// `split` is still an open line of stay `pf` with the amounts the split
+// shows (another workstation may have moved, deleted or closed it since).
+bool SplitAsShown(db::Connection& c, const QString& split, int pf) {
+    return db::Value(c,
+                     QStringLiteral("SELECT COUNT(*) FROM ") + split +
+                         QStringLiteral(" b LEFT JOIN NewDaily a ON a.Sn=b.sn AND a.PF= :X1 AND "
+                                        "a.CheckedOut= :X2 AND a.Debit=b.debit AND "
+                                        "a.Credit=b.Credit WHERE a.Sn IS NULL FOR UPDATE"),
+                     {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), 0}})
+               .AsInteger() == 0;
+}
+
 void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int number,
                    Money amount, const QString& room, const QString& description,
                    const DeskState& desk) {
@@ -246,15 +270,32 @@ CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEn
     Set_System_Date(c);
     const DeskState desk = CurrentFolioDesk();
     const Money amount = f.GenAccomodation.times(Money::parse(e.amount).toDouble() / 100.0);
-    db::Transaction tx(c);
-    InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
-    Register_Operation(c, QStringLiteral("تسجيل مباشر"), e.name + QLatin1Char(' ') + e.roomBox,
-                       e.roomBox, 0);
-    Post_Daily_Line(c, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
-                    ToIntOrZero(e.docNo), ToIntOrZero(e.invoiceBox), desk.confirmedOperatorId,
-                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
-    tx.commit();
-    r.done = true;
+    QString refused;
+    {
+        db::Transaction tx(c);
+        // The front office lock, then the stay read again: the amount is a
+        // share of the rent the window showed, so it is posted only while
+        // the stay is in house with that rent.
+        Numbering::Lock(c, Numbering::Series::Voucher);
+        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
+            refused = kVacant;
+        } else if (RentNow(c, f.GenPF) != f.GenAccomodation) {
+            refused = kFolioChanged;
+            r.reshow = true;
+        } else {
+            InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
+            Register_Operation(c, QStringLiteral("تسجيل مباشر"),
+                               e.name + QLatin1Char(' ') + e.roomBox, e.roomBox, 0);
+            Post_Daily_Line(c, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
+                            ToIntOrZero(e.docNo), ToIntOrZero(e.invoiceBox),
+                            desk.confirmedOperatorId, ToIntOrZero(f.partyId()), amount,
+                            desk.businessDate());
+            tx.commit();
+            r.done = true;
+        }
+    }
+    // Told once the transaction has rolled back and the lock is free.
+    if (!refused.isEmpty()) Messages::Error(refused);
     return r;
 }
 
@@ -371,14 +412,17 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
     }
 
     int newPF = 0;
+    bool asShown = false;
     {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Folio);
-        if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account)) Add_Portfolio(c, account);
-        newPF = Portfolio_PF(c, account);
-        if (PF_Taken_In_Trans(c, newPF)) {
+        asShown = SplitAsShown(c, split, f.GenPF);
+        if (asShown && !Room_In_Portfolio(c, account) && !Room_Occupied(c, account))
+            Add_Portfolio(c, account);
+        newPF = asShown ? Portfolio_PF(c, account) : 0;
+        if (asShown && PF_Taken_In_Trans(c, newPF)) {
             newPF = -newPF;
-        } else {
+        } else if (asShown) {
             const int newInv = Numbering::Take_Invoice_No(c);
             Register_Operation(c, QStringLiteral("تجزئة فاتورة"), invoiceBox, account, newInv);
             const QDateTime now = Clock::Now();
@@ -415,6 +459,12 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                       {QStringLiteral("x4"), f.GenPF}});
             tx.commit();
         }
+    }
+    // Told once the transaction has rolled back and the lock is free.
+    if (!asShown) {
+        Messages::Error(kFolioChanged);
+        r.reshow = true;
+        return r;
     }
     if (newPF < 0) {
         Messages::Error(

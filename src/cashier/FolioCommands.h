@@ -25,9 +25,10 @@ struct PostingEntry {
 
 struct CommandResult {
     bool done = false;
-    QString focus;   // control to focus after a refusal
-    QString notice;  // information to show after the commit
-    int number = 0;  // the document number used, or the new account
+    QString focus;        // control to focus after a refusal
+    QString notice;       // information to show after the commit
+    bool reshow = false;  // the folio changed since it was shown: show it anew
+    int number = 0;       // the document number used, or the new account
 };
 
 CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e);

@@ -1,7 +1,5 @@
 #include "cashier/FolioTransfer.h"
 
-#include <algorithm>
-
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
@@ -44,37 +42,50 @@ TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
     }
     if (r.mony.isZero()) return res;
 
-    db::Transaction tx(c);
-    // The numbering lock first, as the other money saves; then both stays,
-    // read again: one another workstation checked out meanwhile takes no line.
-    Numbering::Lock(c, Numbering::Series::Voucher);
-    auto holds = [&](const QString& room, const QString& invoice) {
-        const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
-        return std::any_of(rows.begin(), rows.end(), [&](const RoomGuestRow& g) {
-            return g.invoiceNo == ToIntOrZero(invoice);
-        });
-    };
-    const bool fromFirst = r.fromRoom < r.toRoom;
-    const bool firstHeld =
-        fromFirst ? holds(r.fromRoom, r.fromInvoice) : holds(r.toRoom, r.toInvoice);
-    const bool held =
-        firstHeld && (fromFirst ? holds(r.toRoom, r.toInvoice) : holds(r.fromRoom, r.fromInvoice));
-    if (!held) {
-        Messages::Warning(QStringLiteral("هذه الغرفة غير مشغولة"));
-        return res;
+    QString refused;
+    {
+        db::Transaction tx(c);
+        // The numbering lock first, as the other money saves; then both
+        // stays, read again: one another workstation checked out meanwhile
+        // takes no line, and the shown folio's balance moves only as shown.
+        Numbering::Lock(c, Numbering::Series::Voucher);
+        auto held = [&](const QString& room, const QString& invoice) {
+            for (const RoomGuestRow& g : Lock_Room_Guests(c, room))
+                if (g.invoiceNo == ToIntOrZero(invoice)) return g.pf;
+            return 0;
+        };
+        const bool fromFirst = r.fromRoom < r.toRoom;
+        const int firstPF =
+            fromFirst ? held(r.fromRoom, r.fromInvoice) : held(r.toRoom, r.toInvoice);
+        const int secondPF = firstPF == 0 ? 0
+                             : fromFirst  ? held(r.toRoom, r.toInvoice)
+                                          : held(r.fromRoom, r.fromInvoice);
+        const int fromPF = fromFirst ? firstPF : secondPF;
+        if (secondPF == 0) {
+            refused = QStringLiteral("هذه الغرفة غير مشغولة");
+        } else if (Read_Open_Lines(c, fromPF) != r.shown) {
+            refused = kFolioChanged;
+        } else {
+            if (r.mony < Money()) {
+                PostSide(c, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
+                PostSide(c, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
+                Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
+                Register_Operation(c, QStringLiteral("قيمة منقولة"), r.toRoom, r.toRoom, 0);
+            } else {
+                PostSide(c, 55, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
+                PostSide(c, 54, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
+            }
+            Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
+            Register_Operation(c, QStringLiteral("منقولة الى الغرفة"), r.toRoom, r.toRoom, 0);
+            tx.commit();
+        }
     }
-    if (r.mony < Money()) {
-        PostSide(c, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
-        PostSide(c, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
-        Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
-        Register_Operation(c, QStringLiteral("قيمة منقولة"), r.toRoom, r.toRoom, 0);
-    } else {
-        PostSide(c, 55, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
-        PostSide(c, 54, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
-    }
-    Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
-    Register_Operation(c, QStringLiteral("منقولة الى الغرفة"), r.toRoom, r.toRoom, 0);
-    tx.commit();
+    // Told once the transaction has rolled back and the lock is free.
+    if (refused == kFolioChanged)
+        Messages::Error(refused);
+    else if (!refused.isEmpty())
+        Messages::Warning(refused);
+    if (!refused.isEmpty()) return res;
     Messages::Box(QStringLiteral("تمت عملية نقل القيمة"), MsgIcon::Confirmation);
     res.done = true;
     return res;

@@ -3,6 +3,7 @@
 // lines (54 out, 55 in) and their log rows, all in one transaction.
 #include <QString>
 
+#include "cashier/Folio.h"
 #include "platform/Money.h"
 
 namespace db {
@@ -14,6 +15,7 @@ struct TransferRequest {
     QString toRoom, toInvoice, toGuest;  // the destination as looked up
     Money amount;                        // typed amount
     Money mony;                          // the folio's credit minus its debit
+    OpenLines shown;                     // the folio's open lines as shown
 };
 
 struct TransferResult {
@@ -22,5 +24,8 @@ struct TransferResult {
 };
 
 // Runs the checks (each refusal shown), then the pair; the success message
-// after the commit. A zero balance posts nothing and reports nothing.
+// after the commit. A zero balance posts nothing and reports nothing. Inside
+// the transaction both stays are read again, and the shown folio's open
+// lines: a balance that changed since it was shown is not moved. A refusal
+// found there is told after the rollback.
 TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r);

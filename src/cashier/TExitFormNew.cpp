@@ -1,6 +1,7 @@
 #include "cashier/TExitFormNew.h"
 
 #include "cashier/TReturn.h"
+#include "cashier/TTransfer_Form.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -567,6 +568,7 @@ void TExitFormNew::B4Click() {
     const Folio shown = folio;
     const CheckOutResult r = Room_Check_Out(MF->MyConnection1, folio, b);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
+    if (r.reshow) B1Click();
     if (!r.done) return;
     for (const QString& n : r.notices) Messages::Warning(n);
     ClearWindow();
@@ -587,6 +589,7 @@ void TExitFormNew::B9Click() {
     const Folio shown = folio;
     const CheckOutResult r = Invoice_Check_Out(MF->MyConnection1, folio, b, this);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
+    if (r.reshow) B1Click();
     if (!r.done) return;
     folio = shown;
     printFinal(b.printType, b.invoiceBox);
@@ -629,6 +632,7 @@ void TExitFormNew::BB2Click() {
 
 void TExitFormNew::SpeedButton3Click() {
     const CommandResult r = Post_Percentage(MF->MyConnection1, folio, posting());
+    if (r.reshow) B1Click();
     if (r.done) afterPosting();
 }
 
@@ -756,6 +760,10 @@ void TExitFormNew::sBitBtn4Click() {
     }
     const CommandResult r =
         Make_Services_Invoice(MF->MyConnection1, folio, split(), edtInvNo->text());
+    if (r.reshow) {
+        sBitBtn3Click();
+        B1Click();
+    }
     if (!r.done) {
         if (r.focus == QLatin1String("edtRoomNo")) edtRoomNo->setFocus();
         return;
@@ -850,12 +858,16 @@ void TExitFormNew::B7Click() {
         return;
     }
     if (L7->text().isEmpty() || L7->text() == QLatin1String("0.000")) return;
-    WindowRegistry::Open(QStringLiteral("TTransfer_Form"), this,
-                         Texts({{QStringLiteral("E2"), CB1->currentText()},
-                                {QStringLiteral("E1"), edtRoomNo->text()},
-                                {QStringLiteral("E6"), Format_Money(Money::parse(L7->text()))},
-                                {QStringLiteral("Edit2"), edtInvNo->text()},
-                                {QStringLiteral("Mony"), Format_Money(folio.BalanceTotParam)}}));
+    const auto texts = Texts({{QStringLiteral("E2"), CB1->currentText()},
+                              {QStringLiteral("E1"), edtRoomNo->text()},
+                              {QStringLiteral("E6"), Format_Money(Money::parse(L7->text()))},
+                              {QStringLiteral("Edit2"), edtInvNo->text()},
+                              {QStringLiteral("Mony"), Format_Money(folio.BalanceTotParam)}});
+    const OpenLines shown = folio.shownLines;
+    WindowRegistry::Open(QStringLiteral("TTransfer_Form"), this, [=](QDialog& d) {
+        texts(d);
+        static_cast<TTransfer_Form&>(d).shownLines = shown;
+    });
     B1Click();
 }
 

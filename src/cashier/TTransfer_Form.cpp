@@ -111,6 +111,7 @@ void TTransfer_Form::B1Click() {
     r.toGuest = E4->text();
     r.amount = Money::parse(E6->text());
     r.mony = Mony();
+    r.shown = shownLines;
     const TransferResult res = Transfer_Balance(MF->MyConnection1, r);
     if (res.focus == QLatin1String("E3")) E3->setFocus();
 }

@@ -2,6 +2,7 @@
 // "نقل رصيد": moves the shown folio's balance to another room's folio.
 #include <QDialog>
 
+#include "cashier/Folio.h"
 #include "platform/Money.h"
 
 class QLineEdit;
@@ -23,6 +24,8 @@ class TTransfer_Form : public QDialog {
     QPushButton* B2;   // "خروج"
     // The folio's credit minus its debit, set by the caller (text "#0.000").
     Money Mony() const;
+    // The folio's open lines as the folio window showed them, set by the caller.
+    OpenLines shownLines;
     void E3Exit();
     void B1Click();
 

@@ -58,6 +58,12 @@ inline const QList<Rule>& All() {
          "(SELECT COUNT(*) FROM NewDaily m WHERE m.CheckedOut=1 AND m.PF=n.PF AND "
          "m.ServCode=n.ServCode AND m.DocNo=n.DocNo AND m.XDate=n.XDate AND m.XTime=n.XTime AND "
          "m.Debit=n.Debit AND m.Credit=n.Credit)"},
+        {"a closed invoice's lines net to zero",
+         "SELECT PF, SUM(Debit), SUM(Credit) FROM TransNewDaily GROUP BY PF HAVING SUM(Debit) <> "
+         "SUM(Credit)"},
+        {"a posted day's current balance is its general balance",
+         "SELECT XDate, CurrentBalance, GenBalance FROM DailyStatementNew WHERE CurrentBalance <> "
+         "GenBalance"},
         {"an open stay has nothing in history",
          "SELECT DISTINCT d.PF FROM TenantD d JOIN TransNewDaily h ON h.PF=d.PF"},
         {"an open stay has no closed line",

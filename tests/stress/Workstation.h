@@ -47,6 +47,8 @@ struct Desk {
     MessageRecorder boxes;
     FormRecorder forms;
 
+    QDate day = DemoDesk::kBusinessDay;  // the business day the desk works on
+
     Desk(const QString& database, int desk) : n(desk) {
         DemoDesk::signIn(database);
         MF->GenPCName = QString("DESK%1").arg(n);
@@ -56,6 +58,12 @@ struct Desk {
         MF->GenBlockDays = 60;
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
         forms.handler = [](QDialog& d) { return AnswerPassword(d); };
+    }
+    // The desk on a later business day (the days before it closed).
+    void workOn(const QDate& d) {
+        day = d;
+        MF->ToDaySystemDate = QDateTime(day, QTime(0, 0));
+        Clock::setFixed(QDateTime(day, QTime(11, 0)));
     }
     db::Connection& c() { return MF->MyConnection1; }
     QStringList rows(const QString& sql) { return TestDb::rows(c(), sql); }
@@ -72,8 +80,8 @@ struct Desk {
         e.gender = e.genderText = "ذكر";
         e.birthDate = QDate(1980, 5, 17);
         e.passport = QString("P%1-%2").arg(n).arg(i);
-        e.arrival = DemoDesk::kBusinessDay;
-        e.departure = DemoDesk::kBusinessDay.addDays(2);
+        e.arrival = day;
+        e.departure = day.addDays(2);
         e.guestType = 0;
         e.guestTypeText = "نزلاء";
         e.agencyId = company ? "1" : "0";
@@ -148,6 +156,7 @@ struct Desk {
         r.toGuest = "ضيف";
         r.mony = f.CreditSide - f.DebitSide;
         r.amount = r.mony < Money() ? -r.mony : r.mony;
+        r.shown = f.shownLines;
         return Transfer_Balance(c(), r).done;
     }
 
@@ -184,8 +193,8 @@ struct Desk {
 
     bool undo(int invoice) {
         UndoStay s;
-        if (!Undo_Checks(c(), invoice, DemoDesk::kBusinessDay, s).isEmpty()) return false;
-        return Restore_Stay(c(), s, DemoDesk::kBusinessDay).isEmpty();
+        if (!Undo_Checks(c(), invoice, day, s).isEmpty()) return false;
+        return Restore_Stay(c(), s, day).isEmpty();
     }
 
     bool closeShift() {

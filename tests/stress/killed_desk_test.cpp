@@ -115,9 +115,9 @@ class KilledDeskTest : public QObject {
 
     // Each case: the rows another workstation holds (":PF" is room 101's
     // folio) and the statement of the save that waits for them, after the
-    // save's earlier statements have written. Showing the folio before the
-    // save reads its lines without locking them, so held folio lines stop
-    // the save itself.
+    // save's earlier statements have written. A check-out reads its folio
+    // lines for update before it writes, so the place where the history
+    // copies would go is held instead.
     void killedInsideTheSave_data() {
         QTest::addColumn<QStringList>("action");
         QTest::addColumn<QString>("held");
@@ -136,7 +136,7 @@ class KilledDeskTest : public QObject {
             << "FROM InvNo FOR UPDATE" << oldInvoice;
         QTest::newRow("invoice check-out, guests copied, copying the folio lines")
             << QStringList{"invoice-check-out", "101"}
-            << "SELECT * FROM NewDaily WHERE PF=:PF FOR UPDATE"
+            << "SELECT * FROM TransNewDaily WHERE PF=:PF FOR UPDATE"
             << "Insert into TransNewDaily" << oldInvoice;
         const QString back =
             "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT ID FROM TenantD "

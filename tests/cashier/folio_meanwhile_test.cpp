@@ -1,0 +1,325 @@
+// Two workstations on one folio. This desk's folio window shows a stay;
+// another desk, on a connection of its own and through the program's own
+// saves, then changes the stay's lines; then this desk saves something that
+// settles or moves an amount computed from what its window showed. The save
+// reads the folio again under the front office lock and refuses, writing
+// nothing; the refusal is told once the lock is free, and the window shows
+// the folio anew. Room 202's stay is the neighbour that must come out
+// untouched. Business date 10/03/2025, clock 10/03/2025 11:00.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "../reception/DemoDesk.h"
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "cashier/CheckOut.h"
+#include "cashier/Folio.h"
+#include "cashier/FolioCommands.h"
+#include "cashier/FolioTransfer.h"
+#include "cashier/ReceiptSave.h"
+#include "cashier/TExitFormNew.h"
+#include "cashier/TTransfer_Form.h"
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "platform/Clock.h"
+#include "platform/QueryModel.h"
+
+namespace {
+
+const QDate kBusiness = DemoDesk::kBusinessDay;
+const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
+                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
+                             "Movement",   "forbiddensrvs",   "Traceop",   "InvNo",
+                             "Receipt",    "Paidout",         "vouchers"};
+const QString kChanged = "تغير حساب النزيل من محطة أخرى بعد عرضه، يرجى مراجعته بعد عرضه من جديد";
+const QString kCollect = "الرجاء تحصيل المبلغ المستحق من الزبون";
+const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
+const QString kVacant = "هذا الغرفة  شاغرة";
+
+}  // namespace
+
+class FolioMeanwhileTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check, other;
+    std::unique_ptr<FormRecorder> forms;
+    QStringList boxes;      // the texts of the boxes told, questions left out
+    QStringList heldBoxes;  // boxes shown while this desk held a transaction
+    int pf201 = 0, pf202 = 0;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+    QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
+
+    int stay(const QString& room, int invoice, int agency, const QString& guest) {
+        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
+                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
+                     "%5, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
+                 .arg(guest, room)
+                 .arg(pf)
+                 .arg(invoice)
+                 .arg(agency));
+        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        return pf;
+    }
+    void line(int pf, const QString& room, int inv, int code, const QString& debit,
+              const QString& credit, int doc) {
+        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, "
+                     "'2025-03-10', '09:00:00', %5, 0, 1, %6, %7)")
+                 .arg(pf)
+                 .arg(inv)
+                 .arg(room)
+                 .arg(code)
+                 .arg(doc)
+                 .arg(debit, credit));
+    }
+
+    // ---- the other desk: its own connection, scratch tables and saves
+
+    Folio otherFolio(const QString& room, int pf) {
+        Folio f = Load_Folio(*other, "`TempPC2`", pf, room);
+        f.RmNo = room;
+        return f;
+    }
+    void otherCharge(const QString& amount) {
+        const Folio f = otherFolio("201", pf201);
+        PostingEntry e{"2", "المطعم", "7", amount, "201", f.invoiceBox, QString::number(pf201)};
+        QVERIFY(Post_Direct(*other, f, e).done);
+    }
+    void otherReceipt(const QString& amount) {
+        ReceiptEntry e;
+        e.number = "0000009";
+        e.automatic = false;
+        e.roomText = e.rmNo = "201";
+        e.pf = pf201;
+        e.payer = "سالم";
+        e.amount = amount;
+        e.description = "مدفـــوع تحت الحسـاب";
+        e.descriptionIndex = 1;
+        e.paymentIndex = 0;
+        e.invoiceNo = 40;
+        QVERIFY(Save_Receipt(*other, e, [] { return 2; }).saved);
+    }
+    void otherAct(const QString& act) {
+        if (act == "charge") otherCharge("5");
+        if (act == "charge and its payment") {
+            otherCharge("5");
+            otherReceipt("5");
+        }
+        if (act == "receipt") otherReceipt("110");
+        if (act == "rent")
+            Post_Daily_Line(*other, 1, "201", pf201, 0, 40, 2, 0, Money::parse("100"), kBusiness);
+        if (act == "check-out") {
+            const Folio f = otherFolio("201", pf201);
+            FolioBoxes b{"201", f.invoiceBox,           QString::number(pf201),
+                         "0",   MoneyText(f.DebitSide), MoneyText(f.CreditSide),
+                         2};
+            QVERIFY(Room_Check_Out(*other, f, b).done);
+        }
+        if (act == "transfer") {
+            const Folio f = otherFolio("201", pf201);
+            TransferRequest r{"201",
+                              "000040",
+                              "202",
+                              "000041",
+                              "علي",
+                              Money::parse("110"),
+                              Money::parse("-110"),
+                              f.shownLines};
+            QVERIFY(Transfer_Balance(*other, r).done);
+        }
+        if (act == "delete") {
+            const Folio f = otherFolio("201", pf201);
+            const int sn =
+                rows(QString("SELECT Sn FROM NewDaily WHERE ServCode=2 AND PF=%1").arg(pf201))
+                    .value(0)
+                    .toInt();
+            FolioLine l{sn, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
+            QVERIFY(Delete_Folio_Line(*other, f, l, "201").done);
+        }
+        if (act == "split") {
+            const Folio f = otherFolio("201", pf201);
+            other->ExecSQL(
+                QString("INSERT INTO MasterTempPC2 (sn, AccNo, Clasify, EClasify, Docno, "
+                        "xdate, Credit, debit) SELECT Sn, ServCode, 'المطعم', "
+                        "'Restaurant', DocNo, XDate, Credit, Debit FROM NewDaily WHERE "
+                        "ServCode=2 AND PF=%1")
+                    .arg(pf201));
+            QVERIFY(Make_Services_Invoice(*other, f, "`MasterTempPC2`", "000040").done);
+        }
+    }
+
+    // ---- this desk: what it does before the other desk acts, and the save
+
+    void prepare(TExitFormNew& w, const QString& save) {
+        if (save == "percentage") {
+            w.CCB1->setEditText("53");
+            w.CCB2->setEditText("تخفيض");
+            w.Edit4->setText("0");
+            w.Edit6->setText("10");
+        }
+        if (save == "services invoice") {
+            w.CheckBox1Click();
+            const QStringList order = rows("SELECT AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+            w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf("2"), 0));
+            w.DBGrid1DblClick();
+        }
+    }
+    void press(TExitFormNew& w, const QString& save) {
+        if (save == "room check-out") w.B4Click();
+        if (save == "invoice check-out") w.B9Click();
+        if (save == "transfer") w.B7Click();
+        if (save == "percentage") w.SpeedButton3Click();
+        if (save == "services invoice") w.sBitBtn4Click();
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        desk.open();
+        check = std::move(desk.check);
+        other = TestDb::connect(desk.dbName);
+        exec("CREATE TABLE TempPC2 LIKE TempPC1");
+        exec("CREATE TABLE MasterTempPC2 LIKE MasterTempPC1");
+        exec("UPDATE NAFlag SET NAF=0");
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        MF->HotelReceiptNo = 1;
+        MF->CanMakeDiscount = true;
+        MF->GenF8 = true;
+        MF->OperatorLevel = 5;
+        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        boxes.clear();
+        heldBoxes.clear();
+        // Questions are answered Yes; the other boxes are what a desk is told.
+        Messages::setHandler([this](const MessageRecord& m) {
+            if (db::Transaction::active(MF->MyConnection1)) heldBoxes << m.text;
+            if (m.buttons == MsgButtons::YesNo) return MsgResult::Yes;
+            boxes << m.text;
+            return MsgResult::Ok;
+        });
+        forms = std::make_unique<FormRecorder>();
+        pf202 = stay("202", 41, 0, "علي");
+        line(pf202, "202", 41, 1, "50.000", "0", 0);
+        line(pf202, "202", 41, 52, "0", "20.000", 2);
+    }
+
+    void cleanup() {
+        forms.reset();
+        Messages::setHandler({});
+        other.reset();
+        Clock::setFixed({});
+    }
+
+    void refusedWhenChangedMeanwhile_data() {
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QString>("paid");   // the receipt on the folio when shown
+        QTest::addColumn<QString>("other");  // what the other desk does meanwhile
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("shownAfter");  // debit|credit of the window afterwards
+        QTest::newRow("room check-out, cash: a charge from the other desk")
+            << 0 << "110.000"
+            << "charge"
+            << "room check-out" << QStringList{kCollect} << "115.000|110.000";
+        QTest::newRow("room check-out, cash: both desks take the amount due")
+            << 0 << "110.000"
+            << "receipt"
+            << "room check-out" << QStringList{kGiveBack} << "110.000|220.000";
+        QTest::newRow("room check-out, cash: a charge and its payment")
+            << 0 << "110.000"
+            << "charge and its payment"
+            << "room check-out" << QStringList{kChanged} << "115.000|115.000";
+        QTest::newRow("room check-out, company: a charge from the other desk")
+            << 3 << "0"
+            << "charge"
+            << "room check-out" << QStringList{kChanged} << "115.000|115.000";
+        QTest::newRow("room check-out: the other desk checked the stay out")
+            << 0 << "110.000"
+            << "check-out"
+            << "room check-out" << QStringList{kVacant} << "110.000|110.000";
+        QTest::newRow("invoice check-out, cash: a charge from the other desk")
+            << 0 << "110.000"
+            << "charge"
+            << "invoice check-out" << QStringList{kCollect} << "115.000|110.000";
+        QTest::newRow("invoice check-out, company: a payment from the other desk")
+            << 3 << "0"
+            << "receipt"
+            << "invoice check-out" << QStringList{kChanged} << "110.000|110.000";
+        QTest::newRow("invoice check-out: the other desk checked the stay out")
+            << 0 << "110.000"
+            << "check-out"
+            << "invoice check-out" << QStringList{kVacant} << "110.000|110.000";
+        QTest::newRow("transfer: a charge from the other desk")
+            << 0 << "0"
+            << "charge"
+            << "transfer" << QStringList{kChanged} << "115.000|0.000";
+        QTest::newRow("transfer: both desks move the balance")
+            << 0 << "0"
+            << "transfer"
+            << "transfer" << QStringList{kChanged} << "110.000|110.000";
+        QTest::newRow("percentage: another night's rent from the other desk")
+            << 0 << "110.000"
+            << "rent"
+            << "percentage" << QStringList{kChanged} << "210.000|110.000";
+        QTest::newRow("services invoice: the chosen line deleted by the other desk")
+            << 0 << "110.000"
+            << "delete"
+            << "services invoice" << QStringList{kChanged} << "100.000|110.000";
+        QTest::newRow("services invoice: both desks split the line off")
+            << 0 << "110.000"
+            << "split"
+            << "services invoice" << QStringList{kChanged} << "100.000|110.000";
+    }
+
+    void refusedWhenChangedMeanwhile() {
+        QFETCH(int, agency);
+        QFETCH(QString, paid);
+        QFETCH(QString, other);
+        QFETCH(QString, save);
+        pf201 = stay("201", 40, agency, "سالم");
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+                return int(QDialog::Rejected);
+            }
+            return AnswerPassword(d);
+        };
+        TExitFormNew w;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        w.RGPrint->setCurrentIndex(2);
+        prepare(w, save);
+
+        otherAct(other);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray meanwhile = snapshot();
+        boxes.clear();
+        press(w, save);
+
+        QTEST(boxes, "told");
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(snapshot(), meanwhile);
+        QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
+        QCOMPARE(w.edtRoomNo->text(), QString("201"));
+    }
+};
+
+QTEST_MAIN(FolioMeanwhileTest)
+#include "folio_meanwhile_test.moc"
