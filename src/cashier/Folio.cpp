@@ -48,7 +48,7 @@ OpenLines ReadLines(db::Connection& c, const QString& sql, db::Args args) {
     db::Prepare(q, sql, args);
     q.Open();
     OpenLines l;
-    l.count = int(q.FieldByName(QStringLiteral("Lines")).AsInteger());
+    l.count = int(q.FieldByName(QStringLiteral("LineCount")).AsInteger());
     l.serials = q.FieldByName(QStringLiteral("Serials")).AsInteger();
     l.debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
     l.credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
@@ -58,12 +58,13 @@ OpenLines ReadLines(db::Connection& c, const QString& sql, db::Args args) {
 }  // namespace
 
 OpenLines Read_Open_Lines(db::Connection& c, int pf) {
-    return ReadLines(c,
-                     QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Sn) AS Serials, SUM(Debit) AS "
-                                    "Debit, SUM(Credit) AS Credit FROM NewDaily WHERE PF= :X1 "
-                                    "AND CheckedOut= :X2 AND ServCode IN (SELECT AccNo FROM "
-                                    "AccNo) FOR UPDATE"),
-                     {{X1, pf}, {QStringLiteral("X2"), 0}});
+    return ReadLines(
+        c,
+        QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, SUM(Debit) AS "
+                       "Debit, SUM(Credit) AS Credit FROM NewDaily WHERE PF= :X1 "
+                       "AND CheckedOut= :X2 AND ServCode IN (SELECT AccNo FROM "
+                       "AccNo) FOR UPDATE"),
+        {{X1, pf}, {QStringLiteral("X2"), 0}});
 }
 
 QString MoneyText(Money m) {
@@ -167,7 +168,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
                                 ":X33 Order By a.XDate, a.XTime"),
              {{QStringLiteral("X22"), pf}, {QStringLiteral("X33"), 0}});
     f.shownLines = ReadLines(c,
-                             QStringLiteral("SELECT COUNT(*) AS Lines, SUM(Sn) AS Serials, "
+                             QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, "
                                             "SUM(Debit) AS Debit, SUM(Credit) AS Credit FROM ") +
                                  scratch + QStringLiteral(" WHERE Sn NOT IN (:X1, :X2)"),
                              {{X1, kDiscountLineSn}, {QStringLiteral("X2"), kCompanyLineSn}});

@@ -221,6 +221,66 @@ class FolioMeanwhileTest : public QObject {
         Clock::setFixed({});
     }
 
+    // With nobody else on the folio the saves go ahead: the lines the window
+    // showed are the lines read again.
+    void unchangedFolioIsSaved_data() {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QStringList>("written");  // new ledger and detail rows, all but Sn
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("percentage of the rent shown")
+            << "110.000"
+            << "percentage"
+            << QStringList{"NewDaily|PF201|40|201|53|5|10/03/2025|11:00:00|0|0|2|0.000|10.000|0|",
+                           "InvDetails|0|201|تخفيض|تسجيل مباشر  تخفيض|1|10.000|10.000|10/03/2025|"
+                           "11:00:00|5|PF201|40|0|0"}
+            << QStringList{};
+        QTest::newRow("transfer of the balance shown")
+            << "0"
+            << "transfer"
+            << QStringList{"NewDaily|PF202|41|202|55|5|10/03/2025|11:00:00|40|0|2|110.000|0.000|0|",
+                           "NewDaily|PF201|40|201|54|5|10/03/2025|11:00:00|41|0|2|0.000|110.000|0|"}
+            << QStringList{"تمت عملية نقل القيمة"};
+    }
+
+    void unchangedFolioIsSaved() {
+        QFETCH(QString, paid);
+        QFETCH(QString, save);
+        QFETCH(QStringList, written);
+        pf201 = stay("201", 40, 0, "سالم");
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
+        const QString lastLine = rows("SELECT MAX(Sn) FROM NewDaily").value(0);
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+            }
+            return int(QDialog::Rejected);
+        };
+        TExitFormNew w;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        prepare(w, save);
+        boxes.clear();
+        press(w, save);
+
+        QTEST(boxes, "told");
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(rows("SELECT 'NewDaily', PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                      "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM NewDaily "
+                      "WHERE Sn>" +
+                      lastLine + " ORDER BY Sn") +
+                     rows("SELECT 'InvDetails', DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                          "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode FROM "
+                          "InvDetails ORDER BY Sn"),
+                 written.replaceInStrings("PF201", QString::number(pf201))
+                     .replaceInStrings("PF202", QString::number(pf202)));
+    }
+
     void refusedWhenChangedMeanwhile_data() {
         QTest::addColumn<int>("agency");
         QTest::addColumn<QString>("paid");   // the receipt on the folio when shown

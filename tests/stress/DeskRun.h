@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTextStream>
 #include <QThread>
 #include <functional>
 #include <map>
