@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kDays = 4;
+constexpr int kDays = 5;
 constexpr int kDesks = 3;
-constexpr int kOperations = 20;  // per desk and day
+constexpr int kOperations = 30;  // per desk and day
 constexpr quint32 kSeed = 20250311;
 
 }  // namespace
