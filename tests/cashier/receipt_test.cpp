@@ -466,7 +466,8 @@ class ReceiptTest : public QObject {
         folio.CCB1->setEditText(code);
         folio.CodeBoxLeft();
         if (typed) folio.Edit4->setText(number);
-        QCOMPARE(folio.Edit4->text(), typed ? number : before.isEmpty() ? "000001" : "000002");
+        QCOMPARE(folio.Edit4->text(),
+                 typed ? number : QString(before.isEmpty() ? "000001" : "000002"));
         folio.Edit6->setText("25");
         boxes->clear();
         auto otherDesk = TestDb::connect(d.desk.dbName);

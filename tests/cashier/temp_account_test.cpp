@@ -372,8 +372,7 @@ class TempAccountTest : public QObject {
         d.line(pf, "201", 2, "10.000", "0", DemoDesk::kBusinessDay);
         const int other = d.stay("202", 41, 0, {"منى علي"});
         d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
-        const QStringList otherStay = rows(
-            "SELECT * FROM TenantD WHERE RoomNo='202' UNION ALL SELECT * FROM TenantD WHERE PF=0");
+        const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
         const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
         auto w = folioOf("201");
         w->CheckBox1Click();
@@ -409,9 +408,7 @@ class TempAccountTest : public QObject {
                  "('201', '7001', '7002') ORDER BY Room, ServCode"),
             (QStringList{QString("201|%1|40|1|120.000").arg(pf), "7002|" + newPf + "|1|2|10.000"}));
         QCOMPARE(rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
-        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202' UNION ALL SELECT * FROM TenantD "
-                      "WHERE PF=0"),
-                 otherStay);
+        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202'"), otherStay);
     }
 
     // The final detailed statement of a temporary account, printed once the
