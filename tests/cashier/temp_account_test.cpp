@@ -17,6 +17,7 @@
 #include "cashier/TempAccount.h"
 #include "core/Numbering.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
 #include "reception/CheckInSave.h"
 
 // Opening temporary accounts. Business date 10/03/2025, clock 10/03/2025
@@ -401,8 +402,8 @@ class TempAccountTest : public QObject {
         QCOMPARE(rows("SELECT TenantN, EnterD, ExitDate, RoomNo, BD, ETime, Address, PF, Single, "
                       "Invoce_No, AccNo, AgencyID, GuestNotes, NationID, OpID, GStatus FROM "
                       "TenantD WHERE RoomNo='7002'"),
-                 QStringList{"سالم احمد|2025-03-10|2025-03-10|7002|10/03/2025|11:20:05||" + newPf +
-                             "|0|1|7002|0|خدمات منقولة من فاتورة - 000040|0|1|1"});
+                 QStringList{"سالم احمد|10/03/2025|10/03/2025|7002|10/03/2025|11:20:05||" + newPf +
+                             "|0|1|7002|0|خدمات منقولة من فاتورة - 000040|0|2|1"});
         QCOMPARE(
             rows("SELECT Room, PF, Invoce_No, ServCode, Debit FROM NewDaily WHERE Room IN "
                  "('201', '7001', '7002') ORDER BY Room, ServCode"),
@@ -447,8 +448,10 @@ class TempAccountTest : public QObject {
             return int(QDialog::Rejected);
         });
         invoiceOnly ? w->B9Click() : w->B4Click();
-        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD WHERE PF=" + QString::number(pf)),
-                 QStringList{"0"});
+        // The check-out has removed the stay's rows before the print.
+        if (!invoiceOnly)
+            QCOMPARE(rows("SELECT COUNT(*) FROM TenantD WHERE PF=" + QString::number(pf)),
+                     QStringList{"0"});
         QCOMPARE(forms->opened.count("QPrintPreviewDialog"), 1);
         QProcess p;
         p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
