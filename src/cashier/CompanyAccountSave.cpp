@@ -77,8 +77,10 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
     const QDate business = MF->ToDaySystemDate.date();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
+    // Automatic numbering: the next number no receipt holds, told when it is
+    // not the one proposed; a typed number is checked again under the lock.
     const int number = automatic ? Numbering::Take_Voucher_No(c, 52) : typed;
-    if (Receipt_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    if (!automatic && Receipt_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "L1");
     const QString docNo = number == typed ? e.number : SevenDigits(number);
     const Money balance = Agency_Deposits(c, agency) - Agency_Draws(c, agency) + amount;
     db::Exec(c,

@@ -16,6 +16,7 @@ const QString kNightAudit =
     QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
 const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
+const QString kNumberUsed = QStringLiteral("رقم الايصال هذا موجود سابقاً");
 const QString kNoDiscountRight = QStringLiteral("لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل");
 
 CommandResult Refused(const QString& focus = QString()) {
@@ -133,6 +134,26 @@ void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room,
     q.ExecSQL();
 }
 
+// The services invoice's new account: the first number after an open
+// account of the desk's range that no account holds.
+int FreeAccountNo(db::Connection& c, const DeskState& desk) {
+    const db::Field minNo = db::Value(
+        c,
+        QStringLiteral("select min(a.roomno)+1 as minno from TenantD a left outer join TenantD b "
+                       "on (a.roomno+1=b.roomno) where b.roomno is null and A.roomno>= :X1 and "
+                       "a.roomno<= :X2"),
+        {{QStringLiteral("X1"), desk.firstAccountNo}, {QStringLiteral("X2"), desk.lastAccountNo}});
+    return minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
+}
+
+QString AccountRange(const DeskState& desk) {
+    return QStringLiteral("رقم الحساب يجب ان يكون اكبر من اويساوي ") +
+           QString::number(desk.firstAccountNo) + QStringLiteral(" أو أقل من ") +
+           QString::number(desk.lastAccountNo);
+}
+
+const QString kAccountUsed = QStringLiteral("هذا الرقم مستخدم من قبل");
+
 }  // namespace
 
 CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e) {
@@ -161,8 +182,11 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
     const bool transferOut = e.name == QStringLiteral("نقل قيمة");
     const bool transferIn = e.name == QStringLiteral("قيمة منقولة");
     const bool receipt = !transferOut && !transferIn && (code == 51 || code == 52);
-    if (receipt && Receipt_No_Used(c, ToIntOrZero(e.docNo))) {
-        Messages::Error(QStringLiteral("رقم الايصال هذا موجود سابقاً"));
+    // A number typed by hand is refused when a receipt holds it; in automatic
+    // numbering the number shown is only proposed.
+    const bool typedNumber = !automatic && (receipt || code == 56);
+    if (typedNumber && receipt && Receipt_No_Used(c, ToIntOrZero(e.docNo))) {
+        Messages::Error(kNumberUsed);
         r.focus = QStringLiteral("Edit4");
         return r;
     }
@@ -175,81 +199,97 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
         return r;
     }
 
-    db::Transaction tx(c);
-    // The numbering lock before the stay's rows; a stay another workstation
-    // checked out since the folio was shown takes no line.
-    Numbering::Lock(c, Numbering::Series::Voucher);
-    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
-        Messages::Error(kVacant);
+    int docNo = ToIntOrZero(e.docNo);
+    // The writes, in one transaction; a refusal found under the lock is shown
+    // once the transaction has rolled back, so no other desk waits on a box.
+    const QString refusal = [&]() -> QString {
+        db::Transaction tx(c);
+        // The numbering lock before the stay's rows; a stay another workstation
+        // checked out since the folio was shown takes no line.
+        Numbering::Lock(c, Numbering::Series::Voucher);
+        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) return kVacant;
+        // In automatic numbering the number shown was only proposed: the number
+        // is taken here, the next one no document holds when another workstation
+        // or a document typed by hand took it first. A typed number is checked
+        // again under the lock.
+        if (automatic && !(transferOut || transferIn)) docNo = Numbering::Take_Voucher_No(c, code);
+        if (typedNumber && (receipt ? Receipt_No_Used(c, docNo) : Return_No_Used(c, docNo)))
+            return kNumberUsed;
+        const QString docText = SixDigits(docNo);
+        const QString shown = automatic ? docText : e.docNo;
+
+        if (code == 56) {
+            db::Exec(c,
+                     QStringLiteral("insert into  Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
+                                    "Name, Description, ShiftNo, Invoce_No, PF, OpID) Values "
+                                    "(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11)"),
+                     {{QStringLiteral("X1"), docNo},
+                      {QStringLiteral("X2"), amount},
+                      {QStringLiteral("X3"), desk.businessDate()},
+                      {QStringLiteral("X4"), Clock::TimeNow()},
+                      {QStringLiteral("X5"), QString::number(ToIntOrZero(room))},
+                      {QStringLiteral("X6"), f.guest()},
+                      {QStringLiteral("X7"), QStringLiteral("ترجيع مباشر")},
+                      {QStringLiteral("X8"), desk.session.shiftNo},
+                      {QStringLiteral("X9"), invoiceNo},
+                      {QStringLiteral("X10"), ToIntOrZero(e.folioBox)},
+                      {QStringLiteral("X11"), desk.session.operatorId}});
+            post(56, docNo, amount);
+            Register_Operation(
+                c, QStringLiteral("ترجيع نقدية"),
+                QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
+                ToIntOrZero(e.folioBox));
+            Event_Hook(QStringLiteral("ترجيع نقدية") + e.roomBox, QString(), byAmount);
+        } else if (transferOut) {
+            const int n = Numbering::Take_Voucher_No(c, 54);
+            if (automatic) Numbering::Take_Voucher_No(c, code);
+            docNo = n;
+            InsertReceipt(c, f, e, n, amount, QString::number(ToIntOrZero(room)),
+                          QStringLiteral("نقل قيمة"), desk);
+            post(54, n, amount);
+            Register_Operation(
+                c, QStringLiteral("نقل قيمة"),
+                QStringLiteral("تسجيل مباشر ") + e.docNo + QLatin1Char(' ') + e.invoiceBox,
+                e.roomBox, ToIntOrZero(e.folioBox));
+            Event_Hook(QStringLiteral("نقل قيمة من الغرفة") + e.roomBox, QString(), byAmount);
+        } else if (transferIn) {
+            const int n = Numbering::Take_Voucher_No(c, 55);
+            if (automatic) Numbering::Take_Voucher_No(c, code);
+            docNo = n;
+            post(55, n, amount);
+        } else if (receipt) {
+            InsertReceipt(
+                c, f, e, docNo, amount, room,
+                code == 51 ? QStringLiteral("مدفوع بالكامل") : QStringLiteral("دفعة على الحساب"),
+                desk);
+            post(code, docNo, amount);
+            Register_Operation(
+                c, QStringLiteral("استلام نقدية"),
+                QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
+                ToIntOrZero(e.folioBox));
+            Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
+                       byAmount);
+            Store_Doc_No(c, QStringLiteral("ReceiptNo"), docNo);
+        } else {
+            InsertDetail(c, e, room, amount, desk, docNo, true);
+            Register_Operation(
+                c, QStringLiteral("تسجيل مباشر"),
+                e.name + QLatin1Char(' ') + e.roomBox + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
+                ToIntOrZero(e.folioBox));
+            post(code, docNo, amount);
+            static const QList<int> noFee = {1, 6, 50, 52, 53, 54, 55, 56};
+            if (ServicesBringFeeLine(desk.session.hotelCode) && !noFee.contains(code))
+                post(8, docNo, amount.times(desk.serviceFees / 100.0));
+        }
+        tx.commit();
+        return QString();
+    }();
+    if (!refusal.isEmpty()) {
+        Messages::Error(refusal);
+        if (refusal == kNumberUsed) r.focus = QStringLiteral("Edit4");
         return r;
     }
-    // In automatic numbering the number shown was only proposed: the number
-    // is taken here, the next one when another workstation took it first.
-    int docNo = ToIntOrZero(e.docNo);
-    if (automatic && !(transferOut || transferIn)) docNo = Numbering::Take_Voucher_No(c, code);
     const QString docText = SixDigits(docNo);
-    const QString shown = automatic ? docText : e.docNo;
-
-    if (code == 56) {
-        db::Exec(c,
-                 QStringLiteral("insert into  Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
-                                "Name, Description, ShiftNo, Invoce_No, PF, OpID) Values "
-                                "(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11)"),
-                 {{QStringLiteral("X1"), docNo},
-                  {QStringLiteral("X2"), amount},
-                  {QStringLiteral("X3"), desk.businessDate()},
-                  {QStringLiteral("X4"), Clock::TimeNow()},
-                  {QStringLiteral("X5"), QString::number(ToIntOrZero(room))},
-                  {QStringLiteral("X6"), f.guest()},
-                  {QStringLiteral("X7"), QStringLiteral("ترجيع مباشر")},
-                  {QStringLiteral("X8"), desk.session.shiftNo},
-                  {QStringLiteral("X9"), invoiceNo},
-                  {QStringLiteral("X10"), ToIntOrZero(e.folioBox)},
-                  {QStringLiteral("X11"), desk.session.operatorId}});
-        post(56, docNo, amount);
-        Register_Operation(c, QStringLiteral("ترجيع نقدية"),
-                           QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, ToIntOrZero(e.folioBox));
-        Event_Hook(QStringLiteral("ترجيع نقدية") + e.roomBox, QString(), byAmount);
-    } else if (transferOut) {
-        const int n = Numbering::Take_Voucher_No(c, 54);
-        if (automatic) Numbering::Take_Voucher_No(c, code);
-        docNo = n;
-        InsertReceipt(c, f, e, n, amount, QString::number(ToIntOrZero(room)),
-                      QStringLiteral("نقل قيمة"), desk);
-        post(54, n, amount);
-        Register_Operation(
-            c, QStringLiteral("نقل قيمة"),
-            QStringLiteral("تسجيل مباشر ") + e.docNo + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
-            ToIntOrZero(e.folioBox));
-        Event_Hook(QStringLiteral("نقل قيمة من الغرفة") + e.roomBox, QString(), byAmount);
-    } else if (transferIn) {
-        const int n = Numbering::Take_Voucher_No(c, 55);
-        if (automatic) Numbering::Take_Voucher_No(c, code);
-        docNo = n;
-        post(55, n, amount);
-    } else if (receipt) {
-        InsertReceipt(
-            c, f, e, docNo, amount, room,
-            code == 51 ? QStringLiteral("مدفوع بالكامل") : QStringLiteral("دفعة على الحساب"), desk);
-        post(code, docNo, amount);
-        Register_Operation(c, QStringLiteral("استلام نقدية"),
-                           QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, ToIntOrZero(e.folioBox));
-        Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
-                   byAmount);
-        Store_Doc_No(c, QStringLiteral("ReceiptNo"), docNo);
-    } else {
-        InsertDetail(c, e, room, amount, desk, docNo, true);
-        Register_Operation(c, QStringLiteral("تسجيل مباشر"),
-                           e.name + QLatin1Char(' ') + e.roomBox + QLatin1Char(' ') + e.invoiceBox,
-                           e.roomBox, ToIntOrZero(e.folioBox));
-        post(code, docNo, amount);
-        static const QList<int> noFee = {1, 6, 50, 52, 53, 54, 55, 56};
-        if (ServicesBringFeeLine(desk.session.hotelCode) && !noFee.contains(code))
-            post(8, docNo, amount.times(desk.serviceFees / 100.0));
-    }
-    tx.commit();
     if (automatic && !(transferOut || transferIn) && e.docNo != docText)
         r.notice =
             QStringLiteral("تم استخدام الرقم المعروض من محطة أخرى، وسجل المستند برقم ") + docText;
@@ -384,14 +424,8 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                                     const QString& invoiceBox) {
     CommandResult r;
     const DeskState desk = CurrentFolioDesk();
-    const db::Field minNo = db::Value(
-        c,
-        QStringLiteral("select min(a.roomno)+1 as minno from TenantD a left outer join TenantD b "
-                       "on (a.roomno+1=b.roomno) where b.roomno is null and A.roomno>= :X1 and "
-                       "a.roomno<= :X2"),
-        {{QStringLiteral("X1"), desk.firstAccountNo}, {QStringLiteral("X2"), desk.lastAccountNo}});
-    const int n = minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
-    const QString account = QString::number(n);
+    int n = FreeAccountNo(c, desk);
+    QString account = QString::number(n);
     if (NightAuditBlocks(c)) {
         Messages::Error(kNightAudit);
         return r;
@@ -401,24 +435,35 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
         return Refused(QStringLiteral("edtRoomNo"));
     }
     if (Is_Valid_MasterNo(c, account)) {
-        Messages::Warning(QStringLiteral("رقم الحساب يجب ان يكون اكبر من اويساوي ") +
-                          QString::number(desk.firstAccountNo) + QStringLiteral(" أو أقل من ") +
-                          QString::number(desk.lastAccountNo));
+        Messages::Warning(AccountRange(desk));
         return r;
     }
     if (Is_Open_MasterNo(c, account)) {
-        Messages::Warning(QStringLiteral("هذا الرقم مستخدم من قبل"));
+        Messages::Warning(kAccountUsed);
         return r;
     }
 
     int newPF = 0;
     bool asShown = false;
-    {
+    // Refuses the account found taken under the lock (the transaction rolls
+    // back before the box shows).
+    struct AccountTaken {
+        QString message;
+    };
+    try {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Folio);
         asShown = SplitAsShown(c, split, f.GenPF);
-        if (asShown && !Room_In_Portfolio(c, account) && !Room_Occupied(c, account))
-            Add_Portfolio(c, account);
+        if (asShown) {
+            // Another workstation may have opened the account meanwhile: the
+            // free number is searched and checked again under the lock.
+            n = FreeAccountNo(c, desk);
+            account = QString::number(n);
+            if (Is_Valid_MasterNo(c, account)) throw AccountTaken{AccountRange(desk)};
+            if (Is_Open_MasterNo(c, account)) throw AccountTaken{kAccountUsed};
+            if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account))
+                Add_Portfolio(c, account);
+        }
         newPF = asShown ? Portfolio_PF(c, account) : 0;
         if (asShown && PF_Taken_In_Trans(c, newPF)) {
             newPF = -newPF;
@@ -459,6 +504,9 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                       {QStringLiteral("x4"), f.GenPF}});
             tx.commit();
         }
+    } catch (const AccountTaken& taken) {
+        Messages::Warning(taken.message);
+        return r;
     }
     // Told once the transaction has rolled back and the lock is free.
     if (!asShown) {

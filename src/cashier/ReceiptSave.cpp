@@ -61,14 +61,15 @@ MoneyDocResult MethodCheck(int method, const QString& chequeNo, const QString& b
 }
 
 // Inside the save's transaction: the number to use. Automatic numbering
-// takes the next of the sequence (the shown one when still free); a typed
-// number is checked under the same lock, so of two workstations saving it
-// the second is refused. Returns 0 when the number is used.
+// takes the next of the sequence that no document holds (the shown one when
+// still free); a typed number is checked under the same lock, so of two
+// workstations saving it the second is refused. Returns 0 when the typed
+// number is used.
 int TakeNumber(db::Connection& c, bool automatic, int typed, int code,
                bool (*used)(db::Connection&, int)) {
     Numbering::Lock(c, Numbering::Series::Voucher);
-    const int n = automatic ? Numbering::Take_Voucher_No(c, code) : typed;
-    return used(c, n) ? 0 : n;
+    if (automatic) return Numbering::Take_Voucher_No(c, code);
+    return used(c, typed) ? 0 : typed;
 }
 
 }  // namespace

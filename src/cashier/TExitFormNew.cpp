@@ -558,14 +558,15 @@ FolioBoxes TExitFormNew::boxes() const {
     return b;
 }
 
-void TExitFormNew::printFinal(int type, const QString& invoice) {
+void TExitFormNew::printFinal(int type, const QString& invoice, bool temporaryAccount) {
     if (type == 0) Print_English_Accumulated_Invoice(invoice);
-    if (type == 1) Print_Proforma_Arabic(invoice);
+    if (type == 1) printArabic(invoice, temporaryAccount);
 }
 
 void TExitFormNew::B4Click() {
     const FolioBoxes b = boxes();
     const Folio shown = folio;
+    const bool temporary = Is_Open_MasterNo(Db(), b.roomBox);
     const CheckOutResult r = Room_Check_Out(MF->MyConnection1, folio, b);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();
@@ -578,7 +579,7 @@ void TExitFormNew::B4Click() {
     edtInvNo->setText(b.invoiceBox);
     edtPF->setText(b.folioBox);
     edtRoomNo->setText(b.roomBox);
-    printFinal(b.printType, b.invoiceBox);
+    printFinal(b.printType, b.invoiceBox, temporary);
     folio = current;
     ClearWindow();
 }
@@ -587,12 +588,13 @@ void TExitFormNew::B9Click() {
     if (!B9->isEnabled()) return;
     const FolioBoxes b = boxes();
     const Folio shown = folio;
+    const bool temporary = Is_Open_MasterNo(Db(), b.roomBox);
     const CheckOutResult r = Invoice_Check_Out(MF->MyConnection1, folio, b, this);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();
     if (!r.done) return;
     folio = shown;
-    printFinal(b.printType, b.invoiceBox);
+    printFinal(b.printType, b.invoiceBox, temporary);
     ClearWindow();
 }
 
@@ -787,12 +789,16 @@ void TExitFormNew::Print_English_Accumulated_Invoice(const QString& INVNO) {
 }
 
 void TExitFormNew::Print_Proforma_Arabic(const QString& INVNO) {
+    printArabic(INVNO, Is_Open_MasterNo(Db(), edtRoomNo->text()));
+}
+
+void TExitFormNew::printArabic(const QString& INVNO, bool temporaryAccount) {
     if (!db::Exists(MF->MyConnection1, QStringLiteral("SELECT Sn FROM ") + scratch())) return;
     InvoiceHeader h;
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
     h.accountBox = Edit3->text();
-    h.temporaryAccount = Is_Open_MasterNo(Db(), edtRoomNo->text());
+    h.temporaryAccount = temporaryAccount;
     Report r = Proforma_Arabic(MF->MyConnection1, scratch(), folio, h);
     r.Preview(this);
     Register_Operation(Db(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),

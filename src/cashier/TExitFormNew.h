@@ -115,7 +115,10 @@ class TExitFormNew : public QDialog {
     struct FolioBoxes boxes() const;
     struct PostingEntry posting() const;
     void afterPosting();
-    void printFinal(int type, const QString& invoice);
+    // The final invoice after a check-out; `temporaryAccount` is the kind of
+    // the account as shown before it (its guest rows are gone by now).
+    void printFinal(int type, const QString& invoice, bool temporaryAccount);
+    void printArabic(const QString& invoice, bool temporaryAccount);
     db::Query lines_, summary_, splitRows_;
     QueryModel* linesModel_;
     QueryModel* summaryModel_;

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "core/Functions.h"
 #include "platform/Database.h"
 
 namespace Numbering {
@@ -29,6 +30,17 @@ QString SeriesName(Series s) {
 // Receipts and full payments share one voucher sequence.
 int VoucherCode(int code) {
     return code == 51 ? 52 : code;
+}
+
+// The first number from `n` on that no document of the sequence holds. The
+// receipts (52) and the refunds (56) are also numbered by hand and by the
+// company documents, so the sequence passes over a number one of them holds.
+int FirstFree(db::Connection& c, int code, int n) {
+    if (code == 52)
+        while (Receipt_No_Used(c, n)) ++n;
+    if (code == 56)
+        while (Return_No_Used(c, n)) ++n;
+    return n;
 }
 
 }  // namespace
@@ -64,13 +76,14 @@ int Take_Invoice_No(db::Connection& c) {
 int Take_Voucher_No(db::Connection& c, int code) {
     Lock(c, Series::Voucher);
     const int v = VoucherCode(code);
-    const int n =
+    const int n = FirstFree(
+        c, v,
         int(db::Value(c,
                       QStringLiteral("SELECT IFNull(MAX(DocNo),0) From vouchers where code= :C "
                                      "FOR UPDATE"),
                       {{QStringLiteral("C"), v}})
                 .AsInteger()) +
-        1;
+            1);
     db::Exec(c, QStringLiteral("Insert into vouchers (docno, code) values (:x1, :x2)"),
              {{QStringLiteral("x1"), n}, {QStringLiteral("x2"), v}});
     return n;
@@ -109,7 +122,7 @@ int Peek_Voucher_No(db::Connection& c, int code) {
                                 {{QStringLiteral("xcode"), VoucherCode(code)}})
                           .AsInteger()) +
                   1;
-    return n;
+    return FirstFree(c, VoucherCode(code), n);
 }
 
 }  // namespace Numbering

@@ -32,6 +32,8 @@ QString LockName(db::Connection& c, Series series);
 // The invoice number to use now; the next taker gets the one after it.
 int Take_Invoice_No(db::Connection& c);
 // The next voucher number of a code ("51" counts as "52"), written to vouchers.
+// Receipts (52) and refunds (56) pass over a number a document already holds
+// (typed by hand, or a company refund's).
 int Take_Voucher_No(db::Connection& c, int code);
 // A new folio row for the room; returns its PF.
 int Take_Folio_No(db::Connection& c, const QString& room);
@@ -39,7 +41,8 @@ int Take_Folio_No(db::Connection& c, const QString& room);
 int Take_Doc_No(db::Connection& c);
 
 // Display only (plain reads, nothing held): the numbers a form shows before
-// its save takes the real one.
+// its save takes the real one (for receipts and refunds: the next one no
+// document holds).
 int Peek_Invoice_No(db::Connection& c);
 int Peek_Voucher_No(db::Connection& c, int code);
 

@@ -1,6 +1,8 @@
 #include "platform/Database.h"
+#include "platform/ServerHeld.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
@@ -93,6 +95,12 @@ QHash<const Connection*, Held>& HeldBy() {
     return held;
 }
 
+// Every connection of the program (one thread).
+QSet<const Connection*>& AllConnections() {
+    static thread_local QSet<const Connection*> all;
+    return all;
+}
+
 // The client errors of a connection the server no longer knows (server
 // gone away, connection lost during a statement, connection broken).
 bool LostConnection(unsigned code) {
@@ -108,9 +116,12 @@ void NoteTableLocks(const Connection* c, const QByteArray& stmt) {
 
 }  // namespace
 
-Connection::Connection() = default;
+Connection::Connection() {
+    AllConnections().insert(this);
+}
 Connection::~Connection() {
     HeldBy().remove(this);
+    AllConnections().remove(this);
 }
 
 // A value of the connector's connection string: in single quotes, with a
@@ -775,6 +786,16 @@ NamedLock::~NamedLock() {
 }
 
 // ------------------------------------------------------------------ helpers
+
+QString HeldOnServer() {
+    for (const Connection* c : AllConnections()) {
+        if (c->InTransaction()) return QStringLiteral("a transaction");
+        const Held held = HeldBy().value(c);
+        if (held.namedLocks > 0) return QStringLiteral("a named lock");
+        if (held.tablesLocked) return QStringLiteral("locked tables");
+    }
+    return QString();
+}
 
 Query& Prepare(Query& q, const QString& sql, Args args) {
     q.Close();

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "platform/ServerHeld.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -61,6 +63,7 @@ void standOver(QWidget& window, QWidget* over) {
 }
 
 int ShowModal(QDialog& window) {
+    Messages::RefuseWhileHeld(window.metaObject()->className());
     if (hook()) return hook()(window);
     return window.exec();
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/Forms.h"
+#include "platform/ServerHeld.h"
 
 namespace {
 Messages::Handler& handler() {
@@ -12,7 +13,10 @@ Messages::Handler& handler() {
     return h;
 }
 
+const QString kHeld = QStringLiteral("خطأ في البرنامج: رسالة قبل اكتمال العملية، ولم تتم العملية");
+
 MsgResult show(const MessageRecord& m) {
+    Messages::RefuseWhileHeld(m.text);
     if (handler()) return handler()(m);
     const std::unique_ptr<QMessageBox> made = Messages::makeBox(m, QApplication::activeWindow());
     QMessageBox& box = *made;
@@ -94,6 +98,21 @@ void ShowMessage(const QString& text) {
     m.text = text;
     m.plain = true;
     show(m);
+}
+
+HeldError::HeldError(const QString& text)
+    : std::runtime_error((kHeld + QLatin1Char('\n') + text).toStdString()) {}
+
+void RefuseWhileHeld(const QString& what) {
+    const QString held = db::HeldOnServer();
+    if (held.isEmpty()) return;
+    qWarning("A box or window waits for the operator while holding %s: %s", qPrintable(held),
+             qPrintable(what));
+    throw HeldError(what);
+}
+
+bool IsHeldRefusal(const QString& text) {
+    return text.startsWith(kHeld);
 }
 
 void setHandler(Handler h) {

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 
+#include "platform/ServerHeld.h"
+
 namespace {
 SystemDialogs::Handler& handler() {
     static SystemDialogs::Handler h;
@@ -19,16 +21,19 @@ namespace SystemDialogs {
 
 QString OpenFile(QWidget* owner, const QString& title, const QString& filter,
                  const QString& start) {
+    Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::OpenFile, title);
     return QFileDialog::getOpenFileName(owner, title, start, filter);
 }
 
 QString Folder(QWidget* owner, const QString& title, const QString& start) {
+    Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::Folder, title);
     return QFileDialog::getExistingDirectory(owner, title, start);
 }
 
 QColor Colour(QWidget* owner, const QColor& initial, const QString& title) {
+    Messages::RefuseWhileHeld(title);
     if (handler()) {
         const QVariant v = handler()(Kind::Colour, title);
         return v.isValid() ? v.value<QColor>() : QColor();

@@ -112,6 +112,10 @@ class Store {
         if (code == 54) trans54 = total;
         if (code == 55) trans55 = total;
         if (!inserted_) {
+            // The day's row of an earlier prepare (this workstation's or
+            // another's) gives way: the table holds the day's last prepare.
+            db::Exec(c_, QStringLiteral("Delete From TempDailyStNew where Xdate= :X1"),
+                     {{"X1", day_}});
             db::Exec(c_, QStringLiteral("Insert Into TempDailyStNew (Xdate) Values (:X1)"),
                      {{"X1", day_}});
             inserted_ = true;
@@ -335,7 +339,17 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
     return out;
 }
 
-PostOutcome WritePost(db::Connection& c, Variant v, const Row& row) {
+PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
+    db::Transaction t(c);
+    // The day's last prepare, whichever workstation made it; the window's own
+    // when a statement window's activation has emptied the table since.
+    db::Query last(&c);
+    db::Prepare(last, QStringLiteral("Select * From TempDailyStNew Where Xdate= :D1 FOR UPDATE"),
+                {{"D1", prepared.day}});
+    last.Open();
+    const Row row = last.IsEmpty() ? prepared : ReadRow(last);
+    last.Close();
+
     QStringList columns{QStringLiteral("Xdate")}, params{QStringLiteral(":D1")};
     QStringList values;
     for (const MapRow& r : ColumnMap(v)) {
@@ -351,8 +365,6 @@ PostOutcome WritePost(db::Connection& c, Variant v, const Row& row) {
     q.ParamByName(QStringLiteral("D1")) = row.day;
     for (int i = 0; i < values.size(); ++i)
         q.ParamByName(QStringLiteral("X%1").arg(i + 1)) = values[i];
-
-    db::Transaction t(c);
     try {
         q.ExecSQL();
     } catch (const db::Error& e) {

@@ -69,8 +69,9 @@ struct Prepared {
 };
 
 // Prepares the statement of `day` as one transaction: the lines, the
-// RoomBalance rebuild, the TempDailyStNew row and its read-back. Any failure
-// or a day found posted part-way leaves both tables as they were.
+// RoomBalance rebuild, the TempDailyStNew row (in place of the day's row of
+// an earlier prepare) and its read-back. Any failure or a day found posted
+// part-way leaves both tables as they were.
 Prepared Prepare(db::Connection& c, Variant v, const QDate& day);
 
 // Whether DailyStatementNew has a row for the day.
@@ -81,10 +82,12 @@ Money PreviousBalance(db::Connection& c, const QDate& day);
 std::optional<Row> PostedRow(db::Connection& c, const QDate& day);
 
 enum class PostOutcome { Posted, AlreadyPosted };
-// Inserts the posted columns of `row` and clears the night-audit flag in one
-// transaction. A day that another workstation posted first is refused with
-// nothing written.
-PostOutcome WritePost(db::Connection& c, Variant v, const Row& row);
+// Inserts the posted columns of the day's last prepare and clears the
+// night-audit flag in one transaction. The last prepare is the day's
+// TempDailyStNew row, whichever workstation prepared it, or `prepared` (the
+// window's own) when the table no longer holds the day. A day that another
+// workstation posted first is refused with nothing written.
+PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared);
 // Ends the night-audit mode for every workstation.
 void NightAuditOff(db::Connection& c);
 

@@ -8,6 +8,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "cashier/CompanyAccountSave.h"
 #include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
 #include "cashier/TRecepitForm.h"
@@ -284,6 +285,205 @@ class ReceiptTest : public QObject {
         QCOMPARE(d.rows("SELECT ROOMNO FROM Receipt"), QStringList{"305"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM NewDaily"), QStringList{"0"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    // In automatic numbering a receipt or a refund takes the next number no
+    // document of its series holds: a company receipt typed over its proposal
+    // and a company refund hold numbers the sequence has not passed yet, and
+    // another workstation may write a document on the number shown (then the
+    // operator is told the number used). The other stay keeps its lines.
+    void automaticNumberPassesOverAHeldNumber_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("doc");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QStringList>("vouchers");
+        QTest::addColumn<QStringList>("texts");
+        const QString saved = "تمت عملية تسجيل الإيصال المالي";
+        const QString changed = "رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 0000002";
+        QTest::newRow("receipt after a company receipt typed over its proposal")
+            << "receipt"
+            << "company receipt"
+            << "000003"
+            << "3" << QStringList{"1|201", "2|99999", "3|201"} << QStringList{"1", "3"}
+            << QStringList{saved};
+        QTest::newRow("refund after a company refund")
+            << "refund"
+            << "company refund"
+            << "000002"
+            << "2" << QStringList{"1|99999", "2|201"} << QStringList{"2"} << QStringList{saved};
+        QTest::newRow("receipt on a number another desk typed meanwhile")
+            << "receipt"
+            << "meanwhile"
+            << "000001"
+            << "2" << QStringList{"1|99999", "2|201"} << QStringList{"2"}
+            << QStringList{changed, saved};
+        QTest::newRow("refund on a number another desk typed meanwhile")
+            << "refund"
+            << "meanwhile"
+            << "000001"
+            << "2" << QStringList{"1|99999", "2|201"} << QStringList{"2"}
+            << QStringList{changed, saved};
+    }
+    void automaticNumberPassesOverAHeldNumber() {
+        QFETCH(QString, kind);
+        QFETCH(QString, held);
+        QFETCH(QString, shown);
+        QFETCH(QString, doc);
+        const bool receipt = kind == "receipt";
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 52, "0", "70.000", kBusiness);
+        d.line(other, "202", 56, "20.000", "0", kBusiness);
+        const QStringList otherLines = d.rows("SELECT * FROM NewDaily WHERE Room='202'");
+        const auto confirm = [] { return Confirm_Operator(nullptr); };
+        if (held == "company receipt") {
+            CompanyReceiptEntry e;
+            e.proposal = Peek_Voucher_No(MF->MyConnection1, 52);
+            e.number = "000002";
+            e.companyName = "شركة الواحة للخدمات النفطية";
+            e.companyId = "1";
+            e.amount = "500";
+            e.paymentIndex = 0;
+            QVERIFY(Save_Company_Receipt(MF->MyConnection1, e, confirm).saved);
+            QVERIFY(receiptFor("201", "10")->B1Click());
+        }
+        if (held == "company refund") {
+            CompanyRefundEntry e;
+            e.number = e.proposal = SixDigits(Next_Company_Refund_No(MF->MyConnection1));
+            e.companyName = "شركة الواحة للخدمات النفطية";
+            e.companyId = "1";
+            e.amount = "40";
+            e.description = "رد مبلغ زائد";
+            e.paymentIndex = 0;
+            QVERIFY(Save_Company_Refund(MF->MyConnection1, e, confirm).saved);
+        }
+        boxes->clear();
+        std::unique_ptr<TRecepitForm> receiptWindow;
+        std::unique_ptr<TReturn> refundWindow;
+        if (receipt) {
+            receiptWindow = receiptFor("201", "100");
+            QCOMPARE(receiptWindow->L1->text(), shown);
+        } else {
+            refundWindow = std::make_unique<TReturn>();
+            refundWindow->FormShow();
+            QCOMPARE(refundWindow->L1->text(), shown);
+            refundWindow->E1->setText("201");
+            refundWindow->RoomExit();
+            refundWindow->E4->setText("100");
+            refundWindow->AmountExit();
+            refundWindow->E5->setCurrentIndex(1);
+            refundWindow->RG1->setCurrentIndex(0);
+        }
+        auto otherDesk = TestDb::connect(d.desk.dbName);
+        std::jthread desk;
+        if (held == "meanwhile")
+            desk = d.anotherWorkstation(
+                *otherDesk,
+                {receipt ? "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')"
+                         : "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
+        QVERIFY(receipt ? receiptWindow->B1Click() : refundWindow->B1Click());
+        if (desk.joinable()) desk.join();
+        QTEST(boxes->texts(), "texts");
+        QTEST(d.rows(receipt ? "SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"
+                             : "SELECT ReturnNo, ROOMNO FROM Paidout ORDER BY ReturnNo"),
+              "documents");
+        QTEST(d.rows(QString("SELECT docno FROM vouchers WHERE code=%1 ORDER BY docno")
+                         .arg(receipt ? 52 : 56)),
+              "vouchers");
+        compareRow(row(QString("SELECT * FROM NewDaily WHERE Room='201' AND DocNo=%1").arg(doc)),
+                   receipt ? LineRow(pf, "201", 52, doc, "0.000", "100.000")
+                           : LineRow(pf, "201", 56, doc, "100.000", "0.000"));
+        QCOMPARE(d.rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
+    }
+
+    // The folio window's receipt and refund postings number as the receipt
+    // window does: automatic numbering passes over a number a document holds
+    // (told when it is not the number shown), a typed number held by a
+    // document is refused, also when another workstation saves it while this
+    // one waits for the lock; a refusal writes nothing. The other stay keeps
+    // its lines.
+    void folioPostingNumbers_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("number");     // Edit4; empty: the number the window shows
+        QTest::addColumn<QString>("before");     // written before the window shows the folio
+        QTest::addColumn<QString>("meanwhile");  // written by another desk holding the lock
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<QStringList>("ledger");  // ServCode|DocNo|Debit|Credit of room 201
+        QTest::addColumn<QStringList>("texts");
+        const QString used = "رقم الايصال هذا موجود سابقاً";
+        const QString notice = "تم استخدام الرقم المعروض من محطة أخرى، وسجل المستند برقم 000002";
+        const QString companyRefund = "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')";
+        const QString companyReceipt =
+            "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')";
+        QTest::newRow("refund after a company refund")
+            << "56" << false << "" << companyRefund << "" << QStringList{"1|99999", "2|201"}
+            << QStringList{"56|2|25.000|0.000"} << QStringList{};
+        QTest::newRow("refund on a number another desk wrote meanwhile")
+            << "56" << false << ""
+            << "" << companyRefund << QStringList{"1|99999", "2|201"}
+            << QStringList{"56|2|25.000|0.000"} << QStringList{notice};
+        QTest::newRow("receipt on a number another desk wrote meanwhile")
+            << "52" << false << ""
+            << "" << companyReceipt << QStringList{"1|99999", "2|201"}
+            << QStringList{"52|2|0.000|25.000"} << QStringList{notice};
+        QTest::newRow("typed receipt number another desk saved meanwhile")
+            << "52" << true << "12"
+            << ""
+            << "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (12, '305')" << QStringList{"12|305"}
+            << QStringList{} << QStringList{used};
+        QTest::newRow("typed refund number held")
+            << "56" << true << "7"
+            << "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (7, '99999')"
+            << "" << QStringList{"7|99999"} << QStringList{} << QStringList{used};
+        QTest::newRow("typed refund number another desk saved meanwhile")
+            << "56" << true << "7"
+            << ""
+            << "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (7, '305')" << QStringList{"7|305"}
+            << QStringList{} << QStringList{used};
+    }
+    void folioPostingNumbers() {
+        QFETCH(QString, code);
+        QFETCH(bool, typed);
+        QFETCH(QString, number);
+        QFETCH(QString, before);
+        QFETCH(QString, meanwhile);
+        MF->HotelReceiptNo = typed ? 1 : 0;
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 52, "0", "70.000", kBusiness);
+        d.line(other, "202", 56, "20.000", "0", kBusiness);
+        const QStringList otherLines = d.rows("SELECT * FROM NewDaily WHERE Room='202'");
+        if (!before.isEmpty()) d.exec(before);
+        TExitFormNew folio;
+        folio.FormActivate();
+        folio.edtRoomNo->setText("201");
+        folio.RoomEnter();
+        folio.CCB1->setEditText(code);
+        folio.CodeBoxLeft();
+        if (typed) folio.Edit4->setText(number);
+        QCOMPARE(folio.Edit4->text(),
+                 typed ? number : QString(before.isEmpty() ? "000001" : "000002"));
+        folio.Edit6->setText("25");
+        boxes->clear();
+        auto otherDesk = TestDb::connect(d.desk.dbName);
+        std::jthread desk;
+        if (!meanwhile.isEmpty()) desk = d.anotherWorkstation(*otherDesk, {meanwhile});
+        folio.BB2Click();
+        if (desk.joinable()) desk.join();
+        QTEST(boxes->texts(), "texts");
+        QTEST(d.rows(code == "52" ? "SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"
+                                  : "SELECT ReturnNo, ROOMNO FROM Paidout ORDER BY ReturnNo"),
+              "documents");
+        QTEST(d.rows(QString("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM "
+                             "NewDaily WHERE PF=%1")
+                         .arg(pf)),
+              "ledger");
+        QCOMPARE(d.rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
     }
 
     void roomFieldRules_data() {

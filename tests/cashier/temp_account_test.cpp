@@ -1,15 +1,23 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "cashier/TExitFormNew.h"
 #include "cashier/TTemp_Invoice.h"
 #include "cashier/TempAccount.h"
 #include "core/Numbering.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
 #include "reception/CheckInSave.h"
 
 // Opening temporary accounts. Business date 10/03/2025, clock 10/03/2025
@@ -342,6 +350,119 @@ class TempAccountTest : public QObject {
         QVERIFY(waited.elapsed() >= 250);
         QCOMPARE(rows("SELECT Invoce_No FROM TenantD"), QStringList{"2"});
         QCOMPARE(boxes->texts().last(), kSaved);
+    }
+
+    // ---- accounts made and closed from the folio window
+
+    std::unique_ptr<TExitFormNew> folioOf(const QString& room) {
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        auto w = std::make_unique<TExitFormNew>();
+        w->FormActivate();
+        w->edtRoomNo->setText(room);
+        w->RoomEnter();
+        return w;
+    }
+
+    // Two workstations make a services invoice at once: the one that waits
+    // for the lock opens the next free account, not the one the other has
+    // just opened (nor joins its folio). The stay in room 202 is untouched.
+    void servicesInvoicesOfTwoDesksAtOnce() {
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        d.line(pf, "201", 1, "120.000", "0", DemoDesk::kBusinessDay);
+        d.line(pf, "201", 2, "10.000", "0", DemoDesk::kBusinessDay);
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
+        const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
+        const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
+        auto w = folioOf("201");
+        w->CheckBox1Click();
+        const QStringList order = rows("SELECT AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+        for (int i = 0; i < order.size(); ++i)
+            if (order[i] == "2") {
+                w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(i, 0));
+                w->DBGrid1DblClick();
+            }
+        // The other workstation holds the front office lock and opens account
+        // 7001, the number this one found free before the lock.
+        auto desk = TestDb::connect(d.desk.dbName);
+        auto t = d.anotherWorkstation(
+            *desk, {"INSERT INTO Portfolio (RoomNo) VALUES ('7001')",
+                    "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, GStatus) "
+                    "SELECT 'خدمات', '7001', MAX(PF), 900, 7001, 1 FROM Portfolio"});
+        w->sBitBtn4Click();
+        t.join();
+        QCOMPARE(boxes->last(), QString("تم انشاء فاتورة خدمات جديدة تحت رقم  7002"));
+        const QString otherPf = rows("SELECT PF FROM Portfolio WHERE RoomNo='7001'").value(0);
+        const QString newPf = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'").value(0);
+        QVERIFY(!newPf.isEmpty() && newPf != otherPf);
+        QCOMPARE(rows("SELECT RoomNo, PF FROM TenantD WHERE RoomNo IN ('7001', '7002') ORDER BY "
+                      "RoomNo"),
+                 (QStringList{"7001|" + otherPf, "7002|" + newPf}));
+        QCOMPARE(rows("SELECT TenantN, EnterD, ExitDate, RoomNo, BD, ETime, Address, PF, Single, "
+                      "Invoce_No, AccNo, AgencyID, GuestNotes, NationID, OpID, GStatus FROM "
+                      "TenantD WHERE RoomNo='7002'"),
+                 QStringList{"سالم احمد|10/03/2025|10/03/2025|7002|10/03/2025|11:20:05||" + newPf +
+                             "|0|1|7002|0|خدمات منقولة من فاتورة - 000040|0|2|1"});
+        QCOMPARE(
+            rows("SELECT Room, PF, Invoce_No, ServCode, Debit FROM NewDaily WHERE Room IN "
+                 "('201', '7001', '7002') ORDER BY Room, ServCode"),
+            (QStringList{QString("201|%1|40|1|120.000").arg(pf), "7002|" + newPf + "|1|2|10.000"}));
+        QCOMPARE(rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
+        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202'"), otherStay);
+    }
+
+    // The final detailed statement of a temporary account, printed once the
+    // check-out has removed the account's rows, keeps the account's title
+    // (the kind is the one the folio showed before the check-out); a room
+    // keeps the invoice title. The stay in room 202 is untouched.
+    void finalStatementOfATemporaryAccount_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("invoiceOnly");
+        QTest::addColumn<bool>("statement");
+        QTest::newRow("account, check-out") << "7005" << false << true;
+        QTest::newRow("account, invoice only") << "7005" << true << true;
+        QTest::newRow("room, check-out") << "201" << false << false;
+    }
+    void finalStatementOfATemporaryAccount() {
+        QFETCH(QString, room);
+        QFETCH(bool, invoiceOnly);
+        QFETCH(bool, statement);
+        const int pf = d.stay(room, 55, 0, {"وفد المؤتمر"});
+        d.line(pf, room, 2, "50.000", "0", DemoDesk::kBusinessDay);
+        d.line(pf, room, 52, "0", "50.000", DemoDesk::kBusinessDay);
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
+        const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
+        const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
+        auto w = folioOf(room);
+        w->RGPrint->setCurrentIndex(1);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("final.pdf");
+        MoneyDesk::answerPasswords(*forms, "1234", [&](QDialog& dialog) {
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+                preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                preview->printer()->setOutputFileName(pdf);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+            }
+            return int(QDialog::Rejected);
+        });
+        invoiceOnly ? w->B9Click() : w->B4Click();
+        // The check-out has removed the stay's rows before the print.
+        if (!invoiceOnly)
+            QCOMPARE(rows("SELECT COUNT(*) FROM TenantD WHERE PF=" + QString::number(pf)),
+                     QStringList{"0"});
+        QCOMPARE(forms->opened.count("QPrintPreviewDialog"), 1);
+        QProcess p;
+        p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(p.waitForFinished());
+        const QString text = QString::fromUtf8(p.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
+        QVERIFY2(text.contains("Statement") == statement, qPrintable(text));
+        QVERIFY2(text.contains("000055") != statement, qPrintable(text));
+        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202'"), otherStay);
+        QCOMPARE(rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
     }
 
     void receiptWithF4() {

@@ -4,8 +4,12 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestDb.h"
+#include "platform/Database.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
+#include "platform/ServerHeld.h"
+#include "platform/SystemDialogs.h"
 
 namespace {
 
@@ -51,7 +55,82 @@ QStringList captions(QMessageBox& box) {
 class MessagesTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<db::Connection> desk;
+    std::unique_ptr<db::Connection> other;
+
   private slots:
+    void initTestCase() {
+        const QString name = TestDb::freshDatabase();
+        desk = TestDb::connect(name);
+        other = TestDb::connect(name);
+    }
+
+    // Nothing waits for the operator while a connection of the program holds
+    // something on the server: the box, window or dialog is refused before it
+    // shows or reaches the test's handler, whichever connection holds it; once
+    // released, the same asks are answered.
+    void nothingWaitsWhileTheServerIsHeld_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("ask");
+        const QStringList helds = {"transaction", "transaction with its lock", "named lock",
+                                   "locked tables", "other connection's transaction"};
+        const QStringList asks = {"error box", "question",    "plain message",
+                                  "window",    "file dialog", "colour dialog"};
+        for (const QString& held : helds)
+            for (const QString& ask : asks)
+                QTest::newRow(qPrintable(held + ", " + ask)) << held << ask;
+    }
+    void nothingWaitsWhileTheServerIsHeld() {
+        QFETCH(QString, held);
+        QFETCH(QString, ask);
+        MessageRecorder boxes;
+        FormRecorder forms;
+        DialogRecorder dialogs;
+        const auto askNow = [&] {
+            if (ask == "error box") Messages::Error("هذا الغرفة  شاغرة");
+            if (ask == "question") Messages::Confirm("هل تريد الحفظ؟");
+            if (ask == "plain message") Messages::ShowMessage("تم الحفظ");
+            if (ask == "window") Forms::Open(nullptr, plainWindow);
+            if (ask == "file dialog") SystemDialogs::OpenFile(nullptr, "فتح", "*.*", ".");
+            if (ask == "colour dialog") SystemDialogs::Colour(nullptr, Qt::red, "لون");
+        };
+        const auto asked = [&] {
+            return boxes.records.size() + forms.opened.size() + dialogs.records.size();
+        };
+        {
+            std::unique_ptr<db::Transaction> tx;
+            std::unique_ptr<db::NamedLock> lock;
+            if (held == "transaction") tx = std::make_unique<db::Transaction>(*desk);
+            if (held == "transaction with its lock") {
+                tx = std::make_unique<db::Transaction>(*desk);
+                tx->holdLock("messages_test.desk", 5);
+            }
+            if (held == "named lock")
+                lock = std::make_unique<db::NamedLock>(*desk, "messages_test.desk", 5);
+            if (held == "locked tables") desk->ExecSQL("LOCK TABLES Info READ");
+            if (held == "other connection's transaction")
+                tx = std::make_unique<db::Transaction>(*other);
+            QVERIFY(!db::HeldOnServer().isEmpty());
+            QVERIFY_THROWS_EXCEPTION(Messages::HeldError, askNow());
+            QCOMPARE(asked(), 0);
+            if (held == "locked tables") desk->ExecSQL("UNLOCK TABLES");
+        }
+        QCOMPARE(db::HeldOnServer(), QString());
+        askNow();
+        QCOMPARE(asked(), 1);
+        QCOMPARE(plainWindow, nullptr);
+    }
+
+    // The refusal's text, shown by the error box once the transaction has
+    // ended, says the action was not done and keeps what would have shown.
+    void heldRefusalNamesWhatWouldShow() {
+        const Messages::HeldError e("هذا الغرفة  شاغرة");
+        const QString text = QString::fromStdString(e.what());
+        QVERIFY(Messages::IsHeldRefusal(text));
+        QVERIFY(text.endsWith("\nهذا الغرفة  شاغرة"));
+        QVERIFY(!Messages::IsHeldRefusal("هذا الغرفة  شاغرة"));
+    }
+
     void buttonsReadArabic_data() {
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QStringList>("captions");

@@ -260,6 +260,59 @@ class RevenueStatementTest : public QObject {
         QVERIFY(!PostedRow(*f.check, QDate(2025, 3, 12)));
     }
 
+    // The day prepared again after a line was deleted (on this workstation
+    // or on another while this one shows its first prepare): the scratch
+    // table holds only the last prepare of the day, the read-back is it, and
+    // the post copies it whichever row the window holds, or the window's own
+    // when a statement window's activation has emptied the table since. The
+    // other day's prepared row and the posted day before stay as they were.
+    void postCopiesTheLastPrepare_data() {
+        QTest::addColumn<QString>("again");
+        QTest::addColumn<bool>("postsFirst");  // the window posts the row of its first prepare
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("again on the same workstation") << "same" << false << false;
+        QTest::newRow("again on another workstation, the first posts") << "other" << true << false;
+        QTest::newRow("again, then a window's activation empties the table")
+            << "same" << false << true;
+    }
+    void postCopiesTheLastPrepare() {
+        QFETCH(QString, again);
+        QFETCH(bool, postsFirst);
+        QFETCH(bool, emptied);
+        exec("INSERT INTO TempDailyStNew (XDate, RoomRate) VALUES ('2025-03-11', 7)");
+        const QString otherDay = f.one("SELECT * FROM TempDailyStNew");
+        const QString dayBefore = f.one("SELECT * FROM DailyStatementNew");
+        auto desk = TestDb::connect(f.dbName);
+        auto other = TestDb::connect(f.dbName);
+        const Prepared first = Prepare(*desk, Variant::Vintaro, StatementFixture::kDay);
+        QCOMPARE(first.row.Text("Rest02"), QString("20.500"));
+        exec("UPDATE NewDaily SET CheckedOut=2 WHERE ServCode=2");
+        const Prepared last =
+            Prepare(again == "same" ? *desk : *other, Variant::Vintaro, StatementFixture::kDay);
+        QCOMPARE(last.row.Text("Rest02"), QString());
+        QCOMPARE(last.row.Text("SumDebit"), QString("265.250"));
+        const QString lastRow =
+            QString(kVintaroRow)
+                .replace("|240.000|20.500|", "|240.000|NULL|")
+                .replace("|335.750|235.750|40.000|75.750|", "|315.250|215.250|40.000|55.250|")
+                .replace("|285.750|250.000|", "|265.250|250.000|");
+        QCOMPARE(f.rows("SELECT * FROM TempDailyStNew ORDER BY XDate"),
+                 (QStringList{lastRow, otherDay}));
+        if (emptied) exec("DELETE FROM TempDailyStNew");
+        QCOMPARE(int(WritePost(*desk, Variant::Vintaro, postsFirst ? first.row : last.row)),
+                 int(PostOutcome::Posted));
+        const QString posted =
+            QString(kVintaroPosted)
+                .replace("|240.000|20.500|", "|240.000|0.000|")
+                .replace("|335.750|235.750|40.000|75.750|", "|315.250|215.250|40.000|55.250|")
+                .replace("|285.750|250.000|", "|265.250|250.000|");
+        QCOMPARE(f.rows("SELECT * FROM DailyStatementNew ORDER BY XDate"),
+                 (QStringList{dayBefore, posted}));
+        if (!emptied)
+            QCOMPARE(f.rows("SELECT * FROM TempDailyStNew WHERE XDate='2025-03-11'"),
+                     QStringList{otherDay});
+    }
+
     // The flag update failing: no row, the flag as it was.
     void postFailure() {
         const Prepared p = Prepare(*f.check, Variant::Vintaro, StatementFixture::kDay);

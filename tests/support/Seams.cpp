@@ -1,10 +1,15 @@
 #include "Seams.h"
 
+#include <QTest>
+
 #include "core/TPasswordDlg.h"
+#include "platform/ServerHeld.h"
 
 MessageRecorder::MessageRecorder() {
     Messages::setHandler([this](const MessageRecord& m) {
         records << m;
+        // A box refused while the server was held, caught and shown later.
+        if (Messages::IsHeldRefusal(m.text)) QTest::qFail(qPrintable(m.text), __FILE__, __LINE__);
         if (!answers_.empty()) {
             const MsgResult r = answers_.front();
             answers_.pop_front();
