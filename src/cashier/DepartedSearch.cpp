@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "kit/Controls.h"
-#include "platform/Database.h"
+#include "platform/EitherKaf.h"
 
 SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
     if (f.byAccount && f.accountNo.isEmpty())

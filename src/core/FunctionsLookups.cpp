@@ -3,6 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "platform/EitherKaf.h"
 
 using fn::Found;
 using fn::Prepare;

@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/EitherKaf.h"
 
 #include <QHash>
 

@@ -46,19 +46,12 @@ class Error : public std::runtime_error {
     QString parameter_;
 };
 
-// A text value as the database stores it: Windows-1256 bytes. What the code
-// page holds is stored byte for byte (the Persian keheh too, 0x98). Characters
-// it lacks but has a faithful equivalent of are stored as that (Persian yeh as
-// the Arabic yeh, Arabic-Indic and Persian digits as digits, Arabic
-// presentation forms as their letters); any other such character raises
-// db::Error naming it and `parameter`.
+// A text value as the database stores it: Windows-1256 bytes. Characters the
+// code page lacks but has a faithful equivalent of are stored as that (Persian
+// yeh and kaf as the Arabic letters, Arabic-Indic and Persian digits as
+// digits, Arabic presentation forms as their letters); any other such
+// character raises db::Error naming it and `parameter`.
 QByteArray toStoredText(const QString& text, const QString& parameter = QString());
-
-// The operator's keyboard gives the Arabic kaf or the Persian keheh, and rows
-// hold either: a look-up or search by a typed name asks for both spellings,
-// every kaf Arabic and every kaf Persian.
-QString WithArabicKaf(QString text);
-QString WithPersianKaf(QString text);
 
 class Connection {
   public:

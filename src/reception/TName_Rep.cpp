@@ -12,7 +12,7 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
-#include "platform/Database.h"
+#include "platform/EitherKaf.h"
 #include "platform/QueryModel.h"
 #include "printouts/TGuestCard.h"
 

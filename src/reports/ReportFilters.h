@@ -22,7 +22,7 @@ QStringList PrintedAt();
 // The workstation's date and time in `format`.
 QString Stamp(const char* format);
 
-// Keeps an identifier combo and a name combo on one index. Leaving the
+// Keeps an identifier combo (digits only) and a name combo on one index. Leaving the
 // identifier box with a text shows that identifier's name (`nameOf`);
 // leaving it empty clears the name. Leaving the name box with a name that is
 // not in its list shows `notListed` and clears the identifier.
@@ -33,7 +33,7 @@ class ComboPair : public QObject {
               QString notListed);
     QComboBox* ids;
     QComboBox* names;
-    // The identifier typed or chosen, 0 when the box is empty or no number.
+    // The identifier typed or chosen, 0 when the box is empty.
     int Id() const { return ids->currentText().trimmed().toInt(); }
     bool Empty() const { return ids->currentText().trimmed().isEmpty(); }
     void Clear();

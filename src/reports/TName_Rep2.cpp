@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "kit/Controls.h"
-#include "platform/Database.h"
+#include "platform/EitherKaf.h"
 
 TName_Rep2* Name_Rep2 = nullptr;
 

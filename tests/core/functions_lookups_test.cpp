@@ -155,8 +155,7 @@ class FunctionsLookupsTest : public QObject {
         // Rows as another workstation wrote them, byte for byte, beside a
         // second guest.
         const QString hex = QString::fromLatin1(db::toAnsi(stored).toHex());
-        exec("INSERT INTO Prohibted (Passport, Name) VALUES ('P9', X'" + hex +
-             "'), ('P8', 'عمر')");
+        exec("INSERT INTO Prohibted (Passport, Name) VALUES ('P9', X'" + hex + "'), ('P8', 'عمر')");
         exec("INSERT INTO PersonInfo (TenantN) VALUES (X'" + hex + "'), ('عمر')");
         QCOMPARE(Name_Prohibited(MF->MyConnection1, typed), found);
         QCOMPARE(Person_Info_Exists(MF->MyConnection1, typed), found);

@@ -242,8 +242,8 @@ class SearchesTest : public QObject {
     void namesFoundWithEitherKaf_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("typed");
-        for (const char* search : {"in-house", "departed", "in-house report", "account",
-                                   "checked-out invoices"}) {
+        for (const char* search :
+             {"in-house", "departed", "in-house report", "account", "checked-out invoices"}) {
             const QByteArray s(search);
             QTest::newRow(s + ", keheh typed") << search << QString::fromUtf8("کمال");
             QTest::newRow(s + ", kaf typed") << search << QString::fromUtf8("كمال");
@@ -252,16 +252,21 @@ class SearchesTest : public QObject {
     void namesFoundWithEitherKaf() {
         QFETCH(QString, search);
         QFETCH(QString, typed);
-        const QString keheh = QString::fromLatin1(db::toAnsi(QString::fromUtf8("کمال سالم")).toHex());
-        const QString table = search == "departed" || search == "checked-out invoices"
-                                  ? "Trans"
-                                  : "TenantD";
+        const QString keheh =
+            QString::fromLatin1(db::toAnsi(QString::fromUtf8("کمال سالم")).toHex());
+        const QString table =
+            search == "departed" || search == "checked-out invoices" ? "Trans" : "TenantD";
         const QString room = search == "account" ? "7090" : "102";
         exec("insert into " + table +
                  " (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, GStatus) values "
-                 "(X'" + keheh + "', '" + room + "', 92, 1, 0, '2026-03-01', '2026-03-05', 1), "
-                 "(:A1, '" + room + "', 93, 1, 0, '2026-03-01', '2026-03-05', 1), "
-                 "(:A2, '" + room + "', 94, 1, 0, '2026-03-01', '2026-03-05', 1)",
+                 "(X'" +
+                 keheh + "', '" + room +
+                 "', 92, 1, 0, '2026-03-01', '2026-03-05', 1), "
+                 "(:A1, '" +
+                 room +
+                 "', 93, 1, 0, '2026-03-01', '2026-03-05', 1), "
+                 "(:A2, '" +
+                 room + "', 94, 1, 0, '2026-03-01', '2026-03-05', 1)",
              {QString::fromUtf8("كمال علي"), QString::fromUtf8("جمال كمال")});
         QStringList found;
         if (search == "in-house" || search == "departed") {
