@@ -22,9 +22,9 @@ QStringList PrintedAt();
 // The workstation's date and time in `format`.
 QString Stamp(const char* format);
 
-// Keeps an identifier combo (digits only) and a name combo on one index. Leaving the
-// identifier box with a text shows that identifier's name (`nameOf`);
-// leaving it empty clears the name. Leaving the name box with a name that is
+// Keeps an identifier combo (digits only) and a name combo on one index.
+// Leaving the identifier box with a text shows that identifier's name
+// (`nameOf`); leaving it empty clears the name. Leaving the name box with a name that is
 // not in its list shows `notListed` and clears the identifier.
 class ComboPair : public QObject {
     Q_OBJECT
