@@ -267,7 +267,7 @@ class SearchesTest : public QObject {
                  "', 93, 1, 0, '2026-03-01', '2026-03-05', 1), "
                  "(:A2, '" +
                  room + "', 94, 1, 0, '2026-03-01', '2026-03-05', 1)",
-             {QString::fromUtf8("كمال علي"), QString::fromUtf8("جمال كمال")});
+             {QString::fromUtf8("كمال علي"), QString::fromUtf8("كامل علي")});
         QStringList found;
         if (search == "in-house" || search == "departed") {
             TName_Rep w;

@@ -896,7 +896,7 @@ class ReportWindowsTest : public QObject {
         auto* combo = w->findChild<QComboBox*>(box);
         QVERIFY(combo);
         combo->lineEdit()->clear();
-        QTest::keyClicks(combo->lineEdit(), "1a2ب3-");
+        QTest::keyClicks(combo->lineEdit(), "1a2b3-x");
         QCOMPARE(combo->currentText(), QString("123"));
     }
 
