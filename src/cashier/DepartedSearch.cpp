@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "kit/Controls.h"
+#include "platform/EitherKaf.h"
 
 SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
     if (f.byAccount && f.accountNo.isEmpty())
@@ -31,7 +32,7 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
                             "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
         .AddIf(f.byRange, QStringLiteral(" and a.Invoice_No>= :X5 and a.Invoice_No<= :X6"))
-        .AddIf(f.byName, QStringLiteral(" and a.TenantN Like :X7"))
+        .AddIf(f.byName, QStringLiteral(" and (a.TenantN Like :X7 or a.TenantN Like :X7K)"))
         .AddIf(partyNo, QStringLiteral(" and a.AgencyID= :X8"))
         .AddIf(f.byParty && !partyNo, QStringLiteral(" and a.AgencyID<> 0"))
         .Order(QStringLiteral("Order By a.ExitDate"))
@@ -43,7 +44,11 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         s.Bind(QStringLiteral("X5"), f.firstInvoice.toInt());
         s.Bind(QStringLiteral("X6"), f.lastInvoice.toInt());
     }
-    if (f.byName) s.Bind(QStringLiteral("X7"), Kit::PrefixPattern(f.name));
+    if (f.byName) {
+        // Either kaf the name was written with.
+        s.Bind(QStringLiteral("X7"), Kit::PrefixPattern(db::WithArabicKaf(f.name)));
+        s.Bind(QStringLiteral("X7K"), Kit::PrefixPattern(db::WithPersianKaf(f.name)));
+    }
     if (partyNo) s.Bind(QStringLiteral("X8"), f.partyNo.toInt());
     return s;
 }

@@ -3,6 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "platform/EitherKaf.h"
 
 using fn::Found;
 using fn::Prepare;
@@ -242,12 +243,17 @@ bool Passport_Prohibited(db::Connection& c, const QString& passport) {
                  passport);
 }
 
+// A name typed with either kaf finds the row written with the other.
 bool Name_Prohibited(db::Connection& c, const QString& name) {
-    return Found(c, {QStringLiteral("Select Name From Prohibted Where Name= :X1")}, name);
+    return db::Exists(c, QStringLiteral("Select Name From Prohibted Where Name in (:X1, :X2)"),
+                      {{QStringLiteral("X1"), db::WithArabicKaf(name)},
+                       {QStringLiteral("X2"), db::WithPersianKaf(name)}});
 }
 
 bool Person_Info_Exists(db::Connection& c, const QString& name) {
-    return Found(c, {QStringLiteral("Select ID From PersonInfo where TenantN= :X1")}, name);
+    return db::Exists(c, QStringLiteral("Select ID From PersonInfo where TenantN in (:X1, :X2)"),
+                      {{QStringLiteral("X1"), db::WithArabicKaf(name)},
+                       {QStringLiteral("X2"), db::WithPersianKaf(name)}});
 }
 
 void Add_Person_Info(db::Connection& c, const QString& name, const QString& nationId,

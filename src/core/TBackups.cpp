@@ -92,13 +92,27 @@ void TBackups::browseFolder() {
     if (!folder.isEmpty()) edt2->setText(folder);
 }
 
+namespace {
+
+// The restore's file dialog names the database the script goes into.
+QString RestoreFileTitle(const QString& database) {
+    return QStringLiteral(
+               "اختر ملف النسخة الاحتياطية، ستتم الاستعادة في قاعدة البيانات الحالية: %1")
+        .arg(database);
+}
+
+}  // namespace
+
 void TBackups::R1Click() {
     if (MF->OperatorLevel < 4) return;
     if (!Messages::AskWarning(QStringLiteral(
             "في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع استعادتها , هل ترغب في "
             "الاستمرار")))
         return;
-    const QString file = SystemDialogs::OpenFile(this, QString());
+    // A backup holds no database name: it goes back into the database this
+    // workstation works on, and the dialog says which.
+    const QString file =
+        SystemDialogs::OpenFile(this, RestoreFileTitle(MF->MyConnection1.Database));
     if (file.isEmpty()) return;
     SqlDump::Restore(MF->MyConnection1, file);
 }

@@ -265,6 +265,12 @@ void Tcheck_user::signInAs(const QString& identity) {
     MF->session.operatorName = identity;
     MF->session.shiftNo = Get_Previous_ShiftNo() + 1;
     MF->session.operatorId = 0;
+    // A built-in identity has no level and only the rights kept under its own
+    // name: nothing passes to it from the operator signed in before.
+    MF->session.operatorLevel = 0;
+    for (const char* item : {"MN66", "N52", "N48"})
+        MF->SetComponentEnabled(QString::fromLatin1(item), false);
+    MF->Load_Rights(identity);
     MF->ShowSession();
     done(QDialog::Accepted);
 }

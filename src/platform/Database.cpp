@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/EitherKaf.h"
 #include "platform/ServerHeld.h"
 
 #include <QHash>
@@ -31,9 +32,6 @@ QString equivalent(char32_t c) {
     switch (c) {
         case 0x06CC:  // Persian yeh
             return QString(QChar(0x064A));
-        case 0x06A9:  // Persian kaf (the code page has it, but Arabic text and
-                      // look-ups use the Arabic letter)
-            return QString(QChar(0x0643));
         default:
             break;
     }
@@ -51,7 +49,7 @@ bool held(const QString& text) {
 }  // namespace
 
 QByteArray toStoredText(const QString& text, const QString& parameter) {
-    if (held(text) && !text.contains(QChar(0x06A9))) return toAnsi(text);
+    if (held(text)) return toAnsi(text);
     QString out;
     out.reserve(text.size());
     for (const char32_t c : text.toUcs4()) {
@@ -66,6 +64,14 @@ QByteArray toStoredText(const QString& text, const QString& parameter) {
                         parameter);
     }
     return toAnsi(out);
+}
+
+QString WithArabicKaf(QString text) {
+    return text.replace(QChar(0x06A9), QChar(0x0643));
+}
+
+QString WithPersianKaf(QString text) {
+    return text.replace(QChar(0x0643), QChar(0x06A9));
 }
 
 Error::Error(unsigned code, const QString& message, const QString& parameter)

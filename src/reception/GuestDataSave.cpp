@@ -83,7 +83,10 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
         r.focus = focus;
         return r;
     };
-    if (now.nationId.isEmpty() || now.nationName.isEmpty())
+    // The nationality is written by its number: a name that is not the
+    // number's (typed, not chosen from the list) is refused as an empty one.
+    if (now.nationId.isEmpty() || now.nationName.isEmpty() ||
+        Nation_Name(c, NumberOrZero(now.nationId)) != now.nationName)
         return refuse(QStringLiteral("يجب تحديد الجنسية بصورة صحيحة"), QStringLiteral("CB11"));
     if (now.agencyId.isEmpty() || now.agencyName.isEmpty())
         return refuse(QStringLiteral("يجب تحديد طريقة الدفع بصورة صحيحة"), QStringLiteral("EE6"));

@@ -180,8 +180,15 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
         QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From TenantD Where ID= :X1")
             .arg(kTransitColumns),
         {{QStringLiteral("X1"), guestId}});
-    if (!Room_In_Portfolio(c, to)) Add_Portfolio(c, to);
     const int pf = Room_PF(c, to);
+    // A room without its folio row gets the stay's own folio back, never a
+    // new number: one folio per stay. A row that holds that folio under
+    // another room is left as it is.
+    if (!Room_In_Portfolio(c, to) &&
+        !db::Exists(c, QStringLiteral("SELECT PF FROM Portfolio WHERE PF= :X1"),
+                    {{QStringLiteral("X1"), pf}}))
+        db::Exec(c, QStringLiteral("Insert into Portfolio (PF, RoomNo) Values (:X1, :X2)"),
+                 {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), to}});
     const int invoiceNo = Room_Invoice_No(c, to);
     const int persons = Guests_In_Room(c, to) + 1;
     // The columns the transit row does not keep come from the guest's own row.

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
@@ -20,7 +21,7 @@ QList<RentStay> StaysToCharge(db::Connection& c) {
                           "Where t.RoomNo in ( Select room from price ) "
                           "and t.ID = (Select g.ID From TenantD g Where g.RoomNo = t.RoomNo "
                           "and g.PF = t.PF Order By g.GStatus <> 1, g.ID Limit 1) "
-                          "Order By t.RoomNo, t.PF"));
+                          "Order By t.RoomNo, t.PF FOR UPDATE"));
     q.Open();
     QList<RentStay> stays;
     for (q.First(); !q.Eof(); q.Next())
@@ -34,6 +35,9 @@ QList<RentStay> StaysToCharge(db::Connection& c) {
 
 void PostManualRent(db::Connection& c, const QDate& date) {
     db::Transaction t(c);
+    // The front office lock first, then the stays as they are now: a stay
+    // another workstation checked out meanwhile is not charged.
+    Numbering::Lock(c, Numbering::Series::Folio);
     Register_Operation(c, QStringLiteral("تسجيل الايجار يدوي"), QStringLiteral("كل الغرف"),
                        QString(), 0);
     for (const RentStay& s : StaysToCharge(c)) {

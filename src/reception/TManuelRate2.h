@@ -24,7 +24,8 @@ struct RentStay {
 // guest, or the lowest row when none is marked.
 QList<RentStay> StaysToCharge(db::Connection& c);
 // Writes the log row and posts the date's night for every stay, all in one
-// transaction: an error posts nothing.
+// transaction under the front office lock, the stays read after it: an error
+// posts nothing.
 void PostManualRent(db::Connection& c, const QDate& date);
 
 class TManuelRate2 : public QDialog {

@@ -11,6 +11,7 @@
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
+#include "platform/EitherKaf.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "printouts/AccountsList.h"
@@ -75,7 +76,7 @@ void TMasters_Rep::showEvent(QShowEvent* event) {
     Edit2->setFocus();
 }
 
-void TMasters_Rep::list(const QString& where, const QString& x2) {
+void TMasters_Rep::list(const QString& where, const QString& x2, const QString& x2k) {
     db::Query& q = newList();
     q.SQL.Add(QStringLiteral(
         "Select TenantD.TenantN, Nations.Nation, TenantD.RoomNo, TenantD.Passport, TenantD.Job, "
@@ -83,6 +84,7 @@ void TMasters_Rep::list(const QString& where, const QString& x2) {
     q.SQL.Add(QStringLiteral("From TenantD , Agency_Info, Nations "));
     q.SQL.Add(where);
     if (!x2.isNull()) q.ParamByName(QStringLiteral("X2")) = x2;
+    if (!x2k.isNull()) q.ParamByName(QStringLiteral("X2K")) = x2k;
     showList();
 }
 
@@ -99,7 +101,10 @@ void TMasters_Rep::count(const QString& where, const QString& accountNo) {
 }
 
 void TMasters_Rep::Edit2Change() {
-    list(Joins + QStringLiteral(" and TenantN Like :X2"), Kit::ContainsPattern(Edit2->text()));
+    // Either kaf the name was written with.
+    list(Joins + QStringLiteral(" and (TenantN Like :X2 or TenantN Like :X2K)"),
+         Kit::ContainsPattern(db::WithArabicKaf(Edit2->text())),
+         Kit::ContainsPattern(db::WithPersianKaf(Edit2->text())));
 }
 
 void TMasters_Rep::b1Click() {

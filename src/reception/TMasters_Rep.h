@@ -35,7 +35,7 @@ class TMasters_Rep : public SearchWindow {
 
   private:
     void count(const QString& where, const QString& accountNo);
-    void list(const QString& where, const QString& x2);
+    void list(const QString& where, const QString& x2, const QString& x2k = QString());
     db::Query Query2;  // the count
 };
 

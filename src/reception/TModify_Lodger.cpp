@@ -179,6 +179,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     connect(CB11, qOverload<int>(&QComboBox::activated), cb1, &QComboBox::setCurrentIndex);
     connect(cb1, qOverload<int>(&QComboBox::activated), CB11, &QComboBox::setCurrentIndex);
     connect(CB11->lineEdit(), &QLineEdit::editingFinished, this, &TModify_Lodger::CB11Exit);
+    connect(cb1->lineEdit(), &QLineEdit::editingFinished, this, &TModify_Lodger::cb1Exit);
     connect(EE6, &QLineEdit::textEdited, E6, &QLineEdit::clear);
     connect(EE6, &QLineEdit::editingFinished, this, &TModify_Lodger::EE6Exit);
     connect(Edit9, &QLineEdit::editingFinished, this, &TModify_Lodger::Edit9Exit);
@@ -327,6 +328,13 @@ void TModify_Lodger::CB11Exit() {
         cb1->setCurrentIndex(-1);
     else
         cb1->setEditText(Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
+}
+
+void TModify_Lodger::cb1Exit() {
+    const QString name = cb1->currentText();
+    if (name.isEmpty() || cb1->findText(name, Qt::MatchExactly) >= 0) return;
+    Messages::Error(QStringLiteral("لا توجد جنسية بهذا الاسم"));
+    Kit::Unselect(CB11);
 }
 
 void TModify_Lodger::EE6Exit() {

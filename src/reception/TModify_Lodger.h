@@ -76,6 +76,8 @@ class TModify_Lodger : public QDialog {
     void B2Click();
     void btnClearClick();
     void CB11Exit();
+    // A typed name that is not in the list: refused, the number emptied.
+    void cb1Exit();
     void EE6Exit();
     void Edit9Exit();
     void btnsaveClick();

@@ -12,6 +12,7 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "platform/EitherKaf.h"
 #include "platform/QueryModel.h"
 #include "printouts/TGuestCard.h"
 
@@ -80,7 +81,8 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
         q.SQL.Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
         q.SQL.Add(QStringLiteral(
             "where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID and  "
-            "tenantd.RoomNo  in ( Select room from price ) and TenantN like :X"));
+            "tenantd.RoomNo  in ( Select room from price ) and (TenantN like :X or TenantN like "
+            ":XK)"));
     } else {
         q.SQL.Add(QStringLiteral(
             "Select Straight_Join TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
@@ -90,10 +92,13 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
         q.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
         q.SQL.Add(
             QStringLiteral("where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
-                           "trans.RoomNo  in ( Select room from price ) and TenantN like :X"));
+                           "trans.RoomNo  in ( Select room from price ) and (TenantN like :X or "
+                           "TenantN like :XK)"));
     }
     if (!orderBy.isEmpty()) q.SQL.Add(QStringLiteral("order by ") + orderBy);
-    q.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(prefix);
+    // Either kaf the name was written with.
+    q.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(db::WithArabicKaf(prefix));
+    q.ParamByName(QStringLiteral("XK")) = Kit::PrefixPattern(db::WithPersianKaf(prefix));
     showList();
 }
 

@@ -83,7 +83,7 @@ ReportStatement CurrentAccounts(const Choice& choice) {
     return s;
 }
 
-ReportStatement DemandSource(int account) {
+ReportStatement DemandSource(std::optional<int> account) {
     ReportStatement s;
     s.Add(QStringLiteral(
               "Select RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
@@ -93,12 +93,12 @@ ReportStatement DemandSource(int account) {
         .Add(QStringLiteral("Where TenantD.AgencyID= :X2 and TenantD.GStatus=1 and "
                             "NewDaily.CheckedOut<>2 and TenantD.PF=NewDaily.PF and "
                             "TenantD.AgencyID=Agency_Info.ID "))
-        .AddIf(account != 0, QStringLiteral("and TenantD.AccNo= :X1"))
+        .AddIf(account.has_value(), QStringLiteral("and TenantD.AccNo= :X1"))
         .Add(QStringLiteral("Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, "
                             "Agency_Info.Agency,  TenantD.EnterD, TenantD.AccNo"))
         .Order(QStringLiteral("Order By TenantD.RoomNo"))
         .Bind(QStringLiteral("X2"), 0);
-    if (account != 0) s.Bind(QStringLiteral("X1"), account);
+    if (account) s.Bind(QStringLiteral("X1"), *account);
     return s;
 }
 
@@ -206,9 +206,10 @@ ReportStatement DemandGrid(const Demand& d) {
 
 Result DisplayDemand(db::Connection& c, const Demand& d, db::Query& grid) {
     grid.Close();
-    const int account = d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty()
-                            ? d.account.trimmed().toInt()
-                            : 0;
+    // An account typed, "0" too (the guests without a temporary account).
+    std::optional<int> account;
+    if (d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty())
+        account = d.account.trimmed().toInt();
     db::Transaction t(c);
     Rebuild(c, DemandSource(account), false);
     const Result r = readTotals(c, Totals(Choice{}));

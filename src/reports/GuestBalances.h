@@ -7,6 +7,7 @@
 // leaves the previous rows, and the window keeps the rows its own display
 // wrote.
 #include <QString>
+#include <optional>
 
 #include "platform/Database.h"
 #include "platform/Money.h"
@@ -33,8 +34,9 @@ ReportStatement Totals(const Choice& choice);
 ReportStatement CurrentAccounts(const Choice& choice);
 
 // The lines of the direct guests (agency 0) of the balances on demand;
-// `account` is the temporary account number, 0 for every account.
-ReportStatement DemandSource(int account);
+// `account` is the temporary account number (0: the guests without one),
+// none for every account.
+ReportStatement DemandSource(std::optional<int> account);
 
 // The rows the grid shows, ordered by room; `where` narrows them.
 ReportStatement GridRows(const QString& where = {});

@@ -36,6 +36,8 @@ QString Stamp(const char* format) {
 ComboPair::ComboPair(QComboBox* i, QComboBox* n, std::function<QString(int)> nameOf,
                      QString notListed)
     : QObject(n), ids(i), names(n), nameOf_(std::move(nameOf)), notListed_(std::move(notListed)) {
+    // An identifier is typed in digits only, as the check-in form's are.
+    Kit::DigitsOnly(ids->lineEdit());
     ids->installEventFilter(this);
     names->installEventFilter(this);
     connect(names, &QComboBox::activated, this, [this](int index) { ids->setCurrentIndex(index); });

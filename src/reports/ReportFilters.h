@@ -22,9 +22,9 @@ QStringList PrintedAt();
 // The workstation's date and time in `format`.
 QString Stamp(const char* format);
 
-// Keeps an identifier combo and a name combo on one index. Leaving the
-// identifier box with a text shows that identifier's name (`nameOf`);
-// leaving it empty clears the name. Leaving the name box with a name that is
+// Keeps an identifier combo (digits only) and a name combo on one index.
+// Leaving the identifier box with a text shows that identifier's name
+// (`nameOf`); leaving it empty clears the name. Leaving the name box with a name that is
 // not in its list shows `notListed` and clears the identifier.
 class ComboPair : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ class ComboPair : public QObject {
               QString notListed);
     QComboBox* ids;
     QComboBox* names;
-    // The identifier typed or chosen, 0 when the box is empty or no number.
+    // The identifier typed or chosen, 0 when the box is empty.
     int Id() const { return ids->currentText().trimmed().toInt(); }
     bool Empty() const { return ids->currentText().trimmed().isEmpty(); }
     void Clear();

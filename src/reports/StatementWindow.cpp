@@ -206,7 +206,10 @@ void StatementWindow::PrepareClick() {
     }
     PreparedPrint.dateText = ShortDate(day);
     PreparedPrint.hotelName = desk.hotelName;
-    if (variant_ == Variant::Vintaro && HasAlternativePrintout(desk.hotel)) {
+    // Both windows of the general statement print the hotel's alternative
+    // layout first.
+    if ((variant_ == Variant::Vintaro || variant_ == Variant::VintaroQuery) &&
+        HasAlternativePrintout(desk.hotel)) {
         AlternativePrint.hotelName = desk.hotelName;
         AlternativePrint.dateText = DayText(day);
         preview(AlternativePrint.Build(*Statement));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "kit/Controls.h"
+#include "platform/EitherKaf.h"
 
 TName_Rep2* Name_Rep2 = nullptr;
 
@@ -42,8 +43,10 @@ ReportStatement TName_Rep2::statement() const {
                         "Invoce_No, ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "))
         .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
         .Add(QStringLiteral("where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID "
-                            "and RoomNo in ( Select room from price )  and TenantN like :X"))
-        .Bind(QStringLiteral("X"), Kit::ContainsPattern(e1->text()));
+                            "and RoomNo in ( Select room from price )  and (TenantN like :X or "
+                            "TenantN like :XK)"))
+        .Bind(QStringLiteral("X"), Kit::ContainsPattern(db::WithArabicKaf(e1->text())))
+        .Bind(QStringLiteral("XK"), Kit::ContainsPattern(db::WithPersianKaf(e1->text())));
     return s;
 }
 

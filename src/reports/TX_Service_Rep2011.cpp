@@ -37,6 +37,7 @@ TX_Service_Rep2011::TX_Service_Rep2011(QWidget* owner)
     : ServiceWindow(owner, roomServicesConfig()) {
     E1 = Kit::NewCombo(this, "E1");
     E1->setEditable(true);
+    Kit::DigitsOnly(E1->lineEdit());
     E2 = Kit::NewCombo(this, "E2");
     E2->setEditable(true);
     chkRoomNo = new QCheckBox(QStringLiteral("الغرفة من"), this);

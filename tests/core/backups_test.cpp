@@ -207,6 +207,12 @@ class BackupsTest : public QObject {
                      QStringLiteral("في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع "
                                     "استعادتها , هل ترغب في الاستمرار"));
         QCOMPARE(files.records.size(), dialogs);
+        // The file is chosen knowing where it goes: the database in use.
+        if (dialogs)
+            QCOMPARE(files.records.first().title,
+                     QStringLiteral("اختر ملف النسخة الاحتياطية، ستتم الاستعادة في قاعدة "
+                                    "البيانات الحالية: ") +
+                         fx.dbName);
         QCOMPARE(QString::fromUtf8(fx.sql("select Agency from Agency_Info")), agency);
     }
 

@@ -134,6 +134,33 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Last_Posting_Date(MF->MyConnection1, 502), ZeroDate());
     }
 
+    // A banned or archived guest is found whichever kaf the row was written
+    // with and whichever the keyboard gives; a name with another letter is not.
+    void namesFoundWithEitherKaf_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("found");
+        const QString persian = QString::fromUtf8("کامران پاکزاد");
+        const QString arabic = QString::fromUtf8("كامران پاكزاد");
+        QTest::newRow("keheh row, keheh typed") << persian << persian << true;
+        QTest::newRow("keheh row, kaf typed") << persian << arabic << true;
+        QTest::newRow("kaf row, keheh typed") << arabic << persian << true;
+        QTest::newRow("kaf row, kaf typed") << arabic << arabic << true;
+        QTest::newRow("another name") << persian << QString::fromUtf8("کامران پاکزار") << false;
+    }
+    void namesFoundWithEitherKaf() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        // Rows as another workstation wrote them, byte for byte, beside a
+        // second guest.
+        const QString hex = QString::fromLatin1(db::toAnsi(stored).toHex());
+        exec("INSERT INTO Prohibted (Passport, Name) VALUES ('P9', X'" + hex + "'), ('P8', 'عمر')");
+        exec("INSERT INTO PersonInfo (TenantN) VALUES (X'" + hex + "'), ('عمر')");
+        QCOMPARE(Name_Prohibited(MF->MyConnection1, typed), found);
+        QCOMPARE(Person_Info_Exists(MF->MyConnection1, typed), found);
+    }
+
     void guestsAndReservations() {
         exec(QStringLiteral("INSERT INTO Prohibted (Passport, Name) VALUES ('P123', 'علي')"));
         QVERIFY(Passport_Prohibited(MF->MyConnection1, "P123"));

@@ -220,6 +220,44 @@ class SigninTest : public QObject {
         QVERIFY(rows[1].startsWith(QStringLiteral("DESK-1|Tech-Support|")));
     }
 
+    // A built-in sign-in after a night auditor's session: no level, no
+    // level-9 items, no rights of the operator before it, no admin tools.
+    void builtInSignInInheritsNothing_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("identity");
+        QTest::newRow("master") << "master-pass-0123456789A  "
+                                << "مبرمج النظام";
+        QTest::newRow("support") << "Sup-port77"
+                                 << "Tech-Support";
+    }
+    void builtInSignInInheritsNothing() {
+        QFETCH(QString, password);
+        QFETCH(QString, identity);
+        SecretsFile secrets("[passwords]\nmaster=" + sha1Hex("master-pass-0123456789A  ") +
+                            "\nsupport=" + sha1Hex("Sup-port77") + "\n");
+        fx.sql(QStringLiteral("delete from rightsnew where UID=9"));
+        fx.grantAll(9, QStringLiteral("ليلي"));
+        MessageRecorder rec;
+        signIn(QStringLiteral("9"), QStringLiteral("9999"));
+        fx.mf->Load_Rights(fx.mf->session.operatorName);
+        QCOMPARE(fx.mf->OperatorLevel, 9);
+        QVERIFY(fx.mf->ComponentEnabled(QStringLiteral("MN1")));
+
+        signIn(QStringLiteral("3"), password);
+        QCOMPARE(rec.texts(), QStringList());
+        QCOMPARE(fx.mf->session.operatorName, identity);
+        QCOMPARE(fx.mf->OperatorIDNo, 0);
+        QCOMPARE(fx.mf->OperatorLevel, 0);
+        for (const char* item : {"MN66", "N52", "N48", "MN1", "MN36"})
+            QVERIFY2(!fx.mf->ComponentEnabled(QString::fromLatin1(item)), item);
+        QVERIFY(!fx.mf->GenF8);
+        QVERIFY(!fx.mf->CanMakeDiscount);
+        FakeWindows fake({"TForm1", "TQueryxxx"});
+        fx.mf->RunCommand(QStringLiteral("N21"));
+        fx.mf->RunCommand(QStringLiteral("Fill1"));
+        QCOMPARE(fake.opened, QStringList());
+    }
+
     void withoutSettingsNoBuiltInPasswordWorks() {
         MessageRecorder rec;
         signIn(QStringLiteral("3"), QStringLiteral("master-pass-0123456789A  "));

@@ -201,8 +201,9 @@ class DatabaseTest : public QObject {
         QTest::newRow("arabic") << QString::fromUtf8("علي") << QByteArray("DAE1ED") << QString();
         QTest::newRow("persian yeh")
             << QString::fromUtf8("علی") << QByteArray("DAE1ED") << QString();
-        QTest::newRow("persian kaf")
-            << QString::fromUtf8("کمال") << QByteArray("DFE3C7E1") << QString();
+        // the code page holds the keheh (0x98): stored as it is, not as kaf
+        QTest::newRow("persian keheh")
+            << QString::fromUtf8("کمال") << QByteArray("98E3C7E1") << QString();
         QTest::newRow("arabic-indic digits")
             << QString::fromUtf8("غرفة ١٠٢") << QByteArray("DBD1DDC920313032") << QString();
         QTest::newRow("persian digits")

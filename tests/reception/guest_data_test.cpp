@@ -248,6 +248,46 @@ class GuestDataTest : public QObject {
         QCOMPARE(snapshot(), before);
     }
 
+    // A nationality name typed that is not in the list is refused on leaving
+    // the field (the number is emptied) and again by the save, which writes
+    // nothing and logs nothing; the other stays are untouched.
+    void aNationalityNotInTheListIsRefused() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog&) { return int(QDialog::Rejected); };
+        TModify_Lodger w;
+        w.show();
+        w.Edit2->setText("1");
+        w.B1Click();
+        const QString kept = w.cb1->currentText();
+        QVERIFY(!kept.isEmpty());
+        const QStringList before = snapshot();
+        w.cb1->setEditText("مريخي");
+        emit w.cb1->lineEdit()->editingFinished();
+        QCOMPARE(msgs.texts(), QStringList{"لا توجد جنسية بهذا الاسم"});
+        QCOMPARE(w.CB11->currentText(), QString());
+        w.B2Click();
+        QCOMPARE(msgs.texts(),
+                 QStringList({"لا توجد جنسية بهذا الاسم", "يجب تحديد الجنسية بصورة صحيحة"}));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(forms.opened, QStringList());
+
+        // The save alone: the number kept, the name typed.
+        GuestData now = loaded();
+        now.nationName = "مريخي";
+        now.phone = "0944";
+        int asked = 0;
+        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", loaded(), now, [&] {
+            ++asked;
+            return 2;
+        });
+        QVERIFY(!r.saved);
+        QCOMPARE(r.message, QString("يجب تحديد الجنسية بصورة صحيحة"));
+        QCOMPARE(r.focus, QString("CB11"));
+        QCOMPARE(asked, 0);
+        QCOMPARE(snapshot(), before);
+    }
+
     // Through the window: a load writes its log row; an unreadable stored
     // birth date leaves nothing loaded, so the save does nothing.
     void theWindowLoadsAndSaves() {

@@ -207,15 +207,18 @@ class GuestMoveTest : public QObject {
         QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
     }
 
-    // The target's missing folio row is made; the guest still joins the
-    // stay's own folio (a folio of his own would split the room in two).
-    void aTargetWithoutFolioRowGetsOne() {
+    // The target's missing folio row is made with the stay's own folio, the
+    // one the guest joins: no new folio number is taken; the other rooms'
+    // rows stay as they were.
+    void aTargetWithoutFolioRowGetsTheStaysFolio() {
         exec("DELETE FROM Portfolio WHERE RoomNo = '102'");
+        const QVariantMap dina = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 4");
         QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
-        const QString pf = rows("SELECT PF FROM Portfolio WHERE RoomNo = '102'").value(0);
-        QVERIFY(pf.toInt() > 302);
+        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+                 QStringList({"300|101", "301|102", "302|103"}));
         QCOMPARE(rows("SELECT PF, Invoce_No FROM TenantD WHERE TenantN = 'Badr'"),
                  QStringList{"301|31"});
+        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 4"), dina);
     }
 
     // Another workstation changed the rooms after the checks: the move reads

@@ -1,10 +1,14 @@
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestDb.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/TManuelRate2.h"
@@ -142,6 +146,32 @@ class ManualRentTest : public QObject {
         QCOMPARE(rows("SELECT (SELECT count(*) FROM InvDetails) + (SELECT count(*) FROM NewDaily) "
                       "+ (SELECT count(*) FROM Traceop)"),
                  QStringList{"0"});
+    }
+
+    // Another workstation is checking out room 101 while the rent is posted:
+    // the posting waits for its save and charges only the stays still in.
+    void waitsForACheckOutInProgress() {
+        const QString lock = Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio);
+        auto other = TestDb::connect(desk.dbName);
+        other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
+        std::thread checkOut([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other->ExecSQL("DELETE FROM TenantD WHERE RoomNo='101'");
+            other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
+        });
+        QElapsedTimer waited;
+        waited.start();
+        PostManualRent(MF->MyConnection1, kNight);
+        checkOut.join();
+        QVERIFY(waited.elapsed() >= 250);
+        QCOMPARE(rows("SELECT count(*) FROM NewDaily WHERE Room='101'"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM InvDetails WHERE ROOM='101'"), QStringList{"0"});
+        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='102'"),
+                   folioLine(1, 301, 31, "102", 0, "99.125"));
+        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='102'"),
+                   invLine(1, 0, "102", 1, "99.125", 301, 31));
+        QCOMPARE(rows("SELECT Room FROM NewDaily ORDER BY Room"),
+                 QStringList({"102", "103", "104"}));
     }
 
     // A room that fails half-way leaves no line of the rooms before it, and

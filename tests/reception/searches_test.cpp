@@ -6,6 +6,7 @@
 
 #include "Seams.h"
 #include "TestDb.h"
+#include "cashier/DepartedSearch.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
@@ -13,6 +14,7 @@
 #include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
 #include "reception/TName_Rep.h"
+#include "reports/TName_Rep2.h"
 
 // The guest name search, the party search and the temporary-account search
 // on the demo hotel with a few in-house and departed guests, and the warning
@@ -232,6 +234,73 @@ class SearchesTest : public QObject {
         found.sort();
         names.sort();
         QCOMPARE(found, names);
+    }
+
+    // A name written with the Persian keheh (as another workstation stores it,
+    // byte 0x98) and one written with the Arabic kaf are both found, whichever
+    // kaf the keyboard gives; a name that only looks alike is not.
+    void namesFoundWithEitherKaf_data() {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("typed");
+        for (const char* search :
+             {"in-house", "departed", "in-house report", "account", "checked-out invoices"}) {
+            const QByteArray s(search);
+            QTest::newRow(s + ", keheh typed") << search << QString::fromUtf8("کمال");
+            QTest::newRow(s + ", kaf typed") << search << QString::fromUtf8("كمال");
+        }
+    }
+    void namesFoundWithEitherKaf() {
+        QFETCH(QString, search);
+        QFETCH(QString, typed);
+        const QString keheh =
+            QString::fromLatin1(db::toAnsi(QString::fromUtf8("کمال سالم")).toHex());
+        const QString table =
+            search == "departed" || search == "checked-out invoices" ? "Trans" : "TenantD";
+        const QString room = search == "account" ? "7090" : "102";
+        exec("insert into " + table +
+                 " (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, GStatus) values "
+                 "(X'" +
+                 keheh + "', '" + room +
+                 "', 92, 1, 0, '2026-03-01', '2026-03-05', 1), "
+                 "(:A1, '" +
+                 room +
+                 "', 93, 1, 0, '2026-03-01', '2026-03-05', 1), "
+                 "(:A2, '" +
+                 room + "', 94, 1, 0, '2026-03-01', '2026-03-05', 1)",
+             {QString::fromUtf8("كمال علي"), QString::fromUtf8("كامل علي")});
+        QStringList found;
+        if (search == "in-house" || search == "departed") {
+            TName_Rep w;
+            w.e1->setText(typed);
+            (search == "departed" ? w.RG2 : w.RG1)->setChecked(true);
+            w.b1->click();
+            found = column(w.Model, "TenantN");
+        } else if (search == "in-house report") {
+            TName_Rep2 w;
+            w.FormActivate();
+            w.e1->setText(typed);
+            found = column(w.Model, "TenantN");
+            w.e1->setText(QString());
+        } else if (search == "account") {
+            TMasters_Rep w;
+            w.Edit2->setText(typed);
+            found = column(w.Model, "TenantN");
+        } else {
+            DepartedFilters f;
+            f.from = QDate(2026, 3, 5);
+            f.to = QDate(2026, 3, 5);
+            f.byName = true;
+            f.name = typed;
+            db::Query q(&MF->MyConnection1);
+            Departed_Statement(f).ApplyTo(q);
+            q.Open();
+            for (; !q.Eof(); q.Next()) found << q.FieldByName("TenantN").AsString();
+        }
+        exec("delete from " + table + " where PF in (92, 93, 94)", {});
+        found.sort();
+        QStringList both = {QString::fromUtf8("کمال سالم"), QString::fromUtf8("كمال علي")};
+        both.sort();
+        QCOMPARE(found, both);
     }
 
     void partyDoubleClickHandsBackOnlyWhenChoosing_data() {

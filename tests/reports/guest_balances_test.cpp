@@ -544,6 +544,11 @@ class GuestBalancesTest : public QObject {
                                  << "4001"
                                  << "" << QStringList{"504"} << QStringList{"504"}
                                  << QStringList{"10.250", "0.000", "-10.250"};
+        // "0": the direct guests without a temporary account
+        QTest::newRow("account 0") << "RG1"
+                                   << "0"
+                                   << "" << QStringList{"501"} << QStringList{"501"}
+                                   << QStringList{"70.000", "0.000", "-70.000"};
     }
     void demandFiltersTheGridNotTheTotals() {
         QFETCH(QString, radio);

@@ -122,7 +122,7 @@ class ReportListsWiringTest : public QObject {
         if (which == 14) shifts.RG2->setChecked(true);
         if (which == 15) shifts.RG1->setChecked(true);
         const QList<ReportStatement> all{GuestBalances::Source({}, false),
-                                         GuestBalances::DemandSource(0),
+                                         GuestBalances::DemandSource(std::nullopt),
                                          idle.statement(),
                                          ServicesReview::DepartedList(f),
                                          ServicesReview::DepartedTotal(f),

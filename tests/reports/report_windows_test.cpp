@@ -47,6 +47,7 @@
 #include "reports/TTenant_Rep.h"
 #include "reports/TTraceOp.h"
 #include "reports/TTraceop2.h"
+#include "reports/TX_Service_Rep2011.h"
 
 // The report windows on one small hotel: rooms 101 to 104 (4001 is a
 // temporary account), guests in house, stays closed by a room check-out
@@ -866,6 +867,38 @@ class ReportWindowsTest : public QObject {
     }
 
     // ---- hostile input and searches
+
+    // An identifier box takes digits only: letters typed never reach the
+    // search as identifier 0.
+    void identifierBoxesTakeDigitsOnly_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("nationality list") << "TNation_rep"
+                                          << "EE1";
+        QTest::newRow("agency search") << "TAgency_Search"
+                                       << "E11";
+        QTest::newRow("agency period search") << "TAgency_Search2"
+                                              << "E11";
+        QTest::newRow("arrivals by nationality") << "TDaily_Enter"
+                                                 << "CB11";
+        QTest::newRow("services review") << "TX_Service_Rep2011"
+                                         << "E1";
+    }
+    void identifierBoxesTakeDigitsOnly() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        std::unique_ptr<QDialog> w;
+        if (window == "TNation_rep") w = std::make_unique<TNation_rep>();
+        if (window == "TAgency_Search") w = std::make_unique<TAgency_Search>();
+        if (window == "TAgency_Search2") w = std::make_unique<TAgency_Search2>();
+        if (window == "TDaily_Enter") w = std::make_unique<TDaily_Enter>();
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        auto* combo = w->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), "1a2b3-x");
+        QCOMPARE(combo->currentText(), QString("123"));
+    }
 
     void nationalityNameWithQuoteIsData() {
         exec("insert into Nations (ID, Nation) values (7, :A1)", {"دولة \"الاختبار\""});

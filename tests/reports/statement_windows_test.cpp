@@ -277,6 +277,43 @@ class StatementWindowsTest : public QObject {
         QVERIFY(titles[1].contains("14|متنوعـــــــات|7.250"));
     }
 
+    // The hotel's alternative printout is previewed first by the statement of
+    // the menu and by the one of the speed button alike; other hotels get the
+    // standard printout alone.
+    void alternativePrintoutInBothWindows_data() {
+        QTest::addColumn<bool>("query");
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("menu window, Gostrevi") << false << "Gostrevi" << 2;
+        QTest::newRow("query window, Gostrevi") << true << "Gostrevi" << 2;
+        QTest::newRow("query window, vintaro") << true << "vintaro" << 1;
+    }
+    void alternativePrintoutInBothWindows() {
+        QFETCH(bool, query);
+        QFETCH(QString, hotel);
+        QFETCH(int, previews);
+        MessageRecorder boxes;
+        FormRecorder forms;
+        MF->ThisHotel = hotel;
+        std::unique_ptr<TBaian_Eradat_Vintaro> w;
+        if (query)
+            w = std::make_unique<TBaian_Eradat_VintaroQuery>();
+        else
+            w = std::make_unique<TBaian_Eradat_Vintaro>();
+        QStringList shown;
+        forms.handler = [&](QDialog&) {
+            shown << w->LastPreview.TextLines().join("|");
+            return 0;
+        };
+        w->B1->click();
+        QCOMPARE(shown.size(), previews);
+        if (previews == 2) {
+            QVERIFY(shown[0].contains("20|تسجيــل جــواز"));
+            QVERIFY(shown[0].contains("10/03/2025"));
+        }
+        QVERIFY(shown.last().contains("14|متنوعـــــــات|7.250"));
+    }
+
     // Reprint of a posted day; nothing at all for an unposted day; the
     // statement as PDF carries the hotel's Arabic name.
     void reprintAndPdf() {
