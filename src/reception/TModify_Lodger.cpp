@@ -330,6 +330,13 @@ void TModify_Lodger::CB11Exit() {
         cb1->setEditText(Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
 }
 
+TModify_Lodger::~TModify_Lodger() {
+    // The name boxes lose the focus while the window is taken down; their
+    // leave-checks must not run on a window half destroyed.
+    disconnect(CB11->lineEdit(), nullptr, this, nullptr);
+    disconnect(cb1->lineEdit(), nullptr, this, nullptr);
+}
+
 void TModify_Lodger::cb1Exit() {
     const QString name = cb1->currentText();
     if (name.isEmpty() || cb1->findText(name, Qt::MatchExactly) >= 0) return;

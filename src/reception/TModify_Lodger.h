@@ -22,6 +22,7 @@ class TModify_Lodger : public QDialog {
     Q_OBJECT
   public:
     explicit TModify_Lodger(QWidget* owner = nullptr);
+    ~TModify_Lodger() override;
 
     QLineEdit* Edit2 = nullptr;  // "الرقم الآلي", the number typed
     QLineEdit* Edit3 = nullptr;  // the loaded guest's ID
