@@ -566,7 +566,7 @@ void TExitFormNew::printFinal(int type, const QString& invoice, bool temporaryAc
 void TExitFormNew::B4Click() {
     const FolioBoxes b = boxes();
     const Folio shown = folio;
-    const bool temporary = Is_Open_MasterNo(Db(), b.roomBox);
+    const bool temporary = b.printType == 1 && Is_Open_MasterNo(Db(), b.roomBox);
     const CheckOutResult r = Room_Check_Out(MF->MyConnection1, folio, b);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();
@@ -588,7 +588,7 @@ void TExitFormNew::B9Click() {
     if (!B9->isEnabled()) return;
     const FolioBoxes b = boxes();
     const Folio shown = folio;
-    const bool temporary = Is_Open_MasterNo(Db(), b.roomBox);
+    const bool temporary = b.printType == 1 && Is_Open_MasterNo(Db(), b.roomBox);
     const CheckOutResult r = Invoice_Check_Out(MF->MyConnection1, folio, b, this);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();

@@ -116,7 +116,8 @@ class TExitFormNew : public QDialog {
     struct PostingEntry posting() const;
     void afterPosting();
     // The final invoice after a check-out; `temporaryAccount` is the kind of
-    // the account as shown before it (its guest rows are gone by now).
+    // the account as shown before it (its guest rows are gone by now), read
+    // only for the Arabic statement that needs it.
     void printFinal(int type, const QString& invoice, bool temporaryAccount);
     void printArabic(const QString& invoice, bool temporaryAccount);
     db::Query lines_, summary_, splitRows_;

@@ -3,7 +3,6 @@
 #include "platform/ServerHeld.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
@@ -101,12 +100,6 @@ QHash<const Connection*, Held>& HeldBy() {
     return held;
 }
 
-// Every connection of the program (one thread).
-QSet<const Connection*>& AllConnections() {
-    static thread_local QSet<const Connection*> all;
-    return all;
-}
-
 // The client errors of a connection the server no longer knows (server
 // gone away, connection lost during a statement, connection broken).
 bool LostConnection(unsigned code) {
@@ -122,12 +115,9 @@ void NoteTableLocks(const Connection* c, const QByteArray& stmt) {
 
 }  // namespace
 
-Connection::Connection() {
-    AllConnections().insert(this);
-}
+Connection::Connection() = default;
 Connection::~Connection() {
     HeldBy().remove(this);
-    AllConnections().remove(this);
 }
 
 // A value of the connector's connection string: in single quotes, with a
@@ -794,9 +784,9 @@ NamedLock::~NamedLock() {
 // ------------------------------------------------------------------ helpers
 
 QString HeldOnServer() {
-    for (const Connection* c : AllConnections()) {
-        if (c->InTransaction()) return QStringLiteral("a transaction");
-        const Held held = HeldBy().value(c);
+    for (auto t = ActiveTransactions().cbegin(); t != ActiveTransactions().cend(); ++t)
+        if (t.key()->InTransaction()) return QStringLiteral("a transaction");
+    for (const Held& held : HeldBy()) {
         if (held.namedLocks > 0) return QStringLiteral("a named lock");
         if (held.tablesLocked) return QStringLiteral("locked tables");
     }

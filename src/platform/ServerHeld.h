@@ -11,9 +11,10 @@
 #include <stdexcept>
 
 namespace db {
-// What a connection of the program holds on the server that makes other
-// workstations wait ("a transaction", "a named lock", "locked tables"),
-// empty when none holds anything.
+// What the program holds on the server that makes other workstations wait,
+// on any of its connections: a db::Transaction ("a transaction"), a
+// db::NamedLock or a transaction's lock ("a named lock"), "lock tables"
+// ("locked tables"); empty when it holds none.
 QString HeldOnServer();
 }  // namespace db
 

@@ -435,6 +435,7 @@ class TempAccountTest : public QObject {
         d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
         const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
         const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
+        MF->GenF8 = true;  // the operator may close an invoice alone
         auto w = folioOf(room);
         w->RGPrint->setCurrentIndex(1);
         QTemporaryDir dir;
