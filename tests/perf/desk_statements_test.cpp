@@ -214,8 +214,8 @@ class DeskStatementsTest : public QObject {
         QTest::addColumn<qint64>("statements");
         QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(42);
         QTest::newRow("posting") << "post a service line" << qint64(26);
-        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(23);
-        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(23);
+        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
+        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(22);
         QTest::newRow("receipt") << "cash receipt" << qint64(16);
         // one statement writes every row of the table, however many guests
         QTest::newRow("balances") << "guests' balances" << qint64(7);
