@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -25,28 +26,72 @@ QString& lastLayout() {
     return s;
 }
 
+bool IsEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+// A control whose Enter moves the focus on when its window has no rule of
+// its own for it.
+bool IsField(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+        qobject_cast<QComboBox*>(w))
+        return true;
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    return button && button->isCheckable();
+}
+
+// The application-wide Enter rule, which speaks last: Enter reaches the
+// focused control first, with the event filters its window installed on it,
+// and goes on to the window only when none of them took it. There, a field
+// moves the focus to the next control instead of pressing the window's
+// default button; a control that answers Enter itself ("ownEnter") has done
+// so, and the default button is not pressed a second time. A window that
+// answers Enter itself gets it as Qt delivers it.
 class EnterFilter : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (ev->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(ev);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~(Qt::KeypadModifier)) return false;
+        if (!IsEnter(key)) return false;
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || w != QApplication::focusWidget()) return false;
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            if (p->property("ownEnter").toBool()) return false;
+        if (!w) return false;
+        if (!w->isWindow()) {
+            if (w == QApplication::focusWidget() && find(key) < 0) {
+                // A handler may answer a message box with Enter before this
+                // Enter reaches its window: a few are remembered at once.
+                if (pending_.size() == 16) pending_.removeFirst();
+                pending_.append({key, key->timestamp(), w});
+            }
+            return false;
+        }
+        // The Enter came through to the window: nobody on the way took it.
+        const int i = find(key);
+        if (i < 0) return false;
+        const QPointer<QWidget> field = pending_.takeAt(i).focus;
+        if (!field || field->window() != w) return false;
+        for (QWidget* p = field; p; p = p->parentWidget()) {
+            if (p->property("ownEnter").toBool()) return p != w;
             if (p->isWindow()) break;
         }
-        const bool field =
-            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-            qobject_cast<QComboBox*>(w) ||
-            (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable());
-        if (!field) return false;
-        FocusNext(w);
+        if (!IsField(field)) return false;
+        FocusNext(field);
         return true;
     }
+
+  private:
+    struct Pending {
+        const QKeyEvent* key;
+        quint64 time;
+        QPointer<QWidget> focus;
+    };
+    int find(const QKeyEvent* key) const {
+        for (int i = pending_.size() - 1; i >= 0; --i)
+            if (pending_[i].key == key && pending_[i].time == key->timestamp()) return i;
+        return -1;
+    }
+    QList<Pending> pending_;
 };
 }  // namespace
 
@@ -86,8 +131,11 @@ void FocusNext(QWidget* from) {
     if (!from) return;
     QWidget* next = from->nextInFocusChain();
     while (next && next != from) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() &&
-            next->window() == from->window()) {
+        // A control's own parts (the edit of an editable combo box) hand
+        // the focus back to it: they are no next control.
+        const bool part = from->isAncestorOf(next);
+        if (!part && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            next->isEnabled() && next->window() == from->window()) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

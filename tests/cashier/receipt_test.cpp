@@ -8,6 +8,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
 #include "cashier/TRecepitForm.h"
@@ -585,5 +586,5 @@ class ReceiptTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReceiptTest)
+PMS_TEST_MAIN(ReceiptTest)
 #include "receipt_test.moc"

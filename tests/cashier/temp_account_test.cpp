@@ -6,6 +6,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "cashier/TTemp_Invoice.h"
 #include "cashier/TempAccount.h"
 #include "core/Numbering.h"
@@ -356,5 +357,5 @@ class TempAccountTest : public QObject {
     }
 };
 
-QTEST_MAIN(TempAccountTest)
+PMS_TEST_MAIN(TempAccountTest)
 #include "temp_account_test.moc"

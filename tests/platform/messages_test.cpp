@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 
@@ -106,5 +107,5 @@ class MessagesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessagesTest)
+PMS_TEST_MAIN(MessagesTest)
 #include "messages_test.moc"

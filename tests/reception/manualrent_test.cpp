@@ -4,6 +4,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -162,5 +163,5 @@ class ManualRentTest : public QObject {
     }
 };
 
-QTEST_MAIN(ManualRentTest)
+PMS_TEST_MAIN(ManualRentTest)
 #include "manualrent_test.moc"

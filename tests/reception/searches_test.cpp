@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -385,5 +386,5 @@ class SearchesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SearchesTest)
+PMS_TEST_MAIN(SearchesTest)
 #include "searches_test.moc"

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "DeskRules.h"
+#include "TestApp.h"
 #include "Workstation.h"
 
 namespace {
@@ -217,7 +218,8 @@ class DeskStressTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     const QStringList args = app.arguments();
     if (args.value(1) == "--workstation")
         return RunWorkstation(args.value(2), args.value(3).toInt(), args.value(4).toUInt(),
