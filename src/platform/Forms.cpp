@@ -58,9 +58,12 @@ class EnterFilter : public QObject {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w) return false;
         if (!w->isWindow()) {
-            if (w == QApplication::focusWidget() && find(key) < 0) {
+            if (w == QApplication::focusWidget()) {
                 // A handler may answer a message box with Enter before this
-                // Enter reaches its window: a few are remembered at once.
+                // Enter reaches its window: a few are remembered at once. An
+                // Enter taken on the way is never seen again; a later event
+                // at its address replaces it.
+                for (int i; (i = find(key)) >= 0;) pending_.removeAt(i);
                 if (pending_.size() == 16) pending_.removeFirst();
                 pending_.append({key, key->timestamp(), w});
             }

@@ -54,15 +54,10 @@ int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {})
 // manager honours the maximized state.
 void Maximize(QWidget& window);
 
-// Enter moves the focus to the next field, application-wide, when the
-// window's own handling (its event filters on the control) did not take it;
-// it then never presses the window's default button. A control with the
-// property "ownEnter" set to true answers Enter itself (returnPressed) and
-// the default button is not pressed after it; a window with that property
-// gets Enter as Qt delivers it (its default button).
+// Enter moves the focus to the next field, application-wide. A widget with
+// the property "ownEnter" set to true handles Enter itself.
 void installEnterMovesFocus(QApplication& app);
-// Moves the focus from `from` to the next focusable control of its window
-// (never to a part of `from` itself, such as an editable combo box's edit).
+// Moves the focus from `from` to the next focusable control of its window.
 void FocusNext(QWidget* from);
 
 // Keyboard layouts: "00000401" Arabic, "00000409" English. Activates the
