@@ -209,18 +209,22 @@ class DeskKeysTest : public QObject {
         w.Who_Call_Me = 1;
         activate(w);
         QCOMPARE(focused(), QString("edtRoomNo"));
-        const QList<QPair<QString, QString>> steps = {// typed, then Enter: where the focus is
-                                                      {"201", "EE4"},
-                                                      {"50", "RG1"},
-                                                      {"\x1b[B", "EE5"},
-                                                      {"\x1b[B", "B1"}};
-        for (const auto& [typed, next] : steps) {
-            if (typed == "\x1b[B")
-                key(Qt::Key_Down);
+        struct Step {
+            QString typed;  // or a key when empty
+            Qt::Key key;
+            QString next;  // where Enter then puts the focus
+        };
+        const QList<Step> steps = {{"201", {}, "EE4"},
+                                   {"50", {}, "RG1"},
+                                   {"", Qt::Key_Down, "EE5"},
+                                   {"", Qt::Key_Down, "B1"}};
+        for (const Step& s : steps) {
+            if (s.typed.isEmpty())
+                key(s.key);
             else
-                type(typed);
+                type(s.typed);
             key(Qt::Key_Return);
-            QCOMPARE(focused(), next);
+            QCOMPARE(focused(), s.next);
         }
         QCOMPARE(w.EE3->currentText(), QString("سالم"));
         QCOMPARE(w.RG1->currentIndex(), 0);

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The program in a receptionist's hands: the real program on a real X
+# display (Xvfb with a small window manager), started as scripts/run.sh
+# starts it but on the test suite's database server, driven from the
+# keyboard only (xdotool), with the database checked after every step. On a
+# failure the screen is kept as road/failure.png (and .xwd) in the build
+# folder, with the program's output beside it.
+#   keyboard_road.sh SOURCE_DIR BUILD_DIR    (run by ctest: QUORVINTALE_TEST_DB)
+set -euo pipefail
+src=$1
+build=$2
+testdb=${QUORVINTALE_TEST_DB:?run through ctest}
+sock=$testdb/mysqld.sock
+work=$build/road
+rm -rf "$work"
+mkdir -p "$work/tmp" "$work/drives/C/Hotel/Data"
+db=hotroad$$
+dbuser=road$$
+dbpass=road-$RANDOM-$$
+
+# The operators of this road and their passwords: the receptionist and the
+# night auditor of the demo hotel, each with a password of its own here.
+desk_id=2
+desk_pass=road-desk-2
+audit_id=10
+audit_pass=road-audit-10
+
+client=(mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1)
+# Text travels as Windows-1256 bytes over a latin1 connection, as the
+# program stores it.
+sql() { printf '%s' "$1" | iconv -f utf-8 -t cp1256 | "${client[@]}" -N -B "$db" | iconv -f cp1256 -t utf-8; }
+
+pids=()
+cleanup() {
+  local rc=$?
+  if [ "$rc" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+    xwd -root -silent >"$work/failure.xwd" 2>/dev/null || true
+    xwdtopnm <"$work/failure.xwd" 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null || true
+    echo "road test failed; screen kept in $work/failure.png, program output:" >&2
+    tail -n 40 "$work/program.log" >&2 2>/dev/null || true
+  fi
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  "${client[@]}" -e "DROP DATABASE IF EXISTS $db; DROP USER IF EXISTS '$dbuser'@'localhost'" \
+    >/dev/null 2>&1 || true
+  exit "$rc"
+}
+trap cleanup EXIT
+
+step() { echo "== $*"; }
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+# Waits (up to 20 s) until `sql` of $1 prints $2.
+expect_sql() {
+  local got=""
+  for _ in $(seq 1 100); do
+    got=$(sql "$1" | tr '\n' ' ' | sed 's/ $//')
+    [ "$got" = "$2" ] && return 0
+    sleep 0.2
+  done
+  fail "$1: expected '$2', got '$got'"
+}
+# Waits (up to 20 s) for a visible window whose title is $1; makes it the
+# active one.
+window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || fail "no window \"$1\""
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  sleep 0.3
+}
+# Waits until no visible window is titled $1.
+gone() {
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  fail "window \"$1\" stays open"
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
+
+step "the hotel: demo data, the road's operators, a database user"
+"${client[@]}" -e "CREATE DATABASE $db CHARACTER SET latin1"
+"${client[@]}" "$db" <"$src/schema/schema.sql"
+"${client[@]}" "$db" <"$src/schema/demo.sql"
+"${client[@]}" "$db" -e "
+  UPDATE StaffD SET Password2=SHA1('$desk_pass') WHERE OperatorID=$desk_id;
+  UPDATE StaffD SET Password2=SHA1('$audit_pass') WHERE OperatorID=$audit_id;
+  CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
+  GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"
+day=$(sql "SELECT DATE_ADD(MAX(XDate), INTERVAL 1 DAY) FROM DailyStatementNew")
+
+# The workstation as scripts/run.sh lays it out: connection file, secrets,
+# the rack's pictures. The server is the suite's, reached on its socket.
+export QUORVINTALE_DRIVES=$work/drives
+printf 'localhost\n%s\nTempPC1\n\n\n\n%s\n3306\n' "$dbuser" "$db" \
+  >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleIP.txt"
+printf '[database]\npassword=%s\n' "$dbpass" >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleSecrets.ini"
+cp -f "$src"/src/rack/pictures/*.JPG "$QUORVINTALE_DRIVES/C/Hotel/Data/"
+export MYSQL_UNIX_PORT=$sock
+export TMPDIR=$work/tmp
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+step "the display"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+openbox >"$work/wm.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+start_program() {
+  "$build/quorvintale" >>"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+}
+# The sign-in window takes the operator's number, Enter, the password,
+# Enter.
+sign_in() {
+  window "$1"
+  type_text "$2"
+  keys Return
+  type_text "$3"
+  keys Return
+}
+
+step "sign-in: the receptionist"
+start_program
+sign_in ".*" "$desk_id" "$desk_pass"
+expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
+
+echo "road test passed"
