@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -41,60 +41,91 @@ bool IsField(QWidget* w) {
     return button && button->isCheckable();
 }
 
-// The application-wide Enter rule, which speaks last: Enter reaches the
-// focused control first, with the event filters its window installed on it,
-// and goes on to the window only when none of them took it. There, a field
-// moves the focus to the next control instead of pressing the window's
-// default button; a control that answers Enter itself ("ownEnter") has done
-// so, and the default button is not pressed a second time. A window that
-// answers Enter itself gets it as Qt delivers it.
-class EnterFilter : public QObject {
+// The application-wide Enter rule, which speaks after the window's own:
+// every control gets the rule as an event filter of its own when it is
+// made, before its window can put one there, and a control's filters are
+// asked newest first, so the window's filters answer Enter before it. A
+// field moves the focus to the next control and keeps Enter from the
+// window's default button. A control marked "ownEnter" answers Enter itself
+// (returnPressed), and then the default button is not pressed after it; a
+// window marked "ownEnter" gets Enter as Qt delivers it (its default
+// button).
+class FieldEnter : public QObject {
   public:
     using QObject::QObject;
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
-        if (!IsEnter(key)) return false;
-        auto* w = qobject_cast<QWidget*>(obj);
-        if (!w) return false;
-        if (!w->isWindow()) {
-            if (w == QApplication::focusWidget()) {
-                // A handler may answer a message box with Enter before this
-                // Enter reaches its window: a few are remembered at once. An
-                // Enter taken on the way is never seen again; a later event
-                // at its address replaces it.
-                for (int i; (i = find(key)) >= 0;) pending_.removeAt(i);
-                if (pending_.size() == 16) pending_.removeFirst();
-                pending_.append({key, key->timestamp(), w});
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+    // Enters answered by an "ownEnter" control on their way to the window.
+    // A handler may answer a message box with Enter before its Enter
+    // reaches the window: a few are remembered at once; an Enter taken on
+    // the way is never seen again and a later event at its address
+    // replaces it.
+    void remember(const QKeyEvent* key) {
+        forget(key);
+        if (answered_.size() == 16) answered_.removeFirst();
+        answered_.append({key, key->timestamp()});
+    }
+    bool forget(const QKeyEvent* key) {
+        bool found = false;
+        for (int i = answered_.size() - 1; i >= 0; --i)
+            if (answered_[i].first == key && answered_[i].second == key->timestamp()) {
+                answered_.removeAt(i);
+                found = true;
             }
-            return false;
-        }
-        // The Enter came through to the window: nobody on the way took it.
-        const int i = find(key);
-        if (i < 0) return false;
-        const QPointer<QWidget> field = pending_.takeAt(i).focus;
-        if (!field || field->window() != w) return false;
-        for (QWidget* p = field; p; p = p->parentWidget()) {
-            if (p->property("ownEnter").toBool()) return p != w;
-            if (p->isWindow()) break;
-        }
-        if (!IsField(field)) return false;
-        FocusNext(field);
-        return true;
+        return found;
     }
 
   private:
-    struct Pending {
-        const QKeyEvent* key;
-        quint64 time;
-        QPointer<QWidget> focus;
-    };
-    int find(const QKeyEvent* key) const {
-        for (int i = pending_.size() - 1; i >= 0; --i)
-            if (pending_[i].key == key && pending_[i].time == key->timestamp()) return i;
-        return -1;
+    QList<QPair<const QKeyEvent*, quint64>> answered_;
+};
+
+bool FieldEnter::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(ev))) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w != QApplication::focusWidget() || w->isWindow()) return false;
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->property("ownEnter").toBool()) {
+            if (!p->isWindow()) remember(static_cast<QKeyEvent*>(ev));
+            return false;
+        }
+        if (p->isWindow()) break;
     }
-    QList<Pending> pending_;
+    if (!IsField(w)) return false;
+    FocusNext(w);
+    return true;
+}
+
+// Puts the rule on every control as it is made, and keeps an Enter that an
+// "ownEnter" control answered from its window.
+class EnterRule : public QObject {
+  public:
+    explicit EnterRule(QObject* parent) : QObject(parent), field_(new FieldEnter(this)) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(ev)->child();
+            // Once per control: a second install would put the rule before
+            // the window's own filters.
+            if (child->isWidgetType() && !child->property(kRuled).toBool()) {
+                child->setProperty(kRuled, true);
+                child->installEventFilter(field_);
+            }
+            return false;
+        }
+        if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(ev);
+        if (!IsEnter(key)) return false;
+        // An Enter first reaching a control clears what an earlier event at
+        // its address left; one reaching the window was answered on the way
+        // when it is still remembered.
+        auto* w = static_cast<QWidget*>(obj);
+        if (w->isWindow()) return field_->forget(key);
+        if (w == QApplication::focusWidget()) field_->forget(key);
+        return false;
+    }
+
+  private:
+    static constexpr const char* kRuled = "enterRule";
+    FieldEnter* field_;
 };
 }  // namespace
 
@@ -127,7 +158,7 @@ void Maximize(QWidget& window) {
 }
 
 void installEnterMovesFocus(QApplication& app) {
-    app.installEventFilter(new EnterFilter(&app));
+    app.installEventFilter(new EnterRule(&app));
 }
 
 void FocusNext(QWidget* from) {

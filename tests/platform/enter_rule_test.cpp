@@ -24,7 +24,6 @@ class Probe : public QDialog {
         combo = new QComboBox(this);
         combo->setObjectName("combo");
         combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems({"10", "20"});
         second = new QLineEdit(this);
         second->setObjectName("second");
@@ -115,10 +114,10 @@ class EnterRuleTest : public QObject {
         auto* from = w.findChild<QWidget*>(start);
         from->setFocus();
         QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClicks(from, "33");
         QTest::keyClick(from, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(w.log, log);
-        // Typed text in the combo box is not kept as a new item.
         QCOMPARE(w.combo->count(), 2);
     }
 
