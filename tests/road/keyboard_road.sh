@@ -61,12 +61,14 @@ expect_sql() {
   done
   fail "$1: expected '$2', got '$got'"
 }
-# Waits (up to 20 s) for a visible window whose title is $1; makes it the
-# active one.
+# Waits (up to 20 s) for a visible window of the program whose title is
+# $1 (any title when $1 is empty) and makes it the active one.
 window() {
-  local id=""
+  local id="" args=(--onlyvisible --pid "$program")
+  [ -n "$1" ] && args+=(--name "^$1\$")
   for _ in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+    kill -0 "$program" 2>/dev/null || fail "the program ended"
+    id=$(xdotool search "${args[@]}" 2>/dev/null | tail -n 1 || true)
     [ -n "$id" ] && break
     sleep 0.2
   done
@@ -94,7 +96,6 @@ step "the hotel: demo data, the road's operators, a database user"
   UPDATE StaffD SET Password2=SHA1('$audit_pass') WHERE OperatorID=$audit_id;
   CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
   GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"
-day=$(sql "SELECT DATE_ADD(MAX(XDate), INTERVAL 1 DAY) FROM DailyStatementNew")
 
 # The workstation as scripts/run.sh lays it out: connection file, secrets,
 # the rack's pictures. The server is the suite's, reached on its socket.
@@ -124,8 +125,8 @@ start_program() {
   program=$!
   pids+=("$program")
 }
-# The sign-in window takes the operator's number, Enter, the password,
-# Enter.
+# The sign-in window (no title of its own) takes the operator's number,
+# Enter, the password, Enter.
 sign_in() {
   window "$1"
   type_text "$2"
@@ -136,7 +137,7 @@ sign_in() {
 
 step "sign-in: the receptionist"
 start_program
-sign_in ".*" "$desk_id" "$desk_pass"
+sign_in "" "$desk_id" "$desk_pass"
 expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
 
 echo "road test passed"
