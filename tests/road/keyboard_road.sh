@@ -51,11 +51,12 @@ fail() {
   echo "FAILED: $*" >&2
   exit 1
 }
-# Waits (up to 20 s) until `sql` of $1 prints $2.
+# Waits (up to 20 s) until `sql` of $1 prints $2 (columns joined by "|",
+# rows by a blank).
 expect_sql() {
   local got=""
   for _ in $(seq 1 100); do
-    got=$(sql "$1" | tr '\n' ' ' | sed 's/ $//')
+    got=$(sql "$1" | tr '\t\n' '| ' | sed 's/ $//')
     [ "$got" = "$2" ] && return 0
     sleep 0.2
   done
@@ -139,5 +140,27 @@ step "sign-in: the receptionist"
 start_program
 sign_in "" "$desk_id" "$desk_pass"
 expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
+
+step "walk-in check-in (F1): room, name, nationality, the party, save"
+keys F1
+window "نموذج تسكين"
+type_text 101
+keys Return
+type_text "ROAD GUEST"
+keys Return
+type_text 1
+# Enter walks the form's fields to the party's number.
+keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+  Return Return Return
+type_text 0
+# the trip, the temporary account and the notes, then the save button
+keys Return Return Return Return
+keys Return
+window ""
+keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|101|0|1"
+pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
+keys Escape
+gone "نموذج تسكين"
 
 echo "road test passed"
