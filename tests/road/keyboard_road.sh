@@ -34,9 +34,17 @@ pids=()
 cleanup() {
   local rc=$?
   if [ "$rc" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+    sleep 1
     xwd -root -silent >"$work/failure.xwd" 2>/dev/null || true
     xwdtopnm <"$work/failure.xwd" 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null || true
-    echo "road test failed; screen kept in $work/failure.png, program output:" >&2
+    # Dialogs may show black on the whole screen's picture: the active
+    # window is kept on its own too.
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$active" ] && xwd -id "$active" -silent 2>/dev/null | xwdtopnm 2>/dev/null |
+      pnmtopng >"$work/failure-window.png" 2>/dev/null || true
+    echo "road test failed; screen kept in $work/failure.png and failure-window.png," \
+      "program output:" >&2
     tail -n 40 "$work/program.log" >&2 2>/dev/null || true
   fi
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
@@ -162,5 +170,60 @@ expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|
 pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
 keys Escape
 gone "نموذج تسكين"
+
+step "the folio by its key (F5): the operator's password, the room"
+keys F5
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window "قائمة حساب نزيل"
+type_text 101
+keys Return
+expect_sql "SELECT COUNT(*) FROM TempPC1 WHERE AccNo=1" "1"
+
+step "a restaurant charge from the keyboard: code, the number proposed, amount, Enter"
+# The display leaves the focus on its button; the service-code box is six
+# controls back (its only other way is the line list's popup entry).
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+type_text 2
+keys Return
+type_text 25
+keys Return
+expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM NewDaily WHERE PF=$pf ORDER BY Sn" \
+  "1|110.000|0 2|25.000|1"
+expect_sql "SELECT COUNT(*) FROM InvDetails WHERE PF=$pf" "1"
+keys Escape
+gone "قائمة حساب نزيل"
+
+step "a cash receipt from the keyboard (F4): room, amount, method, description, save"
+keys F4
+window "ايصال استلام نقدية"
+type_text 101
+keys Return
+type_text 135
+keys Return Down Return Down Return
+keys Return
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window ""
+keys Return  # the receipt is saved
+expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
+expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "51|135.000"
+gone "ايصال استلام نقدية"
+
+step "room check-out (F5, the room, the check-out button)"
+keys F5
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window "قائمة حساب نزيل"
+type_text 101
+keys Return
+keys Tab Return
+expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
+expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
+expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
+fail "look"
 
 echo "road test passed"
