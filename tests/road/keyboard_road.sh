@@ -191,7 +191,8 @@ type_text 25
 keys Return
 expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM NewDaily WHERE PF=$pf ORDER BY Sn" \
   "1|110.000|0 2|25.000|1"
-expect_sql "SELECT COUNT(*) FROM InvDetails WHERE PF=$pf" "1"
+expect_sql "SELECT Catagory, Total FROM InvDetails WHERE PF=$pf ORDER BY Sn" \
+  "ايجار غرفة|110.000 المطعم|25.000"
 keys Escape
 gone "قائمة حساب نزيل"
 
@@ -209,7 +210,7 @@ keys Return
 window ""
 keys Return  # the receipt is saved
 expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
-expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "51|135.000"
+expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "52|135.000"
 gone "ايصال استلام نقدية"
 
 step "room check-out (F5, the room, the check-out button)"
@@ -221,9 +222,25 @@ window "قائمة حساب نزيل"
 type_text 101
 keys Return
 keys Tab Return
+sleep 0.5
+keys Return  # "هل ترغب في مغادرة النزيل": yes
 expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
 expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
 expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
-fail "look"
+# the invoice's preview, then the folio window
+keys Escape
+keys Escape
+gone "قائمة حساب نزيل"
+
+step "the rack (F2), the departed room to be made ready"
+before=$(xdotool search --onlyvisible --pid "$program" | wc -l)
+keys F2
+for _ in $(seq 1 50); do
+  [ "$(xdotool search --onlyvisible --pid "$program" | wc -l)" -gt "$before" ] && break
+  sleep 0.2
+done
+[ "$(xdotool search --onlyvisible --pid "$program" | wc -l)" -gt "$before" ] || fail "no rack"
+expect_sql "SELECT Status FROM Status WHERE Room='101'" "2"  # departed: to be made ready
+keys Escape
 
 echo "road test passed"
