@@ -62,10 +62,11 @@ fail() {
 # Waits (up to 20 s) until `sql` of $1 prints $2 (columns joined by "|",
 # rows by a blank).
 expect_sql() {
-  local got=""
-  for _ in $(seq 1 100); do
+  local got="" end=$((SECONDS + 20))
+  while :; do
     got=$(sql "$1" | tr '\t\n' '| ' | sed 's/ $//')
     [ "$got" = "$2" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && break
     sleep 0.2
   done
   fail "$1: expected '$2', got '$got'"
@@ -73,25 +74,36 @@ expect_sql() {
 # Waits (up to 20 s) for a visible window of the program whose title is
 # $1 (any title when $1 is empty) and makes it the active one.
 window() {
-  local id="" args=(--onlyvisible --pid "$program")
+  local id="" args=(--onlyvisible --pid "$program") end=$((SECONDS + 20))
   [ -n "$1" ] && args+=(--name "^$1\$")
-  for _ in $(seq 1 100); do
+  while [ -z "$id" ] && [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$program" 2>/dev/null || fail "the program ended"
     id=$(xdotool search "${args[@]}" 2>/dev/null | tail -n 1 || true)
-    [ -n "$id" ] && break
-    sleep 0.2
+    [ -n "$id" ] || sleep 0.2
   done
   [ -n "$id" ] || fail "no window \"$1\""
   xdotool windowactivate --sync "$id" 2>/dev/null || true
   sleep 0.3
 }
-# Waits until no visible window is titled $1.
-gone() {
-  for _ in $(seq 1 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+# The number of the program's visible windows.
+windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+# Waits (up to 20 s) until the program shows more than $1 windows: a
+# message box or a window without a title of its own has come up.
+more_windows() {
+  local end=$((SECONDS + 20))
+  while [ "$(windows)" -le "$1" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "no new window"
     sleep 0.2
   done
-  fail "window \"$1\" stays open"
+  sleep 0.3
+}
+# Waits until no visible window is titled $1.
+gone() {
+  local end=$((SECONDS + 20))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$end" ] || fail "window \"$1\" stays open"
+    sleep 0.2
+  done
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
@@ -163,8 +175,9 @@ keys Return Return Return Return Return Return Return Return Return Return Retur
 type_text 0
 # the trip, the temporary account and the notes, then the save button
 keys Return Return Return Return
+n=$(windows)
 keys Return
-window ""
+more_windows "$n"
 keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
 expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|101|0|1"
 pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
@@ -206,8 +219,9 @@ keys Return Down Return Down Return
 keys Return
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
+n=$(windows)
 keys Return
-window ""
+more_windows $((n - 1))  # the password dialog gone, the box come
 keys Return  # the receipt is saved
 expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
 expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "52|135.000"
@@ -221,25 +235,24 @@ keys Return
 window "قائمة حساب نزيل"
 type_text 101
 keys Return
+n=$(windows)
 keys Tab Return
-sleep 0.5
+more_windows "$n"
 keys Return  # "هل ترغب في مغادرة النزيل": yes
 expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
 expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
 expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
-# the invoice's preview, then the folio window
+# The invoice's preview comes up over the folio window: both are closed.
+more_windows "$n"
 keys Escape
+window "قائمة حساب نزيل"
 keys Escape
 gone "قائمة حساب نزيل"
 
 step "the rack (F2), the departed room to be made ready"
-before=$(xdotool search --onlyvisible --pid "$program" | wc -l)
+n=$(windows)
 keys F2
-for _ in $(seq 1 50); do
-  [ "$(xdotool search --onlyvisible --pid "$program" | wc -l)" -gt "$before" ] && break
-  sleep 0.2
-done
-[ "$(xdotool search --onlyvisible --pid "$program" | wc -l)" -gt "$before" ] || fail "no rack"
+more_windows "$n"
 expect_sql "SELECT Status FROM Status WHERE Room='101'" "2"  # departed: to be made ready
 keys Escape
 
