@@ -193,6 +193,7 @@ window "قائمة حساب نزيل"
 type_text 101
 keys Return
 expect_sql "SELECT COUNT(*) FROM TempPC1 WHERE AccNo=1" "1"
+sleep 0.5
 
 step "a restaurant charge from the keyboard: code, the number proposed, amount, Enter"
 # The display leaves the focus on its button; the service-code box is six
@@ -235,6 +236,9 @@ keys Return
 window "قائمة حساب نزيل"
 type_text 101
 keys Return
+# the folio shown: its three lines in this workstation's scratch table
+expect_sql "SELECT COUNT(*) FROM TempPC1" "3"
+sleep 0.5
 n=$(windows)
 keys Tab Return
 more_windows "$n"
