@@ -10,6 +10,8 @@ packages=(
   libxlsxwriter-dev
   fonts-noto-core fonts-dejavu-core
   poppler-utils xlsx2csv
+  # the keyboard road test: a display, a window manager, keys, screenshots
+  xvfb openbox xdotool x11-apps netpbm
 )
 missing=()
 for p in "${packages[@]}"; do

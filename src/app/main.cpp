@@ -1,8 +1,8 @@
 #include <QApplication>
 
+#include "app/Application.h"
 #include "core/Program.h"
 #include "core/TMF.h"
-#include "platform/AppErrors.h"
 #include "platform/Forms.h"
 #include "platform/SingleInstance.h"
 
@@ -12,9 +12,7 @@ int main(int argc, char** argv) {
     SingleInstance single(QStringLiteral("quorvintale PMS"));
     if (single.AlreadyRunning()) return 0;
 
-    app.setApplicationName(QStringLiteral("quorvintale PMS"));
-    app.setLayoutDirection(Qt::RightToLeft);
-    Forms::installEnterMovesFocus(app);
+    Application::Prepare(app);
 
     TMF mainForm;
     single.setMainWindow(&mainForm);

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -311,8 +312,8 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     Fill_Accounts_By_No(Db(), CCB1, CCB2);
     CCB1->setCurrentIndex(-1);
     CCB2->setCurrentIndex(-1);
-    CCB1->lineEdit()->installEventFilter(this);
-    CCB2->lineEdit()->installEventFilter(this);
+    CCB1->installEventFilter(this);
+    CCB2->installEventFilter(this);
     resize(1000, 700);
 }
 
@@ -330,14 +331,20 @@ bool TExitFormNew::eventFilter(QObject* watched, QEvent* e) {
     if (watched == L7 && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         L7Click();
-    if (watched == CCB1->lineEdit() && e->type() == QEvent::FocusOut) CodeBoxLeft();
-    if (watched == CCB2->lineEdit() && e->type() == QEvent::FocusOut &&
-        !CCB2->currentText().isEmpty() && CCB2->findText(CCB2->currentText()) < 0) {
+    // The code and name boxes are left when the focus goes to another
+    // control of this window; a message box or the box's own list taking
+    // the focus is no leaving. (Their edits never see the focus come or go:
+    // the combo boxes hold it.)
+    const bool left = e->type() == QEvent::FocusOut &&
+                      static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+                      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
+    if (watched == CCB1 && left) CodeBoxLeft();
+    if (watched == CCB2 && left && !CCB2->currentText().isEmpty() &&
+        CCB2->findText(CCB2->currentText()) < 0) {
         Messages::Error(QStringLiteral("لا توجد خدمة  بهذا الاسم"));
         CCB1->setCurrentIndex(-1);
     }
-    if ((watched == CCB1->lineEdit() || watched == CCB2->lineEdit()) &&
-        e->type() == QEvent::KeyPress) {
+    if ((watched == CCB1 || watched == CCB2) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             Edit4->setFocus();

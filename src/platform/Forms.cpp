@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,28 +28,106 @@ QString& lastLayout() {
     return s;
 }
 
-class EnterFilter : public QObject {
+bool IsEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
+// A control whose Enter moves the focus on when its window has no rule of
+// its own for it.
+bool IsField(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+        qobject_cast<QComboBox*>(w))
+        return true;
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    return button && button->isCheckable();
+}
+
+// The application-wide Enter rule, which speaks after the window's own:
+// every control gets the rule as an event filter of its own when it is
+// made, before its window can put one there, and a control's filters are
+// asked newest first, so the window's filters answer Enter before it. A
+// field moves the focus to the next control and keeps Enter from the
+// window's default button. A control marked "ownEnter" answers Enter itself
+// (returnPressed), and then the default button is not pressed after it; a
+// window marked "ownEnter" gets Enter as Qt delivers it (its default
+// button).
+class FieldEnter : public QObject {
   public:
     using QObject::QObject;
-    bool eventFilter(QObject* obj, QEvent* ev) override {
-        if (ev->type() != QEvent::KeyPress) return false;
-        auto* key = static_cast<QKeyEvent*>(ev);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        if (key->modifiers() & ~(Qt::KeypadModifier)) return false;
-        auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || w != QApplication::focusWidget()) return false;
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            if (p->property("ownEnter").toBool()) return false;
-            if (p->isWindow()) break;
-        }
-        const bool field =
-            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-            qobject_cast<QComboBox*>(w) ||
-            (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable());
-        if (!field) return false;
-        FocusNext(w);
-        return true;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+    // Enters answered by an "ownEnter" control on their way to the window.
+    // A handler may answer a message box with Enter before its Enter
+    // reaches the window: a few are remembered at once; an Enter taken on
+    // the way is never seen again and a later event at its address
+    // replaces it.
+    void remember(const QKeyEvent* key) {
+        forget(key);
+        if (answered_.size() == 16) answered_.removeFirst();
+        answered_.append({key, key->timestamp()});
     }
+    bool forget(const QKeyEvent* key) {
+        bool found = false;
+        for (int i = answered_.size() - 1; i >= 0; --i)
+            if (answered_[i].first == key && answered_[i].second == key->timestamp()) {
+                answered_.removeAt(i);
+                found = true;
+            }
+        return found;
+    }
+
+  private:
+    QList<QPair<const QKeyEvent*, quint64>> answered_;
+};
+
+bool FieldEnter::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(ev))) return false;
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w != QApplication::focusWidget() || w->isWindow()) return false;
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->property("ownEnter").toBool()) {
+            if (!p->isWindow()) remember(static_cast<QKeyEvent*>(ev));
+            return false;
+        }
+        if (p->isWindow()) break;
+    }
+    if (!IsField(w)) return false;
+    FocusNext(w);
+    return true;
+}
+
+// Puts the rule on every control as it is made, and keeps an Enter that an
+// "ownEnter" control answered from its window.
+class EnterRule : public QObject {
+  public:
+    explicit EnterRule(QObject* parent) : QObject(parent), field_(new FieldEnter(this)) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(ev)->child();
+            // Once per control: a second install would put the rule before
+            // the window's own filters.
+            if (child->isWidgetType() && !child->property(kRuled).toBool()) {
+                child->setProperty(kRuled, true);
+                child->installEventFilter(field_);
+            }
+            return false;
+        }
+        if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(ev);
+        if (!IsEnter(key)) return false;
+        // An Enter first reaching a control clears what an earlier event at
+        // its address left; one reaching the window was answered on the way
+        // when it is still remembered.
+        auto* w = static_cast<QWidget*>(obj);
+        if (w->isWindow()) return field_->forget(key);
+        if (w == QApplication::focusWidget()) field_->forget(key);
+        return false;
+    }
+
+  private:
+    static constexpr const char* kRuled = "enterRule";
+    FieldEnter* field_;
 };
 }  // namespace
 
@@ -82,15 +161,18 @@ void Maximize(QWidget& window) {
 }
 
 void installEnterMovesFocus(QApplication& app) {
-    app.installEventFilter(new EnterFilter(&app));
+    app.installEventFilter(new EnterRule(&app));
 }
 
 void FocusNext(QWidget* from) {
     if (!from) return;
     QWidget* next = from->nextInFocusChain();
     while (next && next != from) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled() &&
-            next->window() == from->window()) {
+        // A control's own parts (the edit of an editable combo box) hand
+        // the focus back to it: they are no next control.
+        const bool part = from->isAncestorOf(next);
+        if (!part && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            next->isEnabled() && next->window() == from->window()) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

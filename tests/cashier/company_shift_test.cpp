@@ -6,6 +6,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "cashier/CompanyAccountSave.h"
 #include "cashier/TAdjust_receipt.h"
 #include "cashier/TAutoSN.h"
@@ -486,5 +487,5 @@ class CompanyShiftTest : public QObject {
     }
 };
 
-QTEST_MAIN(CompanyShiftTest)
+PMS_TEST_MAIN(CompanyShiftTest)
 #include "company_shift_test.moc"

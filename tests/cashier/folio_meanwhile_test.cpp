@@ -15,6 +15,7 @@
 #include "../reception/DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/CheckOut.h"
 #include "cashier/Folio.h"
@@ -381,5 +382,5 @@ class FolioMeanwhileTest : public QObject {
     }
 };
 
-QTEST_MAIN(FolioMeanwhileTest)
+PMS_TEST_MAIN(FolioMeanwhileTest)
 #include "folio_meanwhile_test.moc"

@@ -9,6 +9,7 @@
 
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/CashierDb.h"
 #include "cashier/CheckOut.h"
@@ -713,5 +714,5 @@ class FolioTest : public QObject {
     }
 };
 
-QTEST_MAIN(FolioTest)
+PMS_TEST_MAIN(FolioTest)
 #include "folio_test.moc"

@@ -4,6 +4,7 @@
 #include "../reception/DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/GuestLeaving.h"
 #include "cashier/TCh_Status.h"
@@ -280,5 +281,5 @@ class GuestLeavingTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestLeavingTest)
+PMS_TEST_MAIN(GuestLeavingTest)
 #include "guest_leaving_test.moc"

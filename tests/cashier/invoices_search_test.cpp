@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "Departures.h"
+#include "TestApp.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "core/WindowRegistry.h"
 #include "platform/QueryModel.h"
@@ -398,5 +399,5 @@ class InvoicesSearchTest : public DeparturesTestBase {
     }
 };
 
-QTEST_MAIN(InvoicesSearchTest)
+PMS_TEST_MAIN(InvoicesSearchTest)
 #include "invoices_search_test.moc"

@@ -8,6 +8,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "cashier/CompanyAccountSave.h"
 #include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
@@ -785,5 +786,5 @@ class ReceiptTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReceiptTest)
+PMS_TEST_MAIN(ReceiptTest)
 #include "receipt_test.moc"

@@ -8,6 +8,7 @@
 
 #include "Departures.h"
 #include "PdfText.h"
+#include "TestApp.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "cashier/TPreview_Invoice2.h"
 
@@ -318,5 +319,5 @@ class ReprintTest : public DeparturesTestBase {
     }
 };
 
-QTEST_MAIN(ReprintTest)
+PMS_TEST_MAIN(ReprintTest)
 #include "reprint_test.moc"

@@ -12,6 +12,7 @@
 
 #include "MoneyDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "cashier/TExitFormNew.h"
 #include "cashier/TTemp_Invoice.h"
 #include "cashier/TempAccount.h"
@@ -478,5 +479,5 @@ class TempAccountTest : public QObject {
     }
 };
 
-QTEST_MAIN(TempAccountTest)
+PMS_TEST_MAIN(TempAccountTest)
 #include "temp_account_test.moc"

@@ -3,6 +3,7 @@
 
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/TRoomLog.h"
 #include "cashier/TTransfer_Form.h"
@@ -196,5 +197,5 @@ class TransferTest : public QObject {
     }
 };
 
-QTEST_MAIN(TransferTest)
+PMS_TEST_MAIN(TransferTest)
 #include "transfer_test.moc"

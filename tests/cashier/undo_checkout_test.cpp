@@ -5,6 +5,7 @@
 #include "../reception/DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/TExitFormNew.h"
 #include "cashier/TRecovery_Data.h"
@@ -288,5 +289,5 @@ class UndoCheckOutTest : public QObject {
     }
 };
 
-QTEST_MAIN(UndoCheckOutTest)
+PMS_TEST_MAIN(UndoCheckOutTest)
 #include "undo_checkout_test.moc"

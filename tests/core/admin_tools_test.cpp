@@ -8,6 +8,7 @@
 
 #include "CoreFixture.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "core/DataRepair.h"
 #include "core/TForm1.h"
 #include "core/TQueryxxx.h"
@@ -310,5 +311,5 @@ class AdminToolsTest : public QObject {
     }
 };
 
-QTEST_MAIN(AdminToolsTest)
+PMS_TEST_MAIN(AdminToolsTest)
 #include "admin_tools_test.moc"

@@ -7,6 +7,7 @@
 
 #include "CoreFixture.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "core/BackupFiles.h"
 #include "core/TBackups.h"
 #include "core/TCloseZKW.h"
@@ -316,5 +317,5 @@ class BackupsTest : public QObject {
     }
 };
 
-QTEST_MAIN(BackupsTest)
+PMS_TEST_MAIN(BackupsTest)
 #include "backups_test.moc"

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "TestApp.h"
 #include "core/HotelProfile.h"
 #include "core/MainCommands.h"
 #include "core/TPasswordDlg.h"
@@ -300,5 +301,5 @@ class DispatchTest : public QObject {
     }
 };
 
-QTEST_MAIN(DispatchTest)
+PMS_TEST_MAIN(DispatchTest)
 #include "dispatch_test.moc"

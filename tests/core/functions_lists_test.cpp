@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -212,5 +213,5 @@ class FunctionsListsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsListsTest)
+PMS_TEST_MAIN(FunctionsListsTest)
 #include "functions_lists_test.moc"

@@ -3,6 +3,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/GridCtrlDelete.h"
@@ -157,5 +158,5 @@ class FunctionsLogTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsLogTest)
+PMS_TEST_MAIN(FunctionsLogTest)
 #include "functions_log_test.moc"

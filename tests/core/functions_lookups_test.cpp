@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -269,5 +270,5 @@ class FunctionsLookupsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsLookupsTest)
+PMS_TEST_MAIN(FunctionsLookupsTest)
 #include "functions_lookups_test.moc"

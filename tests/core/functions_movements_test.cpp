@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -453,5 +454,5 @@ class FunctionsMovementsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsMovementsTest)
+PMS_TEST_MAIN(FunctionsMovementsTest)
 #include "functions_movements_test.moc"

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -300,5 +301,5 @@ class FunctionsNumberingTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsNumberingTest)
+PMS_TEST_MAIN(FunctionsNumberingTest)
 #include "functions_numbering_test.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -358,5 +359,5 @@ class FunctionsPostingTest : public QObject {
     }
 };
 
-QTEST_MAIN(FunctionsPostingTest)
+PMS_TEST_MAIN(FunctionsPostingTest)
 #include "functions_posting_test.moc"

@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "TestApp.h"
 #include "core/HotelProfile.h"
 
 // The hotel profile: every rule for every code as written, in its own
@@ -262,5 +263,5 @@ class HotelProfileTest : public QObject {
     }
 };
 
-QTEST_MAIN(HotelProfileTest)
+PMS_TEST_MAIN(HotelProfileTest)
 #include "hotel_profile_test.moc"

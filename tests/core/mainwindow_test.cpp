@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include "CoreFixture.h"
+#include "TestApp.h"
 #include "core/ConnectionFile.h"
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
@@ -334,5 +335,5 @@ class MainWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+PMS_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "core/Operators.h"
 #include "core/TChg_pass.h"
 #include "core/TDel_user.h"
@@ -337,5 +338,5 @@ class OperatorsTest : public QObject {
     }
 };
 
-QTEST_MAIN(OperatorsTest)
+PMS_TEST_MAIN(OperatorsTest)
 #include "operators_test.moc"

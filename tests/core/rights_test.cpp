@@ -1,5 +1,6 @@
 #include "core/Rights.h"
 #include "CoreFixture.h"
+#include "TestApp.h"
 #include "core/MainCommands.h"
 
 // Rights rows turned into enabled menu items, speed buttons and flags.
@@ -112,5 +113,5 @@ class RightsTest : public QObject {
     }
 };
 
-QTEST_MAIN(RightsTest)
+PMS_TEST_MAIN(RightsTest)
 #include "rights_test.moc"

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "TestApp.h"
 #include "core/TPasswordDlg.h"
 #include "core/TTemp_LogOff.h"
 #include "core/Tcheck_user.h"
@@ -368,5 +369,5 @@ class SigninTest : public QObject {
     }
 };
 
-QTEST_MAIN(SigninTest)
+PMS_TEST_MAIN(SigninTest)
 #include "signin_test.moc"

@@ -3,6 +3,7 @@
 
 #include "CoreFixture.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "core/TUser_Rights.h"
 
 // The rights window: one box per rightsnew column, shown and saved.
@@ -131,5 +132,5 @@ class UserRightsTest : public QObject {
     }
 };
 
-QTEST_MAIN(UserRightsTest)
+PMS_TEST_MAIN(UserRightsTest)
 #include "user_rights_test.moc"

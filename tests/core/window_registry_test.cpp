@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "TestApp.h"
 #include "core/HotelProfile.h"
 #include "core/MainCommands.h"
 #include "core/WindowRegistry.h"
@@ -51,5 +52,5 @@ class WindowRegistryTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowRegistryTest)
+PMS_TEST_MAIN(WindowRegistryTest)
 #include "window_registry_test.moc"

@@ -3,6 +3,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "kit/EditableGrid.h"
@@ -197,5 +198,5 @@ class EditableGridTest : public QObject {
     }
 };
 
-QTEST_MAIN(EditableGridTest)
+PMS_TEST_MAIN(EditableGridTest)
 #include "editable_grid_test.moc"

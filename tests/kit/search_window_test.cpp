@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "kit/SearchWindow.h"
@@ -97,5 +98,5 @@ class SearchWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(SearchWindowTest)
+PMS_TEST_MAIN(SearchWindowTest)
 #include "search_window_test.moc"

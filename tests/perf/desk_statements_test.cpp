@@ -6,6 +6,7 @@
 #include "BigHotel.h"
 #include "DeskActions.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Secrets.h"
 #include "core/TMF.h"
@@ -233,5 +234,5 @@ class DeskStatementsTest : public QObject {
     }
 };
 
-QTEST_MAIN(DeskStatementsTest)
+PMS_TEST_MAIN(DeskStatementsTest)
 #include "desk_statements_test.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "platform/Database.h"
 #include "platform/Forms.h"
@@ -185,5 +186,5 @@ class MessagesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MessagesTest)
+PMS_TEST_MAIN(MessagesTest)
 #include "messages_test.moc"

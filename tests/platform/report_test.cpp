@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "platform/Report.h"
 
 // Banded printouts: what reaches the PDF, pagination with repeated column
@@ -226,5 +227,5 @@ class ReportTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReportTest)
+PMS_TEST_MAIN(ReportTest)
 #include "report_test.moc"

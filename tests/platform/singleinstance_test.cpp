@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "platform/SingleInstance.h"
 
 // Two copies of the program, played by two objects with one name: the second
@@ -70,5 +71,5 @@ class SingleInstanceTest : public QObject {
     }
 };
 
-QTEST_MAIN(SingleInstanceTest)
+PMS_TEST_MAIN(SingleInstanceTest)
 #include "singleinstance_test.moc"

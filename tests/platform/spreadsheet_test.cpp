@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "platform/Money.h"
 #include "platform/Spreadsheet.h"
 
@@ -141,5 +142,5 @@ class SpreadsheetTest : public QObject {
     }
 };
 
-QTEST_MAIN(SpreadsheetTest)
+PMS_TEST_MAIN(SpreadsheetTest)
 #include "spreadsheet_test.moc"

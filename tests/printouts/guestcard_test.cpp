@@ -4,6 +4,7 @@
 
 #include "PdfText.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "printouts/TGuestCard.h"
@@ -273,5 +274,5 @@ class GuestCardTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestCardTest)
+PMS_TEST_MAIN(GuestCardTest)
 #include "guestcard_test.moc"

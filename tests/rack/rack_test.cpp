@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
@@ -1028,5 +1029,5 @@ class RackTest : public QObject {
     }
 };
 
-QTEST_MAIN(RackTest)
+PMS_TEST_MAIN(RackTest)
 #include "rack_test.moc"

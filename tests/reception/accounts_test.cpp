@@ -6,6 +6,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "reception/TAdd_AccNo.h"
@@ -137,5 +138,5 @@ class AccountsTest : public QObject {
     }
 };
 
-QTEST_MAIN(AccountsTest)
+PMS_TEST_MAIN(AccountsTest)
 #include "accounts_test.moc"

@@ -6,6 +6,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -184,7 +185,6 @@ class SpecialPricesTest : public QObject {
         QFETCH(QString, key);
         QFETCH(QStringList, messages);
         QFETCH(QString, focus);
-        Forms::installEnterMovesFocus(*qApp);
         MessageRecorder msgs;
         auto w = window(master);
         w->show();
@@ -198,5 +198,5 @@ class SpecialPricesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SpecialPricesTest)
+PMS_TEST_MAIN(SpecialPricesTest)
 #include "agreedprices_test.moc"

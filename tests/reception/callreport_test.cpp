@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -182,5 +183,5 @@ class CallReportTest : public QObject {
     }
 };
 
-QTEST_MAIN(CallReportTest)
+PMS_TEST_MAIN(CallReportTest)
 #include "callreport_test.moc"

@@ -8,6 +8,7 @@
 
 #include "DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -508,5 +509,5 @@ class CheckInFormTest : public QObject {
     }
 };
 
-QTEST_MAIN(CheckInFormTest)
+PMS_TEST_MAIN(CheckInFormTest)
 #include "checkin_form_test.moc"

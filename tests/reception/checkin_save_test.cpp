@@ -4,6 +4,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -610,5 +611,5 @@ class CheckInSaveTest : public QObject {
     }
 };
 
-QTEST_MAIN(CheckInSaveTest)
+PMS_TEST_MAIN(CheckInSaveTest)
 #include "checkin_save_test.moc"

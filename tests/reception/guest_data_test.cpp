@@ -6,6 +6,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -329,5 +330,5 @@ class GuestDataTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestDataTest)
+PMS_TEST_MAIN(GuestDataTest)
 #include "guest_data_test.moc"

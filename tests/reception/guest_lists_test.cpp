@@ -5,6 +5,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -224,5 +225,5 @@ class GuestListsTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestListsTest)
+PMS_TEST_MAIN(GuestListsTest)
 #include "guest_lists_test.moc"

@@ -4,6 +4,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -315,5 +316,5 @@ class GuestMoveTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestMoveTest)
+PMS_TEST_MAIN(GuestMoveTest)
 #include "guest_move_test.moc"

@@ -7,6 +7,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Numbering.h"
 #include "core/TMF.h"
@@ -192,5 +193,5 @@ class ManualRentTest : public QObject {
     }
 };
 
-QTEST_MAIN(ManualRentTest)
+PMS_TEST_MAIN(ManualRentTest)
 #include "manualrent_test.moc"

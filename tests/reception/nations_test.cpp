@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Forms.h"
@@ -207,7 +208,6 @@ class NationsTest : public QObject {
     // Enter moves number, Arabic name, English name, "اضافة", as the
     // application's Enter rule follows the window's one focus order.
     void enterFollowsTheFocusOrder() {
-        Forms::installEnterMovesFocus(*qApp);
         TNations w;
         w.show();
         QApplication::setActiveWindow(&w);
@@ -252,5 +252,5 @@ class NationsTest : public QObject {
     }
 };
 
-QTEST_MAIN(NationsTest)
+PMS_TEST_MAIN(NationsTest)
 #include "nations_test.moc"

@@ -6,6 +6,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "kit/EditableGrid.h"
@@ -280,5 +281,5 @@ class PhoneBookTest : public QObject {
     }
 };
 
-QTEST_MAIN(PhoneBookTest)
+PMS_TEST_MAIN(PhoneBookTest)
 #include "phonebook_test.moc"

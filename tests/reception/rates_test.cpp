@@ -4,6 +4,7 @@
 
 #include "DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/QueryModel.h"
@@ -135,5 +136,5 @@ class RatesTest : public QObject {
     }
 };
 
-QTEST_MAIN(RatesTest)
+PMS_TEST_MAIN(RatesTest)
 #include "rates_test.moc"

@@ -4,6 +4,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "reception/RoomAllocation.h"
@@ -179,5 +180,5 @@ class RoomAllocationTest : public QObject {
     }
 };
 
-QTEST_MAIN(RoomAllocationTest)
+PMS_TEST_MAIN(RoomAllocationTest)
 #include "room_allocation_test.moc"

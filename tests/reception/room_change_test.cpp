@@ -4,6 +4,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -270,5 +271,5 @@ class RoomChangeTest : public QObject {
     }
 };
 
-QTEST_MAIN(RoomChangeTest)
+PMS_TEST_MAIN(RoomChangeTest)
 #include "room_change_test.moc"

@@ -7,6 +7,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -231,5 +232,5 @@ class RoomPriceTest : public QObject {
     }
 };
 
-QTEST_MAIN(RoomPriceTest)
+PMS_TEST_MAIN(RoomPriceTest)
 #include "roomprice_test.moc"

@@ -5,6 +5,7 @@
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -157,5 +158,5 @@ class RoomTypesTest : public QObject {
     }
 };
 
-QTEST_MAIN(RoomTypesTest)
+PMS_TEST_MAIN(RoomTypesTest)
 #include "roomtypes_test.moc"

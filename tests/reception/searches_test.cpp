@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/DepartedSearch.h"
 #include "core/TMF.h"
@@ -454,5 +455,5 @@ class SearchesTest : public QObject {
     }
 };
 
-QTEST_MAIN(SearchesTest)
+PMS_TEST_MAIN(SearchesTest)
 #include "searches_test.moc"

@@ -10,6 +10,7 @@
 #include "PdfText.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -81,10 +82,7 @@ class ServiceLimitsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        mf = std::make_unique<TMF>();
-        Forms::installEnterMovesFocus(*qApp);
-    }
+    void initTestCase() { mf = std::make_unique<TMF>(); }
     void init() {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(11, 30, 0)));
@@ -538,5 +536,5 @@ class ServiceLimitsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ServiceLimitsTest)
+PMS_TEST_MAIN(ServiceLimitsTest)
 #include "service_limits_test.moc"

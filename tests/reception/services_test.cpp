@@ -4,6 +4,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -265,5 +266,5 @@ class ServicesTest : public QObject {
     }
 };
 
-QTEST_MAIN(ServicesTest)
+PMS_TEST_MAIN(ServicesTest)
 #include "services_test.moc"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "reception/TStatus.h"
@@ -144,5 +145,5 @@ class StatusTest : public QObject {
     }
 };
 
-QTEST_MAIN(StatusTest)
+PMS_TEST_MAIN(StatusTest)
 #include "status_test.moc"

@@ -9,6 +9,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -632,5 +633,5 @@ class GuestBalancesTest : public QObject {
     }
 };
 
-QTEST_MAIN(GuestBalancesTest)
+PMS_TEST_MAIN(GuestBalancesTest)
 #include "guest_balances_test.moc"

@@ -9,6 +9,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -320,5 +321,5 @@ class PaymentsListTest : public QObject {
     }
 };
 
-QTEST_MAIN(PaymentsListTest)
+PMS_TEST_MAIN(PaymentsListTest)
 #include "payments_list_test.moc"

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -205,5 +206,5 @@ class ReportListsWiringTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReportListsWiringTest)
+PMS_TEST_MAIN(ReportListsWiringTest)
 #include "report_lists_wiring_test.moc"

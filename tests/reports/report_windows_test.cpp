@@ -10,6 +10,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
@@ -1184,5 +1185,5 @@ class ReportWindowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReportWindowsTest)
+PMS_TEST_MAIN(ReportWindowsTest)
 #include "report_windows_test.moc"

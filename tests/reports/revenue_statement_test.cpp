@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "StatementFixture.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "platform/Database.h"
 #include "reports/RevenueStatement.h"
@@ -438,5 +439,5 @@ class RevenueStatementTest : public QObject {
     }
 };
 
-QTEST_MAIN(RevenueStatementTest)
+PMS_TEST_MAIN(RevenueStatementTest)
 #include "revenue_statement_test.moc"

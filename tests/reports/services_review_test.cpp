@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -140,9 +141,8 @@ class ServicesReviewTest : public QObject {
                                      << "مطعم" << QStringList{} << "5|مطعم";
         QTest::newRow("number not listed") << "99"
                                            << "" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|";
-        QTest::newRow("name not listed")
-            << "5"
-            << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
+        QTest::newRow("name not listed") << "5"
+                                         << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
         QTest::newRow("name without a number") << ""
                                                << "مقهى" << QStringList{} << "|مقهى";
         QTest::newRow("both not listed")
@@ -308,5 +308,5 @@ class ServicesReviewTest : public QObject {
     }
 };
 
-QTEST_MAIN(ServicesReviewTest)
+PMS_TEST_MAIN(ServicesReviewTest)
 #include "services_review_test.moc"

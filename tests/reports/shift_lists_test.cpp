@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -132,5 +133,5 @@ class ShiftListsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ShiftListsTest)
+PMS_TEST_MAIN(ShiftListsTest)
 #include "shift_lists_test.moc"

@@ -7,6 +7,7 @@
 #include "PdfText.h"
 #include "Seams.h"
 #include "StatementFixture.h"
+#include "TestApp.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
@@ -397,5 +398,5 @@ class StatementWindowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(StatementWindowsTest)
+PMS_TEST_MAIN(StatementWindowsTest)
 #include "statement_windows_test.moc"

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "BigHotel.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/SqlDump.h"
@@ -101,5 +102,5 @@ class BackupRoundTripTest : public QObject {
     }
 };
 
-QTEST_MAIN(BackupRoundTripTest)
+PMS_TEST_MAIN(BackupRoundTripTest)
 #include "backup_roundtrip_test.moc"

@@ -11,6 +11,7 @@
 
 #include "DeskRules.h"
 #include "DeskRun.h"
+#include "TestApp.h"
 #include "reception/TManuelRate2.h"
 #include "reports/GuestBalances.h"
 #include "reports/RevenueStatement.h"
@@ -127,7 +128,8 @@ class BooksReplayTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     if (const int desk = DeskRun::RunIfDesk(app.arguments()); desk >= 0) return desk;
     BooksReplayTest t;
     return QTest::qExec(&t, argc, argv);

@@ -7,6 +7,7 @@
 
 #include "DeskRules.h"
 #include "DeskRun.h"
+#include "TestApp.h"
 #include "reports/RevenueStatement.h"
 
 namespace {
@@ -69,7 +70,8 @@ class DeskStressTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     if (const int desk = DeskRun::RunIfDesk(app.arguments()); desk >= 0) return desk;
     DeskStressTest t;
     return QTest::qExec(&t, argc, argv);

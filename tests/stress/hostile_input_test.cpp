@@ -10,6 +10,7 @@
 
 #include "../cashier/MoneyDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/TBlockAcc.h"
 #include "cashier/TBriefComp_Rep.h"
@@ -1296,6 +1297,7 @@ void HostileInputTest::buildGrids() {
 
 int main(int argc, char** argv) {
     PmsApplication app(argc, argv);
+    Application::Prepare(app);
     HostileInputTest t;
     return QTest::qExec(&t, argc, argv);
 }

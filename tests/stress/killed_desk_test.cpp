@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "DeskRules.h"
+#include "TestApp.h"
 #include "Workstation.h"
 #include "reports/RevenueStatement.h"
 
@@ -219,7 +220,8 @@ class KilledDeskTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     const QStringList args = app.arguments();
     if (args.value(1) == "--action") return RunAction(args.mid(2));
     KilledDeskTest t;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "DeskRules.h"
+#include "TestApp.h"
 #include "Workstation.h"
 #include "platform/AppErrors.h"
 
@@ -155,7 +156,8 @@ int main(int argc, char** argv) {
     // The private server of this test, next to the suite's.
     qputenv("QUORVINTALE_TEST_DB",
             (qEnvironmentVariable("QUORVINTALE_TEST_DB") + "-stop").toUtf8());
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     ServerStopTest t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -3,6 +3,7 @@
 // the window's own message, writing nothing; a shift is closed once.
 #include <QtTest>
 
+#include "TestApp.h"
 #include "Workstation.h"
 
 class StayLeftMeanwhileTest : public QObject {
@@ -152,5 +153,5 @@ class StayLeftMeanwhileTest : public QObject {
     }
 };
 
-QTEST_MAIN(StayLeftMeanwhileTest)
+PMS_TEST_MAIN(StayLeftMeanwhileTest)
 #include "stay_left_meanwhile_test.moc"

@@ -27,6 +27,7 @@
 
 #include "DeskRules.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "Workstation.h"
 #include "core/HotelProfile.h"
 #include "core/Numbering.h"
@@ -318,7 +319,8 @@ class TwoDesksTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     const QStringList args = app.arguments();
     if (args.value(1) == "--desk")
         return RunDesk(args.value(2), args.value(3).toInt(), args.value(4), args.value(5));

@@ -1,0 +1,13 @@
+#include "app/Application.h"
+
+#include "platform/Forms.h"
+
+namespace Application {
+
+void Prepare(PmsApplication& app) {
+    app.setApplicationName(QStringLiteral("quorvintale PMS"));
+    app.setLayoutDirection(Qt::RightToLeft);
+    Forms::installEnterMovesFocus(app);
+}
+
+}  // namespace Application

@@ -1,0 +1,258 @@
+// The folio and receipt windows worked from the keyboard, under the
+// program's own application set-up: the posting row of the folio window
+// (code, proposed document number, amount, Enter) and the receipt's Enter
+// chain from the room to the save button. A second stay must come out
+// untouched. Business date 10/03/2025, workstation clock 11:00.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "../reception/DemoDesk.h"
+#include "RowCheck.h"
+#include "Seams.h"
+#include "TestApp.h"
+#include "TestDb.h"
+#include "cashier/TExitFormNew.h"
+#include "cashier/TRecepitForm.h"
+#include "core/Functions.h"
+#include "core/Secrets.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+
+namespace {
+
+const QDate kBusiness(2025, 3, 10);
+// The confirmation dialog finds its operator by password: operator 2 has
+// one of its own here.
+const QString kDeskPassword = "desk-keys-2";
+
+}  // namespace
+
+class DeskKeysTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check;
+    MessageRecorder* boxes = nullptr;
+    FormRecorder* forms = nullptr;
+    int pf = 0;
+    int otherPf = 0;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+
+    int stay(const QString& room, int invoice, const QString& guest) {
+        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int p = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
+                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
+                     "0, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
+                 .arg(guest, room)
+                 .arg(p)
+                 .arg(invoice));
+        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', 1, 4, "
+                     "'2025-03-09', '09:00:00', 0, 0, 1, 100, 0)")
+                 .arg(p)
+                 .arg(invoice)
+                 .arg(room));
+        return p;
+    }
+    // Everything of the second stay, to be compared before and after.
+    QStringList otherStay() {
+        const QString p = QString::number(otherPf);
+        return rows("SELECT * FROM NewDaily WHERE PF=" + p) +
+               rows("SELECT * FROM InvDetails WHERE PF=" + p) +
+               rows("SELECT * FROM Receipt WHERE PF=" + p) +
+               rows("SELECT * FROM TenantD WHERE PF=" + p);
+    }
+
+    template <class W>
+    void activate(W& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+    }
+    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void key(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    QString focused() const {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        desk.open();
+        check = std::move(desk.check);
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        MF->GenF8 = true;
+        MF->OperatorLevel = 5;
+        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        exec("UPDATE StaffD SET Password2='" + Password_Digest(kDeskPassword) +
+             "' WHERE OperatorID=2");
+        pf = stay("201", 40, "سالم");
+        otherPf = stay("202", 41, "سالم");
+        boxes = new MessageRecorder;
+        forms = new FormRecorder;
+        forms->handler = [](QDialog& d) { return AnswerPassword(d, kDeskPassword); };
+    }
+
+    void cleanup() {
+        delete boxes;
+        delete forms;
+        Clock::setFixed({});
+    }
+
+    // The posting row from the keyboard: the code, Enter; in automatic
+    // numbering the document number is proposed and the focus is on the
+    // amount, by hand it is typed; the amount, Enter. One posting, no box.
+    void folioPostingByKeys_data() {
+        QTest::addColumn<int>("numbering");    // TMF::HotelReceiptNo
+        QTest::addColumn<QString>("docKeys");  // typed into the document box
+        QTest::addColumn<bool>("proposed");
+        QTest::newRow("automatic: the number is proposed") << 0 << "" << true;
+        QTest::newRow("by hand: the number is typed") << 1 << "77" << false;
+    }
+
+    void folioPostingByKeys() {
+        QFETCH(int, numbering);
+        QFETCH(QString, docKeys);
+        QFETCH(bool, proposed);
+        MF->HotelReceiptNo = numbering;
+        const QStringList other = otherStay();
+        const int next = Peek_Voucher_No(MF->MyConnection1, 2).toInt();
+        TExitFormNew w;
+        activate(w);
+        w.FormActivate();
+        type("201");
+        key(Qt::Key_Return);
+        QCOMPARE(w.edtPF->text(), QString::number(pf));
+        // "اعادة المؤشر الى تسجيل الخدمة"
+        w.findChild<QAction*>("N14")->trigger();
+        QCOMPARE(focused(), QString("CCB1"));
+        type("2");
+        key(Qt::Key_Return);
+        if (proposed) {
+            QCOMPARE(w.Edit4->text(), QString("%1").arg(next, 6, 10, QChar('0')));
+            QVERIFY(w.Edit4->isReadOnly());
+        } else {
+            QCOMPARE(focused(), QString("Edit4"));
+            QVERIFY(w.Edit4->text().isEmpty());
+            type(docKeys);
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(w.CCB2->currentText(), QString("المطعم"));
+        QCOMPARE(focused(), QString("Edit6"));
+        type("25");
+        key(Qt::Key_Return);
+        QCOMPARE(boxes->texts(), QStringList{});
+        QCOMPARE(focused(), QString("CCB1"));
+        const QString doc = proposed ? QString::number(next) : docKeys;
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM NewDaily WHERE PF=%1").arg(pf)),
+                 QStringList{"2"});
+        compareRow(readRow(*check, QString("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
+                                           "XTime, DocNo, CheckedOut, OpID, Debit, Credit, "
+                                           "AgencyID, Total FROM NewDaily WHERE PF=%1 AND "
+                                           "ServCode=2")
+                                       .arg(pf)),
+                   {{"PF", QString::number(pf)},
+                    {"Invoce_No", "40"},
+                    {"Room", "201"},
+                    {"ServCode", "2"},
+                    {"ShiftNo", "5"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "11:00:00"},
+                    {"DocNo", doc},
+                    {"CheckedOut", "0"},
+                    {"OpID", "2"},
+                    {"Debit", "25.000"},
+                    {"Credit", "0.000"},
+                    {"AgencyID", "0"},
+                    {"Total", QVariant()}});
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM InvDetails WHERE PF=%1").arg(pf)),
+                 QStringList{"1"});
+        compareRow(readRow(*check, QString("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                                           "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, "
+                                           "Servcode FROM InvDetails WHERE PF=%1")
+                                       .arg(pf)),
+                   {{"DocNo", doc},
+                    {"ROOM", "201"},
+                    {"Catagory", "المطعم"},
+                    {"SERVICE", "تسجيل مباشر  المطعم"},
+                    {"Qty", "1"},
+                    {"Price", "25.000"},
+                    {"Total", "25.000"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "11:00:00"},
+                    {"ShiftNo", "5"},
+                    {"PF", QString::number(pf)},
+                    {"Invoce_No", "40"},
+                    {"Code", "0"},
+                    {"Servcode", "0"}});
+        QCOMPARE(otherStay(), other);
+    }
+
+    // The receipt's Enter chain: number (proposed), room, then the amount
+    // (not the payer), the payment method, the description, the save
+    // button; Enter there saves once.
+    void receiptByKeys() {
+        MF->HotelReceiptNo = 0;
+        const QStringList other = otherStay();
+        const int number = Peek_Voucher_No(MF->MyConnection1, 52).toInt();
+        TRecepitForm w;
+        w.Who_Call_Me = 1;
+        activate(w);
+        QCOMPARE(focused(), QString("edtRoomNo"));
+        struct Step {
+            QString typed;  // or a key when empty
+            Qt::Key key;
+            QString next;  // where Enter then puts the focus
+        };
+        const QList<Step> steps = {{"201", {}, "EE4"},
+                                   {"50", {}, "RG1"},
+                                   {"", Qt::Key_Down, "EE5"},
+                                   {"", Qt::Key_Down, "B1"}};
+        for (const Step& s : steps) {
+            if (s.typed.isEmpty())
+                key(s.key);
+            else
+                type(s.typed);
+            key(Qt::Key_Return);
+            QCOMPARE(focused(), s.next);
+        }
+        QCOMPARE(w.EE3->currentText(), QString("سالم"));
+        QCOMPARE(w.RG1->currentIndex(), 0);
+        key(Qt::Key_Return);
+        QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM Receipt")), QStringList{"1"});
+        compareRow(readRow(*check,
+                           "SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                           "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, "
+                           "OpID, PF FROM Receipt"),
+                   {{"ReceiptNo", QString::number(number)},
+                    {"XMoney", "50.000"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "11:00:00"},
+                    {"ROOMNO", "201"},
+                    {"Name", "سالم"},
+                    {"MoneyType", "0"},
+                    {"Description", "مدفــــــوع بالكامــــــل"},
+                    {"Bank", ""},
+                    {"CheckNo", ""},
+                    {"Invoce_No", "40"},
+                    {"ShiftNo", "5"},
+                    {"OpID", "2"},
+                    {"PF", QString::number(pf)}});
+        QCOMPARE(otherStay(), other);
+    }
+};
+
+PMS_TEST_MAIN(DeskKeysTest)
+#include "desk_keys_test.moc"

@@ -1,0 +1,142 @@
+// Enter in a window run as the program runs it: the window's own handling
+// of a control speaks first, the application-wide rule (Enter moves to the
+// next field) only when nothing took it, and the default button is pressed
+// only where Qt's own handling of the window is wanted.
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "TestApp.h"
+
+namespace {
+
+// A window of four controls and a default button; what a test sets up on
+// `first` decides who answers Enter there.
+class Probe : public QDialog {
+  public:
+    Probe() {
+        auto* l = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        first->setObjectName("first");
+        combo = new QComboBox(this);
+        combo->setObjectName("combo");
+        combo->setEditable(true);
+        combo->addItems({"10", "20"});
+        second = new QLineEdit(this);
+        second->setObjectName("second");
+        third = new QLineEdit(this);
+        third->setObjectName("third");
+        button = new QPushButton("حفظ", this);
+        button->setObjectName("button");
+        button->setDefault(true);
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(combo),
+                           static_cast<QWidget*>(second), static_cast<QWidget*>(third),
+                           static_cast<QWidget*>(button)})
+            l->addWidget(w);
+        connect(button, &QPushButton::clicked, this, [this] { log << "button"; });
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                log << "filter:" + o->objectName();
+                third->setFocus();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(o, e);
+    }
+    QLineEdit* first;
+    QComboBox* combo;
+    QLineEdit* second;
+    QLineEdit* third;
+    QPushButton* button;
+    QStringList log;
+};
+
+}  // namespace
+
+class EnterRuleTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void enter_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("focus");  // where the focus ends
+        QTest::addColumn<QStringList>("log");
+        // A plain field: the application-wide rule moves on; no button.
+        QTest::newRow("plain field") << ""
+                                     << "first"
+                                     << "combo" << QStringList{};
+        // The window's own rule on the field wins over the application's.
+        QTest::newRow("window's filter") << "filter"
+                                         << "first"
+                                         << "third" << QStringList{"filter:first"};
+        QTest::newRow("window's filter on a combo box") << "combo filter"
+                                                        << "combo"
+                                                        << "third" << QStringList{"filter:combo"};
+        // An editable combo box moves on like any field (its edit is part of
+        // it, no next control).
+        QTest::newRow("editable combo box") << ""
+                                            << "combo"
+                                            << "second" << QStringList{};
+        // A field answering Enter itself does so once; the default button
+        // does not follow.
+        QTest::newRow("field answers itself") << "own"
+                                              << "first"
+                                              << "first" << QStringList{"returnPressed"};
+        // A window answering Enter itself gets Qt's handling: the default
+        // button.
+        QTest::newRow("window answers itself") << "own window"
+                                               << "first"
+                                               << "first" << QStringList{"returnPressed", "button"};
+    }
+
+    void enter() {
+        QFETCH(QString, setup);
+        QFETCH(QString, start);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, log);
+        Probe w;
+        if (setup == "filter") w.first->installEventFilter(&w);
+        if (setup == "combo filter") w.combo->installEventFilter(&w);
+        if (setup == "own") w.first->setProperty("ownEnter", true);
+        if (setup == "own window") w.setProperty("ownEnter", true);
+        if (setup.startsWith("own"))
+            QObject::connect(w.first, &QLineEdit::returnPressed, &w,
+                             [&w] { w.log << "returnPressed"; });
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* from = w.findChild<QWidget*>(start);
+        from->setFocus();
+        QCOMPARE(QApplication::focusWidget(), from);
+        QTest::keyClicks(from, "33");
+        QTest::keyClick(from, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(w.log, log);
+        QCOMPARE(w.combo->count(), 2);
+    }
+
+    // Enter pressed in one field and then in another: the second Enter is
+    // judged by its own field, whatever the first one's handling did.
+    void eachEnterByItsOwnField() {
+        Probe w;
+        w.first->installEventFilter(&w);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.first->setFocus();
+        QTest::keyClick(w.first, Qt::Key_Return);  // the filter: to "third"
+        QCOMPARE(QApplication::focusWidget(), w.third);
+        QTest::keyClick(w.third, Qt::Key_Return);  // the rule: on to the button
+        QCOMPARE(QApplication::focusWidget(), w.button);
+        QCOMPARE(w.log, QStringList{"filter:first"});
+    }
+};
+
+PMS_TEST_MAIN(EnterRuleTest)
+#include "enter_rule_test.moc"

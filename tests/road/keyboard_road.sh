@@ -1,0 +1,263 @@
+#!/usr/bin/env bash
+# The program in a receptionist's hands: the real program on a real X
+# display (Xvfb with a small window manager), started as scripts/run.sh
+# starts it but on the test suite's database server, driven from the
+# keyboard only (xdotool), with the database checked after every step. On a
+# failure the screen is kept as road/failure.png (and .xwd) in the build
+# folder, with the program's output beside it.
+#   keyboard_road.sh SOURCE_DIR BUILD_DIR    (run by ctest: QUORVINTALE_TEST_DB)
+set -euo pipefail
+src=$1
+build=$2
+testdb=${QUORVINTALE_TEST_DB:?run through ctest}
+sock=$testdb/mysqld.sock
+work=$build/road
+rm -rf "$work"
+mkdir -p "$work/tmp" "$work/drives/C/Hotel/Data"
+db=hotroad$$
+dbuser=road$$
+dbpass=road-$RANDOM-$$
+
+# The operators of this road and their passwords: the receptionist and the
+# night auditor of the demo hotel, each with a password of its own here.
+desk_id=2
+desk_pass=road-desk-2
+audit_id=10
+audit_pass=road-audit-10
+
+client=(mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1)
+# Text travels as Windows-1256 bytes over a latin1 connection, as the
+# program stores it.
+sql() { printf '%s' "$1" | iconv -f utf-8 -t cp1256 | "${client[@]}" -N -B "$db" | iconv -f cp1256 -t utf-8; }
+
+pids=()
+cleanup() {
+  local rc=$?
+  if [ "$rc" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+    sleep 1
+    xwd -root -silent >"$work/failure.xwd" 2>/dev/null || true
+    xwdtopnm <"$work/failure.xwd" 2>/dev/null | pnmtopng >"$work/failure.png" 2>/dev/null || true
+    # Dialogs may show black on the whole screen's picture: the active
+    # window is kept on its own too.
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$active" ] && xwd -id "$active" -silent 2>/dev/null | xwdtopnm 2>/dev/null |
+      pnmtopng >"$work/failure-window.png" 2>/dev/null || true
+    echo "road test failed; screen kept in $work/failure.png and failure-window.png," \
+      "program output:" >&2
+    tail -n 40 "$work/program.log" >&2 2>/dev/null || true
+  fi
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  "${client[@]}" -e "DROP DATABASE IF EXISTS $db; DROP USER IF EXISTS '$dbuser'@'localhost'" \
+    >/dev/null 2>&1 || true
+  exit "$rc"
+}
+trap cleanup EXIT
+
+step() { echo "== $*"; }
+fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+# Waits (up to 20 s) until `sql` of $1 prints $2 (columns joined by "|",
+# rows by a blank).
+expect_sql() {
+  local got="" end=$((SECONDS + 20))
+  while :; do
+    got=$(sql "$1" | tr '\t\n' '| ' | sed 's/ $//')
+    [ "$got" = "$2" ] && return 0
+    [ "$SECONDS" -ge "$end" ] && break
+    sleep 0.2
+  done
+  fail "$1: expected '$2', got '$got'"
+}
+# Waits (up to 20 s) for a visible window of the program whose title is
+# $1 (any title when $1 is empty) and makes it the active one.
+window() {
+  local id="" args=(--onlyvisible --pid "$program") end=$((SECONDS + 20))
+  [ -n "$1" ] && args+=(--name "^$1\$")
+  while [ -z "$id" ] && [ "$SECONDS" -lt "$end" ]; do
+    kill -0 "$program" 2>/dev/null || fail "the program ended"
+    id=$(xdotool search "${args[@]}" 2>/dev/null | tail -n 1 || true)
+    [ -n "$id" ] || sleep 0.2
+  done
+  [ -n "$id" ] || fail "no window \"$1\""
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  sleep 0.3
+}
+# The number of the program's visible windows.
+windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+# Waits (up to 20 s) until the program shows more than $1 windows: a
+# message box or a window without a title of its own has come up.
+more_windows() {
+  local end=$((SECONDS + 20))
+  while [ "$(windows)" -le "$1" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "no new window"
+    sleep 0.2
+  done
+  sleep 0.3
+}
+# Waits until no visible window is titled $1.
+gone() {
+  local end=$((SECONDS + 20))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$end" ] || fail "window \"$1\" stays open"
+    sleep 0.2
+  done
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
+
+step "the hotel: demo data, the road's operators, a database user"
+"${client[@]}" -e "CREATE DATABASE $db CHARACTER SET latin1"
+"${client[@]}" "$db" <"$src/schema/schema.sql"
+"${client[@]}" "$db" <"$src/schema/demo.sql"
+"${client[@]}" "$db" -e "
+  UPDATE StaffD SET Password2=SHA1('$desk_pass') WHERE OperatorID=$desk_id;
+  UPDATE StaffD SET Password2=SHA1('$audit_pass') WHERE OperatorID=$audit_id;
+  CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
+  GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"
+
+# The workstation as scripts/run.sh lays it out: connection file, secrets,
+# the rack's pictures. The server is the suite's, reached on its socket.
+export QUORVINTALE_DRIVES=$work/drives
+printf 'localhost\n%s\nTempPC1\n\n\n\n%s\n3306\n' "$dbuser" "$db" \
+  >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleIP.txt"
+printf '[database]\npassword=%s\n' "$dbpass" >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleSecrets.ini"
+cp -f "$src"/src/rack/pictures/*.JPG "$QUORVINTALE_DRIVES/C/Hotel/Data/"
+export MYSQL_UNIX_PORT=$sock
+export TMPDIR=$work/tmp
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+step "the display"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n 1 "$work/display")
+openbox >"$work/wm.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+start_program() {
+  "$build/quorvintale" >>"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+}
+# The sign-in window (no title of its own) takes the operator's number,
+# Enter, the password, Enter.
+sign_in() {
+  window "$1"
+  type_text "$2"
+  keys Return
+  type_text "$3"
+  keys Return
+}
+
+step "sign-in: the receptionist"
+start_program
+sign_in "" "$desk_id" "$desk_pass"
+expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
+
+step "walk-in check-in (F1): room, name, nationality, the party, save"
+keys F1
+window "نموذج تسكين"
+type_text 101
+keys Return
+type_text "ROAD GUEST"
+keys Return
+type_text 1
+# Enter walks the form's fields to the party's number.
+keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+  Return Return Return
+type_text 0
+# the trip, the temporary account and the notes, then the save button
+keys Return Return Return Return
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|101|0|1"
+pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
+keys Escape
+gone "نموذج تسكين"
+
+step "the folio by its key (F5): the operator's password, the room"
+keys F5
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window "قائمة حساب نزيل"
+type_text 101
+keys Return
+expect_sql "SELECT COUNT(*) FROM TempPC1 WHERE AccNo=1" "1"
+sleep 0.5
+
+step "a restaurant charge from the keyboard: code, the number proposed, amount, Enter"
+# The display leaves the focus on its button; the service-code box is six
+# controls back (its only other way is the line list's popup entry).
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+type_text 2
+keys Return
+type_text 25
+keys Return
+expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM NewDaily WHERE PF=$pf ORDER BY Sn" \
+  "1|110.000|0 2|25.000|1"
+expect_sql "SELECT Catagory, Total FROM InvDetails WHERE PF=$pf ORDER BY Sn" \
+  "ايجار غرفة|110.000 المطعم|25.000"
+keys Escape
+gone "قائمة حساب نزيل"
+
+step "a cash receipt from the keyboard (F4): room, amount, method, description, save"
+keys F4
+window "ايصال استلام نقدية"
+type_text 101
+keys Return
+type_text 135
+keys Return Down Return Down Return
+keys Return
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+n=$(windows)
+keys Return
+more_windows $((n - 1))  # the password dialog gone, the box come
+keys Return  # the receipt is saved
+expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
+expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "52|135.000"
+gone "ايصال استلام نقدية"
+
+step "room check-out (F5, the room, the check-out button)"
+keys F5
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window "قائمة حساب نزيل"
+type_text 101
+keys Return
+# the folio shown: its three lines in this workstation's scratch table
+expect_sql "SELECT COUNT(*) FROM TempPC1" "3"
+sleep 0.5
+n=$(windows)
+keys Tab Return
+more_windows "$n"
+keys Return  # "هل ترغب في مغادرة النزيل": yes
+expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
+expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
+expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
+# The invoice's preview comes up over the folio window: both are closed.
+more_windows "$n"
+keys Escape
+window "قائمة حساب نزيل"
+keys Escape
+gone "قائمة حساب نزيل"
+
+step "the rack (F2), the departed room to be made ready"
+n=$(windows)
+keys F2
+more_windows "$n"
+expect_sql "SELECT Status FROM Status WHERE Room='101'" "2"  # departed: to be made ready
+keys Escape
+
+echo "road test passed"
