@@ -518,7 +518,9 @@ bool Report::Render(QPagedPaintDevice& device) const {
 }
 
 QList<Report::Overflow> Report::Overflows() const {
-    // Measured as a PDF prints them, at 600 dots per inch.
+    // Measured as a PDF prints them, at 600 dots per inch. Across, a text
+    // needs its advance; up and down, the ink of its lines centred in the box
+    // (a line's height holds room for marks most texts do not have).
     constexpr double dpi = 600;
     constexpr double perMm = dpi / 25.4;
     constexpr double tolerance = 0.1;  // mm
@@ -538,10 +540,19 @@ QList<Report::Overflow> Report::Overflows() const {
                 if (it.kind != Item::Kind::Text) continue;
                 const QString text = itemText(it, ctx);
                 if (text.isEmpty()) continue;
-                painter.setFont(itemFont(it, fontFamily, pointSize));
+                const QFont font = itemFont(it, fontFamily, pointSize);
+                painter.setFont(font);
+                const QFontMetricsF fm(font, &device);
                 const QRectF box(0, 0, it.rect.width() * perMm, it.rect.height() * perMm);
-                const QRectF need = painter.boundingRect(box, text, textOption(it, text));
-                const QSizeF needed(need.width() / perMm, need.height() / perMm);
+                const QRectF block = painter.boundingRect(box, text, textOption(it, text));
+                const QRectF ink = fm.tightBoundingRect(text);
+                const int lines = std::max(1, int(std::lround(block.height() / fm.lineSpacing())));
+                const double inkTop = fm.ascent() + ink.top();
+                const double inkBottom =
+                    (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
+                const double middle = block.height() / 2;
+                const QSizeF needed(block.width() / perMm,
+                                    2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
                 if (needed.width() > it.rect.width() + tolerance ||
                     needed.height() > it.rect.height() + tolerance)
                     out << Overflow{i + 1, text, needed, it.rect.size()};

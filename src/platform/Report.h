@@ -203,8 +203,9 @@ class Report {
     QStringList TextLines() const;
     QStringList PageTextLines(int page) const;  // page is 1-based
 
-    // A text item whose text does not fit its box as printed: on one line
-    // wider (or taller) than the box, wrapped taller than it. Sizes in mm.
+    // A text item whose text does not fit its box as printed: wider than the
+    // box, or whose ink, centred up and down, reaches past the box's top or
+    // bottom (wrapped: its lines' ink). Sizes in mm.
     struct Overflow {
         int page = 0;  // 1-based
         QString text;

@@ -4,20 +4,11 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "printouts/ListHeading.h"
 
 namespace {
 
 using Align = Report::Align;
-
-void HotelTexts(Report& r, double w) {
-    auto& b = r.PageHeader;
-    const double third = w / 3;
-    b.Text(w - third, 0, third, 7, MF->PrnHotelName).Bold();
-    b.Text(w - third, 7, third, 6, MF->PrnHotelASub);
-    b.Image(third + third / 2 - 12, 0, 24, 18, MF->PrnHotellogo);
-    b.Text(0, 0, third, 7, MF->PrnHotelEName).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(0, 7, third, 6, MF->PrnHotelESub).LeftToRight().Aligned(Align::Left);
-}
 
 // An Arabic caption, its English caption and the value, on one line from the
 // right edge of a half page at `x`.
@@ -53,7 +44,7 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
     r.title = QStringLiteral("فاتورة رقم ") + h.GenInvNo;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelTexts(r, w);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     const QString title = o.statementTitle ? QStringLiteral("كشف حساب Statement ") +
                                                  QStringLiteral("\r\n") + h.GenInvNo
@@ -148,7 +139,7 @@ Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QS
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelTexts(r, w);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     b.Text(half - 45, 20, 90, 7, QStringLiteral("Invoice #  ") + h.GenInvNo)
         .Bold()

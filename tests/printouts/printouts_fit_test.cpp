@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 
+#include "../reception/DemoDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "cashier/Folio.h"
@@ -14,6 +15,8 @@
 #include "printouts/ReceiptVoucher.h"
 #include "printouts/RevenuePrintouts.h"
 #include "printouts/TGuestCard.h"
+#include "reports/TDaily_Exit.h"
+#include "reports/TDaily_Exit2.h"
 
 // Every text of the printouts fits its box as printed (measured with the
 // printing fonts): the demo hotel's header, a guest with a four-part name,
@@ -44,7 +47,7 @@ QString describe(const QList<Report::Overflow>& overflows) {
 class PrintoutsFitTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
-    QString dbName;
+    DemoDesk desk;
     std::map<QString, std::function<Report()>> documents;
 
     static Folio folio() {
@@ -88,9 +91,7 @@ class PrintoutsFitTest : public QObject {
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
-        dbName = TestDb::freshDatabase();
-        TestDb::loadDemo(dbName);
-        TestDb::open(MF->MyConnection1, dbName);
+        desk.open();
         // The demo hotel's printing texts, as the main window reads them.
         const QStringList info =
             TestDb::rows(MF->MyConnection1, "SELECT Name, EName, ASub, ESub, Footer FROM Info");
@@ -182,6 +183,32 @@ class PrintoutsFitTest : public QObject {
             TGuestCard c;
             c.PaymentRequest(QStringLiteral("106"), kGuest, QStringLiteral("987654.321"));
             return c.PaymentRequestReport();
+        };
+        // A guest who left today and one who leaves today from the history.
+        db::Exec(MF->MyConnection1,
+                 "INSERT INTO Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, "
+                 "InvFlag, Passport, BD, Job, Address, ComeFrom) VALUES "
+                 "(:X1, '106', 1, 1, '2025-02-27', '2025-03-10', 0, 'LY1234567', '1980-01-01', "
+                 ":X2, :X3, :X4)",
+                 {{"X1", kGuest},
+                  {"X2", QStringLiteral("مهندس بترول")},
+                  {"X3", QStringLiteral("طرابلس - حي الأندلس")},
+                  {"X4", QStringLiteral("مصراتة")}});
+        const auto departures = [](auto& w) {
+            FormRecorder forms;
+            w.FormActivate();
+            w.DT1->setDate(DemoDesk::kBusinessDay);
+            if (w.DT2) w.DT2->setDate(DemoDesk::kBusinessDay);
+            w.b1->click();
+            return w.Printout();
+        };
+        documents["departures list"] = [departures] {
+            TDaily_Exit w;
+            return departures(w);
+        };
+        documents["departures list of the day"] = [departures] {
+            TDaily_Exit2 w;
+            return departures(w);
         };
         documents["revenue statement"] = [] {
             RevenueStatement::Row row;
