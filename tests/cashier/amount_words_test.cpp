@@ -3,6 +3,9 @@
 #include <functional>
 #include <memory>
 
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+
 #include "cashier/TComp_Return.h"
 #include "cashier/TCompany.h"
 #include "cashier/TReceipt_Review.h"
@@ -15,9 +18,17 @@
 class AmountWordsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<MessageRecorder> boxes;
 
   private slots:
-    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        desk.open();
+        MF->HotelReceiptNo = 1;
+        boxes = std::make_unique<MessageRecorder>();
+    }
+    void cleanupTestCase() { boxes.reset(); }
 
     void wordsFitTheirField_data() {
         QTest::addColumn<QString>("window");

@@ -3,6 +3,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+
 #include "cashier/TExitFormNew.h"
 #include "core/TMF.h"
 
@@ -40,9 +43,16 @@ QLabel* caption(QWidget* within, const QString& text, QWidget* outside) {
 class FolioTotalsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<MessageRecorder> boxes;
 
   private slots:
-    void initTestCase() { mf = std::make_unique<TMF>(); }
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        desk.open();
+        boxes = std::make_unique<MessageRecorder>();
+    }
+    void cleanupTestCase() { boxes.reset(); }
 
     void valuesStandBesideTheirCaptions_data() {
         QTest::addColumn<int>("width");

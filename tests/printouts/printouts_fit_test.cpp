@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "../reception/DemoDesk.h"
@@ -48,6 +49,7 @@ class PrintoutsFitTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
+    std::unique_ptr<MessageRecorder> boxes;
     std::map<QString, std::function<Report()>> documents;
 
     static Folio folio() {
@@ -92,6 +94,7 @@ class PrintoutsFitTest : public QObject {
     void initTestCase() {
         mf = std::make_unique<TMF>();
         desk.open();
+        boxes = std::make_unique<MessageRecorder>();
         // The demo hotel's printing texts, as the main window reads them.
         const QStringList info =
             TestDb::rows(MF->MyConnection1, "SELECT Name, EName, ASub, ESub, Footer FROM Info");
@@ -226,6 +229,7 @@ class PrintoutsFitTest : public QObject {
 
     void cleanupTestCase() {
         documents.clear();
+        boxes.reset();
         Clock::setFixed({});
     }
 
