@@ -1,5 +1,7 @@
 #include <mysql.h>
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 

@@ -37,7 +37,7 @@ class ReportFitTest : public QObject {
         r.Summary.Text(0, 0, width, height, kLong).Size(size).Wrap(wrap);
         r.Summary.Text(0, 40, 10, 6, QString());  // nothing to print
         const QList<Report::Overflow> o = r.Overflows();
-        QCOMPARE(o.size(), cut ? 1 : 0);
+        QCOMPARE(int(o.size()), cut ? 1 : 0);
         if (!cut) return;
         QCOMPARE(o[0].page, 1);
         QCOMPARE(o[0].text, kLong);
@@ -59,7 +59,7 @@ class ReportFitTest : public QObject {
         r.SetRows({QStringLiteral("name"), QStringLiteral("amount")}, rows);
         QVERIFY(r.PageCount() > 1);
         const QList<Report::Overflow> o = r.Overflows();
-        QCOMPARE(o.size(), 1);
+        QCOMPARE(int(o.size()), 1);
         QCOMPARE(o[0].page, r.PageCount());
         QCOMPARE(o[0].text, QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري"));
     }
