@@ -165,22 +165,23 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
     r.AddColumn(QStringLiteral("ر.م Sn"), Report::RowNumber, 14, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ Date"), QStringLiteral("XDate"), 24, Report::Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 20, Report::Align::Center,
+    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 21, Report::Align::Center,
                 QStringLiteral("hh:mm:ss"));
-    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 22);
-    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("Clasify"), 50);
-    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 30, Report::Align::Left,
+    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 30);
+    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("Clasify"), 49);
+    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 26, Report::Align::Left,
                 QStringLiteral("0.000"));
-    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 30, Report::Align::Left,
+    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 26, Report::Align::Left,
                 QStringLiteral("0.000"));
     r.SetRows(q);
     const Money debit = r.SumMoney(QStringLiteral("Debit"));
     const Money credit = r.SumMoney(QStringLiteral("Credit"));
     auto& s = r.Summary;
-    s.Text(0, 2, 30, 6, Money3(credit)).Aligned(Report::Align::Left);
-    s.Text(30, 2, 30, 6, Money3(debit)).Aligned(Report::Align::Left);
+    // The amounts stand under their columns, credit at the left edge.
+    s.Text(0, 2, 26, 6, Money3(credit)).Aligned(Report::Align::Left);
+    s.Text(26, 2, 26, 6, Money3(debit)).Aligned(Report::Align::Left);
     s.Text(120, 2, 60, 6, QStringLiteral("الاجمالي"));
-    s.Text(0, 9, 30, 6, Money3(credit - debit)).Aligned(Report::Align::Left);
+    s.Text(0, 9, 26, 6, Money3(credit - debit)).Aligned(Report::Align::Left);
     s.Text(120, 9, 60, 6, QStringLiteral("الرصيد"));
     const QStringList places = {QStringLiteral("الزبون Customer"),
                                 QStringLiteral("ر. موظف الاستقبال"), QStringLiteral("الحسابات")};
