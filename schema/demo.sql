@@ -12,7 +12,7 @@
 -- The file replaces the contents of the tables it fills, so it can be loaded
 -- again to reset them.  Business date: the last posted statement is 2026-12-12,
 -- so the program opens on 2026-12-13.
--- Every demo operator's password is 1234.
+-- Each demo operator has a password of its own (see the operators below).
 
 SET NAMES utf8mb4;
 
@@ -162,16 +162,19 @@ INSERT INTO `roomcatag` (Room, RType, Price, Price2, Price3, Price4, Price5, Pri
   ('605', 3, '190.000', '200.000', '210.000', '250.000', '290.000', '330.000', '');
 
 -- main accounts (service codes): 1 rent, 2..49 charges (debit);
--- 50..54, 77, 78 credits; 55 and 56 debits
+-- 50..54, 77, 78 credits; 55 and 56 debits.  The charges carry the names the
+-- revenue statement prints on their lines (02 coffee shop, 03 restaurant,
+-- 04 room service, 05 minibar, 07 telephone, 08 fax, 10 laundry).
 DELETE FROM `AccNo`;
 INSERT INTO `AccNo` (AccNo, AccName, AccEName, AccType) VALUES
   (1, CAST(CONVERT('ايجار الغرفة' USING cp1256) AS BINARY), 'Room Rent', 0),
-  (2, CAST(CONVERT('المطعم' USING cp1256) AS BINARY), 'Restaurant', 0),
-  (3, CAST(CONVERT('المشروبات' USING cp1256) AS BINARY), 'Beverages', 0),
-  (4, CAST(CONVERT('خدمة الغرف' USING cp1256) AS BINARY), 'Room Service', 0),
-  (5, CAST(CONVERT('الكافتيريا' USING cp1256) AS BINARY), 'Cafeteria', 0),
-  (8, CAST(CONVERT('الهاتف' USING cp1256) AS BINARY), 'Telephone', 0),
-  (10, CAST(CONVERT('الغسيل والكي' USING cp1256) AS BINARY), 'Laundry', 0),
+  (2, CAST(CONVERT('المقهى' USING cp1256) AS BINARY), 'Coffee Shop', 0),
+  (3, CAST(CONVERT('المطعم' USING cp1256) AS BINARY), 'Restaurant', 0),
+  (4, CAST(CONVERT('خدمات غرف' USING cp1256) AS BINARY), 'Room Service', 0),
+  (5, CAST(CONVERT('ثلاجة غرف' USING cp1256) AS BINARY), 'Minibar', 0),
+  (7, CAST(CONVERT('هاتف' USING cp1256) AS BINARY), 'Telephone', 0),
+  (8, CAST(CONVERT('بريد مصور' USING cp1256) AS BINARY), 'Fax', 0),
+  (10, CAST(CONVERT('المغسلة' USING cp1256) AS BINARY), 'Laundry', 0),
   (50, CAST(CONVERT('حسابات جارية' USING cp1256) AS BINARY), 'Company Account', 1),
   (51, CAST(CONVERT('مسدد بالكامل' USING cp1256) AS BINARY), 'Paid in Full', 1),
   (52, CAST(CONVERT('دفعة على الحساب' USING cp1256) AS BINARY), 'Payment on Account', 1),
@@ -213,20 +216,22 @@ INSERT INTO `xChange` (ID, Name, ExRate) VALUES
   (1, CAST(CONVERT('دولار امريكي' USING cp1256) AS BINARY), '4.8500'),
   (2, CAST(CONVERT('يورو' USING cp1256) AS BINARY), '5.2500');
 
--- operators: admin (level 9) and one operator of each level 1..9;
--- password 1234 for all (Password2 = SHA-1 hex of the password bytes)
+-- operators: admin (level 9) and one operator of each level 1..9, each with
+-- a password of its own, so the confirmation dialog, which finds its operator
+-- by the password, records the one who typed it: operator 1 "1111", 2 "2222",
+-- ... 9 "9999", 10 "1010" (Password2 = SHA-1 hex of the Windows-1256 bytes)
 DELETE FROM `StaffD`;
 INSERT INTO `StaffD` (OperatorID, Operator, OpLevel, Password2) VALUES
-  (1, 'admin', 9, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (2, CAST(CONVERT('خالد سالم' USING cp1256) AS BINARY), 1, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (3, CAST(CONVERT('فاطمة عمر' USING cp1256) AS BINARY), 2, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (4, CAST(CONVERT('أحمد يوسف' USING cp1256) AS BINARY), 3, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (5, CAST(CONVERT('مريم خليل' USING cp1256) AS BINARY), 4, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (6, CAST(CONVERT('علي حسن' USING cp1256) AS BINARY), 5, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (7, CAST(CONVERT('سارة ابراهيم' USING cp1256) AS BINARY), 6, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (8, CAST(CONVERT('عمر منصور' USING cp1256) AS BINARY), 7, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (9, CAST(CONVERT('هدى مصطفى' USING cp1256) AS BINARY), 8, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220'),
-  (10, CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 9, '7110eda4d09e062aa5e4a390b0a572ac0d2c0220');
+  (1, 'admin', 9, '011c945f30ce2cbafc452f39840f025693339c42'),
+  (2, CAST(CONVERT('خالد سالم' USING cp1256) AS BINARY), 1, 'fea7f657f56a2a448da7d4b535ee5e279caf3d9a'),
+  (3, CAST(CONVERT('فاطمة عمر' USING cp1256) AS BINARY), 2, 'f56d6351aa71cff0debea014d13525e42036187a'),
+  (4, CAST(CONVERT('أحمد يوسف' USING cp1256) AS BINARY), 3, '92f2fd99879b0c2466ab8648afb63c49032379c1'),
+  (5, CAST(CONVERT('مريم خليل' USING cp1256) AS BINARY), 4, 'ab874467a7d1ff5fc71a4ade87dc0e098b458aae'),
+  (6, CAST(CONVERT('علي حسن' USING cp1256) AS BINARY), 5, '4c1b52409cf6be3896cf163fa17b32e4da293f2e'),
+  (7, CAST(CONVERT('سارة ابراهيم' USING cp1256) AS BINARY), 6, '501ab5444eae9ad32b562570b36ff628ec3790ce'),
+  (8, CAST(CONVERT('عمر منصور' USING cp1256) AS BINARY), 7, '0ddb5877c896f43e8734e10b001e7f1eb92889cd'),
+  (9, CAST(CONVERT('هدى مصطفى' USING cp1256) AS BINARY), 8, '4170ac2a2782a1516fe9e13d7322ae482c1bd594'),
+  (10, CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 9, '1966e694bad90686516f99cdf432800fdca39290');
 
 ALTER TABLE `StaffD` AUTO_INCREMENT = 11;
 

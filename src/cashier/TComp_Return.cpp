@@ -35,8 +35,7 @@ TComp_Return::TComp_Return(QWidget* owner)
     CB1->setEditable(true);
     E4 = Kit::NewEdit(this, "E4");
     DecimalOnly(E4);
-    Edit1 = Kit::NewEdit(this, "Edit1");
-    Edit1->setReadOnly(true);
+    Edit1 = Kit::NewWordsField(this, "Edit1");
     E5 = Kit::NewCombo(this, "E5");
     E5->setEditable(true);
     E5->addItems(kDescriptions);

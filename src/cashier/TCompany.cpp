@@ -44,8 +44,7 @@ TCompany::TCompany(QWidget* owner)
     B2 = Kit::NewButton(this, "B2", QStringLiteral("خروج"));
     FE2 = Kit::NewCombo(this, "FE2");
     FE2->setEditable(true);
-    Edit1 = Kit::NewEdit(this, "Edit1");
-    Edit1->setReadOnly(true);
+    Edit1 = Kit::NewWordsField(this, "Edit1");
     FE3 = Kit::NewCombo(this, "FE3");
     FE3->addItems({QStringLiteral("نقداً"), QStringLiteral("صك"), QStringLiteral("بطاقة ائتمان"),
                    QStringLiteral("امــــر دفــــع")});

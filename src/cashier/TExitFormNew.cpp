@@ -50,6 +50,17 @@ const QString kNightAudit =
     QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBadTable = QStringLiteral("اسم الجدول المؤقت في ملف الاتصال غير صالح");
 
+// A caption with its value close beside it, the pair kept apart from the
+// next one, so a value never reads as the next caption's.
+void captionBeside(QHBoxLayout* row, QLabel* caption, QLabel* value) {
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(6);
+    pair->addWidget(caption);
+    pair->addWidget(value);
+    row->addLayout(pair);
+    row->addSpacing(24);
+}
+
 // Folio lines moved to the split show red on yellow.
 class FolioLineModel : public QueryModel {
   public:
@@ -167,12 +178,10 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     DebitTot = new QLabel(this);
     CreditTot = new QLabel(this);
     L7 = new QLabel(this);
-    totals->addWidget(new QLabel(QStringLiteral("مدين"), this));
-    totals->addWidget(DebitTot);
-    totals->addWidget(new QLabel(QStringLiteral("دائن"), this));
-    totals->addWidget(CreditTot);
-    totals->addWidget(new QLabel(QStringLiteral("الرصيد"), this));
-    totals->addWidget(L7);
+    captionBeside(totals, new QLabel(QStringLiteral("مدين"), this), DebitTot);
+    captionBeside(totals, new QLabel(QStringLiteral("دائن"), this), CreditTot);
+    captionBeside(totals, new QLabel(QStringLiteral("الرصيد"), this), L7);
+    totals->addStretch(1);
     RGPrint = new QComboBox(this);
     RGPrint->addItems(
         {QStringLiteral("تجميعية"), QStringLiteral("تحليلـــة"), QStringLiteral("بدون طباعة")});
@@ -240,12 +249,10 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     SplitDebit = new QLabel(QStringLiteral("0.000"), SplitPanel);
     SplitCredit = new QLabel(QStringLiteral("0.000"), SplitPanel);
     SplitBalance = new QLabel(QStringLiteral("0.000"), SplitPanel);
-    st->addWidget(new QLabel(QStringLiteral("اجمالي المدين"), SplitPanel));
-    st->addWidget(SplitDebit);
-    st->addWidget(new QLabel(QStringLiteral("اجمالي الدائن"), SplitPanel));
-    st->addWidget(SplitCredit);
-    st->addWidget(new QLabel(QStringLiteral("الرصيد"), SplitPanel));
-    st->addWidget(SplitBalance);
+    captionBeside(st, new QLabel(QStringLiteral("اجمالي المدين"), SplitPanel), SplitDebit);
+    captionBeside(st, new QLabel(QStringLiteral("اجمالي الدائن"), SplitPanel), SplitCredit);
+    captionBeside(st, new QLabel(QStringLiteral("الرصيد"), SplitPanel), SplitBalance);
+    st->addStretch(1);
     sBitBtn3 = new QPushButton(QStringLiteral("تراجع"), SplitPanel);
     sBitBtn4 = new QPushButton(QStringLiteral("انشاء فاتورة خدمات"), SplitPanel);
     st->addWidget(sBitBtn4);

@@ -37,8 +37,7 @@ TReturn::TReturn(QWidget* owner) : MoneyForm(owner, "Return", QStringLiteral("ا
     B3 = Kit::NewButton(this, "B3", QStringLiteral("خروج"));
     E2 = Kit::NewEdit(this, "E2");
     E2->setEnabled(false);
-    Edit1 = Kit::NewEdit(this, "Edit1");
-    Edit1->setReadOnly(true);
+    Edit1 = Kit::NewWordsField(this, "Edit1");
     Edit2 = Kit::NewEdit(this, "Edit2");
     Edit2->setReadOnly(true);
     RG1 = Kit::NewCombo(this, "RG1");

@@ -431,6 +431,23 @@ Qt::Alignment horizontal(Report::Align a) {
     }
 }
 
+QFont itemFont(const Report::Item& it, const QString& family, double pointSize) {
+    QFont f(it.fontFamily.isEmpty() ? family : it.fontFamily);
+    f.setPointSizeF(it.pointSize > 0 ? it.pointSize : pointSize);
+    f.setBold(it.bold);
+    return f;
+}
+
+QTextOption textOption(const Report::Item& it, const QString& text) {
+    QTextOption opt(horizontal(it.align) | Qt::AlignVCenter | Qt::AlignAbsolute);
+    Qt::LayoutDirection dir = it.direction;
+    if (dir == Qt::LayoutDirectionAuto)
+        dir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    opt.setTextDirection(dir);
+    opt.setWrapMode(it.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    return opt;
+}
+
 }  // namespace
 
 bool Report::Render(QPagedPaintDevice& device) const {
@@ -465,21 +482,11 @@ bool Report::Render(QPagedPaintDevice& device) const {
                     case Item::Kind::Text: {
                         const QString text = itemText(it, ctx);
                         if (text.isEmpty()) break;
-                        QFont f(it.fontFamily.isEmpty() ? fontFamily : it.fontFamily);
-                        f.setPointSizeF(it.pointSize > 0 ? it.pointSize : pointSize);
-                        f.setBold(it.bold);
-                        painter.setFont(f);
+                        painter.setFont(itemFont(it, fontFamily, pointSize));
                         painter.setPen(Qt::black);
-                        QTextOption opt(horizontal(it.align) | Qt::AlignVCenter |
-                                        Qt::AlignAbsolute);
-                        Qt::LayoutDirection dir = it.direction;
-                        if (dir == Qt::LayoutDirectionAuto)
-                            dir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-                        opt.setTextDirection(dir);
-                        opt.setWrapMode(it.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
                         painter.save();
                         painter.setClipRect(r);
-                        painter.drawText(r, text, opt);
+                        painter.drawText(r, text, textOption(it, text));
                         painter.restore();
                         break;
                     }
@@ -508,6 +515,51 @@ bool Report::Render(QPagedPaintDevice& device) const {
         }
     }
     return painter.end();
+}
+
+QList<Report::Overflow> Report::Overflows() const {
+    // Measured as a PDF prints them, at 600 dots per inch. Across, a text
+    // needs its advance; up and down, the ink of its lines centred in the box
+    // (a line's height holds room for marks most texts do not have).
+    constexpr double dpi = 600;
+    constexpr double perMm = dpi / 25.4;
+    constexpr double tolerance = 0.1;  // mm
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&device);
+    Layout lay;
+    layout(PrintableSize(), lay);
+    QList<Overflow> out;
+    const int count = int(lay.pages.size());
+    for (int i = 0; i < count; ++i) {
+        const auto& page = lay.pages[i];
+        for (const auto& placed : page.bands) {
+            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
+            for (const Item& it : placed.band->items) {
+                if (it.kind != Item::Kind::Text) continue;
+                const QString text = itemText(it, ctx);
+                if (text.isEmpty()) continue;
+                const QFont font = itemFont(it, fontFamily, pointSize);
+                painter.setFont(font);
+                const QFontMetricsF fm(font, &device);
+                const QRectF box(0, 0, it.rect.width() * perMm, it.rect.height() * perMm);
+                const QRectF block = painter.boundingRect(box, text, textOption(it, text));
+                const QRectF ink = fm.tightBoundingRect(text);
+                const int lines = std::max(1, int(std::lround(block.height() / fm.lineSpacing())));
+                const double inkTop = fm.ascent() + ink.top();
+                const double inkBottom =
+                    (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
+                const double middle = block.height() / 2;
+                const QSizeF needed(block.width() / perMm,
+                                    2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
+                if (needed.width() > it.rect.width() + tolerance ||
+                    needed.height() > it.rect.height() + tolerance)
+                    out << Overflow{i + 1, text, needed, it.rect.size()};
+            }
+        }
+    }
+    return out;
 }
 
 bool Report::ExportPdf(const QString& path, QString* error) const {

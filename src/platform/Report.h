@@ -203,6 +203,18 @@ class Report {
     QStringList TextLines() const;
     QStringList PageTextLines(int page) const;  // page is 1-based
 
+    // A text item whose text does not fit its box as printed: wider than the
+    // box, or whose ink, centred up and down, reaches past the box's top or
+    // bottom (wrapped: its lines' ink). Sizes in mm.
+    struct Overflow {
+        int page = 0;  // 1-based
+        QString text;
+        QSizeF needed;
+        QSizeF box;
+    };
+    // Every text that would be cut, measured with the printing fonts.
+    QList<Overflow> Overflows() const;
+
     // Paints every page onto the device, paginated for the device's page
     // layout. Returns false when the device cannot be painted on.
     bool Render(QPagedPaintDevice& device) const;

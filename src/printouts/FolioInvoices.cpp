@@ -4,41 +4,38 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "printouts/ListHeading.h"
 
 namespace {
 
-void HotelHeader(Report& r, double width, bool arabicRight) {
-    const double third = width / 3;
-    const double left = 0, right = width - third;
-    r.PageHeader.Text(arabicRight ? left : right, 0, third, 7, MF->PrnHotelEName)
-        .Bold()
-        .LeftToRight()
-        .Aligned(Report::Align::Left);
-    r.PageHeader.Text(arabicRight ? left : right, 7, third, 6, MF->PrnHotelESub)
-        .LeftToRight()
-        .Aligned(Report::Align::Left);
-    r.PageHeader.Image(third + third / 2 - 12, 0, 24, 18, MF->PrnHotellogo);
-    r.PageHeader.Text(arabicRight ? right : left, 0, third, 7, MF->PrnHotelName).Bold();
-    r.PageHeader.Text(arabicRight ? right : left, 7, third, 6, MF->PrnHotelASub);
-}
+// One of the header's two columns of labels and values: from `x`, the label
+// box and the value box side by side (the label first in reading order).
+struct Side {
+    double x, label, value;
+    double width() const { return label + value; }
+};
+// The guest's side is wide enough for a four-part name and a party's full
+// name; the other holds numbers, dates and times.
+constexpr Side kGuestSideLtr{0, 32, 88}, kDatesSideLtr{123, 32, 35};
+constexpr Side kGuestSideRtl{68, 45, 77}, kDatesSideRtl{0, 30, 35};
 
 // A label and its value on one line of the header, from `y`.
-void Pair(Report::Band& b, double x, double y, const QString& label, const QString& value,
+void Pair(Report::Band& b, const Side& side, double y, const QString& label, const QString& value,
           bool english) {
     if (english) {
-        b.Text(x, y, 35, 6, label).LeftToRight().Aligned(Report::Align::Left);
-        b.Text(x + 35, y, 55, 6, value).Aligned(Report::Align::Left);
+        b.Text(side.x, y, side.label, 6, label).LeftToRight().Aligned(Report::Align::Left);
+        b.Text(side.x + side.label, y, side.value, 6, value).Aligned(Report::Align::Left);
     } else {
-        b.Text(x + 55, y, 35, 6, label);
-        b.Text(x, y, 55, 6, value);
+        b.Text(side.x + side.value, y, side.label, 6, label);
+        b.Text(side.x, y, side.value, 6, value);
     }
 }
 
-void Sharing(Report::Band& b, double x, double y, const QString& label, const QString& name,
+void Sharing(Report::Band& b, const Side& side, double y, const QString& label, const QString& name,
              bool english) {
     if (name.isEmpty()) return;
-    Pair(b, x, y, label, name, english);
-    b.Frame(x, y, 90, 6).Pen(0.25, Qt::DashDotLine);
+    Pair(b, side, y, label, name, english);
+    b.Frame(side.x, y, side.width(), 6).Pen(0.25, Qt::DashDotLine);
 }
 
 QString Money3(Money m) {
@@ -60,31 +57,31 @@ Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, co
     r.pageSize = QPageSize(QSizeF(210, 250), QPageSize::Millimeter, QStringLiteral("A4Small"));
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
-    HotelHeader(r, w, false);
+    HotelLetterhead(r.PageHeader, w, false);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7, QStringLiteral("Invoice #  ") + h.invoiceText)
         .Bold()
         .LeftToRight()
         .Aligned(Report::Align::Center);
     double y = 30;
-    Pair(b, 0, y, QStringLiteral("Guest Name"), f.MainGuest, true);
-    Pair(b, 95, y, QStringLiteral("Room No"), f.GenRoomNo, true);
+    Pair(b, kGuestSideLtr, y, QStringLiteral("Guest Name"), f.MainGuest, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Room No"), f.GenRoomNo, true);
     y += 7;
-    Pair(b, 0, y, QStringLiteral("Company"), f.GenCompanyLabel, true);
-    Pair(b, 95, y, QStringLiteral("Nb. of Nights"), f.TotNights, true);
+    Pair(b, kGuestSideLtr, y, QStringLiteral("Company"), f.GenCompanyLabel, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Nb. of Nights"), f.TotNights, true);
     y += 7;
-    Sharing(b, 0, y, QStringLiteral("Sharing"), f.GenGuest2, true);
-    Pair(b, 95, y, QStringLiteral("Arrival Date"), f.GenEnterDate, true);
+    Sharing(b, kGuestSideLtr, y, QStringLiteral("Sharing"), f.GenGuest2, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Arrival Date"), f.GenEnterDate, true);
     y += 7;
-    Sharing(b, 0, y, QStringLiteral("Sharing"), f.GenGuest3, true);
-    Pair(b, 95, y, QStringLiteral("Arrival Time"), f.GenEnterTime, true);
+    Sharing(b, kGuestSideLtr, y, QStringLiteral("Sharing"), f.GenGuest3, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Arrival Time"), f.GenEnterTime, true);
     y += 7;
-    Pair(b, 0, y, QStringLiteral("Account No#"),
+    Pair(b, kGuestSideLtr, y, QStringLiteral("Account No#"),
          f.GenMaster != QLatin1String("0") ? f.GenMaster : h.partyId, true);
-    Pair(b, 95, y, QStringLiteral("Departure Date"), f.GenExitDate, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Departure Date"), f.GenExitDate, true);
     y += 7;
-    Pair(b, 0, y, QStringLiteral("Payment Type"), f.GenComp, true);
-    Pair(b, 95, y, QStringLiteral("Departure Time"), f.GenExitTime, true);
+    Pair(b, kGuestSideLtr, y, QStringLiteral("Payment Type"), f.GenComp, true);
+    Pair(b, kDatesSideLtr, y, QStringLiteral("Departure Time"), f.GenExitTime, true);
 
     r.AddColumn(QStringLiteral("Sn"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("Description"), QStringLiteral("Clasify"), 55, Report::Align::Right);
@@ -132,7 +129,7 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
     Report r;
     r.title = QStringLiteral("Statement");
     const double w = r.PrintableSize().width();
-    HotelHeader(r, w, true);
+    HotelLetterhead(r.PageHeader, w, true);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7,
            h.temporaryAccount ? QStringLiteral("كشف حساب Statement ")
@@ -140,49 +137,51 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
         .Bold()
         .Aligned(Report::Align::Center);
     double y = 30;
-    Pair(b, 95, y, QStringLiteral("اســم النزيل / Guest Name"), f.MainGuest, false);
-    Pair(b, 0, y, QStringLiteral("رقم الغرفة"), f.GenRoomNo, false);
+    Pair(b, kGuestSideRtl, y, QStringLiteral("اســم النزيل / Guest Name"), f.MainGuest, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("رقم الغرفة"), f.GenRoomNo, false);
     y += 7;
-    Pair(b, 95, y, QStringLiteral("طريقة الدفع / Payment Type"), f.GenComp, false);
-    Pair(b, 0, y, QStringLiteral("مدة الاقامة"), f.TotNights, false);
+    Pair(b, kGuestSideRtl, y, QStringLiteral("طريقة الدفع / Payment Type"), f.GenComp, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("مدة الاقامة"), f.TotNights, false);
     y += 7;
-    Pair(b, 95, y, QStringLiteral("الجهــــــــــــة / Company"), f.GenCompanyLabel, false);
-    Pair(b, 0, y, QStringLiteral("تاريخ الوصول"), f.GenEnterDate, false);
-    y += 7;
-    Sharing(b, 95, y, QStringLiteral("Lodger2 اسم النزيل"), f.GenGuest2, false);
-    Pair(b, 0, y, QStringLiteral("وقت الوصول"), f.GenEnterTime, false);
-    y += 7;
-    Sharing(b, 95, y, QStringLiteral("Lodger3 اسم النزيل"), f.GenGuest3, false);
-    Pair(b, 0, y, QStringLiteral("تاريخ المغادرة"), f.GenExitDate, false);
-    y += 7;
-    Pair(b, 95, y, QStringLiteral("رقم الجهة"), h.partyId, false);
-    Pair(b, 0, y, QStringLiteral("وقت المغادرة"), Clock::Now().toString(QStringLiteral("HH:mm")),
+    Pair(b, kGuestSideRtl, y, QStringLiteral("الجهــــــــــــة / Company"), f.GenCompanyLabel,
          false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("تاريخ الوصول"), f.GenEnterDate, false);
     y += 7;
-    Pair(b, 95, y, QStringLiteral("الجنسية"), f.GenNation, false);
-    Pair(b, 0, y, QStringLiteral("رقم الماستر"), h.accountBox, false);
+    Sharing(b, kGuestSideRtl, y, QStringLiteral("Lodger2 اسم النزيل"), f.GenGuest2, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("وقت الوصول"), f.GenEnterTime, false);
+    y += 7;
+    Sharing(b, kGuestSideRtl, y, QStringLiteral("Lodger3 اسم النزيل"), f.GenGuest3, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("تاريخ المغادرة"), f.GenExitDate, false);
+    y += 7;
+    Pair(b, kGuestSideRtl, y, QStringLiteral("رقم الجهة"), h.partyId, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("وقت المغادرة"),
+         Clock::Now().toString(QStringLiteral("HH:mm")), false);
+    y += 7;
+    Pair(b, kGuestSideRtl, y, QStringLiteral("الجنسية"), f.GenNation, false);
+    Pair(b, kDatesSideRtl, y, QStringLiteral("رقم الماستر"), h.accountBox, false);
     y += 7;
     b.Text(0, y, 90, 6, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
 
     r.AddColumn(QStringLiteral("ر.م Sn"), Report::RowNumber, 14, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ Date"), QStringLiteral("XDate"), 24, Report::Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 20, Report::Align::Center,
+    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 21, Report::Align::Center,
                 QStringLiteral("hh:mm:ss"));
-    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 22);
-    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("Clasify"), 50);
-    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 30, Report::Align::Left,
+    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 30);
+    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("Clasify"), 49);
+    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 26, Report::Align::Left,
                 QStringLiteral("0.000"));
-    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 30, Report::Align::Left,
+    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 26, Report::Align::Left,
                 QStringLiteral("0.000"));
     r.SetRows(q);
     const Money debit = r.SumMoney(QStringLiteral("Debit"));
     const Money credit = r.SumMoney(QStringLiteral("Credit"));
     auto& s = r.Summary;
-    s.Text(0, 2, 30, 6, Money3(credit)).Aligned(Report::Align::Left);
-    s.Text(30, 2, 30, 6, Money3(debit)).Aligned(Report::Align::Left);
+    // The amounts stand under their columns, credit at the left edge.
+    s.Text(0, 2, 26, 6, Money3(credit)).Aligned(Report::Align::Left);
+    s.Text(26, 2, 26, 6, Money3(debit)).Aligned(Report::Align::Left);
     s.Text(120, 2, 60, 6, QStringLiteral("الاجمالي"));
-    s.Text(0, 9, 30, 6, Money3(credit - debit)).Aligned(Report::Align::Left);
+    s.Text(0, 9, 26, 6, Money3(credit - debit)).Aligned(Report::Align::Left);
     s.Text(120, 9, 60, 6, QStringLiteral("الرصيد"));
     const QStringList places = {QStringLiteral("الزبون Customer"),
                                 QStringLiteral("ر. موظف الاستقبال"), QStringLiteral("الحسابات")};

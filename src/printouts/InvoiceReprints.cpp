@@ -4,28 +4,32 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "printouts/ListHeading.h"
 
 namespace {
 
 using Align = Report::Align;
 
-void HotelTexts(Report& r, double w) {
-    auto& b = r.PageHeader;
-    const double third = w / 3;
-    b.Text(w - third, 0, third, 7, MF->PrnHotelName).Bold();
-    b.Text(w - third, 7, third, 6, MF->PrnHotelASub);
-    b.Image(third + third / 2 - 12, 0, 24, 18, MF->PrnHotellogo);
-    b.Text(0, 0, third, 7, MF->PrnHotelEName).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(0, 7, third, 6, MF->PrnHotelESub).LeftToRight().Aligned(Align::Left);
-}
+// One of the header's two columns: the value box from `x`, then the English
+// and the Arabic captions at its right. The guest's side holds a four-part
+// name and a party's full name; the other numbers, dates and times.
+struct Side {
+    double x, value;
+    static constexpr double english = 26, arabic = 27;
+    double width() const { return value + english + arabic; }
+};
+constexpr Side kDatesSide{0, 30};
+constexpr Side kGuestSide{84, 53};
 
-// An Arabic caption, its English caption and the value, on one line from the
-// right edge of a half page at `x`.
-void Caption(Report::Band& b, double x, double y, const QString& arabic, const QString& english,
-             const QString& value) {
-    b.Text(x + 68, y, 27, 6, arabic);
-    b.Text(x + 42, y, 26, 6, english).Size(8).LeftToRight().Aligned(Align::Center);
-    b.Text(x, y, 40, 6, value);
+// An Arabic caption, its English caption and the value, on one line.
+void Caption(Report::Band& b, const Side& side, double y, const QString& arabic,
+             const QString& english, const QString& value) {
+    b.Text(side.x + side.value + Side::english, y, Side::arabic, 6, arabic);
+    b.Text(side.x + side.value, y, Side::english, 6, english)
+        .Size(8)
+        .LeftToRight()
+        .Aligned(Align::Center);
+    b.Text(side.x, y, side.value, 6, value);
 }
 
 // An English caption and its value.
@@ -53,7 +57,7 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
     r.title = QStringLiteral("فاتورة رقم ") + h.GenInvNo;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelTexts(r, w);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     const QString title = o.statementTitle ? QStringLiteral("كشف حساب Statement ") +
                                                  QStringLiteral("\r\n") + h.GenInvNo
@@ -64,47 +68,52 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
         .LeftToRight()
         .Aligned(Align::Left);
     double y = 33;
-    Caption(b, half, y, QStringLiteral("اسـم النزيـل"), QStringLiteral("Guest Name"), h.MainGuest);
-    Caption(b, 0, y, QStringLiteral("رقم الغرفة"), QStringLiteral("Room No"), h.GenRoomNo);
+    Caption(b, kGuestSide, y, QStringLiteral("اسـم النزيـل"), QStringLiteral("Guest Name"),
+            h.MainGuest);
+    Caption(b, kDatesSide, y, QStringLiteral("رقم الغرفة"), QStringLiteral("Room No"), h.GenRoomNo);
     y += 7;
-    Caption(b, half, y, QStringLiteral("الجهــــــــــــة"), QStringLiteral("Payment Type"),
+    Caption(b, kGuestSide, y, QStringLiteral("الجهــــــــــــة"), QStringLiteral("Payment Type"),
             h.GenAgency);
-    Caption(b, 0, y, QStringLiteral("مدة الاقامة"), QStringLiteral("Nights"), h.TotNights);
+    Caption(b, kDatesSide, y, QStringLiteral("مدة الاقامة"), QStringLiteral("Nights"), h.TotNights);
     y += 7;
-    Caption(b, half, y, QStringLiteral("طريقة الدفع"), QStringLiteral("Company"), h.GenCompLabel);
-    Caption(b, 0, y, QStringLiteral("تاريخ الوصول"), QStringLiteral("Arrival Date"),
+    Caption(b, kGuestSide, y, QStringLiteral("طريقة الدفع"), QStringLiteral("Company"),
+            h.GenCompLabel);
+    Caption(b, kDatesSide, y, QStringLiteral("تاريخ الوصول"), QStringLiteral("Arrival Date"),
             h.GenEnterDate);
     y += 7;
     const auto sharer = [&](const QString& name, const QString& lodger) {
         const bool on = !name.isEmpty();
-        Caption(b, half, y, on ? QStringLiteral("اسم النزيل") : QString(), on ? lodger : QString(),
-                name);
-        if (on) b.Frame(half, y, half, 6).Pen(0.25, Qt::DashDotLine);
+        Caption(b, kGuestSide, y, on ? QStringLiteral("اسم النزيل") : QString(),
+                on ? lodger : QString(), name);
+        if (on) b.Frame(kGuestSide.x, y, kGuestSide.width(), 6).Pen(0.25, Qt::DashDotLine);
     };
     sharer(h.Guest2, QStringLiteral("Lodger 2"));
-    Caption(b, 0, y, QStringLiteral("وقت الوصول"), QStringLiteral("Arrival Time"), h.GenEnterTime);
+    Caption(b, kDatesSide, y, QStringLiteral("وقت الوصول"), QStringLiteral("Arrival Time"),
+            h.GenEnterTime);
     y += 7;
     sharer(h.Guest3, QStringLiteral("Lodger 3"));
-    Caption(b, 0, y, QStringLiteral("تاريخ المغادرة"), QStringLiteral("Departure Date"),
+    Caption(b, kDatesSide, y, QStringLiteral("تاريخ المغادرة"), QStringLiteral("Departure Date"),
             h.GenExitDate);
     y += 7;
-    Caption(b, half, y, QStringLiteral("رقم الجهة"), QStringLiteral("Party No"), h.GenAgencyID);
-    Caption(b, 0, y, QStringLiteral("وقت المغادرة"), QStringLiteral("Departure Time"),
+    Caption(b, kGuestSide, y, QStringLiteral("رقم الجهة"), QStringLiteral("Party No"),
+            h.GenAgencyID);
+    Caption(b, kDatesSide, y, QStringLiteral("وقت المغادرة"), QStringLiteral("Departure Time"),
             h.GenExitTime);
     y += 7;
-    Caption(b, half, y, QStringLiteral("الجنسية"), QStringLiteral("Nationality"), o.nation);
-    Caption(b, 0, y, QStringLiteral("رقم الماستر"), QStringLiteral("Master No"), h.GenMasterNo);
+    Caption(b, kGuestSide, y, QStringLiteral("الجنسية"), QStringLiteral("Nationality"), o.nation);
+    Caption(b, kDatesSide, y, QStringLiteral("رقم الماستر"), QStringLiteral("Master No"),
+            h.GenMasterNo);
 
     r.AddColumn(QStringLiteral("ر.م Sn"), Report::RowNumber, 14, Align::Center);
     r.AddColumn(QStringLiteral("التاريخ Date"), QStringLiteral("XDate"), 24, Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
-    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 20, Align::Center,
+    r.AddColumn(QStringLiteral("الوقت Time"), QStringLiteral("XTime"), 21, Align::Center,
                 QStringLiteral("hh:mm"));
-    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 28);
-    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("AccName"), 44);
-    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 30, Align::Left,
+    r.AddColumn(QStringLiteral("ر.المستند Doc No"), QStringLiteral("DocNo"), 30);
+    r.AddColumn(QStringLiteral("البيــان Description"), QStringLiteral("AccName"), 45);
+    r.AddColumn(QStringLiteral("مدين Debit"), QStringLiteral("Debit"), 28, Align::Left,
                 QStringLiteral("0.000"));
-    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 30, Align::Left,
+    r.AddColumn(QStringLiteral("دائن Credit"), QStringLiteral("Credit"), 28, Align::Left,
                 QStringLiteral("0.000"));
     r.SetRows(lines);
     const Money debit = r.SumMoney(QStringLiteral("Debit"));
@@ -112,25 +121,25 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
     // The amounts stand under their columns: debit left of the description,
     // credit at the left edge.
     auto& s = r.Summary;
-    const double creditX = 0, debitX = 30;
-    s.Text(debitX, 2, 30, 6, debit.toString()).Aligned(Align::Left);
-    s.Text(creditX, 2, 30, 6, credit.toString()).Aligned(Align::Left);
+    const double creditX = 0, debitX = 28, amount = 28;
+    s.Text(debitX, 2, amount, 6, debit.toString()).Aligned(Align::Left);
+    s.Text(creditX, 2, amount, 6, credit.toString()).Aligned(Align::Left);
     switch (o.summary) {
         case ReprintSummary::Designed:
             s.Text(60, 2, 40, 6, QStringLiteral("الاجمالي"));
             s.Text(60, 9, 40, 6, QStringLiteral("الآجل"));
-            s.Text(debitX, 9, 30, 6, credit.toString()).Aligned(Align::Left);
-            s.Text(creditX, 9, 30, 6, (credit - debit).toString()).Aligned(Align::Left);
+            s.Text(debitX, 9, amount, 6, credit.toString()).Aligned(Align::Left);
+            s.Text(creditX, 9, amount, 6, (credit - debit).toString()).Aligned(Align::Left);
             break;
         case ReprintSummary::PartyAccount:
             s.Text(60, 2, 40, 6, QStringLiteral("الاجمالي"));
             s.Frame(0, 2, 100, 6);
             s.Text(60, 9, 40, 6, QStringLiteral("حسابات جارية"));
-            s.Text(creditX, 9, 30, 6, credit.toString()).Aligned(Align::Left);
+            s.Text(creditX, 9, amount, 6, credit.toString()).Aligned(Align::Left);
             s.Frame(0, 9, 100, 6);
             break;
         case ReprintSummary::Balance:
-            s.Text(creditX, 9, 30, 6, (credit - debit).toString()).Aligned(Align::Left);
+            s.Text(creditX, 9, amount, 6, (credit - debit).toString()).Aligned(Align::Left);
             break;
     }
     Signatures(
@@ -148,7 +157,7 @@ Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QS
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelTexts(r, w);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     b.Text(half - 45, 20, 90, 7, QStringLiteral("Invoice #  ") + h.GenInvNo)
         .Bold()

@@ -48,17 +48,18 @@ Report TDaily_Exit::Printout() const {
                              QStringLiteral("التاريخ ") + MovementLists::Day(DT1->date()),
                              QStringLiteral("الوقت ") + MovementLists::TimeNow()});
     r.SetLandscape();
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("غرفة"), QStringLiteral("RoomNo"), 15);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
-    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
+    // The landscape page's 277 mm: a four-part name and a party's full name whole.
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 8, Report::Align::Center);
+    r.AddColumn(QStringLiteral("غرفة"), QStringLiteral("RoomNo"), 12);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 55);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 15);
     r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
-    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
-    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 20);
-    r.AddColumn(QStringLiteral("العنوان"), QStringLiteral("Address"), 28);
-    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 30);
-    r.AddColumn(QStringLiteral("ت. الوصول"), QStringLiteral("EnterD"), 22);
-    r.AddColumn(QStringLiteral("ت. المغادرة"), QStringLiteral("ExitDate"), 22);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 21);
+    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 22);
+    r.AddColumn(QStringLiteral("العنوان"), QStringLiteral("Address"), 33);
+    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 43);
+    r.AddColumn(QStringLiteral("ت. الوصول"), QStringLiteral("EnterD"), 21);
+    r.AddColumn(QStringLiteral("ت. المغادرة"), QStringLiteral("ExitDate"), 21);
     r.SetRows(MyQuery1);
     return r;
 }

@@ -38,16 +38,17 @@ Report TDaily_Exit2::Printout() const {
     Report r = basePrintout(QStringLiteral("قائمة المغادرين"),
                             {QStringLiteral("التاريخ ") + MovementLists::Day(DT1->date())});
     r.SetLandscape();
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
-    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
+    // A four-part name and a party's full name whole, on the landscape page.
+    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 12);
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 55);
+    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 15);
     r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
-    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
+    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 21);
     r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 22);
-    r.AddColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 30);
-    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 32);
-    r.AddColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 25);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 22);
+    r.AddColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 33);
+    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 43);
+    r.AddColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 18);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 21);
     r.SetRows(MyQuery1);
     return r;
 }

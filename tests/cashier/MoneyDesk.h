@@ -60,7 +60,7 @@ struct MoneyDesk {
                  .arg(debit, credit));
     }
     // Every password dialog answered with `password`; other windows handed to `others`.
-    static void answerPasswords(FormRecorder& forms, const QString& password = "1234",
+    static void answerPasswords(FormRecorder& forms, const QString& password = DemoPassword(1),
                                 std::function<int(QDialog&)> others = {}) {
         forms.handler = [password, others](QDialog& d) {
             if (qobject_cast<TPasswordDlg*>(&d)) return AnswerPassword(d, password);

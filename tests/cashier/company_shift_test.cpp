@@ -311,7 +311,7 @@ class CompanyShiftTest : public QObject {
         d.line(pf, "201", 52, "0", "30", kBusiness, 4);
         TShift_Account w;
         QCOMPARE(w.OperatorName->text(), QString("admin"));
-        w.Edit2->setText("1234");
+        w.Edit2->setText(DemoPassword(1));
         w.PasswordEnter();
         QCOMPARE(w.Edit1->text(), QString("450.000"));
         QCOMPARE(Shift_Total(MF->MyConnection1, 6), Money());
@@ -322,7 +322,7 @@ class CompanyShiftTest : public QObject {
         w.B2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب ادخال بطاقة المشغل"});
         QVERIFY(!Program::Terminated());
-        w.Edit2->setText("1234");
+        w.Edit2->setText(DemoPassword(1));
         w.PasswordEnter();
         QCOMPARE(w.Edit1->text(), QString("0.000"));
         w.Edit3->setText("تسليم العهدة");

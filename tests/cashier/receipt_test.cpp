@@ -206,7 +206,7 @@ class ReceiptTest : public QObject {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
         ReceiptEntry e = entryFor(pf);
-        QString password = "1234";
+        QString password = DemoPassword(1);
         for (const QString& f : fault.split('+')) {
             if (f == "night") d.exec("UPDATE NAFlag SET NAF=1");
             if (f == "number") e.number.clear();
@@ -620,7 +620,7 @@ class ReceiptTest : public QObject {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 1, "120.000", "0", kBusiness);
         WindowRegistry::Register("TRecepitForm", WindowRegistry::OpenerFor(RecepitForm));
-        MoneyDesk::answerPasswords(*forms, "1234", [](QDialog& dlg) {
+        MoneyDesk::answerPasswords(*forms, DemoPassword(1), [](QDialog& dlg) {
             if (auto* r = qobject_cast<TRecepitForm*>(&dlg)) {
                 r->FormShow();
                 r->RoomExit();

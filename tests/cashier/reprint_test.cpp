@@ -44,7 +44,7 @@ class ReprintTest : public DeparturesTestBase {
     Q_OBJECT
     int pf60 = 0;
 
-    // Invoice 60 (room 301, company 1): five guests, rent, a restaurant line
+    // Invoice 60 (room 301, company 1): five guests, rent, a coffee-shop line
     // of the same folio on an earlier invoice 59, and two values transferred
     // in: from invoice 61 (room 302, "مصدر", departed) and from invoice 62
     // (room 303, "مقيم", still in house).
@@ -93,7 +93,7 @@ class ReprintTest : public DeparturesTestBase {
         QCOMPARE(detail.mid(0, 3), (QStringList{"1|09/03/2025|12:00|0|ايجار الغرفة|200.000|0.000",
                                                 "2|09/03/2025|15:00|61|مصدر|40.000|0.000",
                                                 "3|09/03/2025|16:00|62||25.000|0.000"}));
-        QVERIFY(!lines.join(" ").contains("المطعم"));
+        QVERIFY(!lines.join(" ").contains("المقهى"));
         const QString pdf = PdfText(w.LastReport, true);
         for (const QString& word : {"60", "Lodger 2", "Lodger 3", "الاول", "الثاني", "مصدر",
                                     "Copy of invoice", "200.000", "40.000"})
@@ -219,13 +219,13 @@ class ReprintTest : public DeparturesTestBase {
         QCOMPARE(credits.size(), 2);
         QCOMPARE(Rows(lines, "Credit", 5, 5),
                  (QStringList{"1|Room Rent|ايجار الغرفة|200.000|0.000",
-                              "2|Restaurant|المطعم|15.000|0.000",
+                              "2|Coffee Shop|المقهى|15.000|0.000",
                               "3|Company Account|حسابات جارية|0.000|" + credits[0].section('|', 1),
                               "4|Discount|تخفيض|0.000|" + credits[1].section('|', 1),
                               "5|Transfer From|قيمة محولة من حساب آخر|65.000|0.000"}));
         const QString pdf = PdfText(w.LastReport, true);
-        for (const QString& word :
-             {"Invoice #", "Room Rent", "Restaurant", "15.000", "65.000", "Transfer From", "الاول"})
+        for (const QString& word : {"Invoice #", "Room Rent", "Coffee Shop", "15.000", "65.000",
+                                    "Transfer From", "الاول"})
             QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));
         QCOMPARE(rows("SELECT COUNT(*), MIN(Sn), MAX(Sn) FROM TempPC1"),
                  QStringList{rows("SELECT COUNT(*) FROM TransNewDaily WHERE PF=" +

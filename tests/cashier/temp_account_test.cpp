@@ -22,7 +22,7 @@
 #include "reception/CheckInSave.h"
 
 // Opening temporary accounts. Business date 10/03/2025, clock 10/03/2025
-// 11:20:05; the next invoice number 1; password "1234" confirms an operator.
+// 11:20:05; the next invoice number 1; the demo admin's password confirms an operator.
 namespace {
 
 const QStringList kTables = {"TenantD", "Portfolio", "InvNo", "Traceop", "Trans"};
@@ -219,36 +219,29 @@ class TempAccountTest : public QObject {
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("focus");
         QTest::newRow("night audit") << 1 << 5 << "7002"
-                                     << "س"
-                                     << "1234" << QStringList{kAudit} << "";
-        QTest::newRow("no number") << 0 << 5 << ""
-                                   << "س"
-                                   << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+                                     << "س" << DemoPassword(1) << QStringList{kAudit} << "";
+        QTest::newRow("no number")
+            << 0 << 5 << ""
+            << "س" << DemoPassword(1) << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
         QTest::newRow("night audit, level 9 passes")
             << 1 << 9 << ""
-            << "س"
-            << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+            << "س" << DemoPassword(1) << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
         QTest::newRow("no name") << 0 << 5 << "7002"
-                                 << ""
-                                 << "1234" << QStringList{"يجب تحديد الاسم"} << "E1";
+                                 << "" << DemoPassword(1) << QStringList{"يجب تحديد الاسم"} << "E1";
         QTest::newRow("an open account") << 0 << 5 << "7000"
-                                         << "س"
-                                         << "1234" << QStringList{kUsed} << "EE1";
+                                         << "س" << DemoPassword(1) << QStringList{kUsed} << "EE1";
         QTest::newRow("a room") << 0 << 5 << "103"
-                                << "س"
-                                << "1234" << QStringList{kUsed} << "EE1";
+                                << "س" << DemoPassword(1) << QStringList{kUsed} << "EE1";
         QTest::newRow("unknown password")
             << 0 << 5 << "7002"
             << "س"
             << "0000" << QStringList{"Incorrect Password ! ", "لا يوجد مشغل بهذا الرقم"} << "";
         QTest::newRow("no number and no name: the number speaks")
             << 0 << 5 << ""
-            << ""
-            << "1234" << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+            << "" << DemoPassword(1) << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
         QTest::newRow("night audit and a room: the audit speaks")
             << 1 << 5 << "103"
-            << "س"
-            << "1234" << QStringList{kAudit} << "";
+            << "س" << DemoPassword(1) << QStringList{kAudit} << "";
     }
 
     void refusals() {

@@ -1,5 +1,7 @@
 #include <mysql.h>
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -51,28 +53,54 @@ class DeskStatementsTest : public QObject {
         if (MYSQL_RES* r = mysql_store_result(c.handle())) mysql_free_result(r);
     }
 
-    // The statements the main window's connection sent while `a` ran once.
-    QList<QByteArray> capture(const Bench::Action& a) {
+    // The statements the main window's connection sent while `a` ran once,
+    // read back from the server's general log. A statement reaches the log
+    // table in its own time on a busy server, so the capture ends with a
+    // marker statement on the same connection and waits until the log holds
+    // it; a log that cannot be read fails the test with the server's error.
+    QList<QByteArray> capture(const Bench::Action& a, QString* error) {
         Bench::SignInDesk(MF->MyConnection1);
         [&] { QVERIFY(a.prepare()); }();
-        const QByteArray thread = QByteArray::number(mysql_thread_id(MF->MyConnection1.handle()));
         sql(*check, "SET GLOBAL log_output = 'TABLE'");
         sql(*check, "TRUNCATE TABLE mysql.general_log");
         sql(*check, "SET GLOBAL general_log = 1");
         const bool done = a.run();
+        // The action may have opened its connection again (the thread changes).
+        const QByteArray thread = QByteArray::number(mysql_thread_id(MF->MyConnection1.handle()));
+        const QByteArray marker = "SELECT 'end of the captured action'";
+        sql(MF->MyConnection1, marker);
+        QList<QByteArray> out;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            out.clear();
+            const QByteArray read =
+                "SELECT argument FROM mysql.general_log WHERE command_type = 'Query' "
+                "AND thread_id = " +
+                thread + " ORDER BY event_time";
+            if (mysql_real_query(check->handle(), read.constData(), read.size()) != 0) {
+                *error = QString::fromUtf8(mysql_error(check->handle()));
+                break;
+            }
+            MYSQL_RES* r = mysql_store_result(check->handle());
+            bool ended = false;
+            while (MYSQL_ROW row = r ? mysql_fetch_row(r) : nullptr) {
+                const QByteArray s(row[0], int(mysql_fetch_lengths(r)[0]));
+                if (s == marker)
+                    ended = true;
+                else
+                    out << s;
+            }
+            if (r) mysql_free_result(r);
+            if (ended) break;
+            if (waited.elapsed() > 60000) {
+                *error = QStringLiteral("the general log never received the end of the action");
+                break;
+            }
+            QThread::msleep(50);
+        }
         sql(*check, "SET GLOBAL general_log = 0");
         [&] { QVERIFY2(done, qPrintable(boxes->texts().join(" / "))); }();
-        QList<QByteArray> out;
-        sql(*check, "SELECT 1");
-        const QByteArray read =
-            "SELECT argument FROM mysql.general_log WHERE command_type = "
-            "'Query' AND thread_id = " +
-            thread + " ORDER BY event_time";
-        if (mysql_real_query(check->handle(), read.constData(), read.size()) != 0) return out;
-        MYSQL_RES* r = mysql_store_result(check->handle());
-        while (MYSQL_ROW row = mysql_fetch_row(r))
-            out << QByteArray(row[0], int(mysql_fetch_lengths(r)[0]));
-        mysql_free_result(r);
         return out;
     }
 
@@ -181,7 +209,9 @@ class DeskStatementsTest : public QObject {
         QFETCH(bool, oneIndex);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
-        const QList<QByteArray> sent = capture(*a);
+        QString error;
+        const QList<QByteArray> sent = capture(*a, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!sent.isEmpty());
         QSet<QString> used;
         QStringList scans;

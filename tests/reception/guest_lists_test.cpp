@@ -211,7 +211,7 @@ class GuestListsTest : public QObject {
                     {"maxamount", "12.500"},
                     {"InvoiceNo", QVariant()}});
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
-                   logRow(1, "تحديد خدمات", "Thirteen=>12.500", "5=>الكافتيريا", "13"));
+                   logRow(1, "تحديد خدمات", "Thirteen=>12.500", "5=>ثلاجة غرف", "13"));
         QCOMPARE(w.edtMaxAmount->text(), QString("0.000"));
         QCOMPARE(w.Model->rowCount(), 3);
 
@@ -221,7 +221,7 @@ class GuestListsTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{"هل ترغب فعلاً في حذف هذه الخدمة للجهة "});
         QCOMPARE(rows("SELECT sn FROM forbiddensrvs ORDER BY sn"), QStringList({"8", "9"}));
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
-                   logRow(2, "حذف تحديد خدمات", "Twelve=>20.000", "5=>الكافتيريا", "12"));
+                   logRow(2, "حذف تحديد خدمات", "Twelve=>20.000", "5=>ثلاجة غرف", "12"));
     }
 };
 

@@ -106,10 +106,10 @@ class ServiceLimitsTest : public QObject {
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(form.cbbSrvsCode->count(), 6);  // codes 2 to 49 of the demo
-        QCOMPARE(form.cbbSrvsName->itemText(3), "الكافتيريا");
+        QCOMPARE(form.cbbSrvsCode->count(), 7);  // codes 2 to 49 of the demo
+        QCOMPARE(form.cbbSrvsName->itemText(3), "ثلاجة غرف");
         choose(form.cbbSrvsCode, "5");
-        QCOMPARE(form.cbbSrvsName->currentText(), "الكافتيريا");
+        QCOMPARE(form.cbbSrvsName->currentText(), "ثلاجة غرف");
         form.btnsave->click();
         QCOMPARE(msgs.texts(), QStringList{"يجب تسكين النزيل اولا ثم تحديد خدماته"});
         QCOMPARE(msgs.records.last().icon, MsgIcon::Warning);
@@ -137,7 +137,7 @@ class ServiceLimitsTest : public QObject {
 
         msgs.clear();
         const int traces = rows("SELECT count(*) FROM Traceop").value(0).toInt();
-        choose(form.cbbSrvsName, "الكافتيريا");
+        choose(form.cbbSrvsName, "ثلاجة غرف");
         form.edtMaxAmount->setText("12.5");
         form.btnsave->click();
         QCOMPARE(msgs.texts(), QStringList{"تم نحديد هذه الخدمة للجهة بصورة صحيحة"});
@@ -198,7 +198,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(w.limitPane->Model->rowCount(), 1);
         QCOMPARE(w.limitPane->Model->text(0, "InvoiceNo"), "40");
         w.EE6->setText("3");
-        choose(w.cbbSrvsName, "خدمة الغرف");
+        choose(w.cbbSrvsName, "خدمات غرف");
         QCOMPARE(w.cbbSrvsCode->currentText(), "4");
         msgs.clear();
         w.btnsave->click();
@@ -206,7 +206,7 @@ class ServiceLimitsTest : public QObject {
         compareRow(readRow(*desk.check, "SELECT * FROM forbiddensrvs WHERE sn = 7"),
                    LimitRow(7, 3, 4, "0.000", "40"));
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop ORDER BY SN DESC LIMIT 1"),
-                   LogRow(2, "تحديد خدمات", "خدمة الغرف Inv=40Agency=>3", "103", "400"));
+                   LogRow(2, "تحديد خدمات", "خدمات غرف Inv=40Agency=>3", "103", "400"));
         QCOMPARE(w.limitPane->Model->rowCount(), 2);
 
         // Removing: No keeps the row; Yes puts the row's service and maximum
@@ -221,13 +221,13 @@ class ServiceLimitsTest : public QObject {
         w.dbgrd1DblClick(0);
         QCOMPARE(rows("SELECT sn FROM forbiddensrvs ORDER BY sn"), QStringList({"6", "7"}));
         QCOMPARE(w.cbbSrvsCode->currentText(), "2");
-        QCOMPARE(w.cbbSrvsName->currentText(), "المطعم");
+        QCOMPARE(w.cbbSrvsName->currentText(), "المقهى");
         QCOMPARE(w.edtMaxAmount->text(), "3.000");
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop ORDER BY SN DESC LIMIT 1"),
-                   LogRow(3, "الغاء تحديد خدمات", "المطعم Inv=40Agency=>3", "103", "400"));
+                   LogRow(3, "الغاء تحديد خدمات", "المقهى Inv=40Agency=>3", "103", "400"));
         QCOMPARE(w.limitPane->Model->rowCount(), 1);
         QCOMPARE(w.limitPane->Model->text(0, "InvoiceNo"), QString());
-        QCOMPARE(w.limitPane->Model->text(0, "accname"), "خدمة الغرف");
+        QCOMPARE(w.limitPane->Model->text(0, "accname"), "خدمات غرف");
 
         // "تراجع" empties the choice and closes the grid.
         w.btnClearClick();
@@ -333,7 +333,7 @@ class ServiceLimitsTest : public QObject {
         QTest::newRow("listed code") << "cbbSrvsCode"
                                      << "5"
                                      << ""
-                                     << "الكافتيريا";
+                                     << "ثلاجة غرف";
         QTest::newRow("listed party") << "cbbAgencyName"
                                       << "وكالة السفر الدولية"
                                       << ""
@@ -425,7 +425,7 @@ class ServiceLimitsTest : public QObject {
         w.btnExclude->click();
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(windows.opened, QStringList{"TExcludforbSrvs"});
-        QCOMPARE(preset, QStringList({"2", "وكالة السفر الدولية", "5", "الكافتيريا"}));
+        QCOMPARE(preset, QStringList({"2", "وكالة السفر الدولية", "5", "ثلاجة غرف"}));
     }
 
     // ---- the room exemptions
@@ -440,7 +440,7 @@ class ServiceLimitsTest : public QObject {
         w.edtAgencyid->setText("2");
         w.edtAgencyName->setText("وكالة السفر الدولية");
         w.edtSrvsCode->setText("5");
-        w.edtSrvsName->setText("الكافتيريا");
+        w.edtSrvsName->setText("ثلاجة غرف");
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -470,7 +470,7 @@ class ServiceLimitsTest : public QObject {
                                                                            {"ServCode", "5"},
                                                                            {"MaxAmount", "0.000"}});
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
-                   LogRow(1, "استثناء خدمات", "وكالة السفر الدولية", "103=>الكافتيريا", "40"));
+                   LogRow(1, "استثناء خدمات", "وكالة السفر الدولية", "103=>ثلاجة غرف", "40"));
         for (QLineEdit* e : {w.edtAgencyid, w.edtAgencyName, w.edtSrvsCode, w.edtSrvsName,
                              w.edtRoomNo, w.edtTenantName, w.edtRoomInvNo})
             QCOMPARE(e->text(), QString());
@@ -482,7 +482,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(rows("SELECT count(*) FROM excludeforbsrvs"), QStringList{"0"});
         QCOMPARE(w.edtRoomNo->text(), "103");
         QCOMPARE(w.edtAgencyName->text(), "وكالة السفر الدولية");
-        QCOMPARE(w.edtSrvsName->text(), "الكافتيريا");
+        QCOMPARE(w.edtSrvsName->text(), "ثلاجة غرف");
         compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
                    LogRow(2, "حذف استثناء خدمات", "وكالة السفر الدولية", "5=>103", "40"));
     }
@@ -508,7 +508,7 @@ class ServiceLimitsTest : public QObject {
         QString text = PdfText(Party_Limits_List(MF->PrnHotelName, Clock::Now(), limits));
         for (const char* s :
              {"قائمة بالجهات محظورة الخدمات او المقيدة بقيمة محددة", "فندق جلفيسترو",
-              "شركة الواحة للخدمات النفطية", "الكافتيريا", "20.000", "10/03/2025 11:30:00"})
+              "شركة الواحة للخدمات النفطية", "ثلاجة غرف", "20.000", "10/03/2025 11:30:00"})
             QVERIFY2(text.contains(QString(s)), qPrintable(QString(s) + "\n" + text));
 
         db::Query rooms(&MF->MyConnection1);
@@ -520,7 +520,7 @@ class ServiceLimitsTest : public QObject {
         rooms.Open();
         text = PdfText(Room_Exemptions_List(MF->PrnHotelName, Clock::Now(), rooms));
         for (const char* s : {"قائمة بالغرف المستثناة من الخدمات المحظورة", "وكالة السفر الدولية",
-                              "103", "الكافتيريا"})
+                              "103", "ثلاجة غرف"})
             QVERIFY2(text.contains(QString(s)), qPrintable(QString(s) + "\n" + text));
 
         exec("UPDATE bookingdetails SET FromDate = '2025-03-10' WHERE id = 1");

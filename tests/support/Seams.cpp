@@ -57,6 +57,10 @@ DialogRecorder::~DialogRecorder() {
     SystemDialogs::setHandler({});
 }
 
+QString DemoPassword(int operatorId) {
+    return operatorId == 10 ? QStringLiteral("1010") : QString(4, QChar(u'0' + operatorId));
+}
+
 int AnswerPassword(QDialog& d, const QString& password) {
     auto* p = qobject_cast<TPasswordDlg*>(&d);
     if (!p) return int(QDialog::Rejected);

@@ -39,9 +39,14 @@ class FormRecorder {
     std::function<int(QDialog&)> handler;
 };
 
+// The demo operators' own passwords (schema/demo.sql): operator n (1 to 9)
+// types its digit four times, operator 10 "1010".
+QString DemoPassword(int operatorId);
+
 // A FormRecorder handler: the password dialog is answered with `password`
-// (its result), any other window rejected.
-int AnswerPassword(QDialog& d, const QString& password = QStringLiteral("1234"));
+// (its result; by default the demo's operator 1, admin), any other window
+// rejected.
+int AnswerPassword(QDialog& d, const QString& password = DemoPassword(1));
 
 // Records every system dialog (kind and title); answers with the queued
 // answers (a QString for files and folders, a QColor for colours), then as

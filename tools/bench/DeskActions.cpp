@@ -186,7 +186,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              // A receptionist (operator 2, level 1) signs in.
              d.CB3->setEditText(QStringLiteral("2"));
              d.CB3Exit();
-             d.Edit2->setText(QStringLiteral("1234"));
+             d.Edit2->setText(QStringLiteral("2222"));  // the demo password of operator 2
              d.SpeedButton1Click();
              MF->FormActivate();
              MF->Refresh_Room_Counters();

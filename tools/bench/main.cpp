@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     });
     Forms::setHook([](QDialog& d) {
         if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
-            p->Edit1->setText("1234");
+            p->Edit1->setText("1111");  // the demo password of operator 1, admin
             p->BitBtn2Click();
             return p->result();
         }

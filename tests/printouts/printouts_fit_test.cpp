@@ -1,0 +1,251 @@
+#include <QtTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "../reception/DemoDesk.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "cashier/Folio.h"
+#include "cashier/Reprints.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "printouts/FolioInvoices.h"
+#include "printouts/InvoiceReprints.h"
+#include "printouts/ReceiptVoucher.h"
+#include "printouts/RevenuePrintouts.h"
+#include "printouts/TGuestCard.h"
+#include "reports/TDaily_Exit.h"
+#include "reports/TDaily_Exit2.h"
+
+// Every text of the printouts fits its box as printed (measured with the
+// printing fonts): the demo hotel's header, a guest with a four-part name,
+// the longest service names of the demo, a party's full name and amounts in
+// the hundreds of thousands. A text wider than its box is cut on paper.
+namespace {
+
+const QString kGuest = QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري");
+const QString kSharer = QStringLiteral("عبد الله مصطفى عبد الحميد الزوي");
+const QString kParty = QStringLiteral("شركة الواحة للخدمات النفطية");
+const QString kNation = QStringLiteral("ليبي");
+
+QString describe(const QList<Report::Overflow>& overflows) {
+    QStringList out;
+    for (const Report::Overflow& o : overflows)
+        out << QStringLiteral("page %1: \"%2\" needs %3 x %4 mm in a box of %5 x %6 mm")
+                   .arg(o.page)
+                   .arg(o.text)
+                   .arg(o.needed.width(), 0, 'f', 1)
+                   .arg(o.needed.height(), 0, 'f', 1)
+                   .arg(o.box.width(), 0, 'f', 1)
+                   .arg(o.box.height(), 0, 'f', 1);
+    return out.join('\n');
+}
+
+}  // namespace
+
+class PrintoutsFitTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<MessageRecorder> boxes;
+    std::map<QString, std::function<Report()>> documents;
+
+    static Folio folio() {
+        Folio f;
+        f.MainGuest = kGuest;
+        f.GenGuest2 = kSharer;
+        f.GenGuest3 = QStringLiteral("سالم المبروك الورفلي");
+        f.GenRoomNo = QStringLiteral("106");
+        f.GenComp = QStringLiteral("آجـــل");
+        f.GenCompanyLabel = kParty;
+        f.TotNights = QStringLiteral("12");
+        f.GenEnterDate = QStringLiteral("27/02/2025");
+        f.GenEnterTime = QStringLiteral("23:45:10");
+        f.GenExitDate = QStringLiteral("10/03/2025");
+        f.GenExitTime = QStringLiteral("11:05:00");
+        f.GenMaster = QStringLiteral("0");
+        f.GenNation = kNation;
+        f.GenOPID = QStringLiteral("10");
+        return f;
+    }
+
+    static ReprintHeader reprintHeader() {
+        ReprintHeader h;
+        h.GenInvNo = QStringLiteral("000123");
+        h.GenRoomNo = QStringLiteral("106");
+        h.GenEnterDate = QStringLiteral("27/02/2025");
+        h.GenEnterTime = QStringLiteral("23:45");
+        h.GenExitDate = QStringLiteral("10/03/2025");
+        h.GenExitTime = QStringLiteral("11:05");
+        h.GenCompLabel = QStringLiteral("آجـــل");
+        h.GenAgencyID = QStringLiteral("1");
+        h.GenAgency = kParty;
+        h.GenMasterNo = QStringLiteral("0");
+        h.TotNights = QStringLiteral("12");
+        h.GenOPID = QStringLiteral("10");
+        h.MainGuest = kGuest;
+        h.Guest2 = kSharer;
+        return h;
+    }
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        desk.open();
+        boxes = std::make_unique<MessageRecorder>();
+        // The demo hotel's printing texts, as the main window reads them.
+        const QStringList info =
+            TestDb::rows(MF->MyConnection1, "SELECT Name, EName, ASub, ESub, Footer FROM Info");
+        QCOMPARE(info.size(), 1);
+        const QStringList t = info[0].split('|');
+        MF->PrnHotelName = t[0];
+        MF->PrnHotelEName = t[1];
+        MF->PrnHotelASub = t[2];
+        MF->PrnHotelESub = t[3];
+        MF->PrnHotelFooter = t[4];
+        Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(11, 5, 0)));
+        // The folio's scratch table with the demo's longest service names.
+        db::Exec(MF->MyConnection1,
+                 "INSERT INTO TempPC1 (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, "
+                 "Credit, Debit) SELECT 1, '2025-03-09', '23:59:59', AccNo, AccName, AccEName, "
+                 "'0001234', 0, 987654.321 FROM AccNo WHERE AccNo IN (1, 55)"
+                 " UNION ALL SELECT 3, '2025-03-10', '10:00:00', AccNo, AccName, AccEName, "
+                 "'0001235', 876543.210, 0 FROM AccNo WHERE AccNo IN (52, 54)");
+
+        documents["Arabic invoice"] = [] {
+            InvoiceHeader h;
+            h.invoiceText = QStringLiteral("000123");
+            h.partyId = QStringLiteral("1");
+            h.accountBox = QStringLiteral("0");
+            return Proforma_Arabic(MF->MyConnection1, "TempPC1", folio(), h);
+        };
+        documents["English invoice"] = [] {
+            InvoiceHeader h;
+            h.invoiceText = QStringLiteral("000123");
+            h.partyId = QStringLiteral("1");
+            return English_Accumulated_Invoice(MF->MyConnection1, "TempPC1", folio(), h);
+        };
+        documents["Arabic reprint"] = [] {
+            db::Query q(&MF->MyConnection1);
+            db::Prepare(q, QStringLiteral("SELECT Sn, XDATE AS XDate, XTIME AS XTime, DocNo, "
+                                          "Clasify AS AccName, Debit, Credit FROM TempPC1"));
+            q.Open();
+            ArabicReprintOptions o;
+            o.nation = kNation;
+            return Arabic_Reprint(reprintHeader(), q, o);
+        };
+        documents["English reprint"] = [] {
+            db::Query q(&MF->MyConnection1);
+            db::Prepare(q, QStringLiteral("SELECT EClasify, Clasify, Sum(Debit) AS debit, "
+                                          "Sum(Credit) AS credit FROM TempPC1 "
+                                          "GROUP BY AccNo, EClasify, Clasify"));
+            q.Open();
+            return English_Reprint(reprintHeader(), q, kNation);
+        };
+        documents["receipt voucher"] = [] {
+            ReceiptVoucherData d;
+            d.hotelName = MF->PrnHotelName;
+            d.number = QStringLiteral("0001234");
+            d.room = QStringLiteral("106");
+            d.date = QDate(2025, 3, 10);
+            d.payer = kGuest;
+            d.description = QStringLiteral("دفعة على الحساب");
+            d.amount = QStringLiteral("987654.321");
+            d.method = 1;
+            d.chequeNo = QStringLiteral("000987654321");
+            d.bank = QStringLiteral("المصرف التجاري الوطني");
+            return Receipt_Voucher(d);
+        };
+        documents["registration card"] = [] {
+            FormRecorder forms;
+            TGuestCard c;
+            c.PrintRegisterationCard(
+                {}, MF->PrnHotelName, MF->PrnHotelEName, kGuest, QStringLiteral("فاطمة عبد السلام"),
+                kNation, QStringLiteral("LY1234567"), QStringLiteral("01/01/1980"),
+                QStringLiteral("بنغازي"), QStringLiteral("مهندس بترول"),
+                QStringLiteral("طرابلس - حي الأندلس"), kParty, QStringLiteral("106"),
+                QStringLiteral("27/02/2025"), QStringLiteral("10/03/2025"),
+                QStringLiteral("مصراتة"), QStringLiteral("سرت"),
+                QStringLiteral("abdelrahman.fituri@example.com"));
+            return c.RegisterationCard();
+        };
+        documents["guest card"] = [] {
+            FormRecorder forms;
+            TGuestCard c;
+            c.PrintGuestCard(MF->PrnHotelName, kGuest, kNation, QStringLiteral("LY1234567"),
+                             QStringLiteral("01/01/1980"), QStringLiteral("بنغازي"),
+                             QStringLiteral("مهندس بترول"), QStringLiteral("طرابلس - حي الأندلس"),
+                             kParty, QStringLiteral("106"), QStringLiteral("27/02/2025"),
+                             QStringLiteral("10/03/2025"));
+            return c.GuestCard();
+        };
+        documents["payment request"] = [] {
+            FormRecorder forms;
+            TGuestCard c;
+            c.PaymentRequest(QStringLiteral("106"), kGuest, QStringLiteral("987654.321"));
+            return c.PaymentRequestReport();
+        };
+        // A guest who left today and one who leaves today from the history.
+        db::Exec(MF->MyConnection1,
+                 "INSERT INTO Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, "
+                 "InvFlag, Passport, BD, Job, Address, ComeFrom) VALUES "
+                 "(:X1, '106', 1, 1, '2025-02-27', '2025-03-10', 0, 'LY1234567', '1980-01-01', "
+                 ":X2, :X3, :X4)",
+                 {{"X1", kGuest},
+                  {"X2", QStringLiteral("مهندس بترول")},
+                  {"X3", QStringLiteral("طرابلس - حي الأندلس")},
+                  {"X4", QStringLiteral("مصراتة")}});
+        const auto departures = [](auto& w) {
+            FormRecorder forms;
+            w.FormActivate();
+            w.DT1->setDate(DemoDesk::kBusinessDay);
+            if (w.DT2) w.DT2->setDate(DemoDesk::kBusinessDay);
+            w.b1->click();
+            return w.Printout();
+        };
+        documents["departures list"] = [departures] {
+            TDaily_Exit w;
+            return departures(w);
+        };
+        documents["departures list of the day"] = [departures] {
+            TDaily_Exit2 w;
+            return departures(w);
+        };
+        documents["revenue statement"] = [] {
+            RevenueStatement::Row row;
+            row.day = QDate(2025, 3, 9);
+            for (const char* c : {"RoomRate", "Rest02", "Rest03", "CompCredit", "SumDebit",
+                                  "SumCredit", "CashPayment", "GenBalance", "PrevBalance",
+                                  "CurrentBalance", "DebitBalance", "CreditBalance"})
+                row.values[QString::fromLatin1(c).toLower()] = Money::parse("9876543.321");
+            RevenuePrintouts::Statement s = RevenuePrintouts::GeneralStatement();
+            s.hotelName = MF->PrnHotelName;
+            s.dateText = QStringLiteral("09/03/2025");
+            return s.Build(row);
+        };
+    }
+
+    void cleanupTestCase() {
+        documents.clear();
+        boxes.reset();
+        Clock::setFixed({});
+    }
+
+    void everyTextFitsItsBox_data() {
+        QTest::addColumn<QString>("document");
+        for (const auto& [name, build] : documents) QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyTextFitsItsBox() {
+        QFETCH(QString, document);
+        const Report r = documents.at(document)();
+        QVERIFY(!r.TextLines().isEmpty());
+        const QList<Report::Overflow> cut = r.Overflows();
+        QVERIFY2(cut.isEmpty(), qPrintable(describe(cut)));
+    }
+};
+
+QTEST_MAIN(PrintoutsFitTest)
+#include "printouts_fit_test.moc"
