@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
 
@@ -75,5 +76,5 @@ class AmountWordsTest : public QObject {
     }
 };
 
-QTEST_MAIN(AmountWordsTest)
+PMS_TEST_MAIN(AmountWordsTest)
 #include "amount_words_test.moc"

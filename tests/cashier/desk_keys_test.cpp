@@ -136,7 +136,7 @@ class DeskKeysTest : public QObject {
         // "اعادة المؤشر الى تسجيل الخدمة"
         w.findChild<QAction*>("N14")->trigger();
         QCOMPARE(focused(), QString("CCB1"));
-        type("2");
+        type("3");
         key(Qt::Key_Return);
         if (proposed) {
             QCOMPARE(w.Edit4->text(), QString("%1").arg(next, 6, 10, QChar('0')));
@@ -159,12 +159,12 @@ class DeskKeysTest : public QObject {
         compareRow(readRow(*check, QString("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
                                            "XTime, DocNo, CheckedOut, OpID, Debit, Credit, "
                                            "AgencyID, Total FROM NewDaily WHERE PF=%1 AND "
-                                           "ServCode=2")
+                                           "ServCode=3")
                                        .arg(pf)),
                    {{"PF", QString::number(pf)},
                     {"Invoce_No", "40"},
                     {"Room", "201"},
-                    {"ServCode", "2"},
+                    {"ServCode", "3"},
                     {"ShiftNo", "5"},
                     {"XDate", "2025-03-10"},
                     {"XTime", "11:00:00"},

@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
 
@@ -104,5 +105,5 @@ class FolioTotalsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FolioTotalsTest)
+PMS_TEST_MAIN(FolioTotalsTest)
 #include "folio_totals_test.moc"

@@ -434,7 +434,7 @@ class TempAccountTest : public QObject {
         w->RGPrint->setCurrentIndex(1);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("final.pdf");
-        MoneyDesk::answerPasswords(*forms, "1234", [&](QDialog& dialog) {
+        MoneyDesk::answerPasswords(*forms, DemoPassword(1), [&](QDialog& dialog) {
             if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
                 preview->printer()->setOutputFormat(QPrinter::PdfFormat);
                 preview->printer()->setOutputFileName(pdf);

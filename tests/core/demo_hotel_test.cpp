@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestApp.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/Secrets.h"
@@ -78,5 +79,5 @@ class DemoHotelTest : public QObject {
     }
 };
 
-QTEST_MAIN(DemoHotelTest)
+PMS_TEST_MAIN(DemoHotelTest)
 #include "demo_hotel_test.moc"

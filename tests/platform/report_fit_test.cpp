@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "TestApp.h"
 #include "platform/Report.h"
 
 // What a printout would cut: a text on one line wider than its box, a
@@ -65,5 +66,5 @@ class ReportFitTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReportFitTest)
+PMS_TEST_MAIN(ReportFitTest)
 #include "report_fit_test.moc"

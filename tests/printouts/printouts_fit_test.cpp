@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
@@ -247,5 +248,5 @@ class PrintoutsFitTest : public QObject {
     }
 };
 
-QTEST_MAIN(PrintoutsFitTest)
+PMS_TEST_MAIN(PrintoutsFitTest)
 #include "printouts_fit_test.moc"

@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "rack/RackMember.h"
 
 // A rack's guest panels show the whole line of a guest with a three-part
@@ -47,5 +48,5 @@ class RackPanelsTest : public QObject {
     }
 };
 
-QTEST_MAIN(RackPanelsTest)
+PMS_TEST_MAIN(RackPanelsTest)
 #include "rack_panels_test.moc"
