@@ -146,11 +146,11 @@ class ReceiptTest : public QObject {
         QVERIFY(w->B1Click());
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية تسجيل الإيصال المالي"});
-        compareRow(row("SELECT * FROM Receipt"), ReceiptRow("1", "150.500", "201", "سالم احمد", 0,
+        compareRow(row("SELECT * FROM receipt"), ReceiptRow("1", "150.500", "201", "سالم احمد", 0,
                                                             "مدفـــوع تحت الحسـاب", "", "", pf));
-        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 52, "1", "0.000", "150.500"));
+        compareRow(row("SELECT * FROM newdaily"), LineRow(pf, "201", 52, "1", "0.000", "150.500"));
         QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
-        compareRow(row("SELECT * FROM Traceop"), LogRow("استلام نقدية", "000001", "201"));
+        compareRow(row("SELECT * FROM traceop"), LogRow("استلام نقدية", "000001", "201"));
     }
 
     // A description other than the two listed ones cannot stay in the
@@ -202,11 +202,11 @@ class ReceiptTest : public QObject {
         QFETCH(QString, message);
         MF->HotelReceiptNo = 1;
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
-        d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
+        d.exec("INSERT INTO receipt (ReceiptNo) VALUES (7)");
         ReceiptEntry e = entryFor(pf);
         QString password = "1234";
         for (const QString& f : fault.split('+')) {
-            if (f == "night") d.exec("UPDATE NAFlag SET NAF=1");
+            if (f == "night") d.exec("UPDATE naflag SET NAF=1");
             if (f == "number") e.number.clear();
             if (f == "vacant") e.rmNo = "102";
             if (f == "amount") e.amount = "0";
@@ -217,7 +217,7 @@ class ReceiptTest : public QObject {
             if (f.startsWith("blocked") || f == "old") {
                 const int days = f == "blocked60" ? 60 : f == "blocked59" ? 59 : 400;
                 d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-days));
-                d.exec(QString("UPDATE TenantD SET Blk=%1").arg(f == "old" ? 0 : 1));
+                d.exec(QString("UPDATE tenantd SET Blk=%1").arg(f == "old" ? 0 : 1));
             }
         }
         MoneyDesk::answerPasswords(*forms, password);
@@ -228,7 +228,7 @@ class ReceiptTest : public QObject {
         QCOMPARE(r.saved, message.isEmpty());
         if (!r.saved) QCOMPARE(d.snapshot(), before);
         if (r.saved)
-            QCOMPARE(d.rows("SELECT ReceiptNo, PF FROM Receipt WHERE ReceiptNo=1"),
+            QCOMPARE(d.rows("SELECT ReceiptNo, PF FROM receipt WHERE ReceiptNo=1"),
                      QStringList{QString("1|%1").arg(pf)});
     }
 
@@ -253,14 +253,14 @@ class ReceiptTest : public QObject {
         auto other = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
             *other, {"INSERT INTO vouchers (docno, code) VALUES (1, 52)",
-                     "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
+                     "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
         QVERIFY(w->B1Click());
         t.join();
         QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
                  (QStringList{"1", "2"}));
-        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"),
+        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"),
                  (QStringList{"1|305", "2|201"}));
-        QCOMPARE(d.rows("SELECT DocNo FROM NewDaily"), QStringList{"2"});
+        QCOMPARE(d.rows("SELECT DocNo FROM newdaily"), QStringList{"2"});
         QCOMPARE(boxes->texts(),
                  (QStringList{"رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 0000002",
                               "تمت عملية تسجيل الإيصال المالي"}));
@@ -277,12 +277,12 @@ class ReceiptTest : public QObject {
         QCOMPARE(w->L1->text(), QString("0000012"));
         auto other = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
-            *other, {"INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (12, '305')"});
+            *other, {"INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (12, '305')"});
         QVERIFY(!w->B1Click());
         t.join();
         QCOMPARE(boxes->texts(), QStringList{"رقم الايصال هذا موجود سابقاً"});
-        QCOMPARE(d.rows("SELECT ROOMNO FROM Receipt"), QStringList{"305"});
-        QCOMPARE(d.rows("SELECT COUNT(*) FROM NewDaily"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT ROOMNO FROM receipt"), QStringList{"305"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM newdaily"), QStringList{"0"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
     }
 
@@ -343,21 +343,21 @@ class ReceiptTest : public QObject {
         const int pf = d.stay("1003", 40, 2, {"سالم احمد"});
         auto w = receiptFor("C", "20");
         QVERIFY(w->B1Click());
-        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Receipt"), QStringList{QString("1003|%1").arg(pf)});
-        QCOMPARE(d.rows("SELECT Room, AgencyID, Credit FROM NewDaily"),
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM receipt"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Credit FROM newdaily"),
                  QStringList{"1003|2|20.000"});
-        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM traceop"), QStringList{"C"});
         MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
     }
 
     void recodeOf51() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 51, "0", "10.000", kBusiness);
-        d.exec("INSERT INTO TransNewDaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
+        d.exec("INSERT INTO transnewdaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
         auto w = std::make_unique<TRecepitForm>();
         QTest::keyClick(w->L1, Qt::Key_F8, Qt::AltModifier);
-        QCOMPARE(d.rows("SELECT ServCode FROM NewDaily UNION ALL SELECT ServCode FROM "
-                        "TransNewDaily"),
+        QCOMPARE(d.rows("SELECT ServCode FROM newdaily UNION ALL SELECT ServCode FROM "
+                        "transnewdaily"),
                  (QStringList{"52", "52"}));
         QCOMPARE(boxes->texts(), QStringList{"ok"});
     }
@@ -371,7 +371,7 @@ class ReceiptTest : public QObject {
         w->sBitBtn2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب  تحديد رقم الصك"});
         QCOMPARE(forms->opened, QStringList{});
-        QCOMPARE(d.rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
     void printSavesPreviewsAndLogsTheSavedNumber() {
@@ -380,7 +380,7 @@ class ReceiptTest : public QObject {
         w->sBitBtn2Click();
         QCOMPARE(forms->opened.size(), 2);  // the password, then the preview
         QCOMPARE(forms->opened.first(), QString("TPasswordDlg"));
-        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop ORDER BY SN"),
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"),
                  (QStringList{"استلام نقدية|000001|201", "طباعة ايصال قبض|0000001|201"}));
         QCOMPARE(w->voucher.number, QString("0000001"));
         QCOMPARE(w->voucher.amount, QString("75.250"));
@@ -439,7 +439,7 @@ class ReceiptTest : public QObject {
         folio.RoomEnter();
         QCOMPARE(folio.L7->text(), QString("120.000"));
         folio.L7Click();
-        QCOMPARE(d.rows("SELECT Room, ServCode, Credit FROM NewDaily WHERE ServCode=52"),
+        QCOMPARE(d.rows("SELECT Room, ServCode, Credit FROM newdaily WHERE ServCode=52"),
                  QStringList{"201|52|120.000"});
         QCOMPARE(folio.L7->text(), QString("0.000"));
     }
@@ -458,7 +458,7 @@ class ReceiptTest : public QObject {
         w.E5->setEditText("رد تأمين");
         w.RG1->setCurrentIndex(2);
         QVERIFY(w.B1Click());
-        compareRow(row("SELECT * FROM Paidout"), {{"ReturnNo", "1"},
+        compareRow(row("SELECT * FROM paidout"), {{"ReturnNo", "1"},
                                                   {"XMoney", "30.000"},
                                                   {"XDate", "2025-03-10"},
                                                   {"XTime", "11:00:00"},
@@ -472,8 +472,8 @@ class ReceiptTest : public QObject {
                                                   {"MoneyType", "2"},
                                                   {"BankName", ""},
                                                   {"ChequeNo", ""}});
-        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 56, "1", "30.000", "0.000"));
-        compareRow(row("SELECT * FROM Traceop"), LogRow("تسجيل ايصال ترجيع", "000001", "201"));
+        compareRow(row("SELECT * FROM newdaily"), LineRow(pf, "201", 56, "1", "30.000", "0.000"));
+        compareRow(row("SELECT * FROM traceop"), LogRow("تسجيل ايصال ترجيع", "000001", "201"));
         // The window stays, cleared, with the next number; the next save takes it.
         QCOMPARE(w.E1->text(), QString());
         QCOMPARE(w.L1->text(), QString("000002"));
@@ -484,7 +484,7 @@ class ReceiptTest : public QObject {
         w.E5->setCurrentIndex(0);
         w.RG1->setCurrentIndex(0);
         QVERIFY(w.B1Click());
-        QCOMPARE(d.rows("SELECT ReturnNo, XMoney FROM Paidout ORDER BY ReturnNo"),
+        QCOMPARE(d.rows("SELECT ReturnNo, XMoney FROM paidout ORDER BY ReturnNo"),
                  (QStringList{"1|30.000", "2|0.000"}));
         QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=56 ORDER BY docno"),
                  (QStringList{"1", "2"}));
@@ -519,7 +519,7 @@ class ReceiptTest : public QObject {
         QFETCH(QString, message);
         MF->HotelReceiptNo = 1;
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
-        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (7)");
+        d.exec("INSERT INTO trans_return (ReturnNo) VALUES (7)");
         RefundEntry e;
         e.number = "0000003";
         e.automatic = false;
@@ -538,7 +538,7 @@ class ReceiptTest : public QObject {
             if (f == "method") e.paymentIndex = -1;
             if (f == "blocked") {
                 d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-61));
-                d.exec("UPDATE TenantD SET Blk=1");
+                d.exec("UPDATE tenantd SET Blk=1");
             }
         }
         const QByteArray before = d.snapshot();
@@ -559,9 +559,9 @@ class ReceiptTest : public QObject {
         w.E5->setCurrentIndex(1);
         w.RG1->setCurrentIndex(0);
         QVERIFY(w.B1Click());
-        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Paidout"), QStringList{QString("1003|%1").arg(pf)});
-        QCOMPARE(d.rows("SELECT Room, AgencyID, Debit FROM NewDaily"), QStringList{"1003|2|5.000"});
-        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM paidout"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Debit FROM newdaily"), QStringList{"1003|2|5.000"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM traceop"), QStringList{"C"});
         MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
     }
 

@@ -16,7 +16,7 @@
 // 11:20:05; the next invoice number 1; password "1234" confirms an operator.
 namespace {
 
-const QStringList kTables = {"TenantD", "Portfolio", "InvNo", "Traceop", "Trans"};
+const QStringList kTables = {"tenantd", "portfolio", "invno", "traceop", "trans"};
 const QString kAudit = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 const QString kUsed = "هذا الرقم مستخدم من قبل";
 const QString kSaved = "تم تسجيل هذا الحساب بصورة صحيحة";
@@ -35,7 +35,7 @@ class TempAccountTest : public QObject {
     QByteArray snapshot() { return TestDb::snapshot(d.desk.dbName, kTables); }
     // An open account (or a stay charged to one) on `number`.
     void account(int number) {
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "
                      "'%1', %1, 1)")
                  .arg(number));
     }
@@ -52,9 +52,9 @@ class TempAccountTest : public QObject {
         return w;
     }
     int nextFolioNo() {
-        exec("INSERT INTO Portfolio (RoomNo) VALUES ('probe')");
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
-        exec("DELETE FROM Portfolio WHERE RoomNo='probe'");
+        exec("INSERT INTO portfolio (RoomNo) VALUES ('probe')");
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
+        exec("DELETE FROM portfolio WHERE RoomNo='probe'");
         return pf + 1;
     }
 
@@ -63,7 +63,7 @@ class TempAccountTest : public QObject {
 
     void init() {
         d.open();
-        exec("UPDATE NAFlag SET NAF=0");
+        exec("UPDATE naflag SET NAF=0");
         MF->session.businessDate = QDateTime(DemoDesk::kBusinessDay, QTime(0, 0));
         MF->session.workstation = "DESK1";
         MF->OperatorLevel = 5;
@@ -133,9 +133,9 @@ class TempAccountTest : public QObject {
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
         QCOMPARE(boxes->texts(), QStringList{kSaved});
 
-        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        const QStringList folio = rows("SELECT PF FROM portfolio WHERE RoomNo='7002'");
         QCOMPARE(folio.size(), 1);
-        QVariantMap guest = readRow(*d.check, "SELECT * FROM TenantD");
+        QVariantMap guest = readRow(*d.check, "SELECT * FROM tenantd");
         QVERIFY(guest.take("ID").toInt() > 0);
         compareRow(guest, {{"TenantN", "شركة النور"},
                            {"RoomNo", "7002"},
@@ -169,7 +169,7 @@ class TempAccountTest : public QObject {
                            {"MotherName", ""},
                            {"paxCount", "0"},
                            {"Blk", "0"}});
-        QVariantMap log = readRow(*d.check, "SELECT * FROM Traceop");
+        QVariantMap log = readRow(*d.check, "SELECT * FROM traceop");
         QVERIFY(log.take("SN").toInt() > 0);
         compareRow(log, {{"Operator", "admin"},
                          {"XDate", "2025-03-10"},
@@ -179,7 +179,7 @@ class TempAccountTest : public QObject {
                          {"PC", "DESK1"},
                          {"RoomNo", "7002"},
                          {"PF", "0"}});
-        QCOMPARE(rows("SELECT MAX(InvoiceNO) FROM InvNo"), QStringList{"2"});
+        QCOMPARE(rows("SELECT MAX(InvoiceNO) FROM invno"), QStringList{"2"});
         // Ready for the next account.
         QCOMPARE((QStringList{w->EE1->text(), w->E1->text(), w->E4->text(), w->E3->text(),
                               w->E22->currentText(), w->E2->currentText()}),
@@ -188,15 +188,15 @@ class TempAccountTest : public QObject {
 
     // A stale folio row left on the number is replaced by a new one.
     void staleFolioRowReplaced() {
-        exec("INSERT INTO Portfolio (RoomNo) VALUES ('7002')");
-        const QString stale = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        exec("INSERT INTO portfolio (RoomNo) VALUES ('7002')");
+        const QString stale = rows("SELECT MAX(PF) FROM portfolio").value(0);
         auto w = typed("7002");
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{kSaved});
-        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        const QStringList folio = rows("SELECT PF FROM portfolio WHERE RoomNo='7002'");
         QCOMPARE(folio.size(), 1);
         QVERIFY(folio[0].toInt() > stale.toInt());
-        QCOMPARE(rows("SELECT PF FROM TenantD"), folio);
+        QCOMPARE(rows("SELECT PF FROM tenantd"), folio);
     }
 
     // The checks in order; each case fails one, the last ones two (the
@@ -250,7 +250,7 @@ class TempAccountTest : public QObject {
         QFETCH(QString, password);
         QFETCH(QString, focus);
         account(7000);
-        exec(QString("UPDATE NAFlag SET NAF=%1").arg(audit));
+        exec(QString("UPDATE naflag SET NAF=%1").arg(audit));
         MF->OperatorLevel = level;
         MoneyDesk::answerPasswords(*forms, password);
         const QByteArray before = snapshot();
@@ -272,7 +272,7 @@ class TempAccountTest : public QObject {
     // was; the next save succeeds on a higher folio number.
     void folioNumberTakenInHistory() {
         const int taken = nextFolioNo();
-        exec(QString("INSERT INTO Trans (TenantN, RoomNo, PF) VALUES ('قديم', '305', %1)")
+        exec(QString("INSERT INTO trans (TenantN, RoomNo, PF) VALUES ('قديم', '305', %1)")
                  .arg(taken));
         const QByteArray before = snapshot();
         auto w = typed("7002");
@@ -285,9 +285,9 @@ class TempAccountTest : public QObject {
         boxes->clear();
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{kSaved});
-        QCOMPARE(rows("SELECT RoomNo, PF, Invoce_No FROM TenantD"),
+        QCOMPARE(rows("SELECT RoomNo, PF, Invoce_No FROM tenantd"),
                  QStringList{QString("7002|%1|1").arg(taken + 1)});
-        QCOMPARE(rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'"),
+        QCOMPARE(rows("SELECT PF FROM portfolio WHERE RoomNo='7002'"),
                  QStringList{QString::number(taken + 1)});
     }
 
@@ -319,7 +319,7 @@ class TempAccountTest : public QObject {
                  (QStringList{"رقم الفاتورة المعروض استخدم في جهاز آخر، رقم فاتورة هذا الحساب "
                               "000002",
                               kSaved}));
-        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM TenantD ORDER BY ID"),
+        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM tenantd ORDER BY ID"),
                  (QStringList{"101|1", "7002|2"}));
     }
 
@@ -332,7 +332,7 @@ class TempAccountTest : public QObject {
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
         std::thread checkIn([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
+            other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (2)");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
         QElapsedTimer waited;
@@ -340,7 +340,7 @@ class TempAccountTest : public QObject {
         w->B1Click();
         checkIn.join();
         QVERIFY(waited.elapsed() >= 250);
-        QCOMPARE(rows("SELECT Invoce_No FROM TenantD"), QStringList{"2"});
+        QCOMPARE(rows("SELECT Invoce_No FROM tenantd"), QStringList{"2"});
         QCOMPARE(boxes->texts().last(), kSaved);
     }
 

@@ -47,7 +47,7 @@ class GuestBalancesTest : public QObject {
     QStringList invoices() {
         QStringList out;
         db::Query q(check.get());
-        q.SQL.Add("select Invoce_No from RoomBalance order by Invoce_No");
+        q.SQL.Add("select Invoce_No from roombalance order by Invoce_No");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("Invoce_No").AsString();
         return out;
@@ -55,7 +55,7 @@ class GuestBalancesTest : public QObject {
     QStringList roomBalanceDump() {
         QStringList out;
         db::Query q(check.get());
-        q.SQL.Add("select * from RoomBalance order by Invoce_No");
+        q.SQL.Add("select * from roombalance order by Invoce_No");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             QStringList cells;
@@ -87,11 +87,11 @@ class GuestBalancesTest : public QObject {
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
         exec("insert into price (Room) values ('101'),('102'),('103')");
         exec(
-            "insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1), "
+            "insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1), "
             "(6, :A3, 1)",
             {"نقدي", "شركة النور", "شركة الريف"});
         exec(
-            "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
+            "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
             "GStatus) values "
             "(:A1, '101', 11, 501, 0, 0, '2026-03-08', 1),"
             "(:A2, '101', 11, 501, 0, 0, '2026-03-08', 0),"
@@ -100,13 +100,13 @@ class GuestBalancesTest : public QObject {
             "(:A5, '4001', 14, 504, 4001, 0, '2026-03-10', 1)",
             {"أحمد سالم", "مرافق أحمد", "علي محمد", "سالم عمر", "حساب مؤقت"});
         exec(
-            "insert into NewDaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) values "
+            "insert into newdaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) values "
             "(11, '101', 1, '2026-03-09', 100, 0, 0), (11, '101', 52, '2026-03-09', 0, 30, 0),"
             "(11, '101', 3, '2026-03-09', 999, 0, 2),"
             "(12, '102', 1, '2026-03-09', 80, 0, 0), (12, '102', 52, '2026-03-09', 0, 80, 0),"
             "(13, '103', 1, '2026-03-09', 20, 0, 0), (13, '103', 52, '2026-03-09', 0, 45.5, 0),"
             "(14, '4001', 5, '2026-03-10', 10.25, 0, 0)");
-        exec("insert into Movement (AgencyID, Credit, Debit) values (5, 200, 50), (6, 0, 40)");
+        exec("insert into movement (AgencyID, Credit, Debit) values (5, 200, 50), (6, 0, 40)");
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -180,7 +180,7 @@ class GuestBalancesTest : public QObject {
             for (auto it = base.begin(); it != base.end(); ++it) m.insert(it.key(), it.value());
             return m;
         };
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=501"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=501"),
                    row({{"RoomNo", "101"},
                         {"Invoce_No", "501"},
                         {"EnterD", "2026-03-08 00:00:00"},
@@ -192,7 +192,7 @@ class GuestBalancesTest : public QObject {
                         {"CB", "0.000"},
                         {"DB", "70.000"},
                         {"AccNo", "0"}}));
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=503"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=503"),
                    row({{"RoomNo", "103"},
                         {"Invoce_No", "503"},
                         {"EnterD", "2026-03-09 00:00:00"},
@@ -250,10 +250,10 @@ class GuestBalancesTest : public QObject {
             w->FormActivate();
             w->b1->click();
         }
-        QCOMPARE(readRow(*check, "select count(*) as N from RoomBalance").value("N").toString(),
+        QCOMPARE(readRow(*check, "select count(*) as N from roombalance").value("N").toString(),
                  QString::number(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
-            compareRow(readRow(*check, QString("select * from RoomBalance limit %1, 1").arg(i)),
+            compareRow(readRow(*check, QString("select * from roombalance limit %1, 1").arg(i)),
                        rows[i]);
     }
 
@@ -323,7 +323,7 @@ class GuestBalancesTest : public QObject {
         QCOMPARE(before.size(), 3);
         // the current accounts are read after the rebuild: without Movement
         // the display fails there
-        check->ExecSQL("rename table Movement to MovementAway");
+        check->ExecSQL("rename table movement to MovementAway");
         choose(w, "RG22", "");
         bool failed = false;
         try {
@@ -582,7 +582,7 @@ class GuestBalancesTest : public QObject {
         TNewBalances2 d;
         d.FormActivate();
         d.b1->click();
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=504"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=504"),
                    {{"RoomNo", "4001"},
                     {"RmName", ""},
                     {"Pf", "0"},

@@ -66,14 +66,14 @@ class ServicesReviewTest : public QObject {
         MF->PrnHotelName = "فندق الواحة";
         MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
-        exec("insert into AccNo (AccNo, AccName) values (1, :A1), (5, :A2), (52, :A3)",
+        exec("insert into accno (AccNo, AccName) values (1, :A1), (5, :A2), (52, :A3)",
              {"ايجار غرفة", "مطعم", "دفعة نقدية"});
-        exec("insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
+        exec("insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
              {"نقدي", "شركة النور"});
-        exec("insert into RTypes (RType, RName) values (1, :A1), (2, :A2)", {"مفرد", "مزدوج"});
+        exec("insert into rtypes (RType, RName) values (1, :A1), (2, :A2)", {"مفرد", "مزدوج"});
         exec("insert into price (Room, RType) values ('101', 1), ('102', 1), ('103', 2)");
         exec(
-            "insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "insert into newdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, OpID, Debit, Credit, AgencyID) values "
             "(11, 501, '101', 1, '2026-03-09', '01:00:00', 1, 0, 2, 50, 0, 0),"
             "(12, 502, '102', 1, '2026-03-09', '01:00:00', 7, 0, 2, 60, 0, 5),"
@@ -87,7 +87,7 @@ class ServicesReviewTest : public QObject {
             "(11, 501, '101', 52, '2026-03-10', '07:00:00', 14, 0, 2, 0, 25, 0),"
             "(11, 501, '101', 56, '2026-03-10', '01:00:00', 15, 0, 2, 10, 0, 0)");
         exec(
-            "insert into TransNewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "insert into transnewdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, OpID, Debit, Credit) values "
             "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0)");
     }

@@ -41,7 +41,7 @@ int RunWorkstation(const QString& database, int desk, quint32 seed, int operatio
     auto room = [&] { return Workstation::kRooms[pick(Workstation::kRooms.size())]; };
     auto stay = [&]() -> std::optional<Stay> {
         const QStringList rows =
-            d.rows("SELECT RoomNo, PF, Invoce_No, ID FROM TenantD ORDER BY ID");
+            d.rows("SELECT RoomNo, PF, Invoce_No, ID FROM tenantd ORDER BY ID");
         if (rows.isEmpty()) return std::nullopt;
         const QStringList f = rows[pick(rows.size())].split('|');
         return Stay{f[0], f[1].toInt(), f[2].toInt(), f[3].toInt()};
@@ -95,7 +95,7 @@ int RunWorkstation(const QString& database, int desk, quint32 seed, int operatio
         {"undo check-out", 8,
          [&] {
              const QStringList inv =
-                 d.rows("SELECT DISTINCT Invoice_No FROM Trans WHERE InvFlag=0 ORDER BY 1");
+                 d.rows("SELECT DISTINCT Invoice_No FROM trans WHERE InvFlag=0 ORDER BY 1");
              return !inv.isEmpty() && d.undo(inv[pick(inv.size())].toInt());
          }},
         {"shift close", 1, [&] { return d.closeShift(); }},
@@ -199,14 +199,14 @@ class DeskStressTest : public QObject {
         // The folio window's totals of every cash stay are its open lines' sums.
         QStringList wrong;
         const QStringList stays = TestDb::rows(
-            *desk.check, "SELECT DISTINCT PF, RoomNo FROM TenantD WHERE AgencyID=0 ORDER BY PF");
+            *desk.check, "SELECT DISTINCT PF, RoomNo FROM tenantd WHERE AgencyID=0 ORDER BY PF");
         for (const QString& s : stays) {
             const QString pf = s.section('|', 0, 0), room = s.section('|', 1, 1);
             const Folio f = Load_Folio(*desk.check, ScratchName("TempPC1"), pf.toInt(), room);
             const QString shown = MoneyText(f.DebitSide) + "|" + MoneyText(f.CreditSide);
             const QString sums = TestDb::rows(*desk.check,
                                               "SELECT IFNULL(SUM(Debit),0), IFNULL(SUM(Credit),0) "
-                                              "FROM NewDaily WHERE CheckedOut=0 AND PF=" +
+                                              "FROM newdaily WHERE CheckedOut=0 AND PF=" +
                                                   pf)
                                      .value(0);
             if (shown != sums) wrong << "folio " + pf + " shows " + shown + ", lines " + sums;
