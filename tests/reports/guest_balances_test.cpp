@@ -9,6 +9,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -372,20 +373,28 @@ class GuestBalancesTest : public QObject {
         w.N1->trigger();
         Spreadsheet::setOpenHook({});
         QVERIFY(!written.isEmpty());
-        QProcess p;
-        p.start("xlsx2csv", {written});
-        QVERIFY(p.waitForFinished(30000));
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        for (QString& l : lines) l = l.trimmed();
-        QCOMPARE(lines.value(1), QString(",فندق الواحة,,,,,,,"));
-        QCOMPARE(lines.value(4), QString(",الفاتورة,ر.الغرفة,اسم النزيل,رقم الماستر,الجهـة,تاريخ "
-                                         "الدخول,رصيد مدين,رصيد دائن"));
-        // the table's own order: as written, rooms descending
-        QCOMPARE(lines.mid(5, 3),
-                 QStringList({",503,103,سالم عمر,4001,شركة الريف,09/03/2026,0.000,25.500",
-                              ",502,102,علي محمد,0,شركة النور,09/03/2026,0.000,0.000",
-                              ",501,101,أحمد سالم,0,نقدي,08/03/2026,70.000,0.000"}));
-        QCOMPARE(lines.value(8), QString());
+        // the arrival a date, the balances numbers shown with three decimals
+        // (a column of them sums in the spreadsheet program)
+        const QString money = " (#,##0.000)";
+        const QString day = " (dd/mm/yyyy)";
+        const QStringList none(9, QString());
+        QCOMPARE(
+            SheetCells::Read(written),
+            (QList<QStringList>{
+                none,
+                {"", "فندق الواحة", "", "", "", "", "", "", ""},
+                none,
+                none,
+                {"", "الفاتورة", "ر.الغرفة", "اسم النزيل", "رقم الماستر", "الجهـة",
+                 "تاريخ الدخول", "رصيد مدين", "رصيد دائن"},
+                // the table's own order: as written, rooms descending
+                {"", "503", "103", "سالم عمر", "4001", "شركة الريف", "@2026-03-09" + day,
+                 "#0" + money, "#25.5" + money},
+                {"", "502", "102", "علي محمد", "0", "شركة النور", "@2026-03-09" + day,
+                 "#0" + money, "#0" + money},
+                {"", "501", "101", "أحمد سالم", "0", "نقدي", "@2026-03-08" + day, "#70" + money,
+                 "#0" + money}}));
+        QVERIFY(SheetCells::RightToLeft(written));
     }
 
     void exportFailureIsReported() {

@@ -10,6 +10,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
@@ -848,21 +849,21 @@ class ReportWindowsTest : public QObject {
         w.BtnExcel->click();
         Spreadsheet::setOpenHook({});
         QVERIFY(!written.isEmpty());
-        QProcess p;
-        p.start("xlsx2csv", {written});
-        QVERIFY(p.waitForFinished(30000));
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        for (QString& l : lines) l = l.trimmed();
-        QCOMPARE(lines.mid(0, 4), QStringList({"", "", "", ""}));
-        QCOMPARE(lines.value(4),
-                 QString("الغرفة,الاسم,الجنسية,رقم الجواز,اسم الام,ت. الميلاد,الجهة,تاريخ "
-                         "الدخول,تاريخ المغادرة,ملاحظات"));
-        QStringList data = lines.mid(5, 3);
-        data.sort();
-        QCOMPARE(data, QStringList({"101,علي محمد,تونسي,P2,,,شركة النور,08/03/2026,10/03/2026,",
-                                    "102,سالم بلا جنسية,,P3,,,شركة النور,09/03/2026,10/03/2026,",
-                                    "103,خالد عمر,ليبي,P5,,,نقدي,09/03/2026,10/03/2026,"}));
-        QCOMPARE(lines.value(8), QString());
+        // arrivals and departures as dates
+        const QString day = " (dd/mm/yyyy)";
+        auto sheet = SheetCells::Read(written);
+        QCOMPARE(sheet.mid(0, 4), QList<QStringList>(4, QStringList(10, QString())));
+        QCOMPARE(sheet.value(4),
+                 (QStringList{"الغرفة", "الاسم", "الجنسية", "رقم الجواز", "اسم الام", "ت. الميلاد",
+                              "الجهة", "تاريخ الدخول", "تاريخ المغادرة", "ملاحظات"}));
+        QList<QStringList> data = sheet.mid(5);
+        std::sort(data.begin(), data.end());
+        QCOMPARE(data, (QList<QStringList>{{"101", "علي محمد", "تونسي", "P2", "", "", "شركة النور",
+                                            "@2026-03-08" + day, "@2026-03-10" + day, ""},
+                                           {"102", "سالم بلا جنسية", "", "P3", "", "", "شركة النور",
+                                            "@2026-03-09" + day, "@2026-03-10" + day, ""},
+                                           {"103", "خالد عمر", "ليبي", "P5", "", "", "نقدي",
+                                            "@2026-03-09" + day, "@2026-03-10" + day, ""}}));
     }
 
     // ---- hostile input and searches

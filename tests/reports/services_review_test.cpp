@@ -9,10 +9,12 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Spreadsheet.h"
 #include "reports/ServicesReview.h"
 #include "reports/TCatagRoomCharge.h"
 #include "reports/TX_Service_Rep.h"
@@ -127,6 +129,34 @@ class ServicesReviewTest : public QObject {
         for (int r = 0; r < w.Model->rowCount(); ++r)
             coloured += w.Model->rowColour(*w.Model, r) ? 1 : 0;
         QCOMPARE(coloured, service == 1 ? 2 : 0);
+    }
+
+    // the sheet of the list: dates as dates, the totals as numbers shown with
+    // three decimals, so that the sheet sums them; the rest as the grid shows it
+    void exportTypesDatesAndAmounts() {
+        QString written;
+        Spreadsheet::setOpenHook([&](const QString& path) {
+            written = path;
+            return true;
+        });
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        period(w);
+        w.E1->setCurrentIndex(w.E1->findText("5"));
+        w.b1->click();
+        w.Excel1->trigger();
+        Spreadsheet::setOpenHook({});
+        QVERIFY(!written.isEmpty());
+        const auto sheet = SheetCells::Read(written);
+        QFile::remove(written);
+        QCOMPARE(sheet.mid(0, 4), QList<QStringList>(4, QStringList(9, QString())));
+        QCOMPARE(sheet.mid(4),
+                 (QList<QStringList>{{"التاريخ", "الوقت", "المشغل", "الجهة", "رقم الفاتورة",
+                                      "الغرفة", "ر.المستند", "الاجمالي", "ملاحظات"},
+                                     {"@2026-03-10 (dd/mm/yyyy)", "13:00:00", "3", "شركة النور",
+                                      "502", "102", "1", "#12.5 (#,##0.000)", ""},
+                                     {"@2026-03-10 (dd/mm/yyyy)", "14:00:00", "3", "نقدي", "501",
+                                      "101", "3", "#7 (#,##0.000)", ""}}));
     }
 
     // leaving the number, then the name: the number speaks first and, once
