@@ -19,9 +19,8 @@ QString ScratchName(const QString& name) {
 }
 
 QString SplitName(const QString& scratchName) {
-    return Plain(scratchName)
-               ? QStringLiteral("`master") + scratchName.toLower() + QLatin1Char('`')
-               : QString();
+    return Plain(scratchName) ? QStringLiteral("`master") + scratchName.toLower() + QLatin1Char('`')
+                              : QString();
 }
 
 QString SixDigits(int n) {

@@ -26,7 +26,8 @@ Where a table name is recognised:
     statement. In .sql files, the text outside comments and quoted values.
     In .json files, the string values.
   * as a value: a C++ string literal that is exactly a table name and is
-    - one of a brace list of at least two literals that are all table names,
+    - one of a brace list of at least two literals that are all table names
+      (not a pair inside a list: that is a column and its value),
     - inside the initializer of a variable named like *tables or *counters,
     - an argument of a function that takes a table name (TABLE_FUNCTIONS),
     - compared with a variable named like *table*,
@@ -309,7 +310,10 @@ def value_places(src, lits, known):
             # a brace list of at least two literals, all table names
             end = closer(src, op)
             direct = [(a, b) for a, b in lits if op < a < end and opener(src, a) == op]
-            if len(direct) >= 2 and all(src[a:b].lower() in known for a, b in direct):
+            outer = opener(src, op)
+            pair = len(direct) == 2 and outer is not None and src[outer] == "{"
+            # a pair inside a list is a column and its value ({{"Status", "1"}, ...})
+            if len(direct) >= 2 and not pair and all(src[a:b].lower() in known for a, b in direct):
                 hit = True
         if not hit:
             var = initialised_name(src, s)
