@@ -176,7 +176,7 @@ class CompanyShiftTest : public QObject {
 
     void companyReceiptFailureAtTheLastWrite() {
         d.exec(
-            "CREATE TRIGGER no_line BEFORE INSERT ON NewDaily FOR EACH ROW "
+            "CREATE TRIGGER no_line BEFORE INSERT ON newdaily FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'line refused'");
         const QByteArray before = d.snapshot();
         auto w = companyReceipt("100");

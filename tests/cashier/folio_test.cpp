@@ -369,9 +369,9 @@ class FolioTest : public QObject {
         show(*w, "301");
         w->RGPrint->setCurrentIndex(0);
         exec(invoiceOnly
-                 ? "CREATE TRIGGER stop_it BEFORE INSERT ON Traceop FOR EACH ROW SIGNAL SQLSTATE "
+                 ? "CREATE TRIGGER stop_it BEFORE INSERT ON traceop FOR EACH ROW SIGNAL SQLSTATE "
                    "'45000' SET MESSAGE_TEXT='stop'"
-                 : "CREATE TRIGGER stop_it BEFORE UPDATE ON Status FOR EACH ROW SIGNAL SQLSTATE "
+                 : "CREATE TRIGGER stop_it BEFORE UPDATE ON status FOR EACH ROW SIGNAL SQLSTATE "
                    "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         answerPasswords();

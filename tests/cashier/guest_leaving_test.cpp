@@ -230,7 +230,7 @@ class GuestLeavingTest : public QObject {
     // The guest's row is never both in history and in house.
     void failureAfterTheHistoryRowChangesNothing() {
         exec(
-            "CREATE TRIGGER stop_it BEFORE DELETE ON TenantD FOR EACH ROW SIGNAL SQLSTATE "
+            "CREATE TRIGGER stop_it BEFORE DELETE ON tenantd FOR EACH ROW SIGNAL SQLSTATE "
             "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->MyConnection1, idOf("خالد")));

@@ -235,7 +235,7 @@ class ReceiptTest : public QObject {
     void failureAtTheLastWriteLeavesNothing() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.exec(
-            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "CREATE TRIGGER no_log BEFORE INSERT ON traceop FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
         const QByteArray before = d.snapshot();
         auto w = receiptFor("201", "100");
@@ -568,7 +568,7 @@ class ReceiptTest : public QObject {
     void refundFailureAtTheLastWriteLeavesNothing() {
         d.stay("201", 40, 0, {"سالم احمد"});
         d.exec(
-            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "CREATE TRIGGER no_log BEFORE INSERT ON traceop FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
         const QByteArray before = d.snapshot();
         TReturn w;

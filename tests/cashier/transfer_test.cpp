@@ -163,7 +163,7 @@ class TransferTest : public QObject {
 
     void failureAtTheSecondLineLeavesNeither() {
         exec(
-            "CREATE TRIGGER stop_it BEFORE INSERT ON NewDaily FOR EACH ROW BEGIN IF NEW.ServCode "
+            "CREATE TRIGGER stop_it BEFORE INSERT ON newdaily FOR EACH ROW BEGIN IF NEW.ServCode "
             "= 54 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='stop'; END IF; END");
         const QByteArray before = snapshot();
         auto w = window("-150.000", "150.000");

@@ -277,7 +277,7 @@ class UndoCheckOutTest : public QObject {
         companyStay();
         checkOut();
         exec(
-            "CREATE TRIGGER stop_it BEFORE INSERT ON Traceop FOR EACH ROW SIGNAL SQLSTATE '45000' "
+            "CREATE TRIGGER stop_it BEFORE INSERT ON traceop FOR EACH ROW SIGNAL SQLSTATE '45000' "
             "SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         TRecovery_Data w;

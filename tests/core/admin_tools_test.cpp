@@ -259,7 +259,7 @@ class AdminToolsTest : public QObject {
 
         fx.sql("rename table newdaily to NewDaily_away");
         QVERIFY_THROWS_EXCEPTION(db::Error, w.B3Click());
-        fx.sql("rename table NewDaily_away to NewDaily");
+        fx.sql("rename table NewDaily_away to newdaily");
         QCOMPARE(fx.count("movement"), 1);
         QCOMPARE(fx.count("list"), 0);
         QCOMPARE(fx.count("newdaily"), 1);

@@ -153,7 +153,7 @@ class OperatorsTest : public QObject {
         fx.sql(QStringLiteral("rename table traceop to Traceop_away"));
         const NewOperator entry{QStringLiteral("خالد"), QStringLiteral("1"), QStringLiteral("1")};
         QVERIFY_THROWS_EXCEPTION(db::Error, AddOperator(fx.mf->MyConnection1, "Password2", entry));
-        fx.sql(QStringLiteral("rename table Traceop_away to Traceop"));
+        fx.sql(QStringLiteral("rename table Traceop_away to traceop"));
         QCOMPARE(fx.count("staffd"), 0);
         QCOMPARE(fx.count("rightsnew"), 0);
     }

@@ -71,6 +71,13 @@ class TableCaseTest : public QObject {
                    "c(\"UPDATE Status SET Status=1\");\n"
                    "d(\"Alter Table TENANTD Add Column Phone Varchar(30)\");\n")
             << QStringList{"1: Agency_Info", "2: NewDaily", "3: Status", "4: TENANTD"};
+        QTest::newRow("a trigger, a rename, a copy")
+            << QByteArray(
+                   "a(\"CREATE TRIGGER t BEFORE INSERT ON NewDaily FOR EACH ROW SET NEW.Sn=1\");\n"
+                   "b(\"rename table newdaily to newdaily_away, x TO Receipt\");\n"
+                   "c(\"CREATE TABLE Status LIKE TenantD\");\n"
+                   "d(\"select * from service where Service LIKE 'Receipt%'\");\n")
+            << QStringList{"1: NewDaily", "2: Receipt", "3: Status", "3: TenantD"};
         QTest::newRow("keyword and name in two literals")
             << QByteArray(
                    "Prepare(q, {QStringLiteral(\"Select RoomNo From\"),\n"

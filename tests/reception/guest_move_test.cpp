@@ -198,7 +198,7 @@ class GuestMoveTest : public QObject {
     // and no transit row.
     void aFailureHalfWayMovesNothing() {
         exec(
-            "CREATE TRIGGER no_delete BEFORE DELETE ON TenantD FOR EACH ROW "
+            "CREATE TRIGGER no_delete BEFORE DELETE ON tenantd FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
         const QStringList before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, MoveGuest(MF->MyConnection1, 1, "101", "102"));

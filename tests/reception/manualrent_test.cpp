@@ -148,7 +148,7 @@ class ManualRentTest : public QObject {
     // no log row: a rerun charges each room once.
     void aFailureHalfWayPostsNothing() {
         exec(
-            "CREATE TRIGGER refuse_104 BEFORE INSERT ON InvDetails FOR EACH ROW "
+            "CREATE TRIGGER refuse_104 BEFORE INSERT ON invdetails FOR EACH ROW "
             "BEGIN IF NEW.ROOM = '104' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
             "'refused'; END IF; END");
         QVERIFY_THROWS_EXCEPTION(std::exception, PostManualRent(MF->MyConnection1, kNight));

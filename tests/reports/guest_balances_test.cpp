@@ -332,7 +332,7 @@ class GuestBalancesTest : public QObject {
         } catch (const std::exception&) {
             failed = true;
         }
-        check->ExecSQL("rename table MovementAway to Movement");
+        check->ExecSQL("rename table MovementAway to movement");
         QVERIFY(failed);
         QCOMPARE(roomBalanceDump(), before);
         QCOMPARE(w.Model->rowCount(), 0);

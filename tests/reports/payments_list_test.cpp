@@ -249,7 +249,7 @@ class PaymentsListTest : public QObject {
         } catch (const std::exception&) {
             failed = true;
         }
-        check->ExecSQL("rename table Trans_ReturnAway to Trans_Return");
+        check->ExecSQL("rename table Trans_ReturnAway to trans_return");
         QVERIFY(failed);
         QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2"}));
     }

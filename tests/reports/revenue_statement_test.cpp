@@ -218,7 +218,7 @@ class RevenueStatementTest : public QObject {
         exec("INSERT INTO roombalance (RoomNo, Invoce_No) VALUES ('999', 9)");
         exec("INSERT INTO tempdailystnew (XDate, RoomRate) VALUES ('2025-03-01', 1)");
         exec(
-            "CREATE TRIGGER refuse_second BEFORE INSERT ON RoomBalance FOR EACH ROW "
+            "CREATE TRIGGER refuse_second BEFORE INSERT ON roombalance FOR EACH ROW "
             "BEGIN IF (SELECT COUNT(*) FROM roombalance) >= 1 THEN "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
         const QByteArray before = snapshot();
@@ -230,7 +230,7 @@ class RevenueStatementTest : public QObject {
     // The day posted while its lines are stored: everything rolls back.
     void postedPartWay() {
         exec(
-            "CREATE TRIGGER post_meanwhile AFTER INSERT ON TempDailyStNew FOR EACH ROW "
+            "CREATE TRIGGER post_meanwhile AFTER INSERT ON tempdailystnew FOR EACH ROW "
             "INSERT INTO dailystatementnew (XDate) VALUES (NEW.XDate)");
         const QByteArray before = snapshot();
         QCOMPARE(int(Prepare(*f.check, Variant::Vintaro, StatementFixture::kDay).outcome),
@@ -264,7 +264,7 @@ class RevenueStatementTest : public QObject {
     void postFailure() {
         const Prepared p = Prepare(*f.check, Variant::Vintaro, StatementFixture::kDay);
         exec(
-            "CREATE TRIGGER refuse_flag BEFORE UPDATE ON NAFlag FOR EACH ROW "
+            "CREATE TRIGGER refuse_flag BEFORE UPDATE ON naflag FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
         const QByteArray before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, WritePost(*f.check, Variant::Vintaro, p.row));

@@ -18,7 +18,8 @@ src tools tests schema). The edits only change letter case, never length.
 
 Where a table name is recognised:
   * in SQL text: after FROM, JOIN, INTO, UPDATE, TABLE, TABLES, TRUNCATE,
-    DESCRIBE, REFERENCES, "INDEX ... ON", with comma lists and aliases after
+    DESCRIBE, REFERENCES, "INDEX ... ON", a trigger's "BEFORE/AFTER ... ON",
+    "TABLE x LIKE", "RENAME TABLE ... TO", with comma lists and aliases after
     FROM, UPDATE and LOCK TABLES; as the qualifier of a column (name.column).
     In C++ the SQL text is the string literals; literals joined only by
     blanks, `+`, `,`, parentheses, braces, `.Add(` and the string wrappers
@@ -53,9 +54,9 @@ TABLE_FUNCTIONS = {
     "countRows", "rowsOf", "Desk", "DateDesk",
 }
 
-# Files that hold wrongly spelled table names on purpose (the check's own
-# samples).
-SKIP = {"tests/platform/table_case_test.cpp"}
+# Files that hold other spellings on purpose: the check's own samples, and
+# the start's check, which renames tables into capitals.
+SKIP = {"tests/platform/table_case_test.cpp", "tests/core/server_check_test.cpp"}
 
 SQL_WORDS = {
     "where", "order", "group", "left", "right", "inner", "outer", "cross",
@@ -182,10 +183,14 @@ KW = re.compile(
     r"(?<![A-Za-z0-9_$.])(?:"
     r"(?P<list>FROM|UPDATE|TABLES)"
     r"|(?P<one>JOIN|INTO|TRUNCATE(?:\s+TABLE)?|DESCRIBE|REFERENCES"
+    r"|INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?`?" + IDENT + r"`?\s+ON"
+    r"|(?:BEFORE|AFTER)\s+(?:INSERT|UPDATE|DELETE)\s+ON"
+    r"|RENAME\s+TABLES?"
     r"|TABLE(?:\s+IF\s+(?:NOT\s+)?EXISTS)?"
-    r"|INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?`?" + IDENT + r"`?\s+ON)"
+    r"|TO)"
     r")(?![A-Za-z0-9_$])\s+",
     re.I)
+RENAME = re.compile(r"(?<![A-Za-z0-9_$])RENAME\s+TABLES?\s+[^;]*", re.I)
 NAME = re.compile(r"`?(" + IDENT + r")`?(?:\.`?(" + IDENT + r")`?)?")
 ALIAS = re.compile(r"\s+(?:AS\s+)?(" + r"[A-Za-z_][A-Za-z0-9_]*" + r")(?![A-Za-z0-9_$.(])", re.I)
 LOCKMODE = re.compile(r"\s+(?:READ(?:\s+LOCAL)?|(?:LOW_PRIORITY\s+)?WRITE)", re.I)
@@ -196,10 +201,14 @@ QUALIFIER = re.compile(r"(?<![A-Za-z0-9_$.`@:%\\/])`?(" + IDENT + r")`?\.(?=[A-Z
 def sql_places(text, known):
     """Yields (kind, start, end) of table names and alias declarations/uses
     in an SQL text. kind: 'table', 'alias-decl', 'qualifier'."""
+    renames = [(r.start(), r.end()) for r in RENAME.finditer(text)]
     for m in KW.finditer(text):
         pos = m.end()
         listing = m.group("list") is not None
         kw = (m.group("list") or "").lower()
+        word = (m.group("one") or "").upper()
+        if word == "TO" and not any(a <= m.start() < b for a, b in renames):
+            continue  # TO names a table only in RENAME TABLE
         while True:
             n = NAME.match(text, pos)
             if not n:
@@ -224,6 +233,10 @@ def sql_places(text, known):
                 if a and a.group(1).lower() not in SQL_WORDS:
                     yield ("alias-decl", a.start(1), a.end(1))
                     pos = a.end()
+            like = re.match(r"\s+LIKE\s+", text[pos:]) if word.startswith("TABLE") else None
+            if like:  # CREATE TABLE x LIKE y
+                pos += like.end()
+                continue
             if not listing:
                 break
             c = re.match(r"\s*,\s*", text[pos:])
