@@ -141,7 +141,7 @@ void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency) 
         "if(tenantd.Credit > tenantd.Debit, tenantd.Credit - tenantd.Debit, 0), tenantd.Debit, "
         "tenantd.Credit From ("));
     for (const QString& line : source.Lines()) ins.SQL.Add(line);
-    ins.SQL.Add(QStringLiteral(") TenantD"));
+    ins.SQL.Add(QStringLiteral(") tenantd"));
     ins.SQL.Add(source.OrderLine());
     for (const auto& p : source.Params()) ins.ParamByName(p.first) = p.second;
     ins.ExecSQL();

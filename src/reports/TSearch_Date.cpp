@@ -60,9 +60,9 @@ ReportStatement TSearch_Date::statement() const {
         "where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID and "
         "tenantd.EnterD>= :D1 and tenantd.EnterD<= :D2");
     if (Departed->isChecked()) {
-        select.replace(QStringLiteral("TenantD."), QStringLiteral("Trans."));
+        select.replace(QStringLiteral("tenantd."), QStringLiteral("trans."));
         from = QStringLiteral("from trans, agency_info, nations ");
-        where.replace(QStringLiteral("TenantD."), QStringLiteral("Trans."));
+        where.replace(QStringLiteral("tenantd."), QStringLiteral("trans."));
     }
     ReportStatement s;
     s.Add(select).Add(from).Add(where).Order(QStringLiteral("Order By EnterD"));

@@ -78,6 +78,12 @@ class TableCaseTest : public QObject {
                    "c(\"CREATE TABLE Status LIKE TenantD\");\n"
                    "d(\"select * from service where Service LIKE 'Receipt%'\");\n")
             << QStringList{"1: NewDaily", "2: Receipt", "3: Status", "3: TenantD"};
+        QTest::newRow("a subquery named as a table, a qualifier alone")
+            << QByteArray(
+                   "ins.SQL.Add(QStringLiteral(\") TenantD\"));\n"
+                   "select.replace(QStringLiteral(\"TenantD.\"), QStringLiteral(\"Receipt.\"));\n"
+                   "a(\"select count(*) Status, x from status\");\n")
+            << QStringList{"1: TenantD", "2: TenantD", "2: Receipt"};
         QTest::newRow("keyword and name in two literals")
             << QByteArray(
                    "Prepare(q, {QStringLiteral(\"Select RoomNo From\"),\n"

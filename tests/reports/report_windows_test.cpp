@@ -1025,7 +1025,7 @@ class ReportWindowsTest : public QObject {
         w.Departed->setChecked(true);
         w.b1->click();
         QCOMPARE(w.LastLines().at(1), QString("from trans, agency_info, nations "));
-        QVERIFY(!w.LastLines().join(' ').contains("TenantD."));
+        QVERIFY(!w.LastLines().join(' ').contains("tenantd."));
         QStringList left = column(w.Model, "TenantN");
         left.sort();
         QCOMPARE(left, QStringList({"خالد عمر", "فاتورة فقط"}));

@@ -17,10 +17,11 @@ added when it exists), and paths (files or folders, relative to DIR; default
 src tools tests schema). The edits only change letter case, never length.
 
 Where a table name is recognised:
-  * in SQL text: after FROM, JOIN, INTO, UPDATE, TABLE, TABLES, TRUNCATE,
-    DESCRIBE, REFERENCES, "INDEX ... ON", a trigger's "BEFORE/AFTER ... ON",
-    "TABLE x LIKE", "RENAME TABLE ... TO", with comma lists and aliases after
-    FROM, UPDATE and LOCK TABLES; as the qualifier of a column (name.column).
+  * in SQL text: a subquery's name when it is a table's; after FROM, JOIN,
+    INTO, UPDATE, TABLE, TABLES, TRUNCATE, DESCRIBE, REFERENCES,
+    "INDEX ... ON", a trigger's "BEFORE/AFTER ... ON", "TABLE x LIKE",
+    "RENAME TABLE ... TO", with comma lists and aliases after FROM, UPDATE
+    and LOCK TABLES; as the qualifier of a column (name.column).
     In C++ the SQL text is the string literals; literals joined only by
     blanks, `+`, `,`, parentheses, braces, `.Add(` and the string wrappers
     read as one text, so "... FROM " followed by "TenantD ..." is one
@@ -32,7 +33,8 @@ Where a table name is recognised:
     - inside the initializer of a variable named like *tables or *counters,
     - an argument of a function that takes a table name (TABLE_FUNCTIONS),
     - compared with a variable named like *table*,
-    - a branch of `cond ? "A" : "B"` where both branches are table names.
+    - a branch of `cond ? "A" : "B"` where both branches are table names,
+    - a qualifier alone ("TenantD." replaced by "Trans." in a statement).
   * aliases: an alias written in two spellings within one file is written in
     lower case in all of that file.
 Column names are not case sensitive and are left as they are.
@@ -190,6 +192,9 @@ KW = re.compile(
     r"|TO)"
     r")(?![A-Za-z0-9_$])\s+",
     re.I)
+# a subquery named like a table: "(select ...) TenantD" read as that table
+DERIVED = re.compile(r"\)[ \t]*(?:AS[ \t]+)?`?(" + IDENT + r")`?(?=\s*(?:\Z|WHERE|ORDER|GROUP|JOIN|INNER|"
+                     r"LEFT|RIGHT|CROSS|ON|UNION|LIMIT|HAVING|\)))", re.I)
 RENAME = re.compile(r"(?<![A-Za-z0-9_$])RENAME\s+TABLES?\s+[^;]*", re.I)
 NAME = re.compile(r"`?(" + IDENT + r")`?(?:\.`?(" + IDENT + r")`?)?")
 ALIAS = re.compile(r"\s+(?:AS\s+)?(" + r"[A-Za-z_][A-Za-z0-9_]*" + r")(?![A-Za-z0-9_$.(])", re.I)
@@ -243,6 +248,9 @@ def sql_places(text, known):
             if not c:
                 break
             pos += c.end()
+    for m in DERIVED.finditer(text):
+        if m.group(1).lower() in known:
+            yield ("table", m.start(1), m.end(1))
     for m in QUALIFIER.finditer(text):
         yield ("qualifier", m.start(1), m.end(1))
 
@@ -315,6 +323,10 @@ def initialised_name(src, pos):
 
 
 def value_places(src, lits, known):
+    qualifiers = [(s, e - 1) for s, e in lits
+                  if src[s:e].endswith(".") and src[s:e - 1].lower() in known]
+    for s, e in qualifiers:
+        yield (s, e)
     tables = [(s, e) for s, e in lits if src[s:e].lower() in known]
     for s, e in tables:
         hit = False
