@@ -28,9 +28,9 @@ ReportStatement Source(const Choice& choice, bool splitInDatabase) {
                   "Select (RoomNo) as RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
                   "agency_info.Agency,  Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
                   "Debit,tenantd.AccNo, tenantd.AgencyID, "))
-            .Add(QStringLiteral("if  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(NewDaily."
+            .Add(QStringLiteral("if  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily."
                                 "Credit)-Sum(newdaily.Debit),0) as CB,       "))
-            .Add(QStringLiteral("if  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(NewDaily."
+            .Add(QStringLiteral("if  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(newdaily."
                                 "Debit)-Sum(newdaily.Credit),0) as  DB"));
     else
         s.Add(QStringLiteral(

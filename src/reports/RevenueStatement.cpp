@@ -140,8 +140,8 @@ QString InvoiceQuery(Variant v) {
         "agency_info.Agency,  \n Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
         "Debit,tenantd.AccNo");
     const QString split = QStringLiteral(
-        ", \nif  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily.Credit)-Sum(NewDaily."
-        "Debit),0) as CB,       \nif  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(NewDaily."
+        ", \nif  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily.Credit)-Sum(newdaily."
+        "Debit),0) as CB,       \nif  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(newdaily."
         "Debit)-Sum(newdaily.Credit),0) as  DB");
     return select + (v == Variant::VintaroQuery ? split : QString()) +
            QStringLiteral(

@@ -84,6 +84,12 @@ class TableCaseTest : public QObject {
                    "select.replace(QStringLiteral(\"TenantD.\"), QStringLiteral(\"Receipt.\"));\n"
                    "a(\"select count(*) Status, x from status\");\n")
             << QStringList{"1: TenantD", "2: TenantD", "2: Receipt"};
+        QTest::newRow("a qualifier ending a literal, a name in the catalogue")
+            << QByteArray(
+                   "a(\"select Sum(newdaily.Debit)-Sum(NewDaily.\"\n"
+                   "  \"Credit) from newdaily\");\n"
+                   "b(\"select 1 from information_schema.tables where table_name = 'Status'\");\n")
+            << QStringList{"1: NewDaily", "3: Status"};
         QTest::newRow("keyword and name in two literals")
             << QByteArray(
                    "Prepare(q, {QStringLiteral(\"Select RoomNo From\"),\n"

@@ -200,7 +200,7 @@ class NationsTest : public QObject {
         QVERIFY(msgs.records.isEmpty());
         QCOMPARE(nations(), QString("1,2,12,20"));
         QCOMPARE(sql("select count(*) from information_schema.columns where table_schema = "
-                     "database() and table_name = 'Nations'"),
+                     "database() and table_name = 'nations'"),
                  QString("3"));
     }
 

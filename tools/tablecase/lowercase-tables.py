@@ -17,7 +17,8 @@ added when it exists), and paths (files or folders, relative to DIR; default
 src tools tests schema). The edits only change letter case, never length.
 
 Where a table name is recognised:
-  * in SQL text: a subquery's name when it is a table's; after FROM, JOIN,
+  * in SQL text: a subquery's name when it is a table's; the value compared
+    with the catalogue's table_name; after FROM, JOIN,
     INTO, UPDATE, TABLE, TABLES, TRUNCATE, DESCRIBE, REFERENCES,
     "INDEX ... ON", a trigger's "BEFORE/AFTER ... ON", "TABLE x LIKE",
     "RENAME TABLE ... TO", with comma lists and aliases after FROM, UPDATE
@@ -195,11 +196,13 @@ KW = re.compile(
 # a subquery named like a table: "(select ...) TenantD" read as that table
 DERIVED = re.compile(r"\)[ \t]*(?:AS[ \t]+)?`?(" + IDENT + r")`?(?=\s*(?:\Z|WHERE|ORDER|GROUP|JOIN|INNER|"
                      r"LEFT|RIGHT|CROSS|ON|UNION|LIMIT|HAVING|\)))", re.I)
+# a table named as a value in the server's catalogue: table_name = 'TenantD'
+NAMED = re.compile(r"(?<![A-Za-z0-9_$])table_name\s*=\s*'(" + IDENT + r")'", re.I)
 RENAME = re.compile(r"(?<![A-Za-z0-9_$])RENAME\s+TABLES?\s+[^;]*", re.I)
 NAME = re.compile(r"`?(" + IDENT + r")`?(?:\.`?(" + IDENT + r")`?)?")
 ALIAS = re.compile(r"\s+(?:AS\s+)?(" + r"[A-Za-z_][A-Za-z0-9_]*" + r")(?![A-Za-z0-9_$.(])", re.I)
 LOCKMODE = re.compile(r"\s+(?:READ(?:\s+LOCAL)?|(?:LOW_PRIORITY\s+)?WRITE)", re.I)
-QUALIFIER = re.compile(r"(?<![A-Za-z0-9_$.`@:%\\/])`?(" + IDENT + r")`?\.(?=[A-Za-z_`*])"
+QUALIFIER = re.compile(r"(?<![A-Za-z0-9_$.`@:%\\/])`?(" + IDENT + r")`?\.(?=\n?[A-Za-z_`*])"
                        r"(?!(?i:jpe?g|png|bmp|gif|ico|txt|sql|csv|xlsx?|pdf|ini|json|exe|dll)\b)")
 
 
@@ -248,6 +251,9 @@ def sql_places(text, known):
             if not c:
                 break
             pos += c.end()
+    for m in NAMED.finditer(text):
+        if m.group(1).lower() in known:
+            yield ("table", m.start(1), m.end(1))
     for m in DERIVED.finditer(text):
         if m.group(1).lower() in known:
             yield ("table", m.start(1), m.end(1))
