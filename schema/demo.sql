@@ -17,18 +17,18 @@
 SET NAMES utf8mb4;
 
 -- settings row
-DELETE FROM `Info`;
-INSERT INTO `Info` (TopHeader, Name, EName, ASub, ESub, Footer, ReceiptSn, BFPrice) VALUES
+DELETE FROM `info`;
+INSERT INTO `info` (TopHeader, Name, EName, ASub, ESub, Footer, ReceiptSn, BFPrice) VALUES
   ('Gelvistro', CAST(CONVERT('فندق جلفيسترو' USING cp1256) AS BINARY), 'Gelvistro Hotel', CAST(CONVERT('شارع الجمهورية - طرابلس - هاتف 021-3334455' USING cp1256) AS BINARY), 'Al-Jumhuriya Street, Tripoli - Tel. 021-3334455', CAST(CONVERT('نتمنى لكم اقامة سعيدة - Thank you for staying with us' USING cp1256) AS BINARY), 0, '15.000');
 
 -- night-audit flag: not running
-DELETE FROM `NAFlag`;
-INSERT INTO `NAFlag` (NAF) VALUES
+DELETE FROM `naflag`;
+INSERT INTO `naflag` (NAF) VALUES
   (0);
 
 -- room status names
-DELETE FROM `StatID`;
-INSERT INTO `StatID` (StatusID, StatusName) VALUES
+DELETE FROM `statid`;
+INSERT INTO `statid` (StatusID, StatusName) VALUES
   (0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
   (1, CAST(CONVERT('مشغولة' USING cp1256) AS BINARY)),
   (2, CAST(CONVERT('تحت التجهيز' USING cp1256) AS BINARY)),
@@ -37,16 +37,16 @@ INSERT INTO `StatID` (StatusID, StatusName) VALUES
   (5, CAST(CONVERT('بلوك' USING cp1256) AS BINARY));
 
 -- room types
-DELETE FROM `RTypes`;
-INSERT INTO `RTypes` (RType, RName, BFprice) VALUES
+DELETE FROM `rtypes`;
+INSERT INTO `rtypes` (RType, RName, BFprice) VALUES
   (1, CAST(CONVERT('غرفة مفردة' USING cp1256) AS BINARY), '15.000'),
   (2, CAST(CONVERT('غرفة مزدوجة' USING cp1256) AS BINARY), '15.000'),
   (3, CAST(CONVERT('غرفة ثلاثية' USING cp1256) AS BINARY), '15.000'),
   (4, CAST(CONVERT('جناح' USING cp1256) AS BINARY), '15.000');
 
 -- rooms: 35 rooms on six floors (101-106 ... 501-506, 601-605)
-DELETE FROM `Status`;
-INSERT INTO `Status` (Room, Status, Description) VALUES
+DELETE FROM `status`;
+INSERT INTO `status` (Room, Status, Description) VALUES
   ('101', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
   ('102', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
   ('103', 0, CAST(CONVERT('شاغرة' USING cp1256) AS BINARY)),
@@ -165,8 +165,8 @@ INSERT INTO `roomcatag` (Room, RType, Price, Price2, Price3, Price4, Price5, Pri
 -- 50..54, 77, 78 credits; 55 and 56 debits.  The charges carry the names the
 -- revenue statement prints on their lines (02 coffee shop, 03 restaurant,
 -- 04 room service, 05 minibar, 07 telephone, 08 fax, 10 laundry).
-DELETE FROM `AccNo`;
-INSERT INTO `AccNo` (AccNo, AccName, AccEName, AccType) VALUES
+DELETE FROM `accno`;
+INSERT INTO `accno` (AccNo, AccName, AccEName, AccType) VALUES
   (1, CAST(CONVERT('ايجار الغرفة' USING cp1256) AS BINARY), 'Room Rent', 0),
   (2, CAST(CONVERT('المقهى' USING cp1256) AS BINARY), 'Coffee Shop', 0),
   (3, CAST(CONVERT('المطعم' USING cp1256) AS BINARY), 'Restaurant', 0),
@@ -186,8 +186,8 @@ INSERT INTO `AccNo` (AccNo, AccName, AccEName, AccType) VALUES
   (78, CAST(CONVERT('ترجيع حسابات جارية' USING cp1256) AS BINARY), 'Company Refund', 1);
 
 -- nationalities; ID 0 is "no nationality" (temporary accounts)
-DELETE FROM `Nations`;
-INSERT INTO `Nations` (ID, Nation, ENation) VALUES
+DELETE FROM `nations`;
+INSERT INTO `nations` (ID, Nation, ENation) VALUES
   (0, CAST(CONVERT('غير محدد' USING cp1256) AS BINARY), 'Unspecified'),
   (1, CAST(CONVERT('ليبي' USING cp1256) AS BINARY), 'Libyan'),
   (2, CAST(CONVERT('مصري' USING cp1256) AS BINARY), 'Egyptian'),
@@ -202,8 +202,8 @@ INSERT INTO `Nations` (ID, Nation, ENation) VALUES
   (11, CAST(CONVERT('إيطالي' USING cp1256) AS BINARY), 'Italian');
 
 -- paying parties; ID 0 is the cash guest, 4 is an inactive company
-DELETE FROM `Agency_Info`;
-INSERT INTO `Agency_Info` (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES
+DELETE FROM `agency_info`;
+INSERT INTO `agency_info` (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES
   (0, CAST(CONVERT('نقدي' USING cp1256) AS BINARY), 1, '0.000', 0),
   (1, CAST(CONVERT('شركة الواحة للخدمات النفطية' USING cp1256) AS BINARY), 1, '10.000', 0),
   (2, CAST(CONVERT('وكالة السفر الدولية' USING cp1256) AS BINARY), 1, '5.000', 0),
@@ -211,8 +211,8 @@ INSERT INTO `Agency_Info` (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES
   (4, CAST(CONVERT('شركة الأفق للمقاولات' USING cp1256) AS BINARY), 0, '0.000', 0);
 
 -- exchange rates (dinars per unit)
-DELETE FROM `xChange`;
-INSERT INTO `xChange` (ID, Name, ExRate) VALUES
+DELETE FROM `xchange`;
+INSERT INTO `xchange` (ID, Name, ExRate) VALUES
   (1, CAST(CONVERT('دولار امريكي' USING cp1256) AS BINARY), '4.8500'),
   (2, CAST(CONVERT('يورو' USING cp1256) AS BINARY), '5.2500');
 
@@ -220,8 +220,8 @@ INSERT INTO `xChange` (ID, Name, ExRate) VALUES
 -- a password of its own, so the confirmation dialog, which finds its operator
 -- by the password, records the one who typed it: operator 1 "1111", 2 "2222",
 -- ... 9 "9999", 10 "1010" (Password2 = SHA-1 hex of the Windows-1256 bytes)
-DELETE FROM `StaffD`;
-INSERT INTO `StaffD` (OperatorID, Operator, OpLevel, Password2) VALUES
+DELETE FROM `staffd`;
+INSERT INTO `staffd` (OperatorID, Operator, OpLevel, Password2) VALUES
   (1, 'admin', 9, '011c945f30ce2cbafc452f39840f025693339c42'),
   (2, CAST(CONVERT('خالد سالم' USING cp1256) AS BINARY), 1, 'fea7f657f56a2a448da7d4b535ee5e279caf3d9a'),
   (3, CAST(CONVERT('فاطمة عمر' USING cp1256) AS BINARY), 2, 'f56d6351aa71cff0debea014d13525e42036187a'),
@@ -233,7 +233,7 @@ INSERT INTO `StaffD` (OperatorID, Operator, OpLevel, Password2) VALUES
   (9, CAST(CONVERT('هدى مصطفى' USING cp1256) AS BINARY), 8, '4170ac2a2782a1516fe9e13d7322ae482c1bd594'),
   (10, CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 9, '1966e694bad90686516f99cdf432800fdca39290');
 
-ALTER TABLE `StaffD` AUTO_INCREMENT = 11;
+ALTER TABLE `staffd` AUTO_INCREMENT = 11;
 
 -- rights: every command granted to every demo operator
 DELETE FROM `rightsnew`;
@@ -250,26 +250,26 @@ INSERT INTO `rightsnew` (uname, UID, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A1
   (CAST(CONVERT('يوسف عبدالله' USING cp1256) AS BINARY), 10, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 
 -- one closed shift on the last closed day; the open shift is therefore 2
-DELETE FROM `Shifts`;
-INSERT INTO `Shifts` (ShiftNo, XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, TOTAL_DEBIT, RETURNSS, Notes) VALUES
+DELETE FROM `shifts`;
+INSERT INTO `shifts` (ShiftNo, XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, TOTAL_DEBIT, RETURNSS, Notes) VALUES
   (1, '2026-12-12', '23:30:00', 'admin', 0, 0, '0.000', 0, '0.000', CAST(CONVERT('وردية افتتاحية' USING cp1256) AS BINARY));
 
-ALTER TABLE `Shifts` AUTO_INCREMENT = 2;
+ALTER TABLE `shifts` AUTO_INCREMENT = 2;
 
 -- next free invoice number
-DELETE FROM `InvNo`;
-INSERT INTO `InvNo` (InvoiceNO) VALUES
+DELETE FROM `invno`;
+INSERT INTO `invno` (InvoiceNO) VALUES
   (1);
 
 -- last closed business day (an empty day, posted by the statement variant this
 -- hotel uses; the columns that variant does not post stay NULL)
-DELETE FROM `DailyStatementNew`;
-INSERT INTO `DailyStatementNew` (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, Cafe06, Cafe07, Telephone, PrePaid, Laundry, Passport, Africa, Miscellanoues, CompCredit, FullPaid, Deposite, Discount, TransTo, TransFrom, PaidOut, SumDebit, SumCredit, CashPayment, CAPayment, DebitBalance, CreditBalance, GenBalance, PrevBalance, CurrentBalance) VALUES
+DELETE FROM `dailystatementnew`;
+INSERT INTO `dailystatementnew` (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, Cafe06, Cafe07, Telephone, PrePaid, Laundry, Passport, Africa, Miscellanoues, CompCredit, FullPaid, Deposite, Discount, TransTo, TransFrom, PaidOut, SumDebit, SumCredit, CashPayment, CAPayment, DebitBalance, CreditBalance, GenBalance, PrevBalance, CurrentBalance) VALUES
   ('2026-12-12', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000');
 
 -- folio scratch table of the demo workstation ("TempPC1" in its connection
 -- file) and its split table ("Master" + that name).  Sn is not unique here.
-CREATE TABLE IF NOT EXISTS `TempPC1` (
+CREATE TABLE IF NOT EXISTS `temppc1` (
   `Sn` INT NOT NULL DEFAULT 0,  -- ledger line Sn, or a display-line number
   `XDATE` DATE NULL DEFAULT NULL,
   `XTIME` TIME NULL DEFAULT NULL,
@@ -286,7 +286,7 @@ CREATE TABLE IF NOT EXISTS `TempPC1` (
   KEY `ix_temppc1_order` (`XDATE`, `XTIME`, `Sn`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
-CREATE TABLE IF NOT EXISTS `MasterTempPC1` (
+CREATE TABLE IF NOT EXISTS `mastertemppc1` (
   `sn` INT NOT NULL,  -- ledger line Sn; a line is chosen at most once
   `AccNo` INT NOT NULL DEFAULT 0,  -- service code
   `Clasify` VARCHAR(100) NOT NULL DEFAULT '',
@@ -299,16 +299,16 @@ CREATE TABLE IF NOT EXISTS `MasterTempPC1` (
   KEY `ix_mastertemppc1_doc` (`Docno`, `AccNo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
-DELETE FROM `TempPC1`;
-DELETE FROM `MasterTempPC1`;
+DELETE FROM `temppc1`;
+DELETE FROM `mastertemppc1`;
 
 -- phone book: two categories with their entries
-DELETE FROM `TelCatagory`;
-INSERT INTO `TelCatagory` (CatID, Catagory, Color) VALUES
+DELETE FROM `telcatagory`;
+INSERT INTO `telcatagory` (CatID, Catagory, Color) VALUES
   (1, CAST(CONVERT('شركات الطيران' USING cp1256) AS BINARY), 16777215),
   (2, CAST(CONVERT('المستشفيات' USING cp1256) AS BINARY), 13434879);
-DELETE FROM `TelBook`;
-INSERT INTO `TelBook` (Sn, Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, Fax, Email, Site, Address, Notes) VALUES
+DELETE FROM `telbook`;
+INSERT INTO `telbook` (Sn, Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, Fax, Email, Site, Address, Notes) VALUES
   (1, CAST(CONVERT('الخطوط الجوية الليبية' USING cp1256) AS BINARY), 1, '0913001122', '0213331111', '0213332222', '', '', '0213333333', 'info@libyanairlines.example', 'libyanairlines.example', CAST(CONVERT('شارع عمر المختار' USING cp1256) AS BINARY), ''),
   (2, CAST(CONVERT('الخطوط الافريقية' USING cp1256) AS BINARY), 1, '0925004455', '0213404040', '', '', '', '', 'contact@afriqiyah.example', '', CAST(CONVERT('برج الفاتح' USING cp1256) AS BINARY), CAST(CONVERT('الحجز من الثامنة صباحاً' USING cp1256) AS BINARY)),
   (3, CAST(CONVERT('مستشفى الخضراء' USING cp1256) AS BINARY), 2, '', '0214905050', '0214906060', '', '', '', '', '', CAST(CONVERT('طريق المطار' USING cp1256) AS BINARY), CAST(CONVERT('طوارئ على مدار الساعة' USING cp1256) AS BINARY)),
@@ -316,11 +316,11 @@ INSERT INTO `TelBook` (Sn, Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, Fax, Ema
 
 -- telephone exchange: room extensions (1) and office extensions (0), and
 -- the calls of the business day, international ("00...") and local
-DELETE FROM `pbxExtNames`;
-INSERT INTO `pbxExtNames` (ExtNo, Status) VALUES
+DELETE FROM `pbxextnames`;
+INSERT INTO `pbxextnames` (ExtNo, Status) VALUES
   (101, 1), (102, 1), (201, 1), (305, 1), (10, 0), (11, 0);
-DELETE FROM `pbxDaily`;
-INSERT INTO `pbxDaily` (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) VALUES
+DELETE FROM `pbxdaily`;
+INSERT INTO `pbxdaily` (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) VALUES
   ('2026-12-13', '08:15:20', 101, '00201001234567', 4, 3.600, 1),
   ('2026-12-13', '09:02:11', 101, '0213331111', 2, 0.250, 1),
   ('2026-12-13', '10:40:05', 102, '0912223344', 3, 0.450, 0),

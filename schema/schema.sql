@@ -19,8 +19,11 @@
 --   insert that leaves a column out works under STRICT_TRANS_TABLES.  Dates
 --   and times are nullable.  A few columns are nullable on purpose; each is
 --   marked where it is declared.
--- * Table names are written in their usual mixed case; the server runs with
---   lower_case_table_names=1 and stores them in lower case.
+-- * Table names are written in lower case, here and in every statement of the
+--   program, so the same names work on a server with lower_case_table_names=0
+--   (the Linux default, names compared letter by letter) or 1, and with
+--   databases moved from Windows servers, which hold their tables in lower case.
+--   Column names are not case sensitive and keep their usual mixed case.
 -- * The program itself never creates tables.  Two column patches exist in the
 --   program (Phone on TenantD/Trans/temp, ENation on Nations); those columns are
 --   already here, so running a patch only reports that the column exists.
@@ -33,7 +36,7 @@ SET NAMES latin1;
 
 -- hotel settings: a single row, read at every activation of the main window
 -- TopHeader is the hotel code that selects the per-hotel behaviour
-CREATE TABLE IF NOT EXISTS `Info` (
+CREATE TABLE IF NOT EXISTS `info` (
   `TopHeader` VARCHAR(50) NOT NULL DEFAULT '',  -- hotel code
   `Name` VARCHAR(100) NOT NULL DEFAULT '',  -- hotel name printed on documents (Arabic)
   `EName` VARCHAR(100) NOT NULL DEFAULT '',  -- hotel name in Latin letters; also used in backup file names
@@ -46,13 +49,13 @@ CREATE TABLE IF NOT EXISTS `Info` (
 
 -- night-audit flag: a single row, updated without a WHERE clause
 -- NAF 1 while the night auditor works (postings refused for other levels)
-CREATE TABLE IF NOT EXISTS `NAFlag` (
+CREATE TABLE IF NOT EXISTS `naflag` (
   `NAF` INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- operators; OperatorID is given by the database (read back with LAST_INSERT_ID())
 -- Password2 holds the SHA-1 digest of the password as 40 lower-case hex digits
-CREATE TABLE IF NOT EXISTS `StaffD` (
+CREATE TABLE IF NOT EXISTS `staffd` (
   `OperatorID` INT NOT NULL AUTO_INCREMENT,
   `Operator` VARCHAR(100) NOT NULL DEFAULT '',  -- operator name, shown in the sign-in list
   `OpLevel` INT NOT NULL DEFAULT 0,  -- 0..9; 9 is the night auditor
@@ -178,7 +181,7 @@ CREATE TABLE IF NOT EXISTS `rightsnew` (
 
 -- operation log: one row per logged operation
 -- XTime keeps the milliseconds (the postings cut theirs to whole seconds)
-CREATE TABLE IF NOT EXISTS `Traceop` (
+CREATE TABLE IF NOT EXISTS `traceop` (
   `SN` INT NOT NULL AUTO_INCREMENT,  -- running number
   `Operator` VARCHAR(100) NOT NULL DEFAULT '',  -- operator name as shown in the status bar
   `XDate` DATE NULL DEFAULT NULL,  -- workstation date
@@ -195,7 +198,7 @@ CREATE TABLE IF NOT EXISTS `Traceop` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- screen-guard log: Ctrl+Delete in a grid writes the window caption here
-CREATE TABLE IF NOT EXISTS `Trace2` (
+CREATE TABLE IF NOT EXISTS `trace2` (
   `XDate` DATE NULL DEFAULT NULL,  -- workstation date
   `XTime` TIME(3) NULL DEFAULT NULL,  -- workstation time with its fraction
   `opid` INT NOT NULL DEFAULT 0,  -- operator ID
@@ -206,7 +209,7 @@ CREATE TABLE IF NOT EXISTS `Trace2` (
 
 -- before-images of rows edited or deleted in the data-repair tool
 -- (first 38 fields of the row as text)
-CREATE TABLE IF NOT EXISTS `List` (
+CREATE TABLE IF NOT EXISTS `list` (
   `Xdate` DATE NULL DEFAULT NULL,
   `XTime` TIME NULL DEFAULT NULL,
   `Operator` VARCHAR(100) NOT NULL DEFAULT '',
@@ -254,7 +257,7 @@ CREATE TABLE IF NOT EXISTS `List` (
 
 -- one row per closed cashier shift; the open shift is MAX(ShiftNo)+1
 -- and is not stored until it is closed
-CREATE TABLE IF NOT EXISTS `Shifts` (
+CREATE TABLE IF NOT EXISTS `shifts` (
   `ShiftNo` INT NOT NULL AUTO_INCREMENT,
   `XDATE` DATE NULL DEFAULT NULL,  -- business date of the close
   `XTIME` TIME NULL DEFAULT NULL,
@@ -288,7 +291,7 @@ CREATE TABLE IF NOT EXISTS `backups` (
 -- one row per room with its housekeeping state; the room list of the racks
 -- Status: 0 vacant, 1 occupied, 2 under preparation, 3 under maintenance,
 -- 4 reserved, 5 blocked
-CREATE TABLE IF NOT EXISTS `Status` (
+CREATE TABLE IF NOT EXISTS `status` (
   `Room` VARCHAR(10) NOT NULL,
   `Status` INT NOT NULL DEFAULT 0,
   `Description` VARCHAR(50) NOT NULL DEFAULT '',  -- status text
@@ -297,14 +300,14 @@ CREATE TABLE IF NOT EXISTS `Status` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- names of the room status codes
-CREATE TABLE IF NOT EXISTS `StatID` (
+CREATE TABLE IF NOT EXISTS `statid` (
   `StatusID` INT NOT NULL,
   `StatusName` VARCHAR(50) NOT NULL DEFAULT '',
   PRIMARY KEY (`StatusID`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- room types
-CREATE TABLE IF NOT EXISTS `RTypes` (
+CREATE TABLE IF NOT EXISTS `rtypes` (
   `RType` INT NOT NULL,
   `RName` VARCHAR(50) NOT NULL DEFAULT '',
   `BFprice` DECIMAL(18,3) NOT NULL DEFAULT 0,  -- breakfast price of the type
@@ -358,7 +361,7 @@ CREATE TABLE IF NOT EXISTS `mastersp` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- special price of a company per room type
-CREATE TABLE IF NOT EXISTS `SpecialPrice` (
+CREATE TABLE IF NOT EXISTS `specialprice` (
   `Comp_ID` INT NOT NULL,  -- Agency_Info.ID
   `Comp_Name` VARCHAR(100) NOT NULL DEFAULT '',
   `RoomType` INT NOT NULL,  -- RTypes.RType
@@ -370,7 +373,7 @@ CREATE TABLE IF NOT EXISTS `SpecialPrice` (
 -- main accounts: one row per service code
 -- 1 room rent, 2..49 charges, 50..54 credits, 55 transfer in, 56 cash refund,
 -- 77 company receipt, 78 company refund
-CREATE TABLE IF NOT EXISTS `AccNo` (
+CREATE TABLE IF NOT EXISTS `accno` (
   `AccNo` INT NOT NULL,  -- service code
   `AccName` VARCHAR(100) NOT NULL DEFAULT '',  -- Arabic name
   `AccEName` VARCHAR(100) NOT NULL DEFAULT '',  -- English name (invoices)
@@ -379,7 +382,7 @@ CREATE TABLE IF NOT EXISTS `AccNo` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- services catalogue; category (an AccNo.AccName) and code identify a row
-CREATE TABLE IF NOT EXISTS `Service` (
+CREATE TABLE IF NOT EXISTS `service` (
   `Catagory` VARCHAR(100) NOT NULL DEFAULT '',
   `Code` INT NOT NULL DEFAULT 0,
   `Service` VARCHAR(100) NOT NULL DEFAULT '',  -- Arabic name
@@ -389,7 +392,7 @@ CREATE TABLE IF NOT EXISTS `Service` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- exchange rates (dinars per unit)
-CREATE TABLE IF NOT EXISTS `xChange` (
+CREATE TABLE IF NOT EXISTS `xchange` (
   `ID` INT NOT NULL,  -- 1 dollar, 2 euro
   `Name` VARCHAR(50) NOT NULL DEFAULT '',
   `ExRate` DECIMAL(18,4) NOT NULL DEFAULT 0,
@@ -398,7 +401,7 @@ CREATE TABLE IF NOT EXISTS `xChange` (
 
 -- nationalities; the ID is typed by the operator
 -- ID 0 stands for "no nationality" (temporary accounts are written with 0)
-CREATE TABLE IF NOT EXISTS `Nations` (
+CREATE TABLE IF NOT EXISTS `nations` (
   `ID` INT NOT NULL,
   `Nation` VARCHAR(50) NOT NULL DEFAULT '',  -- Arabic name
   `ENation` VARCHAR(40) NOT NULL DEFAULT '',  -- English name
@@ -409,7 +412,7 @@ CREATE TABLE IF NOT EXISTS `Nations` (
 -- paying parties (agencies and companies); ID 0 is the cash guest
 -- only the columns the program uses: reports join this table with TenantD and
 -- Trans and name some of their columns without a table prefix
-CREATE TABLE IF NOT EXISTS `Agency_Info` (
+CREATE TABLE IF NOT EXISTS `agency_info` (
   `ID` INT NOT NULL,
   `Agency` VARCHAR(100) NOT NULL DEFAULT '',  -- name
   `Comp_Status` TINYINT(1) NOT NULL DEFAULT 1,  -- 1 active
@@ -421,7 +424,7 @@ CREATE TABLE IF NOT EXISTS `Agency_Info` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- opening balance of a company current account
-CREATE TABLE IF NOT EXISTS `OpenMove` (
+CREATE TABLE IF NOT EXISTS `openmove` (
   `AGENCYID` INT NOT NULL DEFAULT 0,
   `Credit` DECIMAL(18,3) NOT NULL DEFAULT 0,
   `Debit` DECIMAL(18,3) NOT NULL DEFAULT 0,
@@ -429,19 +432,19 @@ CREATE TABLE IF NOT EXISTS `OpenMove` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- occupations offered at check-in
-CREATE TABLE IF NOT EXISTS `Jobs` (
+CREATE TABLE IF NOT EXISTS `jobs` (
   `Job` VARCHAR(50) NOT NULL DEFAULT '',
   KEY `ix_jobs_job` (`Job`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- places offered for birth place, coming from, going to and address
-CREATE TABLE IF NOT EXISTS `Places` (
+CREATE TABLE IF NOT EXISTS `places` (
   `Place` VARCHAR(100) NOT NULL DEFAULT '',
   KEY `ix_places_place` (`Place`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- phone-book categories; the number is chosen by the user
-CREATE TABLE IF NOT EXISTS `TelCatagory` (
+CREATE TABLE IF NOT EXISTS `telcatagory` (
   `CatID` INT NOT NULL,
   `Catagory` VARCHAR(100) NOT NULL DEFAULT '',
   `Color` INT NOT NULL DEFAULT 16777215,  -- colour, white unless chosen
@@ -449,7 +452,7 @@ CREATE TABLE IF NOT EXISTS `TelCatagory` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- phone book, one row per entry
-CREATE TABLE IF NOT EXISTS `TelBook` (
+CREATE TABLE IF NOT EXISTS `telbook` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `Name` VARCHAR(100) NOT NULL DEFAULT '',
   `CatID` INT NOT NULL DEFAULT 0,
@@ -468,14 +471,14 @@ CREATE TABLE IF NOT EXISTS `TelBook` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- telephone exchange extensions (filled outside the program)
-CREATE TABLE IF NOT EXISTS `pbxExtNames` (
+CREATE TABLE IF NOT EXISTS `pbxextnames` (
   `ExtNo` INT NOT NULL,
   `Status` INT NOT NULL DEFAULT 0,  -- 0 office extension, 1 room extension
   PRIMARY KEY (`ExtNo`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- telephone exchange call records, one row per call (filled outside the program)
-CREATE TABLE IF NOT EXISTS `pbxDaily` (
+CREATE TABLE IF NOT EXISTS `pbxdaily` (
   `Xdate` DATE NULL DEFAULT NULL,
   `XTime` TIME NULL DEFAULT NULL,
   `ExtNo` INT NOT NULL DEFAULT 0,  -- extension
@@ -493,7 +496,7 @@ CREATE TABLE IF NOT EXISTS `pbxDaily` (
 
 -- in-house guests, one row per guest; also the temporary (master) accounts,
 -- whose RoomNo is no room of price (numbered 7000..9999)
-CREATE TABLE IF NOT EXISTS `TenantD` (
+CREATE TABLE IF NOT EXISTS `tenantd` (
   `ID` INT NOT NULL AUTO_INCREMENT,  -- ascending with registration
   `TenantN` VARCHAR(100) NOT NULL DEFAULT '',  -- guest name
   `RoomNo` VARCHAR(10) NOT NULL DEFAULT '',  -- room, or temporary-account number
@@ -543,7 +546,7 @@ CREATE TABLE IF NOT EXISTS `TenantD` (
 -- ID is the guest row's ID copied from TenantD; it repeats (an invoice-only
 -- check-out copies rows that are copied again at the final check-out), so the
 -- table has its own key Sn
-CREATE TABLE IF NOT EXISTS `Trans` (
+CREATE TABLE IF NOT EXISTS `trans` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `ID` INT NOT NULL DEFAULT 0,  -- TenantD.ID of the guest row
   `TenantN` VARCHAR(100) NOT NULL DEFAULT '',  -- guest name
@@ -658,7 +661,7 @@ CREATE TABLE IF NOT EXISTS `temperson` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- guest archive used to pre-fill check-in
-CREATE TABLE IF NOT EXISTS `PersonInfo` (
+CREATE TABLE IF NOT EXISTS `personinfo` (
   `ID` INT NOT NULL AUTO_INCREMENT,
   `TenantN` VARCHAR(100) NOT NULL DEFAULT '',
   `NationID` INT NOT NULL DEFAULT 0,
@@ -679,7 +682,7 @@ CREATE TABLE IF NOT EXISTS `PersonInfo` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- persons banned from staying, one row per ban
-CREATE TABLE IF NOT EXISTS `Prohibted` (
+CREATE TABLE IF NOT EXISTS `prohibted` (
   `Passport` VARCHAR(30) NOT NULL DEFAULT '',
   `Name` VARCHAR(100) NOT NULL DEFAULT '',
   `NationID` VARCHAR(50) NOT NULL DEFAULT '',  -- nationality as typed (free text)
@@ -691,7 +694,7 @@ CREATE TABLE IF NOT EXISTS `Prohibted` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- notes for in-house guests; a note lives until it is deleted
-CREATE TABLE IF NOT EXISTS `Reminder` (
+CREATE TABLE IF NOT EXISTS `reminder` (
   `sn` INT NOT NULL AUTO_INCREMENT,
   `XDate` DATE NULL DEFAULT NULL,
   `XTime` TIME NULL DEFAULT NULL,
@@ -705,7 +708,7 @@ CREATE TABLE IF NOT EXISTS `Reminder` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- one row per room change
-CREATE TABLE IF NOT EXISTS `Changes` (
+CREATE TABLE IF NOT EXISTS `changes` (
   `XDate` DATE NULL DEFAULT NULL,
   `XTime` TIME NULL DEFAULT NULL,
   `OperatorID` INT NOT NULL DEFAULT 0,
@@ -719,7 +722,7 @@ CREATE TABLE IF NOT EXISTS `Changes` (
 
 -- open folio of each occupied room or temporary account; PF is the stay's
 -- folio number and must stay above every Trans.PF
-CREATE TABLE IF NOT EXISTS `Portfolio` (
+CREATE TABLE IF NOT EXISTS `portfolio` (
   `PF` INT NOT NULL AUTO_INCREMENT,
   `RoomNo` VARCHAR(10) NOT NULL DEFAULT '',
   PRIMARY KEY (`PF`),
@@ -728,13 +731,13 @@ CREATE TABLE IF NOT EXISTS `Portfolio` (
 
 -- invoice numbers used; the greatest InvoiceNO is the next free invoice;
 -- each number is written once
-CREATE TABLE IF NOT EXISTS `InvNo` (
+CREATE TABLE IF NOT EXISTS `invno` (
   `InvoiceNO` INT NOT NULL DEFAULT 0,
   UNIQUE KEY `ix_invno_invoiceno` (`InvoiceNO`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- one-row counter of the folio window's receipts
-CREATE TABLE IF NOT EXISTS `ReceiptNo` (
+CREATE TABLE IF NOT EXISTS `receiptno` (
   `DocNo` INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
@@ -754,7 +757,7 @@ CREATE TABLE IF NOT EXISTS `vouchers` (
 -- guest ledger: one row per folio line (charge, payment, transfer, refund)
 -- Debit and Credit default to 0: each insert writes only one of them and readers
 -- add the two
-CREATE TABLE IF NOT EXISTS `NewDaily` (
+CREATE TABLE IF NOT EXISTS `newdaily` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `PF` INT NOT NULL DEFAULT 0,  -- folio number
   `Invoce_No` INT NOT NULL DEFAULT 0,
@@ -782,7 +785,7 @@ CREATE TABLE IF NOT EXISTS `NewDaily` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- folio lines of departed stays, copied from NewDaily at check-out
-CREATE TABLE IF NOT EXISTS `TransNewDaily` (
+CREATE TABLE IF NOT EXISTS `transnewdaily` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `PF` INT NOT NULL DEFAULT 0,  -- folio number
   `Invoce_No` INT NOT NULL DEFAULT 0,
@@ -806,7 +809,7 @@ CREATE TABLE IF NOT EXISTS `TransNewDaily` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- service-detail lines of in-house invoices (rent nights, direct postings)
-CREATE TABLE IF NOT EXISTS `InvDetails` (
+CREATE TABLE IF NOT EXISTS `invdetails` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `DocNo` INT NOT NULL DEFAULT 0,  -- document number; 0/1 special-price mark on rent lines
   `ROOM` VARCHAR(10) NOT NULL DEFAULT '',
@@ -830,7 +833,7 @@ CREATE TABLE IF NOT EXISTS `InvDetails` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- service-detail lines of departed stays, copied from InvDetails at check-out
-CREATE TABLE IF NOT EXISTS `TransInvDetails` (
+CREATE TABLE IF NOT EXISTS `transinvdetails` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `DocNo` INT NOT NULL DEFAULT 0,  -- document number; 0/1 special-price mark on rent lines
   `ROOM` VARCHAR(10) NOT NULL DEFAULT '',
@@ -851,7 +854,7 @@ CREATE TABLE IF NOT EXISTS `TransInvDetails` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- money transfer lines
-CREATE TABLE IF NOT EXISTS `MoneyTrans` (
+CREATE TABLE IF NOT EXISTS `moneytrans` (
   `PF` INT NOT NULL DEFAULT 0,
   `Catagory` VARCHAR(100) NOT NULL DEFAULT '',
   `Invoce_No` INT NOT NULL DEFAULT 0,
@@ -865,7 +868,7 @@ CREATE TABLE IF NOT EXISTS `MoneyTrans` (
 -- ------------------------------------------------------------------------
 
 -- cash receipts of rooms, temporary accounts and company accounts
-CREATE TABLE IF NOT EXISTS `Receipt` (
+CREATE TABLE IF NOT EXISTS `receipt` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `ReceiptNo` INT NOT NULL DEFAULT 0,  -- receipt number (not unique: two sequences land here)
   `XMoney` DECIMAL(18,3) NOT NULL DEFAULT 0,
@@ -890,7 +893,7 @@ CREATE TABLE IF NOT EXISTS `Receipt` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived receipts, same columns as Receipt
-CREATE TABLE IF NOT EXISTS `Trans_Receipt` (
+CREATE TABLE IF NOT EXISTS `trans_receipt` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `ReceiptNo` INT NOT NULL DEFAULT 0,  -- receipt number (not unique: two sequences land here)
   `XMoney` DECIMAL(18,3) NOT NULL DEFAULT 0,
@@ -914,7 +917,7 @@ CREATE TABLE IF NOT EXISTS `Trans_Receipt` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- refunds paid out
-CREATE TABLE IF NOT EXISTS `Paidout` (
+CREATE TABLE IF NOT EXISTS `paidout` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `ReturnNo` INT NOT NULL DEFAULT 0,  -- refund number (not unique for company refunds)
   `XMoney` DECIMAL(18,3) NOT NULL DEFAULT 0,
@@ -939,7 +942,7 @@ CREATE TABLE IF NOT EXISTS `Paidout` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived refunds, same columns as Paidout
-CREATE TABLE IF NOT EXISTS `Trans_Return` (
+CREATE TABLE IF NOT EXISTS `trans_return` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `ReturnNo` INT NOT NULL DEFAULT 0,  -- refund number (not unique for company refunds)
   `XMoney` DECIMAL(18,3) NOT NULL DEFAULT 0,
@@ -964,7 +967,7 @@ CREATE TABLE IF NOT EXISTS `Trans_Return` (
 
 -- company current-account movements; Balance is the running balance,
 -- rewritten row by row in Sn order
-CREATE TABLE IF NOT EXISTS `Movement` (
+CREATE TABLE IF NOT EXISTS `movement` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `AgencyID` INT NOT NULL DEFAULT 0,
   `Name` VARCHAR(100) NOT NULL DEFAULT '',  -- company or guest name
@@ -1011,7 +1014,7 @@ CREATE TABLE IF NOT EXISTS `excludeforbsrvs` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- reservations looked up by booking number at check-in
-CREATE TABLE IF NOT EXISTS `Details` (
+CREATE TABLE IF NOT EXISTS `details` (
   `ReservNo` VARCHAR(20) NOT NULL DEFAULT '',
   `Name` VARCHAR(100) NOT NULL DEFAULT '',
   `agencyID` INT NOT NULL DEFAULT 0,
@@ -1025,7 +1028,7 @@ CREATE TABLE IF NOT EXISTS `Details` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- reservations of the day
-CREATE TABLE IF NOT EXISTS `DailyReserv` (
+CREATE TABLE IF NOT EXISTS `dailyreserv` (
   `ReserveNo` VARCHAR(20) NOT NULL DEFAULT '',
   `ArriveStatus` INT NOT NULL DEFAULT 0,  -- 1 arrived
   KEY `ix_dailyreserv_reserveno` (`ReserveNo`)
@@ -1077,7 +1080,7 @@ CREATE TABLE IF NOT EXISTS `booktrans` (
 -- posted daily revenue statements, one row per closed business day;
 -- the greatest XDate + 1 is the business date.  Money columns stay NULL where
 -- the statement variant in use does not post them.
-CREATE TABLE IF NOT EXISTS `DailyStatementNew` (
+CREATE TABLE IF NOT EXISTS `dailystatementnew` (
   `XDate` DATE NOT NULL,
   `RoomRate` DECIMAL(18,3) NULL DEFAULT NULL,  -- code 1
   `Rest02` DECIMAL(18,3) NULL DEFAULT NULL,
@@ -1124,7 +1127,7 @@ CREATE TABLE IF NOT EXISTS `DailyStatementNew` (
 
 -- statement being prepared (same columns as DailyStatementNew); emptied
 -- whenever a statement window is activated and may hold the same day twice
-CREATE TABLE IF NOT EXISTS `TempDailyStNew` (
+CREATE TABLE IF NOT EXISTS `tempdailystnew` (
   `XDate` DATE NULL DEFAULT NULL,
   `RoomRate` DECIMAL(18,3) NULL DEFAULT NULL,  -- code 1
   `Rest02` DECIMAL(18,3) NULL DEFAULT NULL,
@@ -1171,7 +1174,7 @@ CREATE TABLE IF NOT EXISTS `TempDailyStNew` (
 
 -- balances of in-house invoices, rebuilt by the statement and balance
 -- reports (one table for all workstations)
-CREATE TABLE IF NOT EXISTS `RoomBalance` (
+CREATE TABLE IF NOT EXISTS `roombalance` (
   `RoomNo` VARCHAR(10) NOT NULL DEFAULT '',
   `RmName` VARCHAR(20) NOT NULL DEFAULT '',
   `Pf` INT NOT NULL DEFAULT 0,
@@ -1191,7 +1194,7 @@ CREATE TABLE IF NOT EXISTS `RoomBalance` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- payments list being displayed (one table for all workstations)
-CREATE TABLE IF NOT EXISTS `MMovement` (
+CREATE TABLE IF NOT EXISTS `mmovement` (
   `XDATE` DATE NULL DEFAULT NULL,
   `XTime` TIME NULL DEFAULT NULL,
   `DESCRIPTION1` VARCHAR(100) NOT NULL DEFAULT '',  -- payer or payee
@@ -1208,7 +1211,7 @@ CREATE TABLE IF NOT EXISTS `MMovement` (
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- passport list being prepared (one table for all workstations)
-CREATE TABLE IF NOT EXISTS `TempData` (
+CREATE TABLE IF NOT EXISTS `tempdata` (
   `Sn` INT NOT NULL AUTO_INCREMENT,
   `TENANTN` VARCHAR(100) NOT NULL DEFAULT '',
   `NATION` VARCHAR(50) NOT NULL DEFAULT '',
@@ -1226,15 +1229,15 @@ CREATE TABLE IF NOT EXISTS `TempData` (
 -- demo workstation's pair.
 
 -- data repair tool: the filters it offers on the folio, receipt and refund tables
-CREATE INDEX IF NOT EXISTS ix_newdaily_checkedout ON NewDaily (CheckedOut);
-CREATE INDEX IF NOT EXISTS ix_transnewdaily_room ON TransNewDaily (Room);
-CREATE INDEX IF NOT EXISTS ix_trans_roomno ON Trans (RoomNo);
-CREATE INDEX IF NOT EXISTS ix_receipt_invoce_no ON Receipt (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_trans_receipt_pf ON Trans_Receipt (PF);
-CREATE INDEX IF NOT EXISTS ix_trans_receipt_invoce_no ON Trans_Receipt (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_paidout_invoce_no ON Paidout (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_paidout_roomno ON Paidout (ROOMNO);
-CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON Trans_Return (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON Trans_Return (ROOMNO);
+CREATE INDEX IF NOT EXISTS ix_newdaily_checkedout ON newdaily (CheckedOut);
+CREATE INDEX IF NOT EXISTS ix_transnewdaily_room ON transnewdaily (Room);
+CREATE INDEX IF NOT EXISTS ix_trans_roomno ON trans (RoomNo);
+CREATE INDEX IF NOT EXISTS ix_receipt_invoce_no ON receipt (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_trans_receipt_pf ON trans_receipt (PF);
+CREATE INDEX IF NOT EXISTS ix_trans_receipt_invoce_no ON trans_receipt (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_paidout_invoce_no ON paidout (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_paidout_roomno ON paidout (ROOMNO);
+CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON trans_return (Invoce_No);
+CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON trans_return (ROOMNO);
 -- money documents: the shift's cash total reads NewDaily by shift and code
-CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `NewDaily` (`ShiftNo`, `ServCode`);
+CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `newdaily` (`ShiftNo`, `ServCode`);

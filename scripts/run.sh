@@ -53,10 +53,13 @@ if [ ! -d "$data/mysql" ]; then
     --auth-root-authentication-method=normal --skip-test-db >"$home/install.log" 2>&1
 fi
 if ! mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1; then
+  # As a hotel's own server comes (MariaDB 10.11 as Debian installs it): table
+  # names compared letter by letter, utf8mb4 server character set; the program
+  # names every table in lower case and talks latin1 on its connection.
   mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
-    --bind-address=127.0.0.1 --port="$port" --lower_case_table_names=1 \
+    --bind-address=127.0.0.1 --port="$port" --lower_case_table_names=0 \
     --pid-file="$home/mysqld.pid" --log-error="$home/mysqld.err" \
-    --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci >/dev/null 2>&1 &
   for _ in $(seq 1 300); do
     mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
     sleep 0.1

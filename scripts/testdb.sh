@@ -3,8 +3,20 @@
 # in DIR (data on tmpfs when there is one) and loads the schema into the
 # template database every test copies; "stop DIR" ends it and removes the data.
 # The freshly installed system tables are kept in DIR/seed and copied on later
-# starts. Tables live in the system tablespace (no file per table), so a test's
-# copy of the template is quick to create and to drop.
+# starts.
+#
+# The server is configured as a hotel's own server comes (MariaDB 10.11 as
+# Debian installs it): table names compared letter by letter
+# (lower_case_table_names=0, the Linux default), utf8mb4 server character set
+# and collation, the default SQL mode and connection limit. Only settings that
+# change nothing but speed differ from it:
+#   innodb_flush_log_at_trx_commit=0  no log flush at each commit
+#   innodb_doublewrite=0              no doublewrite buffer
+#   innodb_file_per_table=0           tables in the system tablespace, so a
+#                                     test's copy of the template is quick to
+#                                     create and to drop
+#   innodb_buffer_pool_size=256M      a larger buffer pool
+# and the data lives on tmpfs when there is one.
 set -euo pipefail
 cmd=$1
 dir=$(realpath -m "$2")
@@ -24,11 +36,11 @@ stop() {
 
 serve() {
     mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
-      --skip-networking --lower_case_table_names=1 --pid-file="$dir/pid" \
-      --log-error="$dir/error.log" --innodb_flush_log_at_trx_commit=0 \
-      --innodb_doublewrite=0 --skip-log-bin --innodb_buffer_pool_size=256M \
-      --innodb_file_per_table=0 \
-      --max_connections=500 --character-set-server=latin1 --collation-server=latin1_swedish_ci \
+      --skip-networking --pid-file="$dir/pid" --log-error="$dir/error.log" \
+      --lower_case_table_names=0 \
+      --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+      --innodb_flush_log_at_trx_commit=0 --innodb_doublewrite=0 \
+      --innodb_file_per_table=0 --innodb_buffer_pool_size=256M \
       >/dev/null 2>&1 &
     for _ in $(seq 1 300); do
       mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break

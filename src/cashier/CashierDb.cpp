@@ -15,11 +15,11 @@ bool Plain(const QString& name) {
 }  // namespace
 
 QString ScratchName(const QString& name) {
-    return Plain(name) ? QLatin1Char('`') + name + QLatin1Char('`') : QString();
+    return Plain(name) ? QLatin1Char('`') + name.toLower() + QLatin1Char('`') : QString();
 }
 
 QString SplitName(const QString& scratchName) {
-    return Plain(scratchName) ? QStringLiteral("`Master") + scratchName + QLatin1Char('`')
+    return Plain(scratchName) ? QStringLiteral("`master") + scratchName.toLower() + QLatin1Char('`')
                               : QString();
 }
 
@@ -35,7 +35,7 @@ int ToIntOrZero(const QString& text) {
 
 QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+    db::Prepare(q, QStringLiteral("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
                 {{QStringLiteral("X1"), room}});
     q.Open();
     QList<RoomGuestRow> rows;

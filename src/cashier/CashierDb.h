@@ -4,9 +4,11 @@
 #include <QList>
 #include <QString>
 
-// A workstation table name from the connection file, back-quoted; empty when
-// the name is no plain identifier (letters, digits, underscore, at most 64
-// characters, "Master" + name included).
+// A workstation table name from the connection file, back-quoted and in lower
+// case like every table name of the program (the file may spell it as the
+// hotel wrote it on Windows); empty when the name is no plain identifier
+// (letters, digits, underscore, at most 64 characters, "master" + name
+// included).
 QString ScratchName(const QString& name);
 QString SplitName(const QString& scratchName);
 

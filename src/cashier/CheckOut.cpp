@@ -118,7 +118,7 @@ void InsertMovement(db::Connection& c, const Folio& f, const FolioBoxes& b, cons
     const Money credit =
         owes ? Money() : (f.BalanceSide < Money() ? -f.BalanceSide : f.BalanceSide);
     db::Exec(c,
-             QStringLiteral("Insert into Movement (AgencyID, Name,RoomNo,XDate,DocNo,Credit,"
+             QStringLiteral("Insert into movement (AgencyID, Name,RoomNo,XDate,DocNo,Credit,"
                             "GroupName,Debit,Balance,ShiftNo,PF) Values (:X1,:X2,:X3,:X4,:X5,:X6,"
                             ":X7,:X8, :X9, :X10, :X11)"),
              {{QStringLiteral("X1"), ToIntOrZero(f.partyId())},
@@ -146,14 +146,14 @@ void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo
     const QDateTime now = Clock::Now();
     db::Exec(c,
              QStringLiteral(
-                 "Insert into Trans (TenantN, NationID, Gender, Passport, NationalID, Phone, "
+                 "Insert into trans (TenantN, NationID, Gender, Passport, NationalID, Phone, "
                  "MotherName, EnterD, ETime, RoomNo, ExitDate, ExitTime, BD, BP, Job, Address, "
                  "ComeFrom, GoingTo, GuestType, Email, GuestNotes, AgencyID, GroupName, PF, "
                  "Single, ShiftNo, Invoice_No, AccNo, ID, OpID, GStatus, Company, InvFlag) "
                  "Select TenantN, NationID, Gender, Passport, NationalID, Phone, MotherName, "
                  "EnterD, ETime, RoomNo, :X2, :X3, BD, BP, Job, Address, ComeFrom, GoingTo, "
                  "GuestType, Email, GuestNotes, AgencyID, GroupName, PF, Single, ShiftNo, :X4, "
-                 "AccNo, ID, :X5, GStatus, Company, :X6 From TenantD Where PF= :X1 ORDER BY ID"),
+                 "AccNo, ID, :X5, GStatus, Company, :X6 From tenantd Where PF= :X1 ORDER BY ID"),
              {{QStringLiteral("X1"), pf},
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
@@ -161,31 +161,31 @@ void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo
               {QStringLiteral("X5"), MF->session.operatorId},
               {QStringLiteral("X6"), invFlag}});
     if (invFlag == 0)
-        db::Exec(c, QStringLiteral("Delete From TenantD Where PF= :X1"),
+        db::Exec(c, QStringLiteral("Delete From tenantd Where PF= :X1"),
                  {{QStringLiteral("X1"), pf}});
 }
 
 void Transaction_InvDetails_Service_Data(db::Connection& c, int pf) {
     db::Exec(c,
-             QStringLiteral("Insert into TransInvDetails (Room, Catagory, Service, Qty, Price, "
+             QStringLiteral("Insert into transinvdetails (Room, Catagory, Service, Qty, Price, "
                             "Total, Code, XDate, XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode) "
                             "Select Room, Catagory, Service, Qty, Price, Total, Code, XDate, "
-                            "XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode From InvDetails "
+                            "XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode From invdetails "
                             "Where PF= :X1 Order By Sn"),
              {{QStringLiteral("X1"), pf}});
-    db::Exec(c, QStringLiteral("Delete FROM InvDetails WHERE PF= :X2"),
+    db::Exec(c, QStringLiteral("Delete FROM invdetails WHERE PF= :X2"),
              {{QStringLiteral("X2"), pf}});
 }
 
 void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
     db::Exec(c,
-             QStringLiteral("Insert into TransNewDaily (PF, Invoce_No, Room, ServCode, XDate, "
+             QStringLiteral("Insert into transnewdaily (PF, Invoce_No, Room, ServCode, XDate, "
                             "XTime, DocNo, CheckedOut, OpID,Credit,Debit) Select PF, Invoce_No, "
                             "Room, ServCode, XDate, XTime, DocNo, 1, OpID, Credit, Debit From "
-                            "NewDaily Where CheckedOut= :X1 and PF= :X2 Order By Sn"),
+                            "newdaily Where CheckedOut= :X1 and PF= :X2 Order By Sn"),
              {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), pf}});
     db::Exec(c,
-             QStringLiteral("Update NewDaily set  CheckedOut= :X1 Where PF= :X2 and CheckedOut= "
+             QStringLiteral("Update newdaily set  CheckedOut= :X1 Where PF= :X2 and CheckedOut= "
                             ":X3"),
              {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), pf}, {QStringLiteral("X3"), 0}});
 }

@@ -14,9 +14,9 @@ const QString kNoInvoice = QStringLiteral("لا توجد فاتورة مغادر
 bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
     db::Query q(&c);
     db::Prepare(q,
-                QStringLiteral("Select TenantN, Agency_Info.Agency, PF, Invoice_No, RoomNo From "
-                               "Trans, Agency_Info Where Invoice_No= :X1 and "
-                               "Trans.AgencyID=Agency_Info.ID Order By Trans.Sn"),
+                QStringLiteral("Select TenantN, agency_info.Agency, PF, Invoice_No, RoomNo From "
+                               "trans, agency_info Where Invoice_No= :X1 and "
+                               "trans.AgencyID=agency_info.ID Order By trans.Sn"),
                 {{QStringLiteral("X1"), invoiceNo}});
     q.Open();
     if (q.Eof()) return false;
@@ -32,7 +32,7 @@ bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
 
 QString Undo_Lookup(db::Connection& c, int invoiceNo, UndoStay& s) {
     s = UndoStay();
-    if (!db::Exists(c, QStringLiteral("Select PF  From NewDaily Where Invoce_No= :X1"),
+    if (!db::Exists(c, QStringLiteral("Select PF  From newdaily Where Invoce_No= :X1"),
                     {{QStringLiteral("X1"), invoiceNo}}))
         return kNoLines;
     if (!FindDeparted(c, invoiceNo, s)) return kNoInvoice;
@@ -43,13 +43,13 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
     const QString found = Undo_Lookup(c, invoiceNo, s);
     if (!found.isEmpty()) return found;
     const QDate exitDate =
-        db::Value(c, QStringLiteral("Select ExitDate From Trans Where Invoice_No= :X1 Order By Sn"),
+        db::Value(c, QStringLiteral("Select ExitDate From trans Where Invoice_No= :X1 Order By Sn"),
                   {{QStringLiteral("X1"), invoiceNo}})
             .AsDate();
     if (exitDate != businessDate)
         return QStringLiteral("لا يمكن استعادة فاتورة مغادرة بتاريخ سابق");
     const qint64 invoices =
-        db::Value(c, QStringLiteral("Select Count(Distinct Invoice_No) From Trans Where PF= :X2"),
+        db::Value(c, QStringLiteral("Select Count(Distinct Invoice_No) From trans Where PF= :X2"),
                   {{QStringLiteral("X2"), s.pf}})
             .AsInteger();
     if (invoices >= 2)
@@ -57,7 +57,7 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
             "لا يمكن استعادة هذه الفاتورة لوجود اكثر من غرفة مغادرة بنفس رقم النزيل");
     // A guest of this folio still in house, or the room let again (or still
     // held by the same stay on a new folio after an invoice-only check-out).
-    if (db::Exists(c, QStringLiteral("Select ID From TenantD Where PF= :X1 or RoomNo= :X2"),
+    if (db::Exists(c, QStringLiteral("Select ID From tenantd Where PF= :X1 or RoomNo= :X2"),
                    {{QStringLiteral("X1"), s.pf}, {QStringLiteral("X2"), s.room}}))
         return QStringLiteral("لا يمكن استعادة هذه الفاتورة لوجود فاتورة مقيمة بنفس رقم النزيل");
     return QString();
@@ -70,38 +70,38 @@ QString Restore_Stay(db::Connection& c, const UndoStay& shown, const QDate& busi
     const QString refusal = Undo_Checks(c, shown.invoiceNo, businessDate, s);
     if (!refusal.isEmpty()) return refusal;
     // The company-account movement the check-out wrote for this invoice.
-    db::Exec(c, QStringLiteral("Delete From Movement Where DocNo= :X1 and PF= :X2"),
+    db::Exec(c, QStringLiteral("Delete From movement Where DocNo= :X1 and PF= :X2"),
              {{QStringLiteral("X1"), SixDigits(s.invoiceNo)}, {QStringLiteral("X2"), s.pf}});
     db::Exec(c,
              QStringLiteral(
-                 "Insert into TenantD (TenantN, EnterD, ETime, ExitDate, NationID, Passport, "
+                 "Insert into tenantd (TenantN, EnterD, ETime, ExitDate, NationID, Passport, "
                  "NationalID, Phone, MotherName, RoomNo, BD, BP, Job, Address, GroupName, "
                  "Invoce_No, GuestNotes, Email, Goingto, Company, GuestType, AgencyID, PF, AccNo, "
                  "GStatus, ComeFrom, Gender, ShiftNo, OpID, Single) Select TenantN, EnterD, "
                  "ETime, ExitDate, NationID, Passport, NationalID, Phone, MotherName, RoomNo, BD, "
                  "BP, Job, Address, GroupName, Invoice_No, GuestNotes, Email, Goingto, Company, "
                  "GuestType, AgencyID, PF, AccNo, GStatus, ComeFrom, Gender, ShiftNo, OpID, "
-                 "Single From Trans Where PF= :X1 Order By Sn"),
+                 "Single From trans Where PF= :X1 Order By Sn"),
              {{QStringLiteral("X1"), s.pf}});
-    db::Exec(c, QStringLiteral("Delete From Trans Where PF= :X1"), {{QStringLiteral("X1"), s.pf}});
+    db::Exec(c, QStringLiteral("Delete From trans Where PF= :X1"), {{QStringLiteral("X1"), s.pf}});
     db::Exec(
-        c, QStringLiteral("Update NewDaily Set CheckedOut= :X2 Where PF= :X1 and CheckedOut<> :X3"),
+        c, QStringLiteral("Update newdaily Set CheckedOut= :X2 Where PF= :X1 and CheckedOut<> :X3"),
         {{QStringLiteral("X1"), s.pf}, {QStringLiteral("X2"), 0}, {QStringLiteral("X3"), 2}});
-    db::Exec(c, QStringLiteral("Delete From TransNewDaily Where PF= :X1"),
+    db::Exec(c, QStringLiteral("Delete From transnewdaily Where PF= :X1"),
              {{QStringLiteral("X1"), s.pf}});
     db::Exec(c,
-             QStringLiteral("Insert into InvDetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+             QStringLiteral("Insert into invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
                             "Total, XDate, XTime, ShiftNo, Invoce_No, PF, Code, Servcode) Select "
                             "DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
-                            "ShiftNo, Invoce_No, PF, Code, Servcode From TransInvDetails Where "
+                            "ShiftNo, Invoce_No, PF, Code, Servcode From transinvdetails Where "
                             "PF= :X1 Order By Sn"),
              {{QStringLiteral("X1"), s.pf}});
-    db::Exec(c, QStringLiteral("Delete From TransInvDetails Where PF= :X1"),
+    db::Exec(c, QStringLiteral("Delete From transinvdetails Where PF= :X1"),
              {{QStringLiteral("X1"), s.pf}});
     // The company credit and discount the check-out posted today carry no
     // document number; lines posted by hand keep theirs and stay.
     db::Exec(c,
-             QStringLiteral("Delete From NewDaily Where PF= :X1 and XDate= :X4 and (ServCode= :X2 "
+             QStringLiteral("Delete From newdaily Where PF= :X1 and XDate= :X4 and (ServCode= :X2 "
                             "OR ServCode= :X3) and DocNo= :X5"),
              {{QStringLiteral("X1"), s.pf},
               {QStringLiteral("X2"), 50},

@@ -54,8 +54,8 @@ MoneyDocResult Saved(int number, bool changed, int opId) {
 
 int Next_Company_Refund_No(db::Connection& c) {
     const int a =
-        db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET1 FROM Paidout ")).AsInteger();
-    const int b = db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET2 FROM TRANS_RETURN "))
+        db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET1 FROM paidout ")).AsInteger();
+    const int b = db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET2 FROM trans_return "))
                       .AsInteger();
     return std::max(a, b) + 1;
 }
@@ -84,7 +84,7 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
     const QString docNo = number == typed ? e.number : SevenDigits(number);
     const Money balance = Agency_Deposits(c, agency) - Agency_Draws(c, agency) + amount;
     db::Exec(c,
-             QStringLiteral("Insert into Movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
+             QStringLiteral("Insert into movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
                             "ShiftNo, groupname) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8, :x9)"),
              {{QStringLiteral("X1"), agency},
               {QStringLiteral("X2"), e.companyName},
@@ -98,7 +98,7 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
     Register_Operation(c, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
                        QStringLiteral("999"), 0);
     db::Exec(c,
-             QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+             QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
                             "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
                             "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
                             ":X12, :X13, :X14)"),
@@ -148,7 +148,7 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
     const int number = automatic ? Next_Company_Refund_No(c) : typed;
     if (Return_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "Edit2");
     db::Exec(c,
-             QStringLiteral("Insert into MOVEMENT (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
+             QStringLiteral("Insert into movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
                             "ShiftNo, groupName) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8, :x9)"),
              {{QStringLiteral("X1"), agency},
               {QStringLiteral("X2"), name},
@@ -160,7 +160,7 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
               {QStringLiteral("X8"), MF->session.shiftText()},
               {QStringLiteral("x9"), QStringLiteral("PAIDOUT")}});
     db::Exec(c,
-             QStringLiteral("insert into Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
+             QStringLiteral("insert into paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
                             "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
                             "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
                             ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),
@@ -191,7 +191,7 @@ CompanyTotals Company_Totals(db::Connection& c, int agencyId) {
     CompanyTotals t;
     db::Query open(&c);
     db::Prepare(open,
-                QStringLiteral("SELECT (Credit) , (Debit)  FROM OpenMove WHERE AGENCYID= :X1 "),
+                QStringLiteral("SELECT (Credit) , (Debit)  FROM openmove WHERE AGENCYID= :X1 "),
                 {{QStringLiteral("X1"), agencyId}})
         .Open();
     Money openCredit, openDebit;
@@ -201,7 +201,7 @@ CompanyTotals Company_Totals(db::Connection& c, int agencyId) {
     }
     db::Query sums(&c);
     db::Prepare(sums,
-                QStringLiteral("SELECT Sum(Credit) as Credit, Sum(Debit) as Debit FROM MOVEMENT "
+                QStringLiteral("SELECT Sum(Credit) as Credit, Sum(Debit) as Debit FROM movement "
                                "WHERE AGENCYID= :X1 "),
                 {{QStringLiteral("X1"), agencyId}})
         .Open();

@@ -25,9 +25,9 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
     s.Add(QStringLiteral(
               "Select Straight_Join a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
               "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
-              "from  TransNewDaily c where (c.pf=a.pf) and (c.servcode=50 or "
+              "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
               "c.servcode=54)) as total "))
-        .Add(QStringLiteral("From Trans a, Agency_Info b"))
+        .Add(QStringLiteral("From trans a, agency_info b"))
         .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
                             "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
@@ -61,11 +61,11 @@ ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QStrin
     ReportStatement s;
     if (!listed.contains(field, Qt::CaseInsensitive)) return s;
     s.Add(QStringLiteral(
-              "Select Straight_Join roomno, pf, invoice_No, accno, TenantN, Agency_info.Agency, "
+              "Select Straight_Join roomno, pf, invoice_No, accno, TenantN, agency_info.Agency, "
               "EnterD, ExitTime, ExitDate"))
-        .Add(QStringLiteral("From Trans, Agency_Info"))
+        .Add(QStringLiteral("From trans, agency_info"))
         .Add(QStringLiteral("Where ExitDate>= :D1 and ExitDate<= :D2 and "
-                            "Trans.AgencyID=Agency_Info.ID and GStatus<> 0"))
+                            "trans.AgencyID=agency_info.ID and GStatus<> 0"))
         .Order(QStringLiteral("order by ") + field)
         .Bind(QStringLiteral("D1"), from)
         .Bind(QStringLiteral("D2"), to);

@@ -61,9 +61,9 @@ OpenLines Read_Open_Lines(db::Connection& c, int pf) {
     return ReadLines(
         c,
         QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, SUM(Debit) AS "
-                       "Debit, SUM(Credit) AS Credit FROM NewDaily WHERE PF= :X1 "
+                       "Debit, SUM(Credit) AS Credit FROM newdaily WHERE PF= :X1 "
                        "AND CheckedOut= :X2 AND ServCode IN (SELECT AccNo FROM "
-                       "AccNo) FOR UPDATE"),
+                       "accno) FOR UPDATE"),
         {{X1, pf}, {QStringLiteral("X2"), 0}});
 }
 
@@ -82,7 +82,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
                 QStringLiteral(
                     "Select a.GStatus, a.ID, RoomNo, a.TenantN, b.Nation, a.ETime, a.EnterD, "
                     "a.GroupName, a.Invoce_No, a.AccNo, a.Guestnotes, a.AgencyID, a.Company, "
-                    "c.Agency, c.NoPrint From TenantD a, Nations b, Agency_Info c "
+                    "c.Agency, c.NoPrint From tenantd a, nations b, agency_info c "
                     "Where b.ID=a.NATIONID AND c.ID=a.AGENCYID AND a.PF= :X1 ORDER BY a.GStatus"),
                 {{X1, pf}});
     h.Open();
@@ -110,8 +110,8 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     // The three lists, main guest first.
     db::Query g(&c);
     db::Prepare(g,
-                QStringLiteral("select GStatus,TenantN, AgencyID, Agency_Info.Agency From TenantD, "
-                               "Agency_Info Where PF= :X1 and TenantD.AgencyID=Agency_Info.ID "
+                QStringLiteral("select GStatus,TenantN, AgencyID, agency_info.Agency From tenantd, "
+                               "agency_info Where PF= :X1 and tenantd.AgencyID=agency_info.ID "
                                "ORDER BY GStatus desc"),
                 {{X1, pf}});
     g.Open();
@@ -129,7 +129,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     // Rent lines: open and checked out, cancelled ones left out.
     db::Query r(&c);
     db::Prepare(r,
-                QStringLiteral("SELECT Count(Debit) as Nights ,Sum(Debit)  as Total FROM NewDaily "
+                QStringLiteral("SELECT Count(Debit) as Nights ,Sum(Debit)  as Total FROM newdaily "
                                "WHERE ServCode= :X1 and PF= :X22 and checkedout<> :X3"),
                 {{X1, 1}, {QStringLiteral("X22"), pf}, {QStringLiteral("X3"), 2}});
     r.Open();
@@ -140,7 +140,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
         if (FolioRules::HalfDebitDiscount(f.partyId())) {
             const Money open =
                 db::Value(c,
-                          QStringLiteral("SELECT Sum(Debit)  as Total FROM NewDaily WHERE  PF= "
+                          QStringLiteral("SELECT Sum(Debit)  as Total FROM newdaily WHERE  PF= "
                                          ":X22 and CheckedOut= :XX3"),
                           {{QStringLiteral("X22"), pf}, {QStringLiteral("XX3"), 0}})
                     .AsMoney();
@@ -163,7 +163,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
              QStringLiteral("Insert into ") + scratch +
                  QStringLiteral(" (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, Credit, "
                                 "Debit) SELECT a.Sn, a.XDate, a.XTime, a.ServCode, bb.AccName, "
-                                "bb.AccEName, a.DocNo, a.Credit, a.Debit FROM NewDaily a, AccNo "
+                                "bb.AccEName, a.DocNo, a.Credit, a.Debit FROM newdaily a, accno "
                                 "bb WHERE a.ServCode=bb.AccNo and a.PF= :X22 and a.CheckedOut= "
                                 ":X33 Order By a.XDate, a.XTime"),
              {{QStringLiteral("X22"), pf}, {QStringLiteral("X33"), 0}});

@@ -62,7 +62,7 @@ bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
 Money RentNow(db::Connection& c, int pf) {
     return db::Value(
                c,
-               QStringLiteral("SELECT Sum(Debit) FROM NewDaily WHERE ServCode= :X1 and PF= "
+               QStringLiteral("SELECT Sum(Debit) FROM newdaily WHERE ServCode= :X1 and PF= "
                               ":X2 and CheckedOut<> :X3 FOR UPDATE"),
                {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), pf}, {QStringLiteral("X3"), 2}})
         .AsMoney();
@@ -74,7 +74,7 @@ Money RentNow(db::Connection& c, int pf) {
 bool SplitAsShown(db::Connection& c, const QString& split, int pf) {
     return db::Value(c,
                      QStringLiteral("SELECT COUNT(*) FROM ") + split +
-                         QStringLiteral(" b LEFT JOIN NewDaily a ON a.Sn=b.sn AND a.PF= :X1 AND "
+                         QStringLiteral(" b LEFT JOIN newdaily a ON a.Sn=b.sn AND a.PF= :X1 AND "
                                         "a.CheckedOut= :X2 AND a.Debit=b.debit AND "
                                         "a.Credit=b.Credit WHERE a.Sn IS NULL FOR UPDATE"),
                      {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), 0}})
@@ -86,7 +86,7 @@ void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int
                    const DeskState& desk) {
     db::Exec(
         c,
-        QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+        QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
                        "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
                        "Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12,:X13,:X14)"),
         {{QStringLiteral("X1"), number},
@@ -108,7 +108,7 @@ void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int
 void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room, Money amount,
                   const DeskState& desk, int docNo, bool withCode) {
     QString sql = QStringLiteral(
-        "insert into InvDetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,Total,XDate,XTime,"
+        "insert into invdetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,Total,XDate,XTime,"
         "ShiftNo,PF,Invoce_No");
     sql += withCode ? QStringLiteral(
                           ", Code) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,"
@@ -139,8 +139,8 @@ void InsertDetail(db::Connection& c, const PostingEntry& e, const QString& room,
 int FreeAccountNo(db::Connection& c, const DeskState& desk) {
     const db::Field minNo = db::Value(
         c,
-        QStringLiteral("select min(a.roomno)+1 as minno from TenantD a left outer join TenantD b "
-                       "on (a.roomno+1=b.roomno) where b.roomno is null and A.roomno>= :X1 and "
+        QStringLiteral("select min(a.roomno)+1 as minno from tenantd a left outer join tenantd b "
+                       "on (a.roomno+1=b.roomno) where b.roomno is null and a.roomno>= :X1 and "
                        "a.roomno<= :X2"),
         {{QStringLiteral("X1"), desk.firstAccountNo}, {QStringLiteral("X2"), desk.lastAccountNo}});
     return minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
@@ -220,7 +220,7 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
 
         if (code == 56) {
             db::Exec(c,
-                     QStringLiteral("insert into  Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
+                     QStringLiteral("insert into  paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
                                     "Name, Description, ShiftNo, Invoce_No, PF, OpID) Values "
                                     "(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11)"),
                      {{QStringLiteral("X1"), docNo},
@@ -269,7 +269,7 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
                 ToIntOrZero(e.folioBox));
             Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
                        byAmount);
-            Store_Doc_No(c, QStringLiteral("ReceiptNo"), docNo);
+            Store_Doc_No(c, QStringLiteral("receiptno"), docNo);
         } else {
             InsertDetail(c, e, room, amount, desk, docNo, true);
             Register_Operation(
@@ -376,26 +376,26 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
         line.name + QStringLiteral(" رقم ") + line.docNo + QStringLiteral(" بقيمة ");
     if ((line.code >= 1 && line.code <= 49) || line.code == 55) {
         db::Exec(c,
-                 QStringLiteral("Delete From InvDetails Where DocNo= :X1 and Catagory= :X3 and "
+                 QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
                                 "PF= :X4"),
                  {{QStringLiteral("X1"), docNo},
                   {QStringLiteral("X3"), line.name},
                   {QStringLiteral("X4"), pf}});
         Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
     } else if (line.code == 56) {
-        db::Exec(c, QStringLiteral("Delete From Paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
+        db::Exec(c, QStringLiteral("Delete From paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
                  {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
     } else if (line.code >= 50 && line.code <= 54) {
         if (line.code == 51 || line.code == 52)
             db::Exec(c,
-                     QStringLiteral("Delete From Receipt Where ReceiptNo= :X1 and PF= :X2 and "
+                     QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 and "
                                     "Description<> :X3 limit 1"),
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
                       {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
         else if (line.code == 54)
             db::Exec(c,
-                     QStringLiteral("Delete From Receipt Where ReceiptNo= :X1 and PF= :X2 and "
+                     QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 and "
                                     "Description= :X3 limit 1"),
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
@@ -404,16 +404,16 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
         Register_Operation(c, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
     }
     db::Exec(c,
-             QStringLiteral("Delete From InvDetails Where DocNo= :X1 and Catagory= :X3 and "
+             QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
                             "XDate= :D1 and PF= :X4"),
              {{QStringLiteral("X1"), docNo},
               {QStringLiteral("X3"), line.name},
               {QStringLiteral("D1"), desk.businessDate()},
               {QStringLiteral("X4"), pf}});
-    db::Exec(c, QStringLiteral("Update NewDaily Set CheckedOut= :X2 Where Sn= :X1"),
+    db::Exec(c, QStringLiteral("Update newdaily Set CheckedOut= :X2 Where Sn= :X1"),
              {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
     if (line.name == QStringLiteral("ايجار غرفة") && docNo != 0)
-        db::Exec(c, QStringLiteral("Update NewDaily Set DocNo= :X2 Where Sn= :X1"),
+        db::Exec(c, QStringLiteral("Update newdaily Set DocNo= :X2 Where Sn= :X1"),
                  {{QStringLiteral("X2"), 0}, {QStringLiteral("X1"), line.sn}});
     tx.commit();
     r.done = true;
@@ -473,7 +473,7 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
             const QDateTime now = Clock::Now();
             db::Exec(
                 c,
-                QStringLiteral("Insert into TenantD (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,"
+                QStringLiteral("Insert into tenantd (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,"
                                "Address ,PF,Single,Invoce_No,AccNo,AgencyID,GuestNotes,"
                                "NationID,OpID,GStatus) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,"
                                ":X8,:X9,:X10,:X11,:X12,:X13,:X14,:X15,:X16)"),
@@ -495,7 +495,7 @@ CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QSt
                  {QStringLiteral("X16"), 1}});
             // Only the displayed stay's open lines chosen in the split move.
             db::Exec(c,
-                     QStringLiteral("update NewDaily a inner join ") + split +
+                     QStringLiteral("update newdaily a inner join ") + split +
                          QStringLiteral(" b on (b.sn=a.Sn) set a.invoce_no= :x1, a.pf= :x2, "
                                         "a.room= :x3 where a.PF= :x4 and a.CheckedOut= 0"),
                      {{QStringLiteral("x1"), newInv},

@@ -8,7 +8,7 @@
 LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
     db::Transaction tx(c);
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("Select TenantN, RoomNo From TenantD Where ID= :X1 FOR UPDATE"),
+    db::Prepare(q, QStringLiteral("Select TenantN, RoomNo From tenantd Where ID= :X1 FOR UPDATE"),
                 {{QStringLiteral("X1"), guestId}});
     q.Open();
     if (q.RecordCount() != 1) return LeavingResult::NotFound;
@@ -16,7 +16,7 @@ LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
     const QString room = q.FieldByName(QStringLiteral("RoomNo")).AsString();
     q.Close();
     const int guests = db::Value(c,
-                                 QStringLiteral("Select Count(*) From TenantD Where RoomNo= :X1 "
+                                 QStringLiteral("Select Count(*) From tenantd Where RoomNo= :X1 "
                                                 "FOR UPDATE"),
                                  {{QStringLiteral("X1"), room}})
                            .AsInteger();
@@ -27,26 +27,26 @@ LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
     Register_Operation(c, QStringLiteral("ازالة نزيل"), name, room, 0);
     db::Exec(c,
              QStringLiteral(
-                 "Insert into Trans (TenantN, NationID, Passport, NationalID, Phone, MotherName, "
+                 "Insert into trans (TenantN, NationID, Passport, NationalID, Phone, MotherName, "
                  "EnterD, ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, "
                  "Gender, GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, "
                  "paxCount, Invoice_No, ExitDate, ExitTime, PF, ShiftNo, OpID, InvFlag) "
                  "Select TenantN, NationID, Passport, NationalID, Phone, MotherName, EnterD, "
                  "ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, Gender, "
                  "GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, paxCount, "
-                 "Invoce_No, :X2, :X3, :X4, :X5, :X6, 0 From TenantD Where ID= :X1"),
+                 "Invoce_No, :X2, :X3, :X4, :X5, :X6, 0 From tenantd Where ID= :X1"),
              {{QStringLiteral("X1"), guestId},
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
               {QStringLiteral("X4"), pf},
               {QStringLiteral("X5"), MF->session.shiftNo},
               {QStringLiteral("X6"), MF->session.operatorId}});
-    db::Exec(c, QStringLiteral("Delete From TenantD Where ID= :X1"),
+    db::Exec(c, QStringLiteral("Delete From tenantd Where ID= :X1"),
              {{QStringLiteral("X1"), guestId}});
     // The main guest stays the main guest; a departed main guest hands over
     // to the earliest registered companion.
     db::Exec(c,
-             QStringLiteral("Update TenantD Set Single= Single-1, GStatus= 1 Where RoomNo= :X1 "
+             QStringLiteral("Update tenantd Set Single= Single-1, GStatus= 1 Where RoomNo= :X1 "
                             "Order By GStatus Desc, ID Limit 1"),
              {{QStringLiteral("X1"), room}});
     tx.commit();

@@ -70,8 +70,8 @@ FoundDocument Find_Receipt(db::Connection& c, int number) {
         "MoneyType ");
     db::Query q(&c);
     db::Prepare(q,
-                columns + QStringLiteral("From Receipt Where ReceiptNo= :X1 UNION ") + columns +
-                    QStringLiteral("From Trans_Receipt Where ReceiptNo= :X1"),
+                columns + QStringLiteral("From receipt Where ReceiptNo= :X1 UNION ") + columns +
+                    QStringLiteral("From trans_receipt Where ReceiptNo= :X1"),
                 {{QStringLiteral("X1"), number}})
         .Open();
     return Read(q, QStringLiteral("RECEIPTNO"), QStringLiteral("BANK"), QStringLiteral("CHECKNO"));
@@ -81,8 +81,8 @@ FoundDocument Find_Refund(db::Connection& c, int number) {
     // The number is bound, never pasted into the statement.
     db::Query q(&c);
     db::Prepare(q,
-                QStringLiteral("Select * From Paidout Where RETURNNO= :X1 UNION Select * From "
-                               "Trans_Return Where RETURNNO= :X1"),
+                QStringLiteral("Select * From paidout Where RETURNNO= :X1 UNION Select * From "
+                               "trans_return Where RETURNNO= :X1"),
                 {{QStringLiteral("X1"), number}})
         .Open();
     return Read(q, QStringLiteral("RETURNNO"), QStringLiteral("BankName"),
@@ -92,7 +92,7 @@ FoundDocument Find_Refund(db::Connection& c, int number) {
 AccountRow Account_Of(db::Connection& c, int account) {
     db::Query q(&c);
     db::Prepare(q,
-                QStringLiteral("Select Invoce_No, EnterD, PF, TenantN From TenantD Where RoomNo= "
+                QStringLiteral("Select Invoce_No, EnterD, PF, TenantN From tenantd Where RoomNo= "
                                ":X1"),
                 {{QStringLiteral("X1"), account}})
         .Open();
@@ -108,6 +108,6 @@ AccountRow Account_Of(db::Connection& c, int account) {
 }
 
 void Set_Account_Block(db::Connection& c, int pf, bool blocked) {
-    db::Exec(c, QStringLiteral("Update TenantD Set Blk= :X1 Where PF= :X2"),
+    db::Exec(c, QStringLiteral("Update tenantd Set Blk= :X1 Where PF= :X2"),
              {{QStringLiteral("X1"), blocked ? 1 : 0}, {QStringLiteral("X2"), pf}});
 }

@@ -87,7 +87,7 @@ const QStringList& PaymentMethods() {
 
 void Recode_Receipts_51(db::Connection& c) {
     db::Transaction tx(c);
-    for (const QString& table : {QStringLiteral("NewDaily"), QStringLiteral("TransNewDaily")})
+    for (const QString& table : {QStringLiteral("newdaily"), QStringLiteral("transnewdaily")})
         db::Exec(c, "Update " + table + " Set ServCode= :X1 Where ServCode= :X2",
                  {{QStringLiteral("X1"), 52}, {QStringLiteral("X2"), 51}});
     tx.commit();
@@ -124,7 +124,7 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
     if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
     db::Exec(c,
-             QStringLiteral("insert into Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+             QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
                             "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
                             "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
                             ":X12, :X13, :X14)"),
@@ -186,7 +186,7 @@ MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
     const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
     if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
     db::Exec(c,
-             QStringLiteral("insert into Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
+             QStringLiteral("insert into paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
                             "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
                             "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
                             ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),

@@ -19,18 +19,18 @@ bool Load_Reprint_Header(db::Connection& c, const QString& invoiceNo, ReprintHea
     h.GenInvNo = invoiceNo;
     const int n = invoiceNo.toInt();
     if (!db::Exists(c,
-                    QStringLiteral("SELECT Trans.Invoice_No,Trans.ID FROM Trans WHERE "
-                                   "Trans.Invoice_No= :X1 Order By Trans.ID"),
+                    QStringLiteral("SELECT trans.Invoice_No,trans.ID FROM trans WHERE "
+                                   "trans.Invoice_No= :X1 Order By trans.ID"),
                     {{QStringLiteral("X1"), n}}))
         return false;
     db::Query q(&c);
     db::Prepare(
         q,
-        QStringLiteral("Select Trans.ID, Trans.AccNo, Trans.Invoice_No, Trans.RoomNo, Trans.PF, "
-                       "Trans.TenantN, Trans.EnterD, Trans.ETime, Trans.ExitDate, Trans.ExitTime, "
-                       "Trans.AgencyID, Trans.NationID, Agency_Info.Agency, Trans.OPID, "
-                       "Trans.Company From Trans, Agency_Info Where Trans.Invoice_No= :X1  and "
-                       "Trans.AgencyID=Agency_Info.ID  Order By Trans.ID"),
+        QStringLiteral("Select trans.ID, trans.AccNo, trans.Invoice_No, trans.RoomNo, trans.PF, "
+                       "trans.TenantN, trans.EnterD, trans.ETime, trans.ExitDate, trans.ExitTime, "
+                       "trans.AgencyID, trans.NationID, agency_info.Agency, trans.OPID, "
+                       "trans.Company From trans, agency_info Where trans.Invoice_No= :X1  and "
+                       "trans.AgencyID=agency_info.ID  Order By trans.ID"),
         {{QStringLiteral("X1"), n}});
     q.Open();
     if (q.RecordCount() == 0) return true;
@@ -52,10 +52,10 @@ bool Load_Reprint_Header(db::Connection& c, const QString& invoiceNo, ReprintHea
         h.GenPF = q(QStringLiteral("PF")).AsString();
     }
     h.TotNights = db::Value(c,
-                            QStringLiteral("SELECT Count(TransNewDaily.Debit) as Nights FROM "
-                                           "TransNewDaily WHERE TransNewDaily.Invoce_No= :X22 "
-                                           "and TransNewDaily.ServCode= 1 and "
-                                           "TransNewDaily.CheckedOut= :X33 "),
+                            QStringLiteral("SELECT Count(transnewdaily.Debit) as Nights FROM "
+                                           "transnewdaily WHERE transnewdaily.Invoce_No= :X22 "
+                                           "and transnewdaily.ServCode= 1 and "
+                                           "transnewdaily.CheckedOut= :X33 "),
                             {{QStringLiteral("X22"), n}, {QStringLiteral("X33"), 1}})
                       .AsString();
     return true;
@@ -73,7 +73,7 @@ void Open_Reprint_Lines(db::Query& q, const QString& invoiceNo, bool transferNam
                 QStringLiteral("SELECT Sn, XDate, XTime, DocNo, Credit, Debit, ServCode, "
                                "AccEName, ") +
                     description +
-                    QStringLiteral(" FROM TransNewDaily a, AccNo b WHERE a.ServCode=b.AccNo and "
+                    QStringLiteral(" FROM transnewdaily a, accno b WHERE a.ServCode=b.AccNo and "
                                    "a.Invoce_No= :X22 and a.CheckedOut= :X33  Order By a.XDate, "
                                    "a.XTime"),
                 {{QStringLiteral("X22"), invoiceNo.toInt()}, {QStringLiteral("X33"), 1}});
@@ -86,12 +86,12 @@ void Open_Accumulated_Lines(db::Connection& c, db::Query& q, const QString& scra
         c,
         QStringLiteral("INSERT INTO ") + scratch +
             QStringLiteral(" (SN, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, CREDIT, Debit) "
-                           "SELECT 1, TransNewDaily.XDate, TransNewDaily.XTime, "
-                           "TransNewDaily.ServCode, AccNo.AccName, AccNo.AccEName, "
-                           "TransNewDaily.DocNo, TransNewDaily.Credit, TransNewDaily.Debit FROM "
-                           "TransNewDaily, AccNo WHERE TransNewDaily.ServCode=AccNo.AccNo and "
-                           "TransNewDaily.PF= :X22  Order By TransNewDaily.XDate, "
-                           "TransNewDaily.XTime"),
+                           "SELECT 1, transnewdaily.XDate, transnewdaily.XTime, "
+                           "transnewdaily.ServCode, accno.AccName, accno.AccEName, "
+                           "transnewdaily.DocNo, transnewdaily.Credit, transnewdaily.Debit FROM "
+                           "transnewdaily, accno WHERE transnewdaily.ServCode=accno.AccNo and "
+                           "transnewdaily.PF= :X22  Order By transnewdaily.XDate, "
+                           "transnewdaily.XTime"),
         {{QStringLiteral("X22"), pf}});
     q.Close();
     db::Prepare(q, QStringLiteral("SELECT AccNo, EClasify , Clasify ,Sum(Credit) as credit,"

@@ -80,7 +80,7 @@ void TCh_Status::B1Click() {
     GuestID = 0;
     E2->clear();
     query_.Close();
-    db::Prepare(query_, QStringLiteral("Select * From TenantD where RoomNo= :X1 Order By ID"),
+    db::Prepare(query_, QStringLiteral("Select * From tenantd where RoomNo= :X1 Order By ID"),
                 {{QStringLiteral("X1"), E1->text()}});
     query_.Open();
     model_->refresh();
@@ -120,7 +120,7 @@ void TCh_Status::B2Click() {
 }
 
 void TCh_Status::reject() {
-    AppErrors::Guard([&] { db::Exec(MF->MyConnection1, QStringLiteral("Delete From Temp")); });
+    AppErrors::Guard([&] { db::Exec(MF->MyConnection1, QStringLiteral("Delete From temp")); });
     query_.Close();
     model_->refresh();
     QDialog::reject();

@@ -468,8 +468,8 @@ void TExitFormNew::NewLoad_Room_Tenant_Name_Agent(int PF, QComboBox* AgnID, QCom
                                                   QComboBox* LB2) {
     db::Query q(&MF->MyConnection1);
     db::Prepare(q,
-                QStringLiteral("select GStatus,TenantN, AgencyID, Agency_Info.Agency From TenantD, "
-                               "Agency_Info Where PF= :X1 and TenantD.AgencyID=Agency_Info.ID "
+                QStringLiteral("select GStatus,TenantN, AgencyID, agency_info.Agency From tenantd, "
+                               "agency_info Where PF= :X1 and tenantd.AgencyID=agency_info.ID "
                                "ORDER BY GStatus desc"),
                 {{QStringLiteral("X1"), PF}});
     q.Open();

@@ -51,7 +51,7 @@ void TRoomLog::showEvent(QShowEvent* event) {
 void TRoomLog::FormActivate() {
     query_.Close();
     db::Prepare(query_,
-                QStringLiteral("Select XDate, XTime, Operator, Operation, Details From TraceOp "
+                QStringLiteral("Select XDate, XTime, Operator, Operation, Details From traceop "
                                "Where Xdate >= :D1 and RoomNo= :X1 Order By Xdate, XTime"),
                 {{QStringLiteral("D1"), EnterD()}, {QStringLiteral("X1"), RoomNo()}});
     query_.Open();

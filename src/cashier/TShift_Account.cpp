@@ -31,7 +31,7 @@ const QString kClosedElsewhere = QStringLiteral("تم اقفال حساب هذه
 Money Shift_Total(db::Connection& c, int shiftNo) {
     const Money credit =
         db::Value(c,
-                  QStringLiteral("Select Sum(Credit) as Credit From NewDaily Where ShiftNo= :X1 "
+                  QStringLiteral("Select Sum(Credit) as Credit From newdaily Where ShiftNo= :X1 "
                                  "and (ServCode= :X2 or ServCode=:X3 or ServCode=:X4) and "
                                  "checkedout<>:X5"),
                   {{QStringLiteral("X1"), shiftNo},
@@ -42,7 +42,7 @@ Money Shift_Total(db::Connection& c, int shiftNo) {
             .AsMoney();
     const Money debit =
         db::Value(c,
-                  QStringLiteral("Select Sum(Debit) as Debit From NewDaily Where ShiftNo= :X1 and "
+                  QStringLiteral("Select Sum(Debit) as Debit From newdaily Where ShiftNo= :X1 and "
                                  "ServCode= :X2  and checkedout<>:X5"),
                   {{QStringLiteral("X1"), shiftNo},
                    {QStringLiteral("X2"), 56},
@@ -56,7 +56,7 @@ bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& 
     // One workstation at a time; a shift another one closed meanwhile (its
     // row is there) is not closed a second time.
     Numbering::Lock(c, Numbering::Series::Shift);
-    if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM Shifts")).AsInteger() >=
+    if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM shifts")).AsInteger() >=
         MF->session.shiftNo)
         return false;
     Close_Shift_Record(c, operatorName, notes);

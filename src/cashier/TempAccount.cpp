@@ -22,9 +22,9 @@ const QString kUsed = QStringLiteral("هذا الرقم مستخدم من قبل
 QString Free_Master_No(db::Connection& c, int first, int last) {
     const db::Field f =
         db::Value(c,
-                  QStringLiteral("select min(a.accno)+1 as minno from TenantD a left outer join "
-                                 "TenantD b on (a.accno+1=b.accno) where b.accno is null and "
-                                 "A.accno>= :X1 and a.accno<= :X2"),
+                  QStringLiteral("select min(a.accno)+1 as minno from tenantd a left outer join "
+                                 "tenantd b on (a.accno+1=b.accno) where b.accno is null and "
+                                 "a.accno>= :X1 and a.accno<= :X2"),
                   {{QStringLiteral("X1"), first}, {QStringLiteral("X2"), last}});
     return f.IsNull() ? QString() : QString::number(f.AsInteger());
 }

@@ -12,22 +12,22 @@ namespace DataRepair {
 
 const QList<Table>& Tables() {
     static const QList<Table> tables = {
-        {"خدمات الغرف", "NewDaily", "Sn"},
-        {"بيانات النزلاء", "TenantD", "ID"},
-        {"الحسابات الجارية", "MOVEMENT", "Sn"},
-        {"حالة الغرف", "Status", "Room"},
-        {"النزلاء المغادرين", "Trans", "Sn"},
-        {"خدمات الغرف المغادرة", "TransNewDaily", "Sn"},
-        {"بيانات جهات الحسابات الجارية", "Agency_Info", "ID"},
-        {"المطالبات", "Motalabat", "Sn"},
-        {"تفاصيل المطالبات", "Requests", "Sn"},
-        {"قائمة مدفوعات غرف مقيمة", "Receipt", "Sn"},
-        {"قائمة مدفوعات غرف مغادرة", "Trans_Receipt", "Sn"},
-        {"ايصالات ترجيع", "Paidout", "Sn"},
-        {"ايصالات ترجيع مرحلة", "Trans_Return", "Sn"},
-        {"صلاحيات المشغلين", "StaffD", "OperatorID"},
-        {"الايجارات اليومية", "DailyRate", "Sn"},
-        {"ارشيف النزلاء", "Personinfo", "ID"},
+        {"خدمات الغرف", "newdaily", "Sn"},
+        {"بيانات النزلاء", "tenantd", "ID"},
+        {"الحسابات الجارية", "movement", "Sn"},
+        {"حالة الغرف", "status", "Room"},
+        {"النزلاء المغادرين", "trans", "Sn"},
+        {"خدمات الغرف المغادرة", "transnewdaily", "Sn"},
+        {"بيانات جهات الحسابات الجارية", "agency_info", "ID"},
+        {"المطالبات", "motalabat", "Sn"},
+        {"تفاصيل المطالبات", "requests", "Sn"},
+        {"قائمة مدفوعات غرف مقيمة", "receipt", "Sn"},
+        {"قائمة مدفوعات غرف مغادرة", "trans_receipt", "Sn"},
+        {"ايصالات ترجيع", "paidout", "Sn"},
+        {"ايصالات ترجيع مرحلة", "trans_return", "Sn"},
+        {"صلاحيات المشغلين", "staffd", "OperatorID"},
+        {"الايجارات اليومية", "dailyrate", "Sn"},
+        {"ارشيف النزلاء", "personinfo", "ID"},
     };
     return tables;
 }
@@ -41,7 +41,7 @@ QString FilterColumn(Filter filter, const QString& table) {
         case Filter::ServiceCode:
             return QStringLiteral("ServCode");
         case Filter::Room:
-            return table.compare(QLatin1String("NewDaily"), Qt::CaseInsensitive) == 0
+            return table.compare(QLatin1String("newdaily"), Qt::CaseInsensitive) == 0
                        ? QStringLiteral("Room")
                        : QStringLiteral("RoomNo");
         case Filter::Credit:
@@ -135,7 +135,7 @@ void WriteBeforeImage(db::Connection& c, const QString& operation, const QString
         fields << QStringLiteral("F%1").arg(i);
         params << QStringLiteral(":F%1").arg(i);
     }
-    q.SQL.Add(QStringLiteral("Insert into List (") + fields.join(QStringLiteral(", ")) +
+    q.SQL.Add(QStringLiteral("Insert into list (") + fields.join(QStringLiteral(", ")) +
               QStringLiteral(") values (") + params.join(QStringLiteral(", ")) +
               QStringLiteral(")"));
     const QDateTime now = Clock::Now();
@@ -162,11 +162,11 @@ bool DeleteDailyLine(db::Connection& c, const QStringList& order, const QVariant
     };
     const bool company = get("Room").toString() == QLatin1String("99999");
     db::Transaction t(c);
-    WriteBeforeImage(c, QStringLiteral("Delete"), QStringLiteral("NewDaily"), order, row);
+    WriteBeforeImage(c, QStringLiteral("Delete"), QStringLiteral("newdaily"), order, row);
     if (company) Delete_Movement_Doc(c, get("DocNo").toInt());
     db::Exec(
         c,
-        QStringLiteral("Update NewDaily Set Checkedout= :X5 WHERE XDate= :D1 and ServCode= :S2 "
+        QStringLiteral("Update newdaily Set Checkedout= :X5 WHERE XDate= :D1 and ServCode= :S2 "
                        "and PF= :S1 and Invoce_No= :S3 and DocNo= :X4"),
         {{QStringLiteral("X5"), 2},
          {QStringLiteral("D1"), get("XDate").toDate()},
@@ -174,7 +174,7 @@ bool DeleteDailyLine(db::Connection& c, const QStringList& order, const QVariant
          {QStringLiteral("S1"), get("PF").toLongLong()},
          {QStringLiteral("S3"), get("Invoce_No").toLongLong()},
          {QStringLiteral("X4"), get("DocNo").toLongLong()}});
-    db::Exec(c, QStringLiteral("Delete From NewDaily Where Sn= :X1"),
+    db::Exec(c, QStringLiteral("Delete From newdaily Where Sn= :X1"),
              {{QStringLiteral("X1"), get("Sn").toLongLong()}});
     t.commit();
     return company;

@@ -29,18 +29,19 @@ void SelectFirst(QComboBox* box) {
 }
 
 // Column and table names that the program passes to the distinct-value
-// fillers; no other name reaches the statement text.
+// fillers; no other name reaches the statement text, and a table name reaches
+// it in lower case, as every table is named.
 bool KnownTable(const QString& table) {
-    static const QStringList tables = {QStringLiteral("Nations"), QStringLiteral("Jobs"),
-                                       QStringLiteral("Places")};
+    static const QStringList tables = {QStringLiteral("nations"), QStringLiteral("jobs"),
+                                       QStringLiteral("places")};
     return tables.contains(table, Qt::CaseInsensitive);
 }
 
 bool KnownColumn(const QString& column, const QString& table) {
     static const QList<QPair<QString, QString>> pairs = {
-        {QStringLiteral("Job"), QStringLiteral("Jobs")},
-        {QStringLiteral("Place"), QStringLiteral("Places")},
-        {QStringLiteral("Nation"), QStringLiteral("Nations")}};
+        {QStringLiteral("Job"), QStringLiteral("jobs")},
+        {QStringLiteral("Place"), QStringLiteral("places")},
+        {QStringLiteral("Nation"), QStringLiteral("nations")}};
     for (const auto& [c, t] : pairs)
         if (c.compare(column, Qt::CaseInsensitive) == 0 &&
             t.compare(table, Qt::CaseInsensitive) == 0)
@@ -52,7 +53,7 @@ bool KnownColumn(const QString& column, const QString& table) {
 
 void Fill_Nations(db::Connection& c, QComboBox* ids, QComboBox* names) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select ID, Nation"), QStringLiteral("From Nations")});
+    Prepare(q, {QStringLiteral("Select ID, Nation"), QStringLiteral("From nations")});
     q.Open();
     FillBoxes(q, ids, QStringLiteral("ID"), names, QStringLiteral("Nation"));
     q.Close();
@@ -62,7 +63,7 @@ void Fill_Distinct_Nations(db::Connection& c, QComboBox* box, const QString& tab
     if (!KnownTable(table) || !KnownColumn(QStringLiteral("Nation"), table))
         throw db::Error(0, QStringLiteral("Unknown table '%1'").arg(table));
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select NATION"), QStringLiteral("From ") + table,
+    Prepare(q, {QStringLiteral("Select NATION"), QStringLiteral("From ") + table.toLower(),
                 QStringLiteral("GROUP BY NATION")});
     q.Open();
     FillBoxes(q, box, QStringLiteral("NATION"));
@@ -74,7 +75,7 @@ void Fill_Distinct_Values(db::Connection& c, QComboBox* box, const QString& colu
     if (!KnownTable(table) || !KnownColumn(column, table))
         throw db::Error(0, QStringLiteral("Unknown column '%1' of table '%2'").arg(column, table));
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select ") + column, QStringLiteral("From ") + table,
+    Prepare(q, {QStringLiteral("Select ") + column, QStringLiteral("From ") + table.toLower(),
                 QStringLiteral("GROUP BY ") + column, QStringLiteral("Order BY ") + column});
     q.Open();
     FillBoxes(q, box, column);
@@ -83,7 +84,7 @@ void Fill_Distinct_Values(db::Connection& c, QComboBox* box, const QString& colu
 
 void Fill_Tel_Categories(db::Connection& c, QComboBox* ids, QComboBox* names) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("select CatID, Catagory"), QStringLiteral("From TelCatagory")});
+    Prepare(q, {QStringLiteral("select CatID, Catagory"), QStringLiteral("From telcatagory")});
     q.Open();
     FillBoxes(q, ids, QStringLiteral("CatID"), names, QStringLiteral("Catagory"));
     SelectFirst(ids);
@@ -93,7 +94,7 @@ void Fill_Tel_Categories(db::Connection& c, QComboBox* ids, QComboBox* names) {
 
 void Fill_Accounts(db::Connection& c, QComboBox* numbers, QComboBox* names) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select AccNo, AccName From Accno")});
+    Prepare(q, {QStringLiteral("Select AccNo, AccName From accno")});
     q.Open();
     FillBoxes(q, numbers, QStringLiteral("AccNo"), names, QStringLiteral("AccName"));
 }
@@ -101,7 +102,7 @@ void Fill_Accounts(db::Connection& c, QComboBox* numbers, QComboBox* names) {
 void Fill_Accounts_By_No(db::Connection& c, QComboBox* numbers, QComboBox* names) {
     db::Query q(&c);
     Prepare(q,
-            {QStringLiteral("SELECT AccNo, AccName"), QStringLiteral("FROM AccNo order By AccNo")});
+            {QStringLiteral("SELECT AccNo, AccName"), QStringLiteral("FROM accno order By AccNo")});
     q.Open();
     numbers->clear();
     names->clear();
@@ -116,7 +117,7 @@ void Fill_Accounts_By_No(db::Connection& c, QComboBox* numbers, QComboBox* names
 
 void Fill_Operators(db::Connection& c, QComboBox* box) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select *"), QStringLiteral("From StaffD")});
+    Prepare(q, {QStringLiteral("Select *"), QStringLiteral("From staffd")});
     q.Open();
     FillBoxes(q, box, QStringLiteral("Operator"));
     q.Close();
@@ -124,7 +125,7 @@ void Fill_Operators(db::Connection& c, QComboBox* box) {
 
 void Fill_Room_Types(db::Connection& c, QComboBox* types, QComboBox* names) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select RType, RName"), QStringLiteral("From RTypes")});
+    Prepare(q, {QStringLiteral("Select RType, RName"), QStringLiteral("From rtypes")});
     q.Open();
     FillBoxes(q, types, QStringLiteral("RType"), names, QStringLiteral("RName"));
     q.Close();
@@ -132,7 +133,7 @@ void Fill_Room_Types(db::Connection& c, QComboBox* types, QComboBox* names) {
 
 void Fill_Active_Agencies(db::Connection& c, QComboBox* names, QComboBox* ids) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT Agency, Id"), QStringLiteral("From Agency_Info"),
+    Prepare(q, {QStringLiteral("SELECT Agency, Id"), QStringLiteral("From agency_info"),
                 QStringLiteral("Where Comp_Status= :X1")});
     q.ParamByName(QStringLiteral("X1")) = true;
     q.Open();
@@ -142,7 +143,7 @@ void Fill_Active_Agencies(db::Connection& c, QComboBox* names, QComboBox* ids) {
 
 void Fill_Room_Guests(db::Connection& c, const QString& room, QComboBox* box) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("select ID,TenantN"), QStringLiteral("from Tenantd"),
+    Prepare(q, {QStringLiteral("select ID,TenantN"), QStringLiteral("from tenantd"),
                 QStringLiteral("where RoomNo= :X1"), QStringLiteral("ORDER BY ID")});
     q.ParamByName(QStringLiteral("X1")) = room;
     q.Open();

@@ -6,7 +6,7 @@
 
 QDate Last_Closed_Day(db::Connection& c) {
     const db::Field f =
-        db::Value(c, QStringLiteral("SELECT Max(XDate) as XDate\nFROM DailyStatementNew"));
+        db::Value(c, QStringLiteral("SELECT Max(XDate) as XDate\nFROM dailystatementnew"));
     return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
 }
 
@@ -26,7 +26,7 @@ void Register_Operation(db::Connection& c, const QString& operation, const QStri
     const QDateTime now = Clock::Now();
     // The logs keep the time with its milliseconds.
     db::Exec(c,
-             QStringLiteral("Insert into Traceop (Operator, XDate, XTime, Operation, \n"
+             QStringLiteral("Insert into traceop (Operator, XDate, XTime, Operation, \n"
                             " Details, PC, RoomNo,PF) Values(:X1,:X2,:X3,:X4, \n"
                             ":X5,:X6,:X7,:X8)"),
              {{QStringLiteral("X1"), fn::S().operatorName},
@@ -42,7 +42,7 @@ void Register_Operation(db::Connection& c, const QString& operation, const QStri
 void Register_Screen(db::Connection& c, const QString& text) {
     const QDateTime now = Clock::Now();
     db::Exec(c,
-             QStringLiteral("Insert into Trace2 (XDate, XTime, opid, Fn) \n"
+             QStringLiteral("Insert into trace2 (XDate, XTime, opid, Fn) \n"
                             " Values(:X1,:X2,:X3, :x4)"),
              {{QStringLiteral("X1"), now.date()},
               {QStringLiteral("X2"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},

@@ -51,17 +51,17 @@ void Set_Room_Status(db::Connection& c, const QString& room, int status) {
     bool ok = false;
     const int roomNo = room.trimmed().toInt(&ok);
     if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(room));
-    db::Exec(c, QStringLiteral("Update Status Set Status= :X1, DESCRIPTION= :X2 Where Room= :X3"),
+    db::Exec(c, QStringLiteral("Update status Set Status= :X1, DESCRIPTION= :X2 Where Room= :X3"),
              {{X1, status}, {X2, description}, {QStringLiteral("X3"), roomNo}});
 }
 
 int Night_Audit_Flag(db::Connection& c) {
-    return int(db::Value(c, QStringLiteral("Select NAF From NAFlag")).AsInteger());
+    return int(db::Value(c, QStringLiteral("Select NAF From naflag")).AsInteger());
 }
 
 bool Room_Exists(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select Room"), QStringLiteral("From Status"),
+    Prepare(q, {QStringLiteral("Select Room"), QStringLiteral("From status"),
                 QStringLiteral("Where Room= :Room")});
     q.ParamByName(QStringLiteral("Room")) = room;
     q.Open();
@@ -74,7 +74,7 @@ bool Is_Room_Ready(db::Connection& c, const QString& room) {
     // A room missing from Status reads status 0: ready.
     const int status = int(Read(c,
                                 {QStringLiteral("select Room, Status"),
-                                 QStringLiteral("From Status"), QStringLiteral("where Room= :X1")},
+                                 QStringLiteral("From status"), QStringLiteral("where Room= :X1")},
                                 room, QStringLiteral("Status"))
                                .AsInteger());
     return status == 0 || status == 1 || status == 4;
@@ -82,14 +82,14 @@ bool Is_Room_Ready(db::Connection& c, const QString& room) {
 
 bool Room_Occupied(db::Connection& c, const QString& room) {
     return Found(c,
-                 {QStringLiteral("Select RoomNo"), QStringLiteral("From TenantD"),
+                 {QStringLiteral("Select RoomNo"), QStringLiteral("From tenantd"),
                   QStringLiteral("Where RoomNo= :X1")},
                  room);
 }
 
 bool Room_Vacant(db::Connection& c, const QString& room) {
     return !Found(c,
-                  {QStringLiteral("Select RoomNo"), QStringLiteral("From Tenantd"),
+                  {QStringLiteral("Select RoomNo"), QStringLiteral("From tenantd"),
                    QStringLiteral("Where RoomNo= :X1")},
                   room);
 }
@@ -97,7 +97,7 @@ bool Room_Vacant(db::Connection& c, const QString& room) {
 int Guests_In_Room(db::Connection& c, const QString& room) {
     const int n = int(Read(c,
                            {QStringLiteral("SELECT Count(ID) AS Tot"),
-                            QStringLiteral("FROM TENANTD"), QStringLiteral("WHERE ROOMNo= :X1")},
+                            QStringLiteral("FROM tenantd"), QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("Tot"))
                           .AsInteger());
     return n;
@@ -106,7 +106,7 @@ int Guests_In_Room(db::Connection& c, const QString& room) {
 int Room_Occupancy(db::Connection& c, const QString& room) {
     const int n = int(Read(c,
                            {QStringLiteral("Select count(Single) as Single"),
-                            QStringLiteral("From TenantD"), QStringLiteral("Where RoomNo= :X1")},
+                            QStringLiteral("From tenantd"), QStringLiteral("Where RoomNo= :X1")},
                            room, QStringLiteral("Single"))
                           .AsInteger());
     return n;
@@ -114,7 +114,7 @@ int Room_Occupancy(db::Connection& c, const QString& room) {
 
 void Set_Room_Occupancy(db::Connection& c, const QString& room, int persons) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Update TenantD Set Single= :X1 Where RoomNo= :X2")});
+    Prepare(q, {QStringLiteral("Update tenantd Set Single= :X1 Where RoomNo= :X2")});
     q.ParamByName(X1) = persons;
     q.ParamByName(X2) = room;
     q.ExecSQL();
@@ -123,7 +123,7 @@ void Set_Room_Occupancy(db::Connection& c, const QString& room, int persons) {
 
 int Room_Invoice_No(db::Connection& c, const QString& room) {
     const int n = int(Read(c,
-                           {QStringLiteral("SELECT Invoce_No"), QStringLiteral("FROM TenantD"),
+                           {QStringLiteral("SELECT Invoce_No"), QStringLiteral("FROM tenantd"),
                             QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("Invoce_No"))
                           .AsInteger());
@@ -132,7 +132,7 @@ int Room_Invoice_No(db::Connection& c, const QString& room) {
 
 void Set_Room_Invoice_No(db::Connection& c, int invoiceNo, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Update TenantD Set Invoce_No= :X3 Where RoomNo= :X4")});
+    Prepare(q, {QStringLiteral("Update tenantd Set Invoce_No= :X3 Where RoomNo= :X4")});
     q.ParamByName(QStringLiteral("X3")) = invoiceNo;
     q.ParamByName(QStringLiteral("X4")) = room;
     q.ExecSQL();
@@ -141,7 +141,7 @@ void Set_Room_Invoice_No(db::Connection& c, int invoiceNo, const QString& room) 
 
 int Room_PF(db::Connection& c, const QString& room) {
     const int n = int(Read(c,
-                           {QStringLiteral("SELECT PF"), QStringLiteral("FROM TenantD"),
+                           {QStringLiteral("SELECT PF"), QStringLiteral("FROM tenantd"),
                             QStringLiteral("WHERE ROOMNo= :X1")},
                            room, QStringLiteral("PF"))
                           .AsInteger());
@@ -150,7 +150,7 @@ int Room_PF(db::Connection& c, const QString& room) {
 
 void Set_Room_PF(db::Connection& c, int pf, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Update TenantD Set PF= :X3 Where RoomNo= :X4")});
+    Prepare(q, {QStringLiteral("Update tenantd Set PF= :X3 Where RoomNo= :X4")});
     q.ParamByName(QStringLiteral("X3")) = pf;
     q.ParamByName(QStringLiteral("X4")) = room;
     q.ExecSQL();
@@ -159,7 +159,7 @@ void Set_Room_PF(db::Connection& c, int pf, const QString& room) {
 
 int Room_AgencyID(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select AgencyID From TenantD WHERE RoomNo=:x1")});
+    Prepare(q, {QStringLiteral("Select AgencyID From tenantd WHERE RoomNo=:x1")});
     q.ParamByName(QStringLiteral("x1")) = room;
     q.Open();
     if (q.IsEmpty()) return -1;
@@ -168,7 +168,7 @@ int Room_AgencyID(db::Connection& c, const QString& room) {
 
 QDate Room_Enter_Date(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT EnterD"), QStringLiteral("FROM TENANTD"),
+    Prepare(q, {QStringLiteral("SELECT EnterD"), QStringLiteral("FROM tenantd"),
                 QStringLiteral("WHERE ROOMNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -184,7 +184,7 @@ QDate Room_Enter_Date(db::Connection& c, const QString& room) {
 
 QString First_Room_Guest(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select ID,TenantN"), QStringLiteral("From TenantD"),
+    Prepare(q, {QStringLiteral("Select ID,TenantN"), QStringLiteral("From tenantd"),
                 QStringLiteral("Where RoomNo= :X1"), QStringLiteral("ORDER BY ID")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -195,7 +195,7 @@ QString First_Room_Guest(db::Connection& c, const QString& room) {
 
 int Invoice_PF(db::Connection& c, int invoiceNo) {
     const int pf = int(Read(c,
-                            {QStringLiteral("Select PF"), QStringLiteral("From TenantD"),
+                            {QStringLiteral("Select PF"), QStringLiteral("From tenantd"),
                              QStringLiteral("Where Invoce_No= :X1")},
                             invoiceNo, QStringLiteral("PF"))
                            .AsInteger());
@@ -204,26 +204,26 @@ int Invoice_PF(db::Connection& c, int invoiceNo) {
 
 QString Invoice_Room(db::Connection& c, int invoiceNo) {
     return Read(c,
-                {QStringLiteral("select RoomNo"), QStringLiteral("from Tenantd"),
+                {QStringLiteral("select RoomNo"), QStringLiteral("from tenantd"),
                  QStringLiteral("where Invoce_No= :X1")},
                 invoiceNo, QStringLiteral("RoomNo"))
         .AsString();
 }
 
 bool Invoice_No_Exists(db::Connection& c, int invoiceNo) {
-    return Found(c, {QStringLiteral("Select Invoce_No From TenantD where Invoce_No= :X1")},
+    return Found(c, {QStringLiteral("Select Invoce_No From tenantd where Invoce_No= :X1")},
                  invoiceNo);
 }
 
 bool Is_Open_MasterNo(db::Connection& c, const QString& accountNo) {
     return Found(c,
-                 {QStringLiteral("Select RoomNo From TenantD where RoomNo not in ( Select room "
+                 {QStringLiteral("Select RoomNo From tenantd where RoomNo not in ( Select room "
                                  "from price ) and RoomNo= :X1")},
                  accountNo);
 }
 
 bool Is_Account_Blocked(db::Connection& c, int pf) {
-    const int blk = int(Read(c, {QStringLiteral("Select Blk  From TenantD Where PF= :X1")}, pf,
+    const int blk = int(Read(c, {QStringLiteral("Select Blk  From tenantd Where PF= :X1")}, pf,
                              QStringLiteral("Blk"))
                             .AsInteger());
     return blk == 1;
@@ -231,7 +231,7 @@ bool Is_Account_Blocked(db::Connection& c, int pf) {
 
 QDate Last_Posting_Date(db::Connection& c, int pf) {
     const db::Field f =
-        Read(c, {QStringLiteral("Select Max(XDate) as XDate  From NewDaily Where PF= :X1")}, pf,
+        Read(c, {QStringLiteral("Select Max(XDate) as XDate  From newdaily Where PF= :X1")}, pf,
              QStringLiteral("XDate"));
     return f.IsNull() ? ZeroDate() : f.AsDate();
 }
@@ -239,19 +239,19 @@ QDate Last_Posting_Date(db::Connection& c, int pf) {
 // ---- guests, prohibited list, reservations
 
 bool Passport_Prohibited(db::Connection& c, const QString& passport) {
-    return Found(c, {QStringLiteral("Select Passport From Prohibted Where Passport= :X1")},
+    return Found(c, {QStringLiteral("Select Passport From prohibted Where Passport= :X1")},
                  passport);
 }
 
 // A name typed with either kaf finds the row written with the other.
 bool Name_Prohibited(db::Connection& c, const QString& name) {
-    return db::Exists(c, QStringLiteral("Select Name From Prohibted Where Name in (:X1, :X2)"),
+    return db::Exists(c, QStringLiteral("Select Name From prohibted Where Name in (:X1, :X2)"),
                       {{QStringLiteral("X1"), db::WithArabicKaf(name)},
                        {QStringLiteral("X2"), db::WithPersianKaf(name)}});
 }
 
 bool Person_Info_Exists(db::Connection& c, const QString& name) {
-    return db::Exists(c, QStringLiteral("Select ID From PersonInfo where TenantN in (:X1, :X2)"),
+    return db::Exists(c, QStringLiteral("Select ID From personinfo where TenantN in (:X1, :X2)"),
                       {{QStringLiteral("X1"), db::WithArabicKaf(name)},
                        {QStringLiteral("X2"), db::WithPersianKaf(name)}});
 }
@@ -263,7 +263,7 @@ void Add_Person_Info(db::Connection& c, const QString& name, const QString& nati
                      const QString& phone, const QString& motherName) {
     const int nation = fn::ToInt(nationId);
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Insert Into PersonInfo (TenantN,NationID,Gender,BD,Passport,Job,BP,"
+    Prepare(q, {QStringLiteral("Insert Into personinfo (TenantN,NationID,Gender,BD,Passport,Job,BP,"
                                "ComeFrom,Address,Email,Goingto, Phone, MotherName) Values (:X1,:X2,"
                                ":X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11, :Phone, :MotherName)")});
     q.ParamByName(X1) = name;
@@ -284,24 +284,24 @@ void Add_Person_Info(db::Connection& c, const QString& name, const QString& nati
 }
 
 bool Place_Exists(db::Connection& c, const QString& place) {
-    return Found(c, {QStringLiteral("Select Place From Places where Place= :X1")}, place);
+    return Found(c, {QStringLiteral("Select Place From places where Place= :X1")}, place);
 }
 
 void Add_Place(db::Connection& c, const QString& place) {
-    Write<QString>(c, {QStringLiteral("Insert Into Places (Place) Values (:X1)")}, {{X1, place}});
+    Write<QString>(c, {QStringLiteral("Insert Into places (Place) Values (:X1)")}, {{X1, place}});
 }
 
 bool Job_Exists(db::Connection& c, const QString& job) {
-    return Found(c, {QStringLiteral("Select Job From Jobs where Job= :X1")}, job);
+    return Found(c, {QStringLiteral("Select Job From jobs where Job= :X1")}, job);
 }
 
 void Add_Job(db::Connection& c, const QString& job) {
-    Write<QString>(c, {QStringLiteral("Insert Into Jobs (Job) Values (:X1)")}, {{X1, job}});
+    Write<QString>(c, {QStringLiteral("Insert Into jobs (Job) Values (:X1)")}, {{X1, job}});
 }
 
 QString Reservation_Name(db::Connection& c, const QString& reservNo) {
     const QString name = Read(c,
-                              {QStringLiteral("select Name"), QStringLiteral("from Details"),
+                              {QStringLiteral("select Name"), QStringLiteral("from details"),
                                QStringLiteral("where ReservNo= :X1")},
                               reservNo, QStringLiteral("Name"))
                              .AsString();
@@ -309,13 +309,13 @@ QString Reservation_Name(db::Connection& c, const QString& reservNo) {
 }
 
 void Set_Reservation_Arrival(db::Connection& c, const QString& reservNo, const QString& status) {
-    Write<QString>(c, {QStringLiteral("Update Details Set ArrivStatus= :X1 Where ReservNo=:X2")},
+    Write<QString>(c, {QStringLiteral("Update details Set ArrivStatus= :X1 Where ReservNo=:X2")},
                    {{X1, status}, {X2, reservNo}});
 }
 
 void Set_DailyReserv_Arrival(db::Connection& c, const QString& reserveNo, int status) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Update DailyReserv Set ArriveStatus= :X1 Where ReserveNo=:X2")});
+    Prepare(q, {QStringLiteral("Update dailyreserv Set ArriveStatus= :X1 Where ReserveNo=:X2")});
     q.ParamByName(X1) = status;
     q.ParamByName(X2) = reserveNo;
     q.ExecSQL();
@@ -328,10 +328,10 @@ QString Active_Agency_Name(db::Connection& c, int agencyId) {
     // Agency 1612792 is shown whatever its status.
     db::Query q(&c);
     if (agencyId == 1612792) {
-        Prepare(q, {QStringLiteral("Select Agency"), QStringLiteral("From Agency_Info"),
+        Prepare(q, {QStringLiteral("Select Agency"), QStringLiteral("From agency_info"),
                     QStringLiteral("Where ID= :X1")});
     } else {
-        Prepare(q, {QStringLiteral("Select Agency"), QStringLiteral("From Agency_Info"),
+        Prepare(q, {QStringLiteral("Select Agency"), QStringLiteral("From agency_info"),
                     QStringLiteral("Where ID= :X1 and Comp_Status= :X2")});
         q.ParamByName(X2) = true;
     }
@@ -344,7 +344,7 @@ QString Active_Agency_Name(db::Connection& c, int agencyId) {
 
 QString Agency_Name(db::Connection& c, int agencyId) {
     const QString name = Read(c,
-                              {QStringLiteral("Select Agency"), QStringLiteral("From Agency_Info"),
+                              {QStringLiteral("Select Agency"), QStringLiteral("From agency_info"),
                                QStringLiteral("Where ID= :X1")},
                               agencyId, QStringLiteral("Agency"))
                              .AsString();
@@ -353,7 +353,7 @@ QString Agency_Name(db::Connection& c, int agencyId) {
 
 bool Agency_Exists(db::Connection& c, const QString& agency) {
     const bool found =
-        Found(c, {QStringLiteral("Select Agency From Agency_Info Where Agency= :X1")}, agency);
+        Found(c, {QStringLiteral("Select Agency From agency_info Where Agency= :X1")}, agency);
     return found || agency == QStringLiteral("نقدي");
 }
 
@@ -367,21 +367,21 @@ QString NameLookup(db::Connection& c, std::initializer_list<QString> lines, int 
 
 QString Nation_Name(db::Connection& c, int nationId) {
     return NameLookup(c,
-                      {QStringLiteral("SELECT Nation"), QStringLiteral("FROM Nations"),
+                      {QStringLiteral("SELECT Nation"), QStringLiteral("FROM nations"),
                        QStringLiteral("WHERE ID= :X1")},
                       nationId, QStringLiteral("Nation"));
 }
 
 QString Account_Name(db::Connection& c, int servCode) {
     return NameLookup(c,
-                      {QStringLiteral("SELECT AccName"), QStringLiteral("FROM ACCNo"),
+                      {QStringLiteral("SELECT AccName"), QStringLiteral("FROM accno"),
                        QStringLiteral("WHERE ACCNo= :X1")},
                       servCode, QStringLiteral("AccName"));
 }
 
 QString Tel_Category_Name(db::Connection& c, int catId) {
     return NameLookup(c,
-                      {QStringLiteral("SELECT Catagory"), QStringLiteral("FROM TelCatagory"),
+                      {QStringLiteral("SELECT Catagory"), QStringLiteral("FROM telcatagory"),
                        QStringLiteral("WHERE CatID= :X1")},
                       catId, QStringLiteral("Catagory"));
 }
@@ -399,7 +399,7 @@ QString PasswordCondition() {
 
 int OperatorID_By_Password(db::Connection& c, const QString& digest) {
     const int id = int(Read(c,
-                            {QStringLiteral("SELECT OperatorID"), QStringLiteral("FROM StaffD"),
+                            {QStringLiteral("SELECT OperatorID"), QStringLiteral("FROM staffd"),
                              PasswordCondition()},
                             digest, QStringLiteral("OperatorID"))
                            .AsInteger());
@@ -408,7 +408,7 @@ int OperatorID_By_Password(db::Connection& c, const QString& digest) {
 
 QString Operator_By_Password(db::Connection& c, const QString& digest) {
     const QString name = Read(c,
-                              {QStringLiteral("SELECT Operator"), QStringLiteral("FROM StaffD"),
+                              {QStringLiteral("SELECT Operator"), QStringLiteral("FROM staffd"),
                                PasswordCondition()},
                               digest, QStringLiteral("Operator"))
                              .AsString();
@@ -417,7 +417,7 @@ QString Operator_By_Password(db::Connection& c, const QString& digest) {
 
 QString Shift_Operator(db::Connection& c, int shiftNo) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select ShiftNo, Operator"), QStringLiteral("From Shifts"),
+    Prepare(q, {QStringLiteral("Select ShiftNo, Operator"), QStringLiteral("From shifts"),
                 QStringLiteral("Where ShiftNo= :X")});
     q.ParamByName(QStringLiteral("x")) = shiftNo;
     q.Open();
@@ -428,7 +428,7 @@ QString Shift_Operator(db::Connection& c, int shiftNo) {
 
 QString Get_This_Hotel(db::Connection& c) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT TopHeader From Info")});
+    Prepare(q, {QStringLiteral("SELECT TopHeader From info")});
     q.Open();
     const QString code = q.FieldByName(QStringLiteral("TopHeader")).AsString();
     q.Close();
@@ -437,7 +437,7 @@ QString Get_This_Hotel(db::Connection& c) {
 
 QString Hotel_Name(db::Connection& c) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT Name FROM Info")});
+    Prepare(q, {QStringLiteral("SELECT Name FROM info")});
     q.Open();
     const QString name = q.FieldByName(QStringLiteral("Name")).AsString();
     q.Close();
@@ -446,7 +446,7 @@ QString Hotel_Name(db::Connection& c) {
 
 double Get_Exchange_Rate(db::Connection& c, int currencyId) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT ExRate"), QStringLiteral("FROM xChange"),
+    Prepare(q, {QStringLiteral("SELECT ExRate"), QStringLiteral("FROM xchange"),
                 QStringLiteral("Where ID= :X1")});
     q.ParamByName(X1) = currencyId;
     q.Open();
@@ -458,8 +458,8 @@ double Get_Exchange_Rate(db::Connection& c, int currencyId) {
 QString Room_Type_Hint(db::Connection& c, const QString& room) {
     db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Room, Price, Price2, Price3, RName"),
-                QStringLiteral("FROM RoomCatag, RTypes"),
-                QStringLiteral("Where RoomCatag.RType= RTypes.RType and Room= :X1")});
+                QStringLiteral("FROM roomcatag, rtypes"),
+                QStringLiteral("Where roomcatag.RType= rtypes.RType and Room= :X1")});
     q.ParamByName(X1) = fn::ToInt(room);
     q.Open();
     const QString dinar = QStringLiteral(" د.ل ");
@@ -473,7 +473,7 @@ QString Room_Type_Hint(db::Connection& c, const QString& room) {
 
 bool Service_Code_Used(db::Connection& c, const QString& category, int code) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select Code From InvDetails"),
+    Prepare(q, {QStringLiteral("Select Code From invdetails"),
                 QStringLiteral("Where Code= :X1 and Catagory= :X2")});
     q.ParamByName(X1) = code;
     q.ParamByName(X2) = category;

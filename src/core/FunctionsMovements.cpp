@@ -29,7 +29,7 @@ QString PlainNumber(Money m) {
 
 Money AgencySum(db::Connection& c, const QString& select, int agencyId, const QString& field) {
     db::Query q(&c);
-    Prepare(q, {select, QStringLiteral("FROM MOVEMENT"), QStringLiteral("WHERE AGENCYID= :X1")});
+    Prepare(q, {select, QStringLiteral("FROM movement"), QStringLiteral("WHERE AGENCYID= :X1")});
     q.ParamByName(X1) = agencyId;
     q.Open();
     return q.FieldByName(field).AsMoney();
@@ -42,7 +42,7 @@ Money AgencySum(db::Connection& c, const QString& select, int agencyId, const QS
 Money Agency_Balance(db::Connection& c, int agencyId) {
     return db::Value(c,
                      QStringLiteral(
-                         "Select Sum(Credit)-Sum(Debit)  CAB From Movement Where AgencyID= :X1"),
+                         "Select Sum(Credit)-Sum(Debit)  CAB From movement Where AgencyID= :X1"),
                      {{X1, agencyId}})
         .AsMoney();
 }
@@ -61,8 +61,8 @@ Money Agency_Draws(db::Connection& c, int agencyId) {
 // one statement sets it on every row of the company.
 void Rebuild_Agency_Balance(db::Connection& c, int agencyId) {
     db::Exec(c,
-             QStringLiteral("UPDATE Movement m JOIN (SELECT Sn, SUM(Credit - Debit) OVER "
-                            "(ORDER BY Sn) AS RunBalance FROM Movement WHERE AgencyID= :X1) r "
+             QStringLiteral("UPDATE movement m JOIN (SELECT Sn, SUM(Credit - Debit) OVER "
+                            "(ORDER BY Sn) AS RunBalance FROM movement WHERE AgencyID= :X1) r "
                             "ON r.Sn = m.Sn SET m.Balance = r.RunBalance"),
              {{X1, agencyId}});
 }
@@ -75,7 +75,7 @@ void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QS
     const Money credit =
         db::Value(
             c,
-            QStringLiteral("Select Sum(Credit) as Credit From NewDaily Where ShiftNo= :X1 and "
+            QStringLiteral("Select Sum(Credit) as Credit From newdaily Where ShiftNo= :X1 and "
                            "(ServCode= :X2 or ServCode=:X3 or ServCode=:X4) and "
                            "IFNULL(CheckedOut,0)<>2"),
             {{X1, shiftNo},
@@ -85,12 +85,12 @@ void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QS
             .AsMoney();
     const Money debit =
         db::Value(c,
-                  QStringLiteral("Select Sum(Debit) as Debit From NewDaily Where ShiftNo= :X1 and "
+                  QStringLiteral("Select Sum(Debit) as Debit From newdaily Where ShiftNo= :X1 and "
                                  "ServCode= :X2 and IFNULL(CheckedOut,0)<>2"),
                   {{X1, shiftNo}, {QStringLiteral("X2"), 56}})
             .AsMoney();
     db::Exec(c,
-             QStringLiteral("Insert Into Shifts (XDATE,XTIME,OPERATOR,ROOM_SERVICES,GEN_SERVICES,"
+             QStringLiteral("Insert Into shifts (XDATE,XTIME,OPERATOR,ROOM_SERVICES,GEN_SERVICES,"
                             "CASH_MONEY,TOTAL_DEBIT,RETURNSS,Notes) \n"
                             " values(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9)"),
              {{X1, fn::S().businessDate.date()},
@@ -109,7 +109,7 @@ void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QS
 void Delete_Service_Line(db::Connection& c, int pf, int invoiceNo, const QString& category,
                          const QDate& date, Money amount) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Delete  FROM InvDetails"),
+    Prepare(q, {QStringLiteral("Delete  FROM invdetails"),
                 QStringLiteral("WHERE XDate= :D1 and Catagory= :S2 and PF= :S1 and Invoce_No= :S3 "
                                "And Total= :S4")});
     q.ParamByName(QStringLiteral("D1")) = date;
@@ -126,7 +126,7 @@ void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const
     fn::AllOrNothing(c, [&] {
         db::Query q(&c);
         Prepare(q,
-                {QStringLiteral("Delete  FROM Paidout"),
+                {QStringLiteral("Delete  FROM paidout"),
                  QStringLiteral("WHERE XDate= :D1 and PF= :S1 and XMoney= :S4 and ReturnNo= :X1")});
         q.ParamByName(QStringLiteral("D1")) = date;
         q.ParamByName(QStringLiteral("S1")) = pf;
@@ -136,7 +136,7 @@ void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const
 
         // The refund's folio line (code 56, a debit) is cancelled, not deleted.
         Prepare(q,
-                {QStringLiteral("Update NewDaily Set Checkedout= :X5"),
+                {QStringLiteral("Update newdaily Set Checkedout= :X5"),
                  QStringLiteral("WHERE XDate= :D1 and ServCode= :S2 and PF= :S1 and Invoce_No= :S3 "
                                 "And DocNo= :X2 and Debit= :S4")});
         q.ParamByName(QStringLiteral("X5")) = 2;
@@ -157,7 +157,7 @@ void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const
 void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, const QString& room,
                            int invoiceNo, Money debit, Money credit) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Delete  FROM MoneyTrans"),
+    Prepare(q, {QStringLiteral("Delete  FROM moneytrans"),
                 QStringLiteral("WHERE PF= :S1 and Catagory= :S2 and Invoce_No= :S3 And Debit= :S4 "
                                "And Credit= :S5 ")});
     q.ParamByName(QStringLiteral("S1")) = pf;
@@ -176,7 +176,7 @@ void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, c
 
 void Delete_Movement_Doc(db::Connection& c, int docNo) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Delete  FROM Movement"), QStringLiteral("WHERE DocNo= :S1")});
+    Prepare(q, {QStringLiteral("Delete  FROM movement"), QStringLiteral("WHERE DocNo= :S1")});
     const QString text = docNo < 0
                              ? QStringLiteral("-%1").arg(-qint64(docNo), 7, 10, QLatin1Char('0'))
                              : QStringLiteral("%1").arg(docNo, 7, 10, QLatin1Char('0'));
@@ -194,7 +194,7 @@ void Insert_Master_Account(db::Connection& c, const QString& name, const QString
     const QDate today = fn::S().businessDate.date();
     db::Query q(&c);
     Prepare(
-        q, {QStringLiteral("Insert into TenantD (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,Address,"
+        q, {QStringLiteral("Insert into tenantd (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,Address,"
                            "PF,Single,Invoce_No,AccNo,AgencyID,GuestNotes,NationID,OpID,GStatus) "),
             QStringLiteral("Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12,:X13,:X14,"
                            ":X15,:X16)")});
@@ -233,7 +233,7 @@ Money Discount_Amount(db::Connection& c, int agencyId, Money value, Money amount
         case 2: {
             if (agencyId == 0) return Money();
             const Money rate =
-                db::Value(c, QStringLiteral("SELECT DISCOUNT FROM AGENCY_Info WHERE ID= :K"),
+                db::Value(c, QStringLiteral("SELECT DISCOUNT FROM agency_info WHERE ID= :K"),
                           {{QStringLiteral("K"), agencyId}})
                     .AsMoney();
             return PercentOf(amount, rate);

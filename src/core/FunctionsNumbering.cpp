@@ -30,7 +30,7 @@ int Add_Portfolio(db::Connection& c, const QString& room) {
 
 int Portfolio_PF(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT PF"), QStringLiteral("FROM Portfolio"),
+    Prepare(q, {QStringLiteral("SELECT PF"), QStringLiteral("FROM portfolio"),
                 QStringLiteral("WHERE ROOMNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -41,7 +41,7 @@ int Portfolio_PF(db::Connection& c, const QString& room) {
 
 bool Room_In_Portfolio(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT RoomNo"), QStringLiteral("FROM Portfolio"),
+    Prepare(q, {QStringLiteral("SELECT RoomNo"), QStringLiteral("FROM portfolio"),
                 QStringLiteral("WHERE ROOMNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -52,7 +52,7 @@ bool Room_In_Portfolio(db::Connection& c, const QString& room) {
 
 void Delete_Room_Portfolio(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Delete  FROM Portfolio"), QStringLiteral("WHERE RoomNo= :X1")});
+    Prepare(q, {QStringLiteral("Delete  FROM portfolio"), QStringLiteral("WHERE RoomNo= :X1")});
     q.ParamByName(X1) = room;
     q.ExecSQL();
     q.Close();
@@ -60,7 +60,7 @@ void Delete_Room_Portfolio(db::Connection& c, const QString& room) {
 
 void Delete_PF_Portfolio(db::Connection& c, int pf) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Delete  FROM Portfolio"), QStringLiteral("WHERE PF= :X1")});
+    Prepare(q, {QStringLiteral("Delete  FROM portfolio"), QStringLiteral("WHERE PF= :X1")});
     q.ParamByName(X1) = pf;
     q.ExecSQL();
     q.Close();
@@ -68,7 +68,7 @@ void Delete_PF_Portfolio(db::Connection& c, int pf) {
 
 bool PF_Taken_In_Trans(db::Connection& c, int pf) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT Max(PF) as PF"), QStringLiteral("FROM Trans")});
+    Prepare(q, {QStringLiteral("SELECT Max(PF) as PF"), QStringLiteral("FROM trans")});
     q.Open();
     const qint64 greatest = q.FieldByName(QStringLiteral("PF")).AsInteger();
     q.Close();
@@ -77,7 +77,7 @@ bool PF_Taken_In_Trans(db::Connection& c, int pf) {
 
 void Store_Doc_No(db::Connection& c, const QString& table, int number) {
     // Only the program's own counter tables are accepted as names.
-    static const QStringList counters = {QStringLiteral("ReceiptNo")};
+    static const QStringList counters = {QStringLiteral("receiptno")};
     if (!counters.contains(table, Qt::CaseInsensitive))
         throw db::Error(0, QStringLiteral("Unknown counter table '%1'").arg(table));
     db::Query q(&c);
@@ -105,16 +105,16 @@ bool NumberUsed(db::Connection& c, std::initializer_list<QString> lines, int n) 
 
 bool Receipt_No_Used(db::Connection& c, int receiptNo) {
     return NumberUsed(c,
-                      {QStringLiteral("select ReceiptNo From Receipt where ReceiptNo= :X1"),
+                      {QStringLiteral("select ReceiptNo From receipt where ReceiptNo= :X1"),
                        QStringLiteral("Union"),
-                       QStringLiteral("select ReceiptNo From Trans_Receipt where ReceiptNo= :X1")},
+                       QStringLiteral("select ReceiptNo From trans_receipt where ReceiptNo= :X1")},
                       receiptNo);
 }
 
 bool Return_No_Used(db::Connection& c, int returnNo) {
     return NumberUsed(c,
-                      {QStringLiteral("select ReturnNo From Paidout where ReturnNo= :X1"),
+                      {QStringLiteral("select ReturnNo From paidout where ReturnNo= :X1"),
                        QStringLiteral("Union"),
-                       QStringLiteral("select ReturnNo From Trans_Return where ReturnNo= :X1")},
+                       QStringLiteral("select ReturnNo From trans_return where ReturnNo= :X1")},
                       returnNo);
 }

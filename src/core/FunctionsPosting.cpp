@@ -36,7 +36,7 @@ Money ReadMoney(db::Connection& c, std::initializer_list<QString> lines, const T
 // The room's invoice number, as the rent posting reads it.
 int RentInvoiceNo(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("SELECT Invoce_No as InvNo"), QStringLiteral("FROM TenantD"),
+    Prepare(q, {QStringLiteral("SELECT Invoce_No as InvNo"), QStringLiteral("FROM tenantd"),
                 QStringLiteral("Where RoomNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -57,12 +57,12 @@ void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int p
     QString sql;
     if (IsDebitCode(servCode))
         sql = QStringLiteral(
-            "Insert Into NewDaily ( PF, Invoce_No, Room, ServCode, ShiftNo, XDate, Xtime, DocNo, "
+            "Insert Into newdaily ( PF, Invoce_No, Room, ServCode, ShiftNo, XDate, Xtime, DocNo, "
             "CheckedOut, OpID, DEBIT, AgencyID) Values(:X1, :X2,:X3, :X4,:X5, :X6,:X7, :X8, :X9, "
             ":X10, :X12, :x13)");
     else if (IsCreditCode(servCode))
         sql = QStringLiteral(
-            "Insert Into NewDaily ( PF, Invoce_No, Room, ServCode, ShiftNo, XDate, Xtime, DocNo, "
+            "Insert Into newdaily ( PF, Invoce_No, Room, ServCode, ShiftNo, XDate, Xtime, DocNo, "
             "CheckedOut, OpID, Credit, AgencyID) Values(:X1, :X2,:X3, :X4,:X5, :X6,:X7, :X8, :X9, "
             ":X10, :X12,:x13)");
     else
@@ -129,7 +129,7 @@ void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int p
     fn::AllOrNothing(c, [&] {
         db::Query q(&c);
         Prepare(q,
-                {QStringLiteral("insert into InvDetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,"
+                {QStringLiteral("insert into invdetails (DocNo,ROOM,Catagory,SERVICE,Qty,Price,"
                                 "Total,XDate,XTime,ShiftNo,PF,Invoce_No)  "),
                  QStringLiteral(" Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12)")});
         q.ParamByName(QStringLiteral("X1")) = lateArrival ? special : 0;
@@ -157,7 +157,7 @@ Money Room_Rate_By_Persons(db::Connection& c, const QString& room, int persons) 
                                           "price4", "price5", "price6"};
     db::Query q(&c);
     Prepare(q, {QStringLiteral("SELECT Price, Price2, Price3, price4, price5, price6"),
-                QStringLiteral("FROM Price"), QStringLiteral("Where Room= :X1")});
+                QStringLiteral("FROM price"), QStringLiteral("Where Room= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
     const int column = std::clamp(persons, 1, 6) - 1;
@@ -166,7 +166,7 @@ Money Room_Rate_By_Persons(db::Connection& c, const QString& room, int persons) 
 
 bool Rent_Already_Posted(db::Connection& c, const QString& room, int pf, const QDate& date) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select Room From NewDaily Where Room= :X1 and Xdate= :X2 and PF= "
+    Prepare(q, {QStringLiteral("Select Room From newdaily Where Room= :X1 and Xdate= :X2 and PF= "
                                ":X4 and ServCode= :X3")});
     q.ParamByName(X1) = room;
     q.ParamByName(X2) = date;
@@ -180,7 +180,7 @@ bool Rent_Already_Posted(db::Connection& c, const QString& room, int pf, const Q
 
 int Get_Room_Type(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select RType"), QStringLiteral("From Price"),
+    Prepare(q, {QStringLiteral("Select RType"), QStringLiteral("From price"),
                 QStringLiteral("Where Room= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
@@ -188,13 +188,13 @@ int Get_Room_Type(db::Connection& c, const QString& room) {
 }
 
 bool Has_Company_Special_Price(db::Connection& c, int companyId) {
-    return Found(c, {QStringLiteral("Select Comp_Name From SpecialPrice Where Comp_ID= :X1")},
+    return Found(c, {QStringLiteral("Select Comp_Name From specialprice Where Comp_ID= :X1")},
                  companyId);
 }
 
 Money Company_Special_Price(db::Connection& c, int companyId, int roomType, int persons) {
     db::Query q(&c);
-    Prepare(q, {QStringLiteral("Select * From SpecialPrice Where Comp_ID= :X1 AND RoomType =:X2")});
+    Prepare(q, {QStringLiteral("Select * From specialprice Where Comp_ID= :X1 AND RoomType =:X2")});
     q.ParamByName(X1) = companyId;
     q.ParamByName(X2) = roomType;
     q.Open();
@@ -226,7 +226,7 @@ bool Has_Cash_Special_Price(db::Connection& c, const QString& room) {
 }
 
 Money Cash_Special_Price(db::Connection& c, const QString& room) {
-    return ReadMoney(c, {QStringLiteral("Select Price From Cashsp Where roomno= :X1")}, room,
+    return ReadMoney(c, {QStringLiteral("Select Price From cashsp Where roomno= :X1")}, room,
                      QStringLiteral("Price"));
 }
 

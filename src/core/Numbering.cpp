@@ -66,9 +66,9 @@ void Lock(db::Connection& c, Series series) {
 int Take_Invoice_No(db::Connection& c) {
     Lock(c, Series::Invoice);
     const int current = int(
-        db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) FROM InvNo FOR UPDATE")).AsInteger());
+        db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) FROM invno FOR UPDATE")).AsInteger());
     const int n = current != 0 ? current : 1;
-    db::Exec(c, QStringLiteral("Insert Into InvNo (InvoiceNO) Values (:X1)"),
+    db::Exec(c, QStringLiteral("Insert Into invno (InvoiceNO) Values (:X1)"),
              {{QStringLiteral("X1"), n + 1}});
     return n;
 }
@@ -91,7 +91,7 @@ int Take_Voucher_No(db::Connection& c, int code) {
 
 int Take_Folio_No(db::Connection& c, const QString& room) {
     Lock(c, Series::Folio);
-    db::Exec(c, QStringLiteral("Insert into Portfolio (RoomNo)Values(:X1)"),
+    db::Exec(c, QStringLiteral("Insert into portfolio (RoomNo)Values(:X1)"),
              {{QStringLiteral("X1"), room}});
     return int(c.LastInsertId());
 }
@@ -99,19 +99,19 @@ int Take_Folio_No(db::Connection& c, const QString& room) {
 int Take_Doc_No(db::Connection& c) {
     Lock(c, Series::Document);
     const db::Field current =
-        db::Value(c, QStringLiteral("SELECT DocNo FROM ReceiptNo FOR UPDATE"));
+        db::Value(c, QStringLiteral("SELECT DocNo FROM receiptno FOR UPDATE"));
     const int n = int(current.AsInteger()) + 1;
     if (current.IsNull())
-        db::Exec(c, QStringLiteral("INSERT INTO ReceiptNo (DOCNO) VALUES (:X1)"),
+        db::Exec(c, QStringLiteral("INSERT INTO receiptno (DOCNO) VALUES (:X1)"),
                  {{QStringLiteral("X1"), n}});
     else
-        db::Exec(c, QStringLiteral("Update ReceiptNo Set DocNo= :X1"), {{QStringLiteral("X1"), n}});
+        db::Exec(c, QStringLiteral("Update receiptno Set DocNo= :X1"), {{QStringLiteral("X1"), n}});
     return n;
 }
 
 int Peek_Invoice_No(db::Connection& c) {
     const int n =
-        int(db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) as InvNo FROM InvNo")).AsInteger());
+        int(db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) as InvNo FROM invno")).AsInteger());
     return n != 0 ? n : 1;
 }
 

@@ -14,14 +14,14 @@ AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField, c
         return AddOperatorResult::Incomplete;
     if (e.password != e.confirmation) return AddOperatorResult::Mismatch;
     if (e.name == ProgrammerName) return AddOperatorResult::ProgrammerName;
-    if (db::Exists(c, QStringLiteral("Select Operator From StaffD Where Operator= :X1"),
+    if (db::Exists(c, QStringLiteral("Select Operator From staffd Where Operator= :X1"),
                    {{QStringLiteral("X1"), e.name}}))
         return AddOperatorResult::NameTaken;
 
     db::Transaction t(c);
     try {
         db::Exec(c,
-                 QStringLiteral("Insert into StaffD (Operator, ") + passwordField +
+                 QStringLiteral("Insert into staffd (Operator, ") + passwordField +
                      QStringLiteral(" ,OpLevel)values(:X1, :X2, :X3)"),
                  {{QStringLiteral("X1"), e.name},
                   {QStringLiteral("X2"), Password_Digest(e.password)},
@@ -42,7 +42,7 @@ AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField, c
 
 void DeleteOperator(db::Connection& c, const QString& name) {
     db::Transaction t(c);
-    db::Exec(c, QStringLiteral("Delete From  StaffD  Where Operator= :X1"),
+    db::Exec(c, QStringLiteral("Delete From  staffd  Where Operator= :X1"),
              {{QStringLiteral("X1"), name}});
     db::Exec(c, QStringLiteral("Delete From  rightsnew  Where uname= :X1"),
              {{QStringLiteral("X1"), name}});
@@ -66,7 +66,7 @@ PasswordChangeResult ChangePassword(db::Connection& c, const QString& passwordFi
     if (reset || (oldRight && same)) {
         db::Transaction t(c);
         db::Exec(c,
-                 QStringLiteral("Update StaffD Set ") + passwordField +
+                 QStringLiteral("Update staffd Set ") + passwordField +
                      QStringLiteral("= :X1 Where Operator= :X2"),
                  {{QStringLiteral("X1"), Password_Digest(e.newPassword)},
                   {QStringLiteral("X2"), e.operatorName}});

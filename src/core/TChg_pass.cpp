@@ -62,7 +62,7 @@ void TChg_pass::FormActivate() {
     ACB2->clear();
     db::Query& q = MF->MyQuery1;
     q.Close();
-    db::Prepare(q, QStringLiteral("Select * From StaffD"));
+    db::Prepare(q, QStringLiteral("Select * From staffd"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         ACB1->addItem(q.FieldByName(QStringLiteral("Operator")).AsString());

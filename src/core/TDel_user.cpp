@@ -69,7 +69,7 @@ void TDel_user::fillLists() {
     CB2->clear();
     CB3->clear();
     db::Query q(&MF->MyConnection1);
-    db::Prepare(q, QStringLiteral("Select * From StaffD"));
+    db::Prepare(q, QStringLiteral("Select * From staffd"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         CB1->addItem(q.FieldByName(QStringLiteral("Operator")).AsString());
@@ -108,7 +108,7 @@ void TDel_user::CB3Exit() {
     q.Close();
     db::Prepare(q,
                 QStringLiteral("SELECT Operator, OpLevel, ") + MF->Password_Field +
-                    QStringLiteral(" From StaffD Where OperatorID= :X1"),
+                    QStringLiteral(" From staffd Where OperatorID= :X1"),
                 {{QStringLiteral("X1"), id}});
     q.Open();
     const bool found = !q.Eof();
@@ -127,7 +127,7 @@ void TDel_user::SB1Click() {
     const QString name = CB1->currentText();
     if (name.isEmpty()) return;
     const db::Field level = db::Value(
-        MF->MyConnection1, QStringLiteral("Select Oplevel From StaffD Where Operator= :X1"),
+        MF->MyConnection1, QStringLiteral("Select Oplevel From staffd Where Operator= :X1"),
         {{QStringLiteral("X1"), name}});
     if (level.IsNull()) return;
     GenOpLeveltobeDeleted = int(level.AsInteger());

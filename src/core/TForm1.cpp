@@ -18,7 +18,7 @@ TForm1* Form1 = nullptr;
 
 qint64 EraseRentLines(db::Connection& c, const QDate& day, const QTime& from, const QTime& to) {
     return db::Exec(c,
-                    QStringLiteral("Delete From NewDaily Where ServCode= :X2 and CheckedOut<> :X1 "
+                    QStringLiteral("Delete From newdaily Where ServCode= :X2 and CheckedOut<> :X1 "
                                    "and XDate= :D1 and XTime>= :T1 and XTime<= :T2"),
                     {{QStringLiteral("X2"), 1},
                      {QStringLiteral("X1"), 2},
@@ -28,7 +28,7 @@ qint64 EraseRentLines(db::Connection& c, const QDate& day, const QTime& from, co
 }
 
 qint64 PurgeClosedLines(db::Connection& c, const QDate& day) {
-    return db::Exec(c, QStringLiteral("Delete From NewDaily Where CheckedOut<> :X1 and XDate< :D1"),
+    return db::Exec(c, QStringLiteral("Delete From newdaily Where CheckedOut<> :X1 and XDate< :D1"),
                     {{QStringLiteral("X1"), 0}, {QStringLiteral("D1"), day}});
 }
 
@@ -105,7 +105,7 @@ void TForm1::FormActivate() {
 
 void TForm1::BitBtn1Click() {
     Rooms.Close();
-    db::Prepare(Rooms, QStringLiteral("Select RoomNo, Sum(GStatus) as GStatus from TenantD group "
+    db::Prepare(Rooms, QStringLiteral("Select RoomNo, Sum(GStatus) as GStatus from tenantd group "
                                       "By RoomNo Order by RoomNo"));
     Rooms.Open();
     RoomsModel->refresh();
@@ -126,7 +126,7 @@ void TForm1::Button2Click() {
 void TForm1::BitBtn3Click() {
     Lines.Close();
     db::Prepare(Lines,
-                QStringLiteral("Select Sn, PF, Room, ServCode From NewDaily Where XDate= :D1 and "
+                QStringLiteral("Select Sn, PF, Room, ServCode From newdaily Where XDate= :D1 and "
                                "Room <>99999 and PF=0"),
                 {{QStringLiteral("D1"), MF->ToDaySystemDate.date()}});
     Lines.Open();

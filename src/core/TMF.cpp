@@ -17,6 +17,7 @@
 #include "core/Program.h"
 #include "core/Rights.h"
 #include "core/Secrets.h"
+#include "core/ServerCheck.h"
 #include "core/TPasswordDlg.h"
 #include "core/Tcheck_user.h"
 #include "core/WindowRegistry.h"
@@ -240,6 +241,14 @@ void TMF::FormCreate() {
     MyConnection1.Port = file.Port();
     MyConnection1.CharSet = QStringLiteral("Latin1");
     MyConnection1.Open();
+    // A database the program cannot work with is named now, not at the first
+    // statement that needs a missing table.
+    const QString unusable = ServerCheck::Message(ServerCheck::Check(MyConnection1), GenDataBase);
+    if (!unusable.isEmpty()) {
+        Messages::Error(unusable);
+        Program::Terminate();
+        return;
+    }
 
     setWindowState(windowState() | Qt::WindowMaximized);
     ThisHotel = Get_This_Hotel(MyConnection1);
@@ -267,7 +276,7 @@ void TMF::FormActivate() {
     GenPCName = GetComputerNetName();
     GenImgPath = QStringLiteral("C:\\Hotel\\Data");
 
-    prepare(MyQuery2, {QStringLiteral("Select * From Info")});
+    prepare(MyQuery2, {QStringLiteral("Select * From info")});
     MyQuery2.Open();
     MyQuery2.First();
     auto text = [this](const char* field) {
@@ -334,19 +343,19 @@ int TMF::Get_NightAuditor_Status() {
 }
 
 void TMF::NightAuditor_On() {
-    prepare(MyQuery1, {QStringLiteral("Update NAFlag Set NAF= :X1")});
+    prepare(MyQuery1, {QStringLiteral("Update naflag Set NAF= :X1")});
     MyQuery1.ParamByName(QStringLiteral("X1")) = 1;
     MyQuery1.ExecSQL();
 }
 
 void TMF::NightAuditor_Off() {
-    prepare(MyQuery1, {QStringLiteral("Update NAFlag Set NAF= :X1")});
+    prepare(MyQuery1, {QStringLiteral("Update naflag Set NAF= :X1")});
     MyQuery1.ParamByName(QStringLiteral("X1")) = 0;
     MyQuery1.ExecSQL();
 }
 
 QString TMF::countRooms(int status, const QString& select) {
-    prepare(MyQuery1, {select, QStringLiteral("FROM STATUS"), QStringLiteral("Where Status= :X")});
+    prepare(MyQuery1, {select, QStringLiteral("FROM status"), QStringLiteral("Where Status= :X")});
     MyQuery1.ParamByName(QStringLiteral("X")) = status;
     MyQuery1.Open();
     const QString count = QString::number(MyQuery1.FieldByName(QStringLiteral("ST")).AsInteger());
@@ -375,7 +384,7 @@ bool TMF::Is_Valid_MasterNo(const QString& number) {
 }
 
 QString TMF::Get_ShiftNo() {
-    prepare(MyQuery1, {QStringLiteral("Select Max(ShiftNo) as  ShiftNo From Shifts")});
+    prepare(MyQuery1, {QStringLiteral("Select Max(ShiftNo) as  ShiftNo From shifts")});
     MyQuery1.Open();
     QString shift = QStringLiteral("1");
     if (!MyQuery1.IsEmpty())
@@ -407,7 +416,7 @@ void TMF::Refresh_Room_Counters() {
 }
 
 void TMF::Load_Notes_From_Reminder_Table() {
-    prepare(MyQuery4, {QStringLiteral("Select * From Reminder")});
+    prepare(MyQuery4, {QStringLiteral("Select * From reminder")});
     MyQuery4.Open();
     ListBox1->clear();
     for (MyQuery4.First(); !MyQuery4.Eof(); MyQuery4.Next()) {
@@ -578,7 +587,7 @@ void TMF::Save_Skin(const QString& fileName) {
     QString folder = QDir::toNativeSeparators(info.absolutePath());
     while (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/'))) folder.chop(1);
     prepare(MyQuery1,
-            {QStringLiteral("Update StaffD Set SkinDir= :X1, Skin= :X2 Where OperatorID= :X3")});
+            {QStringLiteral("Update staffd Set SkinDir= :X1, Skin= :X2 Where OperatorID= :X3")});
     MyQuery1.ParamByName(QStringLiteral("X1")) = folder;
     MyQuery1.ParamByName(QStringLiteral("X2")) = info.completeBaseName();
     MyQuery1.ParamByName(QStringLiteral("X3")) = session.operatorId;

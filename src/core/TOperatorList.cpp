@@ -36,7 +36,7 @@ TOperatorList::TOperatorList(QWidget* owner)
 }
 
 void TOperatorList::b1Click() {
-    newList().SQL.Add(QStringLiteral("Select OperatorID, Operator  from StaffD"));
+    newList().SQL.Add(QStringLiteral("Select OperatorID, Operator  from staffd"));
     showList();
     Register_Operation(MF->MyConnection1, QStringLiteral("عرض"),
                        QStringLiteral("قائمة باسماء المشغلين"), QString(), 0);

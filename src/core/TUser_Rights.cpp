@@ -154,14 +154,14 @@ QString RightsBoxName(int column) {
 bool SaveRightsRow(db::Connection& c, const QString& name, const std::array<bool, 101>& granted) {
     db::Transaction t(c);
     // Decided by the row's existence: an unchanged row counts no affected rows.
-    if (!db::Exists(c, QStringLiteral("Select uname From RightsNew Where uname= :X1 For Update"),
+    if (!db::Exists(c, QStringLiteral("Select uname From rightsnew Where uname= :X1 For Update"),
                     {{QStringLiteral("X1"), name}}))
         return false;
     QStringList sets;
     for (int n = 1; n <= 99; ++n) sets << QStringLiteral("A%1= :X%1").arg(n);
     sets << QStringLiteral("A100= :x100");
     db::Query q(&c);
-    q.SQL.Add(QStringLiteral("Update RightsNew Set ") + sets.join(QStringLiteral(", ")));
+    q.SQL.Add(QStringLiteral("Update rightsnew Set ") + sets.join(QStringLiteral(", ")));
     q.SQL.Add(QStringLiteral("Where uname= :Nam"));
     for (int n = 1; n <= 99; ++n) q.ParamByName(QStringLiteral("X%1").arg(n)) = granted[n] ? 1 : 0;
     q.ParamByName(QStringLiteral("x100")) = granted[100] ? 1 : 0;

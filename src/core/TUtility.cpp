@@ -95,7 +95,7 @@ TUtility::TUtility(QWidget* owner) : QDialog(owner) {
         Messages::ShowMessage(QStringLiteral("تم تسجيل خروج المراجع الليلي"));
     });
     addItem(QStringLiteral("Modify Draw Movement"), "Ctrl+A");
-    addItem(QStringLiteral("Update Movement"), "Ctrl+Z");
+    addItem(QStringLiteral("Update movement"), "Ctrl+Z");
     addItem(QStringLiteral("Modify"), "Ctrl+Alt+Z")->setVisible(false);
 
     connect(B1, &QPushButton::clicked, this, &TUtility::B1Click);
@@ -139,7 +139,7 @@ bool TUtility::open(const QString& table, Filter filter, const QString& value) {
     DataRepair::Select select;
     try {
         // StaffD is shown without its digest column, which then cannot be written.
-        const QString hidden = table == QLatin1String("StaffD") ? MF->Password_Field : QString();
+        const QString hidden = table == QLatin1String("staffd") ? MF->Password_Field : QString();
         select = DataRepair::BuildSelect(MF->MyConnection1, table, filter, value, hidden);
     } catch (const std::invalid_argument& e) {
         Messages::Error(QString::fromStdString(e.what()));
@@ -188,7 +188,7 @@ void TUtility::B3Click() {
         return;
     const int row = DBGrid1->currentRow();
     if (row < 0 || row >= Model->rowCount()) return;
-    if (TableName != QLatin1String("NewDaily")) return;
+    if (TableName != QLatin1String("newdaily")) return;
     DBGrid1->commit();
     const bool company =
         DataRepair::DeleteDailyLine(MF->MyConnection1, Columns, Model->oldValues(row));
@@ -207,27 +207,27 @@ void TUtility::GridCtrlDelete(int row) {
 }
 
 void TUtility::Button1Click() {
-    open(QStringLiteral("NewDaily"), Filter::Deleted, QString());
+    open(QStringLiteral("newdaily"), Filter::Deleted, QString());
 }
 
 void TUtility::BitBtn1Click() {
     // "مدين" lists the credit column, "دائن" the debit column.
-    open(QStringLiteral("NewDaily"), Filter::Credit, Edit1->text());
+    open(QStringLiteral("newdaily"), Filter::Credit, Edit1->text());
 }
 
 void TUtility::BitBtn2Click() {
-    open(QStringLiteral("NewDaily"), Filter::Debit, Edit1->text());
+    open(QStringLiteral("newdaily"), Filter::Debit, Edit1->text());
 }
 
 void TUtility::BitBtn3Click() {
-    open(QStringLiteral("MOVEMENT"), Filter::Agency, Edit1->text());
+    open(QStringLiteral("movement"), Filter::Agency, Edit1->text());
 }
 
 void TUtility::ColumnPatches() {
     const QList<std::pair<const char*, const char*>> patches = {
-        {"Alter Table TenantD Add Column Phone Varchar(30)", "Ok1"},
-        {"Alter Table Trans Add Column Phone Varchar(30)", "Ok2"},
-        {"Alter Table Temp Add Column Phone Varchar(30)", "Ok3"},
+        {"Alter Table tenantd Add Column Phone Varchar(30)", "Ok1"},
+        {"Alter Table trans Add Column Phone Varchar(30)", "Ok2"},
+        {"Alter Table temp Add Column Phone Varchar(30)", "Ok3"},
     };
     for (const auto& [sql, done] : patches) {
         MF->MyConnection1.ExecSQL(QString::fromLatin1(sql));

@@ -155,7 +155,7 @@ void Tcheck_user::FormActivate() {
     Edit2->clear();
     Query1.Close();
     Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral("Select * From StaffD"));
+    Query1.SQL.Add(QStringLiteral("Select * From staffd"));
     Query1.Open();
     for (Query1.First(); !Query1.Eof(); Query1.Next()) {
         const QSignalBlocker b1(CB1), b3(CB3);
@@ -193,7 +193,7 @@ void Tcheck_user::CB3Exit() {
     Query1.Close();
     Query1.SQL.Clear();
     Query1.SQL.Add(QStringLiteral("SELECT Operator, OpLevel, ") + MF->Password_Field +
-                   QStringLiteral(" , SkinDir, Skin From StaffD"));
+                   QStringLiteral(" , SkinDir, Skin From staffd"));
     Query1.SQL.Add(QStringLiteral("Where OperatorID= :X1"));
     Query1.ParamByName(QStringLiteral("X1")) = toInt(id);
     Query1.Open();
@@ -227,7 +227,7 @@ void Tcheck_user::Exit1Click() {
 int Tcheck_user::Get_Previous_ShiftNo() {
     Query1.Close();
     Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral("Select Max(ShiftNo) as ShiftNo From Shifts"));
+    Query1.SQL.Add(QStringLiteral("Select Max(ShiftNo) as ShiftNo From shifts"));
     Query1.Open();
     const int last =
         Query1.IsEmpty() ? 1 : int(Query1.FieldByName(QStringLiteral("ShiftNo")).AsInteger());
@@ -240,7 +240,7 @@ void Tcheck_user::Register_in_Trace_File(const QString& action, const QString& d
     Query1.Close();
     Query1.SQL.Clear();
     Query1.SQL.Add(
-        QStringLiteral("Insert into Traceop  (PC,Operator,XDate,XTime,Operation,Details,RoomNo)"
+        QStringLiteral("Insert into traceop  (PC,Operator,XDate,XTime,Operation,Details,RoomNo)"
                        "values (:X1, :X2, :X3, :X4, :X5, :X6, :X7)"));
     Query1.ParamByName(QStringLiteral("X1")) = MF->session.workstation;
     Query1.ParamByName(QStringLiteral("X2")) = user;
@@ -284,7 +284,7 @@ void Tcheck_user::SpeedButton1Click() {
 
     Query1.Close();
     Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral("Select * From StaffD"));
+    Query1.SQL.Add(QStringLiteral("Select * From staffd"));
     Query1.Open();
     const bool anyOperator = !Query1.IsEmpty();
     Query1.Close();

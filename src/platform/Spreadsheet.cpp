@@ -4,9 +4,11 @@
 #include <QAbstractItemModel>
 #include <QDesktopServices>
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "platform/Database.h"
 #include "platform/Money.h"
 
 namespace Spreadsheet {
@@ -202,6 +204,48 @@ Result ExportGrid(const QStringList& captions, const QList<QVariantList>& rows,
     }
     result.ok = true;
     return result;
+}
+
+QVariant Typed(const db::Field& field) {
+    if (field.IsNull()) return QVariant();
+    switch (field.kind()) {
+        case db::Field::Kind::Decimal:
+            return QVariant::fromValue(field.AsMoney());
+        case db::Field::Kind::Float:
+            return field.AsFloat();
+        case db::Field::Kind::Date:
+            return field.AsDate();
+        case db::Field::Kind::DateTime:
+            return field.AsDateTime();
+        default:
+            break;
+    }
+    const QString text = field.AsString();
+    static const QRegularExpression wholeDate(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    if (wholeDate.match(text).hasMatch()) {
+        const QDate d = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+        if (d.isValid()) return d;
+    }
+    return text;
+}
+
+QList<QVariantList> QueryRows(const db::Query& query, const QStringList& fields) {
+    const QStringList names = query.FieldNames();
+    QList<int> columns;
+    for (const QString& f : fields) {
+        int index = -1;
+        for (int i = 0; i < names.size() && index < 0; ++i)
+            if (names[i].compare(f, Qt::CaseInsensitive) == 0) index = i;
+        columns << index;
+    }
+    QList<QVariantList> rows;
+    rows.reserve(query.RecordCount());
+    for (int r = 0; r < query.RecordCount(); ++r) {
+        QVariantList row;
+        for (int c : columns) row << (c < 0 ? QVariant() : Typed(query.FieldAt(r, c)));
+        rows << row;
+    }
+    return rows;
 }
 
 Result ExportModel(const QAbstractItemModel& model, const Options& options) {

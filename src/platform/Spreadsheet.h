@@ -11,6 +11,10 @@
 #include <functional>
 
 class QAbstractItemModel;
+namespace db {
+class Field;
+class Query;
+}  // namespace db
 
 namespace Spreadsheet {
 
@@ -43,6 +47,16 @@ Result ExportGrid(const QStringList& captions, const QList<QVariantList>& rows,
 // The model's horizontal header captions and every row and column of it;
 // each cell's edit value (typed), else its display value.
 Result ExportModel(const QAbstractItemModel& model, const Options& options = {});
+
+// A stored value as a spreadsheet program takes it when typed in: an amount
+// (a decimal column) as money, a floating-point column as a number, a date as
+// a date, a text that is a whole date
+// "dd/MM/yyyy" (birth dates are kept as text) as that date; anything else as
+// the text the grids show. NULL is an empty cell.
+QVariant Typed(const db::Field& field);
+// The named columns (letter case ignored) of every row of an open query, each
+// value Typed; a column the query lacks gives empty cells.
+QList<QVariantList> QueryRows(const db::Query& query, const QStringList& fields);
 
 // Tests: receives the path instead of the desktop opening the file; an empty
 // function restores the desktop. The hook returns whether opening succeeded.

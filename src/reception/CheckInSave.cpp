@@ -64,7 +64,7 @@ CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
 
     // One paying party per room.
     db::Query q(&conn);
-    q.SQL.Add(QStringLiteral("SELECT  AgencyID FROM TenantD WHERE ROOMNO= :X1"));
+    q.SQL.Add(QStringLiteral("SELECT  AgencyID FROM tenantd WHERE ROOMNO= :X1"));
     q.ParamByName(QStringLiteral("X1")) = e.room;
     q.Open();
     if (!q.IsEmpty() && q.FieldByName(QStringLiteral("AgencyID")).AsString() != e.agencyId)
@@ -79,7 +79,7 @@ void InsertGuest(db::Connection& conn, const CheckInEntry& e, int invoiceNo, int
                  int account, int guestType, int mainGuest, int persons, int shiftNo, int opId) {
     db::Query q(&conn);
     q.SQL.Add(QStringLiteral(
-        "Insert into TenantD (TenantN, EnterD, ETIME, ExitDate, Nationid, Passport, Roomno, BD, "
+        "Insert into tenantd (TenantN, EnterD, ETIME, ExitDate, Nationid, Passport, Roomno, BD, "
         "BP, Job, Address, GroupName, Invoce_No, Guestnotes, Email, GoingTo, Company, GuestType, "
         "AgencyID, PF, AccNo, GStatus, ComeFrom, Gender, ShiftNo, OpID, Single, NationalID, "
         "phone, MotherName)"));
@@ -137,7 +137,7 @@ void Change_Room_Rate_For_This_Date(db::Connection& c, const QString& room, int 
         special = 1;
     }
     db::Query q(&c);
-    q.SQL.Add(QStringLiteral("Update NewDaily Set Debit= :X5, DocNo= :X6"));
+    q.SQL.Add(QStringLiteral("Update newdaily Set Debit= :X5, DocNo= :X6"));
     q.SQL.Add(QStringLiteral("Where PF= :X4 AND Xdate= :X2 and ServCode= :X3"));
     q[QStringLiteral("X2")] = date;
     q[QStringLiteral("X3")] = 1;
@@ -176,8 +176,8 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     QList<int> stale;
     {
         db::Query q(&conn);
-        db::Prepare(q, QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo NOT IN (SELECT "
-                                      "RoomNo FROM TenantD)"));
+        db::Prepare(q, QStringLiteral("SELECT PF FROM portfolio WHERE RoomNo NOT IN (SELECT "
+                                      "RoomNo FROM tenantd)"));
         q.Open();
         for (; !q.Eof(); q.Next()) stale << int(q.FieldByName(QStringLiteral("PF")).AsInteger());
     }
@@ -226,7 +226,7 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
 
     db::Query status(&conn);
     status.SQL.Add(
-        QStringLiteral("Update Status Set Status= :X1,  Description= :X2 Where Room= :X3"));
+        QStringLiteral("Update status Set Status= :X1,  Description= :X2 Where Room= :X3"));
     status[QStringLiteral("X1")] = QStringLiteral("1");
     status[QStringLiteral("X2")] = kOccupied;
     status[QStringLiteral("X3")] = room;

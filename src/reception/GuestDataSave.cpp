@@ -33,7 +33,7 @@ LoadedGuest LoadGuest(db::Connection& c, int id) {
                     "Select PF, Invoce_No, TenantN, EnterD, NationID, Passport, RoomNo, BD, ETime, "
                     "BP, Job, Address, AgencyID, ComeFrom, GuestNotes, Single, Gender, Goingto, "
                     "Email, AccNo , ExitDate,  Company, GuestType, NationalID, Phone, MotherName "
-                    "From TenantD Where ID= :X1"),
+                    "From tenantd Where ID= :X1"),
                 {{QStringLiteral("X1"), id}});
     q.Open();
     LoadedGuest g;
@@ -98,7 +98,7 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
         return refuse(QStringLiteral("تاريخ المغادرة اقل من تاريخ الوصول"), QStringLiteral("DT2"));
     const int account = now.accNo == QLatin1String("0") ? 0 : NumberOrZero(now.accNo);
     const int pf =
-        int(db::Value(c, QStringLiteral("SELECT  PF FROM TenantD WHERE ROOMNO= :x1 and ID= :x2"),
+        int(db::Value(c, QStringLiteral("SELECT  PF FROM tenantd WHERE ROOMNO= :x1 and ID= :x2"),
                       {{QStringLiteral("x1"), room}, {QStringLiteral("x2"), id}})
                 .AsInteger());
     if (confirmOperator() == 0) return refuse(QStringLiteral("لا يوجد مشغل بهذا الرقم"), QString());
@@ -109,20 +109,20 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
         Register_Operation(c, operation, oldText + QStringLiteral(" => ") + newText, room, 0);
     };
     auto setColumn = [&](const QString& column, auto value) {
-        db::Exec(c, QStringLiteral("Update TenantD Set %1= :X1 Where ID= :X2").arg(column),
+        db::Exec(c, QStringLiteral("Update tenantd Set %1= :X1 Where ID= :X2").arg(column),
                  {{QStringLiteral("X1"), value}, {QStringLiteral("X2"), id}});
     };
 
     db::Transaction t(c);
     if (now.agencyName != kept.agencyName) {
-        db::Exec(c, QStringLiteral("Update TenantD Set AgencyID= :X3 Where PF= :X999"),
+        db::Exec(c, QStringLiteral("Update tenantd Set AgencyID= :X3 Where PF= :X999"),
                  {{QStringLiteral("X3"), agencyId}, {QStringLiteral("X999"), pf}});
         log(QStringLiteral("تعديل طريقة الدفع"), kept.agencyName, now.agencyName);
     }
     db::Exec(
         c,
         QStringLiteral(
-            "Update TenantD Set TenantN= :X1, NationID= :X2, Passport= :X3, BD= :X4, "
+            "Update tenantd Set TenantN= :X1, NationID= :X2, Passport= :X3, BD= :X4, "
             " BP= :X5, Job= :X6, Address= :X7, ComeFrom= :X8, AgencyID= :X9, Single= :X10, "
             " GuestNotes= :X11,Gender= :X12, Goingto= :X13,  Email= :X14, AccNo= :X15, "
             "NationalID= :X16,  phone= :Phone, MotherName= :MotherName, EnterD= :EnterD "
@@ -188,7 +188,7 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
         if (!f.operation.isEmpty()) log(f.operation, f.oldText, f.newText);
     }
     if (now.exitDate != kept.exitDate) {
-        db::Exec(c, QStringLiteral("Update TenantD Set ExitDate= :X2 Where ID= :X1"),
+        db::Exec(c, QStringLiteral("Update tenantd Set ExitDate= :X2 Where ID= :X1"),
                  {{QStringLiteral("X2"), now.exitDate}, {QStringLiteral("X1"), id}});
         log(QStringLiteral("تعديل تاريخ المغادرة"), kept.exitDate.toString(kShortDate),
             now.exitDate.toString(kShortDate));

@@ -57,39 +57,39 @@ bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, i
     // guests (another workstation may have let it or moved the stay).
     Numbering::Lock(c, Numbering::Series::Folio);
     if (!db::Exists(c,
-                    QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 AND PF= :X2 FOR "
+                    QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND PF= :X2 FOR "
                                    "UPDATE"),
                     {{QStringLiteral("X1"), from}, {QStringLiteral("X2"), pf}}) ||
-        db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+        db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
                    {{QStringLiteral("X1"), to}}))
         return false;
     // A folio row the room taken kept from an earlier stay goes.
-    db::Exec(c, QStringLiteral("DELETE FROM PortFolio WHERE RoomNo= :X1"),
+    db::Exec(c, QStringLiteral("DELETE FROM portfolio WHERE RoomNo= :X1"),
              {{QStringLiteral("X1"), to}});
     if (Has_Cash_Special_Price(c, from)) {
         if (deleteSpecialPrice) Delete_Cash_Special_Price(c, from);
         Register_Operation(c, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد تبديل الغرفة ") + from, from, 0);
     }
-    db::Exec(c, QStringLiteral("Update NewDaily Set Room= :X1  Where PF= :X2"),
+    db::Exec(c, QStringLiteral("Update newdaily Set Room= :X1  Where PF= :X2"),
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), pf}});
-    db::Exec(c, QStringLiteral("UPDATE TenantD SET RoomNo= :X1 WHERE RoomNo= :X2"),
+    db::Exec(c, QStringLiteral("UPDATE tenantd SET RoomNo= :X1 WHERE RoomNo= :X2"),
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
     Set_Room_Status(c, from, 2);
     Set_Room_Status(c, to, 1);
     // Receipts and refunds of earlier stays keep the room they were paid in.
     db::Exec(
-        c, QStringLiteral("UPDATE Receipt SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
+        c, QStringLiteral("UPDATE receipt SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
         {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}, {QStringLiteral("X3"), pf}});
     db::Exec(
-        c, QStringLiteral("UPDATE Paidout SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
+        c, QStringLiteral("UPDATE paidout SET ROOMNO= :X1 WHERE ROOMNO= :X2 AND PF= :X3"),
         {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}, {QStringLiteral("X3"), pf}});
-    db::Exec(c, QStringLiteral("UPDATE RoomBalance SET RoomNo= :X1 WHERE RoomNo= :X2"),
+    db::Exec(c, QStringLiteral("UPDATE roombalance SET RoomNo= :X1 WHERE RoomNo= :X2"),
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
-    db::Exec(c, QStringLiteral("UPDATE PortFolio SET RoomNo= :X1 WHERE RoomNo= :X2"),
+    db::Exec(c, QStringLiteral("UPDATE portfolio SET RoomNo= :X1 WHERE RoomNo= :X2"),
              {{QStringLiteral("X1"), to}, {QStringLiteral("X2"), from}});
     db::Exec(c,
-             QStringLiteral("insert into Changes (XDate,XTime,OperatorID,FromRoom,ToRoom,Reason)"
+             QStringLiteral("insert into changes (XDate,XTime,OperatorID,FromRoom,ToRoom,Reason)"
                             "values(:X1, :X2, :X3, :X4, :X5,:X6)"),
              {{QStringLiteral("X1"), Clock::Today()},
               {QStringLiteral("X2"), Clock::TimeNow()},
@@ -104,7 +104,7 @@ bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, i
 // ---------------------------------------------------------------- guest move
 
 bool ROOM_IS_FULL(db::Connection& c, const QString& room) {
-    return db::Value(c, QStringLiteral("SELECT count(*) FROM TENANTD WHERE ROOMNO= :X1"),
+    return db::Value(c, QStringLiteral("SELECT count(*) FROM tenantd WHERE ROOMNO= :X1"),
                      {{QStringLiteral("X1"), room}})
                .AsInteger() >= 11;
 }
@@ -122,11 +122,11 @@ StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, 
         return Refusal(QStringLiteral("الغرفة المنتقل منها هي نفس الغرفة المنتقل اليها"),
                        MsgIcon::Information, QStringLiteral("E1"));
     const qint64 guestParty =
-        db::Value(c, QStringLiteral("SELECT  AgencyID FROM TenantD WHERE ID= :x2"),
+        db::Value(c, QStringLiteral("SELECT  AgencyID FROM tenantd WHERE ID= :x2"),
                   {{QStringLiteral("x2"), guestId}})
             .AsInteger();
     const qint64 targetParty =
-        db::Value(c, QStringLiteral("SELECT  AgencyID FROM TenantD WHERE RoomNo= :x2 ORDER BY ID"),
+        db::Value(c, QStringLiteral("SELECT  AgencyID FROM tenantd WHERE RoomNo= :x2 ORDER BY ID"),
                   {{QStringLiteral("x2"), to}})
             .AsInteger();
     if (guestParty != targetParty)
@@ -154,7 +154,7 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
         return GuestMoveResult::Busy;
     }
     if (db::Exists(c, QStringLiteral("Select * From temp"))) return GuestMoveResult::Busy;
-    if (db::Value(c, QStringLiteral("Select count(*) From TenantD Where ID= :X1"),
+    if (db::Value(c, QStringLiteral("Select count(*) From tenantd Where ID= :X1"),
                   {{QStringLiteral("X1"), guestId}})
             .AsInteger() != 1)
         return GuestMoveResult::NoGuest;
@@ -165,19 +165,19 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
     // another guest, the room joined still let (its stay's folio and
     // invoice are the ones the guest takes).
     const int fromGuests = int(
-        db::Value(c, QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+        db::Value(c, QStringLiteral("SELECT COUNT(*) FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
                   {{QStringLiteral("X1"), from}})
             .AsInteger());
     if (fromGuests < 2 ||
-        !db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE ID= :X1 AND RoomNo= :X2"),
+        !db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE ID= :X1 AND RoomNo= :X2"),
                     {{QStringLiteral("X1"), guestId}, {QStringLiteral("X2"), from}}))
         return GuestMoveResult::NoGuest;
-    if (!db::Exists(c, QStringLiteral("SELECT ID FROM TenantD WHERE RoomNo= :X1 FOR UPDATE"),
+    if (!db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
                     {{QStringLiteral("X1"), to}}))
         return GuestMoveResult::Vacant;
     db::Exec(
         c,
-        QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From TenantD Where ID= :X1")
+        QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From tenantd Where ID= :X1")
             .arg(kTransitColumns),
         {{QStringLiteral("X1"), guestId}});
     const int pf = Room_PF(c, to);
@@ -185,16 +185,16 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
     // new number: one folio per stay. A row that holds that folio under
     // another room is left as it is.
     if (!Room_In_Portfolio(c, to) &&
-        !db::Exists(c, QStringLiteral("SELECT PF FROM Portfolio WHERE PF= :X1"),
+        !db::Exists(c, QStringLiteral("SELECT PF FROM portfolio WHERE PF= :X1"),
                     {{QStringLiteral("X1"), pf}}))
-        db::Exec(c, QStringLiteral("Insert into Portfolio (PF, RoomNo) Values (:X1, :X2)"),
+        db::Exec(c, QStringLiteral("Insert into portfolio (PF, RoomNo) Values (:X1, :X2)"),
                  {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), to}});
     const int invoiceNo = Room_Invoice_No(c, to);
     const int persons = Guests_In_Room(c, to) + 1;
     // The columns the transit row does not keep come from the guest's own row.
     db::Exec(c,
              QStringLiteral(
-                 "Insert into TenantD (TenantN, NationID, Passport, NationalID, BD, ETime, BP, "
+                 "Insert into tenantd (TenantN, NationID, Passport, NationalID, BD, ETime, BP, "
                  "Job, Address, EnterD, Gender, ShiftNo, ComeFrom, Invoce_No, ExitDate, "
                  "GuestNotes, GuestType, Email, Goingto, AccNo, AgencyID, Phone, MotherName, "
                  "Company, Blk, OpID, RoomNo, PF, Single, GStatus) "
@@ -202,17 +202,17 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
                  "t.Job, t.Address, t.EnterD, t.Gender, t.ShiftNo, t.ComeFrom, :X5, "
                  "t.ExitDate, t.GuestNotes, t.GuestType, t.Email, t.Goingto, t.AccNo, "
                  "t.AgencyID, t.Phone, g.MotherName, g.Company, g.Blk, g.OpID, :X2, :X3, :X4, 0 "
-                 "From temp t, TenantD g Where g.ID= :X1"),
+                 "From temp t, tenantd g Where g.ID= :X1"),
              {{QStringLiteral("X1"), guestId},
               {QStringLiteral("X2"), to},
               {QStringLiteral("X3"), pf},
               {QStringLiteral("X4"), persons},
               {QStringLiteral("X5"), invoiceNo}});
     db::Exec(c, QStringLiteral("Delete From temp"));
-    db::Exec(c, QStringLiteral("Delete From TenantD Where ID= :X1"),
+    db::Exec(c, QStringLiteral("Delete From tenantd Where ID= :X1"),
              {{QStringLiteral("X1"), guestId}});
     if (Guests_In_Room(c, from) == 1)
-        db::Exec(c, QStringLiteral("Update TenantD Set GStatus= :X1 Where RoomNo= :X2"),
+        db::Exec(c, QStringLiteral("Update tenantd Set GStatus= :X1 Where RoomNo= :X2"),
                  {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), from}});
     t.commit();
     return GuestMoveResult::Moved;
@@ -227,10 +227,10 @@ QString MainGuestRoom(const QString& hotel, const QString& typed, const QString&
 
 void MakeMainGuest(db::Connection& c, int guestId, const QString& room) {
     db::Transaction t(c);
-    db::Exec(c, QStringLiteral("Update TenantD Set GStatus= :X1 Where ID= :X2"),
+    db::Exec(c, QStringLiteral("Update tenantd Set GStatus= :X1 Where ID= :X2"),
              {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), guestId}});
     db::Exec(
-        c, QStringLiteral("Update TenantD Set GStatus= :X1 Where RoomNo= :X3 and ID<> :X2"),
+        c, QStringLiteral("Update tenantd Set GStatus= :X1 Where RoomNo= :X3 and ID<> :X2"),
         {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), guestId}, {QStringLiteral("X3"), room}});
     t.commit();
 }

@@ -34,11 +34,11 @@ int AccountNumber(const QString& text) {
 bool AddMainAccount(db::Connection& c, const QString& number, const QString& name,
                     const QString& englishName, int nature) {
     const int n = AccountNumber(number);
-    if (db::Exists(c, QStringLiteral("Select AccNo From AccNo Where AccNo=:X1"),
+    if (db::Exists(c, QStringLiteral("Select AccNo From accno Where AccNo=:X1"),
                    {{QStringLiteral("X1"), n}}))
         return false;
     db::Exec(c,
-             QStringLiteral("insert into  AccNo (AccNo, AccName, AccEName, AccType  ) Values "
+             QStringLiteral("insert into  accno (AccNo, AccName, AccEName, AccType  ) Values "
                             "(:AccNo, :AccName, :AccEName,:AccType )"),
              {{QStringLiteral("AccNo"), n},
               {QStringLiteral("AccName"), name},
@@ -50,7 +50,7 @@ bool AddMainAccount(db::Connection& c, const QString& number, const QString& nam
 void UpdateMainAccount(db::Connection& c, int number, const QString& name,
                        const QString& englishName, int nature) {
     db::Exec(c,
-             QStringLiteral("Update AccNo Set AccName= :X1, AccEName= :X2, AccType= :X3 "
+             QStringLiteral("Update accno Set AccName= :X1, AccEName= :X2, AccType= :X3 "
                             "Where AccNo= :X4"),
              {{QStringLiteral("X1"), name},
               {QStringLiteral("X2"), englishName},
@@ -61,12 +61,12 @@ void UpdateMainAccount(db::Connection& c, int number, const QString& name,
 bool MainAccountUsed(db::Connection& c, int number) {
     return db::Exists(c, QStringLiteral("Select ServCode From newdaily Where ServCode=:X1"),
                       {{QStringLiteral("X1"), number}}) ||
-           db::Exists(c, QStringLiteral("Select ServCode From TransNewdaily Where ServCode=:X1"),
+           db::Exists(c, QStringLiteral("Select ServCode From transnewdaily Where ServCode=:X1"),
                       {{QStringLiteral("X1"), number}});
 }
 
 void DeleteMainAccount(db::Connection& c, int number) {
-    db::Exec(c, QStringLiteral("Delete From AccNo Where AccNo= :X1"),
+    db::Exec(c, QStringLiteral("Delete From accno Where AccNo= :X1"),
              {{QStringLiteral("X1"), number}});
 }
 
@@ -182,7 +182,7 @@ bool TAdd_AccNo::eventFilter(QObject* watched, QEvent* event) {
 void TAdd_AccNo::openList() {
     reloading_ = true;
     Accounts->clearEdits();
-    newList().SQL.Add(QStringLiteral("Select AccNo, AccName, AccEName, AccType From AccNo"));
+    newList().SQL.Add(QStringLiteral("Select AccNo, AccName, AccEName, AccType From accno"));
     showList();
     reloading_ = false;
 }

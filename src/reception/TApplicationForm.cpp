@@ -470,7 +470,7 @@ void TApplicationForm::FormActivate() {
     focusRoom();
     Disable_Items();
     FillKeepingText(
-        CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("Nations")); });
+        CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("nations")); });
     limitPane->FillServices();
 }
 
@@ -543,9 +543,9 @@ void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
     similarQuery_.SQL.Add(QStringLiteral(
-        "Select Distinct(TenantN), NationID, Nations.Nation, Gender, BD, Passport, job, BP, "
-        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From PersonInfo, Nations Where "
-        "Nations.ID=PersonInfo.NationID and TenantN like :X"));
+        "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
+        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo, nations Where "
+        "nations.ID=personinfo.NationID and TenantN like :X"));
     similarQuery_.ParamByName(QStringLiteral("X")) = prefix + QLatin1Char('%');
     similarQuery_.Open();
     similarModel_->refresh();
@@ -586,7 +586,7 @@ void TApplicationForm::Edit3Enter() {
     q.SQL.Add(QStringLiteral(
         "Select b.agencyID, b.Name, b.FromDate, b.Todate, b.ReservNo, b.RoomType, b.AccNo, "
         "b.Notes"));
-    q.SQL.Add(QStringLiteral("From Details b where b.ReservNo= :X1"));
+    q.SQL.Add(QStringLiteral("From details b where b.ReservNo= :X1"));
     q.ParamByName(QStringLiteral("X1")) = Edit3->text();
     q.Open();
     if (!q.IsEmpty()) {
@@ -607,7 +607,7 @@ void TApplicationForm::fillPlaces() {
     for (QComboBox* c : {E7, Edit1, E9, ED9})
         FillKeepingText(c, [c] {
             Fill_Distinct_Values(MF->MyConnection1, c, QStringLiteral("Place"),
-                                 QStringLiteral("Places"));
+                                 QStringLiteral("places"));
         });
     Is_Places_Loaded = true;
 }
@@ -627,7 +627,7 @@ void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
             Fill_Distinct_Values(MF->MyConnection1, E8, QStringLiteral("Job"),
-                                 QStringLiteral("Jobs"));
+                                 QStringLiteral("jobs"));
         });
         Is_Jobs_Loaded = true;
     }
@@ -650,7 +650,7 @@ void TApplicationForm::fieldLeft(QWidget* w) {
             db::Query& q = MF->MyQuery2;
             q.Close();
             q.SQL.Clear();
-            q.SQL.Add(QStringLiteral("Select TenantN From TenantD Where RoomNo= :X1"));
+            q.SQL.Add(QStringLiteral("Select TenantN From tenantd Where RoomNo= :X1"));
             q.ParamByName(QStringLiteral("X1")) = Edit6->text();
             q.Open();
             Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());

@@ -16,7 +16,7 @@
 TBFPrice* BFPrice = nullptr;
 
 void Set_Breakfast_Price(db::Connection& c, Money price) {
-    db::Exec(c, QStringLiteral("Update Info Set BFPrice= :X1"), {{QStringLiteral("X1"), price}});
+    db::Exec(c, QStringLiteral("Update info Set BFPrice= :X1"), {{QStringLiteral("X1"), price}});
 }
 
 TBFPrice::TBFPrice(QWidget* owner)
@@ -50,7 +50,7 @@ TBFPrice::TBFPrice(QWidget* owner)
 }
 
 void TBFPrice::B1Click() {
-    newList().SQL.Add(QStringLiteral("Select BFPrice From Info"));
+    newList().SQL.Add(QStringLiteral("Select BFPrice From info"));
     showList();
 }
 

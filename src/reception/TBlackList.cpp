@@ -18,7 +18,7 @@ TBlackList* BlackList = nullptr;
 void AddBan(db::Connection& c, const BanEntry& e) {
     db::Transaction t(c);
     db::Exec(c,
-             QStringLiteral("Insert into Prohibted (Passport,Name,NationID,Reason1,Reason2,"
+             QStringLiteral("Insert into prohibted (Passport,Name,NationID,Reason1,Reason2,"
                             "Prohibit_date) Values (:X1,:X2,:X3,:X4,:X5,:X6)"),
              {{QStringLiteral("X1"), e.passport},
               {QStringLiteral("X2"), e.name},
@@ -99,7 +99,7 @@ void TBlackList::showEvent(QShowEvent* event) {
 }
 
 void TBlackList::FormActivate() {
-    db::Prepare(Query1, QStringLiteral("Select TenantN, RoomNo,Passport From TenantD Where "
+    db::Prepare(Query1, QStringLiteral("Select TenantN, RoomNo,Passport From tenantd Where "
                                        "RoomNo in ( Select room from price )"));
     Query1.Open();
     Model1->refresh();

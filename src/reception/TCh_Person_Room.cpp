@@ -111,7 +111,7 @@ void TCh_Person_Room::Edit1Exit() {
 }
 
 void TCh_Person_Room::B1Click() {
-    db::Prepare(Query1, QStringLiteral("select * from TenantD where RoomNo= :X1 order by ID"),
+    db::Prepare(Query1, QStringLiteral("select * from tenantd where RoomNo= :X1 order by ID"),
                 {{QStringLiteral("X1"), E1->text()}});
     Query1.Open();
     Model->refresh();

@@ -58,7 +58,7 @@ bool TComp_Rep2::eventFilter(QObject* watched, QEvent* event) {
 void TComp_Rep2::Edit2Change() {
     db::Query& q = newList();
     q.SQL.Add(QStringLiteral("select ID, Agency"));
-    q.SQL.Add(QStringLiteral("From Agency_info"));
+    q.SQL.Add(QStringLiteral("From agency_info"));
     q.SQL.Add(QStringLiteral("where Agency Like :X2"));
     q.ParamByName(QStringLiteral("X2")) = Kit::ContainsPattern(Edit2->text());
     showList();

@@ -20,7 +20,7 @@ qint64 Set_Exchange_Rate(db::Connection& c, int id, const QString& rate) {
     RequireDecimal(rate);
     // The rate goes as its decimal text: the column keeps four decimals,
     // which an amount (three) would cut.
-    return db::Exec(c, QStringLiteral("Update Xchange Set ExRate= :X1 Where ID= :X2"),
+    return db::Exec(c, QStringLiteral("Update xchange Set ExRate= :X1 Where ID= :X2"),
                     {{QStringLiteral("X1"), rate}, {QStringLiteral("X2"), id}});
 }
 
@@ -65,7 +65,7 @@ void TExchange_Rate::showEvent(QShowEvent* event) {
 }
 
 void TExchange_Rate::openList() {
-    newList().SQL.Add(QStringLiteral("Select * From XChange"));
+    newList().SQL.Add(QStringLiteral("Select * From xchange"));
     showList();
 }
 

@@ -109,7 +109,7 @@ void TMainGuestChange::E1Exit() {
 
 void TMainGuestChange::B1Click() {
     db::Prepare(Query1,
-                QStringLiteral("Select ID, TenantN, GStatus From TenantD where RoomNo= :X1 "
+                QStringLiteral("Select ID, TenantN, GStatus From tenantd where RoomNo= :X1 "
                                "order By GStatus Desc, ID"),
                 {{QStringLiteral("X1"), RmNo}});
     Query1.Open();

@@ -17,9 +17,9 @@ TManuelRate2* ManuelRate2 = nullptr;
 QList<RentStay> StaysToCharge(db::Connection& c) {
     db::Query q(&c);
     db::Prepare(
-        q, QStringLiteral("Select t.RoomNo, t.PF, t.Single, t.AgencyID, t.AccNo From TenantD t "
+        q, QStringLiteral("Select t.RoomNo, t.PF, t.Single, t.AgencyID, t.AccNo From tenantd t "
                           "Where t.RoomNo in ( Select room from price ) "
-                          "and t.ID = (Select g.ID From TenantD g Where g.RoomNo = t.RoomNo "
+                          "and t.ID = (Select g.ID From tenantd g Where g.RoomNo = t.RoomNo "
                           "and g.PF = t.PF Order By g.GStatus <> 1, g.ID Limit 1) "
                           "Order By t.RoomNo, t.PF FOR UPDATE"));
     q.Open();

@@ -20,7 +20,7 @@ TMasters_Rep* Masters_Rep = nullptr;
 
 namespace {
 const QString Joins = QStringLiteral(
-    "where  Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID and RoomNo not in "
+    "where  agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID and RoomNo not in "
     "( Select room from price )");
 }
 
@@ -79,9 +79,9 @@ void TMasters_Rep::showEvent(QShowEvent* event) {
 void TMasters_Rep::list(const QString& where, const QString& x2, const QString& x2k) {
     db::Query& q = newList();
     q.SQL.Add(QStringLiteral(
-        "Select TenantD.TenantN, Nations.Nation, TenantD.RoomNo, TenantD.Passport, TenantD.Job, "
-        "TenantD.ETime, TenantD.EnterD, Agency_Info.Agency, TenantD.ETime, TenantD.EnterD"));
-    q.SQL.Add(QStringLiteral("From TenantD , Agency_Info, Nations "));
+        "Select tenantd.TenantN, nations.Nation, tenantd.RoomNo, tenantd.Passport, tenantd.Job, "
+        "tenantd.ETime, tenantd.EnterD, agency_info.Agency, tenantd.ETime, tenantd.EnterD"));
+    q.SQL.Add(QStringLiteral("From tenantd , agency_info, nations "));
     q.SQL.Add(where);
     if (!x2.isNull()) q.ParamByName(QStringLiteral("X2")) = x2;
     if (!x2k.isNull()) q.ParamByName(QStringLiteral("X2K")) = x2k;
@@ -92,7 +92,7 @@ void TMasters_Rep::count(const QString& where, const QString& accountNo) {
     Query2.Close();
     Query2.SQL.Clear();
     Query2.SQL.Add(QStringLiteral("select Count(ID) AS ToT"));
-    Query2.SQL.Add(QStringLiteral("From TenantD"));
+    Query2.SQL.Add(QStringLiteral("From tenantd"));
     Query2.SQL.Add(where);
     if (!accountNo.isNull()) Query2.ParamByName(QStringLiteral("X2")) = accountNo;
     Query2.Open();
@@ -111,7 +111,7 @@ void TMasters_Rep::b1Click() {
     if (e1->text().isEmpty()) return;
     count(QStringLiteral("where RoomNo not in ( Select room from price ) and RoomNo= :X2"),
           e1->text());
-    list(QStringLiteral("where Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID "
+    list(QStringLiteral("where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID "
                         "and RoomNo not in ( Select room from price ) and RoomNo= :X2"),
          e1->text());
     if (Query1.IsEmpty()) {
@@ -122,7 +122,7 @@ void TMasters_Rep::b1Click() {
 
 void TMasters_Rep::b2Click() {
     count(QStringLiteral(" where RoomNo not in ( Select room from price ) "), QString());
-    list(QStringLiteral("where Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID "
+    list(QStringLiteral("where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID "
                         "and RoomNo not in ( Select room from price )\nORDER BY ROOMNO"),
          QString());
 }

@@ -212,8 +212,8 @@ void TModify_Lodger::FormActivate() {
     DTP2->setTime(Clock::TimeNow());
     Fill_Nations(MF->MyConnection1, CB11, cb1);
     db::Prepare(MyQuery1, QStringLiteral("Select a.ID, cast(a.RoomNo as signed) as RoomNo, "
-                                         "a.TenantN, b.agency From TenantD a inner join "
-                                         "Agency_Info b on a.agencyID=b.ID "
+                                         "a.TenantN, b.agency From tenantd a inner join "
+                                         "agency_info b on a.agencyID=b.ID "
                                          "Order By cast(a.RoomNo as signed) "));
     MyQuery1.Open();
     Model->refresh();
@@ -364,7 +364,7 @@ void TModify_Lodger::Edit9Exit() {
         Edit9->setFocus();
         return;
     }
-    Edit9->setToolTip(db::Value(c, QStringLiteral("Select TenantN From TenantD Where RoomNo= :X1"),
+    Edit9->setToolTip(db::Value(c, QStringLiteral("Select TenantN From tenantd Where RoomNo= :X1"),
                                 {{QStringLiteral("X1"), typed.toInt()}})
                           .AsString());
 }

@@ -76,22 +76,22 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
     db::Query& q = newList();
     if (!departed) {
         q.SQL.Add(QStringLiteral(
-            "Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, Invoce_No, ETime, "
-            "EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "));
-        q.SQL.Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
+            "Select TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, Invoce_No, ETime, "
+            "EnterD, agency_info.Agency, Address, ExitDate, BD, BP "));
+        q.SQL.Add(QStringLiteral("From tenantd, nations, agency_info"));
         q.SQL.Add(QStringLiteral(
-            "where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID and  "
+            "where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and  "
             "tenantd.RoomNo  in ( Select room from price ) and (TenantN like :X or TenantN like "
             ":XK)"));
     } else {
         q.SQL.Add(QStringLiteral(
-            "Select Straight_Join TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
-            "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "));
+            "Select Straight_Join TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, "
+            "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP "));
         // The history first, by name: a page stops at its rows however many
         // years match the letters typed.
-        q.SQL.Add(QStringLiteral("From Trans, Nations, Agency_Info"));
+        q.SQL.Add(QStringLiteral("From trans, nations, agency_info"));
         q.SQL.Add(
-            QStringLiteral("where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and  "
+            QStringLiteral("where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID and  "
                            "trans.RoomNo  in ( Select room from price ) and (TenantN like :X or "
                            "TenantN like :XK)"));
     }

@@ -14,10 +14,10 @@ TNations* Nations = nullptr;
 
 const CodeTable& NationsTable() {
     static const CodeTable t{
-        QStringLiteral("Select ID, Nation From Nations Where ID= :X1"),
+        QStringLiteral("Select ID, Nation From nations Where ID= :X1"),
         QStringLiteral("Nation"),
-        QStringLiteral("Insert into Nations (ID, Nation, ENation)Values(:X1, :X2, :X3)"),
-        QStringLiteral("Delete From Nations Where Nation= :X1"),
+        QStringLiteral("Insert into nations (ID, Nation, ENation)Values(:X1, :X2, :X3)"),
+        QStringLiteral("Delete From nations Where Nation= :X1"),
         QStringLiteral("توجد جنسية سابقة بهذا الرقم => "),
         QStringLiteral("تم اضافة هذه الجنسية"),
         QStringLiteral(" هل ترغب بحذف هذه الجنسية "),
@@ -86,7 +86,7 @@ void TNations::showEvent(QShowEvent* event) {
 
 void TNations::openList(const QString& where, const QString& pattern) {
     db::Query& q = newList();
-    q.SQL.Add(QStringLiteral("Select ID, Nation, ENation From Nations") + where);
+    q.SQL.Add(QStringLiteral("Select ID, Nation, ENation From nations") + where);
     if (!where.isEmpty()) q.ParamByName(QStringLiteral("X1")) = pattern;
     showList();
 }

@@ -13,10 +13,10 @@
 TNew_RoomType* New_RoomType = nullptr;
 
 const CodeTable& RoomTypesTable() {
-    static const CodeTable t{QStringLiteral("Select Rtype, Rname From Rtypes Where Rtype= :X1"),
+    static const CodeTable t{QStringLiteral("Select Rtype, Rname From rtypes Where Rtype= :X1"),
                              QStringLiteral("Rname"),
-                             QStringLiteral("Insert into Rtypes (RType, Rname)Values(:X1, :X2)"),
-                             QStringLiteral("Delete From Rtypes Where RType= :X1"),
+                             QStringLiteral("Insert into rtypes (RType, Rname)Values(:X1, :X2)"),
+                             QStringLiteral("Delete From rtypes Where RType= :X1"),
                              QStringLiteral("هذا النوع موجود مسبقاً => "),
                              QStringLiteral("تم اضافة هذه النوع بنجاح"),
                              QStringLiteral(" هل ترغب بحذف هذا النوع "),
@@ -76,7 +76,7 @@ void TNew_RoomType::showEvent(QShowEvent* event) {
 
 void TNew_RoomType::openList(const QString& pattern) {
     db::Query& q = newList();
-    q.SQL.Add(QStringLiteral("Select Rtype, Rname From Rtypes"));
+    q.SQL.Add(QStringLiteral("Select Rtype, Rname From rtypes"));
     if (!pattern.isEmpty()) {
         q.SQL.Add(QStringLiteral("Where Rname Like :X1"));
         q.ParamByName(QStringLiteral("X1")) = pattern;

@@ -21,7 +21,7 @@ TReminder* Reminder = nullptr;
 
 void AddNote(db::Connection& c, const NoteEntry& e) {
     db::Exec(c,
-             QStringLiteral("insert into Reminder (XDate, XTime, Room, Lodger, NoteFrom, Notes1, "
+             QStringLiteral("insert into reminder (XDate, XTime, Room, Lodger, NoteFrom, Notes1, "
                             "Notes2,ShiftNo ) Values (:X1, :X2,:X3,:X4,:X5,:X6,:X7,:X8)"),
              {{QStringLiteral("X1"), e.date},
               {QStringLiteral("X2"), Clock::TimeNow()},
@@ -34,7 +34,7 @@ void AddNote(db::Connection& c, const NoteEntry& e) {
 }
 
 void DeleteNote(db::Connection& c, int sn) {
-    db::Exec(c, QStringLiteral("Delete From Reminder Where sn= :X1"), {{QStringLiteral("X1"), sn}});
+    db::Exec(c, QStringLiteral("Delete From reminder Where sn= :X1"), {{QStringLiteral("X1"), sn}});
 }
 
 TReminder::TReminder(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
@@ -94,7 +94,7 @@ void TReminder::showEvent(QShowEvent* event) {
 }
 
 void TReminder::reload() {
-    db::Prepare(Query1, QStringLiteral("Select * From Reminder"));
+    db::Prepare(Query1, QStringLiteral("Select * From reminder"));
     Query1.Open();
     Model->refresh();
 }

@@ -26,8 +26,8 @@ QStringList TRoomPrice::OldRates;
 
 namespace {
 const QString kList = QStringLiteral(
-    "Select Room,Price,Price2,Price3,Price4, Price5, Price6, RName, Price.RType \n"
-    "From Price, RTypes \nWhere RTypes.RType=Price.RType");
+    "Select Room,Price,Price2,Price3,Price4, Price5, Price6, RName, price.RType \n"
+    "From price, rtypes \nWhere rtypes.RType=price.RType");
 
 Money Rate(const QString& text) {
     return text.isEmpty() ? Money() : DecimalAmount(text);
@@ -39,7 +39,7 @@ QString SaveRoomRates(db::Connection& c, const RoomRates& r, const QStringList& 
     QList<Money> rates;
     for (int i = 0; i < 6; ++i) rates << Rate(r.rates.value(i));
     db::Transaction t(c);
-    for (const QString& table : {QStringLiteral("Price"), QStringLiteral("roomcatag")}) {
+    for (const QString& table : {QStringLiteral("price"), QStringLiteral("roomcatag")}) {
         db::Query q(&c);
         const bool catalogue = table == QLatin1String("roomcatag");
         q.SQL.Add(QStringLiteral("Update %1 set Price= :X1, Price2= :X2, Price3= :X3, Price4= "
@@ -99,8 +99,8 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
     rooms.Open();
     db::Query types(&c);
     types.SQL.Add(
-        QStringLiteral("SELECT Count(Price.RType) as RC, RTypes.RName\nFrom Price, "
-                       "RTypes\nWhere Price.RType=RTypes.RType\nGroup By RName"));
+        QStringLiteral("SELECT Count(price.RType) as RC, rtypes.RName\nFrom price, "
+                       "rtypes\nWhere price.RType=rtypes.RType\nGroup By RName"));
     types.Open();
 
     Report r;

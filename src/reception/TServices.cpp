@@ -38,12 +38,12 @@ ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e) {
     const ServiceRefusal empty = CheckServiceFields(e);
     if (empty.refused()) return empty;
     const int code = e.code.toInt();
-    if (db::Exists(c, QStringLiteral("Select Code From Service where catagory= :x1 and Code= :X2"),
+    if (db::Exists(c, QStringLiteral("Select Code From service where catagory= :x1 and Code= :X2"),
                    {{QStringLiteral("x1"), e.category}, {QStringLiteral("X2"), code}}))
         return {QStringLiteral("يوجد صنف سابق بنفس الرقم"), QStringLiteral("E4"), true};
     db::Transaction t(c);
     db::Exec(c,
-             QStringLiteral("Insert into Service (Catagory, Code, Service, EService, Price) "
+             QStringLiteral("Insert into service (Catagory, Code, Service, EService, Price) "
                             "Values (:X1, :X2, :X3, :X4, :X5)"),
              {{QStringLiteral("X1"), e.category},
               {QStringLiteral("X2"), code},
@@ -57,7 +57,7 @@ ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e) {
 
 qint64 ChangeService(db::Connection& c, const QString& category, int code, const ServiceEntry& e) {
     return db::Exec(c,
-                    QStringLiteral("Update Service Set Service= :X3, Price= :X4, EService= :X5 "
+                    QStringLiteral("Update service Set Service= :X3, Price= :X4, EService= :X5 "
                                    "Where Catagory= :X1 and Code= :X2"),
                     {{QStringLiteral("X1"), category},
                      {QStringLiteral("X2"), code},
@@ -67,13 +67,13 @@ qint64 ChangeService(db::Connection& c, const QString& category, int code, const
 }
 
 void DeleteService(db::Connection& c, const QString& category, int code) {
-    db::Exec(c, QStringLiteral("Delete From Service Where Catagory= :X1 and Code= :X2"),
+    db::Exec(c, QStringLiteral("Delete From service Where Catagory= :X1 and Code= :X2"),
              {{QStringLiteral("X1"), category}, {QStringLiteral("X2"), code}});
 }
 
 Report ServicePriceList(db::Connection& c, const QString& category) {
     db::Query q(&c);
-    q.SQL.Add(QStringLiteral("Select * From Service"));
+    q.SQL.Add(QStringLiteral("Select * From service"));
     if (!category.isEmpty()) {
         q.SQL.Add(QStringLiteral("Where Catagory= :X1"));
         q.ParamByName(QStringLiteral("X1")) = category;
@@ -177,7 +177,7 @@ bool TServices::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TServices::openList() {
-    newList().SQL.Add(QStringLiteral("Select * From Service Order By Catagory, Code"));
+    newList().SQL.Add(QStringLiteral("Select * From service Order By Catagory, Code"));
     showList();
 }
 

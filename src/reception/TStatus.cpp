@@ -119,7 +119,7 @@ void TStatus::Change_Room_Status(const QString& room, int position) {
     Query1.Close();
     Query1.SQL.Clear();
     Query1.SQL.Add(
-        QStringLiteral("Update Status Set Status.Description= :X1, Status.Status= :X2 "));
+        QStringLiteral("Update status Set status.Description= :X1, status.Status= :X2 "));
     Query1.SQL.Add(QStringLiteral("Where Room= :X3"));
     Query1.ParamByName(QStringLiteral("X1")) = description;
     Query1.ParamByName(QStringLiteral("X2")) = code;

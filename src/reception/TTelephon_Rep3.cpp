@@ -25,7 +25,7 @@ void PrepareCallList(db::Query& q, CallList list, const CallFilter& f) {
     switch (list) {
         case CallList::All:
             q.SQL.Add(QStringLiteral(
-                "SELECT Xdate, XTime, ExtNo, DialNo , Exact3Mint, CallCost  FROM pbxDaily WHERE "
+                "SELECT Xdate, XTime, ExtNo, DialNo , Exact3Mint, CallCost  FROM pbxdaily WHERE "
                 "XDATE>= :D1 and XDATE<= :D2 "));
             if (!f.extension.isEmpty()) q.SQL.Add(QStringLiteral(" And ExtNo= :X3"));
             if (f.kind == CallKind::International)
@@ -39,7 +39,7 @@ void PrepareCallList(db::Query& q, CallList list, const CallFilter& f) {
             break;
         case CallList::Priced:
             q.SQL.Add(QStringLiteral(
-                "SELECT Xdate, XTime, ExtNo, DialNo , Exact3Mint, CallCost  FROM pbxDaily WHERE "
+                "SELECT Xdate, XTime, ExtNo, DialNo , Exact3Mint, CallCost  FROM pbxdaily WHERE "
                 "XDATE>= :D1 and XDATE<= :D2 And Status= :X3"));
             q.ParamByName(QStringLiteral("X3")) = 1;
             break;
@@ -48,7 +48,7 @@ void PrepareCallList(db::Query& q, CallList list, const CallFilter& f) {
             q.SQL.Add(
                 QStringLiteral(
                     "SELECT a.Xdate, a.XTime, a.ExtNo, a.DialNo , a.Exact3Mint, a.CallCost  FROM "
-                    "pbxDaily a, pbxExtNames b WHERE a.XDATE>= :D1 and a.XDATE<= :D2 And a.Status= "
+                    "pbxdaily a, pbxextnames b WHERE a.XDATE>= :D1 and a.XDATE<= :D2 And a.Status= "
                     ":X3 "
                     "and (a.ExtNo=b.ExtNo and b.Status=%1)")
                     .arg(list == CallList::Offices ? 0 : 1));

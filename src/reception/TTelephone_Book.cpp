@@ -26,7 +26,7 @@ TTelephone_Book* Telephone_Book = nullptr;
 namespace {
 const QString kColumns = QStringLiteral(
     "Select a.Sn, a.Name, a.Tel1, a.Tel2, a.Tel3, a.Tel4, a.Mobile, a.Fax, a.Email, a.Site, "
-    "a.Address, a.Notes, a.CatID, b.Catagory From TelBook a, TelCatagory b ");
+    "a.Address, a.Notes, a.CatID, b.Catagory From telbook a, telcatagory b ");
 
 void BindEntry(db::Query& q, const PhoneEntry& e) {
     const QStringList values = {e.name, QString(), e.mobile, e.tel1, e.tel2,    e.tel3,
@@ -53,7 +53,7 @@ QString SavePhoneEntry(db::Connection& c, const PhoneEntry& e) {
     db::Transaction t(c);
     db::Query q(&c);
     q.SQL.Add(
-        QStringLiteral("Insert into TelBook (Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, "
+        QStringLiteral("Insert into telbook (Name, CatID, Mobile, Tel1, Tel2, Tel3, Tel4, "
                        "Fax, Email, Site, Address, Notes) "));
     q.SQL.Add(
         QStringLiteral(" Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
@@ -72,9 +72,9 @@ QString UpdatePhoneEntry(db::Connection& c, int sn, const PhoneEntry& e) {
     db::Transaction t(c);
     db::Query q(&c);
     q.SQL.Add(QStringLiteral(
-        "Update TelBook Set Name= :X1, CatID= :X2, Mobile= :X3, Tel1= :X4, Tel2= :X5, Tel3= "
+        "Update telbook Set Name= :X1, CatID= :X2, Mobile= :X3, Tel1= :X4, Tel2= :X5, Tel3= "
         ":X6, Tel4= :X7, Fax= :X8, Email= :X9, Site= :X10, Address= :X11, Notes= :X12 "
-        " Where TelBook.Sn= :X13"));
+        " Where telbook.Sn= :X13"));
     BindEntry(q, e);
     q.ParamByName(QStringLiteral("X13")) = sn;
     q.ExecSQL();
@@ -84,7 +84,7 @@ QString UpdatePhoneEntry(db::Connection& c, int sn, const PhoneEntry& e) {
 }
 
 void DeletePhoneEntry(db::Connection& c, int sn) {
-    db::Exec(c, QStringLiteral("Delete From TelBook Where TelBook.Sn= :X1"),
+    db::Exec(c, QStringLiteral("Delete From telbook Where telbook.Sn= :X1"),
              {{QStringLiteral("X1"), sn}});
 }
 

@@ -167,7 +167,7 @@ void Tforbiddensrvs::reload(bool withInvoice) {
 void Tforbiddensrvs::FormActivate() {
     db::Connection& c = MF->MyConnection1;
     FillParallel(
-        c, QStringLiteral("SELECT Agency, Id From Agency_Info Where Comp_Status= 1 and id<>0"),
+        c, QStringLiteral("SELECT Agency, Id From agency_info Where Comp_Status= 1 and id<>0"),
         cbbAgencyName, QStringLiteral("Agency"), cbbAgencyid, QStringLiteral("Id"));
     FillParallel(c,
                  QStringLiteral("SELECT accno, accname From accno Where accno >1 and accno < 50"),

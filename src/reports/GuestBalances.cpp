@@ -5,8 +5,8 @@ namespace GuestBalances {
 namespace {
 
 const QString kGroup = QStringLiteral(
-    "Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, Agency_Info.Agency,  "
-    "TenantD.EnterD, TenantD.AccNo, TenantD.AgencyID");
+    "Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, agency_info.Agency,  "
+    "tenantd.EnterD, tenantd.AccNo, tenantd.AgencyID");
 
 Result readTotals(db::Connection& c, const ReportStatement& s) {
     db::Query q(&c);
@@ -25,33 +25,33 @@ ReportStatement Source(const Choice& choice, bool splitInDatabase) {
     ReportStatement s;
     if (splitInDatabase)
         s.Add(QStringLiteral(
-                  "Select (RoomNo) as RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
-                  "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
-                  "Debit,TenantD.AccNo, TenantD.AgencyID, "))
-            .Add(QStringLiteral("if  (Sum(NewDaily.Credit)>Sum(NewDaily.Debit),Sum(NewDaily."
-                                "Credit)-Sum(NewDaily.Debit),0) as CB,       "))
-            .Add(QStringLiteral("if  (Sum(NewDaily.Debit)>Sum(NewDaily.Credit),Sum(NewDaily."
-                                "Debit)-Sum(NewDaily.Credit),0) as  DB"));
+                  "Select (RoomNo) as RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
+                  "agency_info.Agency,  Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+                  "Debit,tenantd.AccNo, tenantd.AgencyID, "))
+            .Add(QStringLiteral("if  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily."
+                                "Credit)-Sum(newdaily.Debit),0) as CB,       "))
+            .Add(QStringLiteral("if  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(newdaily."
+                                "Debit)-Sum(newdaily.Credit),0) as  DB"));
     else
         s.Add(QStringLiteral(
-            "Select (RoomNo) as RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
-            "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
-            "Debit,TenantD.AccNo, TenantD.AgencyID"));
-    s.Add(QStringLiteral("From TenantD, NewDaily, Agency_Info"))
-        .Add(QStringLiteral("Where TenantD.GStatus=1 and NewDaily.CheckedOut<>2 and "
-                            "TenantD.PF=NewDaily.PF and TenantD.AgencyID=Agency_Info.ID"))
+            "Select (RoomNo) as RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
+            "agency_info.Agency,  Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+            "Debit,tenantd.AccNo, tenantd.AgencyID"));
+    s.Add(QStringLiteral("From tenantd, newdaily, agency_info"))
+        .Add(QStringLiteral("Where tenantd.GStatus=1 and newdaily.CheckedOut<>2 and "
+                            "tenantd.PF=newdaily.PF and tenantd.AgencyID=agency_info.ID"))
         .AddIf(choice.accounts == Accounts::Current && !empty,
-               QStringLiteral(" and TenantD.AgencyID= :AgencyID"))
+               QStringLiteral(" and tenantd.AgencyID= :AgencyID"))
         .AddIf(choice.accounts == Accounts::Temporary && empty,
                QStringLiteral(" and RoomNo not in ( Select room from price ) "))
         .AddIf(choice.accounts == Accounts::Temporary && !empty,
-               QStringLiteral(" and TenantD.AccNo= :AccNo"))
+               QStringLiteral(" and tenantd.AccNo= :AccNo"))
         .AddIf(choice.accounts == Accounts::InHouse,
                splitInDatabase
-                   ? QStringLiteral(" and TenantD.RoomNo in ( Select room from price ) ")
+                   ? QStringLiteral(" and tenantd.RoomNo in ( Select room from price ) ")
                    : QStringLiteral(" and RoomNo in ( Select room from price )"))
         .Add(kGroup)
-        .Order(QStringLiteral("Order By TenantD.RoomNo Desc"));
+        .Order(QStringLiteral("Order By tenantd.RoomNo Desc"));
     if (choice.accounts == Accounts::Current && !empty)
         s.Bind(QStringLiteral("AgencyID"), choice.Number());
     if (choice.accounts == Accounts::Temporary && !empty)
@@ -61,7 +61,7 @@ ReportStatement Source(const Choice& choice, bool splitInDatabase) {
 
 ReportStatement Totals(const Choice& choice) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From RoomBalance"));
+    s.Add(QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From roombalance"));
     if (choice.accounts == Accounts::Current) {
         s.Add(choice.Empty() ? QStringLiteral("Where AgencyID<> :XX22")
                              : QStringLiteral("Where AgencyID= :XX22"));
@@ -76,7 +76,7 @@ ReportStatement Totals(const Choice& choice) {
 
 ReportStatement CurrentAccounts(const Choice& choice) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit)-Sum(Debit)  CAB From Movement "))
+    s.Add(QStringLiteral("Select Sum(Credit)-Sum(Debit)  CAB From movement "))
         .Add(choice.Empty() ? QStringLiteral(" Where AgencyID<> :XX22")
                             : QStringLiteral(" Where AgencyID= :XX22"))
         .Bind(QStringLiteral("XX22"), choice.Empty() ? 0 : choice.Number());
@@ -86,17 +86,17 @@ ReportStatement CurrentAccounts(const Choice& choice) {
 ReportStatement DemandSource(std::optional<int> account) {
     ReportStatement s;
     s.Add(QStringLiteral(
-              "Select RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
-              "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
-              "Debit,TenantD.AccNo"))
-        .Add(QStringLiteral("From TenantD, NewDaily, Agency_Info"))
-        .Add(QStringLiteral("Where TenantD.AgencyID= :X2 and TenantD.GStatus=1 and "
-                            "NewDaily.CheckedOut<>2 and TenantD.PF=NewDaily.PF and "
-                            "TenantD.AgencyID=Agency_Info.ID "))
-        .AddIf(account.has_value(), QStringLiteral("and TenantD.AccNo= :X1"))
-        .Add(QStringLiteral("Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, "
-                            "Agency_Info.Agency,  TenantD.EnterD, TenantD.AccNo"))
-        .Order(QStringLiteral("Order By TenantD.RoomNo"))
+              "Select RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
+              "agency_info.Agency,  Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+              "Debit,tenantd.AccNo"))
+        .Add(QStringLiteral("From tenantd, newdaily, agency_info"))
+        .Add(QStringLiteral("Where tenantd.AgencyID= :X2 and tenantd.GStatus=1 and "
+                            "newdaily.CheckedOut<>2 and tenantd.PF=newdaily.PF and "
+                            "tenantd.AgencyID=agency_info.ID "))
+        .AddIf(account.has_value(), QStringLiteral("and tenantd.AccNo= :X1"))
+        .Add(QStringLiteral("Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, "
+                            "agency_info.Agency,  tenantd.EnterD, tenantd.AccNo"))
+        .Order(QStringLiteral("Order By tenantd.RoomNo"))
         .Bind(QStringLiteral("X2"), 0);
     if (account) s.Bind(QStringLiteral("X1"), *account);
     return s;
@@ -115,33 +115,33 @@ ReportStatement GridRows(const QString& where) {
 ReportStatement TableRows() {
     ReportStatement s;
     s.Add(QStringLiteral(
-        "Select Invoce_No, RoomNo, TenantN, AccNo, Agent, EnterD, DB, CB From RoomBalance"));
+        "Select Invoce_No, RoomNo, TenantN, AccNo, Agent, EnterD, DB, CB From roombalance"));
     return s;
 }
 
 void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency) {
-    db::Exec(c, QStringLiteral("Delete From RoomBalance"));
+    db::Exec(c, QStringLiteral("Delete From roombalance"));
     // One statement writes every row, in the source's order. The source is
     // read as a table named TenantD so that its own order line orders the
     // rows; the balances are split here whether or not the source has them.
     db::Query ins(&c);
-    ins.SQL.Add(withAgency ? QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, "
+    ins.SQL.Add(withAgency ? QStringLiteral("Insert Into roombalance (RoomNo, Invoce_No, EnterD, "
                                             "TenantN, Agent, AgencyID, AccNo, DB, CB, Debit, "
                                             "Credit)")
-                           : QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, "
+                           : QStringLiteral("Insert Into roombalance (RoomNo, Invoce_No, EnterD, "
                                             "TenantN, Agent, AccNo, DB, CB, Debit, Credit)"));
     ins.SQL.Add(withAgency
-                    ? QStringLiteral("Select TenantD.RoomNo, TenantD.Invoce_no, TenantD.EnterD, "
-                                     "TenantD.TenantN, TenantD.Agency, TenantD.AgencyID, "
-                                     "TenantD.AccNo,")
-                    : QStringLiteral("Select TenantD.RoomNo, TenantD.Invoce_no, TenantD.EnterD, "
-                                     "TenantD.TenantN, TenantD.Agency, TenantD.AccNo,"));
+                    ? QStringLiteral("Select tenantd.RoomNo, tenantd.Invoce_no, tenantd.EnterD, "
+                                     "tenantd.TenantN, tenantd.Agency, tenantd.AgencyID, "
+                                     "tenantd.AccNo,")
+                    : QStringLiteral("Select tenantd.RoomNo, tenantd.Invoce_no, tenantd.EnterD, "
+                                     "tenantd.TenantN, tenantd.Agency, tenantd.AccNo,"));
     ins.SQL.Add(QStringLiteral(
-        "if(TenantD.Debit > TenantD.Credit, TenantD.Debit - TenantD.Credit, 0), "
-        "if(TenantD.Credit > TenantD.Debit, TenantD.Credit - TenantD.Debit, 0), TenantD.Debit, "
-        "TenantD.Credit From ("));
+        "if(tenantd.Debit > tenantd.Credit, tenantd.Debit - tenantd.Credit, 0), "
+        "if(tenantd.Credit > tenantd.Debit, tenantd.Credit - tenantd.Debit, 0), tenantd.Debit, "
+        "tenantd.Credit From ("));
     for (const QString& line : source.Lines()) ins.SQL.Add(line);
-    ins.SQL.Add(QStringLiteral(") TenantD"));
+    ins.SQL.Add(QStringLiteral(") tenantd"));
     ins.SQL.Add(source.OrderLine());
     for (const auto& p : source.Params()) ins.ParamByName(p.first) = p.second;
     ins.ExecSQL();

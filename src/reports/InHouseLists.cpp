@@ -18,7 +18,7 @@ ReportConfig ResidenceConfig(const char* name, const char* caption, const char* 
     ReportConfig c = Config(name, caption, show, ReportConfig::Order::Plain,
                             {QStringLiteral("عرض"), QStringLiteral("قائمة النزلاء")});
     c.orderMap = {{QStringLiteral("Nation"), QStringLiteral("order by nations.id")},
-                  {QStringLiteral("Agency"), QStringLiteral("order by Agency_Info.id")}};
+                  {QStringLiteral("Agency"), QStringLiteral("order by agency_info.id")}};
     c.orderWord = QStringLiteral("order by a.");
     return c;
 }
@@ -37,10 +37,10 @@ void residenceColumns(QueryModel* m) {
     m->addColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 85);
 }
 
-const QString kResidenceFrom = QStringLiteral("From TenantD, Nations, Agency_Info");
+const QString kResidenceFrom = QStringLiteral("From tenantd, nations, agency_info");
 const QString kResidenceWhere = QStringLiteral(
-    "where RoomNo in ( Select room from price ) and TenantD.NationID=Nations.ID "
-    "and TenantD.AgencyID=Agency_Info.ID ");
+    "where RoomNo in ( Select room from price ) and tenantd.NationID=nations.ID "
+    "and tenantd.AgencyID=agency_info.ID ");
 
 }  // namespace
 
@@ -65,9 +65,9 @@ ReportStatement ResidenceList::statement() const {
 ReportStatement ResidenceList::titleStatement() const {
     ReportStatement s;
     s.Add(titleSelect_)
-        .Add(QStringLiteral("From TenantD a, Agency_Info, Nations"))
+        .Add(QStringLiteral("From tenantd a, agency_info, nations"))
         .Add(
-            QStringLiteral("where a.RoomNo in ( Select room from price ) and a.NationID=Nations.ID "
-                           "and a.AgencyID=Agency_Info.ID "));
+            QStringLiteral("where a.RoomNo in ( Select room from price ) and a.NationID=nations.ID "
+                           "and a.AgencyID=agency_info.ID "));
     return s;
 }

@@ -31,7 +31,7 @@ int copy(db::Connection& c, const ReportStatement& s, bool receipts) {
         const Money amount = field(receipts ? "XMONEY" : "XMoney").AsMoney();
         db::Query ins(&c);
         ins.SQL.Add(
-            QStringLiteral("Insert into MMovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,"
+            QStringLiteral("Insert into mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,"
                            "SALES,RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType) "));
         ins.SQL.Add(QStringLiteral("Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12)"));
         const QDate day = field("XDATE").AsDate();
@@ -81,7 +81,7 @@ ReportStatement Receipts(const Filters& f) {
     const bool op = f.OperatorLine(), method = f.MethodLine();
     if (f.byShift) {
         s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
-                             "XMONEY, MoneyType, OpID  FROM RECEIPT"))
+                             "XMONEY, MoneyType, OpID  FROM receipt"))
             .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4 "))
             .AddIf(method, kMethod)
             .AddIf(op, kOperator)
@@ -89,7 +89,7 @@ ReportStatement Receipts(const Filters& f) {
             .Add(QStringLiteral("UNION ALL"))
             .Add(QStringLiteral(
                 "SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
-                "XMONEY, MoneyType, OpID FROM TRANS_RECEIPT"))
+                "XMONEY, MoneyType, OpID FROM trans_receipt"))
             .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4"))
             .AddIf(op, QStringLiteral(" and OpID= :X6"))
             .AddIf(f.company, kCompany)
@@ -102,14 +102,14 @@ ReportStatement Receipts(const Filters& f) {
                       "MoneyType= :X5")
                 : QStringLiteral("WHERE Xdate>= :X1 AND Xdate<= :X2 and ReceiptNo<> :X4");
         s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
-                             "DESCRIPTION,XMONEY, MoneyType, OpID FROM RECEIPT"))
+                             "DESCRIPTION,XMONEY, MoneyType, OpID FROM receipt"))
             .Add(where)
             .AddIf(op, kOperator)
             .AddIf(f.company, kCompany)
             .AddIf(method, kMethod)
             .Add(QStringLiteral("UNION"))
             .Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
-                                "DESCRIPTION,XMONEY, MoneyType, OpID FROM TRANS_RECEIPT"))
+                                "DESCRIPTION,XMONEY, MoneyType, OpID FROM trans_receipt"))
             .Add(where);
         if (f.methodTicked)
             s.AddIf(f.company, kCompany).AddIf(op, kOperator);
@@ -132,7 +132,7 @@ ReportStatement Refunds(const Filters& f) {
     const QString where = f.byShift ? QStringLiteral(" WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2")
                                     : QStringLiteral(" WHERE XDate>= :X1 AND XDate<= :X2");
     s.Add(QStringLiteral("SELECT ReturnNo, MoneyType, RoomNo, Name, ShiftNo, XDate, XTime, "
-                         "Description, XMoney, OpID  FROM Paidout") +
+                         "Description, XMoney, OpID  FROM paidout") +
           where)
         .AddIf(op, kOperator)
         .AddIf(f.company, kCompany)
@@ -140,7 +140,7 @@ ReportStatement Refunds(const Filters& f) {
         .Add(QStringLiteral("UNION"))
         .Add(QStringLiteral("SELECT ReturnNo, MoneyType, RoomNo, Name, ShiftNo, XDate, XTime, "
                             "Description, XMoney, OpID  FROM ") +
-             (f.byShift ? QStringLiteral("TRANS_RETURN") : QStringLiteral("Trans_Return")) + where)
+             (f.byShift ? QStringLiteral("trans_return") : QStringLiteral("trans_return")) + where)
         .AddIf(op, kOperator)
         .AddIf(f.company, kCompany)
         .AddIf(method, kMethod);
@@ -151,7 +151,7 @@ ReportStatement Refunds(const Filters& f) {
 ReportStatement GridRows() {
     ReportStatement s;
     s.Add(QStringLiteral("SELECT *"))
-        .Add(QStringLiteral("FROM MMovement"))
+        .Add(QStringLiteral("FROM mmovement"))
         .Order(QStringLiteral("ORDER BY SHIFTNO,XDATE,DocNo, XTIME"));
     return s;
 }
@@ -169,7 +169,7 @@ Refusal Check(const Filters& f) {
 Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     grid.Close();
     db::Transaction t(c);
-    db::Exec(c, QStringLiteral("Delete FROM MMovement"));
+    db::Exec(c, QStringLiteral("Delete FROM mmovement"));
     copy(c, Receipts(f), true);
     copy(c, Refunds(f), false);
     Totals r;
@@ -182,17 +182,17 @@ Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
                          second ? q.FieldByName(QLatin1String(second)).AsMoney() : Money()};
     };
     std::tie(r.cashReceipts, r.cashRefunds) =
-        sums(QStringLiteral("SELECT SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET FROM MMovement "
+        sums(QStringLiteral("SELECT SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET FROM mmovement "
                             "where MType= :P1"),
              0, "RECE", "RET");
-    r.cards = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS VISA FROM MMovement WHERE MTYPE= :P1"),
+    r.cards = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS VISA FROM mmovement WHERE MTYPE= :P1"),
                    2, "VISA", nullptr)
                   .first;
     std::tie(r.cheques, r.chequeRefunds) =
         sums(QStringLiteral("SELECT SUM(RECEIPTS) AS CHEK, SUM(RRETURNS) AS chequeRefund  FROM "
-                            "MMovement WHERE MTYPE= :P1"),
+                            "mmovement WHERE MTYPE= :P1"),
              1, "CHEK", "chequeRefund");
-    r.transfers = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS paymentorder FROM MMovement WHERE "
+    r.transfers = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS paymentorder FROM mmovement WHERE "
                                       "MTYPE= :P1"),
                        3, "paymentorder", nullptr)
                       .first;
@@ -204,7 +204,7 @@ Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
 }
 
 QString OperatorName(db::Connection& c, int operatorId) {
-    return db::Value(c, QStringLiteral("SELECT Operator From StaffD Where OperatorID= :X1"),
+    return db::Value(c, QStringLiteral("SELECT Operator From staffd Where OperatorID= :X1"),
                      {{"X1", operatorId}})
         .AsString();
 }

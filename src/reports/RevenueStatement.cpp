@@ -104,7 +104,7 @@ class Store {
         // A locking read sees a post committed by another workstation since
         // this prepare began.
         if (db::Exists(c_,
-                       QStringLiteral("Select Xdate From DailyStatementNew where Xdate= :X1 "
+                       QStringLiteral("Select Xdate From dailystatementnew where Xdate= :X1 "
                                       "LOCK IN SHARE MODE"),
                        {{"X1", day_}}))
             throw PostedMidway{};
@@ -114,15 +114,15 @@ class Store {
         if (!inserted_) {
             // The day's row of an earlier prepare (this workstation's or
             // another's) gives way: the table holds the day's last prepare.
-            db::Exec(c_, QStringLiteral("Delete From TempDailyStNew where Xdate= :X1"),
+            db::Exec(c_, QStringLiteral("Delete From tempdailystnew where Xdate= :X1"),
                      {{"X1", day_}});
-            db::Exec(c_, QStringLiteral("Insert Into TempDailyStNew (Xdate) Values (:X1)"),
+            db::Exec(c_, QStringLiteral("Insert Into tempdailystnew (Xdate) Values (:X1)"),
                      {{"X1", day_}});
             inserted_ = true;
         }
         if (column.isEmpty()) return;
         db::Exec(c_,
-                 QStringLiteral("Update TempDailyStNew Set ") + column +
+                 QStringLiteral("Update tempdailystnew Set ") + column +
                      QStringLiteral(" = :X1 where Xdate= :D1"),
                  {{"X1", StatementAmount(total)}, {"D1", day_}});
     }
@@ -140,28 +140,28 @@ class Store {
 
 QString InvoiceQuery(Variant v) {
     const QString select = QStringLiteral(
-        "Select RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
-        "Agency_Info.Agency,  \n Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
-        "Debit,TenantD.AccNo");
+        "Select RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
+        "agency_info.Agency,  \n Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+        "Debit,tenantd.AccNo");
     const QString split = QStringLiteral(
-        ", \nif  (Sum(NewDaily.Credit)>Sum(NewDaily.Debit),Sum(NewDaily.Credit)-Sum(NewDaily."
-        "Debit),0) as CB,       \nif  (Sum(NewDaily.Debit)>Sum(NewDaily.Credit),Sum(NewDaily."
-        "Debit)-Sum(NewDaily.Credit),0) as  DB");
+        ", \nif  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily.Credit)-Sum(newdaily."
+        "Debit),0) as CB,       \nif  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(newdaily."
+        "Debit)-Sum(newdaily.Credit),0) as  DB");
     return select + (v == Variant::VintaroQuery ? split : QString()) +
            QStringLiteral(
-               "\nFrom TenantD, NewDaily, Agency_Info\n"
-               "Where TenantD.GStatus=1 and NewDaily.CheckedOut<>2 and TenantD.PF=NewDaily.PF "
-               "and TenantD.AgencyID=Agency_Info.ID\n"
-               "Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, Agency_Info.Agency,  "
-               "TenantD.EnterD, TenantD.AccNo\n"
-               "Order By TenantD.RoomNo");
+               "\nFrom tenantd, newdaily, agency_info\n"
+               "Where tenantd.GStatus=1 and newdaily.CheckedOut<>2 and tenantd.PF=newdaily.PF "
+               "and tenantd.AgencyID=agency_info.ID\n"
+               "Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, agency_info.Agency,  "
+               "tenantd.EnterD, tenantd.AccNo\n"
+               "Order By tenantd.RoomNo");
 }
 
 // One statement for every in-house invoice: the balances the invoice query
 // sums, split into the debit and the credit side.
 void RebuildRoomBalance(db::Connection& c, Variant v) {
-    db::Exec(c, QStringLiteral("Delete From RoomBalance"));
-    db::Exec(c, QStringLiteral("Insert Into RoomBalance (RoomNo, Invoce_No, EnterD, TenantN, "
+    db::Exec(c, QStringLiteral("Delete From roombalance"));
+    db::Exec(c, QStringLiteral("Insert Into roombalance (RoomNo, Invoce_No, EnterD, TenantN, "
                                "Agent, AccNo, DB, CB, Debit, Credit) Select i.RoomNo, "
                                "i.Invoce_no, i.EnterD, i.TenantN, i.Agency, i.AccNo, if(i.Debit > "
                                "i.Credit, i.Debit - i.Credit, 0), if(i.Credit > i.Debit, "
@@ -222,19 +222,19 @@ QString Row::Text(const QString& column) const {
 }
 
 bool IsPosted(db::Connection& c, const QDate& day) {
-    return db::Exists(c, QStringLiteral("Select Xdate From DailyStatementNew where Xdate= :X1"),
+    return db::Exists(c, QStringLiteral("Select Xdate From dailystatementnew where Xdate= :X1"),
                       {{"X1", day}});
 }
 
 Money PreviousBalance(db::Connection& c, const QDate& day) {
-    return db::Value(c, QStringLiteral("Select GenBalance From DailyStatementNew where Xdate= :D1"),
+    return db::Value(c, QStringLiteral("Select GenBalance From dailystatementnew where Xdate= :D1"),
                      {{"D1", day}})
         .AsMoney();
 }
 
 std::optional<Row> PostedRow(db::Connection& c, const QDate& day) {
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("Select * From DailyStatementNew Where XDate= :X1"),
+    db::Prepare(q, QStringLiteral("Select * From dailystatementnew Where XDate= :X1"),
                 {{"X1", day}});
     q.Open();
     if (q.IsEmpty()) return std::nullopt;
@@ -249,7 +249,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
     }
     if (RefusesDayWithoutLines(v) &&
         !db::Exists(c,
-                    QStringLiteral("Select ServCode\nFrom NewDaily\nWhere XDate= :D1 and "
+                    QStringLiteral("Select ServCode\nFrom newdaily\nWhere XDate= :D1 and "
                                    "CheckedOut<> :X1"),
                     {{"D1", day}, {"X1", kDeleted}})) {
         out.outcome = Prepared::Outcome::NoLines;
@@ -261,7 +261,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
     try {
         const Money sumDebit =
             Sum(c,
-                QStringLiteral("Select Sum(Debit) as  Total From NewDaily Where "
+                QStringLiteral("Select Sum(Debit) as  Total From newdaily Where "
                                "XDate= :D1 and ((ServCode>= :X1 AND  "
                                "ServCode<= :X2) or ServCode= :X3 or ServCode= "
                                ":X4) and CheckedOut<> :XX99 "),
@@ -269,25 +269,25 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
         store(101, sumDebit);
         const Money sumCredit =
             Sum(c,
-                QStringLiteral("Select Sum(Credit) as  Total From NewDaily Where XDate= :D1 and "
+                QStringLiteral("Select Sum(Credit) as  Total From newdaily Where XDate= :D1 and "
                                "(ServCode>= :X1 AND  ServCode<= :X2) and Room<> :X3 and "
                                "CheckedOut<> :XX99"),
                 {{"D1", day}, {"X1", 50}, {"X2", 54}, {"X3", kCompanyRoom}, {"XX99", kDeleted}});
         store(102, sumCredit);
         const Money paidIn =
             Sum(c,
-                QStringLiteral("Select Sum(Credit) as  Total From NewDaily Where XDate= :D1 and "
+                QStringLiteral("Select Sum(Credit) as  Total From newdaily Where XDate= :D1 and "
                                "CheckedOut<> :XX99 and ((ServCode= :X1 or ServCode= :X2) and Room "
                                "<> :X3) "),
                 {{"D1", day}, {"X1", 52}, {"X2", 51}, {"X3", kCompanyRoom}, {"XX99", kDeleted}});
         const Money paidOut =
             Sum(c,
-                QStringLiteral("Select Sum(Debit) as  Total From NewDaily Where XDate= :D1 and "
+                QStringLiteral("Select Sum(Debit) as  Total From newdaily Where XDate= :D1 and "
                                "CheckedOut<> :XX99 and (ServCode= :X1 and Room<> :X3) "),
                 {{"D1", day}, {"X1", 56}, {"X3", kCompanyRoom}, {"XX99", kDeleted}});
         store(103, paidIn - paidOut);
         const QString companyLine = QStringLiteral(
-            "Select Sum(Credit) as  Total From NewDaily Where XDate= :D1 and CheckedOut<> :XX99 "
+            "Select Sum(Credit) as  Total From newdaily Where XDate= :D1 and CheckedOut<> :XX99 "
             "and (ServCode= :X1 and Room= :X3) ");
         store(104, Sum(c, companyLine,
                        {{"D1", day}, {"X1", 77}, {"X3", kCompanyRoom}, {"XX99", kDeleted}}));
@@ -298,7 +298,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
         RebuildRoomBalance(c, v);
         db::Query q(&c);
         db::Prepare(q,
-                    QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From RoomBalance"));
+                    QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From roombalance"));
         q.Open();
         const Money debitBalance = q.FieldByName(QStringLiteral("Debit")).AsMoney();
         const Money creditBalance = q.FieldByName(QStringLiteral("Credit")).AsMoney();
@@ -314,7 +314,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
 
         db::Prepare(q,
                     QStringLiteral("Select ServCode, Sum(Credit) as Credit, Sum(Debit) as Debit\n"
-                                   "From NewDaily\n"
+                                   "From newdaily\n"
                                    "Where XDate= :D1 and CheckedOut<> :X1 and Servcode<> :X2 \n"
                                    "Group By ServCode"),
                     {{"D1", day}, {"X1", kDeleted}, {"X2", 77}});
@@ -326,7 +326,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
         q.Close();
         out.transfersDiffer = ChecksTransfers(v) && store.trans54 != store.trans55;
 
-        db::Prepare(q, QStringLiteral("Select * From TempDailyStNew Where Xdate= :D1"),
+        db::Prepare(q, QStringLiteral("Select * From tempdailystnew Where Xdate= :D1"),
                     {{"D1", day}});
         q.Open();
         out.row = ReadRow(q);
@@ -344,7 +344,7 @@ PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
     // The day's last prepare, whichever workstation made it; the window's own
     // when a statement window's activation has emptied the table since.
     db::Query last(&c);
-    db::Prepare(last, QStringLiteral("Select * From TempDailyStNew Where Xdate= :D1 FOR UPDATE"),
+    db::Prepare(last, QStringLiteral("Select * From tempdailystnew Where Xdate= :D1 FOR UPDATE"),
                 {{"D1", prepared.day}});
     last.Open();
     const Row row = last.IsEmpty() ? prepared : ReadRow(last);
@@ -359,7 +359,7 @@ PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
         values << row.Value(QString::fromLatin1(r.column)).toString();
     }
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("Insert Into DailyStatementNew (") +
+    db::Prepare(q, QStringLiteral("Insert Into dailystatementnew (") +
                        columns.join(QStringLiteral(", ")) + QStringLiteral(") Values (") +
                        params.join(QStringLiteral(", ")) + QStringLiteral(")"));
     q.ParamByName(QStringLiteral("D1")) = row.day;
@@ -377,7 +377,7 @@ PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
 }
 
 void NightAuditOff(db::Connection& c) {
-    db::Exec(c, QStringLiteral("Update NAFlag Set NAF= :X1"), {{"X1", 0}});
+    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{"X1", 0}});
 }
 
 QStringList AccumulatedNames(Variant v) {
@@ -402,7 +402,7 @@ Sums AccumulatedSums(db::Connection& c, Variant v, const QDate& from, const QDat
             "Sum(Miscellanoues) as XX23, Sum(Amanat) as XX49, \nSum(CompCredit) as "
             "XX50,Sum(FullPaid) as XX51,Sum(Deposite) as XX52, Sum(Discount) as "
             "XX53,Sum(TransTo) as XX54,\nSum(TransFrom) as XX55,Sum(PaidOut) as XX56\n"
-            "From DailyStatementNew\nWhere Xdate>= :D1 and Xdate<= :D2");
+            "From dailystatementnew\nWhere Xdate>= :D1 and Xdate<= :D2");
     else
         sql = QStringLiteral(
             "Select Sum(RoomRate) as XX1, Sum(Rest02) as XX2, Sum(Rest03) as XX3, Sum(Rest04) as "
@@ -410,7 +410,7 @@ Sums AccumulatedSums(db::Connection& c, Variant v, const QDate& from, const QDat
             "XX8, Sum(Prepaid) as XX9, Sum(Laundry) as XX10, \nSum(Passport) as XX11, Sum(Africa) "
             "as XX12, Sum(Conference) as XX13, Sum(Miscellanoues) as XX14, Sum(Amanat) as XX15, "
             "Sum(CompCredit) as XX16, Sum(Deposite) as XX17, Sum(Discount) as XX18, Sum(PaidOut) "
-            "as XX19, Sum(CAPayment) as XX199\nFrom DailyStatementNew\n"
+            "as XX19, Sum(CAPayment) as XX199\nFrom dailystatementnew\n"
             "Where Xdate>= :D1 and Xdate<= :D2");
     db::Query q(&c);
     db::Prepare(q, sql, {{"D1", from}, {"D2", to}});
@@ -427,7 +427,7 @@ QList<RentLine> RentByRoomType(db::Connection& c, const QDate& day) {
                 QStringLiteral(
                     "Select count(a.debit) as guestCount,sum(a.debit) as rentotal, sum(a.debit) "
                     "-count(a.debit)* c.BFprice as NetRent, b.rtype, \nc.BFprice *count(a.debit) "
-                    "as BFprice,  count(b.rtype) as rentcount, c.RName\nFrom NewDaily a \n"
+                    "as BFprice,  count(b.rtype) as rentcount, c.RName\nFrom newdaily a \n"
                     "inner join price b on a.Room=b.room\ninner join rtypes c on b.RType = "
                     "c.RType\nWhere  a.XDate= :d1 and a.Servcode=1 and a.Checkedout<>2 \n"
                     "Group By b.rtype"),

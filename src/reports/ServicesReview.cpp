@@ -46,7 +46,7 @@ const QString kReceiptCodes = QStringLiteral("(ServCode= :X1 or ServCode= :X7 or
 
 ReportStatement OpenTotal(const Filters& f) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From NewDaily"))
+    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From newdaily"))
         .Add(QStringLiteral("Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 and "
                             "CheckedOut<> :X2  and CheckedOut<> :X3"))
         .Bind(QStringLiteral("X2"), 2)
@@ -57,7 +57,7 @@ ReportStatement OpenTotal(const Filters& f) {
 
 ReportStatement DepartedTotal(const Filters& f) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From TransNewDaily"))
+    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From transnewdaily"))
         .Add(QStringLiteral(
             "Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 and CheckedOut= :X2"))
         .Bind(QStringLiteral("X2"), 1);
@@ -70,11 +70,11 @@ ReportStatement DepartedList(const Filters& f) {
     const QString select = QStringLiteral(
         "Select (Credit+Debit) as Total, XDate, XTime, OpID, ServCode, Invoce_No, :Cat as "
         "Catagory, DocNo, Room From ");
-    s.Add(select + QStringLiteral("NewDaily"))
+    s.Add(select + QStringLiteral("newdaily"))
         .Add(QStringLiteral("Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 and "
                             "CheckedOut<> :X2 and CheckedOut<> :X3"))
         .Add(QStringLiteral("Union all"))
-        .Add(select + QStringLiteral("TransNewDaily"))
+        .Add(select + QStringLiteral("transnewdaily"))
         .Add(QStringLiteral(
             "Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 and CheckedOut<> :X2"))
         .Order(orderFor(f.service))
@@ -87,7 +87,7 @@ ReportStatement DepartedList(const Filters& f) {
 
 ReportStatement RoomTotal(const Filters& f) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From NewDaily"))
+    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total  From newdaily"))
         .Add(QStringLiteral(
             "Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 and CheckedOut<> :X2 "))
         .AddIf(f.RoomLine(), kRoomLine)
@@ -103,7 +103,7 @@ ReportStatement RoomList(const Filters& f) {
                          "ServCode, Invoce_No, :Cat as Catagory, DocNo, Room, Agency,"))
         .Add(QStringLiteral(" case when DocNo=1 and :Rent=1 then :Special when CheckedOut=2 "
                             "then :Cancelled else '' end as Remarks"))
-        .Add(QStringLiteral("From NewDaily a"))
+        .Add(QStringLiteral("From newdaily a"))
         .Add(QStringLiteral("left join agency_info b on a.AgencyID=b.id"))
         .Add(QStringLiteral("Where ServCode= :X1 and XDate>= :D1 and XDate<= :D2 "))
         .AddIf(f.RoomLine(), kRoomLine)
@@ -120,7 +120,7 @@ ReportStatement RoomList(const Filters& f) {
 ReportStatement AllServices(const QString& category, const QDate& from, const QDate& to) {
     ReportStatement s;
     s.Add(QStringLiteral("Select XDate, OpID, ServCode, CheckedOut, Invoce_No, :Cat as Catagory, "
-                         "DocNo, Room,  (Credit+Debit) as Total From NewDaily"))
+                         "DocNo, Room,  (Credit+Debit) as Total From newdaily"))
         .Add(QStringLiteral("Where XDate>= :D1 and XDate<= :D2"))
         .Order(QStringLiteral("Order By Room, DocNo"))
         .Bind(QStringLiteral("Cat"), category)
@@ -131,7 +131,7 @@ ReportStatement AllServices(const QString& category, const QDate& from, const QD
 
 ReportStatement ShiftReceipts(const ShiftPeriod& p) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total From NewDaily"))
+    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total From newdaily"))
         .Add(shiftWhere(p, kReceiptCodes))
         .Bind(QStringLiteral("X1"), 52)
         .Bind(QStringLiteral("X7"), 51)
@@ -142,7 +142,7 @@ ReportStatement ShiftReceipts(const ShiftPeriod& p) {
 
 ReportStatement ShiftRefunds(const ShiftPeriod& p) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total From NewDaily"))
+    s.Add(QStringLiteral("Select Sum(Credit+Debit) as Total From newdaily"))
         .Add(shiftWhere(p, QStringLiteral("(ServCode= :X1 )")))
         .Bind(QStringLiteral("X1"), 56);
     bindShift(s, p);
@@ -153,12 +153,12 @@ ReportStatement ShiftListing(const ShiftPeriod& p, const QString& category, bool
     ReportStatement s;
     if (withAgency)
         s.Add(QStringLiteral("Select (Credit+Debit) as Total, XDate,  XTime, OpID, Invoce_No, :Cat "
-                             "as Catagory, DocNo, Room, Agency From NewDaily a"))
+                             "as Catagory, DocNo, Room, Agency From newdaily a"))
             .Add(QStringLiteral("left join agency_info b on a.AgencyID=b.id"));
     else
         s.Add(
             QStringLiteral("Select (Credit+Debit) as Total, XDate,  XTime, OpID, Invoce_No, :Cat "
-                           "as Catagory, DocNo, Room From NewDaily"));
+                           "as Catagory, DocNo, Room From newdaily"));
     s.Add(shiftWhere(p, kReceiptCodes))
         .Bind(QStringLiteral("Cat"), category)
         .Bind(QStringLiteral("X1"), 52)
@@ -184,7 +184,7 @@ QString CheckRentPeriod(const QDate& from, const QDate& businessDate) {
 ReportStatement RentAnalysis(const QDate& from, const QDate& to) {
     ReportStatement s;
     s.Add(QStringLiteral("select Rname, b.Rtype ,count(a.Debit) as Rcount, Sum(a.debit) as RTotal"))
-        .Add(QStringLiteral("From newdaily a,Price b inner join rtypes c on b.RType = c.RType"))
+        .Add(QStringLiteral("From newdaily a,price b inner join rtypes c on b.RType = c.RType"))
         .Add(QStringLiteral("where a.ServCode= :X1 and a.XDate>= :D1 and a.XDate<= :D2 and "
                             "a.CheckedOut<> :X2 and  a.Room = b.ROOM group by b.Rtype, Rname"))
         .Bind(QStringLiteral("X1"), 1)

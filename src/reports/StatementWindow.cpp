@@ -123,7 +123,7 @@ void StatementWindow::FormCreate() {
     for (int code : {3, 5, 12, 13, 14, 15, 16}) {
         const QString name =
             db::Value(DeskConnection(),
-                      QStringLiteral("SELECT AccName FROM ACCNo WHERE ACCNo= :X1"), {{"X1", code}})
+                      QStringLiteral("SELECT AccName FROM accno WHERE ACCNo= :X1"), {{"X1", code}})
                 .AsString();
         PreparedPrint.SetCaption(Number(code), name);
         PostedPrint.SetCaption(Number(code), name);
@@ -139,10 +139,10 @@ void StatementWindow::FormActivate() {
     if (auditorOnly())
         for (QPushButton* b : auditorOnly_) b->setEnabled(desk.level == 9);
     db::Connection& c = DeskConnection();
-    db::Exec(c, QStringLiteral("Delete From TempDailyStNew"));
+    db::Exec(c, QStringLiteral("Delete From tempdailystnew"));
     if (!CaptionsFromAccounts(variant_, desk.hotel)) return;
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("SELECT AccNo, AccName\nFROM ACCNo\nWHERE ACCNo < 15"));
+    db::Prepare(q, QStringLiteral("SELECT AccNo, AccName\nFROM accno\nWHERE ACCNo < 15"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         const int code = int(q.FieldByName(QStringLiteral("AccNo")).AsInteger());

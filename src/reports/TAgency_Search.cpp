@@ -39,10 +39,10 @@ void TAgency_Search::defaults() {
 
 ReportStatement TAgency_Search::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, NationS.Nation, RoomNo, Passport, EnterD, Job, BD, "
+    s.Add(QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, EnterD, Job, BD, "
                          "ComeFrom, ExitDate, BP, Address"))
-        .Add(QStringLiteral("From Trans, Nations"))
-        .Add(QStringLiteral("Where Nations.id=Trans.NationID and AgencyID= :X1 and EnterD>= :D1 "
+        .Add(QStringLiteral("From trans, nations"))
+        .Add(QStringLiteral("Where nations.id=trans.NationID and AgencyID= :X1 and EnterD>= :D1 "
                             "and EnterD<= :D2"))
         .Order(QStringLiteral("ORDER BY ROOMNO"))
         .Bind(QStringLiteral("X1"), Pair->Id())

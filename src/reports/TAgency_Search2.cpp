@@ -42,11 +42,11 @@ void TAgency_Search2::AgencyTitleClick(int column) {
 ReportStatement TAgency_Search2::statement() const {
     // birth place and address come with the rows for the guest card
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, NationS.Nation, NationID, RoomNo, Passport, EnterD, Job, "
+    s.Add(QStringLiteral("Select TenantN, nations.Nation, NationID, RoomNo, Passport, EnterD, Job, "
                          "BD, ComeFrom, ExitDate, BP, Address"))
-        .Add(QStringLiteral("From TenantD, Nations"))
+        .Add(QStringLiteral("From tenantd, nations"))
         .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and "
-                            "Nations.id=TenantD.NationID and AgencyID= :X1 "))
+                            "nations.id=tenantd.NationID and AgencyID= :X1 "))
         .Order(QStringLiteral("ORDER BY ROOMNO"))
         .Bind(QStringLiteral("X1"), Pair->Id());
     return s;

@@ -32,10 +32,10 @@ TAllRoomForm::TAllRoomForm(QWidget* owner) : ReportWindow(owner, allRoomsConfig(
 
 ReportStatement TAllRoomForm::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select Status.Room, Status.Status, StatID.StatusName"))
-        .Add(QStringLiteral("From Status, StatID"))
-        .Add(QStringLiteral("Where Status.Status=StatID.StatusID"))
-        .Order(QStringLiteral("Order By Status.Room"));
+    s.Add(QStringLiteral("Select status.Room, status.Status, statid.StatusName"))
+        .Add(QStringLiteral("From status, statid"))
+        .Add(QStringLiteral("Where status.Status=statid.StatusID"))
+        .Order(QStringLiteral("Order By status.Room"));
     return s;
 }
 

@@ -30,18 +30,18 @@ TBreakfast::TBreakfast(QWidget* owner)
 
 ReportStatement TBreakfast::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                         "Agency_Info.Agency"))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info  "))
+    s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
+                         "agency_info.Agency"))
+        .Add(QStringLiteral("From tenantd, nations, agency_info  "))
         .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and "
-                            "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"))
+                            "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID"))
         .Order(QStringLiteral("ORDER BY ROOMNO"));
     return s;
 }
 
 void TBreakfast::afterShow() {
     Edit1->setText(
-        db::Value(MF->MyConnection1, QStringLiteral("select Count(ID) AS ToT\nFrom TenantD\n"
+        db::Value(MF->MyConnection1, QStringLiteral("select Count(ID) AS ToT\nFrom tenantd\n"
                                                     "Where RoomNo in ( Select room from price ) "))
             .AsString());
 }

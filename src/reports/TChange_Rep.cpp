@@ -62,7 +62,7 @@ bool TChange_Rep::checkFilters() {
 
 ReportStatement TChange_Rep::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select * From Changes Where XDate>= :D1 and XDate<= :D2"))
+    s.Add(QStringLiteral("Select * From changes Where XDate>= :D1 and XDate<= :D2"))
         .AddIf(RG1->isChecked(), QStringLiteral(" and ") + QStringLiteral("FromRoom= :X1"))
         .AddIf(RG2->isChecked(), QStringLiteral(" and ") + QStringLiteral("ToRoom= :X1"))
         .Bind(QStringLiteral("D1"), DTP1->date())

@@ -27,26 +27,26 @@ TDaily_Enter::TDaily_Enter(QWidget* owner)
 ReportStatement TDaily_Enter::statement() const {
     const bool nat = NationFilter();
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantD.TenantN, Nations.nation, TenantD.Passport, TenantD.BD, "
-                         "TenantD.EnterD, TenantD.Roomno, TenantD.job, TenantD.Address, "
-                         "TenantD.Comefrom, Agency_Info.Agency"))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
-        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and TenantD.RoomNo in ( "
-                            "Select room from price )And TenantD.NationID=Nations.ID and "
-                            "TenantD.AgencyID=Agency_Info.ID"))
-        .AddIf(nat, QStringLiteral(" and TenantD.NationID= :x4"))
+    s.Add(QStringLiteral("Select tenantd.TenantN, nations.nation, tenantd.Passport, tenantd.BD, "
+                         "tenantd.EnterD, tenantd.Roomno, tenantd.job, tenantd.Address, "
+                         "tenantd.Comefrom, agency_info.Agency"))
+        .Add(QStringLiteral("From tenantd, nations, agency_info"))
+        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and tenantd.RoomNo in ( "
+                            "Select room from price )And tenantd.NationID=nations.ID and "
+                            "tenantd.AgencyID=agency_info.ID"))
+        .AddIf(nat, QStringLiteral(" and tenantd.NationID= :x4"))
         .Add(QStringLiteral("Union"))
         // The history is read from the days asked (its arrival-date index),
         // then each row's nationality and party, not party by party.
-        .Add(QStringLiteral("Select Straight_Join Trans.TenantN, Nations.nation, Trans.Passport,  "
-                            "Trans.BD, "
-                            "Trans.EnterD, Trans.Roomno, Trans.job, Trans.Address, "
-                            "Trans.Comefrom, Agency_Info.Agency"))
-        .Add(QStringLiteral("From Trans, Nations, Agency_Info"))
-        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and Trans.RoomNo in ( Select "
-                            "room from price ) And Trans.NationID=Nations.ID and "
-                            "Agency_Info.ID=Trans.AgencyID and InvFlag= :X3"))
-        .AddIf(nat, QStringLiteral(" and Trans.NationID= :x4"))
+        .Add(QStringLiteral("Select Straight_Join trans.TenantN, nations.nation, trans.Passport,  "
+                            "trans.BD, "
+                            "trans.EnterD, trans.Roomno, trans.job, trans.Address, "
+                            "trans.Comefrom, agency_info.Agency"))
+        .Add(QStringLiteral("From trans, nations, agency_info"))
+        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and trans.RoomNo in ( Select "
+                            "room from price ) And trans.NationID=nations.ID and "
+                            "agency_info.ID=trans.AgencyID and InvFlag= :X3"))
+        .AddIf(nat, QStringLiteral(" and trans.NationID= :x4"))
         .Order(QStringLiteral("Order By EnterD, RoomNo"))
         .Bind(QStringLiteral("X1"), DT1->date())
         .Bind(QStringLiteral("X11"), DT2->date())

@@ -21,11 +21,11 @@ TDaily_ExceptExit::TDaily_ExceptExit(QWidget* owner)
 
 ReportStatement TDaily_ExceptExit::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, Nations.Nation, Agency_Info.Agency, Passport, EnterD, "
+    s.Add(QStringLiteral("Select TenantN, nations.Nation, agency_info.Agency, Passport, EnterD, "
                          "Roomno, job, Address, Comefrom, BD"))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
+        .Add(QStringLiteral("From tenantd, nations, agency_info"))
         .Add(QStringLiteral("where  RoomNo in ( Select room from price ) and ExitDate= :X1 and "
-                            "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID "))
+                            "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID "))
         .Order(QStringLiteral("Order By RoomNo"))
         .Bind(QStringLiteral("X1"), DT1->date());
     return s;

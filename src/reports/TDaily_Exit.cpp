@@ -27,13 +27,13 @@ ReportStatement TDaily_Exit::statement() const {
     ReportStatement s;
     // The history is read from the days asked (its departure-date index),
     // then each row's nationality and party, not party by party.
-    s.Add(QStringLiteral("Select Straight_Join TenantN, Nations.Nation, Passport, EnterD, "
-                         "Exitdate, Roomno, job, Address, Comefrom, Agency_Info.Agency, BD"))
-        .Add(QStringLiteral("From Trans, Nations, Agency_Info "))
+    s.Add(QStringLiteral("Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
+                         "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD"))
+        .Add(QStringLiteral("From trans, nations, agency_info "))
         .Add(QStringLiteral("where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select "
-                            "room from price ) And Trans.NationID=Nations.ID and "
-                            "Trans.AgencyID=Agency_Info.ID and InvFlag= :X3"))
-        .AddIf(nat, QStringLiteral(" and Trans.NationID= :x44"))
+                            "room from price ) And trans.NationID=nations.ID and "
+                            "trans.AgencyID=agency_info.ID and InvFlag= :X3"))
+        .AddIf(nat, QStringLiteral(" and trans.NationID= :x44"))
         .Order(QStringLiteral("Order By Exitdate, roomno"))
         .Bind(QStringLiteral("X1"), DT1->date())
         .Bind(QStringLiteral("X4"), DT2->date())

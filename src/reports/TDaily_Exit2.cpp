@@ -22,11 +22,11 @@ TDaily_Exit2::TDaily_Exit2(QWidget* owner)
 
 ReportStatement TDaily_Exit2::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, Nations.Nation, Passport, EnterD, Roomno, job, "
-                         "Address, Comefrom, Agency_Info.Agency, BD"))
-        .Add(QStringLiteral("From Trans, Nations, Agency_Info "))
+    s.Add(QStringLiteral("Select TenantN, nations.Nation, Passport, EnterD, Roomno, job, "
+                         "Address, Comefrom, agency_info.Agency, BD"))
+        .Add(QStringLiteral("From trans, nations, agency_info "))
         .Add(QStringLiteral("where  RoomNo in ( Select room from price ) and ExitDate= :X1 and  "
-                            "Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID and "
+                            "trans.NationID=nations.ID and trans.AgencyID=agency_info.ID and "
                             "InvFlag= :X3"))
         .Order(QStringLiteral("Order By RoomNo"))
         .Bind(QStringLiteral("X1"), DT1->date())

@@ -25,7 +25,7 @@ TGuide_Frm::TGuide_Frm(QWidget* owner) : ReportWindow(owner, guideConfig()) {
 
 ReportStatement TGuide_Frm::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select AccNo, AccName From ACCNo"))
+    s.Add(QStringLiteral("Select AccNo, AccName From accno"))
         .Order(QStringLiteral("Order By AccNo"));
     return s;
 }

@@ -87,17 +87,17 @@ bool TIdleAccounts::eventFilter(QObject* watched, QEvent* event) {
 ReportStatement TIdleAccounts::statement() const {
     ReportStatement s;
     s.Add(QStringLiteral(
-              "Select RoomNo, TenantD.Invoce_no, TenantD.EnterD, TenantD.TenantN, "
-              "Agency_Info.Agency,  Sum(NewDaily.Credit) as Credit, Sum(NewDaily.Debit) as "
-              "Debit, Max(NewDaily.XDate) as LastOp, TenantD.AccNo, TenantD.AgencyID"))
-        .Add(QStringLiteral("From TenantD, NewDaily, Agency_Info"))
-        .Add(QStringLiteral("Where TenantD.GStatus=1 and NewDaily.CheckedOut<>2 and "
-                            "TenantD.PF=NewDaily.PF and TenantD.AgencyID=Agency_Info.ID "))
-        .Add(QStringLiteral("Group By TenantD.Invoce_no, TenantD.RoomNo, TenantD.TenantN, "
-                            "Agency_Info.Agency,  TenantD.EnterD, TenantD.AccNo, "
-                            "TenantD.AgencyID"))
-        .Add(QStringLiteral("Having Max(NewDaily.XDate)<= :D1"))
-        .Order(QStringLiteral("Order By TenantD.RoomNo"))
+              "Select RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
+              "agency_info.Agency,  Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+              "Debit, Max(newdaily.XDate) as LastOp, tenantd.AccNo, tenantd.AgencyID"))
+        .Add(QStringLiteral("From tenantd, newdaily, agency_info"))
+        .Add(QStringLiteral("Where tenantd.GStatus=1 and newdaily.CheckedOut<>2 and "
+                            "tenantd.PF=newdaily.PF and tenantd.AgencyID=agency_info.ID "))
+        .Add(QStringLiteral("Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, "
+                            "agency_info.Agency,  tenantd.EnterD, tenantd.AccNo, "
+                            "tenantd.AgencyID"))
+        .Add(QStringLiteral("Having Max(newdaily.XDate)<= :D1"))
+        .Order(QStringLiteral("Order By tenantd.RoomNo"))
         .Bind(QStringLiteral("D1"), DTP1->date());
     return s;
 }

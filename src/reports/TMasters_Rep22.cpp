@@ -51,19 +51,19 @@ bool TMasters_Rep22::checkFilters() {
 
 ReportStatement TMasters_Rep22::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("select TenantD.TenantN,Nations.Nation,RoomNo,Passport,Job,ETime,EnterD, "
-                         "Agency_Info.Agency"))
-        .Add(QStringLiteral("From TenantD, Agency_Info, Nations"))
-        .Add(QStringLiteral("where Agency_Info.ID= TenantD.AgencyID and "
-                            "Nations.ID=TenantD.NationID  AND AccNo= :X2"))
+    s.Add(QStringLiteral("select tenantd.TenantN,nations.Nation,RoomNo,Passport,Job,ETime,EnterD, "
+                         "agency_info.Agency"))
+        .Add(QStringLiteral("From tenantd, agency_info, nations"))
+        .Add(QStringLiteral("where agency_info.ID= tenantd.AgencyID and "
+                            "nations.ID=tenantd.NationID  AND AccNo= :X2"))
         .Bind(QStringLiteral("X2"), e1->text().toInt());
     return s;
 }
 
 void TMasters_Rep22::afterShow() {
     Edit1->setText(db::Value(MF->MyConnection1,
-                             QStringLiteral("select Count(ID) AS ToT\nFrom TenantD\n"
-                                            "where TenantD.AccNo= :X2"),
+                             QStringLiteral("select Count(ID) AS ToT\nFrom tenantd\n"
+                                            "where tenantd.AccNo= :X2"),
                              {{QStringLiteral("X2"), e1->text().toInt()}})
                        .AsString());
     if (Model->rowCount() == 0)

@@ -39,10 +39,10 @@ TName_Rep2::TName_Rep2(QWidget* owner)
 ReportStatement TName_Rep2::statement() const {
     ReportStatement s;
     s.Add(
-         QStringLiteral("Select TenantN, Nations.Nation, RoomNo, Passport, PF, Gender, Job, "
-                        "Invoce_No, ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP "))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info"))
-        .Add(QStringLiteral("where TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID "
+         QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, "
+                        "Invoce_No, ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP "))
+        .Add(QStringLiteral("From tenantd, nations, agency_info"))
+        .Add(QStringLiteral("where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID "
                             "and RoomNo in ( Select room from price )  and (TenantN like :X or "
                             "TenantN like :XK)"))
         .Bind(QStringLiteral("X"), Kit::ContainsPattern(db::WithArabicKaf(e1->text())))

@@ -47,9 +47,9 @@ ReportStatement TNation_rep::statement() const {
     // the chosen name is a text parameter of the select list
     ReportStatement s;
     s.Add(QStringLiteral("Select TenantN, NationID,  :XN as Nation, RoomNo, Passport, Job, ETime, "
-                         "EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP, ShiftNo"))
-        .Add(QStringLiteral("from Tenantd, Agency_Info"))
-        .Add(QStringLiteral("where Agency_info.ID= TenantD.AgencyID and NationID = :X1 "))
+                         "EnterD, agency_info.Agency, Address, ExitDate, BD, BP, ShiftNo"))
+        .Add(QStringLiteral("from tenantd, agency_info"))
+        .Add(QStringLiteral("where agency_info.ID= tenantd.AgencyID and NationID = :X1 "))
         .Order(QStringLiteral("ORDER BY TENANTN"))
         .Bind(QStringLiteral("XN"), E1->currentText())
         .Bind(QStringLiteral("X1"), Pair->Id());

@@ -184,22 +184,11 @@ void TNewBalances::N1Click() {
                                QStringLiteral("اسم النزيل"), QStringLiteral("رقم الماستر"),
                                QStringLiteral("الجهـة"),     QStringLiteral("تاريخ الدخول"),
                                QStringLiteral("رصيد مدين"),  QStringLiteral("رصيد دائن")};
-    QList<QVariantList> rows;
-    for (Table.First(); !Table.Eof(); Table.Next()) {
-        auto text = [this](const char* f) {
-            return Table.FieldByName(QLatin1String(f)).AsString();
-        };
-        const QDate enter = Table.FieldByName(QStringLiteral("EnterD")).AsDate();
-        rows << QVariantList{
-            text("Invoce_No"),
-            text("RoomNo"),
-            text("TenantN"),
-            text("AccNo"),
-            text("Agent"),
-            enter.isValid() ? enter.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-            Table.FieldByName(QStringLiteral("DB")).AsMoney().toString(),
-            Table.FieldByName(QStringLiteral("CB")).AsMoney().toString()};
-    }
+    // Amounts as numbers and the arrival as a date, so that the sheet sums.
+    const QList<QVariantList> rows = Spreadsheet::QueryRows(
+        Table, {QStringLiteral("Invoce_No"), QStringLiteral("RoomNo"), QStringLiteral("TenantN"),
+                QStringLiteral("AccNo"), QStringLiteral("Agent"), QStringLiteral("EnterD"),
+                QStringLiteral("DB"), QStringLiteral("CB")});
     Spreadsheet::Options o;
     o.headerRow = 5;
     o.firstColumn = 2;

@@ -43,7 +43,7 @@ TPassports::TPassports(QWidget* owner)
     // the close button empties the list for everyone
     disconnect(b3, nullptr, this, nullptr);
     connect(b3, &QPushButton::clicked, this, [this] {
-        db::Exec(MF->MyConnection1, QStringLiteral("Delete From TempData"));
+        db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata"));
         reject();
     });
 
@@ -61,10 +61,10 @@ void TPassports::defaults() {
 
 ReportStatement TPassports::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select RoomNo, TenantN, Nations.Nation, BD, Passport, Job, EnterD"))
-        .Add(QStringLiteral("From TenantD, Nations"))
+    s.Add(QStringLiteral("Select RoomNo, TenantN, nations.Nation, BD, Passport, Job, EnterD"))
+        .Add(QStringLiteral("From tenantd, nations"))
         .Add(QStringLiteral(
-            "Where Nations.ID=TenantD.NationID and RoomNo in ( Select room from price )"))
+            "Where nations.ID=tenantd.NationID and RoomNo in ( Select room from price )"))
         .Order(QStringLiteral("Order By RoomNo"));
     return s;
 }
@@ -73,7 +73,7 @@ void TPassports::reloadList() {
     TempQuery.Close();
     TempQuery.SQL.Clear();
     TempQuery.SQL.Add(QStringLiteral(
-        "Select Sn, TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, ROOMNO From TempData Order By Sn"));
+        "Select Sn, TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, ROOMNO From tempdata Order By Sn"));
     TempQuery.Open();
     ListModel->refresh();
 }
@@ -91,7 +91,7 @@ void TPassports::AddCurrentGuest() {
     const QDate entered = QDate::fromString(t("EnterD"), QStringLiteral("dd/MM/yyyy"));
     db::Query q(&MF->MyConnection1);
     db::Prepare(q,
-                QStringLiteral("Insert into TempData (TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, "
+                QStringLiteral("Insert into tempdata (TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, "
                                "ROOMNO) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7)"),
                 {{QStringLiteral("X1"), t("TenantN")},
                  {QStringLiteral("X2"), t("Nation")},
@@ -110,7 +110,7 @@ void TPassports::AddCurrentGuest() {
 
 void TPassports::RemoveListRow(int row) {
     if (!TempQuery.Active() || row < 0 || row >= ListModel->rowCount()) return;
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From TempData Where Sn= :X1"),
+    db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata Where Sn= :X1"),
              {{QStringLiteral("X1"), ListModel->text(row, QStringLiteral("Sn")).toInt()}});
     reloadList();
 }
@@ -118,7 +118,7 @@ void TPassports::RemoveListRow(int row) {
 void TPassports::ClearClick() {
     if (!Messages::AskWarning(QStringLiteral("هل ترغب في مسح جميع الاسماء من قائمة الجوازات")))
         return;
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From TempData"));
+    db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata"));
     reloadList();
 }
 

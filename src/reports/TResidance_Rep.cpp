@@ -13,11 +13,11 @@ TResidance_Rep::TResidance_Rep(QWidget* owner)
     : ResidenceList(owner,
                     InHouseLists::ResidenceConfig("Residance_Rep", "قائمة النزلاء بالفندق",
                                                   "عرض النزلاء فقط"),
-                    QStringLiteral("Select RoomNo,TenantN, Nations.Nation, Agency_Info.Agency, "
+                    QStringLiteral("Select RoomNo,TenantN, nations.Nation, agency_info.Agency, "
                                    "Passport, MotherName, BD,Job,ComeFrom, EnterD, ExitDate, "
                                    "AccNo, GuestNotes"),
-                    QStringLiteral("Select a.RoomNo, a.TenantN, Nations.Nation, a.Passport, "
-                                   "MotherName, Agency_Info.Agency, a.EnterD, a.ExitDate, "
+                    QStringLiteral("Select a.RoomNo, a.TenantN, nations.Nation, a.Passport, "
+                                   "MotherName, agency_info.Agency, a.EnterD, a.ExitDate, "
                                    "a.GuestNotes, a.accno")) {
     b1->setToolTip(QStringLiteral("عرض النزلاء بالفندق بغض النظر عن تاريخ الوصول او المغادرة"));
     BtnNoNotes = Kit::NewButton(this, "BtnNoNotes", QStringLiteral("طباعة بدون ملاحظات"));

@@ -40,17 +40,17 @@ void TResidance_Rep2::defaults() {
 
 ReportStatement TResidance_Rep2::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, Nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                         "Agency_Info.Agency as Agent, ExitDate, ETime as ExitTime"))
-        .Add(QStringLiteral("From TenantD, Nations,Agency_Info"))
-        .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and Agency_Info.ID= "
-                            "TenantD.AgencyID and Nations.ID=TenantD.NationID and EnterD<= :D1"))
+    s.Add(QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
+                         "agency_info.Agency as Agent, ExitDate, ETime as ExitTime"))
+        .Add(QStringLiteral("From tenantd, nations,agency_info"))
+        .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and agency_info.ID= "
+                            "tenantd.AgencyID and nations.ID=tenantd.NationID and EnterD<= :D1"))
         .Add(QStringLiteral("Union"))
         .Add(QStringLiteral("Select TenantN, Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                            "Agency_Info.Agency as Agent, ExitDate, ExitTime"))
-        .Add(QStringLiteral("From Trans, Nations,Agency_Info"))
-        .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and  Agency_Info.ID= "
-                            "Trans.AgencyID and Nations.ID=Trans.NationID and EnterD<= :D1 and "
+                            "agency_info.Agency as Agent, ExitDate, ExitTime"))
+        .Add(QStringLiteral("From trans, nations,agency_info"))
+        .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and  agency_info.ID= "
+                            "trans.AgencyID and nations.ID=trans.NationID and EnterD<= :D1 and "
                             "ExitDate>= :D1"))
         .Order(QStringLiteral("ORDER BY ROOMNO"))
         .Bind(QStringLiteral("D1"), DateTimePicker1->date());

@@ -9,10 +9,10 @@ TResidance_Rep3::TResidance_Rep3(QWidget* owner)
     : ResidenceList(owner,
                     InHouseLists::ResidenceConfig(
                         "Residance_Rep3", "قائمة النزلاء بالفندق - خاصة بشؤون الغرف", "عرض الكل"),
-                    QStringLiteral("Select RoomNo,TenantN, Nations.Nation, Agency_Info.Agency, "
+                    QStringLiteral("Select RoomNo,TenantN, nations.Nation, agency_info.Agency, "
                                    "Passport,BD,Job,ComeFrom,EnterD, ExitDate, AccNo, GuestNotes"),
-                    QStringLiteral("Select a.RoomNo, a.TenantN, Nations.Nation, a.Passport, "
-                                   "Agency_Info.Agency, a.EnterD, a.ExitDate, a.GuestNotes, "
+                    QStringLiteral("Select a.RoomNo, a.TenantN, nations.Nation, a.Passport, "
+                                   "agency_info.Agency, a.EnterD, a.ExitDate, a.GuestNotes, "
                                    "a.accno")) {}
 
 Report TResidance_Rep3::Printout() const {

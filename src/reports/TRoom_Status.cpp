@@ -41,7 +41,7 @@ Occupancy ReadOccupancy(db::Query& q) {
     q.Close();
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("SELECT STATUS, COUNT(STATUS) AS ST"));
-    q.SQL.Add(QStringLiteral("FROM STATUS"));
+    q.SQL.Add(QStringLiteral("FROM status"));
     q.SQL.Add(QStringLiteral("GROUP BY STATUS"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {

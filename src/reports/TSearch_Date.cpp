@@ -52,17 +52,17 @@ void TSearch_Date::defaults() {
 
 ReportStatement TSearch_Date::statement() const {
     QString select = QStringLiteral(
-        "select TenantD.TenantN,Nations.Nation, TenantD.RoomNo, TenantD.Passport, TenantD.Gender, "
-        "TenantD.Job, TenantD.ETime, TenantD.EnterD, Agency_Info.Agency, TenantD.Address, "
-        "TenantD.ExitDate, TenantD.BD, TenantD.BP, TenantD.ShiftNo, TenantD.ComeFrom");
-    QString from = QStringLiteral("From TenantD , Agency_Info, Nations ");
+        "select tenantd.TenantN,nations.Nation, tenantd.RoomNo, tenantd.Passport, tenantd.Gender, "
+        "tenantd.Job, tenantd.ETime, tenantd.EnterD, agency_info.Agency, tenantd.Address, "
+        "tenantd.ExitDate, tenantd.BD, tenantd.BP, tenantd.ShiftNo, tenantd.ComeFrom");
+    QString from = QStringLiteral("From tenantd , agency_info, nations ");
     QString where = QStringLiteral(
-        "where Agency_Info.ID= TenantD.AgencyID and Nations.ID=TenantD.NationID and "
-        "TenantD.EnterD>= :D1 and TenantD.EnterD<= :D2");
+        "where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID and "
+        "tenantd.EnterD>= :D1 and tenantd.EnterD<= :D2");
     if (Departed->isChecked()) {
-        select.replace(QStringLiteral("TenantD."), QStringLiteral("Trans."));
-        from = QStringLiteral("from Trans, Agency_Info, Nations ");
-        where.replace(QStringLiteral("TenantD."), QStringLiteral("Trans."));
+        select.replace(QStringLiteral("tenantd."), QStringLiteral("trans."));
+        from = QStringLiteral("from trans, agency_info, nations ");
+        where.replace(QStringLiteral("tenantd."), QStringLiteral("trans."));
     }
     ReportStatement s;
     s.Add(select).Add(from).Add(where).Order(QStringLiteral("Order By EnterD"));

@@ -48,15 +48,15 @@ bool TSearch_Passport::checkFilters() {
 
 ReportStatement TSearch_Passport::statement() const {
     ReportStatement s;
-    s.Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                         "Agency_Info.Agency,  Address, ExitDate, BD, BP"))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info Where TenantD.NationID=Nations.ID "
-                            "and TenantD.AgencyID=Agency_Info.ID and Passport Like :X1"))
+    s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
+                         "agency_info.Agency,  Address, ExitDate, BD, BP"))
+        .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
+                            "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
         .Add(QStringLiteral("Union All "))
-        .Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job,  ETime, "
-                            "EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP"))
-        .Add(QStringLiteral("From Trans, Nations, Agency_Info"))
-        .Add(QStringLiteral("Where Trans.NationID=Nations.ID and Trans.AgencyID=Agency_Info.ID "
+        .Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job,  ETime, "
+                            "EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
+        .Add(QStringLiteral("From trans, nations, agency_info"))
+        .Add(QStringLiteral("Where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID "
                             "and Passport Like :X1"))
         .Bind(QStringLiteral("X1"), Kit::ContainsPattern(e1->text()));
     return s;

@@ -64,12 +64,12 @@ ReportStatement TSecurity_Report::statement() const {
     ReportStatement s;
     // the two states are parameters of the select lists
     s.Add(select + QStringLiteral(":S1 as State"))
-        .Add(QStringLiteral("From TenantD a, Nations b, Agency_Info c"))
+        .Add(QStringLiteral("From tenantd a, nations b, agency_info c"))
         .Add(QStringLiteral("where a.RoomNo in ( Select room from price ) and a.NationID=b.ID and "
                             "a.AgencyID=c.ID and (EnterD >=  :D1 and EnterD <= :D2)  "))
         .Add(QStringLiteral("Union all "))
         .Add(select + QStringLiteral(":S1 as State"))
-        .Add(QStringLiteral("From Trans a, Nations b, Agency_Info c"))
+        .Add(QStringLiteral("From trans a, nations b, agency_info c"))
         .Add(QStringLiteral("where (EnterD>= :D1 and EnterD<= :D2) and a.RoomNo in ( Select room "
                             "from price ) And a.NationID=b.ID and c.ID=a.AgencyID and "
                             "a.InvFlag= :X3"))
@@ -77,7 +77,7 @@ ReportStatement TSecurity_Report::statement() const {
         .Add(QStringLiteral("Select d.RoomNo , d.TenantN, e.Nation, f.Agency, d.Passport, "
                             "d.MotherName, d.BD, d.Job, d.ComeFrom, d.EnterD, d.ExitDate, "
                             "d.AccNo, d.GuestNotes, :S2 as State"))
-        .Add(QStringLiteral("From Trans d, Nations e, Agency_Info f"))
+        .Add(QStringLiteral("From trans d, nations e, agency_info f"))
         .Add(QStringLiteral("where d.RoomNo in ( Select room from price ) and d.NationID=e.ID and "
                             "d.AgencyID=f.ID and InvFlag= :X3 and (ExitDate  >=  :D1 and "
                             "ExitDate <= :D2) "))
@@ -99,12 +99,8 @@ void TSecurity_Report::ExportClick() {
                                QStringLiteral("تاريخ المغادرة"), QStringLiteral("ملاحظات")};
     const QStringList fields{"RoomNo", "TenantN", "Nation", "Passport", "MotherName",
                              "BD",     "Agency",  "EnterD", "ExitDate", "GuestNotes"};
-    QList<QVariantList> rows;
-    for (int r = 0; r < Model->rowCount(); ++r) {
-        QVariantList row;
-        for (const QString& f : fields) row << QVariant(Model->text(r, f));
-        rows << row;
-    }
+    // Dates as dates (the birth date too, kept as text dd/mm/yyyy).
+    const QList<QVariantList> rows = Spreadsheet::QueryRows(MyQuery1, fields);
     Spreadsheet::Options o;
     o.headerRow = 5;
     const auto result = Spreadsheet::ExportGrid(captions, rows, o);

@@ -72,7 +72,7 @@ ReportStatement TShiftS_Op::statement() const {
     ReportStatement s;
     s.Add(QStringLiteral("Select ShiftNo, XDate, XTime, Operator, Cash_money, Returnss, "
                          "(Cash_money-returnss) as Tot"))
-        .Add(QStringLiteral("From Shifts"));
+        .Add(QStringLiteral("From shifts"));
     if (RG1->isChecked()) {
         s.Add(QStringLiteral("Where XDate= :D1")).Bind(QStringLiteral("D1"), DTP1->date());
     } else {

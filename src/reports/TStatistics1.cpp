@@ -48,7 +48,7 @@ void TStatistics1::defaults() {
 ReportStatement TStatistics1::statement() const {
     ReportStatement s;
     s.Add(QStringLiteral("Select a.NationID, b.Nation , Count(a.ID) as GN"))
-        .Add(QStringLiteral("From Trans a, Nations b"))
+        .Add(QStringLiteral("From trans a, nations b"))
         .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and  b.ID=a.NationID and "
                             "a.EnterD>= :D1 and a.EnterD<= :D2 "))
         .Add(QStringLiteral("Group By a.NationID, b.Nation"))

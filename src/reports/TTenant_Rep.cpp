@@ -51,16 +51,16 @@ TTenant_Rep::TTenant_Rep(QWidget* owner) : ReportWindow(owner, config()) {
 
 ReportStatement TTenant_Rep::list(bool all, int room) {
     ReportStatement s;
-    s.Add(QStringLiteral("select TenantN, Nations.Nation, RoomNo, Passport, Job, Invoce_No, "
-                         "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP"))
-        .Add(QStringLiteral("From TenantD, Nations, Agency_Info"));
+    s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, Invoce_No, "
+                         "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
+        .Add(QStringLiteral("From tenantd, nations, agency_info"));
     if (all) {
         s.Add(
             QStringLiteral("where RoomNo in ( Select room from price )and "
-                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"));
+                           "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID"));
     } else {
         s.Add(QStringLiteral("where RoomNo  in ( Select room from price ) and RoomNo= :X2 and "
-                             "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID"))
+                             "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID"))
             .Bind(QStringLiteral("X2"), room);
     }
     return s.Order(QStringLiteral("ORDER BY ROOMNO"));
@@ -86,10 +86,10 @@ ReportStatement TTenant_Rep::titleStatement() const {
 void TTenant_Rep::afterShow() {
     const db::Field n =
         all_ ? db::Value(MF->MyConnection1,
-                         QStringLiteral("select Count(ID) AS ToT1 From TenantD\n"
+                         QStringLiteral("select Count(ID) AS ToT1 From tenantd\n"
                                         "Where RoomNo in ( Select room from price ) "))
              : db::Value(MF->MyConnection1,
-                         QStringLiteral("select Count(ID) AS ToT1 From TenantD\n"
+                         QStringLiteral("select Count(ID) AS ToT1 From tenantd\n"
                                         "Where RoomNo  in ( Select room from price ) and "
                                         "RoomNo= :X2"),
                          {{QStringLiteral("X2"), e1->text()}});

@@ -67,7 +67,7 @@ ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
     s.Order(QStringLiteral("ORDER BY SN"));
     switch (filter) {
         case Filter::All:
-            s.Add(QStringLiteral("SELECT * FROM Traceop"));
+            s.Add(QStringLiteral("SELECT * FROM traceop"));
             if (v.operatorName.isEmpty()) {
                 s.Add(where);
             } else {
@@ -77,26 +77,26 @@ ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
             }
             break;
         case Filter::Operation:
-            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("OPERATION = :X")).Bind(QStringLiteral("X"), v.operation);
             break;
         case Filter::Details:
-            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("Details like :Details"))
                 .Bind(QStringLiteral("Details"), Kit::ContainsPattern(v.details));
             break;
         case Filter::Room:
-            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("RoomNo = :X")).Bind(QStringLiteral("X"), v.room);
             break;
         case Filter::Folio:
-            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("PF like :Pf"))
                 .Bind(QStringLiteral("Pf"), Kit::ContainsPattern(v.folio));
             break;
         case Filter::Computer:
             // the computer's name is typed into the operation box
-            s.Add(QStringLiteral("Select * From Traceop")).Add(andWhere);
+            s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("PC = :X")).Bind(QStringLiteral("X"), v.operation);
             break;
     }

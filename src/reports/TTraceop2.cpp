@@ -49,7 +49,7 @@ void TTraceop2::defaults() {
 ReportStatement TTraceop2::statement() const {
     ReportStatement s;
     s.Add(QStringLiteral("Select a.xdate, a.xtime, a.opid, b.Operator,a.FN"))
-        .Add(QStringLiteral("From Trace2 a, StaffD b"))
+        .Add(QStringLiteral("From trace2 a, staffd b"))
         .Add(QStringLiteral("where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"))
         .Bind(QStringLiteral("X1"), DT1->date())
         .Bind(QStringLiteral("X11"), DT2->date());

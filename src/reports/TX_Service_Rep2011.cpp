@@ -215,12 +215,8 @@ void TX_Service_Rep2011::Excel1Click() {
         QStringLiteral("ر.المستند"), QStringLiteral("الاجمالي"),     QStringLiteral("ملاحظات")};
     const QStringList fields{"XDate", "XTime", "OpID",  "Agency", "Invoce_No",
                              "Room",  "DocNo", "Total", "Remarks"};
-    QList<QVariantList> rows;
-    for (int row = 0; row < Model->rowCount(); ++row) {
-        QVariantList cells;
-        for (const QString& f : fields) cells << Model->text(row, f);
-        rows << cells;
-    }
+    // The date as a date and the total as a number, so that the sheet sums.
+    const QList<QVariantList> rows = Spreadsheet::QueryRows(MyQuery1, fields);
     Spreadsheet::Options o;
     o.headerRow = 5;
     o.firstColumn = 1;

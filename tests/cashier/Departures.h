@@ -33,10 +33,10 @@ struct Departures {
     // Puts the stay in house: its guests, one night of rent on the folio
     // (debit) and, for a cash stay, a receipt that settles it. Returns the PF.
     int inHouse(const Stay& s, const QString& rent = "200.000") {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(s.room));
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(s.room));
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
         for (int i = 0; i < s.guests.size(); ++i)
-            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, "
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, "
                          "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID, Company) "
                          "VALUES ('%1', '%2', %3, %4, %5, %6, 2, '2025-03-08', '14:30:00', %7, "
                          "%8, 4, 3, 'CO')")
@@ -47,7 +47,7 @@ struct Departures {
                      .arg(s.agency)
                      .arg(i == 0 ? 1 : 0)
                      .arg(s.guests.size()));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(s.room));
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(s.room));
         line(pf, s.invoice, s.room, 1, rent, "0", 0, "2025-03-09", "12:00:00");
         if (s.agency == 0) line(pf, s.invoice, s.room, 52, "0", rent, 9, "2025-03-09", "13:00:00");
         return pf;
@@ -55,7 +55,7 @@ struct Departures {
 
     void line(int pf, int invoice, const QString& room, int code, const QString& debit,
               const QString& credit, int doc, const QString& date, const QString& time) {
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
                      "'%6', %7, 0, 1, %8, %9)")
                  .arg(pf)

@@ -16,9 +16,9 @@ struct MoneyDesk {
     DemoDesk desk;
     std::unique_ptr<db::Connection> check;
 
-    static inline const QStringList kTables = {"NewDaily", "TransNewDaily", "Receipt", "Paidout",
-                                               "Movement", "vouchers",      "Traceop", "TenantD",
-                                               "Shifts",   "Info"};
+    static inline const QStringList kTables = {"newdaily", "transnewdaily", "receipt", "paidout",
+                                               "movement", "vouchers",      "traceop", "tenantd",
+                                               "shifts",   "info"};
 
     void open() {
         desk.open();
@@ -32,10 +32,10 @@ struct MoneyDesk {
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     // A stay of guests (the first the main guest); returns its PF.
     int stay(const QString& room, int invoice, int agency, const QStringList& guests) {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
         for (int i = 0; i < guests.size(); ++i)
-            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
                          "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', "
                          "'%2', %3, %4, %5, 1, '2025-03-08', '14:30:00', %6, 1, 4, 1)")
                      .arg(guests[i], room)
@@ -43,12 +43,12 @@ struct MoneyDesk {
                      .arg(invoice)
                      .arg(agency)
                      .arg(i == 0 ? 1 : 0));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
         return pf;
     }
     void line(int pf, const QString& room, int code, const QString& debit, const QString& credit,
               const QDate& d, int shift = 4, int checkedOut = 0) {
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, 40, '%2', %3, %4, '%5', "
                      "'09:00:00', 0, %6, 1, %7, %8)")
                  .arg(pf)

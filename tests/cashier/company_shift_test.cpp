@@ -46,7 +46,7 @@ class CompanyShiftTest : public QObject {
         return r;
     }
     void movement(int agency, const QString& credit, const QString& debit) {
-        d.exec(QString("INSERT INTO Movement (AgencyID, Name, Credit, Debit, Balance) VALUES "
+        d.exec(QString("INSERT INTO movement (AgencyID, Name, Credit, Debit, Balance) VALUES "
                        "(%1, 'x', %2, %3, 0)")
                    .arg(agency)
                    .arg(credit, debit));
@@ -100,7 +100,7 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w->L1->text(), QString("000001"));
         QVERIFY(w->B1Click());
         QCOMPARE(boxes->texts(), QStringList{"تم اضافة هذا المبلغ لرصيد الشركة"});
-        compareRow(row("SELECT * FROM Movement"), {{"AgencyID", "1"},
+        compareRow(row("SELECT * FROM movement"), {{"AgencyID", "1"},
                                                    {"Name", kOasis},
                                                    {"RoomNo", ""},
                                                    {"PF", "0"},
@@ -111,7 +111,7 @@ class CompanyShiftTest : public QObject {
                                                    {"Balance", "100.000"},
                                                    {"ShiftNo", "000005"},
                                                    {"GroupName", "RECEIPT"}});
-        compareRow(row("SELECT * FROM Receipt"), {{"ReceiptNo", "1"},
+        compareRow(row("SELECT * FROM receipt"), {{"ReceiptNo", "1"},
                                                   {"XMoney", "100.000"},
                                                   {"XDate", "2025-03-10"},
                                                   {"XTime", "11:00:00"},
@@ -125,10 +125,10 @@ class CompanyShiftTest : public QObject {
                                                   {"ShiftNo", "5"},
                                                   {"OpID", "1"},
                                                   {"PF", "0"}});
-        QCOMPARE(d.rows("SELECT Room, PF, ServCode, DocNo, Debit, Credit, AgencyID FROM NewDaily"),
+        QCOMPARE(d.rows("SELECT Room, PF, ServCode, DocNo, Debit, Credit, AgencyID FROM newdaily"),
                  QStringList{"99999|0|77|1|0.000|100.000|1"});
         QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
-        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"اضافة مبلغ لرصيد شركة|" + kOasis + "|999"});
         QCOMPARE(w->L1->text(), QString("000002"));
     }
@@ -139,7 +139,7 @@ class CompanyShiftTest : public QObject {
         movement(2, "900", "0");
         auto w = companyReceipt("50");
         QVERIFY(w->B1Click());
-        QCOMPARE(d.rows("SELECT Balance FROM Movement WHERE GroupName='RECEIPT'"),
+        QCOMPARE(d.rows("SELECT Balance FROM movement WHERE GroupName='RECEIPT'"),
                  QStringList{"350.000"});
     }
 
@@ -155,14 +155,14 @@ class CompanyShiftTest : public QObject {
     }
 
     void companyReceiptTypedNumber() {
-        d.exec("INSERT INTO Trans_Receipt (ReceiptNo) VALUES (7)");
-        d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
+        d.exec("INSERT INTO trans_receipt (ReceiptNo) VALUES (7)");
+        d.exec("INSERT INTO receipt (ReceiptNo) VALUES (7)");
         auto w = companyReceipt("10");
         QFETCH(QString, typed);
         w->L1->setText(typed);
         w->B1Click();
         QTEST(boxes->last(), "message");
-        QTEST(d.rows("SELECT ReceiptNo FROM Receipt ORDER BY ReceiptNo DESC"), "receipts");
+        QTEST(d.rows("SELECT ReceiptNo FROM receipt ORDER BY ReceiptNo DESC"), "receipts");
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
     }
 
@@ -177,7 +177,7 @@ class CompanyShiftTest : public QObject {
 
     void companyReceiptFailureAtTheLastWrite() {
         d.exec(
-            "CREATE TRIGGER no_line BEFORE INSERT ON NewDaily FOR EACH ROW "
+            "CREATE TRIGGER no_line BEFORE INSERT ON newdaily FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'line refused'");
         const QByteArray before = d.snapshot();
         auto w = companyReceipt("100");
@@ -191,22 +191,22 @@ class CompanyShiftTest : public QObject {
     // A name of more than 40 characters is kept whole, as the receipt keeps it.
     void companyRefundRebuildsEveryBalance() {
         d.exec(
-            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (9, "
+            "INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (9, "
             "'الشركة العامة للكهرباء والمياه والخدمات الفنية', 1)");
         const QString longName = "الشركة العامة للكهرباء والمياه والخدمات الفنية";
         movement(9, "500", "0");
         movement(9, "0", "100");
-        d.exec("INSERT INTO Paidout (ReturnNo) VALUES (11)");
-        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (14)");
+        d.exec("INSERT INTO paidout (ReturnNo) VALUES (11)");
+        d.exec("INSERT INTO trans_return (ReturnNo) VALUES (14)");
         auto w = companyRefund("150", 9);
         QCOMPARE(w->Edit2->text(), QString("000015"));
         w->E5->setEditText("رد مبلغ زائد");
         QVERIFY(w->B1Click());
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية تسجيل الإيصال المالي"});
-        QCOMPARE(d.rows("SELECT Credit, Debit, Balance FROM Movement ORDER BY Sn"),
+        QCOMPARE(d.rows("SELECT Credit, Debit, Balance FROM movement ORDER BY Sn"),
                  (QStringList{"500.000|0.000|500.000", "0.000|100.000|400.000",
                               "0.000|150.000|250.000"}));
-        compareRow(row("SELECT * FROM Movement ORDER BY Sn DESC"), {{"AgencyID", "9"},
+        compareRow(row("SELECT * FROM movement ORDER BY Sn DESC"), {{"AgencyID", "9"},
                                                                     {"Name", longName},
                                                                     {"RoomNo", ""},
                                                                     {"PF", "0"},
@@ -217,7 +217,7 @@ class CompanyShiftTest : public QObject {
                                                                     {"Balance", "250.000"},
                                                                     {"ShiftNo", "000005"},
                                                                     {"GroupName", "PAIDOUT"}});
-        compareRow(row("SELECT * FROM Paidout WHERE ReturnNo=15"), {{"ReturnNo", "15"},
+        compareRow(row("SELECT * FROM paidout WHERE ReturnNo=15"), {{"ReturnNo", "15"},
                                                                     {"XMoney", "150.000"},
                                                                     {"XDate", "2025-03-10"},
                                                                     {"XTime", "11:00:00"},
@@ -231,9 +231,9 @@ class CompanyShiftTest : public QObject {
                                                                     {"MoneyType", "0"},
                                                                     {"BankName", ""},
                                                                     {"ChequeNo", ""}});
-        QCOMPARE(d.rows("SELECT Room, ServCode, DocNo, Debit, Credit, AgencyID FROM NewDaily"),
+        QCOMPARE(d.rows("SELECT Room, ServCode, DocNo, Debit, Credit, AgencyID FROM newdaily"),
                  QStringList{"99999|78|15|0.000|150.000|9"});
-        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"تسجيل ايصال ترجيع|000015|999"});
         QCOMPARE(w->Edit2->text(), QString("000016"));
         QCOMPARE(w->E5->count(), 0);
@@ -264,7 +264,7 @@ class CompanyShiftTest : public QObject {
     void companyRefundRefusals() {
         QFETCH(QString, fault);
         QFETCH(QString, message);
-        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (3)");
+        d.exec("INSERT INTO trans_return (ReturnNo) VALUES (3)");
         CompanyRefundEntry e;
         e.number = e.proposal = "000004";
         e.companyName = kOasis;
@@ -292,11 +292,11 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w->Edit2->text(), QString("000001"));
         auto other = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
-            *other, {"INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
+            *other, {"INSERT INTO paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
         QVERIFY(w->B1Click());
         t.join();
-        QCOMPARE(d.rows("SELECT ReturnNo FROM Paidout ORDER BY ReturnNo"), (QStringList{"1", "2"}));
-        QCOMPARE(d.rows("SELECT DocNo FROM Movement"), QStringList{"000002"});
+        QCOMPARE(d.rows("SELECT ReturnNo FROM paidout ORDER BY ReturnNo"), (QStringList{"1", "2"}));
+        QCOMPARE(d.rows("SELECT DocNo FROM movement"), QStringList{"000002"});
     }
 
     // ---- shift close
@@ -329,15 +329,15 @@ class CompanyShiftTest : public QObject {
         w.B2Click();
         QVERIFY(Program::Terminated());
         QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
-        QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM Shifts ORDER BY ShiftNo "
+        QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM shifts ORDER BY ShiftNo "
                         "DESC LIMIT 1"),
                  QStringList{"10/03/2025|admin|0.000|تسليم العهدة"});
-        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop"),
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"خدمات|اقفال حساب وردية|0"});
     }
 
     void shiftPasswordOfAnotherOperator() {
-        d.exec(QString("UPDATE StaffD SET Password2='%1' WHERE OperatorID=3")
+        d.exec(QString("UPDATE staffd SET Password2='%1' WHERE OperatorID=3")
                    .arg(Password_Digest("5555")));
         TShift_Account w;
         w.Edit2->setText("5555");
@@ -361,7 +361,7 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(boxes->texts(), QStringList{});
         w.RG1->setCurrentIndex(1);
         w.B1Click();
-        QCOMPARE(d.rows("SELECT ReceiptSn FROM Info"), QStringList{"1"});
+        QCOMPARE(d.rows("SELECT ReceiptSn FROM info"), QStringList{"1"});
         QCOMPARE(MF->HotelReceiptNo, 1);
         QCOMPARE(boxes->texts(), QStringList{"تم ضبط طريقة الترقيم بصورة صحيحة"});
     }
@@ -406,7 +406,7 @@ class CompanyShiftTest : public QObject {
         }
         QTEST(w.lbl1->text(), "next");
         QTEST(d.rows("SELECT docno, code FROM vouchers ORDER BY docno DESC"), "vouchers");
-        QTEST(d.rows("SELECT Operation, RoomNo FROM Traceop"), "log");
+        QTEST(d.rows("SELECT Operation, RoomNo FROM traceop"), "log");
     }
 
     void adjustmentNeedsAnAccount() {
@@ -420,11 +420,11 @@ class CompanyShiftTest : public QObject {
 
     void reviewFindsArchivedReceiptAndRefund() {
         d.exec(
-            "INSERT INTO Trans_Receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+            "INSERT INTO trans_receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
             "MoneyType, Description, Bank, CheckNo) VALUES (31, 80.5, '2025-02-01', "
             "'10:00:00', '305', 'سالم', 1, 'دفعة', 'مصرف الوحدة', 'C-77')");
         d.exec(
-            "INSERT INTO Paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description, "
+            "INSERT INTO paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description, "
             "MoneyType) VALUES (5, 12, '2025-03-01', '201', 'منى', 'رد', 0)");
         TReceipt_Review w;
         w.E1->setText("31");
@@ -460,7 +460,7 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w.E4->text(), QString::number(pf));
         w.B2Click();
         QCOMPARE(boxes->last(), QString("تم قفل الحساب بصورة مؤقته"));
-        QCOMPARE(d.rows("SELECT RoomNo, Blk FROM TenantD ORDER BY ID"),
+        QCOMPARE(d.rows("SELECT RoomNo, Blk FROM tenantd ORDER BY ID"),
                  (QStringList{"201|1", "201|1", "202|0"}));
         w.EE1->setText("999");
         w.AccountExit();
@@ -470,7 +470,7 @@ class CompanyShiftTest : public QObject {
     void statement() {
         movement(1, "500", "0");
         movement(1, "0", "200");
-        d.exec("INSERT INTO OpenMove (AGENCYID, Credit, Debit) VALUES (1, 100, 0)");
+        d.exec("INSERT INTO openmove (AGENCYID, Credit, Debit) VALUES (1, 100, 0)");
         TBriefComp_Rep w;
         w.CB2->setCurrentIndex(w.CB2->findText("1"));
         w.CB1->setCurrentIndex(w.CB2->currentIndex());
@@ -482,7 +482,7 @@ class CompanyShiftTest : public QObject {
         QCOMPARE((QStringList{w.L01->text(), w.L02->text(), w.L03->text()}),
                  (QStringList{"0.000", "0.000", "0.000"}));
         w.BitBtn3Click();
-        QCOMPARE(d.rows("SELECT Operation, RoomNo FROM Traceop"),
+        QCOMPARE(d.rows("SELECT Operation, RoomNo FROM traceop"),
                  QStringList{"عرض حساب الشركات|999"});
     }
 };

@@ -44,16 +44,16 @@ class DeskKeysTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
 
     int stay(const QString& room, int invoice, const QString& guest) {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int p = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int p = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
                      "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
                      "0, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
                  .arg(guest, room)
                  .arg(p)
                  .arg(invoice));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', 1, 4, "
                      "'2025-03-09', '09:00:00', 0, 0, 1, 100, 0)")
                  .arg(p)
@@ -64,10 +64,10 @@ class DeskKeysTest : public QObject {
     // Everything of the second stay, to be compared before and after.
     QStringList otherStay() {
         const QString p = QString::number(otherPf);
-        return rows("SELECT * FROM NewDaily WHERE PF=" + p) +
-               rows("SELECT * FROM InvDetails WHERE PF=" + p) +
-               rows("SELECT * FROM Receipt WHERE PF=" + p) +
-               rows("SELECT * FROM TenantD WHERE PF=" + p);
+        return rows("SELECT * FROM newdaily WHERE PF=" + p) +
+               rows("SELECT * FROM invdetails WHERE PF=" + p) +
+               rows("SELECT * FROM receipt WHERE PF=" + p) +
+               rows("SELECT * FROM tenantd WHERE PF=" + p);
     }
 
     template <class W>
@@ -94,7 +94,7 @@ class DeskKeysTest : public QObject {
         MF->GenF8 = true;
         MF->OperatorLevel = 5;
         Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
-        exec("UPDATE StaffD SET Password2='" + Password_Digest(kDeskPassword) +
+        exec("UPDATE staffd SET Password2='" + Password_Digest(kDeskPassword) +
              "' WHERE OperatorID=2");
         pf = stay("201", 40, "سالم");
         otherPf = stay("202", 41, "سالم");
@@ -154,11 +154,11 @@ class DeskKeysTest : public QObject {
         QCOMPARE(boxes->texts(), QStringList{});
         QCOMPARE(focused(), QString("CCB1"));
         const QString doc = proposed ? QString::number(next) : docKeys;
-        QCOMPARE(rows(QString("SELECT COUNT(*) FROM NewDaily WHERE PF=%1").arg(pf)),
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM newdaily WHERE PF=%1").arg(pf)),
                  QStringList{"2"});
         compareRow(readRow(*check, QString("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
                                            "XTime, DocNo, CheckedOut, OpID, Debit, Credit, "
-                                           "AgencyID, Total FROM NewDaily WHERE PF=%1 AND "
+                                           "AgencyID, Total FROM newdaily WHERE PF=%1 AND "
                                            "ServCode=3")
                                        .arg(pf)),
                    {{"PF", QString::number(pf)},
@@ -175,11 +175,11 @@ class DeskKeysTest : public QObject {
                     {"Credit", "0.000"},
                     {"AgencyID", "0"},
                     {"Total", QVariant()}});
-        QCOMPARE(rows(QString("SELECT COUNT(*) FROM InvDetails WHERE PF=%1").arg(pf)),
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM invdetails WHERE PF=%1").arg(pf)),
                  QStringList{"1"});
         compareRow(readRow(*check, QString("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
                                            "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, "
-                                           "Servcode FROM InvDetails WHERE PF=%1")
+                                           "Servcode FROM invdetails WHERE PF=%1")
                                        .arg(pf)),
                    {{"DocNo", doc},
                     {"ROOM", "201"},
@@ -231,11 +231,11 @@ class DeskKeysTest : public QObject {
         key(Qt::Key_Return);
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(rows(QString("SELECT COUNT(*) FROM Receipt")), QStringList{"1"});
+        QCOMPARE(rows(QString("SELECT COUNT(*) FROM receipt")), QStringList{"1"});
         compareRow(readRow(*check,
                            "SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
                            "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, "
-                           "OpID, PF FROM Receipt"),
+                           "OpID, PF FROM receipt"),
                    {{"ReceiptNo", QString::number(number)},
                     {"XMoney", "50.000"},
                     {"XDate", "2025-03-10"},

@@ -33,10 +33,10 @@
 namespace {
 
 const QDate kBusiness = DemoDesk::kBusinessDay;
-const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
-                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
-                             "Movement",   "forbiddensrvs",   "Traceop",   "InvNo",
-                             "Receipt",    "Paidout",         "vouchers"};
+const QStringList kTables = {"tenantd",    "trans",           "newdaily",  "transnewdaily",
+                             "invdetails", "transinvdetails", "portfolio", "status",
+                             "movement",   "forbiddensrvs",   "traceop",   "invno",
+                             "receipt",    "paidout",         "vouchers"};
 const QString kChanged = "تغير حساب النزيل من محطة أخرى بعد عرضه، يرجى مراجعته بعد عرضه من جديد";
 const QString kCollect = "الرجاء تحصيل المبلغ المستحق من الزبون";
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
@@ -59,21 +59,21 @@ class FolioMeanwhileTest : public QObject {
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
     int stay(const QString& room, int invoice, int agency, const QString& guest) {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
                      "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
                      "%5, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
                  .arg(guest, room)
                  .arg(pf)
                  .arg(invoice)
                  .arg(agency));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
         return pf;
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc) {
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, "
                      "'2025-03-10', '09:00:00', %5, 0, 1, %6, %7)")
                  .arg(pf)
@@ -141,7 +141,7 @@ class FolioMeanwhileTest : public QObject {
         if (act == "delete") {
             const Folio f = otherFolio("201", pf201);
             const int sn =
-                rows(QString("SELECT Sn FROM NewDaily WHERE ServCode=2 AND PF=%1").arg(pf201))
+                rows(QString("SELECT Sn FROM newdaily WHERE ServCode=2 AND PF=%1").arg(pf201))
                     .value(0)
                     .toInt();
             FolioLine l{sn, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
@@ -152,7 +152,7 @@ class FolioMeanwhileTest : public QObject {
             other->ExecSQL(
                 QString("INSERT INTO MasterTempPC2 (sn, AccNo, Clasify, EClasify, Docno, "
                         "xdate, Credit, debit) SELECT Sn, ServCode, 'المطعم', "
-                        "'Restaurant', DocNo, XDate, Credit, Debit FROM NewDaily WHERE "
+                        "'Restaurant', DocNo, XDate, Credit, Debit FROM newdaily WHERE "
                         "ServCode=2 AND PF=%1")
                     .arg(pf201));
             QVERIFY(Make_Services_Invoice(*other, f, "`MasterTempPC2`", "000040").done);
@@ -170,7 +170,7 @@ class FolioMeanwhileTest : public QObject {
         }
         if (save == "services invoice") {
             w.CheckBox1Click();
-            const QStringList order = rows("SELECT AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+            const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
             w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf("2"), 0));
             w.DBGrid1DblClick();
         }
@@ -190,9 +190,9 @@ class FolioMeanwhileTest : public QObject {
         desk.open();
         check = std::move(desk.check);
         other = TestDb::connect(desk.dbName);
-        exec("CREATE TABLE TempPC2 LIKE TempPC1");
-        exec("CREATE TABLE MasterTempPC2 LIKE MasterTempPC1");
-        exec("UPDATE NAFlag SET NAF=0");
+        exec("CREATE TABLE TempPC2 LIKE temppc1");
+        exec("CREATE TABLE MasterTempPC2 LIKE mastertemppc1");
+        exec("UPDATE naflag SET NAF=0");
         MF->TempFileName = "TempPC1";
         MF->TempSplitFileName = "MasterTempPC1";
         MF->HotelReceiptNo = 1;
@@ -252,7 +252,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
-        const QString lastLine = rows("SELECT MAX(Sn) FROM NewDaily").value(0);
+        const QString lastLine = rows("SELECT MAX(Sn) FROM newdaily").value(0);
         forms->handler = [](QDialog& d) {
             if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
                 t->E3->setText("202");
@@ -272,12 +272,12 @@ class FolioMeanwhileTest : public QObject {
         QTEST(boxes, "told");
         QCOMPARE(heldBoxes, QStringList{});
         QCOMPARE(rows("SELECT 'NewDaily', PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                      "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM NewDaily "
+                      "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily "
                       "WHERE Sn>" +
                       lastLine + " ORDER BY Sn") +
                      rows("SELECT 'InvDetails', DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
                           "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode FROM "
-                          "InvDetails ORDER BY Sn"),
+                          "invdetails ORDER BY Sn"),
                  written.replaceInStrings("PF201", QString::number(pf201))
                      .replaceInStrings("PF202", QString::number(pf202)));
     }

@@ -29,10 +29,10 @@
 namespace {
 
 const QDate kBusiness(2025, 3, 10);
-const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
-                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
-                             "Movement",   "forbiddensrvs",   "Traceop",   "InvNo",
-                             "Receipt",    "Paidout",         "vouchers"};
+const QStringList kTables = {"tenantd",    "trans",           "newdaily",  "transnewdaily",
+                             "invdetails", "transinvdetails", "portfolio", "status",
+                             "movement",   "forbiddensrvs",   "traceop",   "invno",
+                             "receipt",    "paidout",         "vouchers"};
 
 }  // namespace
 
@@ -51,10 +51,10 @@ class FolioTest : public QObject {
     // A stay: guests (the first is the main guest), party, invoice; returns its PF.
     int stay(const QString& room, int invoice, int agency, const QStringList& guests,
              int nation = 1, const QString& company = "") {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
         for (int i = 0; i < guests.size(); ++i)
-            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
                          "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID, Company, "
                          "Passport) VALUES ('%1', '%2', %3, "
                          "%4, %5, %6, '2025-03-08', '14:30:00', %7, %8, 4, 1, '%9', 'P%10')")
@@ -67,12 +67,12 @@ class FolioTest : public QObject {
                      .arg(guests.size())
                      .arg(company)
                      .arg(i));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
         return pf;
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc = 0, const QDate& d = kBusiness) {
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
                      "'09:00:00', %6, 0, 1, %7, %8)")
                  .arg(pf)
@@ -179,7 +179,7 @@ class FolioTest : public QObject {
         QTEST(w->L7->text(), "balance");
         QFETCH(QString, colour);
         if (!w->L7->text().isEmpty()) QVERIFY(w->L7->styleSheet().contains(colour));
-        QTEST(rows("SELECT Sn, AccNo, Credit FROM TempPC1 WHERE Sn >= 99999999 ORDER BY Sn"),
+        QTEST(rows("SELECT Sn, AccNo, Credit FROM temppc1 WHERE Sn >= 99999999 ORDER BY Sn"),
               "displayLines");
         QFETCH(QString, message);
         QCOMPARE(boxes->last(), message);
@@ -187,7 +187,7 @@ class FolioTest : public QObject {
 
     void displayHalfDebitPartyAndNoPrint() {
         exec(
-            "INSERT INTO Agency_Info (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES "
+            "INSERT INTO agency_info (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES "
             "(1612187, 'P', 1, '10.000', 1)");
         const int pf = stay("202", 41, 1612187, {"ب"});
         line(pf, "202", 41, 1, "100.000", "0");
@@ -195,7 +195,7 @@ class FolioTest : public QObject {
         auto w = window();
         show(*w, "202");
         // half of all open debits, whatever the party's rate; no print forced
-        QCOMPARE(rows("SELECT Credit FROM TempPC1 WHERE Sn=99999999"), QStringList{"70.000"});
+        QCOMPARE(rows("SELECT Credit FROM temppc1 WHERE Sn=99999999"), QStringList{"70.000"});
         QCOMPARE(w->RGPrint->currentIndex(), 2);
         QVERIFY(!w->RGPrint->isEnabled());
     }
@@ -225,14 +225,14 @@ class FolioTest : public QObject {
     }
 
     void scratchNameHoldingSqlIsRefused() {
-        MF->TempFileName = "TempPC1; DROP TABLE Trans";
-        exec("INSERT INTO TempPC1 (Sn) VALUES (5)");
+        MF->TempFileName = "TempPC1; DROP TABLE trans";
+        exec("INSERT INTO temppc1 (Sn) VALUES (5)");
         stay("203", 42, 0, {"ج"});
         const QByteArray before = snapshot();
         auto w = window();
         show(*w, "203");
         QCOMPARE(boxes->last(), QString("اسم الجدول المؤقت في ملف الاتصال غير صالح"));
-        QCOMPARE(rows("SELECT Sn FROM TempPC1"), QStringList{"5"});
+        QCOMPARE(rows("SELECT Sn FROM temppc1"), QStringList{"5"});
         QCOMPARE(snapshot(), before);
     }
 
@@ -266,7 +266,7 @@ class FolioTest : public QObject {
         const int pf = stay("201", 40, 0, {"سالم", "علي", "عمر"});
         line(pf, "201", 40, 1, "120.000", "0");
         line(pf, "201", 40, 52, "0", "120.000", 3);
-        exec(QString("INSERT INTO InvDetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+        exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
                      "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (0, '201', "
                      "'R', 'S', 1, 120, 120, '2025-03-10', '09:00:00', 4, %1, 40, 0, 1)")
                  .arg(pf));
@@ -280,7 +280,7 @@ class FolioTest : public QObject {
         QCOMPARE(
             rows("SELECT ID, TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, "
                  "ETime, ExitDate, ExitTime, Passport, GStatus, Single, ShiftNo, OpID, "
-                 "InvFlag FROM Trans ORDER BY Sn"),
+                 "InvFlag FROM trans ORDER BY Sn"),
             (QStringList{
                 QString("1|سالم|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P0|1|3|4|2|0")
                     .arg(pf),
@@ -288,23 +288,23 @@ class FolioTest : public QObject {
                     .arg(pf),
                 QString("3|عمر|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P2|0|3|4|2|0")
                     .arg(pf)}));
-        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"0"});
         QCOMPARE(
             rows("SELECT ROOM, Catagory, SERVICE, Qty, Price, Total, Code, XDate, XTime, "
-                 "ShiftNo, PF, DocNo, Invoce_No, Servcode FROM TransInvDetails"),
+                 "ShiftNo, PF, DocNo, Invoce_No, Servcode FROM transinvdetails"),
             QStringList{
                 QString("201|R|S|1|120.000|120.000|0|10/03/2025|09:00:00|4|%1|0|40|1").arg(pf)});
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails"), QStringList{"0"});
         QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
-                      "CheckedOut, OpID, Debit, Credit FROM TransNewDaily ORDER BY Sn"),
+                      "CheckedOut, OpID, Debit, Credit FROM transnewdaily ORDER BY Sn"),
                  (QStringList{
                      QString("%1|40|201|1|0|10/03/2025|09:00:00|0|1|1|120.000|0.000").arg(pf),
                      QString("%1|40|201|52|0|10/03/2025|09:00:00|3|1|1|0.000|120.000").arg(pf)}));
-        QCOMPARE(rows("SELECT DISTINCT CheckedOut FROM NewDaily"), QStringList{"1"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM Portfolio"), QStringList{"0"});
-        QCOMPARE(rows("SELECT Status FROM Status WHERE Room='201'"), QStringList{"2"});
+        QCOMPARE(rows("SELECT DISTINCT CheckedOut FROM newdaily"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM portfolio"), QStringList{"0"});
+        QCOMPARE(rows("SELECT Status FROM status WHERE Room='201'"), QStringList{"2"});
         QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"41"});
-        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY XTime"),
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY XTime"),
                  QStringList{"مغادرة غرفة| فاتورة 000040|201|0"});
         QVERIFY(w->edtRoomNo->text().isEmpty());
         show(*w, "201");
@@ -336,7 +336,7 @@ class FolioTest : public QObject {
         const int pf = stay("301", 60, agency, {"شركة"});
         line(pf, "301", 60, 1, debit, "0");
         line(pf, "301", 60, 52, "0", credit, 4);
-        exec("UPDATE Agency_Info SET NoPrint=0");
+        exec("UPDATE agency_info SET NoPrint=0");
         auto w = window();
         show(*w, "301");
         w->RGPrint->setCurrentIndex(2);
@@ -344,14 +344,14 @@ class FolioTest : public QObject {
         w->B4Click();
         QCOMPARE(
             rows("SELECT AgencyID, Name, RoomNo, XDate, DocNo, GroupName, ShiftNo, PF FROM "
-                 "Movement"),
+                 "movement"),
             QStringList{QString("%1|شركة|301|10/03/2025|000060||000005|%2").arg(agency).arg(pf)});
-        QTEST(rows("SELECT CONCAT(Credit, '|', Debit, '|', Balance) FROM Movement").value(0),
+        QTEST(rows("SELECT CONCAT(Credit, '|', Debit, '|', Balance) FROM movement").value(0),
               "movement");
-        QTEST(rows("SELECT CONCAT(ServCode, '|', Credit) FROM TransNewDaily WHERE ServCode IN "
+        QTEST(rows("SELECT CONCAT(ServCode, '|', Credit) FROM transnewdaily WHERE ServCode IN "
                    "(50, 53) ORDER BY Sn"),
               "posted");
-        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY XTime"),
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY XTime"),
                  (QStringList{QString("خروج متأخر|2 000060|301|%1").arg(pf),
                               QString("مغادرة غرفة| فاتورة 000060|301|%1").arg(pf)}));
     }
@@ -370,9 +370,9 @@ class FolioTest : public QObject {
         show(*w, "301");
         w->RGPrint->setCurrentIndex(0);
         exec(invoiceOnly
-                 ? "CREATE TRIGGER stop_it BEFORE INSERT ON Traceop FOR EACH ROW SIGNAL SQLSTATE "
+                 ? "CREATE TRIGGER stop_it BEFORE INSERT ON traceop FOR EACH ROW SIGNAL SQLSTATE "
                    "'45000' SET MESSAGE_TEXT='stop'"
-                 : "CREATE TRIGGER stop_it BEFORE UPDATE ON Status FOR EACH ROW SIGNAL SQLSTATE "
+                 : "CREATE TRIGGER stop_it BEFORE UPDATE ON status FOR EACH ROW SIGNAL SQLSTATE "
                    "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         answerPasswords();
@@ -384,8 +384,8 @@ class FolioTest : public QObject {
     // ---- invoice-only check-out
 
     void invoiceOnlyCompany() {
-        exec("DELETE FROM InvNo");
-        exec("INSERT INTO InvNo VALUES (300)");
+        exec("DELETE FROM invno");
+        exec("INSERT INTO invno VALUES (300)");
         const int pf = stay("401", 105, 3, {"أ", "ب"});
         line(pf, "401", 105, 1, "80.000", "0");
         exec(
@@ -397,12 +397,12 @@ class FolioTest : public QObject {
         w->RGPrint->setCurrentIndex(2);
         w->B9Click();
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
-        const QString newPf = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        const QString newPf = rows("SELECT MAX(PF) FROM portfolio").value(0);
         QVERIFY(newPf.toInt() > pf);
-        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF, InvFlag FROM Trans ORDER BY Sn"),
+        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF, InvFlag FROM trans ORDER BY Sn"),
                  (QStringList{QString("أ|105|%1|1").arg(pf), QString("ب|105|%1|1").arg(pf)}));
-        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM TenantD"), QStringList{"300|" + newPf});
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM tenantd"), QStringList{"300|" + newPf});
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY InvoiceNO"),
                  (QStringList{"300", "301"}));
         QVERIFY(w->edtRoomNo->text().isEmpty());
         QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"300"});
@@ -423,8 +423,8 @@ class FolioTest : public QObject {
     }
 
     void invoiceOnlyWaitsForACheckInsNumber() {
-        exec("DELETE FROM InvNo");
-        exec("INSERT INTO InvNo VALUES (300)");
+        exec("DELETE FROM invno");
+        exec("INSERT INTO invno VALUES (300)");
         const int pf = stay("401", 105, 3, {"أ"});
         line(pf, "401", 105, 1, "80.000", "0");
         answerPasswords();
@@ -438,15 +438,15 @@ class FolioTest : public QObject {
                 .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Invoice)));
         std::jthread checkIn([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (301)");
+            other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (301)");
             other->ExecSQL(
                 QString("DO RELEASE_LOCK('%1')")
                     .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Invoice)));
         });
         w->B9Click();
         checkIn.join();
-        QCOMPARE(rows("SELECT DISTINCT Invoce_No FROM TenantD"), QStringList{"301"});
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No FROM tenantd"), QStringList{"301"});
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY InvoiceNO"),
                  (QStringList{"300", "301", "302"}));
     }
 
@@ -522,24 +522,24 @@ class FolioTest : public QObject {
         QFETCH(QStringList, receipts);
         QFETCH(QStringList, paidouts);
         QFETCH(QStringList, details);
-        QTEST(rows("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM NewDaily "
+        QTEST(rows("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM newdaily "
                    "WHERE PF=" +
                    p),
               "ledger");
         QCOMPARE(rows("SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
-                      "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM Receipt"),
+                      "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM receipt"),
                  receipts.replaceInStrings("PF", p));
         QCOMPARE(rows("SELECT ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, Description, "
-                      "ShiftNo, Invoce_No, PF, OpID FROM Paidout"),
+                      "ShiftNo, Invoce_No, PF, OpID FROM paidout"),
                  paidouts.replaceInStrings("PF", p));
         QCOMPARE(rows("SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
-                      "ShiftNo, PF, Invoce_No, Code FROM InvDetails"),
+                      "ShiftNo, PF, Invoce_No, Code FROM invdetails"),
                  details.replaceInStrings("PF", p));
         QTEST(boxes->last(), "message");
     }
 
     void receiptNumberUsedTwiceIsRefused() {
-        exec("INSERT INTO ReceiptNo (DocNo) VALUES (3)");
+        exec("INSERT INTO receiptno (DocNo) VALUES (3)");
         stay("201", 40, 0, {"سالم"});
         auto w = window();
         show(*w, "201");
@@ -551,8 +551,8 @@ class FolioTest : public QObject {
             w->BB2Click();
         }
         QCOMPARE(boxes->last(), QString("رقم الايصال هذا موجود سابقاً"));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Receipt"), QStringList{"1"});
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"17"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM receipt"), QStringList{"1"});
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"17"});
     }
 
     void automaticNumberTakenByAnotherWorkstation() {
@@ -579,7 +579,7 @@ class FolioTest : public QObject {
         otherPost.join();
         QCOMPARE(rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
                  (QStringList{"1", "2"}));
-        QCOMPARE(rows("SELECT ReceiptNo FROM Receipt"), QStringList{"2"});
+        QCOMPARE(rows("SELECT ReceiptNo FROM receipt"), QStringList{"2"});
         QVERIFY(boxes->texts().join(' ').contains("000002"));
     }
 
@@ -611,29 +611,29 @@ class FolioTest : public QObject {
     }
 
     void deletionTouchesOnlyTheDisplayedStay() {
-        exec("INSERT INTO Receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, 900, 'x')");
-        exec("INSERT INTO Paidout (ReturnNo, XMoney, PF) VALUES (8, 5, 900)");
+        exec("INSERT INTO receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, 900, 'x')");
+        exec("INSERT INTO paidout (ReturnNo, XMoney, PF) VALUES (8, 5, 900)");
         exec(
-            "INSERT INTO InvDetails (DocNo, Catagory, XDate, PF) VALUES (5, "
+            "INSERT INTO invdetails (DocNo, Catagory, XDate, PF) VALUES (5, "
             "'المطعم', '2025-03-10', 900)");
         const int pf = stay("201", 40, 0, {"سالم"});
         line(pf, "201", 40, 52, "0", "50.000", 17);
-        exec(QString("INSERT INTO Receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, "
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, PF, Description) VALUES (17, 50, "
                      "%1, 'y')")
                  .arg(pf));
         auto w = window();
         show(*w, "201");
         const int sn =
-            rows("SELECT Sn FROM NewDaily WHERE PF=" + QString::number(pf)).value(0).toInt();
+            rows("SELECT Sn FROM newdaily WHERE PF=" + QString::number(pf)).value(0).toInt();
         FolioLine receipt{sn, 52, kBusiness, "دفعة على الحساب", "17", "0.000", "50.000"};
         const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, receipt, "201");
         QVERIFY(r.done);
-        QCOMPARE(rows("SELECT ReceiptNo, PF, Description FROM Receipt"), QStringList{"17|900|x"});
-        QCOMPARE(rows("SELECT ReturnNo, PF FROM Paidout"), QStringList{"8|900"});
-        QCOMPARE(rows("SELECT DocNo, PF FROM InvDetails"), QStringList{"5|900"});
-        QCOMPARE(rows("SELECT CheckedOut FROM NewDaily WHERE Sn=" + QString::number(sn)),
+        QCOMPARE(rows("SELECT ReceiptNo, PF, Description FROM receipt"), QStringList{"17|900|x"});
+        QCOMPARE(rows("SELECT ReturnNo, PF FROM paidout"), QStringList{"8|900"});
+        QCOMPARE(rows("SELECT DocNo, PF FROM invdetails"), QStringList{"5|900"});
+        QCOMPARE(rows("SELECT CheckedOut FROM newdaily WHERE Sn=" + QString::number(sn)),
                  QStringList{"2"});
-        QCOMPARE(rows("SELECT Operation, Details FROM Traceop ORDER BY XTime"),
+        QCOMPARE(rows("SELECT Operation, Details FROM traceop ORDER BY XTime"),
                  (QStringList{"حذف|دفعة على الحساب رقم 17 بقيمة 0.000",
                               "حذف|دفعة على الحساب رقم 17 بقيمة 50.000"}));
     }
@@ -659,7 +659,7 @@ class FolioTest : public QObject {
         auto w = window();
         show(*w, "201");
         w->CheckBox1Click();
-        const QStringList order = rows("SELECT Sn, AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+        const QStringList order = rows("SELECT Sn, AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
         for (int i = 0; i < order.size(); ++i) {
             if (!order[i].endsWith("|2")) continue;
             w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(i, 0));
@@ -669,10 +669,10 @@ class FolioTest : public QObject {
         QFETCH(QString, account);
         QCOMPARE(boxes->last(), "تم انشاء فاتورة خدمات جديدة تحت رقم  " + account);
         const QString newPf =
-            rows("SELECT PF FROM TenantD WHERE RoomNo='" + account + "'").value(0);
-        QCOMPARE(rows("SELECT Room, ServCode, Debit FROM NewDaily WHERE PF=" + newPf),
+            rows("SELECT PF FROM tenantd WHERE RoomNo='" + account + "'").value(0);
+        QCOMPARE(rows("SELECT Room, ServCode, Debit FROM newdaily WHERE PF=" + newPf),
                  QStringList{account + "|2|10.000"});
-        QCOMPARE(rows("SELECT PF, Room FROM NewDaily WHERE PF=5"), QStringList{"5|201"});
+        QCOMPARE(rows("SELECT PF, Room FROM newdaily WHERE PF=5"), QStringList{"5|201"});
         QCOMPARE(w->edtRoomNo->text(), account);
         QCOMPARE(w->L7->text(), QString("10.000"));
     }
@@ -691,7 +691,7 @@ class FolioTest : public QObject {
         h.partyId = "1";
         QTemporaryDir dir;
         const Report english =
-            English_Accumulated_Invoice(MF->MyConnection1, "`TempPC1`", w->folio, h);
+            English_Accumulated_Invoice(MF->MyConnection1, "`temppc1`", w->folio, h);
         QVERIFY(english.ExportPdf(dir.filePath("e.pdf")));
         QProcess p;
         p.start("pdftotext", {"-layout", dir.filePath("e.pdf"), "-"});
@@ -708,7 +708,7 @@ class FolioTest : public QObject {
         QVERIFY(lines.contains("0.000"));
         h.temporaryAccount = true;
         const QStringList arabic =
-            Proforma_Arabic(MF->MyConnection1, "`TempPC1`", w->folio, h).TextLines();
+            Proforma_Arabic(MF->MyConnection1, "`temppc1`", w->folio, h).TextLines();
         QVERIFY(arabic.contains("كشف حساب Statement "));
         QVERIFY(arabic.contains("شركة الواحة الضيف"));
     }

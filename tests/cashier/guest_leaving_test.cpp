@@ -18,8 +18,8 @@
 // 10/03/2025; the workstation's clock 11/03/2025 09:15:30.
 namespace {
 
-const QStringList kTables = {"TenantD", "Trans", "Traceop", "temperson", "temp"};
-const QString kRoom = "SELECT TenantN, Single, GStatus FROM TenantD WHERE RoomNo='201' ORDER BY ID";
+const QStringList kTables = {"tenantd", "trans", "traceop", "temperson", "temp"};
+const QString kRoom = "SELECT TenantN, Single, GStatus FROM tenantd WHERE RoomNo='201' ORDER BY ID";
 
 }  // namespace
 
@@ -35,7 +35,7 @@ class GuestLeavingTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     void guest(const QString& room, const QString& name, int gstatus, int single, int n) {
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, "
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, "
                      "NationID, EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, "
                      "Job, Address, ComeFrom, Goingto, Email, GroupName, Company, GuestNotes, "
                      "GuestType, GStatus, Single, ShiftNo, OpID, Phone, MotherName, paxCount) "
@@ -50,7 +50,7 @@ class GuestLeavingTest : public QObject {
                  .arg(single));
     }
     int idOf(const QString& name) {
-        return rows("SELECT ID FROM TenantD WHERE TenantN='" + name + "'").value(0).toInt();
+        return rows("SELECT ID FROM tenantd WHERE TenantN='" + name + "'").value(0).toInt();
     }
     // The window listing `room`.
     std::unique_ptr<TCh_Status> listed(const QString& room) {
@@ -77,8 +77,8 @@ class GuestLeavingTest : public QObject {
         MF->session.workstation = "DESK1";
         Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(9, 15, 30)));
         boxes = new MessageRecorder;
-        exec("INSERT INTO Portfolio (RoomNo) VALUES ('201')");
-        pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec("INSERT INTO portfolio (RoomNo) VALUES ('201')");
+        pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
         guest("201", "سالم", 0, 3, 1);
         guest("201", "علي", 1, 3, 2);
         guest("201", "خالد", 0, 3, 3);
@@ -119,7 +119,7 @@ class GuestLeavingTest : public QObject {
         QVERIFY(w->E2->text().isEmpty());
 
         const QString n = QString::number(number);
-        QVariantMap history = readRow(*check, "SELECT * FROM Trans");
+        QVariantMap history = readRow(*check, "SELECT * FROM trans");
         QVERIFY(history.take("Sn").toInt() > 0);
         compareRow(history, {{"ID", "0"},
                              {"TenantN", leaving},
@@ -155,8 +155,8 @@ class GuestLeavingTest : public QObject {
                              {"MotherName", "M" + n},
                              {"paxCount", "3"},
                              {"InvFlag", "0"}});
-        QCOMPARE(rows("SELECT COUNT(*) FROM Trans"), QStringList{"1"});
-        QVariantMap log = readRow(*check, "SELECT * FROM Traceop");
+        QCOMPARE(rows("SELECT COUNT(*) FROM trans"), QStringList{"1"});
+        QVariantMap log = readRow(*check, "SELECT * FROM traceop");
         QVERIFY(log.take("SN").toInt() > 0);
         compareRow(log, {{"Operator", "admin"},
                          {"XDate", "2025-03-11"},
@@ -216,7 +216,7 @@ class GuestLeavingTest : public QObject {
             w->B3->click();
         QVERIFY(boxes->texts().isEmpty());
         QCOMPARE(rows(kRoom), (QStringList{"سالم|3|0", "علي|3|1", "خالد|3|0"}));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Trans"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM trans"), QStringList{"0"});
         QCOMPARE(rows("SELECT COUNT(*) FROM temp"), QStringList{"0"});
         QCOMPARE(rows("SELECT TENANTN FROM temperson"), QStringList{"جهاز آخر"});
     }
@@ -231,7 +231,7 @@ class GuestLeavingTest : public QObject {
     // The guest's row is never both in history and in house.
     void failureAfterTheHistoryRowChangesNothing() {
         exec(
-            "CREATE TRIGGER stop_it BEFORE DELETE ON TenantD FOR EACH ROW SIGNAL SQLSTATE "
+            "CREATE TRIGGER stop_it BEFORE DELETE ON tenantd FOR EACH ROW SIGNAL SQLSTATE "
             "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->MyConnection1, idOf("خالد")));
@@ -244,10 +244,10 @@ class GuestLeavingTest : public QObject {
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("remaining");
         QTest::newRow("the chosen guest already left")
-            << QStringList{"DELETE FROM TenantD WHERE TenantN='خالد'"} << QStringList{}
+            << QStringList{"DELETE FROM tenantd WHERE TenantN='خالد'"} << QStringList{}
             << QStringList{"سالم|3|0", "علي|3|1"};
         QTest::newRow("the chosen guest is now alone")
-            << QStringList{"DELETE FROM TenantD WHERE TenantN<>'خالد'"}
+            << QStringList{"DELETE FROM tenantd WHERE TenantN<>'خالد'"}
             << QStringList{"لا يمكن ازالة آخر نزيل بالغرفة"} << QStringList{"خالد|3|0"};
     }
 
@@ -259,8 +259,8 @@ class GuestLeavingTest : public QObject {
         w->B2Click();
         QTEST(boxes->texts(), "messages");
         QTEST(rows(kRoom), "remaining");
-        QCOMPARE(rows("SELECT COUNT(*) FROM Trans"), QStringList{"0"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM trans"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
     // Ctrl+A and its speed button open the window after their log rows.
@@ -277,7 +277,7 @@ class GuestLeavingTest : public QObject {
         FormRecorder forms;
         MF->RunCommand(command);
         QCOMPARE(forms.opened, QStringList{"TCh_Status"});
-        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY SN"), "log");
+        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"), "log");
     }
 };
 

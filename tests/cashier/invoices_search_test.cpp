@@ -37,8 +37,8 @@ class InvoicesSearchTest : public DeparturesTestBase {
         d.checkOut("104", DemoDesk::kBusinessDay.addDays(-1));
         d.checkOut("105");
         d.checkOut("106");
-        check->ExecSQL("DELETE FROM Agency_Info WHERE ID=3");
-        check->ExecSQL("UPDATE Trans SET InvFlag=2 WHERE Invoice_No=75");
+        check->ExecSQL("DELETE FROM agency_info WHERE ID=3");
+        check->ExecSQL("UPDATE trans SET InvFlag=2 WHERE Invoice_No=75");
     }
 
     static QStringList column(const TNEW1Preview_Invoice& w, const QString& field) {
@@ -212,14 +212,14 @@ class InvoicesSearchTest : public DeparturesTestBase {
         w.Edit6->setText("71");
         w.SB2Click();
         QCOMPARE(w.Model->rowCount(), 2);
-        const int pf70 = rows("SELECT PF FROM Trans WHERE Invoice_No=70 LIMIT 1")[0].toInt();
+        const int pf70 = rows("SELECT PF FROM trans WHERE Invoice_No=70 LIMIT 1")[0].toInt();
         const int row = column(w, "invoice_No").indexOf("70");
         QStringList shown;
         for (int c = 0; c < w.Model->columnCount(); ++c) shown << w.Model->text(row, c);
         QCOMPARE(shown,
                  (QStringList{"101", QString::number(pf70), "70", "0", "سالم علي",
                               "شركة الواحة للخدمات النفطية", "08/03/2025", "11:00:00", "10/03/2025",
-                              rows("SELECT SUM(Credit) FROM TransNewDaily WHERE "
+                              rows("SELECT SUM(Credit) FROM transnewdaily WHERE "
                                    "ServCode IN (50, 54) AND PF=" +
                                    QString::number(pf70))[0]}));
         QVERIFY(shown.last() != "0.000");
@@ -268,7 +268,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         w.SB2Click();
         w.GridDblClick(column(w, "invoice_No").indexOf("71"));
         QCOMPARE(w.E1->text(), QString("71"));
-        QCOMPARE(w.GenPF, rows("SELECT PF FROM Trans WHERE Invoice_No=71")[0]);
+        QCOMPARE(w.GenPF, rows("SELECT PF FROM trans WHERE Invoice_No=71")[0]);
         QCOMPARE(previews, QStringList{"فاتورة رقم 71"});
     }
 
@@ -288,7 +288,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QCOMPARE(listed.size(), 3);
         w.GridDblClick(1);
         previews.clear();
-        check->ExecSQL("DELETE FROM Traceop");
+        check->ExecSQL("DELETE FROM traceop");
         boxes->clear();
         (analysis ? w.RB3 : w.RB4)->setChecked(true);
         w.MBatch->trigger();
@@ -297,7 +297,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QStringList titles, logs;
         for (const QString& n : listed) {
             titles << (analysis ? "فاتورة رقم " + n : "Invoice #  " + n);
-            const QString room = rows("SELECT RoomNo FROM Trans WHERE Invoice_No=" + n)[0];
+            const QString room = rows("SELECT RoomNo FROM trans WHERE Invoice_No=" + n)[0];
             logs << (analysis
                          ? "admin|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|" + n + "|DESK1|" + n +
                                "|0"
@@ -305,7 +305,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         }
         QCOMPARE(previews, titles);
         QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
-                      "Traceop ORDER BY SN"),
+                      "traceop ORDER BY SN"),
                  logs);
         QVERIFY(w.E1->text().isEmpty());
     }
@@ -314,7 +314,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         departures();
         TNEW1Preview_Invoice w;
         w.SB2Click();
-        check->ExecSQL("DELETE FROM Traceop");
+        check->ExecSQL("DELETE FROM traceop");
         boxes->clear();
         boxes->answer(MsgResult::No);
         w.BatchPrint();
@@ -328,7 +328,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         w.BatchPrint();
         QCOMPARE(boxes->texts(), QStringList{"هل ترغب فعلاً في طباعة عدد 0 فاتورة"});
         QCOMPARE(previews, QStringList());
-        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
     // The list printout: the period "yyyy/mm/dd", one line per listed row.
@@ -345,7 +345,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         w.SB2Click();
         const Report r = Departed_Invoices_List(*w.Model->query(), w.DT1->date(), w.DT2->date());
         const QStringList lines = r.TextLines();
-        const QString pf = rows("SELECT PF FROM Trans WHERE Invoice_No=73")[0];
+        const QString pf = rows("SELECT PF FROM trans WHERE Invoice_No=73")[0];
         QVERIFY(lines.contains("فندق العرض"));
         QVERIFY(lines.contains("كشف الفواتير المغادرة خلال الفترة"));
         QVERIFY(lines.contains("من 2025/03/09 الى 2025/03/10"));
@@ -354,7 +354,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QCOMPARE(
             lines.mid(at, 9),
             (QStringList{"1", "104", pf, "سالمة", "08/03/2025", "73", "شركة الواحة للخدمات النفطية",
-                         rows("SELECT SUM(Credit) FROM TransNewDaily WHERE ServCode IN "
+                         rows("SELECT SUM(Credit) FROM transnewdaily WHERE ServCode IN "
                               "(50, 54) AND PF=" +
                               pf)[0],
                          "09/03/2025"}));
@@ -392,10 +392,10 @@ class InvoicesSearchTest : public DeparturesTestBase {
         departures();
         TNEW1Preview_Invoice w;
         w.SB2Click();
-        check->ExecSQL("DELETE FROM Trace2");
+        check->ExecSQL("DELETE FROM trace2");
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(rows("SELECT COUNT(*) FROM Trans WHERE GStatus<>0"), QStringList{"6"});
-        QVERIFY(rows("SELECT * FROM Trace2").join(" ").contains("عرض الفواتير المغادرة الجديدة"));
+        QCOMPARE(rows("SELECT COUNT(*) FROM trans WHERE GStatus<>0"), QStringList{"6"});
+        QVERIFY(rows("SELECT * FROM trace2").join(" ").contains("عرض الفواتير المغادرة الجديدة"));
     }
 };
 

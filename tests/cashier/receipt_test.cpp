@@ -148,11 +148,11 @@ class ReceiptTest : public QObject {
         QVERIFY(w->B1Click());
         QCOMPARE(w->result(), int(QDialog::Accepted));
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية تسجيل الإيصال المالي"});
-        compareRow(row("SELECT * FROM Receipt"), ReceiptRow("1", "150.500", "201", "سالم احمد", 0,
+        compareRow(row("SELECT * FROM receipt"), ReceiptRow("1", "150.500", "201", "سالم احمد", 0,
                                                             "مدفـــوع تحت الحسـاب", "", "", pf));
-        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 52, "1", "0.000", "150.500"));
+        compareRow(row("SELECT * FROM newdaily"), LineRow(pf, "201", 52, "1", "0.000", "150.500"));
         QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
-        compareRow(row("SELECT * FROM Traceop"), LogRow("استلام نقدية", "000001", "201"));
+        compareRow(row("SELECT * FROM traceop"), LogRow("استلام نقدية", "000001", "201"));
     }
 
     // A description other than the two listed ones cannot stay in the
@@ -204,11 +204,11 @@ class ReceiptTest : public QObject {
         QFETCH(QString, message);
         MF->HotelReceiptNo = 1;
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
-        d.exec("INSERT INTO Receipt (ReceiptNo) VALUES (7)");
+        d.exec("INSERT INTO receipt (ReceiptNo) VALUES (7)");
         ReceiptEntry e = entryFor(pf);
         QString password = DemoPassword(1);
         for (const QString& f : fault.split('+')) {
-            if (f == "night") d.exec("UPDATE NAFlag SET NAF=1");
+            if (f == "night") d.exec("UPDATE naflag SET NAF=1");
             if (f == "number") e.number.clear();
             if (f == "vacant") e.rmNo = "102";
             if (f == "amount") e.amount = "0";
@@ -219,7 +219,7 @@ class ReceiptTest : public QObject {
             if (f.startsWith("blocked") || f == "old") {
                 const int days = f == "blocked60" ? 60 : f == "blocked59" ? 59 : 400;
                 d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-days));
-                d.exec(QString("UPDATE TenantD SET Blk=%1").arg(f == "old" ? 0 : 1));
+                d.exec(QString("UPDATE tenantd SET Blk=%1").arg(f == "old" ? 0 : 1));
             }
         }
         MoneyDesk::answerPasswords(*forms, password);
@@ -230,14 +230,14 @@ class ReceiptTest : public QObject {
         QCOMPARE(r.saved, message.isEmpty());
         if (!r.saved) QCOMPARE(d.snapshot(), before);
         if (r.saved)
-            QCOMPARE(d.rows("SELECT ReceiptNo, PF FROM Receipt WHERE ReceiptNo=1"),
+            QCOMPARE(d.rows("SELECT ReceiptNo, PF FROM receipt WHERE ReceiptNo=1"),
                      QStringList{QString("1|%1").arg(pf)});
     }
 
     void failureAtTheLastWriteLeavesNothing() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.exec(
-            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "CREATE TRIGGER no_log BEFORE INSERT ON traceop FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
         const QByteArray before = d.snapshot();
         auto w = receiptFor("201", "100");
@@ -255,14 +255,14 @@ class ReceiptTest : public QObject {
         auto other = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
             *other, {"INSERT INTO vouchers (docno, code) VALUES (1, 52)",
-                     "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
+                     "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
         QVERIFY(w->B1Click());
         t.join();
         QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
                  (QStringList{"1", "2"}));
-        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"),
+        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"),
                  (QStringList{"1|305", "2|201"}));
-        QCOMPARE(d.rows("SELECT DocNo FROM NewDaily"), QStringList{"2"});
+        QCOMPARE(d.rows("SELECT DocNo FROM newdaily"), QStringList{"2"});
         QCOMPARE(boxes->texts(),
                  (QStringList{"رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 0000002",
                               "تمت عملية تسجيل الإيصال المالي"}));
@@ -279,12 +279,12 @@ class ReceiptTest : public QObject {
         QCOMPARE(w->L1->text(), QString("0000012"));
         auto other = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
-            *other, {"INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (12, '305')"});
+            *other, {"INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (12, '305')"});
         QVERIFY(!w->B1Click());
         t.join();
         QCOMPARE(boxes->texts(), QStringList{"رقم الايصال هذا موجود سابقاً"});
-        QCOMPARE(d.rows("SELECT ROOMNO FROM Receipt"), QStringList{"305"});
-        QCOMPARE(d.rows("SELECT COUNT(*) FROM NewDaily"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT ROOMNO FROM receipt"), QStringList{"305"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM newdaily"), QStringList{"0"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
     }
 
@@ -337,7 +337,7 @@ class ReceiptTest : public QObject {
         const int other = d.stay("202", 41, 0, {"منى علي"});
         d.line(other, "202", 52, "0", "70.000", kBusiness);
         d.line(other, "202", 56, "20.000", "0", kBusiness);
-        const QStringList otherLines = d.rows("SELECT * FROM NewDaily WHERE Room='202'");
+        const QStringList otherLines = d.rows("SELECT * FROM newdaily WHERE Room='202'");
         const auto confirm = [] { return Confirm_Operator(nullptr); };
         if (held == "company receipt") {
             CompanyReceiptEntry e;
@@ -382,21 +382,21 @@ class ReceiptTest : public QObject {
         if (held == "meanwhile")
             desk = d.anotherWorkstation(
                 *otherDesk,
-                {receipt ? "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')"
-                         : "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
+                {receipt ? "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')"
+                         : "INSERT INTO paidout (ReturnNo, ROOMNO) VALUES (1, '99999')"});
         QVERIFY(receipt ? receiptWindow->B1Click() : refundWindow->B1Click());
         if (desk.joinable()) desk.join();
         QTEST(boxes->texts(), "texts");
-        QTEST(d.rows(receipt ? "SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"
-                             : "SELECT ReturnNo, ROOMNO FROM Paidout ORDER BY ReturnNo"),
+        QTEST(d.rows(receipt ? "SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"
+                             : "SELECT ReturnNo, ROOMNO FROM paidout ORDER BY ReturnNo"),
               "documents");
         QTEST(d.rows(QString("SELECT docno FROM vouchers WHERE code=%1 ORDER BY docno")
                          .arg(receipt ? 52 : 56)),
               "vouchers");
-        compareRow(row(QString("SELECT * FROM NewDaily WHERE Room='201' AND DocNo=%1").arg(doc)),
+        compareRow(row(QString("SELECT * FROM newdaily WHERE Room='201' AND DocNo=%1").arg(doc)),
                    receipt ? LineRow(pf, "201", 52, doc, "0.000", "100.000")
                            : LineRow(pf, "201", 56, doc, "100.000", "0.000"));
-        QCOMPARE(d.rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
+        QCOMPARE(d.rows("SELECT * FROM newdaily WHERE Room='202'"), otherLines);
     }
 
     // The folio window's receipt and refund postings number as the receipt
@@ -416,9 +416,9 @@ class ReceiptTest : public QObject {
         QTest::addColumn<QStringList>("texts");
         const QString used = "رقم الايصال هذا موجود سابقاً";
         const QString notice = "تم استخدام الرقم المعروض من محطة أخرى، وسجل المستند برقم 000002";
-        const QString companyRefund = "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (1, '99999')";
+        const QString companyRefund = "INSERT INTO paidout (ReturnNo, ROOMNO) VALUES (1, '99999')";
         const QString companyReceipt =
-            "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')";
+            "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '99999')";
         QTest::newRow("refund after a company refund")
             << "56" << false << "" << companyRefund << "" << QStringList{"1|99999", "2|201"}
             << QStringList{"56|2|25.000|0.000"} << QStringList{};
@@ -433,16 +433,16 @@ class ReceiptTest : public QObject {
         QTest::newRow("typed receipt number another desk saved meanwhile")
             << "52" << true << "12"
             << ""
-            << "INSERT INTO Receipt (ReceiptNo, ROOMNO) VALUES (12, '305')" << QStringList{"12|305"}
+            << "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (12, '305')" << QStringList{"12|305"}
             << QStringList{} << QStringList{used};
         QTest::newRow("typed refund number held")
             << "56" << true << "7"
-            << "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (7, '99999')"
+            << "INSERT INTO paidout (ReturnNo, ROOMNO) VALUES (7, '99999')"
             << "" << QStringList{"7|99999"} << QStringList{} << QStringList{used};
         QTest::newRow("typed refund number another desk saved meanwhile")
             << "56" << true << "7"
             << ""
-            << "INSERT INTO Paidout (ReturnNo, ROOMNO) VALUES (7, '305')" << QStringList{"7|305"}
+            << "INSERT INTO paidout (ReturnNo, ROOMNO) VALUES (7, '305')" << QStringList{"7|305"}
             << QStringList{} << QStringList{used};
     }
     void folioPostingNumbers() {
@@ -458,7 +458,7 @@ class ReceiptTest : public QObject {
         const int other = d.stay("202", 41, 0, {"منى علي"});
         d.line(other, "202", 52, "0", "70.000", kBusiness);
         d.line(other, "202", 56, "20.000", "0", kBusiness);
-        const QStringList otherLines = d.rows("SELECT * FROM NewDaily WHERE Room='202'");
+        const QStringList otherLines = d.rows("SELECT * FROM newdaily WHERE Room='202'");
         if (!before.isEmpty()) d.exec(before);
         TExitFormNew folio;
         folio.FormActivate();
@@ -477,14 +477,14 @@ class ReceiptTest : public QObject {
         folio.BB2Click();
         if (desk.joinable()) desk.join();
         QTEST(boxes->texts(), "texts");
-        QTEST(d.rows(code == "52" ? "SELECT ReceiptNo, ROOMNO FROM Receipt ORDER BY ReceiptNo"
-                                  : "SELECT ReturnNo, ROOMNO FROM Paidout ORDER BY ReturnNo"),
+        QTEST(d.rows(code == "52" ? "SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"
+                                  : "SELECT ReturnNo, ROOMNO FROM paidout ORDER BY ReturnNo"),
               "documents");
         QTEST(d.rows(QString("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM "
-                             "NewDaily WHERE PF=%1")
+                             "newdaily WHERE PF=%1")
                          .arg(pf)),
               "ledger");
-        QCOMPARE(d.rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
+        QCOMPARE(d.rows("SELECT * FROM newdaily WHERE Room='202'"), otherLines);
     }
 
     void roomFieldRules_data() {
@@ -544,21 +544,21 @@ class ReceiptTest : public QObject {
         const int pf = d.stay("1003", 40, 2, {"سالم احمد"});
         auto w = receiptFor("C", "20");
         QVERIFY(w->B1Click());
-        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Receipt"), QStringList{QString("1003|%1").arg(pf)});
-        QCOMPARE(d.rows("SELECT Room, AgencyID, Credit FROM NewDaily"),
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM receipt"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Credit FROM newdaily"),
                  QStringList{"1003|2|20.000"});
-        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM traceop"), QStringList{"C"});
         MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
     }
 
     void recodeOf51() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 51, "0", "10.000", kBusiness);
-        d.exec("INSERT INTO TransNewDaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
+        d.exec("INSERT INTO transnewdaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
         auto w = std::make_unique<TRecepitForm>();
         QTest::keyClick(w->L1, Qt::Key_F8, Qt::AltModifier);
-        QCOMPARE(d.rows("SELECT ServCode FROM NewDaily UNION ALL SELECT ServCode FROM "
-                        "TransNewDaily"),
+        QCOMPARE(d.rows("SELECT ServCode FROM newdaily UNION ALL SELECT ServCode FROM "
+                        "transnewdaily"),
                  (QStringList{"52", "52"}));
         QCOMPARE(boxes->texts(), QStringList{"ok"});
     }
@@ -572,7 +572,7 @@ class ReceiptTest : public QObject {
         w->sBitBtn2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب  تحديد رقم الصك"});
         QCOMPARE(forms->opened, QStringList{});
-        QCOMPARE(d.rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
     void printSavesPreviewsAndLogsTheSavedNumber() {
@@ -581,7 +581,7 @@ class ReceiptTest : public QObject {
         w->sBitBtn2Click();
         QCOMPARE(forms->opened.size(), 2);  // the password, then the preview
         QCOMPARE(forms->opened.first(), QString("TPasswordDlg"));
-        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM Traceop ORDER BY SN"),
+        QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"),
                  (QStringList{"استلام نقدية|000001|201", "طباعة ايصال قبض|0000001|201"}));
         QCOMPARE(w->voucher.number, QString("0000001"));
         QCOMPARE(w->voucher.amount, QString("75.250"));
@@ -640,7 +640,7 @@ class ReceiptTest : public QObject {
         folio.RoomEnter();
         QCOMPARE(folio.L7->text(), QString("120.000"));
         folio.L7Click();
-        QCOMPARE(d.rows("SELECT Room, ServCode, Credit FROM NewDaily WHERE ServCode=52"),
+        QCOMPARE(d.rows("SELECT Room, ServCode, Credit FROM newdaily WHERE ServCode=52"),
                  QStringList{"201|52|120.000"});
         QCOMPARE(folio.L7->text(), QString("0.000"));
     }
@@ -659,7 +659,7 @@ class ReceiptTest : public QObject {
         w.E5->setEditText("رد تأمين");
         w.RG1->setCurrentIndex(2);
         QVERIFY(w.B1Click());
-        compareRow(row("SELECT * FROM Paidout"), {{"ReturnNo", "1"},
+        compareRow(row("SELECT * FROM paidout"), {{"ReturnNo", "1"},
                                                   {"XMoney", "30.000"},
                                                   {"XDate", "2025-03-10"},
                                                   {"XTime", "11:00:00"},
@@ -673,8 +673,8 @@ class ReceiptTest : public QObject {
                                                   {"MoneyType", "2"},
                                                   {"BankName", ""},
                                                   {"ChequeNo", ""}});
-        compareRow(row("SELECT * FROM NewDaily"), LineRow(pf, "201", 56, "1", "30.000", "0.000"));
-        compareRow(row("SELECT * FROM Traceop"), LogRow("تسجيل ايصال ترجيع", "000001", "201"));
+        compareRow(row("SELECT * FROM newdaily"), LineRow(pf, "201", 56, "1", "30.000", "0.000"));
+        compareRow(row("SELECT * FROM traceop"), LogRow("تسجيل ايصال ترجيع", "000001", "201"));
         // The window stays, cleared, with the next number; the next save takes it.
         QCOMPARE(w.E1->text(), QString());
         QCOMPARE(w.L1->text(), QString("000002"));
@@ -685,7 +685,7 @@ class ReceiptTest : public QObject {
         w.E5->setCurrentIndex(0);
         w.RG1->setCurrentIndex(0);
         QVERIFY(w.B1Click());
-        QCOMPARE(d.rows("SELECT ReturnNo, XMoney FROM Paidout ORDER BY ReturnNo"),
+        QCOMPARE(d.rows("SELECT ReturnNo, XMoney FROM paidout ORDER BY ReturnNo"),
                  (QStringList{"1|30.000", "2|0.000"}));
         QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=56 ORDER BY docno"),
                  (QStringList{"1", "2"}));
@@ -720,7 +720,7 @@ class ReceiptTest : public QObject {
         QFETCH(QString, message);
         MF->HotelReceiptNo = 1;
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
-        d.exec("INSERT INTO Trans_Return (ReturnNo) VALUES (7)");
+        d.exec("INSERT INTO trans_return (ReturnNo) VALUES (7)");
         RefundEntry e;
         e.number = "0000003";
         e.automatic = false;
@@ -739,7 +739,7 @@ class ReceiptTest : public QObject {
             if (f == "method") e.paymentIndex = -1;
             if (f == "blocked") {
                 d.line(pf, "201", 1, "50.000", "0", kBusiness.addDays(-61));
-                d.exec("UPDATE TenantD SET Blk=1");
+                d.exec("UPDATE tenantd SET Blk=1");
             }
         }
         const QByteArray before = d.snapshot();
@@ -760,16 +760,16 @@ class ReceiptTest : public QObject {
         w.E5->setCurrentIndex(1);
         w.RG1->setCurrentIndex(0);
         QVERIFY(w.B1Click());
-        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM Paidout"), QStringList{QString("1003|%1").arg(pf)});
-        QCOMPARE(d.rows("SELECT Room, AgencyID, Debit FROM NewDaily"), QStringList{"1003|2|5.000"});
-        QCOMPARE(d.rows("SELECT RoomNo FROM Traceop"), QStringList{"C"});
+        QCOMPARE(d.rows("SELECT ROOMNO, PF FROM paidout"), QStringList{QString("1003|%1").arg(pf)});
+        QCOMPARE(d.rows("SELECT Room, AgencyID, Debit FROM newdaily"), QStringList{"1003|2|5.000"});
+        QCOMPARE(d.rows("SELECT RoomNo FROM traceop"), QStringList{"C"});
         MF->ThisHotel = MF->session.hotelCode = "Gelvistro";
     }
 
     void refundFailureAtTheLastWriteLeavesNothing() {
         d.stay("201", 40, 0, {"سالم احمد"});
         d.exec(
-            "CREATE TRIGGER no_log BEFORE INSERT ON Traceop FOR EACH ROW "
+            "CREATE TRIGGER no_log BEFORE INSERT ON traceop FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
         const QByteArray before = d.snapshot();
         TReturn w;

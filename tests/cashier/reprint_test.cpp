@@ -18,7 +18,7 @@
 namespace {
 
 const QString kLog =
-    "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM Traceop ORDER BY SN";
+    "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop ORDER BY SN";
 
 // pdftotext gives Arabic as presentation forms, in logical or visual order.
 bool InPdf(const QString& text, const QString& word) {
@@ -57,7 +57,7 @@ class ReprintTest : public DeparturesTestBase {
         d.line(pf60, 60, "301", 55, "25.000", "0", 62, "2025-03-09", "16:00:00");
         d.checkOut("302");
         d.checkOut("301");
-        check->ExecSQL("DELETE FROM Traceop");
+        check->ExecSQL("DELETE FROM traceop");
     }
 
     void show(TNEW1Preview_Invoice& w, const QString& n, void (TNEW1Preview_Invoice::*cmd)()) {
@@ -187,15 +187,15 @@ class ReprintTest : public DeparturesTestBase {
     void statementTitleForAnOpenAccount() {
         companyStay();
         TNEW1Preview_Invoice w;
-        check->ExecSQL("UPDATE Trans SET RoomNo='7100' WHERE Invoice_No=61");
+        check->ExecSQL("UPDATE trans SET RoomNo='7100' WHERE Invoice_No=61");
         show(w, "61", &TNEW1Preview_Invoice::SB1Click);
         QVERIFY(w.LastReport.TextLines().contains("فاتورة رقم 61"));
         check->ExecSQL(
-            "INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('ح', "
+            "INSERT INTO tenantd (TenantN, RoomNo, AccNo, GStatus) VALUES ('ح', "
             "'7100', 7100, 1)");
         show(w, "61", &TNEW1Preview_Invoice::SB1Click);
         QVERIFY(w.LastReport.TextLines().contains("كشف حساب Statement \r\n61"));
-        check->ExecSQL("INSERT INTO TenantD (TenantN, RoomNo, GStatus) VALUES ('غ', '301', 1)");
+        check->ExecSQL("INSERT INTO tenantd (TenantN, RoomNo, GStatus) VALUES ('غ', '301', 1)");
         show(w, "60", &TNEW1Preview_Invoice::SB1Click);
         QVERIFY(w.LastReport.TextLines().contains("فاتورة رقم 60"));
     }
@@ -214,7 +214,7 @@ class ReprintTest : public DeparturesTestBase {
               "Guest Signature", "Financial Dept"})
             QVERIFY2(lines.contains(t), qPrintable(t));
         const QStringList credits = rows(
-            "SELECT ServCode, SUM(Credit) FROM TransNewDaily WHERE ServCode IN (50, 53) AND PF=" +
+            "SELECT ServCode, SUM(Credit) FROM transnewdaily WHERE ServCode IN (50, 53) AND PF=" +
             QString::number(pf60) + " GROUP BY ServCode ORDER BY ServCode");
         QCOMPARE(credits.size(), 2);
         QCOMPARE(Rows(lines, "Credit", 5, 5),
@@ -227,8 +227,8 @@ class ReprintTest : public DeparturesTestBase {
         for (const QString& word : {"Invoice #", "Room Rent", "Coffee Shop", "15.000", "65.000",
                                     "Transfer From", "الاول"})
             QVERIFY2(InPdf(pdf, word), qPrintable(word + " not in: " + pdf));
-        QCOMPARE(rows("SELECT COUNT(*), MIN(Sn), MAX(Sn) FROM TempPC1"),
-                 QStringList{rows("SELECT COUNT(*) FROM TransNewDaily WHERE PF=" +
+        QCOMPARE(rows("SELECT COUNT(*), MIN(Sn), MAX(Sn) FROM temppc1"),
+                 QStringList{rows("SELECT COUNT(*) FROM transnewdaily WHERE PF=" +
                                   QString::number(pf60))[0] +
                              "|1|1"});
         QCOMPARE(rows(kLog),
@@ -243,7 +243,7 @@ class ReprintTest : public DeparturesTestBase {
         show(w, "61", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(w.Header.MainGuest, QString("مصدر"));
         QVERIFY(!w.LastReport.TextLines().contains("Lodger 2"));
-        check->ExecSQL("DELETE FROM Agency_Info WHERE ID=1");
+        check->ExecSQL("DELETE FROM agency_info WHERE ID=1");
         show(w, "60", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(w.Header.MainGuest, QString());
         QCOMPARE(w.Header.GenRoomNo, QString());
@@ -254,7 +254,7 @@ class ReprintTest : public DeparturesTestBase {
     // became the room's main guest.
     void mainGuestIsTheEarliestRow() {
         const int pf = d.inHouse({"304", 63, 1, {"اقدم", "لاحق"}});
-        check->ExecSQL("UPDATE TenantD SET GStatus=1-GStatus WHERE PF=" + QString::number(pf));
+        check->ExecSQL("UPDATE tenantd SET GStatus=1-GStatus WHERE PF=" + QString::number(pf));
         d.checkOut("304");
         TNEW1Preview_Invoice w;
         show(w, "63", &TNEW1Preview_Invoice::SB1Click);
@@ -286,7 +286,7 @@ class ReprintTest : public DeparturesTestBase {
         QCOMPARE(boxes->texts(), QStringList{"لا توجد فاتورة خروج بهذا الرقم"});
         QCOMPARE(boxes->records[0].icon, MsgIcon::Error);
         QCOMPARE(previews, QStringList());
-        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
     // "طباعة" sends to the printer: its dialog instead of the preview.
@@ -313,7 +313,7 @@ class ReprintTest : public DeparturesTestBase {
         w.MPrint->trigger();
         QCOMPARE(previews, QStringList());
         QCOMPARE(boxes->texts(), QStringList());
-        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
         w.B3->click();
         QVERIFY(w.E1->text().isEmpty());
     }

@@ -25,7 +25,7 @@
 // 11:20:05; the next invoice number 1; the demo admin's password confirms an operator.
 namespace {
 
-const QStringList kTables = {"TenantD", "Portfolio", "InvNo", "Traceop", "Trans"};
+const QStringList kTables = {"tenantd", "portfolio", "invno", "traceop", "trans"};
 const QString kAudit = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 const QString kUsed = "هذا الرقم مستخدم من قبل";
 const QString kSaved = "تم تسجيل هذا الحساب بصورة صحيحة";
@@ -44,7 +44,7 @@ class TempAccountTest : public QObject {
     QByteArray snapshot() { return TestDb::snapshot(d.desk.dbName, kTables); }
     // An open account (or a stay charged to one) on `number`.
     void account(int number) {
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, AccNo, GStatus) VALUES ('حساب', "
                      "'%1', %1, 1)")
                  .arg(number));
     }
@@ -61,9 +61,9 @@ class TempAccountTest : public QObject {
         return w;
     }
     int nextFolioNo() {
-        exec("INSERT INTO Portfolio (RoomNo) VALUES ('probe')");
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
-        exec("DELETE FROM Portfolio WHERE RoomNo='probe'");
+        exec("INSERT INTO portfolio (RoomNo) VALUES ('probe')");
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
+        exec("DELETE FROM portfolio WHERE RoomNo='probe'");
         return pf + 1;
     }
 
@@ -72,7 +72,7 @@ class TempAccountTest : public QObject {
 
     void init() {
         d.open();
-        exec("UPDATE NAFlag SET NAF=0");
+        exec("UPDATE naflag SET NAF=0");
         MF->session.businessDate = QDateTime(DemoDesk::kBusinessDay, QTime(0, 0));
         MF->session.workstation = "DESK1";
         MF->OperatorLevel = 5;
@@ -142,9 +142,9 @@ class TempAccountTest : public QObject {
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
         QCOMPARE(boxes->texts(), QStringList{kSaved});
 
-        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        const QStringList folio = rows("SELECT PF FROM portfolio WHERE RoomNo='7002'");
         QCOMPARE(folio.size(), 1);
-        QVariantMap guest = readRow(*d.check, "SELECT * FROM TenantD");
+        QVariantMap guest = readRow(*d.check, "SELECT * FROM tenantd");
         QVERIFY(guest.take("ID").toInt() > 0);
         compareRow(guest, {{"TenantN", "شركة النور"},
                            {"RoomNo", "7002"},
@@ -178,7 +178,7 @@ class TempAccountTest : public QObject {
                            {"MotherName", ""},
                            {"paxCount", "0"},
                            {"Blk", "0"}});
-        QVariantMap log = readRow(*d.check, "SELECT * FROM Traceop");
+        QVariantMap log = readRow(*d.check, "SELECT * FROM traceop");
         QVERIFY(log.take("SN").toInt() > 0);
         compareRow(log, {{"Operator", "admin"},
                          {"XDate", "2025-03-10"},
@@ -188,7 +188,7 @@ class TempAccountTest : public QObject {
                          {"PC", "DESK1"},
                          {"RoomNo", "7002"},
                          {"PF", "0"}});
-        QCOMPARE(rows("SELECT MAX(InvoiceNO) FROM InvNo"), QStringList{"2"});
+        QCOMPARE(rows("SELECT MAX(InvoiceNO) FROM invno"), QStringList{"2"});
         // Ready for the next account.
         QCOMPARE((QStringList{w->EE1->text(), w->E1->text(), w->E4->text(), w->E3->text(),
                               w->E22->currentText(), w->E2->currentText()}),
@@ -197,15 +197,15 @@ class TempAccountTest : public QObject {
 
     // A stale folio row left on the number is replaced by a new one.
     void staleFolioRowReplaced() {
-        exec("INSERT INTO Portfolio (RoomNo) VALUES ('7002')");
-        const QString stale = rows("SELECT MAX(PF) FROM Portfolio").value(0);
+        exec("INSERT INTO portfolio (RoomNo) VALUES ('7002')");
+        const QString stale = rows("SELECT MAX(PF) FROM portfolio").value(0);
         auto w = typed("7002");
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{kSaved});
-        const QStringList folio = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'");
+        const QStringList folio = rows("SELECT PF FROM portfolio WHERE RoomNo='7002'");
         QCOMPARE(folio.size(), 1);
         QVERIFY(folio[0].toInt() > stale.toInt());
-        QCOMPARE(rows("SELECT PF FROM TenantD"), folio);
+        QCOMPARE(rows("SELECT PF FROM tenantd"), folio);
     }
 
     // The checks in order; each case fails one, the last ones two (the
@@ -252,7 +252,7 @@ class TempAccountTest : public QObject {
         QFETCH(QString, password);
         QFETCH(QString, focus);
         account(7000);
-        exec(QString("UPDATE NAFlag SET NAF=%1").arg(audit));
+        exec(QString("UPDATE naflag SET NAF=%1").arg(audit));
         MF->OperatorLevel = level;
         MoneyDesk::answerPasswords(*forms, password);
         const QByteArray before = snapshot();
@@ -274,7 +274,7 @@ class TempAccountTest : public QObject {
     // was; the next save succeeds on a higher folio number.
     void folioNumberTakenInHistory() {
         const int taken = nextFolioNo();
-        exec(QString("INSERT INTO Trans (TenantN, RoomNo, PF) VALUES ('قديم', '305', %1)")
+        exec(QString("INSERT INTO trans (TenantN, RoomNo, PF) VALUES ('قديم', '305', %1)")
                  .arg(taken));
         const QByteArray before = snapshot();
         auto w = typed("7002");
@@ -287,9 +287,9 @@ class TempAccountTest : public QObject {
         boxes->clear();
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{kSaved});
-        QCOMPARE(rows("SELECT RoomNo, PF, Invoce_No FROM TenantD"),
+        QCOMPARE(rows("SELECT RoomNo, PF, Invoce_No FROM tenantd"),
                  QStringList{QString("7002|%1|1").arg(taken + 1)});
-        QCOMPARE(rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'"),
+        QCOMPARE(rows("SELECT PF FROM portfolio WHERE RoomNo='7002'"),
                  QStringList{QString::number(taken + 1)});
     }
 
@@ -321,7 +321,7 @@ class TempAccountTest : public QObject {
                  (QStringList{"رقم الفاتورة المعروض استخدم في جهاز آخر، رقم فاتورة هذا الحساب "
                               "000002",
                               kSaved}));
-        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM TenantD ORDER BY ID"),
+        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM tenantd ORDER BY ID"),
                  (QStringList{"101|1", "7002|2"}));
     }
 
@@ -334,7 +334,7 @@ class TempAccountTest : public QObject {
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
         std::thread checkIn([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
+            other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (2)");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
         QElapsedTimer waited;
@@ -342,7 +342,7 @@ class TempAccountTest : public QObject {
         w->B1Click();
         checkIn.join();
         QVERIFY(waited.elapsed() >= 250);
-        QCOMPARE(rows("SELECT Invoce_No FROM TenantD"), QStringList{"2"});
+        QCOMPARE(rows("SELECT Invoce_No FROM tenantd"), QStringList{"2"});
         QCOMPARE(boxes->texts().last(), kSaved);
     }
 
@@ -367,11 +367,11 @@ class TempAccountTest : public QObject {
         d.line(pf, "201", 2, "10.000", "0", DemoDesk::kBusinessDay);
         const int other = d.stay("202", 41, 0, {"منى علي"});
         d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
-        const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
-        const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
+        const QStringList otherStay = rows("SELECT * FROM tenantd WHERE RoomNo='202'");
+        const QStringList otherLines = rows("SELECT * FROM newdaily WHERE Room='202'");
         auto w = folioOf("201");
         w->CheckBox1Click();
-        const QStringList order = rows("SELECT AccNo FROM TempPC1 ORDER BY XDATE, XTIME, Sn");
+        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
         for (int i = 0; i < order.size(); ++i)
             if (order[i] == "2") {
                 w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(i, 0));
@@ -381,29 +381,29 @@ class TempAccountTest : public QObject {
         // 7001, the number this one found free before the lock.
         auto desk = TestDb::connect(d.desk.dbName);
         auto t = d.anotherWorkstation(
-            *desk, {"INSERT INTO Portfolio (RoomNo) VALUES ('7001')",
-                    "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, GStatus) "
-                    "SELECT 'خدمات', '7001', MAX(PF), 900, 7001, 1 FROM Portfolio"});
+            *desk, {"INSERT INTO portfolio (RoomNo) VALUES ('7001')",
+                    "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, GStatus) "
+                    "SELECT 'خدمات', '7001', MAX(PF), 900, 7001, 1 FROM portfolio"});
         w->sBitBtn4Click();
         t.join();
         QCOMPARE(boxes->last(), QString("تم انشاء فاتورة خدمات جديدة تحت رقم  7002"));
-        const QString otherPf = rows("SELECT PF FROM Portfolio WHERE RoomNo='7001'").value(0);
-        const QString newPf = rows("SELECT PF FROM Portfolio WHERE RoomNo='7002'").value(0);
+        const QString otherPf = rows("SELECT PF FROM portfolio WHERE RoomNo='7001'").value(0);
+        const QString newPf = rows("SELECT PF FROM portfolio WHERE RoomNo='7002'").value(0);
         QVERIFY(!newPf.isEmpty() && newPf != otherPf);
-        QCOMPARE(rows("SELECT RoomNo, PF FROM TenantD WHERE RoomNo IN ('7001', '7002') ORDER BY "
+        QCOMPARE(rows("SELECT RoomNo, PF FROM tenantd WHERE RoomNo IN ('7001', '7002') ORDER BY "
                       "RoomNo"),
                  (QStringList{"7001|" + otherPf, "7002|" + newPf}));
         QCOMPARE(rows("SELECT TenantN, EnterD, ExitDate, RoomNo, BD, ETime, Address, PF, Single, "
                       "Invoce_No, AccNo, AgencyID, GuestNotes, NationID, OpID, GStatus FROM "
-                      "TenantD WHERE RoomNo='7002'"),
+                      "tenantd WHERE RoomNo='7002'"),
                  QStringList{"سالم احمد|10/03/2025|10/03/2025|7002|10/03/2025|11:20:05||" + newPf +
                              "|0|1|7002|0|خدمات منقولة من فاتورة - 000040|0|2|1"});
         QCOMPARE(
-            rows("SELECT Room, PF, Invoce_No, ServCode, Debit FROM NewDaily WHERE Room IN "
+            rows("SELECT Room, PF, Invoce_No, ServCode, Debit FROM newdaily WHERE Room IN "
                  "('201', '7001', '7002') ORDER BY Room, ServCode"),
             (QStringList{QString("201|%1|40|1|120.000").arg(pf), "7002|" + newPf + "|1|2|10.000"}));
-        QCOMPARE(rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
-        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202'"), otherStay);
+        QCOMPARE(rows("SELECT * FROM newdaily WHERE Room='202'"), otherLines);
+        QCOMPARE(rows("SELECT * FROM tenantd WHERE RoomNo='202'"), otherStay);
     }
 
     // The final detailed statement of a temporary account, printed once the
@@ -427,8 +427,8 @@ class TempAccountTest : public QObject {
         d.line(pf, room, 52, "0", "50.000", DemoDesk::kBusinessDay);
         const int other = d.stay("202", 41, 0, {"منى علي"});
         d.line(other, "202", 2, "15.000", "0", DemoDesk::kBusinessDay);
-        const QStringList otherStay = rows("SELECT * FROM TenantD WHERE RoomNo='202'");
-        const QStringList otherLines = rows("SELECT * FROM NewDaily WHERE Room='202'");
+        const QStringList otherStay = rows("SELECT * FROM tenantd WHERE RoomNo='202'");
+        const QStringList otherLines = rows("SELECT * FROM newdaily WHERE Room='202'");
         MF->GenF8 = true;  // the operator may close an invoice alone
         auto w = folioOf(room);
         w->RGPrint->setCurrentIndex(1);
@@ -445,7 +445,7 @@ class TempAccountTest : public QObject {
         invoiceOnly ? w->B9Click() : w->B4Click();
         // The check-out has removed the stay's rows before the print.
         if (!invoiceOnly)
-            QCOMPARE(rows("SELECT COUNT(*) FROM TenantD WHERE PF=" + QString::number(pf)),
+            QCOMPARE(rows("SELECT COUNT(*) FROM tenantd WHERE PF=" + QString::number(pf)),
                      QStringList{"0"});
         QCOMPARE(forms->opened.count("QPrintPreviewDialog"), 1);
         QProcess p;
@@ -456,8 +456,8 @@ class TempAccountTest : public QObject {
                                  .remove(QRegularExpression("[\\x{202A}-\\x{202E}]"));
         QVERIFY2(text.contains("Statement") == statement, qPrintable(text));
         QVERIFY2(text.contains("000055") != statement, qPrintable(text));
-        QCOMPARE(rows("SELECT * FROM TenantD WHERE RoomNo='202'"), otherStay);
-        QCOMPARE(rows("SELECT * FROM NewDaily WHERE Room='202'"), otherLines);
+        QCOMPARE(rows("SELECT * FROM tenantd WHERE RoomNo='202'"), otherStay);
+        QCOMPARE(rows("SELECT * FROM newdaily WHERE Room='202'"), otherLines);
     }
 
     void receiptWithF4() {

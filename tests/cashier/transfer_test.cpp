@@ -15,10 +15,10 @@
 // Business date 10/03/2025, clock 10/03/2025 11:00; the confirmed operator 2.
 namespace {
 
-const QStringList kTables = {"NewDaily", "Traceop"};
+const QStringList kTables = {"newdaily", "traceop"};
 const QString kLines =
     "SELECT Room, PF, Invoce_No, ServCode, XDate, DocNo, CheckedOut, OpID, Debit, Credit FROM "
-    "NewDaily ORDER BY Sn";
+    "newdaily ORDER BY Sn";
 
 }  // namespace
 
@@ -34,9 +34,9 @@ class TransferTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     int stay(const QString& room, int invoice, int agency, const QString& guest) {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
-        exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, "
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
+        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, "
                      "GStatus, Single) VALUES ('%1', '%2', %3, %4, %5, '2025-03-08', 1, 1)")
                  .arg(guest, room)
                  .arg(pf)
@@ -62,7 +62,7 @@ class TransferTest : public QObject {
     void init() {
         desk.open();
         check = std::move(desk.check);
-        exec("UPDATE NAFlag SET NAF=0");
+        exec("UPDATE naflag SET NAF=0");
         MF->OperatorLevel = 5;
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
         boxes = new MessageRecorder;
@@ -116,7 +116,7 @@ class TransferTest : public QObject {
         for (QString& l : lines)
             l.replace("PF1", QString::number(pf201)).replace("PF2", QString::number(pf202));
         QCOMPARE(rows(kLines), lines);
-        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop ORDER BY SN"), "log");
+        QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"), "log");
     }
 
     void refusals_data() {
@@ -151,7 +151,7 @@ class TransferTest : public QObject {
         QFETCH(QString, mony);
         QFETCH(int, audit);
         QFETCH(int, level);
-        exec(QString("UPDATE NAFlag SET NAF=%1").arg(audit));
+        exec(QString("UPDATE naflag SET NAF=%1").arg(audit));
         MF->OperatorLevel = level;
         const QByteArray before = snapshot();
         auto w = window(mony, "5");
@@ -164,7 +164,7 @@ class TransferTest : public QObject {
 
     void failureAtTheSecondLineLeavesNeither() {
         exec(
-            "CREATE TRIGGER stop_it BEFORE INSERT ON NewDaily FOR EACH ROW BEGIN IF NEW.ServCode "
+            "CREATE TRIGGER stop_it BEFORE INSERT ON newdaily FOR EACH ROW BEGIN IF NEW.ServCode "
             "= 54 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='stop'; END IF; END");
         const QByteArray before = snapshot();
         auto w = window("-150.000", "150.000");
@@ -177,7 +177,7 @@ class TransferTest : public QObject {
 
     void roomLogSinceArrival() {
         exec(
-            "INSERT INTO Traceop (Operator, XDate, XTime, Operation, Details, RoomNo) VALUES "
+            "INSERT INTO traceop (Operator, XDate, XTime, Operation, Details, RoomNo) VALUES "
             "('a', '2025-03-07', '10:00:00', 'قبل', 'x', '201'), "
             "('b', '2025-03-09', '12:00:00', 'ثاني', 'y', '201'), "
             "('c', '2025-03-08', '09:00:00', 'اول', 'z', '201'), "

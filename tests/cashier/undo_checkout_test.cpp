@@ -17,15 +17,15 @@
 // window's own check-outs; business date 10/03/2025, clock 10/03/2025 11:00.
 namespace {
 
-const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
-                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
-                             "Movement",   "Traceop"};
+const QStringList kTables = {"tenantd",    "trans",           "newdaily",  "transnewdaily",
+                             "invdetails", "transinvdetails", "portfolio", "status",
+                             "movement",   "traceop"};
 const QString kLedger =
     "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, OpID, "
-    "Debit, Credit FROM NewDaily ORDER BY Sn";
+    "Debit, Credit FROM newdaily ORDER BY Sn";
 const QString kDetails =
     "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, ShiftNo, PF, "
-    "Invoce_No, Code, Servcode FROM InvDetails ORDER BY Sn";
+    "Invoce_No, Code, Servcode FROM invdetails ORDER BY Sn";
 
 }  // namespace
 
@@ -47,11 +47,11 @@ class UndoCheckOutTest : public QObject {
     // service line; a company receipt of the party whose number reads
     // "000060" too.
     void companyStay(const QString& room = "301") {
-        exec(QString("INSERT INTO Portfolio (RoomNo) VALUES ('%1')").arg(room));
-        pf = rows("SELECT MAX(PF) FROM Portfolio").value(0).toInt();
+        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+        pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
         const QStringList guests = {"شركة", "مرافق"};
         for (int i = 0; i < 2; ++i)
-            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
                          "NationID, EnterD, ETime, ExitDate, GStatus, Single, ShiftNo, OpID, "
                          "Passport, NationalID, Phone, MotherName, Job, Address, GroupName, "
                          "Company, Email) VALUES ('%1', '%2', %3, 60, 1, 1, '2025-03-08', "
@@ -61,22 +61,22 @@ class UndoCheckOutTest : public QObject {
                      .arg(pf)
                      .arg(i == 0 ? 1 : 0)
                      .arg(i));
-        exec(QString("UPDATE Status SET Status=1 WHERE Room='%1'").arg(room));
+        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
         line(room, 1, "300.000", "0", 0, "2025-03-09");
         line(room, 52, "0", "100.000", 4, "2025-03-09");
         line(room, 53, "0", "5.000", 7, "2025-03-10");
-        exec(QString("INSERT INTO InvDetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+        exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
                      "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (3, '%1', "
                      "'R', 'S', 2, 10, 20, '2025-03-09', '09:00:00', 4, %2, 60, 7, 12)")
                  .arg(room)
                  .arg(pf));
         exec(
-            "INSERT INTO Movement (AgencyID, Name, XDate, DocNo, Credit, GroupName, ShiftNo) "
+            "INSERT INTO movement (AgencyID, Name, XDate, DocNo, Credit, GroupName, ShiftNo) "
             "VALUES (1, 'R', '2025-03-10', '000060', 20, 'RECEIPT', '000005')");
     }
     void line(const QString& room, int code, const QString& debit, const QString& credit, int doc,
               const QString& date) {
-        exec(QString("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, 60, '%2', %3, 4, '%4', "
                      "'09:00:00', %5, 0, 1, %6, %7)")
                  .arg(pf)
@@ -131,8 +131,8 @@ class UndoCheckOutTest : public QObject {
         const QStringList ledgerBefore = rows(kLedger);
         const QStringList detailsBefore = rows(kDetails);
         checkOut();
-        QCOMPARE(rows("SELECT COUNT(*) FROM Movement"), QStringList{"2"});
-        QVERIFY(rows("SELECT COUNT(*) FROM NewDaily WHERE ServCode IN (50, 53) AND DocNo=0")
+        QCOMPARE(rows("SELECT COUNT(*) FROM movement"), QStringList{"2"});
+        QVERIFY(rows("SELECT COUNT(*) FROM newdaily WHERE ServCode IN (50, 53) AND DocNo=0")
                     .value(0)
                     .toInt() > 0);
 
@@ -178,10 +178,10 @@ class UndoCheckOutTest : public QObject {
                             {"MotherName", "M0"},
                             {"paxCount", 0},
                             {"Blk", 0}};
-        QVariantMap actual = readRow(*check, "SELECT * FROM TenantD ORDER BY ID");
+        QVariantMap actual = readRow(*check, "SELECT * FROM tenantd ORDER BY ID");
         actual.remove("ID");
         compareRow(actual, main);
-        QCOMPARE(rows("SELECT TenantN, GStatus, NationalID, Phone, MotherName FROM TenantD "
+        QCOMPARE(rows("SELECT TenantN, GStatus, NationalID, Phone, MotherName FROM tenantd "
                       "ORDER BY ID"),
                  (QStringList{"شركة|1|N0|0910|M0", "مرافق|0|N1|0911|M1"}));
         // every line as it was before the check-out, open again; the hand
@@ -189,42 +189,42 @@ class UndoCheckOutTest : public QObject {
         QCOMPARE(rows(kLedger), ledgerBefore);
         QCOMPARE(rows(kDetails), detailsBefore);
         for (const QString& t :
-             QStringList{"Trans", "TransNewDaily", "TransInvDetails", "Portfolio"})
+             QStringList{"trans", "transnewdaily", "transinvdetails", "portfolio"})
             QCOMPARE(rows(QString("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"});
-        QCOMPARE(rows("SELECT GroupName, DocNo, PF, Credit FROM Movement"),
+        QCOMPARE(rows("SELECT GroupName, DocNo, PF, Credit FROM movement"),
                  QStringList{"RECEIPT|000060|0|20.000"});
-        QCOMPARE(rows("SELECT Status, Description FROM Status WHERE Room='301'"),
+        QCOMPARE(rows("SELECT Status, Description FROM status WHERE Room='301'"),
                  QStringList{"1|مشغولة"});
-        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM Traceop WHERE Operation LIKE "
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop WHERE Operation LIKE "
                       "'استرجاع%'"),
                  QStringList{"استرجاع فاتورة نزيل|شركة رقم 60|301|0"});
 
         // the stay checks out again
-        exec(QString("INSERT INTO Portfolio (PF, RoomNo) VALUES (%1, '301')").arg(pf));
+        exec(QString("INSERT INTO portfolio (PF, RoomNo) VALUES (%1, '301')").arg(pf));
         checkOut();
-        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD"), QStringList{"0"});
-        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF FROM Trans ORDER BY Sn"),
+        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"0"});
+        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF FROM trans ORDER BY Sn"),
                  (QStringList{QString("شركة|60|%1").arg(pf), QString("مرافق|60|%1").arg(pf)}));
-        QCOMPARE(rows("SELECT Status FROM Status WHERE Room='301'"), QStringList{"2"});
+        QCOMPARE(rows("SELECT Status FROM status WHERE Room='301'"), QStringList{"2"});
     }
 
     void refusals_data() {
         QTest::addColumn<QStringList>("after");  // statements run after the check-out
         QTest::addColumn<bool>("invoiceOnly");
         QTest::addColumn<QString>("message");
-        const QString yesterday = "UPDATE Trans SET ExitDate='2025-03-09'";
-        const QString linesGone = "DELETE FROM NewDaily WHERE Invoce_No=60";
+        const QString yesterday = "UPDATE trans SET ExitDate='2025-03-09'";
+        const QString linesGone = "DELETE FROM newdaily WHERE Invoce_No=60";
         const QString letAgain =
-            "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No) VALUES ('جديد', '301', 999, 70)";
+            "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No) VALUES ('جديد', '301', 999, 70)";
         QTest::newRow("lines gone")
             << QStringList{linesGone} << false << "لا يمكن استعادة هذه الفاتورة";
-        QTest::newRow("no such invoice") << QStringList{"UPDATE Trans SET Invoice_No=61"} << false
+        QTest::newRow("no such invoice") << QStringList{"UPDATE trans SET Invoice_No=61"} << false
                                          << "لا توجد فاتورة مغادرة بهذا الرقم";
         QTest::newRow("yesterday")
             << QStringList{yesterday} << false << "لا يمكن استعادة فاتورة مغادرة بتاريخ سابق";
         QTest::newRow("two invoices on one folio")
-            << QStringList{"INSERT INTO Trans (TenantN, PF, Invoice_No, AgencyID, ExitDate) "
-                           "SELECT 'x', PF, 61, 1, ExitDate FROM Trans LIMIT 1"}
+            << QStringList{"INSERT INTO trans (TenantN, PF, Invoice_No, AgencyID, ExitDate) "
+                           "SELECT 'x', PF, 61, 1, ExitDate FROM trans LIMIT 1"}
             << false << "لا يمكن استعادة هذه الفاتورة لوجود اكثر من غرفة مغادرة بنفس رقم النزيل";
         QTest::newRow("invoice only, still in house")
             << QStringList{} << true
@@ -278,7 +278,7 @@ class UndoCheckOutTest : public QObject {
         companyStay();
         checkOut();
         exec(
-            "CREATE TRIGGER stop_it BEFORE INSERT ON Traceop FOR EACH ROW SIGNAL SQLSTATE '45000' "
+            "CREATE TRIGGER stop_it BEFORE INSERT ON traceop FOR EACH ROW SIGNAL SQLSTATE '45000' "
             "SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
         TRecovery_Data w;

@@ -35,7 +35,7 @@ struct CoreFixture {
 
     // An operator with the password digest stored as the program stores it.
     void addOperator(int id, const QString& name, int level, const QString& password) const {
-        sql(QStringLiteral("insert into StaffD (OperatorID, Operator, OpLevel, Password2) values "
+        sql(QStringLiteral("insert into staffd (OperatorID, Operator, OpLevel, Password2) values "
                            "(%1, CAST(CONVERT('%2' USING cp1256) AS BINARY), %3, SHA1(CONVERT('%4' "
                            "USING cp1256)))")
                 .arg(id)

@@ -27,7 +27,7 @@ class AdminToolsTest : public QObject {
     QStringList rows(const QString& sql) { return TestDb::rows(fx.mf->MyConnection1, sql); }
     void line(int sn, const QString& day, const QString& time, int servCode, int checkedOut,
               const QString& room = "101", int pf = 7) {
-        fx.sql(QStringLiteral("insert into NewDaily (Sn, PF, Invoce_No, Room, ServCode, XDate, "
+        fx.sql(QStringLiteral("insert into newdaily (Sn, PF, Invoce_No, Room, ServCode, XDate, "
                               "XTime, CheckedOut, DocNo, Debit, Credit) values (%1, %7, 8, '%6', "
                               "%4, '%2', '%3', %5, 30, 10, 0)")
                    .arg(sn)
@@ -45,7 +45,7 @@ class AdminToolsTest : public QObject {
         fx.mf->GenPCName = QStringLiteral("DESK-1");
         fx.mf->session.operatorName = QStringLiteral("مدير");
         fx.mf->ToDaySystemDate = QDateTime(QDate(2024, 5, 1), QTime());
-        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (0)"));
+        fx.sql(QStringLiteral("insert into naflag (NAF) values (0)"));
     }
     void cleanup() {
         fx.close();
@@ -103,7 +103,7 @@ class AdminToolsTest : public QObject {
         w.DTP33->setTime(to);
         w.Button1Click();
         QCOMPARE(msgs.texts(), QStringList({"هل انت متأكد", "ok"}));
-        QCOMPARE(rows("select Sn from NewDaily order by Sn"), left);
+        QCOMPARE(rows("select Sn from newdaily order by Sn"), left);
     }
 
     // The purge removes closed and deleted lines before the day; open lines
@@ -118,14 +118,14 @@ class AdminToolsTest : public QObject {
         w.FormActivate();
         msgs.answer(MsgResult::No);
         w.Button2Click();
-        QCOMPARE(fx.count("NewDaily"), 4);
+        QCOMPARE(fx.count("newdaily"), 4);
         w.Button2Click();
-        QCOMPARE(rows("select Sn from NewDaily order by Sn"), QStringList({"1", "4"}));
+        QCOMPARE(rows("select Sn from newdaily order by Sn"), QStringList({"1", "4"}));
     }
 
     void roomsAndLinesWithoutFolio() {
         fx.sql(
-            QStringLiteral("insert into TenantD (RoomNo, PF, GStatus) values ('101', 1, 1), "
+            QStringLiteral("insert into tenantd (RoomNo, PF, GStatus) values ('101', 1, 1), "
                            "('101', 1, 1), ('102', 2, 0), ('103', 3, 1)"));
         line(1, "2024-05-01", "10:00:00", 5, 0, "101", 0);
         line(2, "2024-05-01", "10:00:00", 5, 0, "99999", 0);
@@ -133,7 +133,7 @@ class AdminToolsTest : public QObject {
         line(4, "2024-04-30", "10:00:00", 5, 0, "102", 0);
         TForm1 w(fx.mf.get());
         w.BitBtn1Click();
-        QCOMPARE(rows("select RoomNo, Sum(GStatus) from TenantD group by RoomNo order by RoomNo"),
+        QCOMPARE(rows("select RoomNo, Sum(GStatus) from tenantd group by RoomNo order by RoomNo"),
                  QStringList({"101|2", "102|0", "103|1"}));
         QCOMPARE(w.RoomsModel->rowCount(), 3);
         w.BitBtn3Click();
@@ -147,18 +147,18 @@ class AdminToolsTest : public QObject {
         line(1, "2024-05-01", "10:00:00", 5, 0);
         MessageRecorder msgs;
         TQueryxxx w(fx.mf.get());
-        w.Memo1->setPlainText("update NewDaily set ServCode=6");
+        w.Memo1->setPlainText("update newdaily set ServCode=6");
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"Ok"});
-        QCOMPARE(rows("select ServCode from NewDaily"), QStringList{"6"});
-        w.Memo1->setPlainText("select Sn, Room from NewDaily");
+        QCOMPARE(rows("select ServCode from newdaily"), QStringList{"6"});
+        w.Memo1->setPlainText("select Sn, Room from newdaily");
         w.B1Click();
         QVERIFY(w.Model);
         QCOMPARE(w.Model->rowCount(), 1);
         QVERIFY(w.Model->setData(w.Model->index(0, 1), "202", Qt::EditRole));
         QVERIFY(w.Model->writeRow(0));
-        QCOMPARE(rows("select Room from NewDaily"), QStringList{"202"});
-        w.Memo1->setPlainText("select count(*) from NewDaily");
+        QCOMPARE(rows("select Room from newdaily"), QStringList{"202"});
+        w.Memo1->setPlainText("select count(*) from newdaily");
         w.B1Click();
         QVERIFY(!w.Model);
         QCOMPARE(w.ReadModel->rowCount(), 1);
@@ -230,7 +230,7 @@ class AdminToolsTest : public QObject {
         QFETCH(bool, refused);
         line(1, "2024-05-01", "10:00:00", 5, 0, "101", 7);
         line(2, "2024-05-01", "10:00:00", 5, 0, "102", 9);
-        fx.sql("insert into Status (Room, Status) values ('101', 1)");
+        fx.sql("insert into status (Room, Status) values ('101', 1)");
         MessageRecorder msgs;
         TUtility w(fx.mf.get());
         w.CB111->setCurrentIndex(table);
@@ -244,36 +244,36 @@ class AdminToolsTest : public QObject {
         w.B1Click();
         QCOMPARE(w.Model ? w.Model->rowCount() : 0, shown);
         QCOMPARE(msgs.records.size(), refused ? 1 : 0);
-        QCOMPARE(fx.count("NewDaily"), 2);
+        QCOMPARE(fx.count("newdaily"), 2);
     }
 
     // The company receipt's delete: its movement, the receipt mark and the
     // line go together with the before-image, or nothing goes.
     void companyReceiptDelete() {
         line(1, "2024-05-01", "10:00:00", 52, 0, "99999", 7);
-        fx.sql("insert into Movement (AgencyID, DocNo, Credit) values (3, '0000030', 10)");
+        fx.sql("insert into movement (AgencyID, DocNo, Credit) values (3, '0000030', 10)");
         MessageRecorder msgs;
         TUtility w(fx.mf.get());
         w.CB111->setCurrentIndex(0);
         w.B1Click();
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
 
-        fx.sql("rename table NewDaily to NewDaily_away");
+        fx.sql("rename table newdaily to NewDaily_away");
         QVERIFY_THROWS_EXCEPTION(db::Error, w.B3Click());
-        fx.sql("rename table NewDaily_away to NewDaily");
-        QCOMPARE(fx.count("Movement"), 1);
-        QCOMPARE(fx.count("List"), 0);
-        QCOMPARE(fx.count("NewDaily"), 1);
+        fx.sql("rename table NewDaily_away to newdaily");
+        QCOMPARE(fx.count("movement"), 1);
+        QCOMPARE(fx.count("list"), 0);
+        QCOMPARE(fx.count("newdaily"), 1);
 
         msgs.clear();
         w.B3Click();
         QCOMPARE(msgs.texts(), QStringList({"هل ترغب في حذف هذا السجل",
                                             "تم الغاء هذا الايصال من الحسابات الجارية "}));
-        QCOMPARE(fx.count("Movement"), 0);
-        QCOMPARE(fx.count("NewDaily"), 0);
-        const QVariantMap image = readRow(fx.mf->MyConnection1, "select * from List");
+        QCOMPARE(fx.count("movement"), 0);
+        QCOMPARE(fx.count("newdaily"), 0);
+        const QVariantMap image = readRow(fx.mf->MyConnection1, "select * from list");
         QCOMPARE(image.value("Operation").toString(), QStringLiteral("Delete"));
-        QCOMPARE(image.value("TableNam").toString(), QStringLiteral("NewDaily"));
+        QCOMPARE(image.value("TableNam").toString(), QStringLiteral("newdaily"));
         QCOMPARE(image.value("Operator").toString(), QStringLiteral("مدير"));
         QCOMPARE(image.value("F0").toString(), QStringLiteral("1"));
         QCOMPARE(image.value("F3").toString(), QStringLiteral("99999"));
@@ -281,7 +281,7 @@ class AdminToolsTest : public QObject {
 
     // The delete button removes NewDaily lines only; other tables stay.
     void deleteOnOtherTablesDoesNothing() {
-        fx.sql("insert into Status (Room, Status) values ('101', 1)");
+        fx.sql("insert into status (Room, Status) values ('101', 1)");
         MessageRecorder msgs;
         TUtility w(fx.mf.get());
         w.CB111->setCurrentIndex(3);
@@ -289,7 +289,7 @@ class AdminToolsTest : public QObject {
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         w.B3Click();
         QCOMPARE(msgs.texts(), QStringList{"هل ترغب في حذف هذا السجل"});
-        QCOMPARE(fx.count("Status"), 1);
+        QCOMPARE(fx.count("status"), 1);
     }
 
     // StaffD is shown without its digest column; an edit writes its
@@ -304,9 +304,9 @@ class AdminToolsTest : public QObject {
         const int level = int(w.Columns.indexOf("OpLevel"));
         QVERIFY(w.Model->setData(w.Model->index(0, level), 5, Qt::EditRole));
         QVERIFY(w.Model->writeRow(0));
-        QCOMPARE(fx.sql("select OpLevel from StaffD"), QByteArray("5"));
-        QCOMPARE(fx.sql("select Password2 from StaffD"), sha1Hex("1"));
-        QCOMPARE(fx.sql("select concat(Operation, '|', F0, '|', F2) from List"),
+        QCOMPARE(fx.sql("select OpLevel from staffd"), QByteArray("5"));
+        QCOMPARE(fx.sql("select Password2 from staffd"), sha1Hex("1"));
+        QCOMPARE(fx.sql("select concat(Operation, '|', F0, '|', F2) from list"),
                  QByteArray("Before Modify|3|3"));
     }
 };

@@ -56,7 +56,7 @@ class BackupsTest : public QObject {
         fx.mf->GenPCName = QStringLiteral("DESK-1");
         fx.mf->GenUser = QStringLiteral("pms");
         fx.mf->GenDataBase = QStringLiteral("hotdata");
-        fx.sql(QStringLiteral("insert into Agency_Info (ID, Agency) values (1, 'x')"));
+        fx.sql(QStringLiteral("insert into agency_info (ID, Agency) values (1, 'x')"));
     }
     void cleanup() {
         fx.close();
@@ -144,26 +144,26 @@ class BackupsTest : public QObject {
     void dumpRestoresTheSameRows() {
         makeDrive("D");
         fx.sql(
-            QStringLiteral("insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, "
+            QStringLiteral("insert into newdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, "
                            "Debit, Credit) values (7, 8, '101', 1, '2024-05-01', '14:00:00', "
                            "12.345, 0.001)"));
         fx.sql(
-            QStringLiteral("update Agency_Info set Agency=CAST(CONVERT('شركة الواحة' USING "
+            QStringLiteral("update agency_info set Agency=CAST(CONVERT('شركة الواحة' USING "
                            "cp1256) AS BINARY)"));
         const QStringList written =
             BackupFiles::RunBackup(fx.mf->MyConnection1, "Oasis", "D:\\Box");
         const QString other = TestDb::freshDatabase();
         auto target = TestDb::connect(other);
         SqlDump::Restore(*target, Paths::Local(written.last()));
-        for (const QString& sql : {QStringLiteral("select * from NewDaily"),
-                                   QStringLiteral("select * from Agency_Info")}) {
+        for (const QString& sql : {QStringLiteral("select * from newdaily"),
+                                   QStringLiteral("select * from agency_info")}) {
             const QVariantMap restored = readRow(*target, sql);
             QVERIFY(!restored.isEmpty());
             compareRow(restored, readRow(fx.mf->MyConnection1, sql));
         }
-        const QByteArray hex = "select hex(Agency) from Agency_Info";
+        const QByteArray hex = "select hex(Agency) from agency_info";
         QCOMPARE(TestDb::client(other, hex), TestDb::client(fx.dbName, hex));
-        QCOMPARE(TestDb::client(other, "select Debit, Credit from NewDaily").trimmed(),
+        QCOMPARE(TestDb::client(other, "select Debit, Credit from newdaily").trimmed(),
                  QByteArray("12.345\t0.001"));
     }
 
@@ -191,7 +191,7 @@ class BackupsTest : public QObject {
         makeDrive("D");
         const QStringList written =
             BackupFiles::RunBackup(fx.mf->MyConnection1, "Oasis", "D:\\Box");
-        fx.sql(QStringLiteral("update Agency_Info set Agency='changed'"));
+        fx.sql(QStringLiteral("update agency_info set Agency='changed'"));
         fx.mf->OperatorLevel = level;
         MessageRecorder msgs;
         msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
@@ -214,7 +214,7 @@ class BackupsTest : public QObject {
                      QStringLiteral("اختر ملف النسخة الاحتياطية، ستتم الاستعادة في قاعدة "
                                     "البيانات الحالية: ") +
                          fx.dbName);
-        QCOMPARE(QString::fromUtf8(fx.sql("select Agency from Agency_Info")), agency);
+        QCOMPARE(QString::fromUtf8(fx.sql("select Agency from agency_info")), agency);
     }
 
     // Close with backup: the drive copy by the drives there, the two special

@@ -51,10 +51,10 @@ class DemoHotelTest : public QObject {
 
     void everyOperatorHasAPasswordOfItsOwn() {
         QCOMPARE(TestDb::rows(MF->MyConnection1,
-                              "SELECT Password2, COUNT(*) FROM StaffD GROUP BY Password2 "
+                              "SELECT Password2, COUNT(*) FROM staffd GROUP BY Password2 "
                               "HAVING COUNT(*) > 1"),
                  QStringList());
-        QCOMPARE(TestDb::rows(MF->MyConnection1, "SELECT COUNT(*) FROM StaffD"), QStringList{"10"});
+        QCOMPARE(TestDb::rows(MF->MyConnection1, "SELECT COUNT(*) FROM staffd"), QStringList{"10"});
     }
 
     // The demo hotel's statement is the general one; every charge of the
@@ -63,7 +63,7 @@ class DemoHotelTest : public QObject {
         const RevenuePrintouts::Statement s = RevenuePrintouts::GeneralStatement();
         const QStringList charges =
             TestDb::rows(MF->MyConnection1,
-                         "SELECT AccNo, AccName FROM AccNo WHERE AccNo BETWEEN 2 AND 49 "
+                         "SELECT AccNo, AccName FROM accno WHERE AccNo BETWEEN 2 AND 49 "
                          "ORDER BY AccNo");
         QVERIFY(!charges.isEmpty());
         QStringList printed, named;

@@ -26,13 +26,13 @@ class DispatchTest : public QObject {
         return names;
     }
     void setHotel(const QString& hotel) {
-        fx.sql(QStringLiteral("delete from Info"));
-        fx.sql(QStringLiteral("insert into Info (TopHeader) values ('%1')").arg(hotel));
+        fx.sql(QStringLiteral("delete from info"));
+        fx.sql(QStringLiteral("insert into info (TopHeader) values ('%1')").arg(hotel));
         fx.mf->ThisHotel = hotel;
     }
     QStringList logRows() const {
         db::Query q(&fx.mf->MyConnection1);
-        q.SQL.Add(QStringLiteral("select Operation, Details, RoomNo, PF from Traceop order by SN"));
+        q.SQL.Add(QStringLiteral("select Operation, Details, RoomNo, PF from traceop order by SN"));
         q.Open();
         QStringList rows;
         for (; !q.Eof(); q.Next())
@@ -46,8 +46,8 @@ class DispatchTest : public QObject {
     void init() {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (1)"));
-        fx.sql(QStringLiteral("insert into DailyStatementNew (XDate) values ('2024-03-10')"));
+        fx.sql(QStringLiteral("insert into naflag (NAF) values (1)"));
+        fx.sql(QStringLiteral("insert into dailystatementnew (XDate) values ('2024-03-10')"));
         fx.mf->SB1->SetPanel(6, QStringLiteral("سالم"));
     }
     void cleanup() {
@@ -104,7 +104,7 @@ class DispatchTest : public QObject {
         QFETCH(QStringList, windows);
         FakeWindows fake(allWindows());
         setHotel(hotel);
-        fx.sql(QStringLiteral("insert into Status (Room, Status) values ('101', 1)"));
+        fx.sql(QStringLiteral("insert into status (Room, Status) values ('101', 1)"));
         fx.mf->RunCommand(command);
         QCOMPARE(fake.opened, windows);
         if (command == QLatin1String("MN2") || command == QLatin1String("MN67"))
@@ -271,7 +271,7 @@ class DispatchTest : public QObject {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
         fx.mf->session.operatorId = 3;
         fx.mf->Save_Skin(QStringLiteral("/skins/Blue/Ocean.skn"));
-        QCOMPARE(fx.sql(QStringLiteral("select SkinDir, Skin from StaffD")),
+        QCOMPARE(fx.sql(QStringLiteral("select SkinDir, Skin from staffd")),
                  QDir::toNativeSeparators(QStringLiteral("/skins/Blue")).toUtf8() + "\tOcean");
     }
 

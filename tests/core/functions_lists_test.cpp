@@ -28,15 +28,15 @@ class FunctionsListsTest : public QObject {
     }
 
     void init() {
-        for (const char* t : {"Nations", "Jobs", "TelCatagory", "AccNo", "StaffD", "RTypes",
-                              "Agency_Info", "TenantD"})
+        for (const char* t : {"nations", "jobs", "telcatagory", "accno", "staffd", "rtypes",
+                              "agency_info", "tenantd"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
     }
 
     void nationsFillTwoBoxesInTheSameOrder() {
         QStringList values;
         for (int id = 1; id <= 40; ++id) values << QStringLiteral("(%1, 'n%1')").arg(id);
-        exec("INSERT INTO Nations (ID, Nation) VALUES " + values.join(','));
+        exec("INSERT INTO nations (ID, Nation) VALUES " + values.join(','));
         QComboBox ids, names;
         ids.addItem("stale");
         Fill_Nations(MF->MyConnection1, &ids, &names);
@@ -48,14 +48,14 @@ class FunctionsListsTest : public QObject {
     }
 
     void distinctValues() {
-        exec("INSERT INTO Jobs (Job) VALUES ('B'), ('A'), ('B')");
+        exec("INSERT INTO jobs (Job) VALUES ('B'), ('A'), ('B')");
         exec(
-            QStringLiteral("INSERT INTO Nations (ID, Nation) VALUES (1, 'ليبي'), (2, 'ليبي'), "
+            QStringLiteral("INSERT INTO nations (ID, Nation) VALUES (1, 'ليبي'), (2, 'ليبي'), "
                            "(3, 'مصري')"));
         QComboBox jobs, nations;
-        Fill_Distinct_Values(MF->MyConnection1, &jobs, "Job", "Jobs");
+        Fill_Distinct_Values(MF->MyConnection1, &jobs, "Job", "jobs");
         QCOMPARE(items(jobs), (QStringList{"A", "B"}));
-        Fill_Distinct_Nations(MF->MyConnection1, &nations, "Nations");
+        Fill_Distinct_Nations(MF->MyConnection1, &nations, "nations");
         QCOMPARE(nations.count(), 2);
         QVERIFY(items(nations).contains(QStringLiteral("مصري")));
     }
@@ -64,13 +64,13 @@ class FunctionsListsTest : public QObject {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("table");
         QTest::newRow("other table") << "Operator"
-                                     << "StaffD";
+                                     << "staffd";
         QTest::newRow("column of another table") << "Place"
-                                                 << "Jobs";
+                                                 << "jobs";
         QTest::newRow("statement in the name") << "Job"
-                                               << "Jobs; DELETE FROM Jobs";
-        QTest::newRow("expression as column") << "(SELECT Password2 FROM StaffD)"
-                                              << "Jobs";
+                                               << "jobs; DELETE FROM jobs";
+        QTest::newRow("expression as column") << "(SELECT Password2 FROM staffd)"
+                                              << "jobs";
     }
     void distinctValuesAcceptOnlyTheProgramsNames() {
         QFETCH(QString, column);
@@ -86,7 +86,7 @@ class FunctionsListsTest : public QObject {
         Fill_Tel_Categories(MF->MyConnection1, &ids, &names);
         QCOMPARE(ids.count(), 0);
         QCOMPARE(ids.currentIndex(), -1);
-        exec("INSERT INTO TelCatagory (CatID, Catagory) VALUES (2, 'hotels'), (5, 'taxis')");
+        exec("INSERT INTO telcatagory (CatID, Catagory) VALUES (2, 'hotels'), (5, 'taxis')");
         Fill_Tel_Categories(MF->MyConnection1, &ids, &names);
         QCOMPARE(items(ids), (QStringList{"2", "5"}));
         QCOMPARE(items(names), (QStringList{"hotels", "taxis"}));
@@ -96,7 +96,7 @@ class FunctionsListsTest : public QObject {
 
     void accountsOperatorsTypesAgencies() {
         exec(
-            QStringLiteral("INSERT INTO AccNo (AccNo, AccName) VALUES (52, 'دفعة'), (4, 'خدمات')"));
+            QStringLiteral("INSERT INTO accno (AccNo, AccName) VALUES (52, 'دفعة'), (4, 'خدمات')"));
         QComboBox numbers, names;
         Fill_Accounts_By_No(MF->MyConnection1, &numbers, &names);
         QCOMPARE(items(numbers), (QStringList{"4", "52"}));
@@ -104,20 +104,20 @@ class FunctionsListsTest : public QObject {
         Fill_Accounts(MF->MyConnection1, &numbers, &names);
         QCOMPARE(numbers.count(), 2);
 
-        exec("INSERT INTO StaffD (Operator) VALUES ('salem'), ('omar')");
+        exec("INSERT INTO staffd (Operator) VALUES ('salem'), ('omar')");
         QComboBox operators;
         Fill_Operators(MF->MyConnection1, &operators);
         QCOMPARE(operators.count(), 2);
         QVERIFY(items(operators).contains("omar"));
 
-        exec("INSERT INTO RTypes (RType, RName) VALUES (1, 'Single'), (2, 'Suite')");
+        exec("INSERT INTO rtypes (RType, RName) VALUES (1, 'Single'), (2, 'Suite')");
         QComboBox types, typeNames;
         Fill_Room_Types(MF->MyConnection1, &types, &typeNames);
         QCOMPARE(items(types), (QStringList{"1", "2"}));
         QCOMPARE(items(typeNames), (QStringList{"Single", "Suite"}));
 
         exec(
-            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'off', 0), (6, 'on', 1)");
+            "INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (5, 'off', 0), (6, 'on', 1)");
         QComboBox agencyNames, agencyIds;
         Fill_Active_Agencies(MF->MyConnection1, &agencyNames, &agencyIds);
         QCOMPARE(items(agencyNames), QStringList{"on"});
@@ -135,7 +135,7 @@ class FunctionsListsTest : public QObject {
         QFETCH(QString, room);
         QFETCH(QStringList, guests);
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo) VALUES (12, 'second', '101'), "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo) VALUES (12, 'second', '101'), "
             "(11, 'first', '101'), (13, 'other', '103')");
         QComboBox box;
         Fill_Room_Guests(MF->MyConnection1, room, &box);

@@ -27,7 +27,7 @@ class FunctionsLogTest : public QObject {
     }
 
     void init() {
-        for (const char* t : {"DailyStatementNew", "Traceop", "Trace2"})
+        for (const char* t : {"dailystatementnew", "traceop", "trace2"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         Clock::setFixed(now);
         MF->session.operatorName = QStringLiteral("سالم");
@@ -40,7 +40,7 @@ class FunctionsLogTest : public QObject {
 
     void lastClosedDay() {
         QCOMPARE(Last_Closed_Day(MF->MyConnection1), QDate(2026, 3, 19));  // none posted: yesterday
-        exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2026-03-10'), ('2026-03-08')");
+        exec("INSERT INTO dailystatementnew (XDate) VALUES ('2026-03-10'), ('2026-03-08')");
         QCOMPARE(Last_Closed_Day(MF->MyConnection1), QDate(2026, 3, 10));
     }
 
@@ -60,7 +60,7 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, hotel);
         QFETCH(bool, posted);
         QFETCH(QString, panel);
-        if (posted) exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2026-03-10')");
+        if (posted) exec("INSERT INTO dailystatementnew (XDate) VALUES ('2026-03-10')");
         MF->ThisHotel = hotel;
         Set_System_Date(MF->MyConnection1);
         QCOMPARE(MF->session.businessDate.toString("dd/MM/yyyy"), panel);
@@ -94,13 +94,13 @@ class FunctionsLogTest : public QObject {
                            pf.toInt());
         QCOMPARE(
             rows("SELECT Operator, XDate, CAST(XTime AS CHAR), Operation, Details, PC, RoomNo, PF "
-                 "FROM Traceop"),
+                 "FROM traceop"),
             QStringList{row});
     }
 
     void screenLog() {
         Register_Screen(MF->MyConnection1, QStringLiteral("شاشة الحسابات"));
-        QCOMPARE(rows("SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM Trace2"),
+        QCOMPARE(rows("SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM trace2"),
                  QStringList{QStringLiteral("20/03/2026|15:04:05.250|3|شاشة الحسابات")});
     }
 
@@ -149,11 +149,11 @@ class FunctionsLogTest : public QObject {
         if (guarded) {
             QCOMPARE(grid->keys, 0);
             QCOMPARE(triggered, 0);
-            QCOMPARE(rows("SELECT opid, Fn FROM Trace2"),
+            QCOMPARE(rows("SELECT opid, Fn FROM trace2"),
                      QStringList{QStringLiteral("3|بيانات النزلاء")});
         } else {
             QVERIFY(grid->keys + triggered > 0);
-            QVERIFY(rows("SELECT Fn FROM Trace2").isEmpty());
+            QVERIFY(rows("SELECT Fn FROM trace2").isEmpty());
         }
     }
 };

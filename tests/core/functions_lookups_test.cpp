@@ -24,18 +24,18 @@ class FunctionsLookupsTest : public QObject {
 
     void init() {
         for (const char* t :
-             {"Status",    "TenantD",     "price",     "NewDaily",    "Prohibted",   "PersonInfo",
-              "Places",    "Jobs",        "Details",   "DailyReserv", "Agency_Info", "Nations",
-              "AccNo",     "TelCatagory", "StaffD",    "Shifts",      "Info",        "xChange",
-              "roomcatag", "RTypes",      "InvDetails"})
+             {"status",    "tenantd",     "price",     "newdaily",    "prohibted",   "personinfo",
+              "places",    "jobs",        "details",   "dailyreserv", "agency_info", "nations",
+              "accno",     "telcatagory", "staffd",    "shifts",      "info",        "xchange",
+              "roomcatag", "rtypes",      "invdetails"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         exec(
-            "INSERT INTO Status (Room, Status) VALUES ('101', 1), ('102', 2), ('103', 4), "
+            "INSERT INTO status (Room, Status) VALUES ('101', 1), ('102', 2), ('103', 4), "
             "('104', 3), ('105', 5), ('106', 0)");
         exec(
             "INSERT INTO price (Room) VALUES ('101'), ('102'), ('103'), ('104'), ('105'), ('106')");
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, Single, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, Single, "
             "Blk) VALUES (12, 'second', '101', 500, 900, 12, '2026-03-09', 2, 1), "
             "(11, 'first', '101', 500, 900, 12, '2026-03-08', 2, 1), "
             "(13, 'third', '101', 500, 900, 12, '2026-03-10', NULL, 1), "
@@ -51,7 +51,7 @@ class FunctionsLookupsTest : public QObject {
         QTest::newRow("maintenance") << "104" << false;
         QTest::newRow("blocked") << "105" << false;
         QTest::newRow("vacant") << "106" << true;
-        QTest::newRow("missing from Status") << "999" << true;
+        QTest::newRow("missing from status") << "999" << true;
         QTest::newRow("quotes are data") << "999\" or Status=2 or \"1\"=\"2" << true;
     }
     void roomReadiness() {
@@ -106,9 +106,9 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Room_Occupancy(MF->MyConnection1, "101"), 3);
         Set_Room_Invoice_No(MF->MyConnection1, 950, "101");
         Set_Room_PF(MF->MyConnection1, 550, "101");
-        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF, Single FROM TenantD WHERE RoomNo = '101'"),
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF, Single FROM tenantd WHERE RoomNo = '101'"),
                  QStringList{"950|550|3"});
-        QCOMPARE(rows("SELECT Invoce_No, PF FROM TenantD WHERE RoomNo = '7001'"),
+        QCOMPARE(rows("SELECT Invoce_No, PF FROM tenantd WHERE RoomNo = '7001'"),
                  QStringList{"901|501"});
     }
 
@@ -129,7 +129,7 @@ class FunctionsLookupsTest : public QObject {
 
     void lastPostingDate() {
         exec(
-            "INSERT INTO NewDaily (PF, XDate, CheckedOut) VALUES (500, '2026-03-09', 0), "
+            "INSERT INTO newdaily (PF, XDate, CheckedOut) VALUES (500, '2026-03-09', 0), "
             "(500, '2026-03-10', 2), (501, '2026-03-01', 0)");
         QCOMPARE(Last_Posting_Date(MF->MyConnection1, 500), QDate(2026, 3, 10));
         QCOMPARE(Last_Posting_Date(MF->MyConnection1, 502), ZeroDate());
@@ -156,14 +156,14 @@ class FunctionsLookupsTest : public QObject {
         // Rows as another workstation wrote them, byte for byte, beside a
         // second guest.
         const QString hex = QString::fromLatin1(db::toAnsi(stored).toHex());
-        exec("INSERT INTO Prohibted (Passport, Name) VALUES ('P9', X'" + hex + "'), ('P8', 'عمر')");
-        exec("INSERT INTO PersonInfo (TenantN) VALUES (X'" + hex + "'), ('عمر')");
+        exec("INSERT INTO prohibted (Passport, Name) VALUES ('P9', X'" + hex + "'), ('P8', 'عمر')");
+        exec("INSERT INTO personinfo (TenantN) VALUES (X'" + hex + "'), ('عمر')");
         QCOMPARE(Name_Prohibited(MF->MyConnection1, typed), found);
         QCOMPARE(Person_Info_Exists(MF->MyConnection1, typed), found);
     }
 
     void guestsAndReservations() {
-        exec(QStringLiteral("INSERT INTO Prohibted (Passport, Name) VALUES ('P123', 'علي')"));
+        exec(QStringLiteral("INSERT INTO prohibted (Passport, Name) VALUES ('P123', 'علي')"));
         QVERIFY(Passport_Prohibited(MF->MyConnection1, "P123"));
         QVERIFY(!Passport_Prohibited(MF->MyConnection1, "P124"));
         QVERIFY(Name_Prohibited(MF->MyConnection1, QStringLiteral("علي")));
@@ -174,7 +174,7 @@ class FunctionsLookupsTest : public QObject {
                         "bp", "cf", "ad", "e@x", "gt", "091", "mm");
         QVERIFY(Person_Info_Exists(MF->MyConnection1, QStringLiteral("علي")));
         QCOMPARE(rows("SELECT NationID, Gender, BD, Passport, Job, BP, ComeFrom, Address, Email, "
-                      "Goingto, Phone, MotherName FROM PersonInfo"),
+                      "Goingto, Phone, MotherName FROM personinfo"),
                  QStringList{"7|m|01/02/1990|P1|j|bp|cf|ad|e@x|gt|091|mm"});
 
         QVERIFY(!Place_Exists(MF->MyConnection1, QStringLiteral("طرابلس")));
@@ -184,14 +184,14 @@ class FunctionsLookupsTest : public QObject {
         Add_Job(MF->MyConnection1, "pilot");
         QVERIFY(Job_Exists(MF->MyConnection1, "pilot"));
 
-        exec("INSERT INTO Details (ReservNo, Name) VALUES ('77', 'guest')");
-        exec("INSERT INTO DailyReserv (ReserveNo) VALUES ('77')");
+        exec("INSERT INTO details (ReservNo, Name) VALUES ('77', 'guest')");
+        exec("INSERT INTO dailyreserv (ReserveNo) VALUES ('77')");
         QCOMPARE(Reservation_Name(MF->MyConnection1, "77"), QString("guest"));
         QCOMPARE(Reservation_Name(MF->MyConnection1, "78"), QString());
         Set_Reservation_Arrival(MF->MyConnection1, "77", "1");
         Set_DailyReserv_Arrival(MF->MyConnection1, "77", 1);
-        QCOMPARE(rows("SELECT ArrivStatus FROM Details"), QStringList{"1"});
-        QCOMPARE(rows("SELECT ArriveStatus FROM DailyReserv"), QStringList{"1"});
+        QCOMPARE(rows("SELECT ArrivStatus FROM details"), QStringList{"1"});
+        QCOMPARE(rows("SELECT ArriveStatus FROM dailyreserv"), QStringList{"1"});
     }
 
     void activeAgencyName_data() {
@@ -206,22 +206,22 @@ class FunctionsLookupsTest : public QObject {
         QFETCH(int, id);
         QFETCH(QString, name);
         exec(
-            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0), "
+            "INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0), "
             "(6, 'active', 1), (1612792, 'always', 0)");
         QCOMPARE(Active_Agency_Name(MF->MyConnection1, id), name);
     }
 
     void partiesCodesAndSettings() {
-        exec("INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0)");
+        exec("INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (5, 'inactive', 0)");
         QCOMPARE(Agency_Name(MF->MyConnection1, 5), QString("inactive"));
         QCOMPARE(Agency_Name(MF->MyConnection1, 6), QString());
         QVERIFY(Agency_Exists(MF->MyConnection1, "inactive"));
         QVERIFY(Agency_Exists(MF->MyConnection1, QStringLiteral("نقدي")));
         QVERIFY(!Agency_Exists(MF->MyConnection1, "other"));
 
-        exec(QStringLiteral("INSERT INTO Nations (ID, Nation) VALUES (7, 'ليبي')"));
-        exec(QStringLiteral("INSERT INTO AccNo (AccNo, AccName) VALUES (4, 'خدمات الغرف')"));
-        exec("INSERT INTO TelCatagory (CatID, Catagory) VALUES (2, 'hotels')");
+        exec(QStringLiteral("INSERT INTO nations (ID, Nation) VALUES (7, 'ليبي')"));
+        exec(QStringLiteral("INSERT INTO accno (AccNo, AccName) VALUES (4, 'خدمات الغرف')"));
+        exec("INSERT INTO telcatagory (CatID, Catagory) VALUES (2, 'hotels')");
         QCOMPARE(Nation_Name(MF->MyConnection1, 7), QStringLiteral("ليبي"));
         QCOMPARE(Nation_Name(MF->MyConnection1, 8), QString());
         QCOMPARE(Account_Name(MF->MyConnection1, 4), QStringLiteral("خدمات الغرف"));
@@ -229,28 +229,28 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Tel_Category_Name(MF->MyConnection1, 2), QString("hotels"));
         QCOMPARE(Tel_Category_Name(MF->MyConnection1, 3), QString());
 
-        exec("INSERT INTO StaffD (OperatorID, Operator, Password2) VALUES (3, 'salem', 'abc123')");
+        exec("INSERT INTO staffd (OperatorID, Operator, Password2) VALUES (3, 'salem', 'abc123')");
         QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "abc123"), 3);
         QCOMPARE(Operator_By_Password(MF->MyConnection1, "abc123"), QString("salem"));
         QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "nope"), 0);
         QCOMPARE(Operator_By_Password(MF->MyConnection1, "nope"), QString());
 
-        exec("INSERT INTO Shifts (ShiftNo, OPERATOR) VALUES (7, 'salem')");
+        exec("INSERT INTO shifts (ShiftNo, OPERATOR) VALUES (7, 'salem')");
         QCOMPARE(Shift_Operator(MF->MyConnection1, 7), QString("salem"));
         QCOMPARE(Shift_Operator(MF->MyConnection1, 8), QString());
 
         QCOMPARE(Get_This_Hotel(MF->MyConnection1), QString());
-        exec(QStringLiteral("INSERT INTO Info (TopHeader, Name) VALUES ('Ilmestra', 'فندق')"));
+        exec(QStringLiteral("INSERT INTO info (TopHeader, Name) VALUES ('Ilmestra', 'فندق')"));
         QCOMPARE(Get_This_Hotel(MF->MyConnection1), QString("Ilmestra"));
         QCOMPARE(Hotel_Name(MF->MyConnection1), QStringLiteral("فندق"));
 
-        exec("INSERT INTO xChange (ID, ExRate) VALUES (1, 3.25)");
+        exec("INSERT INTO xchange (ID, ExRate) VALUES (1, 3.25)");
         QCOMPARE(Get_Exchange_Rate(MF->MyConnection1, 1), 3.25);
         QCOMPARE(Get_Exchange_Rate(MF->MyConnection1, 2), 1.0);
     }
 
     void roomTypeHint() {
-        exec("INSERT INTO RTypes (RType, RName) VALUES (2, 'Suite')");
+        exec("INSERT INTO rtypes (RType, RName) VALUES (2, 'Suite')");
         exec(
             "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) VALUES "
             "('101', 2, 100, 120, 140)");
@@ -263,7 +263,7 @@ class FunctionsLookupsTest : public QObject {
     }
 
     void serviceCodeUsed() {
-        exec(QStringLiteral("INSERT INTO InvDetails (Code, Catagory) VALUES (12, 'المطعم')"));
+        exec(QStringLiteral("INSERT INTO invdetails (Code, Catagory) VALUES (12, 'المطعم')"));
         QVERIFY(Service_Code_Used(MF->MyConnection1, QStringLiteral("المطعم"), 12));
         QVERIFY(!Service_Code_Used(MF->MyConnection1, QStringLiteral("المقهى"), 12));
         QVERIFY(!Service_Code_Used(MF->MyConnection1, QStringLiteral("المطعم"), 13));

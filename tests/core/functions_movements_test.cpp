@@ -35,7 +35,7 @@ class FunctionsMovementsTest : public QObject {
     QVariantMap logLine() {
         return readRow(MF->MyConnection1,
                        "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
-                       "Traceop ORDER BY SN DESC");
+                       "traceop ORDER BY SN DESC");
     }
     static QVariantMap expectedLog(const QString& details) {
         return {{"Operator", QStringLiteral("سالم")},
@@ -55,8 +55,8 @@ class FunctionsMovementsTest : public QObject {
     }
 
     void init() {
-        for (const char* t : {"NewDaily", "Shifts", "Movement", "Paidout", "InvDetails",
-                              "MoneyTrans", "Traceop", "TenantD", "Agency_Info"})
+        for (const char* t : {"newdaily", "shifts", "movement", "paidout", "invdetails",
+                              "moneytrans", "traceop", "tenantd", "agency_info"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         Clock::setFixed(QDateTime(QDate(2026, 3, 12), QTime(9, 30, 15)));
         MF->ToDaySystemDate = QDateTime(day, QTime(0, 0));
@@ -87,15 +87,15 @@ class FunctionsMovementsTest : public QObject {
         if (cancelledReceipt) {
             post(52, 7, 10000);
             post(56, 8, 5000);
-            exec("UPDATE NewDaily SET CheckedOut = 2 WHERE DocNo IN (7, 8)");
+            exec("UPDATE newdaily SET CheckedOut = 2 WHERE DocNo IN (7, 8)");
         }
         Close_Shift_Record(MF->MyConnection1, QStringLiteral("سالم"), QStringLiteral("ملاحظة"));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Shifts"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM shifts"), QStringList{"1"});
         // Every column but ShiftNo, the auto-increment.
         compareRow(
             readRow(MF->MyConnection1,
                     "SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
-                    "TOTAL_DEBIT, RETURNSS, Notes FROM Shifts"),
+                    "TOTAL_DEBIT, RETURNSS, Notes FROM shifts"),
             {{"XDATE", "2026-03-11"},
              {"XTIME", "09:30:15"},
              {"OPERATOR", QStringLiteral("سالم")},
@@ -109,14 +109,14 @@ class FunctionsMovementsTest : public QObject {
 
     void companyAccount() {
         exec(
-            "INSERT INTO Movement (AgencyID, Name, RoomNo, PF, XDate, DocNo, Credit, Debit, "
+            "INSERT INTO movement (AgencyID, Name, RoomNo, PF, XDate, DocNo, Credit, Debit, "
             "Balance, ShiftNo, GroupName) VALUES "
             "(5, 'c', '', 0, '2026-03-01', '0000001', 100, 0, 9, '3', 'RECEIPT'), "
             "(5, 'c', '101', 500, '2026-03-02', '0000002', 0, 30, 9, '4', 'g'), "
             "(6, 'd', '', 0, '2026-03-02', '0000003', 7, 0, 9, '4', 'RECEIPT'), "
             "(5, 'c', '', 0, '2026-03-03', '0000004', 50, 0, 9, '5', 'PAIDOUT')");
-        const int first = lastSn("Movement") - 3;
-        const QString select = "SELECT * FROM Movement WHERE Sn = :S";
+        const int first = lastSn("movement") - 3;
+        const QString select = "SELECT * FROM movement WHERE Sn = :S";
         QList<QVariantMap> before;
         for (int i = 0; i < 4; ++i) before << row(select, first + i);
         Rebuild_Agency_Balance(MF->MyConnection1, 5);
@@ -136,10 +136,10 @@ class FunctionsMovementsTest : public QObject {
 
     void deleteMovementDoc() {
         exec(
-            "INSERT INTO Movement (AgencyID, DocNo) VALUES (5, '0000042'), (5, '42'), "
+            "INSERT INTO movement (AgencyID, DocNo) VALUES (5, '0000042'), (5, '42'), "
             "(5, '0000043')");
         Delete_Movement_Doc(MF->MyConnection1, 42);
-        QCOMPARE(rows("SELECT DocNo FROM Movement ORDER BY Sn"), (QStringList{"42", "0000043"}));
+        QCOMPARE(rows("SELECT DocNo FROM movement ORDER BY Sn"), (QStringList{"42", "0000043"}));
     }
 
     // The document's rows go, of whichever company; the same number written
@@ -154,15 +154,15 @@ class FunctionsMovementsTest : public QObject {
         QFETCH(int, docNo);
         QFETCH(QString, text);
         exec(
-            "INSERT INTO Movement (AgencyID, Name, XDate, DocNo, Credit, Debit, Balance, ShiftNo, "
+            "INSERT INTO movement (AgencyID, Name, XDate, DocNo, Credit, Debit, Balance, ShiftNo, "
             "GroupName) VALUES "
             "(5, 'a', '2026-03-01', '0000042', 1, 0, 1, '3', 'RECEIPT'), "
             "(6, 'b', '2026-03-01', '0000042', 2, 0, 2, '3', 'RECEIPT'), "
             "(5, 'c', '2026-03-02', '-0000042', 0, 3, 3, '4', 'PAIDOUT'), "
             "(5, 'd', '2026-03-02', '42', 4, 0, 4, '4', 'RECEIPT'), "
             "(5, 'e', '2026-03-03', '0000043', 5, 0, 5, '5', 'RECEIPT')");
-        const int first = lastSn("Movement") - 4;
-        const QString select = "SELECT * FROM Movement WHERE Sn = :S";
+        const int first = lastSn("movement") - 4;
+        const QString select = "SELECT * FROM movement WHERE Sn = :S";
         QList<QVariantMap> before;
         for (int i = 0; i < 5; ++i) before << row(select, first + i);
         Delete_Movement_Doc(MF->MyConnection1, docNo);
@@ -177,20 +177,20 @@ class FunctionsMovementsTest : public QObject {
 
     void deleteRefundCancelsItsFolioLine() {
         exec(
-            "INSERT INTO Paidout (ReturnNo, XMoney, XDate, PF) VALUES (17, 20, '2026-03-11', 500), "
+            "INSERT INTO paidout (ReturnNo, XMoney, XDate, PF) VALUES (17, 20, '2026-03-11', 500), "
             "(18, 20, '2026-03-11', 500)");
         post(56, 17, 20000);
         post(56, 18, 20000);
         post(52, 17, 20000);
         exec(  // the same refund number on another day, and on another folio
-            "INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, DocNo, Debit) VALUES "
+            "INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, XDate, DocNo, Debit) VALUES "
             "(500, 900, '101', 56, '2026-03-10', 17, 20), (501, 901, '102', 56, '2026-03-11', "
             "17, 20)");
         Delete_Refund(MF->MyConnection1, 500, 900, 17, day, Money::fromFils(20000), "101");
-        QCOMPARE(rows("SELECT ReturnNo FROM Paidout"), QStringList{"18"});
-        QCOMPARE(rows("SELECT ServCode, DocNo, CheckedOut FROM NewDaily ORDER BY Sn"),
+        QCOMPARE(rows("SELECT ReturnNo FROM paidout"), QStringList{"18"});
+        QCOMPARE(rows("SELECT ServCode, DocNo, CheckedOut FROM newdaily ORDER BY Sn"),
                  (QStringList{"56|17|2", "56|18|0", "52|17|0", "56|17|0", "56|17|0"}));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Traceop"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"1"});
         compareRow(logLine(), expectedLog(QStringLiteral("ترجيع  بقيمة 20")));
     }
 
@@ -216,33 +216,33 @@ class FunctionsMovementsTest : public QObject {
         QFETCH(QString, paidout);
         QFETCH(QString, daily);
         exec(
-            "INSERT INTO Paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, "
+            "INSERT INTO paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, "
             "Invoce_No, PF, OpID) VALUES (17, 20, '2026-03-11', '10:00:00', '101', 'a', 7, 900, "
             "500, 4)");
         if (!paidout.isEmpty())
             exec(
-                "INSERT INTO Paidout (ReturnNo, XMoney, XDate, PF, XTime, ROOMNO, Name, ShiftNo, "
+                "INSERT INTO paidout (ReturnNo, XMoney, XDate, PF, XTime, ROOMNO, Name, ShiftNo, "
                 "Invoce_No, OpID) VALUES (" +
                 paidout + ", '11:00:00', '101', 'b', 6, 900, 5)");
-        const int paidSn = lastSn("Paidout");
+        const int paidSn = lastSn("paidout");
         post(56, 17, 20000);
-        const int targetSn = lastSn("NewDaily");
+        const int targetSn = lastSn("newdaily");
         exec(
-            "INSERT INTO NewDaily (PF, Invoce_No, ServCode, XDate, DocNo, Debit, Room, ShiftNo, "
+            "INSERT INTO newdaily (PF, Invoce_No, ServCode, XDate, DocNo, Debit, Room, ShiftNo, "
             "XTime, OpID, AgencyID) VALUES (" +
             daily + ", '101', 6, '11:00:00', 5, 3)");
-        const int dailySn = lastSn("NewDaily");
-        const QString paidSelect = "SELECT * FROM Paidout WHERE Sn = :S";
-        const QString dailySelect = "SELECT * FROM NewDaily WHERE Sn = :S";
+        const int dailySn = lastSn("newdaily");
+        const QString paidSelect = "SELECT * FROM paidout WHERE Sn = :S";
+        const QString dailySelect = "SELECT * FROM newdaily WHERE Sn = :S";
         const QVariantMap paidBefore = row(paidSelect, paidSn);
         const QVariantMap dailyBefore = row(dailySelect, dailySn);
 
         Delete_Refund(MF->MyConnection1, 500, 900, 17, day, Money::fromFils(20000), "101");
 
         if (paidout.isEmpty())
-            QCOMPARE(rows("SELECT COUNT(*) FROM Paidout"), QStringList{"0"});
+            QCOMPARE(rows("SELECT COUNT(*) FROM paidout"), QStringList{"0"});
         else {
-            QCOMPARE(rows("SELECT COUNT(*) FROM Paidout"), QStringList{"1"});
+            QCOMPARE(rows("SELECT COUNT(*) FROM paidout"), QStringList{"1"});
             compareRow(row(paidSelect, paidSn), paidBefore);
         }
         compareRow(row(dailySelect, targetSn), {{"Sn", targetSn},
@@ -276,42 +276,42 @@ class FunctionsMovementsTest : public QObject {
     void deleteServiceLineTakesOnlyItsRow() {
         QFETCH(QString, neighbour);
         const QString columns =
-            "INSERT INTO InvDetails (XDate, Catagory, PF, Invoce_No, Total, DocNo, ROOM, SERVICE, "
+            "INSERT INTO invdetails (XDate, Catagory, PF, Invoce_No, Total, DocNo, ROOM, SERVICE, "
             "Qty, Price, XTime, ShiftNo, Code, Servcode) VALUES (";
         exec(columns +
              "'2026-03-11', 'a', 500, 900, 12.5, 3, '101', 's', 1, 12.5, '10:00:00', 7, 2, 4)");
         exec(columns + neighbour + ", 4, '101', 't', 2, 6.25, '11:00:00', 6, 3, 5)");
-        const int sn = lastSn("InvDetails");
-        const QString select = "SELECT * FROM InvDetails WHERE Sn = :S";
+        const int sn = lastSn("invdetails");
+        const QString select = "SELECT * FROM invdetails WHERE Sn = :S";
         const QVariantMap before = row(select, sn);
         Delete_Service_Line(MF->MyConnection1, 500, 900, "a", day, Money::fromFils(12500));
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails"), QStringList{"1"});
         compareRow(row(select, sn), before);
     }
 
     void deleteServiceLine() {
         exec(
-            "INSERT INTO InvDetails (XDate, Catagory, PF, Invoce_No, Total) VALUES "
+            "INSERT INTO invdetails (XDate, Catagory, PF, Invoce_No, Total) VALUES "
             "('2026-03-11', 'a', 500, 900, 12.5), ('2026-03-11', 'a', 500, 900, 12.4), "
             "('2026-03-11', 'b', 500, 900, 12.5), ('2026-03-10', 'a', 500, 900, 12.5)");
         Delete_Service_Line(MF->MyConnection1, 500, 900, "a", day, Money::fromFils(12500));
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails"), QStringList{"3"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails WHERE Catagory = 'a' AND Total = 12.5 "
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails"), QStringList{"3"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails WHERE Catagory = 'a' AND Total = 12.5 "
                       "AND XDate = '2026-03-11'"),
                  QStringList{"0"});
     }
 
     void deleteMoneyTransfer() {
         exec(
-            "INSERT INTO MoneyTrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
+            "INSERT INTO moneytrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
             "(500, 'x', 900, 0, 12.5), (500, 'x', 900, 0, 13)");
         Delete_Money_Transfer(MF->MyConnection1, 500, QStringLiteral("نقل قيمة"), "101", 900,
                               Money(), Money::fromFils(12500));
-        QCOMPARE(rows("SELECT COUNT(*) FROM MoneyTrans"), QStringList{"2"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM moneytrans"), QStringList{"2"});
         Delete_Money_Transfer(MF->MyConnection1, 500, "x", "101", 900, Money(),
                               Money::fromFils(12500));
-        QCOMPARE(rows("SELECT Credit FROM MoneyTrans"), QStringList{"13.000"});
-        QCOMPARE(rows("SELECT Details FROM Traceop ORDER BY SN"),
+        QCOMPARE(rows("SELECT Credit FROM moneytrans"), QStringList{"13.000"});
+        QCOMPARE(rows("SELECT Details FROM traceop ORDER BY SN"),
                  (QStringList{QStringLiteral("نقل قيمة رقم 900 بقيمة 12.5"),
                               QStringLiteral("x رقم 900 بقيمة 12.5")}));
     }
@@ -339,26 +339,26 @@ class FunctionsMovementsTest : public QObject {
     void deleteMoneyTransferTakesOnlyItsRow() {
         QFETCH(QVariantMap, neighbour);
         exec(
-            "INSERT INTO MoneyTrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
+            "INSERT INTO moneytrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
             "(500, 'x', 900, 0, 12.5)");
-        exec(QStringLiteral("INSERT INTO MoneyTrans (PF, Catagory, Invoce_No, Debit, Credit) "
+        exec(QStringLiteral("INSERT INTO moneytrans (PF, Catagory, Invoce_No, Debit, Credit) "
                             "VALUES (%1, '%2', %3, %4, %5)")
                  .arg(neighbour["PF"].toString(), neighbour["Catagory"].toString(),
                       neighbour["Invoce_No"].toString(), neighbour["Debit"].toString(),
                       neighbour["Credit"].toString()));
         Delete_Money_Transfer(MF->MyConnection1, 500, "x", "101", 900, Money(),
                               Money::fromFils(12500));
-        QCOMPARE(rows("SELECT COUNT(*) FROM MoneyTrans"), QStringList{"1"});
-        compareRow(readRow(MF->MyConnection1, "SELECT * FROM MoneyTrans"), neighbour);
+        QCOMPARE(rows("SELECT COUNT(*) FROM moneytrans"), QStringList{"1"});
+        compareRow(readRow(MF->MyConnection1, "SELECT * FROM moneytrans"), neighbour);
         compareRow(logLine(), expectedLog(QStringLiteral("x رقم 900 بقيمة 12.5")));
     }
 
     void masterAccount() {
         Insert_Master_Account(MF->MyConnection1, QStringLiteral("شركة"), "7001", "addr", "notes",
                               900, 500, 5, 7001);
-        QCOMPARE(rows("SELECT COUNT(*) FROM TenantD"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"1"});
         // Every column but ID, the auto-increment.
-        QVariantMap actual = readRow(MF->MyConnection1, "SELECT * FROM TenantD");
+        QVariantMap actual = readRow(MF->MyConnection1, "SELECT * FROM tenantd");
         actual.remove("ID");
         compareRow(actual, {{"TenantN", QStringLiteral("شركة")},
                             {"RoomNo", "7001"},
@@ -446,7 +446,7 @@ class FunctionsMovementsTest : public QObject {
         QFETCH(QString, amount);
         QFETCH(int, mode);
         QFETCH(QString, result);
-        exec("INSERT INTO Agency_Info (ID, Agency, DISCOUNT) VALUES (5, 'c', 10)");
+        exec("INSERT INTO agency_info (ID, Agency, DISCOUNT) VALUES (5, 'c', 10)");
         QCOMPARE(Discount_Amount(MF->MyConnection1, agency, Money::parse(value),
                                  Money::parse(amount), mode)
                      .toString(),

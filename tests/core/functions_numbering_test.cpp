@@ -26,8 +26,8 @@ class FunctionsNumberingTest : public QObject {
     }
 
     void init() {
-        for (const char* t : {"vouchers", "InvNo", "Portfolio", "Trans", "ReceiptNo", "Receipt",
-                              "Trans_Receipt", "Paidout", "Trans_Return"})
+        for (const char* t : {"vouchers", "invno", "portfolio", "trans", "receiptno", "receipt",
+                              "trans_receipt", "paidout", "trans_return"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
     }
 
@@ -71,7 +71,7 @@ class FunctionsNumberingTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(db::Error, Numbering::Take_Invoice_No(c));
         QVERIFY_THROWS_EXCEPTION(db::Error, Add_Portfolio(c, "101"));
         QVERIFY_THROWS_EXCEPTION(db::Error, Numbering::Take_Doc_No(c));
-        for (const char* t : {"vouchers", "InvNo", "Portfolio", "ReceiptNo"})
+        for (const char* t : {"vouchers", "invno", "portfolio", "receiptno"})
             QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"});
     }
 
@@ -90,15 +90,15 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Reserve_Voucher_No(c, 51), 1);
         QCOMPARE(Numbering::Take_Doc_No(c), 1);
         tx.commit();
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo"), QStringList{"2"});
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno"), QStringList{"2"});
         QCOMPARE(rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"1"});
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"1"});
         db::Transaction next(c);
         QCOMPARE(Numbering::Take_Invoice_No(c), 2);
         QCOMPARE(Numbering::Take_Doc_No(c), 2);
         next.commit();
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY 1"), (QStringList{"2", "3"}));
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"2"});
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY 1"), (QStringList{"2", "3"}));
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"2"});
     }
 
     // The series' lock is held until the transaction ends, whichever way.
@@ -179,9 +179,9 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(rows("SELECT COUNT(*), COUNT(DISTINCT docno), MAX(docno) FROM vouchers WHERE "
                       "code = 52"),
                  QStringList{QStringLiteral("%1|%1|%1").arg(committed)});
-        QCOMPARE(rows("SELECT COUNT(*), MAX(InvoiceNO) FROM InvNo"),
+        QCOMPARE(rows("SELECT COUNT(*), MAX(InvoiceNO) FROM invno"),
                  QStringList{QStringLiteral("%1|%2").arg(committed).arg(committed + 1)});
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{QString::number(committed)});
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{QString::number(committed)});
     }
 
     void invoiceNumbers() {
@@ -190,12 +190,12 @@ class FunctionsNumberingTest : public QObject {
         db::Transaction tx(c);
         QCOMPARE(Numbering::Take_Invoice_No(c), 1);
         QCOMPARE(Next_Invoice_No(c), 2);
-        exec("INSERT INTO InvNo VALUES (42)");
+        exec("INSERT INTO invno VALUES (42)");
         QCOMPARE(Numbering::Take_Invoice_No(c), 42);
         tx.commit();
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY 1"), (QStringList{"2", "42", "43"}));
-        exec("DELETE FROM InvNo");
-        exec("INSERT INTO InvNo VALUES (0)");
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY 1"), (QStringList{"2", "42", "43"}));
+        exec("DELETE FROM invno");
+        exec("INSERT INTO invno VALUES (0)");
         QCOMPARE(Next_Invoice_No(c), 1);
     }
 
@@ -205,7 +205,7 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Add_Portfolio(MF->MyConnection1, "102"), pf + 1);
         tx.commit();
         QVERIFY(pf > 0);
-        const QString select = "SELECT * FROM Portfolio WHERE PF = :P";
+        const QString select = "SELECT * FROM portfolio WHERE PF = :P";
         compareRow(readRow(MF->MyConnection1, select, {{"P", pf}}),
                    {{"PF", pf}, {"RoomNo", "101"}});
         compareRow(readRow(MF->MyConnection1, select, {{"P", pf + 1}}),
@@ -242,10 +242,10 @@ class FunctionsNumberingTest : public QObject {
             Delete_Room_Portfolio(c, "101");
         else
             Delete_PF_Portfolio(c, pfs[0]);
-        QCOMPARE(rows("SELECT RoomNo FROM Portfolio ORDER BY PF").join(','), left);
+        QCOMPARE(rows("SELECT RoomNo FROM portfolio ORDER BY PF").join(','), left);
         for (int i = 0; i < pfs.size(); ++i) {
             const QVariantMap got =
-                readRow(c, "SELECT * FROM Portfolio WHERE PF = :P", {{"P", pfs[i]}});
+                readRow(c, "SELECT * FROM portfolio WHERE PF = :P", {{"P", pfs[i]}});
             if (i == 0 || (byRoom && rooms[i] == "101"))
                 QVERIFY(got.isEmpty());
             else
@@ -267,31 +267,31 @@ class FunctionsNumberingTest : public QObject {
         QFETCH(int, archived);
         QFETCH(int, pf);
         QFETCH(bool, taken);
-        if (archived) exec(QStringLiteral("INSERT INTO Trans (PF) VALUES (%1), (3)").arg(archived));
+        if (archived) exec(QStringLiteral("INSERT INTO trans (PF) VALUES (%1), (3)").arg(archived));
         QCOMPARE(PF_Taken_In_Trans(MF->MyConnection1, pf), taken);
     }
 
     void storeDocNo() {
-        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 7);  // no row yet: nothing changes
-        QVERIFY(rows("SELECT DocNo FROM ReceiptNo").isEmpty());
-        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 1);
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"1"});
-        Store_Doc_No(MF->MyConnection1, "ReceiptNo", 7);
-        QCOMPARE(rows("SELECT DocNo FROM ReceiptNo"), QStringList{"7"});
+        Store_Doc_No(MF->MyConnection1, "receiptno", 7);  // no row yet: nothing changes
+        QVERIFY(rows("SELECT DocNo FROM receiptno").isEmpty());
+        Store_Doc_No(MF->MyConnection1, "receiptno", 1);
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"1"});
+        Store_Doc_No(MF->MyConnection1, "receiptno", 7);
+        QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"7"});
     }
 
     void storeDocNoAcceptsOnlyCounterTables() {
         QVERIFY_THROWS_EXCEPTION(
             db::Error, Store_Doc_No(MF->MyConnection1, "ReceiptNo (DOCNO) VALUES (9); --", 1));
-        QVERIFY_THROWS_EXCEPTION(db::Error, Store_Doc_No(MF->MyConnection1, "Receipt", 1));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Receipt"), QStringList{"0"});
+        QVERIFY_THROWS_EXCEPTION(db::Error, Store_Doc_No(MF->MyConnection1, "receipt", 1));
+        QCOMPARE(rows("SELECT COUNT(*) FROM receipt"), QStringList{"0"});
     }
 
     void usedNumbers() {
-        exec("INSERT INTO Receipt (ReceiptNo) VALUES (5)");
-        exec("INSERT INTO Trans_Receipt (ReceiptNo) VALUES (6)");
-        exec("INSERT INTO Paidout (ReturnNo) VALUES (8)");
-        exec("INSERT INTO Trans_Return (ReturnNo) VALUES (9)");
+        exec("INSERT INTO receipt (ReceiptNo) VALUES (5)");
+        exec("INSERT INTO trans_receipt (ReceiptNo) VALUES (6)");
+        exec("INSERT INTO paidout (ReturnNo) VALUES (8)");
+        exec("INSERT INTO trans_return (ReturnNo) VALUES (9)");
         QVERIFY(Receipt_No_Used(MF->MyConnection1, 5));
         QVERIFY(Receipt_No_Used(MF->MyConnection1, 6));
         QVERIFY(!Receipt_No_Used(MF->MyConnection1, 8));

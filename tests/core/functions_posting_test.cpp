@@ -23,13 +23,13 @@ class FunctionsPostingTest : public QObject {
     QVariantMap dailyLine() {
         return readRow(MF->MyConnection1,
                        "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
-                       "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM NewDaily");
+                       "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily");
     }
     // The rent line written, every column but Sn (the auto-increment).
     QVariantMap rentLine() {
         return readRow(MF->MyConnection1,
                        "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
-                       "ShiftNo, PF, Invoce_No, Code, Servcode FROM InvDetails");
+                       "ShiftNo, PF, Invoce_No, Code, Servcode FROM invdetails");
     }
 
     static QVariantMap with(QVariantMap row, const QVariantMap& changes) {
@@ -86,7 +86,7 @@ class FunctionsPostingTest : public QObject {
 
     void init() {
         for (const char* t :
-             {"NewDaily", "InvDetails", "TenantD", "price", "SpecialPrice", "mastersp", "cashsp"})
+             {"newdaily", "invdetails", "tenantd", "price", "specialprice", "mastersp", "cashsp"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         MF->ThisHotel = "Nestrova";
         MF->RoomServicePercentage = 0.25;
@@ -94,7 +94,7 @@ class FunctionsPostingTest : public QObject {
         MF->session.shiftNo = 7;
         at(QTime(14, 25, 36, 789));
         exec(
-            "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID) "
+            "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID) "
             "VALUES ('a', '101', 500, 900, 12)");
         exec(
             "INSERT INTO price (Room, RType, Price, Price2, Price3, Price4, Price5, Price6) "
@@ -122,10 +122,10 @@ class FunctionsPostingTest : public QObject {
         Post_Daily_Line(MF->MyConnection1, code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500),
                         day);
         if (debit.isNull()) {
-            QVERIFY(rows("SELECT Sn FROM NewDaily").isEmpty());
+            QVERIFY(rows("SELECT Sn FROM newdaily").isEmpty());
             return;
         }
-        QCOMPARE(rows("SELECT Sn FROM NewDaily").size(), 1);
+        QCOMPARE(rows("SELECT Sn FROM newdaily").size(), 1);
         compareRow(dailyLine(),
                    expectedDaily(
                        {{"ServCode", code}, {"DocNo", 33}, {"Debit", debit}, {"Credit", credit}}));
@@ -165,9 +165,9 @@ class FunctionsPostingTest : public QObject {
             sum += amount;
         }
         QCOMPARE(sum, Money::fromFils(100 * 100 + 200 * 33333));
-        QCOMPARE(rows("SELECT SUM(Credit) FROM NewDaily"), QStringList{sum.toString()});
+        QCOMPARE(rows("SELECT SUM(Credit) FROM newdaily"), QStringList{sum.toString()});
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("SELECT Credit FROM NewDaily");
+        q.SQL.Add("SELECT Credit FROM newdaily");
         q.Open();
         Money read;
         for (q.First(); !q.Eof(); q.Next()) read += q.FieldByName("Credit").AsMoney();
@@ -192,8 +192,8 @@ class FunctionsPostingTest : public QObject {
         rent();  // the night, posted at 14:25
         at(time);
         rent();
-        QCOMPARE(rows("SELECT Sn FROM NewDaily").size(), posted ? 2 : 1);
-        QCOMPARE(rows("SELECT Sn FROM InvDetails").size(), posted ? 2 : 1);
+        QCOMPARE(rows("SELECT Sn FROM newdaily").size(), posted ? 2 : 1);
+        QCOMPARE(rows("SELECT Sn FROM invdetails").size(), posted ? 2 : 1);
 
         // Without an earlier night the same call always posts, with the text of its window.
         init();
@@ -250,7 +250,7 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, invDocNo);
         QFETCH(int, dailyDocNo);
         if (company)
-            exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90), (5, 'c', 3, 10, 11)");
+            exec("INSERT INTO specialprice VALUES (5, 'c', 2, 80, 90), (5, 'c', 3, 10, 11)");
         if (master) exec("INSERT INTO mastersp VALUES (7001, 60)");
         if (cash) exec("INSERT INTO cashsp VALUES ('101', 70)");
         at(time);
@@ -278,7 +278,7 @@ class FunctionsPostingTest : public QObject {
     void companyPriceByPersons() {
         QFETCH(int, persons);
         QFETCH(QString, price);
-        exec("INSERT INTO SpecialPrice VALUES (5, 'c', 2, 80, 90)");
+        exec("INSERT INTO specialprice VALUES (5, 'c', 2, 80, 90)");
         QCOMPARE(Company_Special_Price(MF->MyConnection1, 5, 2, persons).toString(), price);
         rent(5, persons);
         compareRow(rentLine(),
@@ -287,7 +287,7 @@ class FunctionsPostingTest : public QObject {
     }
 
     void companyWithoutTheRoomTypePostsZero() {
-        exec("INSERT INTO SpecialPrice VALUES (5, 'c', 3, 80, 90)");
+        exec("INSERT INTO specialprice VALUES (5, 'c', 3, 80, 90)");
         QVERIFY(Has_Company_Special_Price(MF->MyConnection1, 5));
         rent(5);
         compareRow(rentLine(), expectedRent({{"Price", "0.000"}, {"Total", "0.000"}}));

@@ -14,15 +14,15 @@ class MainWindowTest : public QObject {
     CoreFixture fx;
 
     void setInfo(const QString& hotel) {
-        fx.sql(QStringLiteral("delete from Info"));
-        fx.sql(QStringLiteral("insert into Info (TopHeader, Name, EName, ASub, ESub, Footer, "
+        fx.sql(QStringLiteral("delete from info"));
+        fx.sql(QStringLiteral("insert into info (TopHeader, Name, EName, ASub, ESub, Footer, "
                               "ReceiptSn) values ('%1', CAST(CONVERT('فندق' USING cp1256) AS "
                               "BINARY), 'Hotel', 'as', 'es', 'foot', 1)")
                    .arg(hotel));
     }
     void setRooms(int occupied, int vacant) {
         for (int i = 0; i < occupied + vacant; ++i)
-            fx.sql(QStringLiteral("insert into Status (Room, Status) values ('%1', %2)")
+            fx.sql(QStringLiteral("insert into status (Room, Status) values ('%1', %2)")
                        .arg(101 + i)
                        .arg(i < occupied ? 1 : 0));
     }
@@ -82,7 +82,7 @@ class MainWindowTest : public QObject {
         QFETCH(int, dailyRate);
         setInfo(hotel);
         if (!lastClosed.isEmpty())
-            fx.sql(QStringLiteral("insert into DailyStatementNew (XDate) values ('2024-01-01'), "
+            fx.sql(QStringLiteral("insert into dailystatementnew (XDate) values ('2024-01-01'), "
                                   "('%1')")
                        .arg(lastClosed));
         fx.mf->FormActivate();
@@ -103,7 +103,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(fx.mf->GenPCName, QStringLiteral("DESK-2"));
         QCOMPARE(fx.mf->GenServiceFees, 0.0);
         // Without a settings row the texts read empty and the date stays.
-        fx.sql(QStringLiteral("delete from Info"));
+        fx.sql(QStringLiteral("delete from info"));
         fx.mf->FormActivate();
         QCOMPARE(fx.mf->ThisHotel, QString());
         QCOMPARE(fx.mf->HotelReceiptNo, 0);
@@ -130,7 +130,7 @@ class MainWindowTest : public QObject {
         QFETCH(QStringList, panels);
         setRooms(occupied, vacant);
         // Reserved and blocked rooms are not counted.
-        fx.sql(QStringLiteral("insert into Status (Room, Status) values ('900', 4), ('901', 5)"));
+        fx.sql(QStringLiteral("insert into status (Room, Status) values ('900', 4), ('901', 5)"));
         Refresh_Room_Counters();
         QStringList shown;
         for (int p : {0, 3, 6, 9, 12}) shown << fx.mf->SB2->Panel(p);
@@ -140,10 +140,10 @@ class MainWindowTest : public QObject {
     void roomStatusChange() {
         setRooms(0, 1);
         fx.mf->XChange_Room_Status(QStringLiteral("101"), 2);
-        QCOMPARE(fx.sql(QStringLiteral("select Status, HEX(Description) from Status")),
+        QCOMPARE(fx.sql(QStringLiteral("select Status, HEX(Description) from status")),
                  QByteArray("2\t") + db::toAnsi(QStringLiteral("تحت التجهيز")).toHex().toUpper());
         fx.mf->XChange_Room_Status(QStringLiteral("101"), 5);
-        QCOMPARE(fx.sql(QStringLiteral("select Status, Description = '' from Status")),
+        QCOMPARE(fx.sql(QStringLiteral("select Status, Description = '' from status")),
                  QByteArray("5\t1"));
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  fx.mf->XChange_Room_Status(QStringLiteral("10a"), 1));
@@ -151,15 +151,15 @@ class MainWindowTest : public QObject {
 
     void shiftAndMasterLookups() {
         QCOMPARE(fx.mf->Get_ShiftNo(), QStringLiteral("000000"));
-        fx.sql(QStringLiteral("insert into Shifts (ShiftNo) values (7), (41)"));
+        fx.sql(QStringLiteral("insert into shifts (ShiftNo) values (7), (41)"));
         QCOMPARE(fx.mf->Get_ShiftNo(), QStringLiteral("000041"));
         QVERIFY(!fx.mf->Is_Valid_MasterNo(QStringLiteral("7001")));
-        fx.sql(QStringLiteral("insert into TenantD (RoomNo) values ('7001')"));
+        fx.sql(QStringLiteral("insert into tenantd (RoomNo) values ('7001')"));
         QVERIFY(fx.mf->Is_Valid_MasterNo(QStringLiteral("7001")));
     }
 
     void nightAuditFlag() {
-        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (0)"));
+        fx.sql(QStringLiteral("insert into naflag (NAF) values (0)"));
         fx.mf->NightAuditor_On();
         QCOMPARE(fx.mf->Get_NightAuditor_Status(), 1);
         fx.mf->NightAuditor_Off();
@@ -168,7 +168,7 @@ class MainWindowTest : public QObject {
 
     void notesList() {
         fx.sql(
-            QStringLiteral("insert into Reminder (Room, Lodger, NoteFrom, Notes1, Notes2) "
+            QStringLiteral("insert into reminder (Room, Lodger, NoteFrom, Notes1, Notes2) "
                            "values ('101', 'Ali', 'desk', 'late', 'taxi'), ('', '', '', '', '')"));
         fx.mf->Load_Notes_From_Reminder_Table();
         QCOMPARE(fx.mf->ListBox1->count(), 2);
@@ -181,7 +181,7 @@ class MainWindowTest : public QObject {
         MessageRecorder rec;
         rec.answer(MsgResult::No);
         QVERIFY(!fx.mf->close());
-        QCOMPARE(fx.count(QStringLiteral("Traceop")), 0);
+        QCOMPARE(fx.count(QStringLiteral("traceop")), 0);
         QVERIFY(!Program::Terminated());
         rec.answer(MsgResult::Yes);
         QVERIFY(fx.mf->close());
@@ -189,7 +189,7 @@ class MainWindowTest : public QObject {
             rec.texts(),
             QStringList(2, QStringLiteral("هل ترغب في إنهاء عمل Quorvintale للخدمات الفندقية")));
         QCOMPARE(rec.records.first().icon, MsgIcon::Warning);
-        QCOMPARE(fx.sql(QStringLiteral("select RoomNo, PF from Traceop")), QByteArray("0\t0"));
+        QCOMPARE(fx.sql(QStringLiteral("select RoomNo, PF from traceop")), QByteArray("0\t0"));
         QVERIFY(Program::Terminated());
     }
 
@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
         setRooms(5, 15);
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
         fx.grantAll(3, QStringLiteral("سالم"));
-        fx.sql(QStringLiteral("insert into Reminder (Room, Lodger) values ('101', 'Ali')"));
+        fx.sql(QStringLiteral("insert into reminder (Room, Lodger) values ('101', 'Ali')"));
         fx.mf->MyConnection1.Close();
 
         QString versionShown;

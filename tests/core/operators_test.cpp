@@ -22,7 +22,7 @@ class OperatorsTest : public QObject {
     QStringList names() {
         return QString::fromUtf8(TestDb::client(fx.dbName,
                                                 "select convert(binary Operator using cp1256) from "
-                                                "StaffD order by OperatorID"))
+                                                "staffd order by OperatorID"))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
     QVariantMap logRow(const QString& operation, const QString& details, const QString& room) {
@@ -49,7 +49,7 @@ class OperatorsTest : public QObject {
         Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
         fx.mf->GenPCName = QStringLiteral("DESK-1");
         fx.mf->session.operatorName = QStringLiteral("مدير");
-        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (0)"));
+        fx.sql(QStringLiteral("insert into naflag (NAF) values (0)"));
     }
     void cleanup() {
         fx.close();
@@ -72,7 +72,7 @@ class OperatorsTest : public QObject {
 
         // "سري" in Windows-1256.
         const QString digest = QString::fromLatin1(sha1Hex(QByteArray("\xd3\xd1\xed")));
-        compareRow(row("select * from StaffD"), {{"OperatorID", "1"},
+        compareRow(row("select * from staffd"), {{"OperatorID", "1"},
                                                  {"Operator", "خالد"},
                                                  {"OpLevel", "0"},
                                                  {"Password2", digest},
@@ -80,7 +80,7 @@ class OperatorsTest : public QObject {
                                                  {"Skin", ""},
                                                  {"UName", ""}});
         compareRow(row("select * from rightsnew"), newRightsRow(1, QStringLiteral("خالد")));
-        compareRow(row("select * from Traceop"), logRow("اضافة مشغل", "خالد", ""));
+        compareRow(row("select * from traceop"), logRow("اضافة مشغل", "خالد", ""));
 
         fx.sql(QStringLiteral("update rightsnew set A83=1"));
         Tcheck_user signIn(fx.mf.get());
@@ -136,7 +136,7 @@ class OperatorsTest : public QObject {
         QCOMPARE(msgs.texts(), messages);
         QCOMPARE(names(), QStringList{"سالم"});
         QCOMPARE(fx.count("rightsnew"), 1);
-        QCOMPARE(fx.count("Traceop"), 0);
+        QCOMPARE(fx.count("traceop"), 0);
     }
 
     // A blank typed into a password box is refused and dropped.
@@ -151,11 +151,11 @@ class OperatorsTest : public QObject {
 
     // A failure after the operator row is written leaves neither row.
     void failureAfterOperatorRowLeavesNothing() {
-        fx.sql(QStringLiteral("rename table Traceop to Traceop_away"));
+        fx.sql(QStringLiteral("rename table traceop to Traceop_away"));
         const NewOperator entry{QStringLiteral("خالد"), QStringLiteral("1"), QStringLiteral("1")};
         QVERIFY_THROWS_EXCEPTION(db::Error, AddOperator(fx.mf->MyConnection1, "Password2", entry));
-        fx.sql(QStringLiteral("rename table Traceop_away to Traceop"));
-        QCOMPARE(fx.count("StaffD"), 0);
+        fx.sql(QStringLiteral("rename table Traceop_away to traceop"));
+        QCOMPARE(fx.count("staffd"), 0);
         QCOMPARE(fx.count("rightsnew"), 0);
     }
 
@@ -167,7 +167,7 @@ class OperatorsTest : public QObject {
         const NewOperator entry{QStringLiteral("خالد"), QStringLiteral("1"), QStringLiteral("1")};
         // The other workstation holds its new row uncommitted while this one adds.
         other.StartTransaction();
-        db::Exec(other, QStringLiteral("insert into StaffD (Operator, Password2) values (:X1, '')"),
+        db::Exec(other, QStringLiteral("insert into staffd (Operator, Password2) values (:X1, '')"),
                  {{QStringLiteral("X1"), entry.name}});
         const int otherId = int(other.LastInsertId());
         db::Exec(other, QStringLiteral("insert into rightsnew (uname, UID) values (:X1, :X2)"),
@@ -181,7 +181,7 @@ class OperatorsTest : public QObject {
         QCOMPARE(int(result), int(AddOperatorResult::NameTaken));
         QCOMPARE(names(), QStringList{"خالد"});
         QCOMPARE(fx.count("rightsnew"), 1);
-        QCOMPARE(fx.count("Traceop"), 0);
+        QCOMPARE(fx.count("traceop"), 0);
     }
 
     // Who deletes whom: a higher level freely, anyone else only with the
@@ -234,7 +234,7 @@ class OperatorsTest : public QObject {
         QCOMPARE(msgs.texts(), messages);
         QCOMPARE(names(), left);
         QCOMPARE(fx.count("rightsnew"), left.size());
-        QCOMPARE(fx.count("Traceop"), 0);
+        QCOMPARE(fx.count("traceop"), 0);
         // The lists are filled again: each remaining operator once.
         QCOMPARE(w.CB1->count(), left.size());
         QCOMPARE(w.CB3->count(), left.size());
@@ -306,13 +306,13 @@ class OperatorsTest : public QObject {
         w.E3->setText(confirmation);
         w.SB1Click();
         QCOMPARE(msgs.texts(), messages);
-        const QString stored = QString::fromLatin1(fx.sql("select Password2 from StaffD"));
+        const QString stored = QString::fromLatin1(fx.sql("select Password2 from staffd"));
         QCOMPARE(stored, QString::fromLatin1(sha1Hex(changed ? fresh.toLatin1() : "1234")));
         if (changed)
-            compareRow(row("select * from Traceop"),
+            compareRow(row("select * from traceop"),
                        logRow("تغيير كلمة المرور بنجاح   ", "سالم", "0"));
         else
-            QCOMPARE(fx.count("Traceop"), 0);
+            QCOMPARE(fx.count("traceop"), 0);
     }
 
     // The list is shown and printed, each with its log row.
@@ -328,7 +328,7 @@ class OperatorsTest : public QObject {
         QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
         QCOMPARE(fx.sql("select group_concat(convert(binary Operation using cp1256), '|', "
                         "convert(binary Details using cp1256) "
-                        "order by SN) from Traceop"),
+                        "order by SN) from traceop"),
                  QString("عرض|قائمة باسماء المشغلين,طباعة|قائمة باسماء المشغلين").toUtf8());
         const QStringList text = w.printout().TextLines();
         for (const char* t :

@@ -22,11 +22,11 @@ class SigninTest : public QObject {
         dlg->Edit2->setText(password);
         dlg->SpeedButton1Click();
     }
-    int traceRows() const { return fx.count(QStringLiteral("Traceop")); }
+    int traceRows() const { return fx.count(QStringLiteral("traceop")); }
     // Operation-log rows as the program reads them back.
     QStringList traceop() {
         db::Query q(&fx.mf->MyConnection1);
-        q.SQL.Add(QStringLiteral("select * from Traceop order by SN"));
+        q.SQL.Add(QStringLiteral("select * from traceop order by SN"));
         q.Open();
         QStringList rows;
         for (; !q.Eof(); q.Next()) {
@@ -44,7 +44,7 @@ class SigninTest : public QObject {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
         fx.mf->GenPCName = QStringLiteral("DESK-1");
-        fx.sql(QStringLiteral("insert into NAFlag (NAF) values (0)"));
+        fx.sql(QStringLiteral("insert into naflag (NAF) values (0)"));
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
         fx.addRights(3, QStringLiteral("سالم"), QStringLiteral("A83=1"));
         fx.addOperator(9, QStringLiteral("ليلي"), 9, QStringLiteral("9999"));
@@ -54,7 +54,7 @@ class SigninTest : public QObject {
         fx.addOperator(6, QStringLiteral("بلا صلاحيات"), 5, QStringLiteral("1234"));
         fx.addOperator(7, QStringLiteral("كبير"), 4, QStringLiteral("1234"));
         fx.addRights(7, QStringLiteral("كبير"), QStringLiteral("A83=1"));
-        fx.sql(QStringLiteral("update StaffD set Password2=UPPER(Password2) where OperatorID=7"));
+        fx.sql(QStringLiteral("update staffd set Password2=UPPER(Password2) where OperatorID=7"));
         dlg = std::make_unique<Tcheck_user>(fx.mf.get());
     }
     void cleanup() {
@@ -168,7 +168,7 @@ class SigninTest : public QObject {
         QFETCH(QString, shift);
         QFETCH(int, naf);
         if (lastShift != QLatin1String("NULL"))
-            fx.sql(QStringLiteral("insert into Shifts (ShiftNo) values (%1)").arg(lastShift));
+            fx.sql(QStringLiteral("insert into shifts (ShiftNo) values (%1)").arg(lastShift));
         MessageRecorder rec;
         signIn(id, password);
         QCOMPARE(rec.texts(), QStringList());
@@ -182,7 +182,7 @@ class SigninTest : public QObject {
         QCOMPARE(fx.mf->SB1->PanelLabel(12)->text(), id);
         QCOMPARE(fx.mf->OperatorIDNo, id.toInt());
         QCOMPARE(fx.mf->OperatorLevel, naf ? 9 : 3);
-        QCOMPARE(fx.sql(QStringLiteral("select NAF from NAFlag")).toInt(), naf);
+        QCOMPARE(fx.sql(QStringLiteral("select NAF from naflag")).toInt(), naf);
         for (const char* item : {"MN66", "N52", "N48"})
             QCOMPARE(fx.mf->ComponentEnabled(QString::fromLatin1(item)), naf == 1);
         QCOMPARE(traceop().size(), 1);
@@ -268,7 +268,7 @@ class SigninTest : public QObject {
     void masterPasswordNeedsAnOperatorRow() {
         const QByteArray master = "master-pass-0123456789A  ";
         SecretsFile secrets("[passwords]\nmaster=" + sha1Hex(master) + "\n");
-        fx.sql(QStringLiteral("delete from StaffD"));
+        fx.sql(QStringLiteral("delete from staffd"));
         MessageRecorder rec;
         // Name typed, no ID: the check of the rights row cannot read an ID.
         QVERIFY_THROWS_EXCEPTION(std::exception, signIn(QString(), QString::fromLatin1(master),

@@ -63,7 +63,7 @@ class EditableGridTest : public QObject {
     }
     void init() {
         MF->MyConnection1.ExecSQL("delete from GridRows");
-        MF->MyConnection1.ExecSQL("delete from Trace2");
+        MF->MyConnection1.ExecSQL("delete from trace2");
         MF->MyConnection1.ExecSQL(
             "insert into GridRows values (1, 'Tea', 1.500, 'hot'), (2, 'Juice', 2.250, 'cold'), "
             "(3, 'Water', 0.500, NULL)");
@@ -150,7 +150,7 @@ class EditableGridTest : public QObject {
         QCOMPARE(ids(), QString("1,2,3"));
         QCOMPARE(t.model->rowCount(), 3);
         QCOMPARE(
-            db::Value(MF->MyConnection1, "select concat(opid, '|', Fn) from Trace2").AsString(),
+            db::Value(MF->MyConnection1, "select concat(opid, '|', Fn) from trace2").AsString(),
             QString("3|جدول التجربة"));
     }
 
@@ -179,7 +179,7 @@ class EditableGridTest : public QObject {
         QCOMPARE(boxes.texts(), QStringList{"حذف السطر؟"});
         QCOMPARE(ids(), left);
         QCOMPARE(hooked, left == "1,3" ? QStringList{"Juice"} : QStringList{});
-        QCOMPARE(db::Value(MF->MyConnection1, "select count(*) from Trace2").AsInteger(), 0);
+        QCOMPARE(db::Value(MF->MyConnection1, "select count(*) from trace2").AsInteger(), 0);
     }
 
     void dialogsAnsweredThroughTheSeam() {

@@ -333,11 +333,22 @@ class DatabaseTest : public QObject {
         QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"), QStringList{"0"});
     }
 
-    void tableNamesIgnoreLetterCase() {
+    // The program names its tables in lower case and relies on no server
+    // setting: another spelling reaches a table only on a server that ignores
+    // letter case in table names, which a hotel's Linux server, as it comes,
+    // and the suite's server do not (lower_case_table_names=0).
+    void tableNamesAndLetterCase() {
+        const bool exact =
+            TestDb::rows(*conn, "select @@lower_case_table_names") == QStringList{"0"};
+        QCOMPARE(TestDb::rows(*conn, "select count(*) from probe"), QStringList{"0"});
         db::Query q(conn.get());
         q.SQL.Add("select count(*) c from PROBE");
-        q.Open();
-        QCOMPARE(q.RecordCount(), 1);
+        if (exact) {
+            QVERIFY_THROWS_EXCEPTION(db::Error, q.Open());
+        } else {
+            q.Open();
+            QCOMPARE(q.RecordCount(), 1);
+        }
     }
 
     void cleanupTestCase() { conn->ExecSQL("DROP DATABASE " + dbName); }

@@ -108,7 +108,7 @@ class MessagesTest : public QObject {
             }
             if (held == "named lock")
                 lock = std::make_unique<db::NamedLock>(*desk, "messages_test.desk", 5);
-            if (held == "locked tables") desk->ExecSQL("LOCK TABLES Info READ");
+            if (held == "locked tables") desk->ExecSQL("LOCK TABLES info READ");
             if (held == "other connection's transaction")
                 tx = std::make_unique<db::Transaction>(*other);
             QVERIFY(!db::HeldOnServer().isEmpty());

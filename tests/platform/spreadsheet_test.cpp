@@ -3,6 +3,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "SheetCells.h"
+#include "TestDb.h"
+#include "platform/Database.h"
 #include "TestApp.h"
 #include "platform/Money.h"
 #include "platform/Spreadsheet.h"
@@ -121,6 +124,76 @@ class SpreadsheetTest : public QObject {
         QCOMPARE(
             readBack(o.path),
             (QList<QStringList>{{"الجهة", "تاريخ"}, {"شركة النور", "31/12/2023"}, {"نقدا", ""}}));
+    }
+
+    // Stored values become cells as a spreadsheet program takes them typed in:
+    // amounts are numbers shown with three decimals (a column of them sums),
+    // dates are dates shown dd/mm/yyyy, a text that is a whole date too; other
+    // texts stay texts, leading zeros kept.
+    void queryRowsAreTyped_data() {
+        QTest::addColumn<QString>("select");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("amount") << "CAST(70.5 AS DECIMAL(18,3))"
+                                << "#70.5 (#,##0.000)";
+        QTest::newRow("negative amount") << "CAST(-0.25 AS DECIMAL(18,3))"
+                                         << "#-0.25 (#,##0.000)";
+        QTest::newRow("date") << "DATE('2026-03-09')"
+                              << "@2026-03-09 (dd/mm/yyyy)";
+        QTest::newRow("date and time") << "TIMESTAMP('2026-03-09 00:00:00')"
+                                       << "@2026-03-09 (dd/mm/yyyy)";
+        QTest::newRow("birth date kept as text") << "'15/04/1980'"
+                                                 << "@1980-04-15 (dd/mm/yyyy)";
+        QTest::newRow("no such day: text") << "'31/02/1980'"
+                                           << "31/02/1980";
+        QTest::newRow("year only: text") << "'1980'"
+                                         << "1980";
+        QTest::newRow("passport with leading zeros") << "'007'"
+                                                     << "007";
+        QTest::newRow("whole number: as the grid shows it") << "CAST(12 AS SIGNED)"
+                                                            << "12";
+        QTest::newRow("time: as the grid shows it") << "TIME('14:05:30')"
+                                                    << "14:05:30";
+        QTest::newRow("floating point") << "CAST(1.5 AS DOUBLE)"
+                                        << "#1.5";
+        QTest::newRow("null") << "NULL"
+                              << "";
+    }
+    void queryRowsAreTyped() {
+        QFETCH(QString, select);
+        QFETCH(QString, cell);
+        auto c = TestDb::connect(QStringLiteral("pms_template"));  // selects no table
+        db::Query q(c.get());
+        q.SQL.Add(QStringLiteral("SELECT 'before' AS a, %1 AS v, 'after' AS b").arg(select));
+        q.Open();
+        const auto rows = Spreadsheet::QueryRows(q, {"a", "V", "missing", "b"});
+        Spreadsheet::Options o;
+        o.path = dir.filePath(QStringLiteral("typed.xlsx"));
+        const auto r = Spreadsheet::ExportGrid({"أ", "القيمة", "ج", "د"}, rows, o);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(SheetCells::Read(o.path),
+                 (QList<QStringList>{{"أ", "القيمة", "ج", "د"}, {"before", cell, "", "after"}}));
+        QVERIFY(SheetCells::RightToLeft(o.path));
+    }
+
+    // Every row of the query, in its order, whatever row it stands on.
+    void queryRowsTakeEveryRow() {
+        auto c = TestDb::connect(QStringLiteral("pms_template"));  // selects no table
+        db::Query q(c.get());
+        q.SQL.Add(QStringLiteral(
+            "SELECT '101' AS r, CAST(10 AS DECIMAL(18,3)) AS m UNION ALL "
+            "SELECT '102', CAST(2.125 AS DECIMAL(18,3)) UNION ALL SELECT '103', NULL"));
+        q.Open();
+        q.Last();
+        const auto rows = Spreadsheet::QueryRows(q, {"r", "m"});
+        QCOMPARE(rows.size(), 3);
+        Spreadsheet::Options o;
+        o.path = dir.filePath(QStringLiteral("rows.xlsx"));
+        QVERIFY(Spreadsheet::ExportGrid({"الغرفة", "المبلغ"}, rows, o).ok);
+        QCOMPARE(SheetCells::Read(o.path), (QList<QStringList>{{"الغرفة", "المبلغ"},
+                                                               {"101", "#10 (#,##0.000)"},
+                                                               {"102", "#2.125 (#,##0.000)"},
+                                                               {"103", ""}}));
+        QCOMPARE(q.RecNo(), 3);  // the query's own row is left where it was
     }
 
     void failuresAreReportedNotShown() {

@@ -143,19 +143,19 @@ class SqlDumpTest : public QObject {
         const auto checkIn = [](db::Connection& c, int folio, const QString& name) {
             db::Transaction tr(c);
             db::Exec(c,
-                     "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, EnterD, ETime) "
+                     "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, EnterD, ETime) "
                      "VALUES (:N, :R, :F, :F, '2026-12-13', '14:00:00')",
                      {{"N", name}, {"R", QString::number(100 + folio)}, {"F", folio}});
             db::Exec(
                 c,
-                "INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, Debit) "
+                "INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, Debit) "
                 "VALUES (:F, :F, :R, 1, '2026-12-13', '14:00:00', :D)",
                 {{"R", QString::number(100 + folio)}, {"F", folio}, {"D", Money::fromFils(25500)}});
             tr.commit();
         };
         checkIn(*conn, 1, QString::fromUtf8("نزيل أول"));
-        const QString guests = QStringLiteral("SELECT * FROM TenantD ORDER BY ID");
-        const QString lines = QStringLiteral("SELECT * FROM NewDaily ORDER BY Sn");
+        const QString guests = QStringLiteral("SELECT * FROM tenantd ORDER BY ID");
+        const QString lines = QStringLiteral("SELECT * FROM newdaily ORDER BY Sn");
         const QStringList guestsBefore = TestDb::rows(*conn, guests);
         const QStringList linesBefore = TestDb::rows(*conn, lines);
 
@@ -163,7 +163,7 @@ class SqlDumpTest : public QObject {
         otherDesk->ExecSQL("SET SESSION lock_wait_timeout=5, innodb_lock_wait_timeout=5");
         bool written = false;
         const QString file = path(QStringLiteral("snapshot.sql"));
-        SqlDump::Backup(*conn, file, {QStringLiteral("NewDaily"), QStringLiteral("TenantD")},
+        SqlDump::Backup(*conn, file, {QStringLiteral("newdaily"), QStringLiteral("tenantd")},
                         [&](int) {
                             if (written) return;
                             checkIn(*otherDesk, 2, QString::fromUtf8("نزيل ثان"));
@@ -179,8 +179,8 @@ class SqlDumpTest : public QObject {
         QCOMPARE(TestDb::rows(*conn, guests), guestsBefore);
         QCOMPARE(TestDb::rows(*conn, lines), linesBefore);
         conn->ChangeDatabase(source);
-        db::Exec(*conn, "DELETE FROM TenantD");
-        db::Exec(*conn, "DELETE FROM NewDaily");
+        db::Exec(*conn, "DELETE FROM tenantd");
+        db::Exec(*conn, "DELETE FROM newdaily");
     }
 
     // The snapshot cannot be taken inside the caller's own transaction

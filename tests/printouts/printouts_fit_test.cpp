@@ -98,7 +98,7 @@ class PrintoutsFitTest : public QObject {
         boxes = std::make_unique<MessageRecorder>();
         // The demo hotel's printing texts, as the main window reads them.
         const QStringList info =
-            TestDb::rows(MF->MyConnection1, "SELECT Name, EName, ASub, ESub, Footer FROM Info");
+            TestDb::rows(MF->MyConnection1, "SELECT Name, EName, ASub, ESub, Footer FROM info");
         QCOMPARE(info.size(), 1);
         const QStringList t = info[0].split('|');
         MF->PrnHotelName = t[0];
@@ -109,11 +109,11 @@ class PrintoutsFitTest : public QObject {
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(11, 5, 0)));
         // The folio's scratch table with the demo's longest service names.
         db::Exec(MF->MyConnection1,
-                 "INSERT INTO TempPC1 (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, "
+                 "INSERT INTO temppc1 (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, "
                  "Credit, Debit) SELECT 1, '2025-03-09', '23:59:59', AccNo, AccName, AccEName, "
-                 "'0001234', 0, 987654.321 FROM AccNo WHERE AccNo IN (1, 55)"
+                 "'0001234', 0, 987654.321 FROM accno WHERE AccNo IN (1, 55)"
                  " UNION ALL SELECT 3, '2025-03-10', '10:00:00', AccNo, AccName, AccEName, "
-                 "'0001235', 876543.210, 0 FROM AccNo WHERE AccNo IN (52, 54)");
+                 "'0001235', 876543.210, 0 FROM accno WHERE AccNo IN (52, 54)");
 
         documents["Arabic invoice"] = [] {
             InvoiceHeader h;
@@ -131,7 +131,7 @@ class PrintoutsFitTest : public QObject {
         documents["Arabic reprint"] = [] {
             db::Query q(&MF->MyConnection1);
             db::Prepare(q, QStringLiteral("SELECT Sn, XDATE AS XDate, XTIME AS XTime, DocNo, "
-                                          "Clasify AS AccName, Debit, Credit FROM TempPC1"));
+                                          "Clasify AS AccName, Debit, Credit FROM temppc1"));
             q.Open();
             ArabicReprintOptions o;
             o.nation = kNation;
@@ -140,7 +140,7 @@ class PrintoutsFitTest : public QObject {
         documents["English reprint"] = [] {
             db::Query q(&MF->MyConnection1);
             db::Prepare(q, QStringLiteral("SELECT EClasify, Clasify, Sum(Debit) AS debit, "
-                                          "Sum(Credit) AS credit FROM TempPC1 "
+                                          "Sum(Credit) AS credit FROM temppc1 "
                                           "GROUP BY AccNo, EClasify, Clasify"));
             q.Open();
             return English_Reprint(reprintHeader(), q, kNation);
@@ -190,7 +190,7 @@ class PrintoutsFitTest : public QObject {
         };
         // A guest who left today and one who leaves today from the history.
         db::Exec(MF->MyConnection1,
-                 "INSERT INTO Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, "
+                 "INSERT INTO trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, "
                  "InvFlag, Passport, BD, Job, Address, ComeFrom) VALUES "
                  "(:X1, '106', 1, 1, '2025-02-27', '2025-03-10', 0, 'LY1234567', '1980-01-01', "
                  ":X2, :X3, :X4)",

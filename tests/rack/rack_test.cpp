@@ -40,19 +40,19 @@ class RackTest : public QObject {
     void exec(const QString& sql, db::Args args = {}) { db::Exec(MF->MyConnection1, sql, args); }
     // Status rows "room:code" replace the table.
     void statuses(const QStringList& rows) {
-        exec("DELETE FROM Status");
+        exec("DELETE FROM status");
         for (const QString& r : rows)
-            exec("INSERT INTO Status (Room, Status, Description) VALUES (:X1, :X2, :X3)",
+            exec("INSERT INTO status (Room, Status, Description) VALUES (:X1, :X2, :X3)",
                  {{"X1", r.section(':', 0, 0)},
                   {"X2", r.section(':', 1, 1).toInt()},
                   {"X3", "state " + r.section(':', 1, 1)}});
     }
     // Guests G1.. of a room, in registration order.
     void guests(const QString& room, int count) {
-        exec("DELETE FROM TenantD");
+        exec("DELETE FROM tenantd");
         for (int i = 1; i <= count; ++i)
             exec(
-                "INSERT INTO TenantD (TenantN, RoomNo, NationID, AgencyID, EnterD) "
+                "INSERT INTO tenantd (TenantN, RoomNo, NationID, AgencyID, EnterD) "
                 "VALUES (:X1, :X2, 1, 1, '2025-03-10')",
                 {{"X1", QStringLiteral("G%1").arg(i)}, {"X2", room}});
     }
@@ -75,9 +75,9 @@ class RackTest : public QObject {
         dbName = TestDb::freshDatabase();
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
-        exec("INSERT INTO Nations (ID, Nation) VALUES (1, 'Libyan'), (2, 'Egyptian')");
-        exec("INSERT INTO Agency_Info (ID, Agency) VALUES (1, 'Oasis')");
-        exec("INSERT INTO RTypes (RType, RName) VALUES (1, 'Suite')");
+        exec("INSERT INTO nations (ID, Nation) VALUES (1, 'Libyan'), (2, 'Egyptian')");
+        exec("INSERT INTO agency_info (ID, Agency) VALUES (1, 'Oasis')");
+        exec("INSERT INTO rtypes (RType, RName) VALUES (1, 'Suite')");
         exec(
             "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) "
             "VALUES ('101', 1, 120, 150.5, 180), ('102', 1, 90, 100, 110)");
@@ -86,7 +86,7 @@ class RackTest : public QObject {
         QDir(drives.path()).removeRecursively();
         putPictures(dataFolder());
         MF->GenImgPath = "C:\\Hotel\\Data";
-        exec("DELETE FROM TenantD");
+        exec("DELETE FROM tenantd");
     }
 
     // Every member's data file against its Part: class, codes, rooms, the
@@ -416,12 +416,12 @@ class RackTest : public QObject {
     // The inner join: a guest without a nationality row is not listed.
     void guestWithoutNationalityIsNotListed() {
         guests("101", 2);
-        exec("UPDATE TenantD SET NationID=9 WHERE TenantN='G1'");
+        exec("UPDATE tenantd SET NationID=9 WHERE TenantN='G1'");
         TRoomRack w(nullptr, "TTenant_Gelvistro");
         w.Load_Room_Hint("101");
         QCOMPARE(w.Panel1->text(),
                  QStringLiteral("الغرفة ") + "101=>     G2     Libyan     Oasis     10/03/2025");
-        exec("UPDATE TenantD SET NationID=9");
+        exec("UPDATE tenantd SET NationID=9");
         w.Load_Room_Hint("101");
         QCOMPARE(panels(w), (QStringList{"", "", ""}));
     }
@@ -781,7 +781,7 @@ class RackTest : public QObject {
         QCOMPARE(shown(w, "A2"), QString("Blue.JPG"));
         QCOMPARE(shown(w, "C8"), QString("Blue.JPG"));
         // The hover of a unit: its guests by the unit id, no price and no box.
-        exec("DELETE FROM TenantD");
+        exec("DELETE FROM tenantd");
         msgs.clear();
         w.hoverRoom("A2");
         QCOMPARE(w.Images[indexOf(w, "A2")]->toolTip(), QString());
@@ -1011,7 +1011,7 @@ class RackTest : public QObject {
         TestDb::loadDemo(demo);
         TestDb::open(MF->MyConnection1, demo);
         const QString room =
-            TestDb::rows(MF->MyConnection1, "SELECT RoomNo FROM TenantD LIMIT 1").value(0);
+            TestDb::rows(MF->MyConnection1, "SELECT RoomNo FROM tenantd LIMIT 1").value(0);
         TRoomRack w(nullptr, "TTenant_Gelvistro");
         w.FormActivate();
         QCOMPARE(w.shownFiles.count(QString()), 0);

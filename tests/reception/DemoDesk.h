@@ -32,8 +32,8 @@ struct DemoDesk {
         dbName = TestDb::freshDatabase();
         TestDb::loadDemo(dbName);
         check = TestDb::connect(dbName);
-        check->ExecSQL("DELETE FROM DailyStatementNew");
-        check->ExecSQL("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-09')");
+        check->ExecSQL("DELETE FROM dailystatementnew");
+        check->ExecSQL("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-09')");
         signIn(dbName);
     }
 };

@@ -50,20 +50,20 @@ class AccountsTest : public QObject {
         w.E2->setText("الكي");
         w.B1Click();
         compareRow(
-            readRow(*desk.check, "SELECT * FROM AccNo WHERE AccNo=60"),
+            readRow(*desk.check, "SELECT * FROM accno WHERE AccNo=60"),
             {{"AccNo", "60"}, {"AccName", "المغسلة"}, {"AccEName", "Laundry"}, {"AccType", "1"}});
         compareRow(
-            readRow(*desk.check, "SELECT * FROM AccNo WHERE AccNo=61"),
+            readRow(*desk.check, "SELECT * FROM accno WHERE AccNo=61"),
             {{"AccNo", "61"}, {"AccName", "الكي"}, {"AccEName", "Laundry"}, {"AccType", "1"}});
         QVERIFY(rowOf(w, 61) >= 0);
         w.hide();
         w.show();
         QCOMPARE(w.cbb1->currentText(), QString("مدين"));
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
     }
 
     void takenNumberIsRefused() {
-        const QStringList before = rows("SELECT * FROM AccNo ORDER BY AccNo");
+        const QStringList before = rows("SELECT * FROM accno ORDER BY AccNo");
         MessageRecorder msgs;
         TAdd_AccNo w;
         w.show();
@@ -72,16 +72,16 @@ class AccountsTest : public QObject {
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"يوجد حساب سابق بنفس الرقم"});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
-        QCOMPARE(rows("SELECT * FROM AccNo ORDER BY AccNo"), before);
+        QCOMPARE(rows("SELECT * FROM accno ORDER BY AccNo"), before);
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  AddMainAccount(MF->MyConnection1, "x", "جديد", "", 0));
-        QCOMPARE(rows("SELECT * FROM AccNo ORDER BY AccNo"), before);
+        QCOMPARE(rows("SELECT * FROM accno ORDER BY AccNo"), before);
     }
 
     // Names and nature are written when the row is left; the number cannot
     // be edited; "تعديل" only says so.
     void inPlaceEditsAreWrittenWhenTheRowIsLeft() {
-        const QString before = rows("SELECT * FROM AccNo WHERE AccNo=3").value(0);
+        const QString before = rows("SELECT * FROM accno WHERE AccNo=3").value(0);
         MessageRecorder msgs;
         TAdd_AccNo w;
         w.show();
@@ -94,10 +94,10 @@ class AccountsTest : public QObject {
         QVERIFY(w.Model->setData(w.Model->index(r, 3), "1", Qt::EditRole));
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية التعديل"});
-        QCOMPARE(rows("SELECT * FROM AccNo WHERE AccNo=3").value(0), before);
+        QCOMPARE(rows("SELECT * FROM accno WHERE AccNo=3").value(0), before);
         w.DBGrid1->setCurrentIndex(w.Model->index(r + 1, 1));
         compareRow(
-            readRow(*desk.check, "SELECT * FROM AccNo WHERE AccNo=3"),
+            readRow(*desk.check, "SELECT * FROM accno WHERE AccNo=3"),
             {{"AccNo", "3"}, {"AccName", "العصائر"}, {"AccEName", "Juices"}, {"AccType", "1"}});
         QCOMPARE(w.Accounts->value(r, 1), QString("العصائر"));
     }
@@ -111,8 +111,8 @@ class AccountsTest : public QObject {
         QTest::addColumn<bool>("deleted");
         const QString refused = "توجد حركة سابقة على الحساب ، لا يمكن حذفه";
         const QString ask = "هل انت متأكد من إجراء عملية الحذف";
-        QTest::newRow("open line") << "NewDaily" << true << QStringList{refused} << false;
-        QTest::newRow("archived line") << "TransNewDaily" << true << QStringList{refused} << false;
+        QTest::newRow("open line") << "newdaily" << true << QStringList{refused} << false;
+        QTest::newRow("archived line") << "transnewdaily" << true << QStringList{refused} << false;
         QTest::newRow("unused, yes") << "" << true << QStringList{ask} << true;
         QTest::newRow("unused, no") << "" << false << QStringList{ask} << false;
     }
@@ -132,7 +132,7 @@ class AccountsTest : public QObject {
         w.B3Click();
         QCOMPARE(msgs.texts(), messages);
         QCOMPARE(msgs.records.first().icon, line.isEmpty() ? MsgIcon::Warning : MsgIcon::Error);
-        QCOMPARE(rows("SELECT count(*) FROM AccNo WHERE AccNo=4"),
+        QCOMPARE(rows("SELECT count(*) FROM accno WHERE AccNo=4"),
                  QStringList{deleted ? "0" : "1"});
         QCOMPARE(rowOf(w, 4) < 0, deleted);
     }

@@ -36,7 +36,7 @@ class SpecialPricesTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(11, 5, 0)));
         desk.check->ExecSQL(
-            "INSERT INTO TenantD (TenantN, RoomNo, PF, AccNo, GStatus, Single) VALUES "
+            "INSERT INTO tenantd (TenantN, RoomNo, PF, AccNo, GStatus, Single) VALUES "
             "('Account', '7001', 400, 7001, 1, 1), ('Guest', '101', 300, 0, 1, 1)");
         desk.check->ExecSQL("INSERT INTO cashsp VALUES ('102', '80.000')");
         desk.check->ExecSQL("INSERT INTO mastersp VALUES (7002, '60.000')");
@@ -68,7 +68,7 @@ class SpecialPricesTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{message});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Confirmation);
         QCOMPARE(rows("SELECT * FROM " + table(master) + " ORDER BY 1"), left);
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"), {{"SN", "1"},
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"), {{"SN", "1"},
                                                                    {"Operator", "admin"},
                                                                    {"XDate", "2025-03-10"},
                                                                    {"XTime", "11:05:00"},
@@ -112,7 +112,7 @@ class SpecialPricesTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{message});
         QCOMPARE(int(msgs.records.first().icon), icon);
         QCOMPARE(rows("SELECT * FROM " + table(master) + " ORDER BY 1"), before);
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
         QCOMPARE(w->E1->text(), key);
     }
 
@@ -157,7 +157,7 @@ class SpecialPricesTest : public QObject {
         QCOMPARE(rows("SELECT * FROM " + table(master)), left);
         QCOMPARE(w->Model->rowCount(), left.size());
         QCOMPARE(w->E1->text() + "|" + w->E2->text(), fields);
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
         if (!yes && !master) {
             msgs.clear();
             w->B1Click();

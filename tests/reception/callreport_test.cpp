@@ -44,9 +44,9 @@ class CallReportTest : public QObject {
         MF->ToDaySystemDate = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
         MF->PrnHotelName = "فندق الاختبار";
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(22, 15, 0)));
-        c().ExecSQL("insert into pbxExtNames values (101, 1), (102, 1), (10, 0)");
+        c().ExecSQL("insert into pbxextnames values (101, 1), (102, 1), (10, 0)");
         c().ExecSQL(
-            "insert into pbxDaily (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) "
+            "insert into pbxdaily (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) "
             "values ('2025-03-10', '08:00:00', 101, '00201001', 4, 3.600, 1), "
             "('2025-03-10', '09:00:00', 101, '0913000', 2, 0.250, 0), "
             "('2025-03-10', '10:00:00', 102, '0044207', 7, 6.300, 0), "
@@ -55,7 +55,7 @@ class CallReportTest : public QObject {
             "('2025-03-10', '13:00:00', 11, '0915000', 1, 1.000, 0), "
             "('2025-03-09', '14:00:00', 101, '0911000', 1, 0.500, 1)");
     }
-    void cleanup() { c().ExecSQL("delete from Traceop"); }
+    void cleanup() { c().ExecSQL("delete from traceop"); }
 
     void lists_data() {
         QTest::addColumn<int>("list");
@@ -159,7 +159,7 @@ class CallReportTest : public QObject {
         QVERIFY2(text.contains("4.350") && text.contains("2025/03/09"), qPrintable(text));
         w.B5Click();
         QCOMPARE(forms.opened.size(), 1);
-        QCOMPARE(TestDb::rows(c(), "select Operation, Details, RoomNo, PF from Traceop"),
+        QCOMPARE(TestDb::rows(c(), "select Operation, Details, RoomNo, PF from traceop"),
                  QStringList{"طباعة|تقرير الهواتف|0|0"});
     }
 
@@ -169,7 +169,7 @@ class CallReportTest : public QObject {
         c().ExecSQL("delete from seq");
         for (int i = 0; i < 30; ++i) c().ExecSQL(QString("insert into seq values (%1)").arg(i));
         c().ExecSQL(
-            "insert into pbxDaily (Xdate, XTime, ExtNo, DialNo, CallCost, Status) "
+            "insert into pbxdaily (Xdate, XTime, ExtNo, DialNo, CallCost, Status) "
             "select '2025-03-20', '10:00:00', 500, '0911', 0.1, 1 from seq a, seq b");
         db::Query q(&c());
         PrepareCallList(q, CallList::All,

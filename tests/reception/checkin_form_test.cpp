@@ -108,7 +108,7 @@ class CheckInFormTest : public QObject {
         QFETCH(int, status);
         QFETCH(bool, accepted);
         QFETCH(QStringList, boxes);
-        exec(QString("UPDATE Status SET Status=%1 WHERE Room='101'").arg(status));
+        exec(QString("UPDATE status SET Status=%1 WHERE Room='101'").arg(status));
         typeRoom(room);
         QCOMPARE(warnings + msgs->texts(), boxes);
         QCOMPARE(form->e1->isEnabled(), accepted);
@@ -145,7 +145,7 @@ class CheckInFormTest : public QObject {
         QCOMPARE(msgs->last(), "تم تسجيل بيانات هذا النزيل  بنجاح");
         QCOMPARE(msgs->records.last().icon, MsgIcon::Confirmation);
         QCOMPARE(one("SELECT CONCAT(TenantN, '|', RoomNo, '|', NationID, '|', Invoce_No) "
-                     "FROM TenantD"),
+                     "FROM tenantd"),
                  "محمد علي الطاهر|101|1|1");
         QCOMPARE(form->GenxRoomNo, "101");
         // Cleared for the next guest.
@@ -358,10 +358,10 @@ class CheckInFormTest : public QObject {
         QFETCH(QString, fieldAfter);
         QFETCH(QString, partnerAfter);
         db::Query q(check.get());
-        q.SQL.Add("INSERT INTO TenantD (TenantN, RoomNo, PF) VALUES (:X1, '5001', 400)");
+        q.SQL.Add("INSERT INTO tenantd (TenantN, RoomNo, PF) VALUES (:X1, '5001', 400)");
         q["X1"] = QString("حساب شركة النفط");
         q.ExecSQL();
-        exec("INSERT INTO TenantD (TenantN, RoomNo, PF) VALUES ('x', '101', 401)");
+        exec("INSERT INTO tenantd (TenantN, RoomNo, PF) VALUES ('x', '101', 401)");
         QWidget* w = form->findChild<QWidget*>(field);
         QVERIFY(w);
         QComboBox* box = qobject_cast<QComboBox*>(w);
@@ -426,7 +426,7 @@ class CheckInFormTest : public QObject {
     void bookingNumberFillsTheEntry() {
         db::Query q(check.get());
         q.SQL.Add(
-            "INSERT INTO Details (ReservNo, Name, agencyID, Todate, AccNo, Notes) "
+            "INSERT INTO details (ReservNo, Name, agencyID, Todate, AccNo, Notes) "
             "VALUES ('R77', :X1, 1, '2025-03-14', 0, :X2)");
         q["X1"] = QString("عمر المختار");
         q["X2"] = QString("غرفة هادئة");
@@ -450,7 +450,7 @@ class CheckInFormTest : public QObject {
     void similarNamesCopyAnArchivedPerson() {
         db::Query q(check.get());
         q.SQL.Add(
-            "INSERT INTO PersonInfo (TenantN, NationID, Gender, BD, Passport, Phone) "
+            "INSERT INTO personinfo (TenantN, NationID, Gender, BD, Passport, Phone) "
             "VALUES (:X1, 2, :X2, '01/02/1975', 'EG1234', '0912345678')");
         q["X1"] = QString("احمد سعيد");
         q["X2"] = QString("انثى");

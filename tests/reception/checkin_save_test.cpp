@@ -19,8 +19,8 @@
 namespace {
 
 const QDate kBusiness(2025, 3, 10);
-const QStringList kTables = {"Portfolio", "TenantD", "NewDaily",   "InvDetails", "Status",
-                             "InvNo",     "Traceop", "PersonInfo", "Jobs",       "Places"};
+const QStringList kTables = {"portfolio", "tenantd", "newdaily",   "invdetails", "status",
+                             "invno",     "traceop", "personinfo", "jobs",       "places"};
 
 // A walk-in with every field of the form filled, each with its own value, so
 // that a value written into the wrong column shows.
@@ -77,13 +77,13 @@ class CheckInSaveTest : public QObject {
     QByteArray otherRooms(const QString& room) {
         const QString r = "'" + room + "'";
         return TestDb::client(
-            dbName, ("SELECT * FROM TenantD WHERE RoomNo<>" + r + " ORDER BY ID;" +
-                     "SELECT * FROM NewDaily WHERE Room<>" + r + " ORDER BY Sn;" +
-                     "SELECT * FROM InvDetails WHERE ROOM<>" + r + " ORDER BY Sn;" +
-                     "SELECT * FROM Status WHERE Room<>" + r + " ORDER BY Room;" +
-                     "SELECT * FROM Portfolio WHERE RoomNo NOT IN (" + r + ", '109') ORDER BY PF;" +
-                     "SELECT * FROM Details WHERE ReservNo<>'R77' ORDER BY ReservNo;" +
-                     "SELECT * FROM DailyReserv WHERE ReserveNo<>'R77' ORDER BY ReserveNo;")
+            dbName, ("SELECT * FROM tenantd WHERE RoomNo<>" + r + " ORDER BY ID;" +
+                     "SELECT * FROM newdaily WHERE Room<>" + r + " ORDER BY Sn;" +
+                     "SELECT * FROM invdetails WHERE ROOM<>" + r + " ORDER BY Sn;" +
+                     "SELECT * FROM status WHERE Room<>" + r + " ORDER BY Room;" +
+                     "SELECT * FROM portfolio WHERE RoomNo NOT IN (" + r + ", '109') ORDER BY PF;" +
+                     "SELECT * FROM details WHERE ReservNo<>'R77' ORDER BY ReservNo;" +
+                     "SELECT * FROM dailyreserv WHERE ReserveNo<>'R77' ORDER BY ReserveNo;")
                         .toUtf8());
     }
 
@@ -91,24 +91,24 @@ class CheckInSaveTest : public QObject {
     // 10/03 posted, a folio row left behind by room 109, and two bookings.
     void neighbours() {
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, ExitDate, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, ExitDate, "
             "GStatus, Single, ShiftNo, OpID) VALUES (1, 'Hans Berger', '102', 250, 30, 1, "
             "'2025-03-09', '2025-03-15', 1, 1, 4, 3)");
-        exec("INSERT INTO Portfolio (PF, RoomNo) VALUES (250, '102'), (251, '109')");
-        exec("UPDATE Status SET Status=1 WHERE Room='102'");
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES (250, '102'), (251, '109')");
+        exec("UPDATE status SET Status=1 WHERE Room='102'");
         exec(
-            "INSERT INTO NewDaily (Sn, PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+            "INSERT INTO newdaily (Sn, PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
             "DocNo, OpID, Debit, AgencyID) VALUES (1, 250, 30, '102', 1, 4, '2025-03-10', "
             "'08:00:00', 0, 3, 110, 1)");
         exec(
-            "INSERT INTO InvDetails (Sn, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, PF, "
+            "INSERT INTO invdetails (Sn, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, PF, "
             "Invoce_No) VALUES (1, '102', 'rent', 'night of 10/03', 1, 110, 110, '2025-03-10', "
             "250, 30)");
         exec(
-            "INSERT INTO Details (ReservNo, Name, agencyID, Todate) VALUES "
+            "INSERT INTO details (ReservNo, Name, agencyID, Todate) VALUES "
             "('R77', 'Omar', 0, '2025-03-12'), ('R78', 'Lina', 0, '2025-03-13')");
-        exec("INSERT INTO DailyReserv (ReserveNo, ArriveStatus) VALUES ('R77', 0), ('R78', 0)");
-        exec("ALTER TABLE Portfolio AUTO_INCREMENT=300");
+        exec("INSERT INTO dailyreserv (ReserveNo, ArriveStatus) VALUES ('R77', 0), ('R78', 0)");
+        exec("ALTER TABLE portfolio AUTO_INCREMENT=300");
     }
 
     CheckInResult save(const CheckInEntry& e, db::Connection* c = nullptr) {
@@ -131,7 +131,7 @@ class CheckInSaveTest : public QObject {
     // the rest of the hotel stays as it was.
     void walkInWritesEveryRow() {
         neighbours();
-        exec("INSERT INTO InvNo (InvoiceNO) VALUES (41)");
+        exec("INSERT INTO invno (InvoiceNO) VALUES (41)");
         MF->NewMainOperatorID = 8;
         CheckInEntry e = WalkIn();
         e.agencyId = "2";
@@ -148,7 +148,7 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(r.persons, 1);
         QVERIFY(!r.invoiceChanged);
 
-        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101'"),
+        compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101'"),
                    {{"ID", "2"},
                     {"TenantN", "محمد علي الطاهر"},
                     {"RoomNo", "101"},
@@ -182,7 +182,7 @@ class CheckInSaveTest : public QObject {
                     {"MotherName", "فاطمة"},
                     {"paxCount", "0"},
                     {"Blk", "0"}});
-        compareRow(row("SELECT * FROM PersonInfo"), {{"ID", "1"},
+        compareRow(row("SELECT * FROM personinfo"), {{"ID", "1"},
                                                      {"TenantN", "محمد علي الطاهر"},
                                                      {"NationID", "3"},
                                                      {"Gender", "ذكر"},
@@ -196,11 +196,11 @@ class CheckInSaveTest : public QObject {
                                                      {"Goingto", "سرت"},
                                                      {"Phone", "0912223344"},
                                                      {"MotherName", "فاطمة"}});
-        QCOMPARE(rows("SELECT * FROM Jobs"), QStringList{"مهندس"});
-        QCOMPARE(rows("SELECT * FROM Places ORDER BY Place"),
+        QCOMPARE(rows("SELECT * FROM jobs"), QStringList{"مهندس"});
+        QCOMPARE(rows("SELECT * FROM places ORDER BY Place"),
                  QStringList({"بنغازي", "طرابلس", "مصراتة"}));
         // The first night: its service line and its folio line.
-        compareRow(row("SELECT * FROM InvDetails WHERE ROOM='101'"),
+        compareRow(row("SELECT * FROM invdetails WHERE ROOM='101'"),
                    {{"Sn", "2"},
                     {"DocNo", "0"},
                     {"ROOM", "101"},
@@ -216,7 +216,7 @@ class CheckInSaveTest : public QObject {
                     {"Invoce_No", "41"},
                     {"Code", "0"},
                     {"Servcode", "0"}});
-        compareRow(row("SELECT * FROM NewDaily WHERE Room='101'"), {{"Sn", "2"},
+        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"), {{"Sn", "2"},
                                                                     {"PF", "300"},
                                                                     {"Invoce_No", "41"},
                                                                     {"Room", "101"},
@@ -231,12 +231,12 @@ class CheckInSaveTest : public QObject {
                                                                     {"Credit", "0.000"},
                                                                     {"AgencyID", "2"},
                                                                     {"Total", QVariant()}});
-        QCOMPARE(rows("SELECT COUNT(*) FROM InvDetails WHERE ROOM='101'"), QStringList{"1"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM NewDaily WHERE Room='101'"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails WHERE ROOM='101'"), QStringList{"1"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM newdaily WHERE Room='101'"), QStringList{"1"});
         // The check-in and the guest type, in this order.
         const QStringList operations = {"تسكين نزيل", "نزلاء"};
         for (int i = 0; i < operations.size(); ++i)
-            compareRow(row(QString("SELECT * FROM Traceop ORDER BY SN LIMIT 1 OFFSET %1").arg(i)),
+            compareRow(row(QString("SELECT * FROM traceop ORDER BY SN LIMIT 1 OFFSET %1").arg(i)),
                        {{"SN", QString::number(i + 1)},
                         {"Operator", "admin"},
                         {"XDate", "2025-03-10"},
@@ -246,16 +246,16 @@ class CheckInSaveTest : public QObject {
                         {"PC", "DESK1"},
                         {"RoomNo", "101"},
                         {"PF", "300"}});
-        QCOMPARE(one("SELECT COUNT(*) FROM Traceop"), "2");
-        compareRow(row("SELECT * FROM Status WHERE Room='101'"),
+        QCOMPARE(one("SELECT COUNT(*) FROM traceop"), "2");
+        compareRow(row("SELECT * FROM status WHERE Room='101'"),
                    {{"Room", "101"}, {"Status", "1"}, {"Description", "مشغولة"}});
-        QCOMPARE(rows("SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+        QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY InvoiceNO"),
                  QStringList({"1", "41", "42"}));
         // The folio row of the room without guests is gone, the other stay's kept.
-        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+        QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio ORDER BY PF"),
                  QStringList({"250|102", "300|101"}));
         // The booking arrived; the other booking did not.
-        compareRow(row("SELECT * FROM Details WHERE ReservNo='R77'"), {{"ReservNo", "R77"},
+        compareRow(row("SELECT * FROM details WHERE ReservNo='R77'"), {{"ReservNo", "R77"},
                                                                        {"Name", "Omar"},
                                                                        {"agencyID", "0"},
                                                                        {"FromDate", QVariant()},
@@ -264,7 +264,7 @@ class CheckInSaveTest : public QObject {
                                                                        {"AccNo", "0"},
                                                                        {"Notes", ""},
                                                                        {"ArrivStatus", "وصـــول"}});
-        compareRow(row("SELECT * FROM DailyReserv WHERE ReserveNo='R77'"),
+        compareRow(row("SELECT * FROM dailyreserv WHERE ReserveNo='R77'"),
                    {{"ReserveNo", "R77"}, {"ArriveStatus", "1"}});
         QCOMPARE(otherRooms("101"), others);
     }
@@ -272,14 +272,14 @@ class CheckInSaveTest : public QObject {
     void knownPersonJobAndPlacesAreNotListedTwice() {
         QVERIFY(save(WalkIn()).saved);
         const QByteArray lists = TestDb::client(dbName,
-                                                "SELECT * FROM PersonInfo; SELECT * FROM Jobs; "
-                                                "SELECT * FROM Places ORDER BY Place;");
+                                                "SELECT * FROM personinfo; SELECT * FROM jobs; "
+                                                "SELECT * FROM places ORDER BY Place;");
         CheckInEntry again = WalkIn("103");
         again.passport = "LY000001";  // the register keeps the first stay's data
         QVERIFY(save(again).saved);
         QCOMPARE(TestDb::client(dbName,
-                                "SELECT * FROM PersonInfo; SELECT * FROM Jobs; "
-                                "SELECT * FROM Places ORDER BY Place;"),
+                                "SELECT * FROM personinfo; SELECT * FROM jobs; "
+                                "SELECT * FROM places ORDER BY Place;"),
                  lists);
     }
 
@@ -292,17 +292,17 @@ class CheckInSaveTest : public QObject {
         QVERIFY(first.saved);
         const QString pf = QString::number(first.pf);
         // The stay's night of the day before and a charge of today.
-        exec("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, Debit) VALUES (" + pf +
+        exec("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, XDate, Debit) VALUES (" + pf +
              ", 1, '101', 1, '2025-03-09', 110), (" + pf + ", 1, '101', 5, '2025-03-10', 25)");
         const QByteArray others = otherRooms("101");
         const QByteArray stayLinesSql =
-            "SELECT * FROM NewDaily WHERE Room='101' AND NOT (XDate='2025-03-10' AND "
-            "ServCode=1); SELECT * FROM InvDetails;";
+            "SELECT * FROM newdaily WHERE Room='101' AND NOT (XDate='2025-03-10' AND "
+            "ServCode=1); SELECT * FROM invdetails;";
         const QByteArray stayLines = TestDb::client(dbName, stayLinesSql);
-        QVariantMap mainGuest = row("SELECT * FROM TenantD WHERE RoomNo='101'");
+        QVariantMap mainGuest = row("SELECT * FROM tenantd WHERE RoomNo='101'");
         QVariantMap night =
-            row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1");
-        const QByteArray invNo = TestDb::client(dbName, "SELECT * FROM InvNo ORDER BY InvoiceNO;");
+            row("SELECT * FROM newdaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1");
+        const QByteArray invNo = TestDb::client(dbName, "SELECT * FROM invno ORDER BY InvoiceNO;");
 
         at(QTime(10, 30));
         CheckInEntry e = WalkIn("101", "سالم الهادي");
@@ -316,25 +316,25 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(second.persons, 2);
 
         mainGuest["Single"] = "2";
-        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101' ORDER BY ID LIMIT 1"), mainGuest);
+        compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101' ORDER BY ID LIMIT 1"), mainGuest);
         QVariantMap companion = mainGuest;
         companion["ID"] = QString::number(mainGuest["ID"].toInt() + 1);
         companion["TenantN"] = "سالم الهادي";
         companion["ETime"] = "10:30:00";
         companion["GuestType"] = "1";
         companion["GStatus"] = "0";
-        compareRow(row("SELECT * FROM TenantD WHERE RoomNo='101' ORDER BY ID LIMIT 1 OFFSET 1"),
+        compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101' ORDER BY ID LIMIT 1 OFFSET 1"),
                    companion);
         night["Debit"] = "130.000";
         compareRow(
-            row("SELECT * FROM NewDaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1"),
+            row("SELECT * FROM newdaily WHERE PF=" + pf + " AND XDate='2025-03-10' AND ServCode=1"),
             night);
         QCOMPARE(TestDb::client(dbName, stayLinesSql), stayLines);
-        QCOMPARE(one("SELECT COUNT(*) FROM Portfolio WHERE RoomNo='101'"), "1");
-        QCOMPARE(TestDb::client(dbName, "SELECT * FROM InvNo ORDER BY InvoiceNO;"), invNo);
+        QCOMPARE(one("SELECT COUNT(*) FROM portfolio WHERE RoomNo='101'"), "1");
+        QCOMPARE(TestDb::client(dbName, "SELECT * FROM invno ORDER BY InvoiceNO;"), invNo);
         // A guest type chosen: two log rows for the companion too.
         QCOMPARE(
-            rows("SELECT Operation, Details FROM Traceop WHERE Details LIKE 'سالم%' ORDER BY SN"),
+            rows("SELECT Operation, Details FROM traceop WHERE Details LIKE 'سالم%' ORDER BY SN"),
             QStringList({"تسكين نزيل|سالم الهادي 000001", "ادارة الفندق|سالم الهادي 000001"}));
         QCOMPARE(otherRooms("101"), others);
     }
@@ -344,8 +344,8 @@ class CheckInSaveTest : public QObject {
         CheckInEntry e = WalkIn("101", "سالم الهادي");
         e.guestType = -1;
         QVERIFY(save(e).saved);
-        QCOMPARE(rows("SELECT GuestType FROM TenantD ORDER BY ID"), QStringList({"0", "0"}));
-        QCOMPARE(rows("SELECT Operation FROM Traceop WHERE Details LIKE 'سالم%'"),
+        QCOMPARE(rows("SELECT GuestType FROM tenantd ORDER BY ID"), QStringList({"0", "0"}));
+        QCOMPARE(rows("SELECT Operation FROM traceop WHERE Details LIKE 'سالم%'"),
                  QStringList{"تسكين نزيل"});
     }
 
@@ -397,15 +397,15 @@ class CheckInSaveTest : public QObject {
         QFETCH(QString, focus);
         CheckInEntry e = WalkIn();
         for (const QString& f : faults) {
-            if (f == "audit") exec("UPDATE NAFlag SET NAF=1");
+            if (f == "audit") exec("UPDATE naflag SET NAF=1");
             if (f == "short name") e.guestName = "مح";
             if (f == "late arrival") e.arrival = kBusiness.addDays(1);
             if (f == "early departure") e.departure = kBusiness.addDays(-1);
             if (f == "banned passport")
-                exec("INSERT INTO Prohibted (Passport, Name) VALUES ('LY445566', 'x')");
+                exec("INSERT INTO prohibted (Passport, Name) VALUES ('LY445566', 'x')");
             if (f == "banned name") {
                 db::Query q(check.get());
-                q.SQL.Add("INSERT INTO Prohibted (Passport, Name) VALUES ('', :X1)");
+                q.SQL.Add("INSERT INTO prohibted (Passport, Name) VALUES ('', :X1)");
                 q["X1"] = e.guestName;
                 q.ExecSQL();
             }
@@ -420,7 +420,7 @@ class CheckInSaveTest : public QObject {
                 company.passport = "X1";
                 QVERIFY(save(company).saved);
                 // Rooms without guests keep their folio rows when the save is refused.
-                exec("INSERT INTO Portfolio (RoomNo) VALUES ('109')");
+                exec("INSERT INTO portfolio (RoomNo) VALUES ('109')");
             }
         }
 
@@ -434,42 +434,42 @@ class CheckInSaveTest : public QObject {
     }
 
     void nightAuditorMaySaveDuringTheAudit() {
-        exec("UPDATE NAFlag SET NAF=1");
+        exec("UPDATE naflag SET NAF=1");
         MF->OperatorLevel = 9;
         QVERIFY(save(WalkIn()).saved);
     }
 
     void banWithoutPassportRefusesNoOneElse() {
-        exec("INSERT INTO Prohibted (Passport, Name) VALUES ('', 'x')");
+        exec("INSERT INTO prohibted (Passport, Name) VALUES ('', 'x')");
         CheckInEntry e = WalkIn();
         e.passport.clear();
         QVERIFY(save(e).saved);
     }
 
     void archivedFolioNumberIsNeverReused() {
-        exec("INSERT INTO Trans (PF, RoomNo) VALUES (520, '105')");
-        exec("ALTER TABLE Portfolio AUTO_INCREMENT=500");
+        exec("INSERT INTO trans (PF, RoomNo) VALUES (520, '105')");
+        exec("ALTER TABLE portfolio AUTO_INCREMENT=500");
         const QByteArray before = snapshot();
         CheckInResult r = save(WalkIn());
         QCOMPARE(r.message, "The PortFolio  #500  is already taken before in Trans !");
         QCOMPARE(snapshot(), before);
         r = save(WalkIn());
         QCOMPARE(r.message, "The PortFolio  #501  is already taken before in Trans !");
-        exec("ALTER TABLE Portfolio AUTO_INCREMENT=521");
+        exec("ALTER TABLE portfolio AUTO_INCREMENT=521");
         QVERIFY(save(WalkIn()).saved);
-        QCOMPARE(one("SELECT PF FROM TenantD"), "521");
+        QCOMPARE(one("SELECT PF FROM tenantd"), "521");
     }
 
     void databaseErrorLeavesNothingWritten() {
-        exec("DROP TABLE Places");
-        const QStringList tables = {"Portfolio", "TenantD", "NewDaily", "InvDetails", "InvNo"};
+        exec("DROP TABLE places");
+        const QStringList tables = {"portfolio", "tenantd", "newdaily", "invdetails", "invno"};
         QStringList before;
         for (const QString& t : tables) before << one("SELECT COUNT(*) FROM " + t);
         QVERIFY_THROWS_EXCEPTION(db::Error, save(WalkIn()));
         QStringList after;
         for (const QString& t : tables) after << one("SELECT COUNT(*) FROM " + t);
         QCOMPARE(after, before);
-        QCOMPARE(one("SELECT Status FROM Status WHERE Room='101'"), "0");
+        QCOMPARE(one("SELECT Status FROM status WHERE Room='101'"), "0");
     }
 
     // The first night's rent and the re-pricing of the night by the hour of
@@ -512,8 +512,8 @@ class CheckInSaveTest : public QObject {
             e.guestTypeText = companion ? "ادارة الفندق" : "نزلاء";
             QVERIFY(save(e).saved);
         }
-        QCOMPARE(rows("SELECT Debit, DocNo FROM NewDaily WHERE ServCode=1"), rentLines);
-        QCOMPARE(rows("SELECT SERVICE FROM InvDetails"), QStringList{service});
+        QCOMPARE(rows("SELECT Debit, DocNo FROM newdaily WHERE ServCode=1"), rentLines);
+        QCOMPARE(rows("SELECT SERVICE FROM invdetails"), QStringList{service});
     }
 
     void companionWhileTheBusinessDateLagsIsNotCharged() {
@@ -521,7 +521,7 @@ class CheckInSaveTest : public QObject {
         QVERIFY(save(WalkIn()).saved);  // one person: the night is posted
         at(QTime(10, 30), kBusiness.addDays(1));
         QVERIFY(save(WalkIn("101", "سالم الهادي")).saved);
-        QCOMPARE(rows("SELECT Debit FROM NewDaily WHERE ServCode=1"), QStringList{"110.000"});
+        QCOMPARE(rows("SELECT Debit FROM newdaily WHERE ServCode=1"), QStringList{"110.000"});
     }
 
     void noRentAtCheckIn_data() {
@@ -539,18 +539,18 @@ class CheckInSaveTest : public QObject {
         e.guestType = guestType;
         e.guestTypeText = guestType ? "ادارة الفندق" : "نزلاء";
         QVERIFY(save(e).saved);
-        QCOMPARE(one("SELECT COUNT(*) FROM TenantD"), "1");
-        QCOMPARE(one("SELECT Status FROM Status WHERE Room='101'"), "1");
-        QCOMPARE(one("SELECT COUNT(*) FROM NewDaily"), "0");
-        QCOMPARE(one("SELECT COUNT(*) FROM InvDetails"), "0");
-        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "2");
+        QCOMPARE(one("SELECT COUNT(*) FROM tenantd"), "1");
+        QCOMPARE(one("SELECT Status FROM status WHERE Room='101'"), "1");
+        QCOMPARE(one("SELECT COUNT(*) FROM newdaily"), "0");
+        QCOMPARE(one("SELECT COUNT(*) FROM invdetails"), "0");
+        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM invno"), "2");
     }
 
     void specialPriceRepricesTheNight() {
         exec("INSERT INTO cashsp (roomno, price) VALUES ('101', '90.000')");
         QVERIFY(save(WalkIn()).saved);
         QVERIFY(save(WalkIn("101", "سالم الهادي")).saved);
-        QCOMPARE(rows("SELECT Debit, DocNo FROM NewDaily WHERE ServCode=1"),
+        QCOMPARE(rows("SELECT Debit, DocNo FROM newdaily WHERE ServCode=1"),
                  QStringList{"90.000|1"});
     }
 
@@ -565,9 +565,9 @@ class CheckInSaveTest : public QObject {
         QVERIFY(!a.invoiceChanged);
         QCOMPARE(b.invoiceNo, 2);
         QVERIFY(b.invoiceChanged);
-        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM TenantD ORDER BY ID"),
+        QCOMPARE(rows("SELECT RoomNo, Invoce_No FROM tenantd ORDER BY ID"),
                  QStringList({"101|1", "102|2"}));
-        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM InvNo"), "3");
+        QCOMPARE(one("SELECT MAX(InvoiceNO) FROM invno"), "3");
         QVERIFY(a.pf != b.pf);
     }
 
@@ -579,7 +579,7 @@ class CheckInSaveTest : public QObject {
                            .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));
         std::thread otherSave([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("INSERT INTO InvNo (InvoiceNO) VALUES (2)");
+            other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (2)");
             other->ExecSQL(
                 QString("DO RELEASE_LOCK('%1')")
                     .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));

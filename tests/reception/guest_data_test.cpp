@@ -18,7 +18,7 @@
 // Huda (ID 2); room 102 another cash stay (folio 301).
 namespace {
 
-const QStringList kTables = {"TenantD", "Traceop"};
+const QStringList kTables = {"tenantd", "traceop"};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ class GuestDataTest : public QObject {
         confirmations = 0;
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(17, 0, 0)));
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
             "EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, Job, Address, "
             "ComeFrom, Goingto, Email, Company, GuestNotes, GuestType, GStatus, Single, ShiftNo, "
             "OpID, Phone, MotherName) VALUES "
@@ -83,22 +83,22 @@ class GuestDataTest : public QObject {
         now.agencyId = "2";
         now.agencyName = "وكالة السفر الدولية";
         now.passport = "LY9999";
-        QVariantMap salem = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
-        QVariantMap huda = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2");
-        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3");
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
+        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
         const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk());
         QVERIFY(r.saved);
         QCOMPARE(confirmations, 1);
         salem["AgencyID"] = "2";
         salem["Passport"] = "LY9999";
         huda["AgencyID"] = "2";
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1"), salem);
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2"), huda);
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3"), omar);
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"2"});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 1"),
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3"), omar);
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"2"});
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 1"),
                    logRow(1, "تعديل طريقة الدفع", "نقدي => وكالة السفر الدولية"));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
                    logRow(2, "تعديل رقم الجواز", "LY4455 => LY9999"));
     }
 
@@ -169,17 +169,17 @@ class GuestDataTest : public QObject {
         if (field == "phone") now.phone = value;
         if (field == "exit") now.exitDate = QDate::fromString(value, Qt::ISODate);
         if (field == "enter") now.enterDate = QDate::fromString(value, Qt::ISODate);
-        QVariantMap salem = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
-        const QVariantMap huda = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2");
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        const QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
         QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
         if (!column.isEmpty()) salem[column] = stored;
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1"), salem);
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
         if (operation.isEmpty()) {
-            QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+            QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
         } else {
-            QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"1"});
-            compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+            QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"1"});
+            compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                        logRow(1, operation, details));
         }
     }
@@ -187,13 +187,13 @@ class GuestDataTest : public QObject {
     // A birth date stored without leading zeros is the same date written
     // differently: it counts as changed and is rewritten.
     void aBirthDateWithoutLeadingZerosCountsAsChanged() {
-        exec("UPDATE TenantD SET BD = '7/5/1980' WHERE ID = 1");
+        exec("UPDATE tenantd SET BD = '7/5/1980' WHERE ID = 1");
         const GuestData kept = loaded();
         GuestData now = kept;
         now.birthDate = "07/05/1980";
         QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
-        QCOMPARE(rows("SELECT BD FROM TenantD WHERE ID = 1"), QStringList{"07/05/1980"});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        QCOMPARE(rows("SELECT BD FROM tenantd WHERE ID = 1"), QStringList{"07/05/1980"});
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    logRow(1, "تعديل تاريخ الميلاد", "7/5/1980 => 07/05/1980"));
     }
 
@@ -306,7 +306,7 @@ class GuestDataTest : public QObject {
         QCOMPARE(w.e3->text(), QString("101"));
         QCOMPARE(w.DTP3->date(), QDate(1980, 5, 17));
         QCOMPARE(w.E6->text(), QString("نقدي"));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    {{"SN", "1"},
                     {"Operator", "admin"},
                     {"XDate", "2025-03-10"},
@@ -317,7 +317,7 @@ class GuestDataTest : public QObject {
                     {"RoomNo", "101"},
                     {"PF", "300"}});
 
-        exec("UPDATE TenantD SET BD = 'unknown' WHERE ID = 2");
+        exec("UPDATE tenantd SET BD = 'unknown' WHERE ID = 2");
         const QStringList before = snapshot();
         w.Edit2->setText("2");
         QVERIFY_THROWS_EXCEPTION(db::Error, w.B1Click());

@@ -43,7 +43,7 @@ class GuestListsTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(18, 20, 5)));
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, Passport) VALUES "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, Passport) VALUES "
             "(1, 'Nadia', '101', 'P-1'), (2, 'Rami', '101', 'P-2')");
     }
 
@@ -83,7 +83,7 @@ class GuestListsTest : public QObject {
         w.E2->setText(reason);
         w.B1Click();
         QCOMPARE(msgs.texts(), messages);
-        QCOMPARE(rows("SELECT (SELECT count(*) FROM Prohibted) + (SELECT count(*) FROM Traceop)"),
+        QCOMPARE(rows("SELECT (SELECT count(*) FROM prohibted) + (SELECT count(*) FROM traceop)"),
                  QStringList{"0"});
     }
 
@@ -100,14 +100,14 @@ class GuestListsTest : public QObject {
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList({"هل ترغب في اضافة Rami الى قائمة الممنوعين",
                                             "تم اضافة هذا الاسم الى قائمة الممنوعين"}));
-        compareRow(readRow(*desk.check, "SELECT * FROM Prohibted"),
+        compareRow(readRow(*desk.check, "SELECT * FROM prohibted"),
                    {{"Passport", "P-2"},
                     {"Name", "Rami"},
                     {"NationID", "ليبي"},
                     {"Reason1", "اتلاف ممتلكات"},
                     {"Reason2", "مرتين"},
                     {"Prohibit_date", "2025-03-10"}});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    logRow(1, "اضافة اسم الى قائمة المننوعين", "Rami", "0", "0"));
         QVERIFY(w.E2->text().isEmpty() && w.E3->text().isEmpty());
         QCOMPARE(w.E4->text(), QString("Rami"));
@@ -115,7 +115,7 @@ class GuestListsTest : public QObject {
         QCOMPARE(w.Model2->text(0, "NationID"), QString("ليبي"));
         w.E2->setText("again");
         w.B1Click();
-        QCOMPARE(rows("SELECT Name, Reason1 FROM Prohibted ORDER BY Reason1"),
+        QCOMPARE(rows("SELECT Name, Reason1 FROM prohibted ORDER BY Reason1"),
                  QStringList({"Rami|again", "Rami|اتلاف ممتلكات"}));
     }
 
@@ -133,7 +133,7 @@ class GuestListsTest : public QObject {
         w.E4->setText("طرد في الاستقبال");
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"تم تسجيل الملاحظة"});
-        compareRow(readRow(*desk.check, "SELECT * FROM Reminder"), {{"sn", "1"},
+        compareRow(readRow(*desk.check, "SELECT * FROM reminder"), {{"sn", "1"},
                                                                     {"XDate", "2025-03-12"},
                                                                     {"XTime", "18:20:05"},
                                                                     {"Room", "101"},
@@ -148,13 +148,13 @@ class GuestListsTest : public QObject {
         msgs.clear();
         msgs.answer(MsgResult::No);
         w.DBGrid1DblClick(0);
-        QCOMPARE(rows("SELECT count(*) FROM Reminder"), QStringList{"1"});
+        QCOMPARE(rows("SELECT count(*) FROM reminder"), QStringList{"1"});
         w.DBGrid1DblClick(0);
         QCOMPARE(msgs.texts(), QStringList({"هل تم تبليغ الرسالة وترغب في حذفها",
                                             "هل تم تبليغ الرسالة وترغب في حذفها"}));
-        QCOMPARE(rows("SELECT count(*) FROM Reminder"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM reminder"), QStringList{"0"});
         QCOMPARE(w.Model->rowCount(), 0);
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
     }
 
     // An unoccupied room warns and the note is still saved as typed; no
@@ -167,10 +167,10 @@ class GuestListsTest : public QObject {
         w.E1Exit();
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList({"هذه الغرفة غير مشغولة", "الرجاء تحديد الرسالة"}));
-        QCOMPARE(rows("SELECT count(*) FROM Reminder"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM reminder"), QStringList{"0"});
         w.E4->setText("call home");
         w.B1Click();
-        QCOMPARE(rows("SELECT Room, Lodger, Notes1, XDate FROM Reminder"),
+        QCOMPARE(rows("SELECT Room, Lodger, Notes1, XDate FROM reminder"),
                  QStringList{"105||call home|10/03/2025"});
     }
 
@@ -180,7 +180,7 @@ class GuestListsTest : public QObject {
     // per party or per invoice; another party passes; 12.5 is kept as 12.500.
     void partyLimits() {
         exec(
-            "INSERT INTO Agency_Info (ID, Agency, Comp_Status) VALUES (12, 'Twelve', 1), "
+            "INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (12, 'Twelve', 1), "
             "(13, 'Thirteen', 1)");
         exec(
             "INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
@@ -210,7 +210,7 @@ class GuestListsTest : public QObject {
                     {"ServCode", "5"},
                     {"maxamount", "12.500"},
                     {"InvoiceNo", QVariant()}});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    logRow(1, "تحديد خدمات", "Thirteen=>12.500", "5=>ثلاجة غرف", "13"));
         QCOMPARE(w.edtMaxAmount->text(), QString("0.000"));
         QCOMPARE(w.Model->rowCount(), 3);
@@ -220,7 +220,7 @@ class GuestListsTest : public QObject {
         w.DBGrid1DblClick(0);
         QCOMPARE(msgs.texts(), QStringList{"هل ترغب فعلاً في حذف هذه الخدمة للجهة "});
         QCOMPARE(rows("SELECT sn FROM forbiddensrvs ORDER BY sn"), QStringList({"8", "9"}));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
                    logRow(2, "حذف تحديد خدمات", "Twelve=>20.000", "5=>ثلاجة غرف", "12"));
     }
 };

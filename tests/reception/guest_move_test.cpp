@@ -20,7 +20,7 @@
 //   103 (folio 302): Dina, paid by agency 2.
 namespace {
 
-const QStringList kTables = {"TenantD", "temp", "Portfolio", "NewDaily", "Traceop", "Status"};
+const QStringList kTables = {"tenantd", "temp", "portfolio", "newdaily", "traceop", "status"};
 const char* kNoTarget = "يجب تحديد الغرفة المراد الانتقال اليها";
 const char* kFull = "لايوجد مكان شاغر في هذه الغرفة";
 const char* kVacant = "هذا الغرفة  شاغرة";
@@ -45,7 +45,7 @@ class GuestMoveTest : public QObject {
     // Adds `count` guests of `party` to `room`.
     void fill(const QString& room, int count, int party = 0) {
         for (int i = 0; i < count; ++i)
-            exec(QString("INSERT INTO TenantD (TenantN, RoomNo, PF, AgencyID) "
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, AgencyID) "
                          "VALUES ('Guest%1', '%2', 500, %3)")
                      .arg(i)
                      .arg(room)
@@ -58,7 +58,7 @@ class GuestMoveTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(16, 0, 0)));
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
             "EnterD, ETime, ExitDate, BD, BP, Passport, NationalID, Gender, Job, Address, "
             "ComeFrom, Goingto, Email, Company, GuestNotes, GuestType, GStatus, Single, ShiftNo, "
             "OpID, Phone, MotherName, Blk) VALUES "
@@ -68,17 +68,17 @@ class GuestMoveTest : public QObject {
             "(2, 'Amal', '101', 300, 30, 0, 0, 0, '2025-03-08', NULL, NULL, '', '', '', '', '', "
             "'', '', '', '', '', '', '', 0, 0, 2, 4, 2, '', '', 0)");
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
             "VALUES (3, 'Carim', '102', 301, 31, 0, 1, 1), (4, 'Dina', '103', 302, 32, 2, 1, 1)");
-        exec("INSERT INTO Portfolio (PF, RoomNo) VALUES (300, '101'), (301, '102'), (302, '103')");
-        exec("UPDATE Status SET Status = 1 WHERE Room IN ('101', '102', '103')");
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES (300, '101'), (301, '102'), (302, '103')");
+        exec("UPDATE status SET Status = 1 WHERE Room IN ('101', '102', '103')");
     }
 
     // The new row carries the guest's columns, takes the target's folio and
     // head count, and the guest left behind becomes main guest.
     void movesTheGuestThroughTheWindow() {
-        QVariantMap expected = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 1");
-        const QVariantMap carim = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3");
+        QVariantMap expected = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        const QVariantMap carim = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
         MessageRecorder msgs;
         TCh_Person_Room w;
         w.show();
@@ -95,7 +95,7 @@ class GuestMoveTest : public QObject {
         QCOMPARE(msgs.records.last().icon, MsgIcon::Confirmation);
 
         const QVariantMap moved =
-            readRow(*desk.check, "SELECT * FROM TenantD WHERE TenantN = 'Badr'");
+            readRow(*desk.check, "SELECT * FROM tenantd WHERE TenantN = 'Badr'");
         expected["ID"] = moved["ID"];
         QVERIFY(moved["ID"].toInt() > 4);
         expected["RoomNo"] = "102";
@@ -105,13 +105,13 @@ class GuestMoveTest : public QObject {
         expected["Single"] = "2";
         expected["GStatus"] = "0";
         compareRow(moved, expected);
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 3"), carim);
-        QCOMPARE(rows("SELECT ID, RoomNo, GStatus, Single FROM TenantD WHERE ID IN (1, 2)"),
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3"), carim);
+        QCOMPARE(rows("SELECT ID, RoomNo, GStatus, Single FROM tenantd WHERE ID IN (1, 2)"),
                  QStringList{"2|101|1|2"});
         QCOMPARE(rows("SELECT count(*) FROM temp"), QStringList{"0"});
-        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+        QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio ORDER BY PF"),
                  QStringList({"300|101", "301|102", "302|103"}));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"), {{"SN", "1"},
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"), {{"SN", "1"},
                                                                    {"Operator", "admin"},
                                                                    {"XDate", "2025-03-10"},
                                                                    {"XTime", "16:00:00"},
@@ -164,7 +164,7 @@ class GuestMoveTest : public QObject {
         QCOMPARE(snapshot(), before);
         if (message.isEmpty()) {
             QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", target) == GuestMoveResult::Moved);
-            QCOMPARE(rows("SELECT Single FROM TenantD WHERE TenantN = 'Badr'"), QStringList{"11"});
+            QCOMPARE(rows("SELECT Single FROM tenantd WHERE TenantN = 'Badr'"), QStringList{"11"});
         }
     }
 
@@ -199,7 +199,7 @@ class GuestMoveTest : public QObject {
     // and no transit row.
     void aFailureHalfWayMovesNothing() {
         exec(
-            "CREATE TRIGGER no_delete BEFORE DELETE ON TenantD FOR EACH ROW "
+            "CREATE TRIGGER no_delete BEFORE DELETE ON tenantd FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
         const QStringList before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, MoveGuest(MF->MyConnection1, 1, "101", "102"));
@@ -212,14 +212,14 @@ class GuestMoveTest : public QObject {
     // one the guest joins: no new folio number is taken; the other rooms'
     // rows stay as they were.
     void aTargetWithoutFolioRowGetsTheStaysFolio() {
-        exec("DELETE FROM Portfolio WHERE RoomNo = '102'");
-        const QVariantMap dina = readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 4");
+        exec("DELETE FROM portfolio WHERE RoomNo = '102'");
+        const QVariantMap dina = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 4");
         QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
-        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+        QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio ORDER BY PF"),
                  QStringList({"300|101", "301|102", "302|103"}));
-        QCOMPARE(rows("SELECT PF, Invoce_No FROM TenantD WHERE TenantN = 'Badr'"),
+        QCOMPARE(rows("SELECT PF, Invoce_No FROM tenantd WHERE TenantN = 'Badr'"),
                  QStringList{"301|31"});
-        compareRow(readRow(*desk.check, "SELECT * FROM TenantD WHERE ID = 4"), dina);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 4"), dina);
     }
 
     // Another workstation changed the rooms after the checks: the move reads
@@ -228,11 +228,11 @@ class GuestMoveTest : public QObject {
         QTest::addColumn<QString>("meanwhile");
         QTest::addColumn<int>("result");
         QTest::newRow("target checked out")
-            << "DELETE FROM TenantD WHERE RoomNo = '102'" << int(GuestMoveResult::Vacant);
+            << "DELETE FROM tenantd WHERE RoomNo = '102'" << int(GuestMoveResult::Vacant);
         QTest::newRow("guest left")
-            << "DELETE FROM TenantD WHERE ID = 1" << int(GuestMoveResult::NoGuest);
+            << "DELETE FROM tenantd WHERE ID = 1" << int(GuestMoveResult::NoGuest);
         QTest::newRow("guest now alone")
-            << "DELETE FROM TenantD WHERE ID = 2" << int(GuestMoveResult::NoGuest);
+            << "DELETE FROM tenantd WHERE ID = 2" << int(GuestMoveResult::NoGuest);
     }
     void roomsChangedMeanwhile() {
         QFETCH(QString, meanwhile);
@@ -249,9 +249,9 @@ class GuestMoveTest : public QObject {
     // A lettered room: the room is bound as text; closing by the title bar
     // applies the chosen guest.
     void mainGuestOfALetteredRoom() {
-        exec("INSERT INTO Status (Room, Status, Description) VALUES ('B7', 1, 'x')");
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 1, 'x')");
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, GStatus) VALUES "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES "
             "(10, 'Hadi', 'B7', 1), (11, 'Ilham', 'B7', 0), (12, 'Jamal', 'B7', 0)");
         MessageRecorder msgs;
         TMainGuestChange w;
@@ -264,14 +264,14 @@ class GuestMoveTest : public QObject {
         w.DB1DblClick(2);
         w.BitBtn1Click();
         QCOMPARE(msgs.texts(), QStringList{"تم تغيير النزيل الرئيسي بالغرفة"});
-        QCOMPARE(rows("SELECT ID, GStatus FROM TenantD WHERE RoomNo = 'B7' ORDER BY ID"),
+        QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo = 'B7' ORDER BY ID"),
                  QStringList({"10|0", "11|0", "12|1"}));
         QCOMPARE(w.listed(), QStringList({"Jamal", "Hadi", "Ilham"}));
         w.DB1DblClick(2);
         w.close();
-        QCOMPARE(rows("SELECT ID, GStatus FROM TenantD WHERE RoomNo = 'B7' ORDER BY ID"),
+        QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo = 'B7' ORDER BY ID"),
                  QStringList({"10|0", "11|1", "12|0"}));
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
     }
 
     // In the lettered edition "C" stands for room 1003; other text keeps the
@@ -301,8 +301,8 @@ class GuestMoveTest : public QObject {
     }
     void lorvessaListsRoom1003() {
         MF->ThisHotel = "lorvessa";
-        exec("INSERT INTO Status (Room, Status, Description) VALUES ('1003', 1, 'x')");
-        exec("INSERT INTO TenantD (TenantN, RoomNo, GStatus) VALUES ('Kamal', '1003', 1)");
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('1003', 1, 'x')");
+        exec("INSERT INTO tenantd (TenantN, RoomNo, GStatus) VALUES ('Kamal', '1003', 1)");
         MessageRecorder msgs;
         TMainGuestChange w;
         w.show();

@@ -74,7 +74,7 @@ class ManualRentTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(14, 0, 0)));
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, GStatus, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, GStatus, "
             "Single) VALUES "
             "(1, 'A', '101', 300, 30, 0, 0, 1, 2), (2, 'B', '101', 300, 30, 0, 0, 0, 3), "
             "(3, 'C', '102', 301, 31, 0, 0, 0, 1), (4, 'D', '102', 301, 31, 0, 2, 1, 1), "
@@ -82,7 +82,7 @@ class ManualRentTest : public QObject {
             "(6, 'F', '104', 303, 33, 0, 0, 0, 2), (7, 'G', '104', 303, 33, 0, 0, 0, 1), "
             "(8, 'H', '7001', 304, 34, 7001, 0, 1, 1)");
         exec(
-            "INSERT INTO SpecialPrice (Comp_ID, Comp_Name, RoomType, Price1, Price2) VALUES "
+            "INSERT INTO specialprice (Comp_ID, Comp_Name, RoomType, Price1, Price2) VALUES "
             "(2, 'Agency', 1, '99.125', '120.000')");
         exec("INSERT INTO mastersp VALUES (7001, '95.250')");
     }
@@ -98,25 +98,25 @@ class ManualRentTest : public QObject {
         QCOMPARE(msgs.records.first().icon, MsgIcon::Warning);
         QVERIFY(msgs.records.last().plain);
 
-        QCOMPARE(rows("SELECT count(*) FROM InvDetails"), QStringList{"4"});
-        QCOMPARE(rows("SELECT count(*) FROM NewDaily"), QStringList{"4"});
-        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='101'"),
+        QCOMPARE(rows("SELECT count(*) FROM invdetails"), QStringList{"4"});
+        QCOMPARE(rows("SELECT count(*) FROM newdaily"), QStringList{"4"});
+        compareRow(readRow(*desk.check, "SELECT * FROM invdetails WHERE ROOM='101'"),
                    invLine(1, 0, "101", 2, "130.000", 300, 30));
-        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='102'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM invdetails WHERE ROOM='102'"),
                    invLine(2, 0, "102", 1, "99.125", 301, 31));
-        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='103'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM invdetails WHERE ROOM='103'"),
                    invLine(3, 0, "103", 1, "95.250", 302, 32));
-        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='104'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM invdetails WHERE ROOM='104'"),
                    invLine(4, 0, "104", 2, "160.000", 303, 33));
-        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='101'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='101'"),
                    folioLine(1, 300, 30, "101", 0, "130.000"));
-        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='102'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='102'"),
                    folioLine(2, 301, 31, "102", 0, "99.125"));
-        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='103'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='103'"),
                    folioLine(3, 302, 32, "103", 1, "95.250"));
-        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='104'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='104'"),
                    folioLine(4, 303, 33, "104", 0, "160.000"));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    {{"SN", "1"},
                     {"Operator", "admin"},
                     {"XDate", "2025-03-10"},
@@ -133,7 +133,7 @@ class ManualRentTest : public QObject {
         PostManualRent(MF->MyConnection1, kNight);
         PostManualRent(MF->MyConnection1, kNight);
         QCOMPARE(
-            rows("SELECT Room, count(*), sum(Debit) FROM NewDaily GROUP BY Room ORDER BY Room"),
+            rows("SELECT Room, count(*), sum(Debit) FROM newdaily GROUP BY Room ORDER BY Room"),
             QStringList({"101|2|260.000", "102|2|198.250", "103|2|190.500", "104|2|320.000"}));
     }
 
@@ -144,8 +144,8 @@ class ManualRentTest : public QObject {
         w.show();
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList({"هل انت متأكد من تسجيل الايجار لكل الغرف", "ok"}));
-        QCOMPARE(rows("SELECT (SELECT count(*) FROM InvDetails) + (SELECT count(*) FROM NewDaily) "
-                      "+ (SELECT count(*) FROM Traceop)"),
+        QCOMPARE(rows("SELECT (SELECT count(*) FROM invdetails) + (SELECT count(*) FROM newdaily) "
+                      "+ (SELECT count(*) FROM traceop)"),
                  QStringList{"0"});
     }
 
@@ -157,7 +157,7 @@ class ManualRentTest : public QObject {
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
         std::thread checkOut([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("DELETE FROM TenantD WHERE RoomNo='101'");
+            other->ExecSQL("DELETE FROM tenantd WHERE RoomNo='101'");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
         QElapsedTimer waited;
@@ -165,13 +165,13 @@ class ManualRentTest : public QObject {
         PostManualRent(MF->MyConnection1, kNight);
         checkOut.join();
         QVERIFY(waited.elapsed() >= 250);
-        QCOMPARE(rows("SELECT count(*) FROM NewDaily WHERE Room='101'"), QStringList{"0"});
-        QCOMPARE(rows("SELECT count(*) FROM InvDetails WHERE ROOM='101'"), QStringList{"0"});
-        compareRow(readRow(*desk.check, "SELECT * FROM NewDaily WHERE Room='102'"),
+        QCOMPARE(rows("SELECT count(*) FROM newdaily WHERE Room='101'"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM invdetails WHERE ROOM='101'"), QStringList{"0"});
+        compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='102'"),
                    folioLine(1, 301, 31, "102", 0, "99.125"));
-        compareRow(readRow(*desk.check, "SELECT * FROM InvDetails WHERE ROOM='102'"),
+        compareRow(readRow(*desk.check, "SELECT * FROM invdetails WHERE ROOM='102'"),
                    invLine(1, 0, "102", 1, "99.125", 301, 31));
-        QCOMPARE(rows("SELECT Room FROM NewDaily ORDER BY Room"),
+        QCOMPARE(rows("SELECT Room FROM newdaily ORDER BY Room"),
                  QStringList({"102", "103", "104"}));
     }
 
@@ -179,16 +179,16 @@ class ManualRentTest : public QObject {
     // no log row: a rerun charges each room once.
     void aFailureHalfWayPostsNothing() {
         exec(
-            "CREATE TRIGGER refuse_104 BEFORE INSERT ON InvDetails FOR EACH ROW "
+            "CREATE TRIGGER refuse_104 BEFORE INSERT ON invdetails FOR EACH ROW "
             "BEGIN IF NEW.ROOM = '104' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
             "'refused'; END IF; END");
         QVERIFY_THROWS_EXCEPTION(std::exception, PostManualRent(MF->MyConnection1, kNight));
-        QCOMPARE(rows("SELECT (SELECT count(*) FROM InvDetails) + (SELECT count(*) FROM NewDaily) "
-                      "+ (SELECT count(*) FROM Traceop)"),
+        QCOMPARE(rows("SELECT (SELECT count(*) FROM invdetails) + (SELECT count(*) FROM newdaily) "
+                      "+ (SELECT count(*) FROM traceop)"),
                  QStringList{"0"});
         exec("DROP TRIGGER refuse_104");
         PostManualRent(MF->MyConnection1, kNight);
-        QCOMPARE(rows("SELECT Room FROM NewDaily ORDER BY Room"),
+        QCOMPARE(rows("SELECT Room FROM newdaily ORDER BY Room"),
                  QStringList({"101", "102", "103", "104"}));
     }
 };

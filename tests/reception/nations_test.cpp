@@ -27,7 +27,7 @@ class NationsTest : public QObject {
         q.Open();
         return q.IsEmpty() ? QString() : q.Fields(0).AsString();
     }
-    QString nations() { return sql("select group_concat(ID order by ID) from Nations"); }
+    QString nations() { return sql("select group_concat(ID order by ID) from nations"); }
     QStringList gridIds(TNations& w) {
         QStringList ids;
         for (int r = 0; r < w.Model->rowCount(); ++r) ids << w.Model->text(r, "ID");
@@ -44,10 +44,10 @@ class NationsTest : public QObject {
         MF->GenPCName = "DESK1";
     }
     void init() {
-        TestDb::client(dbName, "delete from Nations; delete from Traceop; delete from Trace2;");
+        TestDb::client(dbName, "delete from nations; delete from traceop; delete from trace2;");
         db::Query q(&MF->MyConnection1);
         q.SQL.Add(
-            "insert into Nations (ID, Nation, ENation) values (1, :A1, 'Libyan'), "
+            "insert into nations (ID, Nation, ENation) values (1, :A1, 'Libyan'), "
             "(2, :A2, 'Egyptian'), (12, :A3, 'Tunisian'), (20, :A4, 'Sudanese')");
         q["A1"] = "ليبي";
         q["A2"] = "مصري";
@@ -78,13 +78,13 @@ class NationsTest : public QObject {
         QCOMPARE(nations(), QString("1,2,7,12,20"));
         QCOMPARE(gridIds(w).size(), 5);
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("select Nation, ENation from Nations where ID=7");
+        q.SQL.Add("select Nation, ENation from nations where ID=7");
         q.Open();
         QCOMPARE(q("Nation").AsString(), QString("مغربي"));
         QCOMPARE(q("ENation").AsString(), QString("Moroccan"));
         q.Close();
         q.SQL.Clear();
-        q.SQL.Add("select Operator, Operation, Details, PC, RoomNo, PF from Traceop");
+        q.SQL.Add("select Operator, Operation, Details, PC, RoomNo, PF from traceop");
         q.Open();
         QCOMPARE(q.RecordCount(), 1);
         QCOMPARE(q("Operator").AsString() + "|" + q("Operation").AsString() + "|" +
@@ -118,7 +118,7 @@ class NationsTest : public QObject {
         w.B1Click();
         QCOMPARE(msgs.texts(), messages);
         QCOMPARE(nations(), QString("1,2,12,20"));
-        QCOMPARE(sql("select count(*) from Traceop"), QString("0"));
+        QCOMPARE(sql("select count(*) from traceop"), QString("0"));
         QCOMPARE(w.Edit1->text(), number);
     }
 
@@ -132,7 +132,7 @@ class NationsTest : public QObject {
         QFETCH(bool, yes);
         QFETCH(QString, left);
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("insert into Nations (ID, Nation) values (21, :A1)");
+        q.SQL.Add("insert into nations (ID, Nation) values (21, :A1)");
         q["A1"] = "مصري";
         q.ExecSQL();
         MessageRecorder msgs;
@@ -201,7 +201,7 @@ class NationsTest : public QObject {
         QVERIFY(msgs.records.isEmpty());
         QCOMPARE(nations(), QString("1,2,12,20"));
         QCOMPARE(sql("select count(*) from information_schema.columns where table_schema = "
-                     "database() and table_name = 'Nations'"),
+                     "database() and table_name = 'nations'"),
                  QString("3"));
     }
 
@@ -232,7 +232,7 @@ class NationsTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("insert into Nations (ID, Nation) values (30, :A1), (31, :A2)");
+        q.SQL.Add("insert into nations (ID, Nation) values (30, :A1), (31, :A2)");
         q["A1"] = "يمني\\ن";
         q["A2"] = "يمني ن";
         q.ExecSQL();
@@ -248,7 +248,7 @@ class NationsTest : public QObject {
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(nations(), QString("1,2,12,20"));
-        QCOMPARE(sql("select concat(opid, '|', Fn) from Trace2"), QString("3|الجنسيات"));
+        QCOMPARE(sql("select concat(opid, '|', Fn) from trace2"), QString("3|الجنسيات"));
     }
 };
 

@@ -36,9 +36,9 @@ class PhoneBookTest : public QObject {
             if (w.Model->text(r, "Name") == name) return r;
         return -1;
     }
-    QStringList book() { return TestDb::rows(c(), "select * from TelBook order by Sn"); }
+    QStringList book() { return TestDb::rows(c(), "select * from telbook order by Sn"); }
     QVariantMap entry(int sn) {
-        return readRow(c(), "select * from TelBook where Sn= :X1", {{"X1", sn}});
+        return readRow(c(), "select * from telbook where Sn= :X1", {{"X1", sn}});
     }
 
   private slots:
@@ -52,13 +52,13 @@ class PhoneBookTest : public QObject {
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(10, 30, 0)));
     }
     void init() {
-        for (const char* t : {"TelBook", "TelCatagory", "Traceop", "Trace2"})
+        for (const char* t : {"telbook", "telcatagory", "traceop", "trace2"})
             c().ExecSQL(QString("delete from %1").arg(t));
-        db::Exec(c(), "insert into TelCatagory values (1, :A1, 16777215), (2, :A2, 255)",
+        db::Exec(c(), "insert into telcatagory values (1, :A1, 16777215), (2, :A2, 255)",
                  {{"A1", QString("طيران")}, {"A2", QString("مستشفيات")}});
         db::Exec(
             c(),
-            "insert into TelBook (Sn, Name, CatID, Tel1, Address, Notes) values "
+            "insert into telbook (Sn, Name, CatID, Tel1, Address, Notes) values "
             "(1, 'Libyan Air', 1, '111', 'Tripoli', 'n1'), (2, 'Air Malta', 1, '222', '', ''), "
             "(3, 'Airways of Libya', 1, '333', '', ''), (4, 'Central Air Clinic', 2, '444', '', "
             "'')");
@@ -90,7 +90,7 @@ class PhoneBookTest : public QObject {
     }
 
     void noCategoryFindsNothing() {
-        c().ExecSQL("delete from TelCatagory");
+        c().ExecSQL("delete from telcatagory");
         TTelephone_Book w;
         w.show();
         w.Edit1->setText("Air");
@@ -124,7 +124,7 @@ class PhoneBookTest : public QObject {
                               {"Site", ""},
                               {"Address", "Tripoli"},
                               {"Notes", "n1"}});
-        QCOMPARE(TestDb::rows(c(), "select Operation, Details, RoomNo, PF from Traceop"),
+        QCOMPARE(TestDb::rows(c(), "select Operation, Details, RoomNo, PF from traceop"),
                  QStringList{"تسجيل رقم هاتف جديد|Libyan Air|0|0"});
     }
 
@@ -156,7 +156,7 @@ class PhoneBookTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{message});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Warning);
         QCOMPARE(book(), before);
-        QCOMPARE(TestDb::rows(c(), "select count(*) from Traceop"), QStringList{"0"});
+        QCOMPARE(TestDb::rows(c(), "select count(*) from traceop"), QStringList{"0"});
     }
 
     void saveAddsEntryWithItsCategory() {
@@ -170,7 +170,7 @@ class PhoneBookTest : public QObject {
         w.E6->setText("888");
         w.E8->setText("a@b.c");
         w.BB1Click();
-        compareRow(readRow(c(), "select * from TelBook where Name='Nile Air'"),
+        compareRow(readRow(c(), "select * from telbook where Name='Nile Air'"),
                    {{"Sn", "5"},
                     {"Name", "Nile Air"},
                     {"CatID", "1"},
@@ -201,7 +201,7 @@ class PhoneBookTest : public QObject {
         QCOMPARE(msgs.texts(),
                  (QStringList{"هل ترغب في حذف بيانات  Air Malta", "تم حذف هذا الاسم"}));
         QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
-        QCOMPARE(TestDb::rows(c(), "select group_concat(Sn order by Sn) from TelBook"),
+        QCOMPARE(TestDb::rows(c(), "select group_concat(Sn order by Sn) from telbook"),
                  QStringList{"1,3,4"});
         QCOMPARE(w.Model->rowCount(), 0);
         QCOMPARE(w.GenSn, 1);
@@ -248,7 +248,7 @@ class PhoneBookTest : public QObject {
         w.E1->setText("3");
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"تم اضافة المجموعة بنجاح"});
-        compareRow(readRow(c(), "select * from TelCatagory where CatID=3"),
+        compareRow(readRow(c(), "select * from telcatagory where CatID=3"),
                    {{"CatID", "3"}, {"Catagory", "طيران"}, {"Color", QString::number(0x302010)}});
         QCOMPARE(w.Model->rowCount(), 3);
         QVERIFY_THROWS_EXCEPTION(std::exception, AddTelCategory(c(), "x", "y", 0));
@@ -264,20 +264,20 @@ class PhoneBookTest : public QObject {
         QVERIFY(!w.Model->setData(w.Model->index(0, 0), "9", Qt::EditRole));
         QVERIFY(w.Model->setData(w.Model->index(0, 1), "خطوط 'جوية'", Qt::EditRole));
         w.DBGrid1->setCurrentIndex(w.Model->index(1, 1));
-        compareRow(readRow(c(), "select * from TelCatagory where CatID=1"),
+        compareRow(readRow(c(), "select * from telcatagory where CatID=1"),
                    {{"CatID", "1"}, {"Catagory", "خطوط 'جوية'"}, {"Color", "16777215"}});
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية التعديل"});
         msgs.clear();
         w.B3Click();  // current row: hospitals
         QCOMPARE(msgs.texts(), QStringList{"هل انت متأكد من إجراء عملية الحذف"});
-        QCOMPARE(TestDb::rows(c(), "select CatID from TelCatagory"), QStringList{"1"});
-        QCOMPARE(TestDb::rows(c(), "select count(*) from TelBook where CatID=2"), QStringList{"1"});
+        QCOMPARE(TestDb::rows(c(), "select CatID from telcatagory"), QStringList{"1"});
+        QCOMPARE(TestDb::rows(c(), "select count(*) from telbook where CatID=2"), QStringList{"1"});
         TTelephone_Book book;
         book.show();
         QCOMPARE(rowOf(book, "Central Air Clinic"), -1);
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(TestDb::rows(c(), "select CatID from TelCatagory"), QStringList{"1"});
+        QCOMPARE(TestDb::rows(c(), "select CatID from telcatagory"), QStringList{"1"});
     }
 };
 

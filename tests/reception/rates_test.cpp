@@ -44,7 +44,7 @@ class RatesTest : public QObject {
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية التعديل"});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Confirmation);
-        QCOMPARE(rows("SELECT * FROM xChange ORDER BY ID"),
+        QCOMPARE(rows("SELECT * FROM xchange ORDER BY ID"),
                  QStringList({"1|دولار امريكي|4.8500", "2|يورو|3.2500"}));
         QCOMPARE(w.E1->text() + w.E2->text() + w.Edit1->text(), QString());
         QCOMPARE(gridTexts(w), QStringList({"دولار امريكي|4.8500", "يورو|3.2500"}));
@@ -57,7 +57,7 @@ class RatesTest : public QObject {
         w.E2->setText("4.8725");
         MessageRecorder msgs;
         w.B2Click();
-        QCOMPARE(rows("SELECT * FROM xChange ORDER BY ID"),
+        QCOMPARE(rows("SELECT * FROM xchange ORDER BY ID"),
                  QStringList({"1|دولار امريكي|4.8725", "2|يورو|5.2500"}));
     }
 
@@ -69,7 +69,7 @@ class RatesTest : public QObject {
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"يجب تحديد العملة اولاً"});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
-        QCOMPARE(rows("SELECT * FROM xChange ORDER BY ID"),
+        QCOMPARE(rows("SELECT * FROM xchange ORDER BY ID"),
                  QStringList({"1|دولار امريكي|4.8500", "2|يورو|5.2500"}));
     }
 
@@ -103,13 +103,13 @@ class RatesTest : public QObject {
         QCOMPARE(w.Model->rowCount(), 0);
         w.Edit1->setText("12.5");
         w.B2Click();
-        QCOMPARE(rows("SELECT BFPrice FROM Info"), QStringList{"12.500"});
+        QCOMPARE(rows("SELECT BFPrice FROM info"), QStringList{"12.500"});
         QCOMPARE(w.Model->rowCount(), 0);
         w.B1Click();
         QCOMPARE(gridTexts(w), QStringList{"12.500"});
         w.Edit1->setText("7");
         w.B2Click();
-        QCOMPARE(rows("SELECT BFPrice FROM Info"), QStringList{"7.000"});
+        QCOMPARE(rows("SELECT BFPrice FROM info"), QStringList{"7.000"});
         QCOMPARE(gridTexts(w), QStringList{"12.500"});
         w.B1Click();
         QCOMPARE(gridTexts(w), QStringList{"7.000"});
@@ -132,7 +132,7 @@ class RatesTest : public QObject {
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"يجب تحديد سعر وجبة الافطار بصورة صحيحة"});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
-        QCOMPARE(rows("SELECT BFPrice FROM Info"), QStringList{"15.000"});
+        QCOMPARE(rows("SELECT BFPrice FROM info"), QStringList{"15.000"});
     }
 };
 

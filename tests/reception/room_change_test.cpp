@@ -18,8 +18,8 @@
 // Room 104 is occupied by another stay.
 namespace {
 
-const QStringList kTables = {"TenantD",   "NewDaily", "Receipt", "Paidout", "RoomBalance",
-                             "Portfolio", "Changes",  "Status",  "cashsp",  "Traceop"};
+const QStringList kTables = {"tenantd",   "newdaily", "receipt", "paidout", "roombalance",
+                             "portfolio", "changes",  "status",  "cashsp",  "traceop"};
 
 const char* kQuestion = "هل ترغب في تغيير غرفة النزيل";
 const char* kNightAudit = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
@@ -75,47 +75,47 @@ class RoomChangeTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(QDate(2025, 3, 10), QTime(15, 30, 0)));
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single, "
             "EnterD) VALUES (1, 'Amal', '101', 300, 30, 0, 1, 2, '2025-03-08'), "
             "(2, 'Badr', '101', 300, 30, 0, 0, 2, '2025-03-08'), "
             "(3, 'Dalia', '104', 301, 31, 0, 1, 1, '2025-03-09')");
-        exec("UPDATE Status SET Status = 1 WHERE Room IN ('101', '104')");
+        exec("UPDATE status SET Status = 1 WHERE Room IN ('101', '104')");
         exec(
-            "INSERT INTO NewDaily (Sn, PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+            "INSERT INTO newdaily (Sn, PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
             "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID) VALUES "
             "(1, 300, 30, '101', 1, 5, '2025-03-10', '00:10:00', 0, 0, 2, '130.000', 0, 0), "
             "(2, 300, 30, '101', 52, 5, '2025-03-09', '11:00:00', 7, 0, 2, 0, '200.000', 0), "
             "(3, 301, 31, '104', 1, 5, '2025-03-10', '00:10:00', 0, 0, 2, '110.000', 0, 0)");
         exec(
-            "INSERT INTO Receipt (Sn, ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, Invoce_No, "
+            "INSERT INTO receipt (Sn, ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, Invoce_No, "
             "ShiftNo, OpID, PF) VALUES "
             "(1, 7, '200.000', '2025-03-09', '11:00:00', '101', 'Amal', 30, 4, 2, 300), "
             "(2, 3, '90.000', '2025-02-01', '10:00:00', '101', 'Old', 25, 1, 2, 250)");
         exec(
-            "INSERT INTO Paidout (Sn, ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, "
+            "INSERT INTO paidout (Sn, ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, "
             "Invoce_No, PF, OpID) VALUES "
             "(1, 4, '20.000', '2025-03-10', '09:00:00', '101', 'Amal', 5, 30, 300, 2), "
             "(2, 2, '5.000', '2025-02-02', '09:00:00', '101', 'Old', 1, 25, 250, 2)");
         exec(
-            "INSERT INTO RoomBalance (RoomNo, RmName, Pf, Invoce_No, TenantN, Debit, Credit) "
+            "INSERT INTO roombalance (RoomNo, RmName, Pf, Invoce_No, TenantN, Debit, Credit) "
             "VALUES ('101', '101', 300, 30, 'Amal', '130.000', '200.000')");
-        exec("INSERT INTO Portfolio (PF, RoomNo) VALUES (300, '101'), (301, '104')");
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES (300, '101'), (301, '104')");
     }
 
     // Every table the change writes, with every column; the earlier stay's
     // receipt and refund keep room 101.
     void movesTheStayWithItsRows() {
-        const QVariantMap rent = row("SELECT * FROM NewDaily WHERE Sn = 1");
-        const QVariantMap payment = row("SELECT * FROM NewDaily WHERE Sn = 2");
-        const QVariantMap amal = row("SELECT * FROM TenantD WHERE ID = 1");
-        const QVariantMap badr = row("SELECT * FROM TenantD WHERE ID = 2");
-        const QVariantMap receipt = row("SELECT * FROM Receipt WHERE Sn = 1");
-        const QVariantMap refund = row("SELECT * FROM Paidout WHERE Sn = 1");
-        const QVariantMap balance = row("SELECT * FROM RoomBalance");
-        const QStringList untouched = {rows("SELECT * FROM Receipt WHERE Sn = 2").join(""),
-                                       rows("SELECT * FROM Paidout WHERE Sn = 2").join(""),
-                                       rows("SELECT * FROM NewDaily WHERE Sn = 3").join(""),
-                                       rows("SELECT * FROM TenantD WHERE ID = 3").join("")};
+        const QVariantMap rent = row("SELECT * FROM newdaily WHERE Sn = 1");
+        const QVariantMap payment = row("SELECT * FROM newdaily WHERE Sn = 2");
+        const QVariantMap amal = row("SELECT * FROM tenantd WHERE ID = 1");
+        const QVariantMap badr = row("SELECT * FROM tenantd WHERE ID = 2");
+        const QVariantMap receipt = row("SELECT * FROM receipt WHERE Sn = 1");
+        const QVariantMap refund = row("SELECT * FROM paidout WHERE Sn = 1");
+        const QVariantMap balance = row("SELECT * FROM roombalance");
+        const QStringList untouched = {rows("SELECT * FROM receipt WHERE Sn = 2").join(""),
+                                       rows("SELECT * FROM paidout WHERE Sn = 2").join(""),
+                                       rows("SELECT * FROM newdaily WHERE Sn = 3").join(""),
+                                       rows("SELECT * FROM tenantd WHERE ID = 3").join("")};
 
         MessageRecorder msgs;
         TChange_Room w;
@@ -132,33 +132,33 @@ class RoomChangeTest : public QObject {
             r[column] = "103";
             return r;
         };
-        compareRow(row("SELECT * FROM NewDaily WHERE Sn = 1"), moved(rent, "Room"));
-        compareRow(row("SELECT * FROM NewDaily WHERE Sn = 2"), moved(payment, "Room"));
-        compareRow(row("SELECT * FROM TenantD WHERE ID = 1"), moved(amal, "RoomNo"));
-        compareRow(row("SELECT * FROM TenantD WHERE ID = 2"), moved(badr, "RoomNo"));
-        compareRow(row("SELECT * FROM Receipt WHERE Sn = 1"), moved(receipt, "ROOMNO"));
-        compareRow(row("SELECT * FROM Paidout WHERE Sn = 1"), moved(refund, "ROOMNO"));
-        compareRow(row("SELECT * FROM RoomBalance"), moved(balance, "RoomNo"));
-        QCOMPARE(rows("SELECT PF, RoomNo FROM Portfolio ORDER BY PF"),
+        compareRow(row("SELECT * FROM newdaily WHERE Sn = 1"), moved(rent, "Room"));
+        compareRow(row("SELECT * FROM newdaily WHERE Sn = 2"), moved(payment, "Room"));
+        compareRow(row("SELECT * FROM tenantd WHERE ID = 1"), moved(amal, "RoomNo"));
+        compareRow(row("SELECT * FROM tenantd WHERE ID = 2"), moved(badr, "RoomNo"));
+        compareRow(row("SELECT * FROM receipt WHERE Sn = 1"), moved(receipt, "ROOMNO"));
+        compareRow(row("SELECT * FROM paidout WHERE Sn = 1"), moved(refund, "ROOMNO"));
+        compareRow(row("SELECT * FROM roombalance"), moved(balance, "RoomNo"));
+        QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio ORDER BY PF"),
                  QStringList({"300|103", "301|104"}));
-        QCOMPARE(rows("SELECT Room, Status, Description FROM Status WHERE Room IN "
+        QCOMPARE(rows("SELECT Room, Status, Description FROM status WHERE Room IN "
                       "('101', '103', '104') ORDER BY Room"),
                  QStringList({"101|2|تحت التجهيز", "103|1|مشغولة", "104|1|تحت التجهيز"}));
-        QCOMPARE(QStringList({rows("SELECT * FROM Receipt WHERE Sn = 2").join(""),
-                              rows("SELECT * FROM Paidout WHERE Sn = 2").join(""),
-                              rows("SELECT * FROM NewDaily WHERE Sn = 3").join(""),
-                              rows("SELECT * FROM TenantD WHERE ID = 3").join("")}),
+        QCOMPARE(QStringList({rows("SELECT * FROM receipt WHERE Sn = 2").join(""),
+                              rows("SELECT * FROM paidout WHERE Sn = 2").join(""),
+                              rows("SELECT * FROM newdaily WHERE Sn = 3").join(""),
+                              rows("SELECT * FROM tenantd WHERE ID = 3").join("")}),
                  untouched);
-        compareRow(row("SELECT * FROM Changes"), {{"XDate", "2025-03-10"},
+        compareRow(row("SELECT * FROM changes"), {{"XDate", "2025-03-10"},
                                                   {"XTime", "15:30:00"},
                                                   {"OperatorID", "2"},
                                                   {"FromRoom", "101"},
                                                   {"ToRoom", "103"},
                                                   {"Reason", "تكييف معطل"}});
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"2"});
-        compareRow(row("SELECT * FROM Traceop WHERE SN = 1"),
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"2"});
+        compareRow(row("SELECT * FROM traceop WHERE SN = 1"),
                    logRow(1, "تبديل غرفة", "من غرفة رقم101", "101"));
-        compareRow(row("SELECT * FROM Traceop WHERE SN = 2"),
+        compareRow(row("SELECT * FROM traceop WHERE SN = 2"),
                    logRow(2, "تبديل غرفة", "الى غرفة رقم103", "103"));
         // The window stays open and empty for the next change.
         for (QLineEdit* e : {w.Edit1, w.Edit2, w.Edit3, w.Edit5, w.Edit6})
@@ -188,10 +188,10 @@ class RoomChangeTest : public QObject {
         QCOMPARE(rows("SELECT roomno, price FROM cashsp WHERE roomno = '101'"), pricesAfter);
         QCOMPARE(rows("SELECT roomno, price FROM cashsp WHERE roomno = '103'"),
                  QStringList{"103|80.000"});
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"3"});
-        compareRow(row("SELECT * FROM Traceop WHERE SN = 1"),
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"3"});
+        compareRow(row("SELECT * FROM traceop WHERE SN = 1"),
                    logRow(1, "سعر خاص", "حذف السعر بعد تبديل الغرفة 101", "101"));
-        QCOMPARE(rows("SELECT RoomNo FROM TenantD WHERE PF = 300"), QStringList({"103", "103"}));
+        QCOMPARE(rows("SELECT RoomNo FROM tenantd WHERE PF = 300"), QStringList({"103", "103"}));
     }
 
     // The checks in their order; each refusal leaves every table as it was.
@@ -240,7 +240,7 @@ class RoomChangeTest : public QObject {
         QFETCH(int, level);
         QFETCH(int, answer);
         QFETCH(QStringList, messages);
-        exec(QString("UPDATE NAFlag SET NAF = %1").arg(nightAudit));
+        exec(QString("UPDATE naflag SET NAF = %1").arg(nightAudit));
         MF->OperatorLevel = level;
         const QStringList before = snapshot();
         MessageRecorder msgs;
@@ -255,7 +255,7 @@ class RoomChangeTest : public QObject {
 
     // A lettered room cannot take a status: the change fails as a whole.
     void aLetteredRoomChangesNothing() {
-        exec("INSERT INTO Status (Room, Status, Description) VALUES ('B7', 0, 'x')");
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 0, 'x')");
         const QStringList before = snapshot();
         MessageRecorder msgs;
         TChange_Room w;

@@ -31,7 +31,7 @@ class RoomPriceTest : public QObject {
         return TestDb::rows(c(), QString("select * from %1 order by Room").arg(t));
     }
     QStringList log() {
-        return TestDb::rows(c(), "select Operation, Details, RoomNo, PF from Traceop order by SN");
+        return TestDb::rows(c(), "select Operation, Details, RoomNo, PF from traceop order by SN");
     }
     int rowOf(TRoomPrice& w, const QString& no) {
         for (int r = 0; r < w.Model->rowCount(); ++r)
@@ -59,9 +59,9 @@ class RoomPriceTest : public QObject {
         QVERIFY(picture.save(dir.filePath("room.png")));
     }
     void init() {
-        for (const char* t : {"RTypes", "price", "roomcatag", "Traceop"})
+        for (const char* t : {"rtypes", "price", "roomcatag", "traceop"})
             c().ExecSQL(QString("delete from %1").arg(t));
-        db::Exec(c(), "insert into RTypes (RType, RName) values (1, :A1), (2, :A2)",
+        db::Exec(c(), "insert into rtypes (RType, RName) values (1, :A1), (2, :A2)",
                  {{"A1", QString("مفردة")}, {"A2", QString("مزدوجة")}});
         c().ExecSQL(
             "insert into price values ('101', 1, 50, 60, 70, 80, 90, 100), "
@@ -204,10 +204,10 @@ class RoomPriceTest : public QObject {
     // Seven types: the summary names the first six with their room counts;
     // the footer reads "Page 1 of 1".
     void priceListSummaryAndPageLine() {
-        c().ExecSQL("delete from RTypes");
+        c().ExecSQL("delete from rtypes");
         c().ExecSQL("delete from price");
         for (int t = 1; t <= 7; ++t) {
-            db::Exec(c(), "insert into RTypes (RType, RName) values (:X1, :X2)",
+            db::Exec(c(), "insert into rtypes (RType, RName) values (:X1, :X2)",
                      {{"X1", t}, {"X2", QString("Type%1").arg(t)}});
             db::Exec(c(), "insert into price (Room, RType, Price) values (:X1, :X2, 10)",
                      {{"X1", QString::number(100 + t)}, {"X2", t}});

@@ -21,7 +21,7 @@ class RoomTypesTest : public QObject {
     DemoDesk desk;
 
     QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
-    QStringList types() { return rows("SELECT RType, RName FROM RTypes ORDER BY RType"); }
+    QStringList types() { return rows("SELECT RType, RName FROM rtypes ORDER BY RType"); }
     QStringList gridIds(TNew_RoomType& w) {
         QStringList ids;
         for (int r = 0; r < w.Model->rowCount(); ++r) ids << w.Model->text(r, "RType");
@@ -48,9 +48,9 @@ class RoomTypesTest : public QObject {
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"تم اضافة هذه النوع بنجاح"});
         QCOMPARE(msgs.records.first().icon, MsgIcon::Confirmation);
-        compareRow(readRow(*desk.check, "SELECT * FROM RTypes WHERE RType=5"),
+        compareRow(readRow(*desk.check, "SELECT * FROM rtypes WHERE RType=5"),
                    {{"RType", "5"}, {"RName", "جناح ملكي"}, {"BFprice", "0.000"}});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"), {{"SN", "1"},
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"), {{"SN", "1"},
                                                                    {"Operator", "admin"},
                                                                    {"XDate", "2025-03-10"},
                                                                    {"XTime", "09:15:30"},
@@ -87,7 +87,7 @@ class RoomTypesTest : public QObject {
         w.B1Click();
         QCOMPARE(msgs.texts(), messages);
         QCOMPARE(types(), kDemo);
-        QCOMPARE(rows("SELECT count(*) FROM Traceop"), QStringList{"0"});
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
         QCOMPARE(w.Edit1->text(), number);
     }
 
@@ -106,7 +106,7 @@ class RoomTypesTest : public QObject {
         QFETCH(bool, yes);
         QFETCH(QStringList, left);
         desk.check->ExecSQL(
-            "INSERT INTO RTypes (RType, RName) SELECT 7, RName FROM RTypes "
+            "INSERT INTO rtypes (RType, RName) SELECT 7, RName FROM rtypes "
             "WHERE RType=4");
         MessageRecorder msgs;
         msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
@@ -122,7 +122,7 @@ class RoomTypesTest : public QObject {
     }
 
     void deleteWithAnEmptyListDoesNothing() {
-        desk.check->ExecSQL("INSERT INTO RTypes (RType, RName) VALUES (8, '')");
+        desk.check->ExecSQL("INSERT INTO rtypes (RType, RName) VALUES (8, '')");
         MessageRecorder msgs;
         TNew_RoomType w;
         w.show();
@@ -130,7 +130,7 @@ class RoomTypesTest : public QObject {
         QCOMPARE(w.Model->rowCount(), 0);
         w.B2Click();
         QVERIFY(msgs.records.isEmpty());
-        QCOMPARE(rows("SELECT count(*) FROM RTypes"), QStringList{"5"});
+        QCOMPARE(rows("SELECT count(*) FROM rtypes"), QStringList{"5"});
     }
 
     // The search follows the text while the button reads "Ar"; once "En",

@@ -47,7 +47,7 @@ class SearchesTest : public QObject {
         Clock::setFixed(QDateTime(QDate(2026, 3, 11), QTime(10, 0)));
         // in-house: two rooms, a temporary account of two rows, one of one row
         exec(
-            "insert into TenantD (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+            "insert into tenantd (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
             "ExitDate, Passport) values "
             "(:A1, '102', 5, 1, 0, '2026-03-09', '14:30:00', '2026-03-12', 'P102'),"
             "(:A2, '101', 4, 2, 1, '2026-03-10', '09:15:00', '2026-03-13', 'P101'),"
@@ -57,7 +57,7 @@ class SearchesTest : public QObject {
             {"محمد علي", "علي محمد", "محمد للمقاولات", "مرافق", "سالم الهادي"});
         // departed: one from a room, one from a temporary account
         exec(
-            "insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate) values "
+            "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate) values "
             "(:A1, '103', 2, 3, 0, '2026-02-01', '2026-02-04'),"
             "(:A2, '7005', 3, 1, 0, '2026-02-02', '2026-02-05')",
             {"محمد سالم", "محمد حساب مؤقت"});
@@ -204,16 +204,16 @@ class SearchesTest : public QObject {
         const QStringList both = {"عمر\\الامل", "عمر الامل"};
         QStringList found;
         if (search == "party") {
-            exec("insert into Agency_Info (ID, Agency) values (90, :A1), (91, :A2)", both);
+            exec("insert into agency_info (ID, Agency) values (90, :A1), (91, :A2)", both);
             TComp_Rep2 w;
             w.Edit2->setText(text);
             found = column(w.Model, "Agency");
-            exec("delete from Agency_Info where ID in (90, 91)", {});
+            exec("delete from agency_info where ID in (90, 91)", {});
         } else {
             // a temporary account (7090) and a guest of a room (102)
             const QString room = search == "account" ? "7090" : "102";
             exec(
-                "insert into TenantD (TenantN, RoomNo, PF, NationID, AgencyID, EnterD) values "
+                "insert into tenantd (TenantN, RoomNo, PF, NationID, AgencyID, EnterD) values "
                 "(:A1, '" +
                     room +
                     "', 90, 1, 0, '2026-03-01'), "
@@ -230,7 +230,7 @@ class SearchesTest : public QObject {
                 w.b1->click();
                 found = column(w.Model, "TenantN");
             }
-            exec("delete from TenantD where PF in (90, 91)", {});
+            exec("delete from tenantd where PF in (90, 91)", {});
         }
         found.sort();
         names.sort();
@@ -256,7 +256,7 @@ class SearchesTest : public QObject {
         const QString keheh =
             QString::fromLatin1(db::toAnsi(QString::fromUtf8("کمال سالم")).toHex());
         const QString table =
-            search == "departed" || search == "checked-out invoices" ? "Trans" : "TenantD";
+            search == "departed" || search == "checked-out invoices" ? "trans" : "tenantd";
         const QString room = search == "account" ? "7090" : "102";
         exec("insert into " + table +
                  " (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, GStatus) values "

@@ -75,7 +75,7 @@ class ServiceLimitsTest : public QObject {
     // A guest of room 103 on invoice 40, folio 400, paid by party 2.
     void guestIn103() {
         exec(
-            "INSERT INTO TenantD (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, NationID, "
             "EnterD, ExitDate, BD, Gender, GuestType, Single) VALUES "
             "(7, 'Salem', '103', 400, 40, 0, 2, 1, '2025-03-09', '2025-03-12', '17/05/1980', "
             "'ذكر', 0, 1)");
@@ -129,14 +129,14 @@ class ServiceLimitsTest : public QObject {
         choose(form.CCBB1, "نزلاء");
         form.B1->click();
         QCOMPARE(msgs.last(), "تم تسجيل بيانات هذا النزيل  بنجاح");
-        const QString pf = rows("SELECT PF FROM TenantD").value(0);
+        const QString pf = rows("SELECT PF FROM tenantd").value(0);
         QCOMPARE(form.lblInvoiceNo->text(), "000001");
         QCOMPARE(form.lblAgencyId->text(), "2");
         QCOMPARE(form.lblTenantName->text(), "محمد علي الطاهر");
         QCOMPARE(form.lblAgencyName->text(), "وكالة السفر الدولية");
 
         msgs.clear();
-        const int traces = rows("SELECT count(*) FROM Traceop").value(0).toInt();
+        const int traces = rows("SELECT count(*) FROM traceop").value(0).toInt();
         choose(form.cbbSrvsName, "ثلاجة غرف");
         form.edtMaxAmount->setText("12.5");
         form.btnsave->click();
@@ -144,7 +144,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(msgs.records.last().icon, MsgIcon::Confirmation);
         compareRow(readRow(*desk.check, "SELECT * FROM forbiddensrvs"),
                    LimitRow(1, 2, 5, "12.500", "1"));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop ORDER BY SN DESC LIMIT 1"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop ORDER BY SN DESC LIMIT 1"),
                    LogRow(traces + 1, "تحديد خدمات", "000001=>2", "101", pf));
         QCOMPARE(form.edtMaxAmount->text(), "0.000");
         QCOMPARE(QApplication::focusWidget(), form.cbbSrvsCode);
@@ -205,7 +205,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{"تم نحديد هذه الخدمة للجهة بصورة صحيحة"});
         compareRow(readRow(*desk.check, "SELECT * FROM forbiddensrvs WHERE sn = 7"),
                    LimitRow(7, 3, 4, "0.000", "40"));
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop ORDER BY SN DESC LIMIT 1"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop ORDER BY SN DESC LIMIT 1"),
                    LogRow(2, "تحديد خدمات", "خدمات غرف Inv=40Agency=>3", "103", "400"));
         QCOMPARE(w.limitPane->Model->rowCount(), 2);
 
@@ -223,7 +223,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(w.cbbSrvsCode->currentText(), "2");
         QCOMPARE(w.cbbSrvsName->currentText(), "المقهى");
         QCOMPARE(w.edtMaxAmount->text(), "3.000");
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop ORDER BY SN DESC LIMIT 1"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop ORDER BY SN DESC LIMIT 1"),
                    LogRow(3, "الغاء تحديد خدمات", "المقهى Inv=40Agency=>3", "103", "400"));
         QCOMPARE(w.limitPane->Model->rowCount(), 1);
         QCOMPARE(w.limitPane->Model->text(0, "InvoiceNo"), QString());
@@ -469,7 +469,7 @@ class ServiceLimitsTest : public QObject {
                                                                            {"RoomNo", "103"},
                                                                            {"ServCode", "5"},
                                                                            {"MaxAmount", "0.000"}});
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    LogRow(1, "استثناء خدمات", "وكالة السفر الدولية", "103=>ثلاجة غرف", "40"));
         for (QLineEdit* e : {w.edtAgencyid, w.edtAgencyName, w.edtSrvsCode, w.edtSrvsName,
                              w.edtRoomNo, w.edtTenantName, w.edtRoomInvNo})
@@ -483,7 +483,7 @@ class ServiceLimitsTest : public QObject {
         QCOMPARE(w.edtRoomNo->text(), "103");
         QCOMPARE(w.edtAgencyName->text(), "وكالة السفر الدولية");
         QCOMPARE(w.edtSrvsName->text(), "ثلاجة غرف");
-        compareRow(readRow(*desk.check, "SELECT * FROM Traceop WHERE SN = 2"),
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
                    LogRow(2, "حذف استثناء خدمات", "وكالة السفر الدولية", "5=>103", "40"));
     }
 

@@ -22,11 +22,11 @@ class ServicesTest : public QObject {
     const QString kQuoted = "مطعم 'الحديقة'";
 
     QVariantMap service(const QString& category, int code) {
-        return readRow(MF->MyConnection1, "select * from Service where Catagory= :X1 and Code= :X2",
+        return readRow(MF->MyConnection1, "select * from service where Catagory= :X1 and Code= :X2",
                        {{"X1", category}, {"X2", code}});
     }
     QStringList all() {
-        return TestDb::rows(MF->MyConnection1, "select * from Service order by Catagory, Code");
+        return TestDb::rows(MF->MyConnection1, "select * from service order by Catagory, Code");
     }
     int rowOf(TServices& w, const QString& category, int code) {
         for (int r = 0; r < w.Model->rowCount(); ++r)
@@ -55,14 +55,14 @@ class ServicesTest : public QObject {
     }
     void init() {
         db::Connection& c = MF->MyConnection1;
-        for (const char* t : {"AccNo", "Service", "InvDetails", "Traceop", "Info"})
+        for (const char* t : {"accno", "service", "invdetails", "traceop", "info"})
             c.ExecSQL(QString("delete from %1").arg(t));
         db::Exec(c,
-                 "insert into AccNo (AccNo, AccName, AccEName, AccType) values "
+                 "insert into accno (AccNo, AccName, AccEName, AccType) values "
                  "(2, :A2, 'Restaurant', 0), (3, :A3, 'Beverages', 0), (9, :A9, 'Garden', 0)",
                  {{"A2", QString("المطعم")}, {"A3", QString("المشروبات")}, {"A9", kQuoted}});
         db::Exec(c,
-                 "insert into Service (Catagory, Code, Service, EService, Price) values "
+                 "insert into service (Catagory, Code, Service, EService, Price) values "
                  "(:A2, 5, :S1, 'Breakfast', 7.500), (:A2, 6, :S2, 'Dinner', 15.000), "
                  "(:A9, 1, :S3, 'Grill', 20.250)",
                  {{"A2", QString("المطعم")},
@@ -70,7 +70,7 @@ class ServicesTest : public QObject {
                   {"S1", QString("فطور")},
                   {"S2", QString("عشاء")},
                   {"S3", QString("مشويات")}});
-        db::Exec(c, "insert into Info (Name) values (:X1)", {{"X1", QString("فندق الاختبار")}});
+        db::Exec(c, "insert into info (Name) values (:X1)", {{"X1", QString("فندق الاختبار")}});
     }
 
     // Each case fails one check, the last two checks at once: the number is
@@ -138,7 +138,7 @@ class ServicesTest : public QObject {
         QCOMPARE(int(msgs.records.first().icon), icon);
         QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
         QCOMPARE(all(), before);
-        QCOMPARE(TestDb::rows(MF->MyConnection1, "select count(*) from Traceop"), QStringList{"0"});
+        QCOMPARE(TestDb::rows(MF->MyConnection1, "select count(*) from traceop"), QStringList{"0"});
     }
 
     // Number 5 is taken in the restaurant, free among the beverages; the new
@@ -155,7 +155,7 @@ class ServicesTest : public QObject {
                                              {"Service", "قهوة"},
                                              {"EService", "Coffee"},
                                              {"Price", "12.500"}});
-        compareRow(readRow(MF->MyConnection1, "select * from Traceop"),
+        compareRow(readRow(MF->MyConnection1, "select * from traceop"),
                    {{"SN", "1"},
                     {"Operator", "sara"},
                     {"XDate", "2025-03-10"},
@@ -214,7 +214,7 @@ class ServicesTest : public QObject {
                                           {"EService", "Breakfast"},
                                           {"Price", "7.500"}});
         QVERIFY(service("المشروبات", 5).isEmpty());
-        QCOMPARE(TestDb::rows(MF->MyConnection1, "select count(*) from Traceop"), QStringList{"0"});
+        QCOMPARE(TestDb::rows(MF->MyConnection1, "select count(*) from traceop"), QStringList{"0"});
     }
 
     // A service on an invoice line stays; an unused one goes; No deletes nothing.
@@ -237,7 +237,7 @@ class ServicesTest : public QObject {
         QFETCH(QStringList, messages);
         QFETCH(bool, kept);
         db::Exec(MF->MyConnection1,
-                 "insert into InvDetails (Catagory, Code, Qty) values (:X1, 5, 1)",
+                 "insert into invdetails (Catagory, Code, Qty) values (:X1, 5, 1)",
                  {{"X1", QString("المطعم")}});
         MessageRecorder msgs;
         msgs.answer(MsgResult(answer));

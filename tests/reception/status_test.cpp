@@ -17,14 +17,14 @@ class StatusTest : public QObject {
 
     QString statusOf(const QString& room) {
         db::Query q(&MF->MyConnection1);
-        q.SQL.Add("select Status, Description from Status where Room= :X1");
+        q.SQL.Add("select Status, Description from status where Room= :X1");
         q["X1"] = room;
         q.Open();
         return q.FieldByName("Status").AsString() + "|" + q.FieldByName("Description").AsString();
     }
     void setStatus(const QString& room, int code) {
         TestDb::client(dbName,
-                       QString("update Status set Status=%1, Description='x' where Room='%2'")
+                       QString("update status set Status=%1, Description='x' where Room='%2'")
                            .arg(code)
                            .arg(room)
                            .toUtf8());
@@ -35,8 +35,8 @@ class StatusTest : public QObject {
         dbName = TestDb::freshDatabase();
         TestDb::loadDemo(dbName);
         TestDb::client(dbName,
-                       "insert into Status (Room, Status) values ('1003', 0);"
-                       "insert into TenantD (TenantN, RoomNo, PF) values ('guest', '102', 1);");
+                       "insert into status (Room, Status) values ('1003', 0);"
+                       "insert into tenantd (TenantN, RoomNo, PF) values ('guest', '102', 1);");
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
         MF->session.operatorId = 1;

@@ -18,17 +18,17 @@ struct StatementFixture {
         dbName = TestDb::freshDatabase();
         check = TestDb::connect(dbName);
         for (const char* s : {
-                 "INSERT INTO NAFlag (NAF) VALUES (1)",
-                 "INSERT INTO Agency_Info (ID, Agency) VALUES (0, 'Cash'), (1, 'Oasis'), "
+                 "INSERT INTO naflag (NAF) VALUES (1)",
+                 "INSERT INTO agency_info (ID, Agency) VALUES (0, 'Cash'), (1, 'Oasis'), "
                  "(2, 'Travel')",
-                 "INSERT INTO DailyStatementNew (XDate, GenBalance) VALUES ('2025-03-09', 40)",
-                 "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
+                 "INSERT INTO dailystatementnew (XDate, GenBalance) VALUES ('2025-03-09', 40)",
+                 "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
                  "GStatus) VALUES ('Ali', '101', 11, 501, 0, 0, '2025-03-08', 1), "
                  "('Sara', '101', 11, 501, 0, 0, '2025-03-08', 0), "
                  "('Omar', '102', 12, 502, 7001, 1, '2025-03-10', 1), "
                  "('Huda', '104', 14, 504, 0, 2, '2025-03-10', 1)",
                  // code, room, pf, debit, credit, checked out, date
-                 "INSERT INTO NewDaily (ServCode, Room, PF, Invoce_No, Debit, Credit, CheckedOut, "
+                 "INSERT INTO newdaily (ServCode, Room, PF, Invoce_No, Debit, Credit, CheckedOut, "
                  "XDate) VALUES "
                  "(1, '101', 11, 501, 100, 0, 0, '2025-03-10'),"
                  "(2, '101', 11, 501, 20.5, 0, 0, '2025-03-10'),"

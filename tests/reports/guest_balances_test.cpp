@@ -9,6 +9,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
@@ -48,7 +49,7 @@ class GuestBalancesTest : public QObject {
     QStringList invoices() {
         QStringList out;
         db::Query q(check.get());
-        q.SQL.Add("select Invoce_No from RoomBalance order by Invoce_No");
+        q.SQL.Add("select Invoce_No from roombalance order by Invoce_No");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("Invoce_No").AsString();
         return out;
@@ -56,7 +57,7 @@ class GuestBalancesTest : public QObject {
     QStringList roomBalanceDump() {
         QStringList out;
         db::Query q(check.get());
-        q.SQL.Add("select * from RoomBalance order by Invoce_No");
+        q.SQL.Add("select * from roombalance order by Invoce_No");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             QStringList cells;
@@ -88,11 +89,11 @@ class GuestBalancesTest : public QObject {
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
         exec("insert into price (Room) values ('101'),('102'),('103')");
         exec(
-            "insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1), "
+            "insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1), "
             "(6, :A3, 1)",
             {"نقدي", "شركة النور", "شركة الريف"});
         exec(
-            "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
+            "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
             "GStatus) values "
             "(:A1, '101', 11, 501, 0, 0, '2026-03-08', 1),"
             "(:A2, '101', 11, 501, 0, 0, '2026-03-08', 0),"
@@ -101,13 +102,13 @@ class GuestBalancesTest : public QObject {
             "(:A5, '4001', 14, 504, 4001, 0, '2026-03-10', 1)",
             {"أحمد سالم", "مرافق أحمد", "علي محمد", "سالم عمر", "حساب مؤقت"});
         exec(
-            "insert into NewDaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) values "
+            "insert into newdaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) values "
             "(11, '101', 1, '2026-03-09', 100, 0, 0), (11, '101', 52, '2026-03-09', 0, 30, 0),"
             "(11, '101', 3, '2026-03-09', 999, 0, 2),"
             "(12, '102', 1, '2026-03-09', 80, 0, 0), (12, '102', 52, '2026-03-09', 0, 80, 0),"
             "(13, '103', 1, '2026-03-09', 20, 0, 0), (13, '103', 52, '2026-03-09', 0, 45.5, 0),"
             "(14, '4001', 5, '2026-03-10', 10.25, 0, 0)");
-        exec("insert into Movement (AgencyID, Credit, Debit) values (5, 200, 50), (6, 0, 40)");
+        exec("insert into movement (AgencyID, Credit, Debit) values (5, 200, 50), (6, 0, 40)");
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -181,7 +182,7 @@ class GuestBalancesTest : public QObject {
             for (auto it = base.begin(); it != base.end(); ++it) m.insert(it.key(), it.value());
             return m;
         };
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=501"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=501"),
                    row({{"RoomNo", "101"},
                         {"Invoce_No", "501"},
                         {"EnterD", "2026-03-08 00:00:00"},
@@ -193,7 +194,7 @@ class GuestBalancesTest : public QObject {
                         {"CB", "0.000"},
                         {"DB", "70.000"},
                         {"AccNo", "0"}}));
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=503"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=503"),
                    row({{"RoomNo", "103"},
                         {"Invoce_No", "503"},
                         {"EnterD", "2026-03-09 00:00:00"},
@@ -251,10 +252,10 @@ class GuestBalancesTest : public QObject {
             w->FormActivate();
             w->b1->click();
         }
-        QCOMPARE(readRow(*check, "select count(*) as N from RoomBalance").value("N").toString(),
+        QCOMPARE(readRow(*check, "select count(*) as N from roombalance").value("N").toString(),
                  QString::number(rows.size()));
         for (int i = 0; i < rows.size(); ++i)
-            compareRow(readRow(*check, QString("select * from RoomBalance limit %1, 1").arg(i)),
+            compareRow(readRow(*check, QString("select * from roombalance limit %1, 1").arg(i)),
                        rows[i]);
     }
 
@@ -324,7 +325,7 @@ class GuestBalancesTest : public QObject {
         QCOMPARE(before.size(), 3);
         // the current accounts are read after the rebuild: without Movement
         // the display fails there
-        check->ExecSQL("rename table Movement to MovementAway");
+        check->ExecSQL("rename table movement to MovementAway");
         choose(w, "RG22", "");
         bool failed = false;
         try {
@@ -332,7 +333,7 @@ class GuestBalancesTest : public QObject {
         } catch (const std::exception&) {
             failed = true;
         }
-        check->ExecSQL("rename table MovementAway to Movement");
+        check->ExecSQL("rename table MovementAway to movement");
         QVERIFY(failed);
         QCOMPARE(roomBalanceDump(), before);
         QCOMPARE(w.Model->rowCount(), 0);
@@ -373,20 +374,28 @@ class GuestBalancesTest : public QObject {
         w.N1->trigger();
         Spreadsheet::setOpenHook({});
         QVERIFY(!written.isEmpty());
-        QProcess p;
-        p.start("xlsx2csv", {written});
-        QVERIFY(p.waitForFinished(30000));
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        for (QString& l : lines) l = l.trimmed();
-        QCOMPARE(lines.value(1), QString(",فندق الواحة,,,,,,,"));
-        QCOMPARE(lines.value(4), QString(",الفاتورة,ر.الغرفة,اسم النزيل,رقم الماستر,الجهـة,تاريخ "
-                                         "الدخول,رصيد مدين,رصيد دائن"));
-        // the table's own order: as written, rooms descending
-        QCOMPARE(lines.mid(5, 3),
-                 QStringList({",503,103,سالم عمر,4001,شركة الريف,09/03/2026,0.000,25.500",
-                              ",502,102,علي محمد,0,شركة النور,09/03/2026,0.000,0.000",
-                              ",501,101,أحمد سالم,0,نقدي,08/03/2026,70.000,0.000"}));
-        QCOMPARE(lines.value(8), QString());
+        // the arrival a date, the balances numbers shown with three decimals
+        // (a column of them sums in the spreadsheet program)
+        const QString money = " (#,##0.000)";
+        const QString day = " (dd/mm/yyyy)";
+        const QStringList none(9, QString());
+        QCOMPARE(
+            SheetCells::Read(written),
+            (QList<QStringList>{
+                none,
+                {"", "فندق الواحة", "", "", "", "", "", "", ""},
+                none,
+                none,
+                {"", "الفاتورة", "ر.الغرفة", "اسم النزيل", "رقم الماستر", "الجهـة",
+                 "تاريخ الدخول", "رصيد مدين", "رصيد دائن"},
+                // the table's own order: as written, rooms descending
+                {"", "503", "103", "سالم عمر", "4001", "شركة الريف", "@2026-03-09" + day,
+                 "#0" + money, "#25.5" + money},
+                {"", "502", "102", "علي محمد", "0", "شركة النور", "@2026-03-09" + day,
+                 "#0" + money, "#0" + money},
+                {"", "501", "101", "أحمد سالم", "0", "نقدي", "@2026-03-08" + day, "#70" + money,
+                 "#0" + money}}));
+        QVERIFY(SheetCells::RightToLeft(written));
     }
 
     void exportFailureIsReported() {
@@ -588,7 +597,7 @@ class GuestBalancesTest : public QObject {
         TNewBalances2 d;
         d.FormActivate();
         d.b1->click();
-        compareRow(readRow(*check, "select * from RoomBalance where Invoce_No=504"),
+        compareRow(readRow(*check, "select * from roombalance where Invoce_No=504"),
                    {{"RoomNo", "4001"},
                     {"RmName", ""},
                     {"Pf", "0"},

@@ -45,7 +45,7 @@ class PaymentsListTest : public QObject {
         QStringList out;
         db::Query q(&c);
         q.SQL.Add(
-            "select concat(if(RECEIPTS>0,'r','p'), DocNo) as K from MMovement order by "
+            "select concat(if(RECEIPTS>0,'r','p'), DocNo) as K from mmovement order by "
             "RECEIPTS=0, DocNo");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("K").AsString();
@@ -80,31 +80,31 @@ class PaymentsListTest : public QObject {
         MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
         exec(
-            "insert into StaffD (OperatorID, Operator, OpLevel, Password2) values "
+            "insert into staffd (OperatorID, Operator, OpLevel, Password2) values "
             "(2, 'admin', 9, 'digest-a'), (3, :A1, 1, 'digest-b')",
             {"سمير"});
         const QString cols =
             "(ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
             "Description, ShiftNo, OpID)";
-        exec("insert into Receipt " + cols +
+        exec("insert into receipt " + cols +
                  " values (1, 200, 0, '2026-03-10', '09:00:00', '101', :A1, :A2, 7, 2),"
                  "(2, 50, 1, '2026-03-10', '10:00:00', '102', :A1, :A2, 7, 3),"
                  "(3, 30, 2, '2026-03-09', '11:00:00', '99999', :A3, :A2, 6, 2),"
                  "(4, 40, 3, '2026-03-10', '12:00:00', '99999', :A3, :A2, 8, 3),"
                  "(0, 999, 0, '2026-03-10', '12:30:00', '101', :A1, :A2, 7, 2)",
              {"أحمد سالم", "دفعة", "شركة النور"});
-        exec("insert into Trans_Receipt " + cols +
+        exec("insert into trans_receipt " + cols +
                  " values (1, 200, 0, '2026-03-10', '09:00:00', '101', :A1, :A2, 7, 2),"
                  "(5, 25, 0, '2026-03-09', '08:00:00', '103', :A1, :A2, 6, 3)",
              {"أحمد سالم", "دفعة"});
         const QString rcols =
             "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
             "Description, ShiftNo, OpID)";
-        exec("insert into Paidout " + rcols +
+        exec("insert into paidout " + rcols +
                  " values (1, 20, 0, '2026-03-10', '13:00:00', '101', :A1, :A2, 7, 3),"
                  "(2, 15, 1, '2026-03-10', '14:00:00', '102', :A1, :A2, 7, 2)",
              {"أحمد سالم", "ترجيع"});
-        exec("insert into Trans_Return " + rcols +
+        exec("insert into trans_return " + rcols +
                  " values (3, 5, 0, '2026-03-09', '15:00:00', '103', :A1, :A2, 6, 2)",
              {"أحمد سالم", "ترجيع"});
     }
@@ -189,7 +189,7 @@ class PaymentsListTest : public QObject {
         f.from = f.to = kDay;
         db::Query grid(&MF->MyConnection1);
         Payments::Display(MF->MyConnection1, f, grid);
-        compareRow(readRow(*check, "select * from MMovement where DocNo=2 and RECEIPTS>0"),
+        compareRow(readRow(*check, "select * from mmovement where DocNo=2 and RECEIPTS>0"),
                    {{"XDATE", "2026-03-10"},
                     {"XTime", "10:00:00"},
                     {"DESCRIPTION1", "أحمد سالم"},
@@ -202,7 +202,7 @@ class PaymentsListTest : public QObject {
                     {"DocNo", "2"},
                     {"OpID", "3"},
                     {"MType", "صك"}});
-        compareRow(readRow(*check, "select * from MMovement where DocNo=1 and RRETURNS>0"),
+        compareRow(readRow(*check, "select * from mmovement where DocNo=1 and RRETURNS>0"),
                    {{"XDATE", "2026-03-10"},
                     {"XTime", "13:00:00"},
                     {"DESCRIPTION1", "أحمد سالم"},
@@ -242,7 +242,7 @@ class PaymentsListTest : public QObject {
         db::Query grid(&MF->MyConnection1);
         Payments::Display(MF->MyConnection1, f, grid);
         // the refunds are read after the receipts were written
-        check->ExecSQL("rename table Trans_Return to Trans_ReturnAway");
+        check->ExecSQL("rename table trans_return to Trans_ReturnAway");
         f.from = QDate(2026, 3, 9);
         bool failed = false;
         try {
@@ -250,7 +250,7 @@ class PaymentsListTest : public QObject {
         } catch (const std::exception&) {
             failed = true;
         }
-        check->ExecSQL("rename table Trans_ReturnAway to Trans_Return");
+        check->ExecSQL("rename table Trans_ReturnAway to trans_return");
         QVERIFY(failed);
         QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2"}));
     }

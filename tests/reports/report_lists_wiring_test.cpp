@@ -58,7 +58,7 @@ class ReportListsWiringTest : public QObject {
         const QString days =
             "with recursive n(i) as (select 0 union all select i+1 from n where i<1199) ";
         check->ExecSQL(
-            "insert into NewDaily (PF, Room, ServCode, XDate, XTime, DocNo, "
+            "insert into newdaily (PF, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, Debit, Credit) " +
             days +
             "select 10000+i, '101', 1+(i%4)*17, date_add('2023-01-01', interval i day), "
@@ -66,27 +66,27 @@ class ReportListsWiringTest : public QObject {
             "union all select 10000+i, '102', 52, date_add('2023-01-01', interval i "
             "day), '11:00:00', i, 0, 0, 10 from n");
         check->ExecSQL(
-            "insert into TransNewDaily (PF, Room, ServCode, XDate, DocNo, CheckedOut, "
+            "insert into transnewdaily (PF, Room, ServCode, XDate, DocNo, CheckedOut, "
             "Debit) " +
             days +
             "select 20000+i, '103', 1+(i%4)*17, date_add('2023-01-01', interval i day), "
             "i, 1, 10 from n");
-        for (const char* t : {"Receipt", "Trans_Receipt"})
+        for (const char* t : {"receipt", "trans_receipt"})
             check->ExecSQL(
                 QString("insert into %1 (ReceiptNo, XMoney, XDate, ShiftNo, OpID) ").arg(t) + days +
                 "select i+1, 10, date_add('2023-01-01', interval i day), i+1, 2 from n");
-        for (const char* t : {"Paidout", "Trans_Return"})
+        for (const char* t : {"paidout", "trans_return"})
             check->ExecSQL(
                 QString("insert into %1 (ReturnNo, XMoney, XDate, ShiftNo, OpID) ").arg(t) + days +
                 "select i+1, 5, date_add('2023-01-01', interval i day), i+1, 2 from n");
-        check->ExecSQL("insert into Shifts (ShiftNo, XDATE, OPERATOR) " + days +
+        check->ExecSQL("insert into shifts (ShiftNo, XDATE, OPERATOR) " + days +
                        "select i+1, date_add('2023-01-01', interval i day), 'admin' from n");
         check->ExecSQL(
-            "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, GStatus) values "
+            "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) values "
             "('a', '101', 11199, 1, 1), ('b', '102', 11198, 2, 1)");
-        check->ExecSQL("insert into Agency_Info (ID, Agency) values (0, 'cash')");
-        for (const char* t : {"NewDaily", "TransNewDaily", "Receipt", "Trans_Receipt", "Paidout",
-                              "Trans_Return", "Shifts", "TenantD"})
+        check->ExecSQL("insert into agency_info (ID, Agency) values (0, 'cash')");
+        for (const char* t : {"newdaily", "transnewdaily", "receipt", "trans_receipt", "paidout",
+                              "trans_return", "shifts", "tenantd"})
             check->ExecSQL(QString("analyze table %1").arg(t));
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
@@ -191,12 +191,12 @@ class ReportListsWiringTest : public QObject {
         QFETCH(QString, command);
         QFETCH(QString, window);
         QFETCH(QString, logged);
-        check->ExecSQL("delete from Traceop");
+        check->ExecSQL("delete from traceop");
         FormRecorder forms;
         MF->RunCommand(command);
         QCOMPARE(forms.opened, QStringList{window});
         db::Query q(check.get());
-        q.SQL.Add("select Operation, Details from Traceop");
+        q.SQL.Add("select Operation, Details from traceop");
         q.Open();
         QStringList rows;
         for (q.First(); !q.Eof(); q.Next())

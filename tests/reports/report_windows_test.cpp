@@ -10,6 +10,7 @@
 
 #include "RowCheck.h"
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
@@ -87,8 +88,8 @@ class ReportWindowsTest : public QObject {
         return db::Value(*check, "select count(*) from " + table).AsInteger();
     }
     void clearLogs() {
-        check->ExecSQL("delete from Traceop");
-        check->ExecSQL("delete from Trace2");
+        check->ExecSQL("delete from traceop");
+        check->ExecSQL("delete from trace2");
     }
 
   private slots:
@@ -105,15 +106,15 @@ class ReportWindowsTest : public QObject {
         MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
         exec("insert into price (Room) values ('101'),('102'),('103'),('104')");
-        exec("insert into Nations (ID, Nation) values (1, :A1), (2, :A2), (0, '')",
+        exec("insert into nations (ID, Nation) values (1, :A1), (2, :A2), (0, '')",
              {"ليبي", "تونسي"});
-        exec("insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
+        exec("insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
              {"نقدي", "شركة النور"});
-        exec("insert into StaffD (OperatorID, Operator) values (2, 'admin')");
+        exec("insert into staffd (OperatorID, Operator) values (2, 'admin')");
         // in house: two in 101 (one arrived today), one in 102 without
         // nationality, one on the temporary account 4001
         exec(
-            "insert into TenantD (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+            "insert into tenantd (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
             "ExitDate, Passport, GuestType, Job, Address) values "
             "(1, :A1, '101', 11, 1, 0, '2026-03-10', '09:00:00', '2026-03-12', 'P1', 0, 'طبيب', "
             "'طرابلس'),"
@@ -124,14 +125,14 @@ class ReportWindowsTest : public QObject {
         // departed: a room check-out today, an invoice-only check-out today,
         // a stay of last month
         exec(
-            "insert into Trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
             "InvFlag, Passport, Job, Address) values "
             "(:A1, '103', 8, 1, 0, '2026-03-09', '2026-03-10', 0, 'P5', '', ''),"
             "(:A2, '104', 9, 2, 0, '2026-03-09', '2026-03-10', 1, 'P6', '', ''),"
             "(:A3, '103', 7, 1, 0, '2026-02-01', '2026-02-03', 0, 'P7', '', '')",
             {"خالد عمر", "فاتورة فقط", "زائر قديم"});
         exec(
-            "insert into Status (Room, Status) values ('101', 1), ('102', 1), ('103', 0), "
+            "insert into status (Room, Status) values ('101', 1), ('102', 1), ('103', 0), "
             "('104', 3)");
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
@@ -144,87 +145,87 @@ class ReportWindowsTest : public QObject {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QString>("parameters");
         const QString enterSelect1 =
-            "Select TenantD.TenantN, Nations.nation, TenantD.Passport, TenantD.BD, "
-            "TenantD.EnterD, TenantD.Roomno, TenantD.job, TenantD.Address, TenantD.Comefrom, "
-            "Agency_Info.Agency";
+            "Select tenantd.TenantN, nations.nation, tenantd.Passport, tenantd.BD, "
+            "tenantd.EnterD, tenantd.Roomno, tenantd.job, tenantd.Address, tenantd.Comefrom, "
+            "agency_info.Agency";
         const QString enterWhere1 =
-            "where (EnterD>= :X1 and EnterD<= :X11) and TenantD.RoomNo in ( Select room from "
-            "price )And TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID";
+            "where (EnterD>= :X1 and EnterD<= :X11) and tenantd.RoomNo in ( Select room from "
+            "price )And tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID";
         const QString enterSelect2 =
-            "Select Straight_Join Trans.TenantN, Nations.nation, Trans.Passport,  Trans.BD, "
-            "Trans.EnterD, Trans.Roomno, Trans.job, Trans.Address, Trans.Comefrom, "
-            "Agency_Info.Agency";
+            "Select Straight_Join trans.TenantN, nations.nation, trans.Passport,  trans.BD, "
+            "trans.EnterD, trans.Roomno, trans.job, trans.Address, trans.Comefrom, "
+            "agency_info.Agency";
         const QString enterWhere2 =
-            "where (EnterD>= :X1 and EnterD<= :X11) and Trans.RoomNo in ( Select room from "
-            "price ) And Trans.NationID=Nations.ID and Agency_Info.ID=Trans.AgencyID and "
+            "where (EnterD>= :X1 and EnterD<= :X11) and trans.RoomNo in ( Select room from "
+            "price ) And trans.NationID=nations.ID and agency_info.ID=trans.AgencyID and "
             "InvFlag= :X3";
         QTest::newRow("arrivals, no nationality")
             << "TDaily_Enter"
-            << "" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+            << "" << QStringList{enterSelect1, "From tenantd, nations, agency_info",
                                  enterWhere1,  "Union",
-                                 enterSelect2, "From Trans, Nations, Agency_Info",
+                                 enterSelect2, "From trans, nations, agency_info",
                                  enterWhere2,  "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("arrivals, nationality 2")
             << "TDaily_Enter"
             << "nation=2"
             << QStringList{enterSelect1,
-                           "From TenantD, Nations, Agency_Info",
+                           "From tenantd, nations, agency_info",
                            enterWhere1,
-                           " and TenantD.NationID= :x4",
+                           " and tenantd.NationID= :x4",
                            "Union",
                            enterSelect2,
-                           "From Trans, Nations, Agency_Info",
+                           "From trans, nations, agency_info",
                            enterWhere2,
-                           " and Trans.NationID= :x4",
+                           " and trans.NationID= :x4",
                            "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0', x4=2i";
         QTest::newRow("arrivals, box ticked but empty")
             << "TDaily_Enter"
-            << "nation=" << QStringList{enterSelect1, "From TenantD, Nations, Agency_Info",
+            << "nation=" << QStringList{enterSelect1, "From tenantd, nations, agency_info",
                                         enterWhere1,  "Union",
-                                        enterSelect2, "From Trans, Nations, Agency_Info",
+                                        enterSelect2, "From trans, nations, agency_info",
                                         enterWhere2,  "Order By EnterD, RoomNo"}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("departures, nationality 1")
             << "TDaily_Exit" << "nation=1"
-            << QStringList{"Select Straight_Join TenantN, Nations.Nation, Passport, EnterD, "
-                           "Exitdate, Roomno, job, Address, Comefrom, Agency_Info.Agency, BD",
-                           "From Trans, Nations, Agency_Info ",
+            << QStringList{"Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
+                           "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD",
+                           "From trans, nations, agency_info ",
                            "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
-                           "from price ) And Trans.NationID=Nations.ID and "
-                           "Trans.AgencyID=Agency_Info.ID and InvFlag= :X3",
-                           " and Trans.NationID= :x44", "Order By Exitdate, roomno"}
+                           "from price ) And trans.NationID=nations.ID and "
+                           "trans.AgencyID=agency_info.ID and InvFlag= :X3",
+                           " and trans.NationID= :x44", "Order By Exitdate, roomno"}
             << "X1=2026-03-10d, X4=2026-03-10d, X3='0', x44=1i";
         QTest::newRow("room search")
             << "TTenant_Rep" << "room=101"
-            << QStringList{"select TenantN, Nations.Nation, RoomNo, Passport, Job, Invoce_No, "
-                           "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP",
-                           "From TenantD, Nations, Agency_Info",
+            << QStringList{"select TenantN, nations.Nation, RoomNo, Passport, Job, Invoce_No, "
+                           "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP",
+                           "From tenantd, nations, agency_info",
                            "where RoomNo  in ( Select room from price ) and RoomNo= :X2 and "
-                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID",
+                           "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID",
                            "ORDER BY ROOMNO"}
             << "X2=101i";
         QTest::newRow("room search, title statement is the show-all list")
             << "TTenant_Rep" << "room=101;title"
-            << QStringList{"select TenantN, Nations.Nation, RoomNo, Passport, Job, Invoce_No, "
-                           "ETime, EnterD, Agency_Info.Agency, Address, ExitDate, BD, BP",
-                           "From TenantD, Nations, Agency_Info",
+            << QStringList{"select TenantN, nations.Nation, RoomNo, Passport, Job, Invoce_No, "
+                           "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP",
+                           "From tenantd, nations, agency_info",
                            "where RoomNo in ( Select room from price )and "
-                           "TenantD.NationID=Nations.ID and TenantD.AgencyID=Agency_Info.ID",
+                           "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID",
                            "ORDER BY ROOMNO"}
             << "";
         QTest::newRow("guard log")
             << "TTraceop2"
             << ""
             << QStringList{"Select a.xdate, a.xtime, a.opid, b.Operator,a.FN",
-                           "From Trace2 a, StaffD b",
+                           "From trace2 a, staffd b",
                            "where (XDate>= :X1 and XDate<= :X11) and a.Opid=b.operatorID"}
             << "X1=2026-03-10d, X11=2026-03-10d";
         QTest::newRow("occupied rooms")
             << "TCurrent_Situation"
             << ""
-            << QStringList{"Select Count(RoomNo) as GN, RoomNo", "From TenantD",
+            << QStringList{"Select Count(RoomNo) as GN, RoomNo", "From tenantd",
                            "Where RoomNo in ( Select room from price )", "Group By RoomNo"}
             << "";
     }
@@ -270,31 +271,31 @@ class ReportWindowsTest : public QObject {
         const QString andWhere = where + " and ";
         using F = TTraceOp::Filter;
         QTest::newRow("all") << int(F::All) << ""
-                             << QStringList{"SELECT * FROM Traceop", where, "ORDER BY SN"}
+                             << QStringList{"SELECT * FROM traceop", where, "ORDER BY SN"}
                              << "D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("all of an operator")
             << int(F::All) << "o'brien"
-            << QStringList{"SELECT * FROM Traceop", andWhere, "OPERATOR= :X", "ORDER BY SN"}
+            << QStringList{"SELECT * FROM traceop", andWhere, "OPERATOR= :X", "ORDER BY SN"}
             << "X='o'brien', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("operation")
             << int(F::Operation) << ""
-            << QStringList{"Select * From Traceop", andWhere, "OPERATION = :X", "ORDER BY SN"}
+            << QStringList{"Select * From traceop", andWhere, "OPERATION = :X", "ORDER BY SN"}
             << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("details") << int(F::Details) << ""
-                                 << QStringList{"Select * From Traceop", andWhere,
+                                 << QStringList{"Select * From traceop", andWhere,
                                                 "Details like :Details", "ORDER BY SN"}
                                  << "Details='%غرف%', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("room") << int(F::Room) << ""
-                              << QStringList{"Select * From Traceop", andWhere, "RoomNo = :X",
+                              << QStringList{"Select * From traceop", andWhere, "RoomNo = :X",
                                              "ORDER BY SN"}
                               << "X='101', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("folio") << int(F::Folio) << ""
-                               << QStringList{"Select * From Traceop", andWhere, "PF like :Pf",
+                               << QStringList{"Select * From traceop", andWhere, "PF like :Pf",
                                               "ORDER BY SN"}
                                << "Pf='%12%', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("computer: the name typed in the operation box")
             << int(F::Computer) << ""
-            << QStringList{"Select * From Traceop", andWhere, "PC = :X", "ORDER BY SN"}
+            << QStringList{"Select * From traceop", andWhere, "PC = :X", "ORDER BY SN"}
             << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
     }
     void operationLogFilters() {
@@ -334,7 +335,7 @@ class ReportWindowsTest : public QObject {
         // only the grid's own fields make an order line
         QCOMPARE(w.OrderLineFor("Passport"), QString("order by Passport"));
         QCOMPARE(w.OrderLineFor("ComeFrom"), QString());
-        QCOMPARE(w.OrderLineFor("RoomNo; drop table Trans"), QString());
+        QCOMPARE(w.OrderLineFor("RoomNo; drop table trans"), QString());
         // an empty result: a title click runs nothing
         w.DT1->setDate(QDate(2020, 1, 1));
         w.DT2->setDate(QDate(2020, 1, 2));
@@ -373,12 +374,12 @@ class ReportWindowsTest : public QObject {
             return 0;
         };
         QVERIFY(WindowRegistry::Open(member, nullptr));
-        QCOMPARE(count("Trace2"), rows);
-        QCOMPARE(count("TenantD"), 4);
-        QCOMPARE(count("Status"), 4);
+        QCOMPARE(count("trace2"), rows);
+        QCOMPARE(count("tenantd"), 4);
+        QCOMPARE(count("status"), 4);
         if (rows == 1)
             compareRow(
-                readRow(*check, "select XDate, XTime, opid, Fn from Trace2"),
+                readRow(*check, "select XDate, XTime, opid, Fn from trace2"),
                 {{"XDate", "2026-03-10"}, {"XTime", "11:30:05"}, {"opid", "2"}, {"Fn", caption}});
     }
 
@@ -462,7 +463,7 @@ class ReportWindowsTest : public QObject {
     void unionDropsEqualRows() {
         // the same departed guest copied twice: the arrivals list shows one row
         exec(
-            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag, "
+            "insert into trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag, "
             "Passport, Job, Address) values "
             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-06', 0, 'P9', '', ''),"
             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-07', 0, 'P9', '', '')",
@@ -473,7 +474,7 @@ class ReportWindowsTest : public QObject {
         w.DT2->setDate(QDate(2026, 3, 5));
         w.b1->click();
         QCOMPARE(column(w.Model, "TenantN"), QStringList{"ضيف مكرر"});
-        exec("delete from Trans where TenantN = :A1", {"ضيف مكرر"});
+        exec("delete from trans where TenantN = :A1", {"ضيف مكرر"});
     }
 
     void showAndPrintWriteTheirLogRows() {
@@ -484,7 +485,7 @@ class ReportWindowsTest : public QObject {
         w.b1->click();
         compareRow(readRow(*check,
                            "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
-                           "PF from Traceop"),
+                           "PF from traceop"),
                    {{"Operator", "admin"},
                     {"XDate", "2026-03-10"},
                     {"XTime", "11:30:05"},
@@ -493,12 +494,12 @@ class ReportWindowsTest : public QObject {
                     {"PC", "DESK1"},
                     {"RoomNo", "0"},
                     {"PF", "0"}});
-        check->ExecSQL("delete from Traceop");
+        check->ExecSQL("delete from traceop");
         w.b2->click();
         QCOMPARE(forms.opened.size(), 1);
         compareRow(readRow(*check,
                            "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
-                           "PF from Traceop"),
+                           "PF from traceop"),
                    {{"Operator", "admin"},
                     {"XDate", "2026-03-10"},
                     {"XTime", "11:30:05"},
@@ -558,8 +559,8 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.Model->highlightedColumn(), 3);
         w.BitBtn2->click();
         QCOMPARE(w.Edit1->text(), QString("3"));
-        QCOMPARE(count("Traceop"), 2);
-        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+        QCOMPARE(count("traceop"), 2);
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from traceop"),
                    {{"Operation", "بحث عن "},
                     {"Details", "جميع  نزلاء الغرف"},
                     {"RoomNo", "0"},
@@ -621,7 +622,7 @@ class ReportWindowsTest : public QObject {
         WindowRegistry::Open(member, nullptr);
         QCOMPARE(got, rows);
         QCOMPARE(label, total);
-        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from traceop"),
                    {{"Operation", "عرض "}, {"Details", details}, {"RoomNo", "0"}, {"PF", "0"}});
     }
 
@@ -654,11 +655,11 @@ class ReportWindowsTest : public QObject {
         int room = 1;
         for (int code = 0; code < 7; ++code)
             for (int i = 0; i < n[code].toInt(); ++i)
-                c->ExecSQL(QString("insert into Status (Room, Status) values ('%1', %2)")
+                c->ExecSQL(QString("insert into status (Room, Status) values ('%1', %2)")
                                .arg(room++)
                                .arg(code == 6 ? 9 : code));
         for (int i = 0; i < houseUseRooms; ++i)
-            c->ExecSQL(QString("insert into TenantD (TenantN, RoomNo, GuestType) values "
+            c->ExecSQL(QString("insert into tenantd (TenantN, RoomNo, GuestType) values "
                                "('a', '%1', 1), ('b', '%1', 1)")
                            .arg(i + 1));
         TestDb::open(MF->MyConnection1, name);
@@ -676,7 +677,7 @@ class ReportWindowsTest : public QObject {
     void operationLogViewer() {
         clearLogs();
         exec(
-            "insert into Traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
+            "insert into traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
             "values "
             "(:A1, '2026-03-10', '08:00:00', :A2, 'x', 'PC1', '101', '112'),"
             "('admin', '2026-03-10', '08:01:00', :A2, 'y', 'PC2', '102', '1203'),"
@@ -708,7 +709,7 @@ class ReportWindowsTest : public QObject {
                  QColor(204, 255, 204));
         QVERIFY(!w.Model->data(w.Model->index(0, 0), Qt::BackgroundRole).isValid());
         QVERIFY(msgs.records.isEmpty());
-        QCOMPARE(count("Traceop"), 4);  // the viewer logs nothing of its own
+        QCOMPARE(count("traceop"), 4);  // the viewer logs nothing of its own
     }
 
     void logFromAFileIsRefused() {
@@ -716,7 +717,7 @@ class ReportWindowsTest : public QObject {
         FormRecorder forms;
         forms.handler = [](QDialog& d) {
             auto& f = static_cast<QFileDialog&>(d);
-            f.selectFile("/tmp/Traceop' ; drop table Traceop.db");
+            f.selectFile("/tmp/Traceop' ; drop table traceop.db");
             return int(QDialog::Accepted);
         };
         TTraceOp w;
@@ -750,13 +751,13 @@ class ReportWindowsTest : public QObject {
     // ---- passport list
 
     void passportListAddsRemovesAndClears() {
-        check->ExecSQL("delete from TempData");
+        check->ExecSQL("delete from tempdata");
         clearLogs();
         MessageRecorder msgs;
         TPassports w;
         w.FormActivate();
         w.GridDblClick();  // nothing shown: nothing added
-        QCOMPARE(count("TempData"), 0);
+        QCOMPARE(count("tempdata"), 0);
         w.b1->click();  // real rooms with a nationality row: 101 (two), 102
         QStringList shown = column(w.Model, "TenantN");
         QCOMPARE(shown.size(), 3);
@@ -766,7 +767,7 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(column(w.ListModel, "TENANTN"), QStringList({"أحمد سالم", "أحمد سالم"}));
         compareRow(readRow(*check,
                            "select TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, ROOMNO "
-                           "from TempData order by Sn"),
+                           "from tempdata order by Sn"),
                    {{"TENANTN", "أحمد سالم"},
                     {"NATION", "ليبي"},
                     {"BD", ""},
@@ -776,23 +777,23 @@ class ReportWindowsTest : public QObject {
                     {"ROOMNO", "101"}});
         compareRow(
             readRow(*check,
-                    "select Operation, Details, RoomNo, PF from Traceop "
+                    "select Operation, Details, RoomNo, PF from traceop "
                     "where Operation = 'اضافة'"),
             {{"Operation", "اضافة"}, {"Details", "قوائم الجوازات"}, {"RoomNo", ""}, {"PF", "0"}});
         w.RemoveListRow(1);
-        QCOMPARE(count("TempData"), 1);
+        QCOMPARE(count("tempdata"), 1);
         msgs.answer(MsgResult::No);
         w.BtnClear->click();
-        QCOMPARE(count("TempData"), 1);
+        QCOMPARE(count("tempdata"), 1);
         msgs.answer(MsgResult::Yes);
         w.BtnClear->click();
-        QCOMPARE(count("TempData"), 0);
+        QCOMPARE(count("tempdata"), 0);
         QCOMPARE(msgs.texts(), QStringList({"هل ترغب في مسح جميع الاسماء من قائمة الجوازات",
                                             "هل ترغب في مسح جميع الاسماء من قائمة الجوازات"}));
     }
 
     void passportListWithOneGuestAddsIt() {
-        check->ExecSQL("delete from TempData");
+        check->ExecSQL("delete from tempdata");
         TPassports w;
         w.FormActivate();
         w.b1->click();
@@ -808,7 +809,7 @@ class ReportWindowsTest : public QObject {
         w.GridDblClick();
         QCOMPARE(column(w.ListModel, "TENANTN"), QStringList{"سالم بلا جنسية"});
         w.b3->click();  // the close button empties the list for everyone
-        QCOMPARE(count("TempData"), 0);
+        QCOMPARE(count("tempdata"), 0);
     }
 
     // ---- security list
@@ -850,21 +851,21 @@ class ReportWindowsTest : public QObject {
         w.BtnExcel->click();
         Spreadsheet::setOpenHook({});
         QVERIFY(!written.isEmpty());
-        QProcess p;
-        p.start("xlsx2csv", {written});
-        QVERIFY(p.waitForFinished(30000));
-        QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-        for (QString& l : lines) l = l.trimmed();
-        QCOMPARE(lines.mid(0, 4), QStringList({"", "", "", ""}));
-        QCOMPARE(lines.value(4),
-                 QString("الغرفة,الاسم,الجنسية,رقم الجواز,اسم الام,ت. الميلاد,الجهة,تاريخ "
-                         "الدخول,تاريخ المغادرة,ملاحظات"));
-        QStringList data = lines.mid(5, 3);
-        data.sort();
-        QCOMPARE(data, QStringList({"101,علي محمد,تونسي,P2,,,شركة النور,08/03/2026,10/03/2026,",
-                                    "102,سالم بلا جنسية,,P3,,,شركة النور,09/03/2026,10/03/2026,",
-                                    "103,خالد عمر,ليبي,P5,,,نقدي,09/03/2026,10/03/2026,"}));
-        QCOMPARE(lines.value(8), QString());
+        // arrivals and departures as dates
+        const QString day = " (dd/mm/yyyy)";
+        auto sheet = SheetCells::Read(written);
+        QCOMPARE(sheet.mid(0, 4), QList<QStringList>(4, QStringList(10, QString())));
+        QCOMPARE(sheet.value(4),
+                 (QStringList{"الغرفة", "الاسم", "الجنسية", "رقم الجواز", "اسم الام", "ت. الميلاد",
+                              "الجهة", "تاريخ الدخول", "تاريخ المغادرة", "ملاحظات"}));
+        QList<QStringList> data = sheet.mid(5);
+        std::sort(data.begin(), data.end());
+        QCOMPARE(data, (QList<QStringList>{{"101", "علي محمد", "تونسي", "P2", "", "", "شركة النور",
+                                            "@2026-03-08" + day, "@2026-03-10" + day, ""},
+                                           {"102", "سالم بلا جنسية", "", "P3", "", "", "شركة النور",
+                                            "@2026-03-09" + day, "@2026-03-10" + day, ""},
+                                           {"103", "خالد عمر", "ليبي", "P5", "", "", "نقدي",
+                                            "@2026-03-09" + day, "@2026-03-10" + day, ""}}));
     }
 
     // ---- hostile input and searches
@@ -902,9 +903,9 @@ class ReportWindowsTest : public QObject {
     }
 
     void nationalityNameWithQuoteIsData() {
-        exec("insert into Nations (ID, Nation) values (7, :A1)", {"دولة \"الاختبار\""});
+        exec("insert into nations (ID, Nation) values (7, :A1)", {"دولة \"الاختبار\""});
         exec(
-            "insert into TenantD (ID, TenantN, RoomNo, NationID, AgencyID, EnterD) values "
+            "insert into tenantd (ID, TenantN, RoomNo, NationID, AgencyID, EnterD) values "
             "(9, :A1, '104', 7, 0, '2026-03-10')",
             {"نزيل الاختبار"});
         TNation_rep w;
@@ -915,8 +916,8 @@ class ReportWindowsTest : public QObject {
         w.b1->click();
         QCOMPARE(column(w.Model, "TenantN"), QStringList{"نزيل الاختبار"});
         QCOMPARE(column(w.Model, "Nation"), QStringList{"دولة \"الاختبار\""});
-        exec("delete from TenantD where ID = 9");
-        exec("delete from Nations where ID = 7");
+        exec("delete from tenantd where ID = 9");
+        exec("delete from nations where ID = 7");
     }
 
     void nameSearchNarrowsAndLogsOnLeaving() {
@@ -931,11 +932,11 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(column(w.Model, "TenantN"), QStringList{"سالم بلا جنسية"});
         w.e1->setText("");
         QCOMPARE(w.Model->rowCount(), 3);
-        QCOMPARE(count("Traceop"), 0);
+        QCOMPARE(count("traceop"), 0);
         w.e1->setText("علي");
         QFocusEvent out(QEvent::FocusOut);
         QCoreApplication::sendEvent(w.e1, &out);
-        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from traceop"),
                    {{"Operation", "بحث عن نزيل بالاسم "},
                     {"Details", "علي"},
                     {"RoomNo", "0"},
@@ -952,7 +953,7 @@ class ReportWindowsTest : public QObject {
         w.e1->setText("5");
         w.b1->click();
         QCOMPARE(column(w.Model, "TenantN"), QStringList{"خالد عمر"});
-        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from Traceop"),
+        compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from traceop"),
                    {{"Operation", "بحث عن "},
                     {"Details", "نزيل بجواز سفر  رقم5"},
                     {"RoomNo", "5"},
@@ -1008,40 +1009,40 @@ class ReportWindowsTest : public QObject {
             "from (select a.d + 10 * b.d + 100 * c.d + 1000 * e.d + 1 as i from " + digits +
             " a, " + digits + " b, " + digits + " c, " + digits + " e) n where i <= 3000";
         check->ExecSQL(
-            "insert into Trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag) "
+            "insert into trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, InvFlag) "
             "select concat('g', i), '101', i % 5, i % 7, date_sub('2026-03-01', interval i % 1100 "
             "day), date_sub('2026-03-02', interval i % 1100 day), 0 " +
             kNumbers);
         check->ExecSQL(
-            "insert into Traceop (Operator, XDate, Operation) "
+            "insert into traceop (Operator, XDate, Operation) "
             "select 'admin', date_sub('2026-03-01', interval i % 1100 day), 'x' " +
             kNumbers);
         check->ExecSQL(
-            "insert into Trace2 (XDate, opid, Fn) "
+            "insert into trace2 (XDate, opid, Fn) "
             "select date_sub('2026-03-01', interval i % 1100 day), 2, 'x' " +
             kNumbers);
         check->ExecSQL(
-            "insert into Changes (XDate, FromRoom, ToRoom) "
+            "insert into changes (XDate, FromRoom, ToRoom) "
             "select date_sub('2026-03-01', interval i % 1100 day), 101, 102 " +
             kNumbers);
-        for (const char* t : {"Trans", "Traceop", "Trace2", "Changes"})
+        for (const char* t : {"trans", "traceop", "trace2", "changes"})
             check->ExecSQL(QString("analyze table %1").arg(t));
         const QStringList statements{
-            "select TenantN from Trans where ExitDate>= '2026-03-10' and ExitDate<= '2026-03-10' "
+            "select TenantN from trans where ExitDate>= '2026-03-10' and ExitDate<= '2026-03-10' "
             "and InvFlag = '0'",
-            "select TenantN from Trans where EnterD>= '2026-03-10' and EnterD<= '2026-03-10'",
-            "SELECT * FROM Traceop WHERE XDATE>= '2026-03-10' and XDate<= '2026-03-10' ORDER BY SN",
-            "Select a.xdate from Trace2 a where XDate>= '2026-03-10' and XDate<= '2026-03-10'",
-            "Select * From Changes Where XDate>= '2026-03-10' and XDate<= '2026-03-10'"};
+            "select TenantN from trans where EnterD>= '2026-03-10' and EnterD<= '2026-03-10'",
+            "SELECT * FROM traceop WHERE XDATE>= '2026-03-10' and XDate<= '2026-03-10' ORDER BY SN",
+            "Select a.xdate from trace2 a where XDate>= '2026-03-10' and XDate<= '2026-03-10'",
+            "Select * From changes Where XDate>= '2026-03-10' and XDate<= '2026-03-10'"};
         for (const QString& sql : statements) {
             const QStringList plan = TestDb::rows(*check, "explain " + sql);
             QVERIFY2(!plan.isEmpty() && !plan.first().contains("|ALL|"),
                      qPrintable(plan.join("\n")));
         }
-        check->ExecSQL("delete from Trans where TenantN like 'g%'");
-        check->ExecSQL("delete from Traceop");
-        check->ExecSQL("delete from Trace2");
-        check->ExecSQL("delete from Changes");
+        check->ExecSQL("delete from trans where TenantN like 'g%'");
+        check->ExecSQL("delete from traceop");
+        check->ExecSQL("delete from trace2");
+        check->ExecSQL("delete from changes");
     }
 
     // ---- the other members' own rules
@@ -1057,8 +1058,8 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.Model->rowCount(), 3);
         w.Departed->setChecked(true);
         w.b1->click();
-        QCOMPARE(w.LastLines().at(1), QString("from Trans, Agency_Info, Nations "));
-        QVERIFY(!w.LastLines().join(' ').contains("TenantD."));
+        QCOMPARE(w.LastLines().at(1), QString("from trans, agency_info, nations "));
+        QVERIFY(!w.LastLines().join(' ').contains("tenantd."));
         QStringList left = column(w.Model, "TenantN");
         left.sort();
         QCOMPARE(left, QStringList({"خالد عمر", "فاتورة فقط"}));
@@ -1088,7 +1089,7 @@ class ReportWindowsTest : public QObject {
                  QColor(204, 255, 204));
         w.AgencyTitleClick(1);
         QCOMPARE(w.Model->highlightedColumn(), 1);
-        QCOMPARE(TestDb::rows(*check, "select Operation, Details from Traceop order by SN"),
+        QCOMPARE(TestDb::rows(*check, "select Operation, Details from traceop order by SN"),
                  QStringList({"عرض|تقرير حسب الجهة شركة النور", "عرض|تقرير حسب الجهة شركة النور"}));
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         w.GridDblClick();  // the card: the filter's agency
@@ -1108,9 +1109,9 @@ class ReportWindowsTest : public QObject {
         QFETCH(int, radio);
         QFETCH(QString, room);
         QFETCH(QStringList, reasons);
-        check->ExecSQL("delete from Changes");
+        check->ExecSQL("delete from changes");
         check->ExecSQL(
-            "insert into Changes (XDate, XTime, OperatorID, FromRoom, ToRoom, Reason) "
+            "insert into changes (XDate, XTime, OperatorID, FromRoom, ToRoom, Reason) "
             "values ('2026-03-10', '09:00:00', 2, '101', '205', 'a'),"
             "('2026-03-10', '10:00:00', 2, '205', '102', 'b'),"
             "('2026-03-01', '10:00:00', 2, '205', '205', 'c')");
@@ -1120,21 +1121,21 @@ class ReportWindowsTest : public QObject {
         w.Edit1->setText(room);
         w.b1->click();
         QCOMPARE(column(w.Model, "Reason"), reasons);
-        check->ExecSQL("delete from Changes");
+        check->ExecSQL("delete from changes");
     }
 
     void englishRoomListPrintsOnce() {
         clearLogs();
-        check->ExecSQL("delete from StatID");
+        check->ExecSQL("delete from statid");
         check->ExecSQL(
-            "insert into StatID (StatusID, StatusName) values (0, 'Vacant'), "
+            "insert into statid (StatusID, StatusName) values (0, 'Vacant'), "
             "(1, 'Occupied')");
         FormRecorder forms;
         TAllRoomForm w;
         w.b1->click();
         w.b1->click();
         QCOMPARE(forms.opened.size(), 2);
-        QCOMPARE(count("Traceop"), 2);
+        QCOMPARE(count("traceop"), 2);
         const QStringList text = w.Printout().TextLines();
         QCOMPARE(text.mid(0, 4), QStringList({"Oasis Hotel", "Date: 10/03/2026", "Time: 11:30:05",
                                               "Discrepancy Report"}));

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(RevenueStatement::Variant)
 
 namespace {
 
-const QStringList kTables = {"TempDailyStNew", "RoomBalance", "DailyStatementNew", "NAFlag"};
+const QStringList kTables = {"tempdailystnew", "roombalance", "dailystatementnew", "naflag"};
 
 const QString kVintaroRow =
     "2025-03-10|240.000|20.500|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|NULL|3.000|NULL|NULL|NULL|"
@@ -151,11 +151,11 @@ class RevenueStatementTest : public QObject {
     void preparedDay() {
         QFETCH(Variant, variant);
         QFETCH(QString, row);
-        exec("INSERT INTO RoomBalance (RoomNo, Invoce_No) VALUES ('999', 9)");  // stale
+        exec("INSERT INTO roombalance (RoomNo, Invoce_No) VALUES ('999', 9)");  // stale
         const Prepared p = Prepare(*f.check, variant, StatementFixture::kDay);
         QCOMPARE(int(p.outcome), int(Prepared::Outcome::Prepared));
-        QCOMPARE(f.rows("SELECT * FROM TempDailyStNew"), QStringList{row});
-        QCOMPARE(f.rows("SELECT * FROM RoomBalance ORDER BY RoomNo"), kBalances);
+        QCOMPARE(f.rows("SELECT * FROM tempdailystnew"), QStringList{row});
+        QCOMPARE(f.rows("SELECT * FROM roombalance ORDER BY RoomNo"), kBalances);
         QCOMPARE(p.general.toString(), QString("235.750"));
         QCOMPARE(p.current.toString(), QString("75.750"));
         QCOMPARE(p.row.day, StatementFixture::kDay);
@@ -170,7 +170,7 @@ class RevenueStatementTest : public QObject {
         QCOMPARE(int(p.outcome), int(Prepared::Outcome::Prepared));
         QCOMPARE(f.one("SELECT XDate, RoomRate, CompCredit, CreditBalance, DebitBalance, "
                        "GenBalance, PrevBalance, CurrentBalance, CAPayment, CashPayment, "
-                       "SumDebit, SumCredit FROM TempDailyStNew"),
+                       "SumDebit, SumCredit FROM tempdailystnew"),
                  QString("2025-03-20|NULL|NULL|100.000|335.750|235.750|0.000|0.000|0.000|0.000|"
                          "0.000|0.000"));
     }
@@ -184,7 +184,7 @@ class RevenueStatementTest : public QObject {
     void transfersDiffer() {
         QFETCH(Variant, variant);
         QFETCH(bool, differ);
-        exec("UPDATE NewDaily SET Credit=12 WHERE ServCode=54");
+        exec("UPDATE newdaily SET Credit=12 WHERE ServCode=54");
         QCOMPARE(Prepare(*f.check, variant, StatementFixture::kDay).transfersDiffer, differ);
         // A later day without transfers has none to compare.
         QCOMPARE(Prepare(*f.check, variant, QDate(2025, 3, 11)).transfersDiffer, false);
@@ -193,22 +193,22 @@ class RevenueStatementTest : public QObject {
     // Refusals before anything is written: a posted day, and in Morvel a day
     // whose only lines are deleted. A code-77-only day is prepared there.
     void refusals() {
-        exec("INSERT INTO RoomBalance (RoomNo, Invoce_No) VALUES ('999', 9)");
-        exec("INSERT INTO TempDailyStNew (XDate, RoomRate) VALUES ('2025-03-01', 1)");
+        exec("INSERT INTO roombalance (RoomNo, Invoce_No) VALUES ('999', 9)");
+        exec("INSERT INTO tempdailystnew (XDate, RoomRate) VALUES ('2025-03-01', 1)");
         const QByteArray before = snapshot();
         QCOMPARE(int(Prepare(*f.check, Variant::Vintaro, QDate(2025, 3, 9)).outcome),
                  int(Prepared::Outcome::DayPosted));
         QCOMPARE(snapshot(), before);
         exec(
-            "INSERT INTO NewDaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
+            "INSERT INTO newdaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
             "(1, '101', 5, 2, '2025-03-15'), (77, '99999', 0, 0, '2025-03-16')");
-        exec("UPDATE NewDaily SET Credit=9 WHERE XDate='2025-03-16'");
+        exec("UPDATE newdaily SET Credit=9 WHERE XDate='2025-03-16'");
         QCOMPARE(int(Prepare(*f.check, Variant::Morvel, QDate(2025, 3, 15)).outcome),
                  int(Prepared::Outcome::NoLines));
         QCOMPARE(snapshot(), before);
         QCOMPARE(int(Prepare(*f.check, Variant::Morvel, QDate(2025, 3, 16)).outcome),
                  int(Prepared::Outcome::Prepared));
-        QCOMPARE(f.one("SELECT CAPayment, SumDebit FROM TempDailyStNew WHERE "
+        QCOMPARE(f.one("SELECT CAPayment, SumDebit FROM tempdailystnew WHERE "
                        "XDate='2025-03-16'"),
                  QString("9.000|0.000"));
     }
@@ -216,11 +216,11 @@ class RevenueStatementTest : public QObject {
     // A failure part-way (the second balance row refused) leaves the scratch
     // tables as they were.
     void failurePartWay() {
-        exec("INSERT INTO RoomBalance (RoomNo, Invoce_No) VALUES ('999', 9)");
-        exec("INSERT INTO TempDailyStNew (XDate, RoomRate) VALUES ('2025-03-01', 1)");
+        exec("INSERT INTO roombalance (RoomNo, Invoce_No) VALUES ('999', 9)");
+        exec("INSERT INTO tempdailystnew (XDate, RoomRate) VALUES ('2025-03-01', 1)");
         exec(
-            "CREATE TRIGGER refuse_second BEFORE INSERT ON RoomBalance FOR EACH ROW "
-            "BEGIN IF (SELECT COUNT(*) FROM RoomBalance) >= 1 THEN "
+            "CREATE TRIGGER refuse_second BEFORE INSERT ON roombalance FOR EACH ROW "
+            "BEGIN IF (SELECT COUNT(*) FROM roombalance) >= 1 THEN "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END");
         const QByteArray before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error,
@@ -231,8 +231,8 @@ class RevenueStatementTest : public QObject {
     // The day posted while its lines are stored: everything rolls back.
     void postedPartWay() {
         exec(
-            "CREATE TRIGGER post_meanwhile AFTER INSERT ON TempDailyStNew FOR EACH ROW "
-            "INSERT INTO DailyStatementNew (XDate) VALUES (NEW.XDate)");
+            "CREATE TRIGGER post_meanwhile AFTER INSERT ON tempdailystnew FOR EACH ROW "
+            "INSERT INTO dailystatementnew (XDate) VALUES (NEW.XDate)");
         const QByteArray before = snapshot();
         QCOMPARE(int(Prepare(*f.check, Variant::Vintaro, StatementFixture::kDay).outcome),
                  int(Prepared::Outcome::PostedMidway));
@@ -252,9 +252,9 @@ class RevenueStatementTest : public QObject {
         QFETCH(QString, row);
         const Prepared p = Prepare(*f.check, variant, StatementFixture::kDay);
         QCOMPARE(int(WritePost(*f.check, variant, p.row)), int(PostOutcome::Posted));
-        QCOMPARE(f.rows("SELECT * FROM DailyStatementNew WHERE XDate='2025-03-10'"),
+        QCOMPARE(f.rows("SELECT * FROM dailystatementnew WHERE XDate='2025-03-10'"),
                  QStringList{row});
-        QCOMPARE(f.one("SELECT NAF FROM NAFlag"), QString("0"));
+        QCOMPARE(f.one("SELECT NAF FROM naflag"), QString("0"));
         // Reprint reads the posted row back.
         QCOMPARE(PostedRow(*f.check, StatementFixture::kDay)->Text("SumCredit"),
                  QString("250.000"));
@@ -280,14 +280,14 @@ class RevenueStatementTest : public QObject {
         QFETCH(QString, again);
         QFETCH(bool, postsFirst);
         QFETCH(bool, emptied);
-        exec("INSERT INTO TempDailyStNew (XDate, RoomRate) VALUES ('2025-03-11', 7)");
-        const QString otherDay = f.one("SELECT * FROM TempDailyStNew");
-        const QString dayBefore = f.one("SELECT * FROM DailyStatementNew");
+        exec("INSERT INTO tempdailystnew (XDate, RoomRate) VALUES ('2025-03-11', 7)");
+        const QString otherDay = f.one("SELECT * FROM tempdailystnew");
+        const QString dayBefore = f.one("SELECT * FROM dailystatementnew");
         auto desk = TestDb::connect(f.dbName);
         auto other = TestDb::connect(f.dbName);
         const Prepared first = Prepare(*desk, Variant::Vintaro, StatementFixture::kDay);
         QCOMPARE(first.row.Text("Rest02"), QString("20.500"));
-        exec("UPDATE NewDaily SET CheckedOut=2 WHERE ServCode=2");
+        exec("UPDATE newdaily SET CheckedOut=2 WHERE ServCode=2");
         const Prepared last =
             Prepare(again == "same" ? *desk : *other, Variant::Vintaro, StatementFixture::kDay);
         QCOMPARE(last.row.Text("Rest02"), QString());
@@ -297,9 +297,9 @@ class RevenueStatementTest : public QObject {
                 .replace("|240.000|20.500|", "|240.000|NULL|")
                 .replace("|335.750|235.750|40.000|75.750|", "|315.250|215.250|40.000|55.250|")
                 .replace("|285.750|250.000|", "|265.250|250.000|");
-        QCOMPARE(f.rows("SELECT * FROM TempDailyStNew ORDER BY XDate"),
+        QCOMPARE(f.rows("SELECT * FROM tempdailystnew ORDER BY XDate"),
                  (QStringList{lastRow, otherDay}));
-        if (emptied) exec("DELETE FROM TempDailyStNew");
+        if (emptied) exec("DELETE FROM tempdailystnew");
         QCOMPARE(int(WritePost(*desk, Variant::Vintaro, postsFirst ? first.row : last.row)),
                  int(PostOutcome::Posted));
         const QString posted =
@@ -307,10 +307,10 @@ class RevenueStatementTest : public QObject {
                 .replace("|240.000|20.500|", "|240.000|0.000|")
                 .replace("|335.750|235.750|40.000|75.750|", "|315.250|215.250|40.000|55.250|")
                 .replace("|285.750|250.000|", "|265.250|250.000|");
-        QCOMPARE(f.rows("SELECT * FROM DailyStatementNew ORDER BY XDate"),
+        QCOMPARE(f.rows("SELECT * FROM dailystatementnew ORDER BY XDate"),
                  (QStringList{dayBefore, posted}));
         if (!emptied)
-            QCOMPARE(f.rows("SELECT * FROM TempDailyStNew WHERE XDate='2025-03-11'"),
+            QCOMPARE(f.rows("SELECT * FROM tempdailystnew WHERE XDate='2025-03-11'"),
                      QStringList{otherDay});
     }
 
@@ -318,7 +318,7 @@ class RevenueStatementTest : public QObject {
     void postFailure() {
         const Prepared p = Prepare(*f.check, Variant::Vintaro, StatementFixture::kDay);
         exec(
-            "CREATE TRIGGER refuse_flag BEFORE UPDATE ON NAFlag FOR EACH ROW "
+            "CREATE TRIGGER refuse_flag BEFORE UPDATE ON naflag FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
         const QByteArray before = snapshot();
         QVERIFY_THROWS_EXCEPTION(db::Error, WritePost(*f.check, Variant::Vintaro, p.row));
@@ -333,19 +333,19 @@ class RevenueStatementTest : public QObject {
         auto b = TestDb::connect(f.dbName);
         QVERIFY(!IsPosted(*a, p.row.day) && !IsPosted(*b, p.row.day));
         QCOMPARE(int(WritePost(*a, Variant::Vintaro, p.row)), int(PostOutcome::Posted));
-        exec("UPDATE NAFlag SET NAF=1");
+        exec("UPDATE naflag SET NAF=1");
         QCOMPARE(int(WritePost(*b, Variant::Vintaro, p.row)), int(PostOutcome::AlreadyPosted));
-        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew WHERE XDate='2025-03-10'"),
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-10'"),
                  QString("1"));
-        QCOMPARE(f.one("SELECT NAF FROM NAFlag"), QString("1"));
+        QCOMPARE(f.one("SELECT NAF FROM naflag"), QString("1"));
     }
 
     // Day, month and year sums: on 1 January all three agree, on the 1st of
     // a month day and month agree; unposted days and columns add nothing.
     void accumulated() {
-        exec("DELETE FROM DailyStatementNew");
+        exec("DELETE FROM dailystatementnew");
         exec(
-            "INSERT INTO DailyStatementNew (XDate, RoomRate, Deposite, CAPayment, Conference) "
+            "INSERT INTO dailystatementnew (XDate, RoomRate, Deposite, CAPayment, Conference) "
             "VALUES ('2024-12-31', 1000, 1, 1, NULL), ('2025-01-01', 10, 2, 3, NULL), "
             "('2025-01-15', 20, 0, 0, NULL), ('2025-03-01', 40, 5, 7, NULL), "
             "('2025-03-05', 80, 0, 0, NULL)");
@@ -373,11 +373,11 @@ class RevenueStatementTest : public QObject {
     // Five rent lines of 100.000 on a type with breakfast 10.000; a room
     // without a price row stays out; 101 lines over 403 rooms.
     void rentByRoomType() {
-        exec("INSERT INTO RTypes (RType, RName, BFprice) VALUES (1, 'Single', 10)");
+        exec("INSERT INTO rtypes (RType, RName, BFprice) VALUES (1, 'Single', 10)");
         exec("INSERT INTO price (Room, RType) VALUES ('201', 1), ('202', 1)");
-        exec("DELETE FROM NewDaily");
+        exec("DELETE FROM newdaily");
         exec(
-            "INSERT INTO NewDaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
+            "INSERT INTO newdaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
             "(1, '201', 100, 0, '2025-03-10'), (1, '201', 100, 0, '2025-03-10'), "
             "(1, '202', 100, 1, '2025-03-10'), (1, '202', 100, 0, '2025-03-10'), "
             "(1, '202', 100, 0, '2025-03-10'), (1, '202', 100, 2, '2025-03-10'), "
@@ -397,32 +397,32 @@ class RevenueStatementTest : public QObject {
     // DailyStatementNew through a key.
     void queriesUseKeys() {
         exec(
-            "INSERT INTO NewDaily (ServCode, Room, PF, Debit, CheckedOut, XDate) "
+            "INSERT INTO newdaily (ServCode, Room, PF, Debit, CheckedOut, XDate) "
             "SELECT 1 + seq % 60, CAST(100 + seq % 50 AS CHAR), 1000 + seq % 3000, 10, 1, "
             "DATE_SUB('2025-03-09', INTERVAL seq % 1500 DAY) FROM seq_1_to_60000");
         exec(
-            "INSERT INTO DailyStatementNew (XDate, GenBalance) SELECT "
+            "INSERT INTO dailystatementnew (XDate, GenBalance) SELECT "
             "DATE_SUB('2025-03-08', INTERVAL seq DAY), 1 FROM seq_0_to_1499");
-        exec("ANALYZE TABLE NewDaily, DailyStatementNew, TenantD");
+        exec("ANALYZE TABLE newdaily, DailyStatementNew, TenantD");
         const QStringList queries = {
-            "Select Sum(Debit) as  Total From NewDaily Where XDate= '2025-03-10' and "
+            "Select Sum(Debit) as  Total From newdaily Where XDate= '2025-03-10' and "
             "((ServCode>= 1 AND  ServCode<= 49) or ServCode= 55 or ServCode= 56) and CheckedOut<> "
             "2",
-            "Select Sum(Credit) as  Total From NewDaily Where XDate= '2025-03-10' and CheckedOut<> "
+            "Select Sum(Credit) as  Total From newdaily Where XDate= '2025-03-10' and CheckedOut<> "
             "2 "
             "and (ServCode= 77 and Room= 99999)",
-            "Select ServCode, Sum(Credit) as Credit, Sum(Debit) as Debit From NewDaily Where "
+            "Select ServCode, Sum(Credit) as Credit, Sum(Debit) as Debit From newdaily Where "
             "XDate= "
             "'2025-03-10' and CheckedOut<> 2 and Servcode<> 77 Group By ServCode",
-            "Select RoomNo, TenantD.Invoce_no, Sum(NewDaily.Credit) From TenantD, NewDaily, "
-            "Agency_Info Where TenantD.GStatus=1 and NewDaily.CheckedOut<>2 and "
-            "TenantD.PF=NewDaily.PF and TenantD.AgencyID=Agency_Info.ID Group By "
-            "TenantD.Invoce_no, TenantD.RoomNo Order By TenantD.RoomNo",
-            "Select Xdate From DailyStatementNew where Xdate= '2025-03-09'",
-            "Select * From DailyStatementNew Where XDate= '2025-03-09'",
-            "Select Sum(RoomRate) From DailyStatementNew Where Xdate>= '2025-03-01' and Xdate<= "
+            "Select RoomNo, tenantd.Invoce_no, Sum(newdaily.Credit) From tenantd, newdaily, "
+            "agency_info Where tenantd.GStatus=1 and newdaily.CheckedOut<>2 and "
+            "tenantd.PF=newdaily.PF and tenantd.AgencyID=agency_info.ID Group By "
+            "tenantd.Invoce_no, tenantd.RoomNo Order By tenantd.RoomNo",
+            "Select Xdate From dailystatementnew where Xdate= '2025-03-09'",
+            "Select * From dailystatementnew Where XDate= '2025-03-09'",
+            "Select Sum(RoomRate) From dailystatementnew Where Xdate>= '2025-03-01' and Xdate<= "
             "'2025-03-09'",
-            "Select count(a.debit) From NewDaily a inner join price b on a.Room=b.room inner join "
+            "Select count(a.debit) From newdaily a inner join price b on a.Room=b.room inner join "
             "rtypes c on b.RType = c.RType Where  a.XDate= '2025-03-10' and a.Servcode=1 and "
             "a.Checkedout<>2 Group By b.rtype",
         };

@@ -9,11 +9,13 @@
 #include <QtTest>
 
 #include "Seams.h"
+#include "SheetCells.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Spreadsheet.h"
 #include "reports/ServicesReview.h"
 #include "reports/TCatagRoomCharge.h"
 #include "reports/TX_Service_Rep.h"
@@ -67,14 +69,14 @@ class ServicesReviewTest : public QObject {
         MF->PrnHotelName = "فندق الواحة";
         MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
-        exec("insert into AccNo (AccNo, AccName) values (1, :A1), (5, :A2), (52, :A3)",
+        exec("insert into accno (AccNo, AccName) values (1, :A1), (5, :A2), (52, :A3)",
              {"ايجار غرفة", "مطعم", "دفعة نقدية"});
-        exec("insert into Agency_Info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
+        exec("insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), (5, :A2, 1)",
              {"نقدي", "شركة النور"});
-        exec("insert into RTypes (RType, RName) values (1, :A1), (2, :A2)", {"مفرد", "مزدوج"});
+        exec("insert into rtypes (RType, RName) values (1, :A1), (2, :A2)", {"مفرد", "مزدوج"});
         exec("insert into price (Room, RType) values ('101', 1), ('102', 1), ('103', 2)");
         exec(
-            "insert into NewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "insert into newdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, OpID, Debit, Credit, AgencyID) values "
             "(11, 501, '101', 1, '2026-03-09', '01:00:00', 1, 0, 2, 50, 0, 0),"
             "(12, 502, '102', 1, '2026-03-09', '01:00:00', 7, 0, 2, 60, 0, 5),"
@@ -88,7 +90,7 @@ class ServicesReviewTest : public QObject {
             "(11, 501, '101', 52, '2026-03-10', '07:00:00', 14, 0, 2, 0, 25, 0),"
             "(11, 501, '101', 56, '2026-03-10', '01:00:00', 15, 0, 2, 10, 0, 0)");
         exec(
-            "insert into TransNewDaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "insert into transnewdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, OpID, Debit, Credit) values "
             "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0)");
     }
@@ -128,6 +130,34 @@ class ServicesReviewTest : public QObject {
         for (int r = 0; r < w.Model->rowCount(); ++r)
             coloured += w.Model->rowColour(*w.Model, r) ? 1 : 0;
         QCOMPARE(coloured, service == 1 ? 2 : 0);
+    }
+
+    // the sheet of the list: dates as dates, the totals as numbers shown with
+    // three decimals, so that the sheet sums them; the rest as the grid shows it
+    void exportTypesDatesAndAmounts() {
+        QString written;
+        Spreadsheet::setOpenHook([&](const QString& path) {
+            written = path;
+            return true;
+        });
+        TX_Service_Rep2011 w;
+        w.FormActivate();
+        period(w);
+        w.E1->setCurrentIndex(w.E1->findText("5"));
+        w.b1->click();
+        w.Excel1->trigger();
+        Spreadsheet::setOpenHook({});
+        QVERIFY(!written.isEmpty());
+        const auto sheet = SheetCells::Read(written);
+        QFile::remove(written);
+        QCOMPARE(sheet.mid(0, 4), QList<QStringList>(4, QStringList(9, QString())));
+        QCOMPARE(sheet.mid(4),
+                 (QList<QStringList>{{"التاريخ", "الوقت", "المشغل", "الجهة", "رقم الفاتورة",
+                                      "الغرفة", "ر.المستند", "الاجمالي", "ملاحظات"},
+                                     {"@2026-03-10 (dd/mm/yyyy)", "13:00:00", "3", "شركة النور",
+                                      "502", "102", "1", "#12.5 (#,##0.000)", ""},
+                                     {"@2026-03-10 (dd/mm/yyyy)", "14:00:00", "3", "نقدي", "501",
+                                      "101", "3", "#7 (#,##0.000)", ""}}));
     }
 
     // leaving the number, then the name: the number speaks first and, once

@@ -37,7 +37,7 @@ class ShiftListsTest : public QObject {
         Clock::setFixed(QDateTime(kDay, QTime(11, 30, 5)));
         db::Query q(&MF->MyConnection1);
         q.SQL.Add(
-            "insert into Shifts (ShiftNo, XDATE, XTIME, OPERATOR, CASH_MONEY, RETURNSS) "
+            "insert into shifts (ShiftNo, XDATE, XTIME, OPERATOR, CASH_MONEY, RETURNSS) "
             "values (1, '2026-03-09', '23:00:00', 'admin', 100, 10), "
             "(2, '2026-03-10', '07:00:00', :A1, 250.5, 0.5), "
             "(3, '2026-03-10', '15:00:00', 'admin', 0, 0)");

@@ -34,7 +34,7 @@ class StatementWindowsTest : public QObject {
     StatementFixture f;
 
     void exec(const QString& sql) { f.check->ExecSQL(sql); }
-    QString naf() { return f.one("SELECT NAF FROM NAFlag"); }
+    QString naf() { return f.one("SELECT NAF FROM naflag"); }
 
   private slots:
     void initTestCase() { mf = std::make_unique<TMF>(); }
@@ -59,14 +59,14 @@ class StatementWindowsTest : public QObject {
     // clears the flag and moves the business date past the newest posted
     // day (a later day was posted before).
     void prepareAndPost() {
-        exec("INSERT INTO DailyStatementNew (XDate) VALUES ('2025-03-12')");
+        exec("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-12')");
         MessageRecorder boxes;
         FormRecorder forms;
         TBaian_Eradat_Vintaro w;
         QCOMPARE(w.DTP1->date(), StatementFixture::kDay);
-        exec("INSERT INTO TempDailyStNew (XDate) VALUES ('2025-01-01')");
+        exec("INSERT INTO tempdailystnew (XDate) VALUES ('2025-01-01')");
         w.FormActivate();
-        QCOMPARE(f.one("SELECT COUNT(*) FROM TempDailyStNew"), QString("0"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM tempdailystnew"), QString("0"));
         QStringList previewed;
         forms.handler = [&](QDialog&) {
             previewed << w.LastPreview.TextLines().join("|");
@@ -82,14 +82,14 @@ class StatementWindowsTest : public QObject {
         QVERIFY(previewed[0].contains("فندق فينتارو"));
         QVERIFY(previewed[0].contains("01|ايجـــار غــرف|240.000|"));
         QVERIFY(previewed[0].contains("|الاجمالي|285.750|250.000"));
-        QCOMPARE(f.one("SELECT COUNT(*) FROM TempDailyStNew"), QString("1"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM tempdailystnew"), QString("1"));
 
         boxes.clear();
         w.B4->click();
         QCOMPARE(boxes.texts(), (QStringList{kPostQuestion, "تم ترحيل بيان الايرادات لهذا اليوم"}));
         QCOMPARE(int(boxes.records[0].icon), int(MsgIcon::Warning));
         QCOMPARE(int(boxes.records[1].icon), int(MsgIcon::Confirmation));
-        QCOMPARE(f.one("SELECT SumDebit, SumCredit FROM DailyStatementNew WHERE "
+        QCOMPARE(f.one("SELECT SumDebit, SumCredit FROM dailystatementnew WHERE "
                        "XDate='2025-03-10'"),
                  QString("285.750|250.000"));
         QCOMPARE(naf(), QString("0"));
@@ -117,7 +117,7 @@ class StatementWindowsTest : public QObject {
         boxes.answer(MsgResult::No);
         w.B4->click();
         QCOMPARE(boxes.texts(), QStringList{kPostQuestion});
-        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("1"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew"), QString("1"));
         QCOMPARE(naf(), QString("0"));
         QCOMPARE(MF->ToDaySystemDate.date(), StatementFixture::kDay);
     }
@@ -132,17 +132,17 @@ class StatementWindowsTest : public QObject {
         w.DTP1->setDate(QDate(2025, 3, 11));
         w.B1->click();
         w.B4->click();
-        QCOMPARE(f.rows("SELECT XDate, RoomRate FROM DailyStatementNew ORDER BY XDate"),
+        QCOMPARE(f.rows("SELECT XDate, RoomRate FROM dailystatementnew ORDER BY XDate"),
                  (QStringList{"2025-03-09|NULL", "2025-03-11|100.000"}));
 
-        exec("UPDATE NAFlag SET NAF=1");
+        exec("UPDATE naflag SET NAF=1");
         w.DTP1->setDate(StatementFixture::kDay);
         w.B1->click();
         w.DTP1->setDate(QDate(2025, 3, 9));
         boxes.clear();
         w.B4->click();
         QCOMPARE(boxes.texts(), QStringList{"تم ترحيل بيان الايرادات لهذا التاريخ سابقاً"});
-        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("2"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew"), QString("2"));
         QCOMPARE(naf(), QString("1"));
     }
 
@@ -151,14 +151,14 @@ class StatementWindowsTest : public QObject {
     void balanceMessages() {
         // Transfers out 10 and in 7; the one stay in house holds the
         // difference as a credit balance, so general and current agree.
-        exec("DELETE FROM TenantD");
-        exec("DELETE FROM NewDaily");
-        exec("UPDATE DailyStatementNew SET GenBalance=0");
+        exec("DELETE FROM tenantd");
+        exec("DELETE FROM newdaily");
+        exec("UPDATE dailystatementnew SET GenBalance=0");
         exec(
-            "INSERT INTO TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus) VALUES "
+            "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus) VALUES "
             "('Ali', '101', 11, 1, 0, 1)");
         exec(
-            "INSERT INTO NewDaily (ServCode, Room, PF, Debit, Credit, XDate) VALUES "
+            "INSERT INTO newdaily (ServCode, Room, PF, Debit, Credit, XDate) VALUES "
             "(54, '101', 11, 0, 10, '2025-03-10'), (55, '101', 11, 7, 0, '2025-03-10')");
         MessageRecorder boxes;
         FormRecorder forms;
@@ -169,7 +169,7 @@ class StatementWindowsTest : public QObject {
         {
             TBaian_Eradat_Morvel m;
             m.DTP1->setDate(StatementFixture::kDay);
-            exec("DELETE FROM TempDailyStNew");
+            exec("DELETE FROM tempdailystnew");
             m.BitBtn2->click();
         }
         QCOMPARE(boxes.texts(),
@@ -197,23 +197,23 @@ class StatementWindowsTest : public QObject {
         w.PostClick();
         w.AccumulatedClick();
         QCOMPARE(boxes.texts(), QStringList());
-        QCOMPARE(f.one("SELECT COUNT(*) FROM DailyStatementNew"), QString("1"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew"), QString("1"));
     }
 
     // Morvel: a day with only deleted lines is refused with nothing written.
     void morvelNoLines() {
         exec(
-            "INSERT INTO NewDaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
+            "INSERT INTO newdaily (ServCode, Room, Debit, CheckedOut, XDate) VALUES "
             "(1, '101', 5, 2, '2025-03-15')");
         MessageRecorder boxes;
         FormRecorder forms;
         TBaian_Eradat_Morvel w;
         w.DTP1->setDate(QDate(2025, 3, 15));
-        const QByteArray before = f.snapshot({"TempDailyStNew", "RoomBalance"});
+        const QByteArray before = f.snapshot({"tempdailystnew", "roombalance"});
         w.BitBtn2->click();
         QCOMPARE(boxes.texts(), QStringList{"لا يوجد خدمات لهذا اليوم"});
         QCOMPARE(forms.opened, QStringList());
-        QCOMPARE(f.snapshot({"TempDailyStNew", "RoomBalance"}), before);
+        QCOMPARE(f.snapshot({"tempdailystnew", "roombalance"}), before);
     }
 
     // Accumulated: refused for an unposted day without a log row; a posted
@@ -229,14 +229,14 @@ class StatementWindowsTest : public QObject {
         };
         w.BianAccumlated->click();
         QCOMPARE(boxes.texts(), QStringList{"لم يتم ترحيل البيانات حتى التاريخ المطلوب"});
-        QCOMPARE(f.one("SELECT COUNT(*) FROM Traceop"), QString("0"));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM traceop"), QString("0"));
         exec(
-            "INSERT INTO DailyStatementNew (XDate, RoomRate, Deposite, CAPayment, PaidOut) "
+            "INSERT INTO dailystatementnew (XDate, RoomRate, Deposite, CAPayment, PaidOut) "
             "VALUES ('2025-03-01', 10, 4, 3, 1), ('2025-03-10', 5, 2, 1, 0)");
         w.BianAccumlated->click();
         QCOMPARE(TestDb::rows(*f.check,
                               "SELECT Operator, XDate, Operation, Details, PC, RoomNo, "
-                              "PF FROM Traceop")
+                              "PF FROM traceop")
                      .value(0),
                  QString("admin|11/03/2025|طباعة|بيان الايرادات التراكمي|DESK1||0"));
         QCOMPARE(previewed.size(), 1);
@@ -248,7 +248,7 @@ class StatementWindowsTest : public QObject {
     // Captions from the service codes: RASTOMEL in the general window only;
     // Gostrevi previews its second printout first.
     void printoutCaptions() {
-        exec("INSERT INTO AccNo (AccNo, AccName) VALUES (1, 'Rooms'), (13, 'Net')");
+        exec("INSERT INTO accno (AccNo, AccName) VALUES (1, 'Rooms'), (13, 'Net')");
         MessageRecorder boxes;
         FormRecorder forms;
         MF->ThisHotel = "RASTOMEL";
@@ -347,7 +347,7 @@ class StatementWindowsTest : public QObject {
         w.B1->click();
         QVERIFY(previewed.value(0).contains("|استرجاع حسابات جارية|15.000"));
         w.B4->click();
-        QCOMPARE(f.one("SELECT CAPaidOut, CAPayment FROM DailyStatementNew WHERE "
+        QCOMPARE(f.one("SELECT CAPaidOut, CAPayment FROM dailystatementnew WHERE "
                        "XDate='2025-03-10'"),
                  QString("15.000|200.000"));
         w.btn1->click();

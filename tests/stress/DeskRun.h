@@ -40,7 +40,7 @@ inline int RunDesk(const QString& database, int desk, quint32 seed, int operatio
     auto room = [&] { return Workstation::kRooms[pick(Workstation::kRooms.size())]; };
     auto stay = [&]() -> std::optional<Stay> {
         const QStringList rows =
-            d.rows("SELECT RoomNo, PF, Invoce_No, ID FROM TenantD ORDER BY ID");
+            d.rows("SELECT RoomNo, PF, Invoce_No, ID FROM tenantd ORDER BY ID");
         if (rows.isEmpty()) return std::nullopt;
         const QStringList f = rows[pick(rows.size())].split('|');
         return Stay{f[0], f[1].toInt(), f[2].toInt(), f[3].toInt()};
@@ -94,7 +94,7 @@ inline int RunDesk(const QString& database, int desk, quint32 seed, int operatio
         {"undo check-out", 8,
          [&] {
              const QStringList inv =
-                 d.rows("SELECT DISTINCT Invoice_No FROM Trans WHERE InvFlag=0 ORDER BY 1");
+                 d.rows("SELECT DISTINCT Invoice_No FROM trans WHERE InvFlag=0 ORDER BY 1");
              return !inv.isEmpty() && d.undo(inv[pick(inv.size())].toInt());
          }},
         {"shift close", 1, [&] { return d.closeShift(); }},

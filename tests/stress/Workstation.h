@@ -36,8 +36,8 @@ inline const QStringList kRooms = {"101", "102", "103", "105", "106", "201",
 // The scratch tables of desks 2..n, copies of the demo desk's.
 inline void MakeScratchTables(db::Connection& c, int desks) {
     for (int n = 2; n <= desks; ++n) {
-        c.ExecSQL(QString("CREATE TABLE IF NOT EXISTS TempPC%1 LIKE TempPC1").arg(n));
-        c.ExecSQL(QString("CREATE TABLE IF NOT EXISTS MasterTempPC%1 LIKE MasterTempPC1").arg(n));
+        c.ExecSQL(QString("CREATE TABLE IF NOT EXISTS temppc%1 LIKE temppc1").arg(n));
+        c.ExecSQL(QString("CREATE TABLE IF NOT EXISTS mastertemppc%1 LIKE mastertemppc1").arg(n));
     }
 }
 

@@ -69,7 +69,7 @@ class BooksReplayTest : public QObject {
                 ledger << QString("%1 %2").arg(
                     m.column,
                     rows(QString("SELECT FORMAT(IFNULL(SUM(Debit + Credit), 0), 3, 'en_US') "
-                                 "FROM NewDaily WHERE XDate='%1' AND ServCode=%2 AND "
+                                 "FROM newdaily WHERE XDate='%1' AND ServCode=%2 AND "
                                  "CheckedOut<>2")
                              .arg(day.toString(Qt::ISODate))
                              .arg(m.code))
@@ -98,14 +98,14 @@ class BooksReplayTest : public QObject {
         // Every in-house folio shows its open lines.
         QStringList wrong;
         const QStringList stays =
-            rows("SELECT DISTINCT PF, RoomNo FROM TenantD WHERE AgencyID=0 ORDER BY PF");
+            rows("SELECT DISTINCT PF, RoomNo FROM tenantd WHERE AgencyID=0 ORDER BY PF");
         for (const QString& s : stays) {
             const QString pf = s.section('|', 0, 0), room = s.section('|', 1, 1);
             const Folio f = Load_Folio(check, ScratchName("TempPC1"), pf.toInt(), room);
             const QString shown = MoneyText(f.DebitSide) + "|" + MoneyText(f.CreditSide);
             const QString sums = rows(
                                      "SELECT IFNULL(SUM(Debit),0), IFNULL(SUM(Credit),0) FROM "
-                                     "NewDaily WHERE CheckedOut=0 AND PF=" +
+                                     "newdaily WHERE CheckedOut=0 AND PF=" +
                                      pf)
                                      .value(0);
             if (shown != sums) wrong << "folio " + pf + " shows " + shown + ", lines " + sums;
@@ -121,7 +121,7 @@ class BooksReplayTest : public QObject {
         QCOMPARE((list.debit - list.credit).toString(), general.toString());
         QCOMPARE(general.toString(),
                  rows("SELECT FORMAT(IFNULL(SUM(n.Debit - n.Credit), 0), 3, 'en_US') FROM "
-                      "NewDaily n WHERE n.CheckedOut=0 AND n.PF IN (SELECT PF FROM TenantD)")
+                      "newdaily n WHERE n.CheckedOut=0 AND n.PF IN (SELECT PF FROM tenantd)")
                      .value(0)
                      .remove(','));
     }

@@ -52,14 +52,14 @@ class DeskStressTest : public QObject {
         // The folio window's totals of every cash stay are its open lines' sums.
         QStringList wrong;
         const QStringList stays = TestDb::rows(
-            *desk.check, "SELECT DISTINCT PF, RoomNo FROM TenantD WHERE AgencyID=0 ORDER BY PF");
+            *desk.check, "SELECT DISTINCT PF, RoomNo FROM tenantd WHERE AgencyID=0 ORDER BY PF");
         for (const QString& s : stays) {
             const QString pf = s.section('|', 0, 0), room = s.section('|', 1, 1);
             const Folio f = Load_Folio(*desk.check, ScratchName("TempPC1"), pf.toInt(), room);
             const QString shown = MoneyText(f.DebitSide) + "|" + MoneyText(f.CreditSide);
             const QString sums = TestDb::rows(*desk.check,
                                               "SELECT IFNULL(SUM(Debit),0), IFNULL(SUM(Credit),0) "
-                                              "FROM NewDaily WHERE CheckedOut=0 AND PF=" +
+                                              "FROM newdaily WHERE CheckedOut=0 AND PF=" +
                                                   pf)
                                      .value(0);
             if (shown != sums) wrong << "folio " + pf + " shows " + shown + ", lines " + sums;

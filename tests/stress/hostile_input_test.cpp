@@ -158,7 +158,7 @@ const QList<Value> kTextValues = {
     {"double quote", "say \"hi\""},
     {"backslash", "C:\\hotel\\"},
     {"backslash before quote", "a\\'b"},
-    {"statement", "'; DROP TABLE TenantD; --"},
+    {"statement", "'; DROP TABLE tenantd; --"},
     {"always true", "0 or 1=1"},
     {"wildcards", "50% _x_"},
     {"arabic and latin", "محمد Ali"},
@@ -181,19 +181,19 @@ const QList<Value> kNumberValues = {
 
 // A guest in room 201 on folio 500, for the money documents.
 const QStringList kStay201 = {
-    "delete from Receipt",
-    "delete from Paidout",
-    "delete from NewDaily",
-    "delete from Movement",
+    "delete from receipt",
+    "delete from paidout",
+    "delete from newdaily",
+    "delete from movement",
     "delete from vouchers",
-    "delete from TenantD where RoomNo='201'",
-    "delete from Portfolio where PF=500",
-    "insert into Portfolio (PF, RoomNo) values (500, '201')",
-    "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, "
+    "delete from tenantd where RoomNo='201'",
+    "delete from portfolio where PF=500",
+    "insert into portfolio (PF, RoomNo) values (500, '201')",
+    "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, "
     "GStatus, Single, ShiftNo, OpID, BD) values ('سالم احمد', '201', 500, 40, 0, 1, "
     "'2025-03-08', '14:30:00', 1, 1, 4, 1, '17/05/1980')",
-    "update Status set Status=1 where Room='201'",
-    "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+    "update status set Status=1 where Room='201'",
+    "insert into newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
     "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 1, 4, '2025-03-09', "
     "'09:00:00', 0, 0, 1, 300, 0)"};
 
@@ -405,7 +405,7 @@ class HostileInputTest : public QObject {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("seed");
         QTest::addColumn<QString>("typed");
-        const QString name = "update TenantD set TenantN='O''Neil \"Jr\"' where RoomNo='201'";
+        const QString name = "update tenantd set TenantN='O''Neil \"Jr\"' where RoomNo='201'";
         QTest::newRow("TName_Rep") << "TName_Rep"
                                    << "e1" << name << "O'Neil \"Jr\"";
         QTest::newRow("TName_Rep2") << "TName_Rep2"
@@ -413,11 +413,11 @@ class HostileInputTest : public QObject {
         QTest::newRow("TSearch_Passport")
             << "TSearch_Passport"
             << "e1"
-            << "update TenantD set Passport='P''7\\\\' where RoomNo='201'"
+            << "update tenantd set Passport='P''7\\\\' where RoomNo='201'"
             << "P'7\\";
         QTest::newRow("TComp_Rep2") << "TComp_Rep2"
                                     << "Edit2"
-                                    << "update Agency_Info set Agency='Al''Noor \"Co\"' where ID=1"
+                                    << "update agency_info set Agency='Al''Noor \"Co\"' where ID=1"
                                     << "Al'Noor \"Co\"";
     }
     void quoteFindsItself() {
@@ -426,7 +426,7 @@ class HostileInputTest : public QObject {
         QFETCH(QString, seed);
         QFETCH(QString, typed);
         const QString company =
-            db::Value(c(), "select Agency from Agency_Info where ID=1").AsString();
+            db::Value(c(), "select Agency from agency_info where ID=1").AsString();
         for (const QString& sql : kStay201) c().ExecSQL(sql);
         c().ExecSQL(seed);
         MessageRecorder boxes;
@@ -445,7 +445,7 @@ class HostileInputTest : public QObject {
                     cells << list->model()->index(r, col).data().toString();
             QVERIFY2(cells.contains(typed), qPrintable(cells.join(" | ")));
         }
-        db::Exec(c(), "update Agency_Info set Agency= :X1 where ID=1", {{"X1", company}});
+        db::Exec(c(), "update agency_info set Agency= :X1 where ID=1", {{"X1", company}});
         QCOMPARE(searched, 1);
         QCOMPARE(boxes.texts(), QStringList{});
     }
@@ -581,9 +581,9 @@ void HostileInputTest::runField(const Desk& desk, const QString& controlName,
 void HostileInputTest::buildDesks() {
     // The phone book's entry panel.
     desks << Desk{"TTelephone_Book",
-                  "TelBook",
-                  {"delete from TelBook", "delete from TelCatagory",
-                   "insert into TelCatagory values (1, 'air', 16777215)"},
+                  "telbook",
+                  {"delete from telbook", "delete from telcatagory",
+                   "insert into telcatagory values (1, 'air', 16777215)"},
                   [] {
                       auto* w = new TTelephone_Book;
                       w->show();
@@ -615,8 +615,8 @@ void HostileInputTest::buildDesks() {
 
     // Bans.
     desks << Desk{"TBlackList",
-                  "Prohibted",
-                  {"delete from Prohibted"},
+                  "prohibted",
+                  {"delete from prohibted"},
                   [] {
                       auto* w = new TBlackList;
                       w->show();
@@ -640,8 +640,8 @@ void HostileInputTest::buildDesks() {
     // Notes for guests.
     desks << Desk{
         "TReminder",
-        "Reminder",
-        {"delete from Reminder"},
+        "reminder",
+        {"delete from reminder"},
         [] {
             auto* w = new TReminder;
             w->show();
@@ -660,8 +660,8 @@ void HostileInputTest::buildDesks() {
     // Nationalities.
     desks << Desk{
         "TNations",
-        "Nations",
-        {"delete from Nations where ID not in (0, 1)"},
+        "nations",
+        {"delete from nations where ID not in (0, 1)"},
         [] {
             auto* w = new TNations;
             w->show();
@@ -681,8 +681,8 @@ void HostileInputTest::buildDesks() {
     // Operators.
     desks << Desk{
         "TNew_user",
-        "StaffD",
-        {"delete from StaffD where OperatorID > 3", "delete from rightsnew where UID > 3"},
+        "staffd",
+        {"delete from staffd where OperatorID > 3", "delete from rightsnew where UID > 3"},
         [] {
             auto* w = new TNew_user;
             w->show();
@@ -699,8 +699,8 @@ void HostileInputTest::buildDesks() {
 
     // Services.
     desks << Desk{"TServices",
-                  "Service",
-                  {"delete from Service where Code >= 900"},
+                  "service",
+                  {"delete from service where Code >= 900"},
                   [] {
                       auto* w = new TServices;
                       w->show();
@@ -726,7 +726,7 @@ void HostileInputTest::buildDesks() {
     // Cash receipt by cheque into room 201.
     desks << Desk{
         "TRecepitForm",
-        "Receipt",
+        "receipt",
         stay201,
         [] {
             auto* w = new TRecepitForm;
@@ -755,7 +755,7 @@ void HostileInputTest::buildDesks() {
 
     // Refund by cheque from room 201.
     desks << Desk{"TReturn",
-                  "Paidout",
+                  "paidout",
                   stay201,
                   [] {
                       auto* w = new TReturn;
@@ -786,13 +786,13 @@ void HostileInputTest::buildDesks() {
 
     // The guest of room 201 loaded and changed.
     desks << Desk{"TModify_Lodger",
-                  "TenantD",
+                  "tenantd",
                   stay201,
                   [] {
                       auto* w = new TModify_Lodger;
                       w->show();
                       w->Edit2->setText(
-                          db::Value(MF->MyConnection1, "select ID from TenantD where RoomNo='201'")
+                          db::Value(MF->MyConnection1, "select ID from tenantd where RoomNo='201'")
                               .AsString());
                       w->B1Click();
                       return w;
@@ -831,8 +831,8 @@ void HostileInputTest::buildDesks() {
 
     // Room types.
     desks << Desk{"TNew_RoomType",
-                  "Rtypes",
-                  {"delete from Rtypes where Rtype > 20 or Rtype < 1"},
+                  "rtypes",
+                  {"delete from rtypes where Rtype > 20 or Rtype < 1"},
                   [] {
                       auto* w = new TNew_RoomType;
                       w->show();
@@ -849,8 +849,8 @@ void HostileInputTest::buildDesks() {
 
     // The check-in of a walk-in into room 101.
     desks << Desk{"TApplicationForm",
-                  "TenantD",
-                  {"delete from TenantD", "update Status set Status=0 where Room='101'"},
+                  "tenantd",
+                  {"delete from tenantd", "update status set Status=0 where Room='101'"},
                   [] {
                       auto* w = new TApplicationForm;
                       w->show();
@@ -900,10 +900,10 @@ void HostileInputTest::buildDesks() {
                    {"Edit2", "GroupName"},
                    {"Edit4", "Guestnotes"}}};
     // The company accounts: money in and out of company 1's current account.
-    const QStringList companyBooks = {"delete from Receipt",     "delete from Paidout",
-                                      "delete from NewDaily",    "delete from Movement",
-                                      "delete from vouchers",    "delete from Trans_Receipt",
-                                      "delete from Trans_Return"};
+    const QStringList companyBooks = {"delete from receipt",     "delete from paidout",
+                                      "delete from newdaily",    "delete from movement",
+                                      "delete from vouchers",    "delete from trans_receipt",
+                                      "delete from trans_return"};
     const auto companyReceipt = [] {
         MF->HotelReceiptNo = 0;
         auto* w = new TCompany;
@@ -927,18 +927,18 @@ void HostileInputTest::buildDesks() {
         return m.value(n);
     };
     desks << Desk{"TCompany",
-                  "Receipt",
+                  "receipt",
                   companyBooks,
                   companyReceipt,
                   companyReceiptSave,
                   companyReceiptControl,
                   {{"L1", "ReceiptNo"}, {"FE1", "Name"}, {"FE5", "XMoney"}}};
-    desks << Desk{"TCompany",           "Movement",         companyBooks,
+    desks << Desk{"TCompany",           "movement",         companyBooks,
                   companyReceipt,       companyReceiptSave, companyReceiptControl,
                   {{"FE2", "AgencyID"}}};
 
     desks << Desk{"TComp_Return",
-                  "Paidout",
+                  "paidout",
                   companyBooks,
                   [] {
                       MF->HotelReceiptNo = 0;
@@ -997,7 +997,7 @@ void HostileInputTest::buildDesks() {
         return m.value(n);
     };
     desks << Desk{"TExitFormNew",
-                  "NewDaily",
+                  "newdaily",
                   stay201,
                   folio,
                   post,
@@ -1148,26 +1148,26 @@ void HostileInputTest::buildDates() {
     const Desk lodger = deskOf("TModify_Lodger");
     const Desk reminder = deskOf("TReminder");
     dateDesks << DateDesk{
-        "TApplicationForm", "DTP3",        "TenantD",    "BD",
+        "TApplicationForm", "DTP3",        "tenantd",    "BD",
         "dd/MM/yyyy",       checkIn.reset, checkIn.open, control(&TApplicationForm::DTP3),
         checkIn.save};
     dateDesks << DateDesk{
         "TApplicationForm", "DTP4",
-        "TenantD",          "ExitDate",
+        "tenantd",          "ExitDate",
         "dd/MM/yyyy",       checkIn.reset,
         checkIn.open,       control(&TApplicationForm::DTP4),
         checkIn.save,       [](QDialog& d) { return as<TApplicationForm>(d).DT1->date(); }};
     dateDesks << DateDesk{
-        "TModify_Lodger", "DTP3",       "TenantD",   "BD",
+        "TModify_Lodger", "DTP3",       "tenantd",   "BD",
         "dd/MM/yyyy",     lodger.reset, lodger.open, control(&TModify_Lodger::DTP3),
         lodger.save};
     dateDesks << DateDesk{
         "TModify_Lodger", "DT2",
-        "TenantD",        "ExitDate",
+        "tenantd",        "ExitDate",
         "dd/MM/yyyy",     lodger.reset,
         lodger.open,      control(&TModify_Lodger::DT2),
         lodger.save,      [](QDialog& d) { return as<TModify_Lodger>(d).DT1->date(); }};
-    dateDesks << DateDesk{"TReminder",  "DP",           "Reminder",    "XDate",
+    dateDesks << DateDesk{"TReminder",  "DP",           "reminder",    "XDate",
                           "dd/MM/yyyy", reminder.reset, reminder.open, control(&TReminder::DP),
                           reminder.save};
 
@@ -1212,9 +1212,9 @@ void HostileInputTest::buildDates() {
 void HostileInputTest::buildGrids() {
     // The phone book's categories, edited in their grid.
     desks << Desk{"TAdd_Catagory (grid)",
-                  "TelCatagory",
-                  {"delete from TelCatagory",
-                   "insert into TelCatagory values (1, 'air', 16777215), (2, 'sea', 255)"},
+                  "telcatagory",
+                  {"delete from telcatagory",
+                   "insert into telcatagory values (1, 'air', 16777215), (2, 'sea', 255)"},
                   [] {
                       auto* w = new TAdd_Catagory;
                       w->show();
@@ -1269,26 +1269,26 @@ void HostileInputTest::buildGrids() {
         return w.DBGrid1->viewport()->findChild<QLineEdit*>();
     };
     QStringList twoGuests = kStay201;
-    twoGuests << "insert into TenantD (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, "
+    twoGuests << "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, "
                  "ETime, GStatus, Single, ShiftNo, OpID) values ('سعاد', '201', 500, 40, 0, 1, "
                  "'2025-03-08', '14:30:00', 0, 1, 4, 1)";
     desks << Desk{"TUtility (grid)",
-                  "TenantD",
+                  "tenantd",
                   twoGuests,
-                  repair("TenantD", &TUtility::RG3, "201"),
+                  repair("tenantd", &TUtility::RG3, "201"),
                   repairSave,
                   repairCell,
                   {{"TenantN", "TenantN"}, {"NationID", "NationID"}},
                   true};
     QStringList twoLines = kStay201;
     twoLines
-        << "insert into NewDaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+        << "insert into newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
            "CheckedOut, OpID, Debit, Credit) values (500, 40, '201', 2, 4, '2025-03-09', "
            "'10:00:00', 0, 0, 1, 20, 0)";
     desks << Desk{"TUtility (grid)",
-                  "NewDaily",
+                  "newdaily",
                   twoLines,
-                  repair("NewDaily", &TUtility::RG2, "500"),
+                  repair("newdaily", &TUtility::RG2, "500"),
                   repairSave,
                   repairCell,
                   {{"Debit", "Debit"}, {"DocNo", "DocNo"}},

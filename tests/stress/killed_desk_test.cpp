@@ -19,17 +19,17 @@
 
 namespace {
 
-const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",          "TransNewDaily",
-                             "InvDetails", "TransInvDetails", "Portfolio",         "Status",
-                             "Movement",   "Receipt",         "Paidout",           "InvNo",
-                             "vouchers",   "Traceop",         "DailyStatementNew", "NAFlag"};
+const QStringList kTables = {"tenantd",    "trans",           "newdaily",          "transnewdaily",
+                             "invdetails", "transinvdetails", "portfolio",         "status",
+                             "movement",   "receipt",         "paidout",           "invno",
+                             "vouchers",   "traceop",         "dailystatementnew", "naflag"};
 
 int RunAction(const QStringList& a) {
     TMF mf;
     Workstation::Desk d(a.value(0), 2);
     const QString action = a.value(1);
     auto pfOf = [&](const QString& room) {
-        return d.rows("SELECT PF FROM TenantD WHERE RoomNo='" + room + "'").value(0).toInt();
+        return d.rows("SELECT PF FROM tenantd WHERE RoomNo='" + room + "'").value(0).toInt();
     };
     bool done = false;
     if (action == "check-out") done = d.checkOut(a[2], pfOf(a[2]), false);
@@ -37,7 +37,7 @@ int RunAction(const QStringList& a) {
     if (action == "undo") done = d.undo(a[2].toInt());
     if (action == "transfer") {
         const int toInvoice =
-            d.rows("SELECT Invoce_No FROM TenantD WHERE RoomNo='" + a[3] + "'").value(0).toInt();
+            d.rows("SELECT Invoce_No FROM tenantd WHERE RoomNo='" + a[3] + "'").value(0).toInt();
         done = d.transfer(a[2], pfOf(a[2]), a[3], toInvoice);
     }
     if (action == "post-statement") {
@@ -124,38 +124,38 @@ class KilledDeskTest : public QObject {
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("waitsIn");
         QTest::addColumn<QString>("finished");  // a select, empty once the save completed
-        const QString out101 = "SELECT ID FROM TenantD WHERE RoomNo='101'";
+        const QString out101 = "SELECT ID FROM tenantd WHERE RoomNo='101'";
         QTest::newRow("check-out, guests moved, closing the folio")
-            << QStringList{"check-out", "101"} << "SELECT * FROM Portfolio WHERE PF=:PF FOR UPDATE"
-            << "FROM Portfolio" << out101;
+            << QStringList{"check-out", "101"} << "SELECT * FROM portfolio WHERE PF=:PF FOR UPDATE"
+            << "FROM portfolio" << out101;
         QTest::newRow("check-out, all moved, room status last")
-            << QStringList{"check-out", "101"} << "SELECT * FROM Status WHERE Room=101 FOR UPDATE"
-            << "Update Status" << out101;
-        const QString oldInvoice = "SELECT ID FROM TenantD WHERE RoomNo='101' AND Invoce_No=";
+            << QStringList{"check-out", "101"} << "SELECT * FROM status WHERE Room=101 FOR UPDATE"
+            << "Update status" << out101;
+        const QString oldInvoice = "SELECT ID FROM tenantd WHERE RoomNo='101' AND Invoce_No=";
         QTest::newRow("invoice check-out, new folio, taking the invoice number")
-            << QStringList{"invoice-check-out", "101"} << "SELECT * FROM InvNo FOR UPDATE"
-            << "FROM InvNo FOR UPDATE" << oldInvoice;
+            << QStringList{"invoice-check-out", "101"} << "SELECT * FROM invno FOR UPDATE"
+            << "FROM invno FOR UPDATE" << oldInvoice;
         QTest::newRow("invoice check-out, guests copied, copying the folio lines")
             << QStringList{"invoice-check-out", "101"}
-            << "SELECT * FROM TransNewDaily WHERE PF=:PF FOR UPDATE"
-            << "Insert into TransNewDaily" << oldInvoice;
+            << "SELECT * FROM transnewdaily WHERE PF=:PF FOR UPDATE"
+            << "Insert into transnewdaily" << oldInvoice;
         const QString back =
-            "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT ID FROM TenantD "
+            "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT ID FROM tenantd "
             "WHERE RoomNo='101')";
         QTest::newRow("undo, guests back, clearing history")
-            << QStringList{"undo"} << "SELECT * FROM TransNewDaily WHERE PF=:PF FOR UPDATE"
-            << "Delete From TransNewDaily" << back;
+            << QStringList{"undo"} << "SELECT * FROM transnewdaily WHERE PF=:PF FOR UPDATE"
+            << "Delete From transnewdaily" << back;
         QTest::newRow("undo, all back, room status last")
-            << QStringList{"undo"} << "SELECT * FROM Status WHERE Room=101 FOR UPDATE"
-            << "Update Status" << back;
+            << QStringList{"undo"} << "SELECT * FROM status WHERE Room=101 FOR UPDATE"
+            << "Update status" << back;
         QTest::newRow("transfer, both lines posted, operations log")
-            << QStringList{"transfer", "101", "102"} << "SELECT * FROM Traceop FOR UPDATE"
-            << "Traceop"
-            << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT Sn FROM NewDaily WHERE ServCode=55)";
+            << QStringList{"transfer", "101", "102"} << "SELECT * FROM traceop FOR UPDATE"
+            << "traceop"
+            << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT Sn FROM newdaily WHERE ServCode=55)";
         QTest::newRow("statement post, row written, night-audit flag")
-            << QStringList{"post-statement"} << "SELECT * FROM NAFlag FOR UPDATE"
-            << "NAFlag"
-            << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT * FROM DailyStatementNew WHERE "
+            << QStringList{"post-statement"} << "SELECT * FROM naflag FOR UPDATE"
+            << "naflag"
+            << "SELECT 1 FROM DUAL WHERE NOT EXISTS (SELECT * FROM dailystatementnew WHERE "
                "XDate='2025-03-10')";
     }
     void killedInsideTheSave() {
@@ -175,7 +175,7 @@ class KilledDeskTest : public QObject {
             QVERIFY(d.checkIn("101", false, 1));
             QVERIFY(d.checkIn("102", false, 2));
             const QStringList s101 =
-                d.rows("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo='101'").first().split('|');
+                d.rows("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo='101'").first().split('|');
             pf = s101[0];
             QVERIFY(d.post("101", pf.toInt(), Money::parse("80.250")));
             const Folio f = d.folio("101", pf.toInt());

@@ -19,9 +19,9 @@
 
 namespace {
 
-const QStringList kTables = {"TenantD",    "Trans",           "NewDaily",  "TransNewDaily",
-                             "InvDetails", "TransInvDetails", "Portfolio", "Status",
-                             "Receipt",    "Traceop"};
+const QStringList kTables = {"tenantd",    "trans",           "newdaily",  "transnewdaily",
+                             "invdetails", "transinvdetails", "portfolio", "status",
+                             "receipt",    "traceop"};
 
 const QString kServerAway =
     "انقطع الاتصال بخادم قاعدة البيانات ولم تتم العملية، يرجى المحاولة مرة أخرى";
@@ -90,7 +90,7 @@ class ServerStopTest : public QObject {
         Workstation::Desk d(desk.dbName, 1);
         QVERIFY(d.checkIn("101", false, 1));
         const QStringList s101 =
-            d.rows("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo='101'").first().split('|');
+            d.rows("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo='101'").first().split('|');
         const int pf = s101[0].toInt();
         QVERIFY(d.post("101", pf, Money::parse("80.250")));
         const Folio f = d.folio("101", pf);
@@ -106,7 +106,7 @@ class ServerStopTest : public QObject {
         if (underTheSave) {
             holder = TestDb::connect(desk.dbName);
             holder->StartTransaction();
-            TestDb::rows(*holder, "SELECT * FROM Status WHERE Room=101 FOR UPDATE");
+            TestDb::rows(*holder, "SELECT * FROM status WHERE Room=101 FOR UPDATE");
             const QString holderId = TestDb::rows(*holder, "SELECT CONNECTION_ID()").value(0);
             const QString dbName = desk.dbName;
             killer = std::thread([dbName, holderId] {
@@ -115,7 +115,7 @@ class ServerStopTest : public QObject {
                     const QStringList waiting = TestDb::rows(
                         *look,
                         "SELECT trx_rows_modified FROM information_schema.INNODB_TRX WHERE "
-                        "trx_state='LOCK WAIT' AND trx_query LIKE 'Update Status%' AND "
+                        "trx_state='LOCK WAIT' AND trx_query LIKE 'Update status%' AND "
                         "trx_mysql_thread_id<>" +
                             holderId);
                     if (!waiting.isEmpty() && waiting.first().toInt() > 0) break;
@@ -145,9 +145,9 @@ class ServerStopTest : public QObject {
         d.boxes.clear();
         QVERIFY(d.checkOut("101", pf, false));
         QCOMPARE(d.boxes.texts().filter(kServerAway), QStringList());
-        QCOMPARE(d.rows("SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'"), QStringList{"0"});
-        QCOMPARE(d.rows("SELECT InvFlag FROM Trans WHERE PF=" + s101[0]), QStringList{"0"});
-        QCOMPARE(d.rows("SELECT Status FROM Status WHERE Room=101"), QStringList{"2"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM tenantd WHERE RoomNo='101'"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT InvFlag FROM trans WHERE PF=" + s101[0]), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT Status FROM status WHERE Room=101"), QStringList{"2"});
         QCOMPARE(DeskRules::Broken(d.c()), QStringList());
     }
 };

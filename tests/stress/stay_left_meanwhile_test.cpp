@@ -16,9 +16,9 @@ class StayLeftMeanwhileTest : public QObject {
     // What a save on the stay would add to.
     QString written() {
         return rows(
-                   "SELECT (SELECT COUNT(*) FROM Receipt), (SELECT COUNT(*) FROM Paidout), "
-                   "(SELECT COUNT(*) FROM NewDaily), (SELECT COUNT(*) FROM Trans), "
-                   "(SELECT COUNT(*) FROM InvNo)")
+                   "SELECT (SELECT COUNT(*) FROM receipt), (SELECT COUNT(*) FROM paidout), "
+                   "(SELECT COUNT(*) FROM newdaily), (SELECT COUNT(*) FROM trans), "
+                   "(SELECT COUNT(*) FROM invno)")
             .value(0);
     }
 
@@ -43,7 +43,7 @@ class StayLeftMeanwhileTest : public QObject {
     void saveRefusedWhenStayLeft() {
         QFETCH(QString, op);
         QVERIFY(desk->checkIn("105", false, 1));
-        const QStringList s = rows("SELECT PF, Invoce_No FROM TenantD WHERE RoomNo='105'");
+        const QStringList s = rows("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo='105'");
         const int pf = s.value(0).section('|', 0, 0).toInt();
         const int invoice = s.value(0).section('|', 1, 1).toInt();
         Folio f = desk->folio("105", pf);
@@ -57,7 +57,7 @@ class StayLeftMeanwhileTest : public QObject {
         const QString before = written();
         // The other workstation's check-out: after the money window's own
         // checks (while its operator confirms), before its transaction.
-        auto leave = [&] { demo.check->ExecSQL("DELETE FROM TenantD WHERE RoomNo='105'"); };
+        auto leave = [&] { demo.check->ExecSQL("DELETE FROM tenantd WHERE RoomNo='105'"); };
         auto confirmMeanwhile = [&] {
             leave();
             return 2;
@@ -115,41 +115,41 @@ class StayLeftMeanwhileTest : public QObject {
     // A room change whose room another workstation let after the checks.
     void roomChangeToARoomLetMeanwhile() {
         QVERIFY(desk->checkIn("105", false, 1));
-        const int pf = rows("SELECT PF FROM TenantD WHERE RoomNo='105'").value(0).toInt();
+        const int pf = rows("SELECT PF FROM tenantd WHERE RoomNo='105'").value(0).toInt();
         QCOMPARE(CheckRoomChange(desk->c(), "105", "106").message, QString());
         QVERIFY(desk->checkIn("106", false, 2));
         const QString before =
-            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM TenantD").value(0) + written();
+            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written();
         QVERIFY(!ChangeStayRoom(desk->c(), "105", "106", pf, "طلب النزيل", false));
         QCOMPARE(
-            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM TenantD").value(0) + written(),
+            rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written(),
             before);
-        QCOMPARE(rows("SELECT COUNT(*) FROM Changes").value(0), QString("0"));
+        QCOMPARE(rows("SELECT COUNT(*) FROM changes").value(0), QString("0"));
     }
 
     // An undo of a check-out whose room another workstation let after the
     // checks: refused with the window's message, nothing restored.
     void undoIntoARoomLetMeanwhile() {
         QVERIFY(desk->checkIn("105", false, 1));
-        const QStringList s = rows("SELECT PF FROM TenantD WHERE RoomNo='105'");
+        const QStringList s = rows("SELECT PF FROM tenantd WHERE RoomNo='105'");
         QVERIFY(desk->checkOut("105", s.value(0).toInt(), false));
-        const int invoice = rows("SELECT MAX(Invoice_No) FROM Trans").value(0).toInt();
+        const int invoice = rows("SELECT MAX(Invoice_No) FROM trans").value(0).toInt();
         UndoStay stay;
         QCOMPARE(Undo_Checks(desk->c(), invoice, DemoDesk::kBusinessDay, stay), QString());
         QVERIFY(desk->checkIn("105", false, 2));
-        const QString before = written() + rows("SELECT COUNT(*) FROM TenantD").value(0);
+        const QString before = written() + rows("SELECT COUNT(*) FROM tenantd").value(0);
         QCOMPARE(Restore_Stay(desk->c(), stay, DemoDesk::kBusinessDay),
                  QString("لا يمكن استعادة هذه الفاتورة لوجود فاتورة مقيمة بنفس رقم النزيل"));
-        QCOMPARE(written() + rows("SELECT COUNT(*) FROM TenantD").value(0), before);
+        QCOMPARE(written() + rows("SELECT COUNT(*) FROM tenantd").value(0), before);
     }
 
     // Two workstations of one operator close the same shift: one Shifts row.
     void shiftClosedOnce() {
-        const int before = rows("SELECT COUNT(*) FROM Shifts").value(0).toInt();
-        MF->session.shiftNo = rows("SELECT IFNULL(MAX(ShiftNo),0)+1 FROM Shifts").value(0).toInt();
+        const int before = rows("SELECT COUNT(*) FROM shifts").value(0).toInt();
+        MF->session.shiftNo = rows("SELECT IFNULL(MAX(ShiftNo),0)+1 FROM shifts").value(0).toInt();
         QVERIFY(Close_Shift(desk->c(), "admin", "اقفال"));
         QVERIFY(!Close_Shift(desk->c(), "admin", "اقفال"));
-        QCOMPARE(rows("SELECT COUNT(*) FROM Shifts").value(0).toInt(), before + 1);
+        QCOMPARE(rows("SELECT COUNT(*) FROM shifts").value(0).toInt(), before + 1);
     }
 };
 

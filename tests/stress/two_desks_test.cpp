@@ -186,8 +186,8 @@ class TwoDesksTest : public QObject {
         QVERIFY(Check_In_Guest(earlier, &MF->MyConnection1).saved);
         Clock::setFixed({});
         const QStringList earlierInvoices =
-            rows(check, "SELECT Invoce_No FROM TenantD UNION SELECT Invoice_No FROM Trans");
-        const QString earlierId = rows(check, "SELECT MAX(ID) FROM TenantD").value(0);
+            rows(check, "SELECT Invoce_No FROM tenantd UNION SELECT Invoice_No FROM trans");
+        const QString earlierId = rows(check, "SELECT MAX(ID) FROM tenantd").value(0);
 
         // The check-in turn, held until both saves wait for it.
         const QString turn = Numbering::LockName(check, Numbering::Series::Folio);
@@ -264,7 +264,7 @@ class TwoDesksTest : public QObject {
         for (int i = 0; i < 2; ++i) {
             const DeskProcess& d = desks[i];
             const int inv = invoices[i].toInt();
-            compareRow(readRow(check, "SELECT * FROM TenantD WHERE RoomNo=:X1", {{"X1", d.room}}),
+            compareRow(readRow(check, "SELECT * FROM tenantd WHERE RoomNo=:X1", {{"X1", d.room}}),
                        {{"ID", QString::number(earlierId.toInt() + inv - 1)},
                         {"TenantN", d.guest},
                         {"RoomNo", d.room},
@@ -298,14 +298,14 @@ class TwoDesksTest : public QObject {
                         {"MotherName", ""},
                         {"paxCount", "0"},
                         {"Blk", "0"}});
-            compareRow(readRow(check, "SELECT * FROM Portfolio WHERE RoomNo=:X1", {{"X1", d.room}}),
+            compareRow(readRow(check, "SELECT * FROM portfolio WHERE RoomNo=:X1", {{"X1", d.room}}),
                        {{"PF", folios[i]}, {"RoomNo", d.room}});
-            compareRow(readRow(check, "SELECT * FROM Status WHERE Room=:X1", {{"X1", d.room}}),
+            compareRow(readRow(check, "SELECT * FROM status WHERE Room=:X1", {{"X1", d.room}}),
                        {{"Room", d.room}, {"Status", "1"}, {"Description", "مشغولة"}});
         }
-        QCOMPARE(rows(check, "SELECT RoomNo FROM Portfolio ORDER BY RoomNo"),
+        QCOMPARE(rows(check, "SELECT RoomNo FROM portfolio ORDER BY RoomNo"),
                  (QStringList{"102", "201", "301"}));
-        QCOMPARE(rows(check, "SELECT InvoiceNO FROM InvNo ORDER BY InvoiceNO"),
+        QCOMPARE(rows(check, "SELECT InvoiceNO FROM invno ORDER BY InvoiceNO"),
                  (QStringList{"1", "2", "3", "4"}));
 
         // The front office's rules hold once the workstations' sessions ended.

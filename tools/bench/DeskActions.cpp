@@ -63,29 +63,29 @@ CheckInEntry WalkIn(const QString& room, const QDate& day, int n) {
 QString SettledCashRoom(db::Connection& c, bool undoable = false) {
     const QString room =
         undoable
-            ? First(c, QStringLiteral("SELECT t.RoomNo FROM TenantD t JOIN price r ON r.Room = "
+            ? First(c, QStringLiteral("SELECT t.RoomNo FROM tenantd t JOIN price r ON r.Room = "
                                       "t.RoomNo WHERE t.GStatus = 1 AND t.AgencyID = 0 AND EXISTS "
-                                      "(SELECT 1 FROM NewDaily n WHERE n.PF = t.PF AND n.Invoce_No "
+                                      "(SELECT 1 FROM newdaily n WHERE n.PF = t.PF AND n.Invoce_No "
                                       "= t.Invoce_No) ORDER BY t.PF LIMIT 1"))
-            : First(c, QStringLiteral("SELECT p.RoomNo FROM Portfolio p JOIN TenantD t ON t.PF = "
+            : First(c, QStringLiteral("SELECT p.RoomNo FROM portfolio p JOIN tenantd t ON t.PF = "
                                       "p.PF AND t.GStatus = 1 AND t.AgencyID = 0 JOIN price r ON "
                                       "r.Room = p.RoomNo ORDER BY p.PF LIMIT 1"));
     if (room.isEmpty()) return room;
     const int pf =
         First(
             c,
-            QStringLiteral("SELECT PF FROM TenantD WHERE RoomNo = '%1' AND GStatus = 1").arg(room))
+            QStringLiteral("SELECT PF FROM tenantd WHERE RoomNo = '%1' AND GStatus = 1").arg(room))
             .toInt();
     db::Query q(&c);
     db::Prepare(q,
                 QStringLiteral("SELECT SUM(Debit) - SUM(Credit) AS Owed, MAX(Invoce_No) AS Inv "
-                               "FROM NewDaily WHERE PF = :X1 AND CheckedOut = 0"),
+                               "FROM newdaily WHERE PF = :X1 AND CheckedOut = 0"),
                 {{QStringLiteral("X1"), pf}});
     q.Open();
     const Money owed = q.FieldByName(QStringLiteral("Owed")).AsMoney();
     if (owed != Money())
         db::Exec(c,
-                 QStringLiteral("INSERT INTO NewDaily (PF, Invoce_No, Room, ServCode, XDate, "
+                 QStringLiteral("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, XDate, "
                                 "XTime, CheckedOut, OpID, Debit, Credit) VALUES (:X1, :X2, :X3, "
                                 ":X4, :X5, '10:00:00', 0, 1, :X6, :X7)"),
                  {{QStringLiteral("X1"), pf},
@@ -129,7 +129,7 @@ void SignInDesk(db::Connection& c) {
     MF->OperatorIDNo = 1;
     MF->NewMainOperatorID = 1;
     MF->OperatorLevel = 9;
-    MF->session.shiftNo = First(c, QStringLiteral("SELECT MAX(ShiftNo) + 1 FROM Shifts")).toInt();
+    MF->session.shiftNo = First(c, QStringLiteral("SELECT MAX(ShiftNo) + 1 FROM shifts")).toInt();
     MF->GenPCName = QStringLiteral("BENCH");
     MF->session.workstation = QStringLiteral("BENCH");
     const QDate day = Last_Closed_Day(c).addDays(1);
@@ -160,9 +160,9 @@ std::vector<Action> DeskActions(db::Connection& c) {
     // The rooms in house by folio number, taken in turn.
     auto inHouse = [&c, s](const char* order) {
         const int rooms =
-            First(c, QStringLiteral("SELECT COUNT(*) FROM Portfolio JOIN price ON Room = RoomNo"))
+            First(c, QStringLiteral("SELECT COUNT(*) FROM portfolio JOIN price ON Room = RoomNo"))
                 .toInt();
-        return First(c, QStringLiteral("SELECT RoomNo FROM Portfolio JOIN price ON Room = RoomNo "
+        return First(c, QStringLiteral("SELECT RoomNo FROM portfolio JOIN price ON Room = RoomNo "
                                        "ORDER BY PF %1 LIMIT %2, 1")
                             .arg(QLatin1String(order))
                             .arg(rooms > 0 ? s->n++ % rooms : 0));
@@ -222,7 +222,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              const QString pf = s->folio->edtPF->text();
              s->folio->RGPrint->setCurrentIndex(2);
              s->folio->B9Click();
-             return First(c, QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = ") + pf) ==
+             return First(c, QStringLiteral("SELECT COUNT(*) FROM tenantd WHERE PF = ") + pf) ==
                     QLatin1String("0");
          }},
         {QStringLiteral("room check-out with its move to history"),
@@ -230,7 +230,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [&c, s] {
              s->folio->RGPrint->setCurrentIndex(2);
              s->folio->B4Click();
-             return First(c, QStringLiteral("SELECT Status FROM Status WHERE Room = '%1'")
+             return First(c, QStringLiteral("SELECT Status FROM status WHERE Room = '%1'")
                                  .arg(s->room)) == QLatin1String("2");
          }},
         {QStringLiteral("cash receipt"),
@@ -239,9 +239,9 @@ std::vector<Action> DeskActions(db::Connection& c) {
              if (s->room.isEmpty()) return false;
              s->pf =
                  First(c,
-                       QStringLiteral("SELECT PF FROM Portfolio WHERE RoomNo = '%1'").arg(s->room))
+                       QStringLiteral("SELECT PF FROM portfolio WHERE RoomNo = '%1'").arg(s->room))
                      .toInt();
-             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM TenantD WHERE PF "
+             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM tenantd WHERE PF "
                                                   "= %1")
                                        .arg(s->pf))
                               .toInt();
@@ -266,7 +266,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [&c, s, showFolio] {
              if (!showFolio(SettledCashRoom(c, true))) return false;
              s->pf = s->folio->edtPF->text().toInt();
-             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM TenantD WHERE PF "
+             s->invoice = First(c, QStringLiteral("SELECT MAX(Invoce_No) FROM tenantd WHERE PF "
                                                   "= %1")
                                        .arg(s->pf))
                               .toInt();
@@ -274,7 +274,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              s->folio->B4Click();
              return First(
                         c,
-                        QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = %1").arg(s->pf)) ==
+                        QStringLiteral("SELECT COUNT(*) FROM tenantd WHERE PF = %1").arg(s->pf)) ==
                     QLatin1String("0");
          },
          [&c, s] {
@@ -283,20 +283,20 @@ std::vector<Action> DeskActions(db::Connection& c) {
              w.B1Click();
              return First(
                         c,
-                        QStringLiteral("SELECT COUNT(*) FROM TenantD WHERE PF = %1").arg(s->pf)) !=
+                        QStringLiteral("SELECT COUNT(*) FROM tenantd WHERE PF = %1").arg(s->pf)) !=
                     QLatin1String("0");
          }},
         {QStringLiteral("check-in save of a walk-in"),
          [&c, s] {
              // A vacant room, or one left under preparation made ready.
              for (int status : {0, 2}) {
-                 s->room = First(c, QStringLiteral("SELECT Room FROM Status JOIN price USING "
+                 s->room = First(c, QStringLiteral("SELECT Room FROM status JOIN price USING "
                                                    "(Room) WHERE Status = %1 AND Room NOT IN "
-                                                   "(SELECT RoomNo FROM TenantD) LIMIT 1")
+                                                   "(SELECT RoomNo FROM tenantd) LIMIT 1")
                                         .arg(status));
                  if (s->room.isEmpty()) continue;
                  c.ExecSQL(
-                     QStringLiteral("UPDATE Status SET Status = 0 WHERE Room = '%1'").arg(s->room));
+                     QStringLiteral("UPDATE status SET Status = 0 WHERE Room = '%1'").arg(s->room));
                  return true;
              }
              return false;
@@ -307,7 +307,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         search(QStringLiteral("زينب علي")),
         {QStringLiteral("revenue statement prepare and post"),
          [&c, day] {
-             db::Exec(c, QStringLiteral("DELETE FROM DailyStatementNew WHERE XDate = :X1"),
+             db::Exec(c, QStringLiteral("DELETE FROM dailystatementnew WHERE XDate = :X1"),
                       {{QStringLiteral("X1"), day}});
              return true;
          },
@@ -346,7 +346,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              s->room.clear();
              db::Query q(&c);
              q.SQL.setText(
-                 QStringLiteral("SELECT RoomNo FROM TenantD WHERE GStatus = 1 ORDER BY PF"));
+                 QStringLiteral("SELECT RoomNo FROM tenantd WHERE GStatus = 1 ORDER BY PF"));
              q.Open();
              for (q.First(); !q.Eof() && s->room.isEmpty(); q.Next())
                  if (plan.contains(q.Fields(0).AsString())) s->room = q.Fields(0).AsString();

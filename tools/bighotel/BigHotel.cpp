@@ -127,16 +127,16 @@ Totals Generate(db::Connection& c, const Plan& plan,
     Totals totals;
 
     run(c, "SET SESSION unique_checks=0, foreign_key_checks=0");
-    for (const char* t : {"Status",          "price",          "roomcatag",
-                          "TenantD",         "Trans",          "Portfolio",
-                          "NewDaily",        "TransNewDaily",  "InvDetails",
-                          "TransInvDetails", "Receipt",        "Trans_Receipt",
-                          "Paidout",         "Trans_Return",   "Movement",
-                          "Traceop",         "Trace2",         "Shifts",
-                          "InvNo",           "vouchers",       "DailyStatementNew",
-                          "PersonInfo",      "TempDailyStNew", "RoomBalance"})
+    for (const char* t : {"status",          "price",          "roomcatag",
+                          "tenantd",         "trans",          "portfolio",
+                          "newdaily",        "transnewdaily",  "invdetails",
+                          "transinvdetails", "receipt",        "trans_receipt",
+                          "paidout",         "trans_return",   "movement",
+                          "traceop",         "trace2",         "shifts",
+                          "invno",           "vouchers",       "dailystatementnew",
+                          "personinfo",      "tempdailystnew", "roombalance"})
         run(c, QByteArray("DELETE FROM `") + t + '`');
-    run(c, "DELETE FROM Agency_Info WHERE ID > 4");
+    run(c, "DELETE FROM agency_info WHERE ID > 4");
 
     // Rooms: floors of 50 (or fewer) rooms, types in turn.
     std::vector<QByteArray> rooms;
@@ -164,7 +164,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
     // Companies: the demo's four and forty more.
     const int companies = 44;
     {
-        Batch a(c, "Agency_Info", "ID, Agency, Comp_Status, DISCOUNT, NoPrint");
+        Batch a(c, "agency_info", "ID, Agency, Comp_Status, DISCOUNT, NoPrint");
         for (int id = 5; id <= companies; ++id)
             a.add({num(id),
                    text(ansi(kCompanies[id % 4]) + ' ' + ansi(kTrades[id % 8]) + ' ' + num(id)),
@@ -177,7 +177,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
     const int poolSize = std::max(200, stayGuess / 4);
     std::vector<Person> people(poolSize);
     {
-        Batch pi(c, "PersonInfo", "TenantN, NationID, Gender, BD, Passport, Job, BP");
+        Batch pi(c, "personinfo", "TenantN, NationID, Gender, BD, Passport, Job, BP");
         for (Person& p : people) {
             const int f = pick(28);
             p.name = ansi(kFirst[f]) + ' ' + ansi(kFirst[pick(13)]) + ' ' + ansi(kFamily[pick(24)]);
@@ -210,35 +210,35 @@ Totals Generate(db::Connection& c, const Plan& plan,
         return int(first.daysTo(d)) * 3 + (minute < 8 * 60 ? 1 : minute < 16 * 60 ? 2 : 3);
     };
 
-    Batch trans(c, "Trans",
+    Batch trans(c, "trans",
                 "ID, TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, ETime, "
                 "ExitDate, ExitTime, BD, BP, Passport, Gender, Job, GStatus, Single, ShiftNo, "
                 "OpID, InvFlag");
-    Batch tenants(c, "TenantD",
+    Batch tenants(c, "tenantd",
                   "TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, ETime, ExitDate, "
                   "BD, BP, Passport, Gender, Job, GStatus, Single, ShiftNo, OpID");
     const char* ledgerColumns =
         "PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, OpID, Debit, "
         "Credit, AgencyID";
-    Batch oldLines(c, "TransNewDaily", ledgerColumns);
-    Batch openLines(c, "NewDaily", ledgerColumns);
+    Batch oldLines(c, "transnewdaily", ledgerColumns);
+    Batch openLines(c, "newdaily", ledgerColumns);
     const char* detailColumns =
         "DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, ShiftNo, PF, "
         "Invoce_No, Code, Servcode";
-    Batch oldDetails(c, "TransInvDetails", detailColumns);
-    Batch openDetails(c, "InvDetails", detailColumns);
+    Batch oldDetails(c, "transinvdetails", detailColumns);
+    Batch openDetails(c, "invdetails", detailColumns);
     const char* receiptColumns =
         "ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, Invoce_No, ShiftNo, OpID, PF";
-    Batch receipts(c, "Receipt", receiptColumns);
-    Batch refunds(c, "Paidout",
+    Batch receipts(c, "receipt", receiptColumns);
+    Batch refunds(c, "paidout",
                   "ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, Invoce_No, PF, OpID");
-    Batch movement(c, "Movement",
+    Batch movement(c, "movement",
                    "AgencyID, Name, RoomNo, PF, XDate, DocNo, Credit, Debit, Balance, ShiftNo, "
                    "GroupName");
-    Batch log(c, "Traceop", "Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF");
-    Batch screen(c, "Trace2", "XDate, XTime, opid, Fn");
-    Batch portfolio(c, "Portfolio", "PF, RoomNo");
-    Batch invoices(c, "InvNo", "InvoiceNO");
+    Batch log(c, "traceop", "Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF");
+    Batch screen(c, "trace2", "XDate, XTime, opid, Fn");
+    Batch portfolio(c, "portfolio", "PF, RoomNo");
+    Batch invoices(c, "invno", "InvoiceNO");
     Batch vouchers(c, "vouchers", "docno, code");
 
     std::vector<int> freeFrom(rooms.size(), 0);  // day index the room is free again
@@ -443,7 +443,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
 
     // Room states: the occupied rooms, a few under preparation or maintenance.
     {
-        Batch status(c, "Status", "Room, Status, Description");
+        Batch status(c, "status", "Room, Status, Description");
         const QByteArray names[] = {ansi("شاغرة"), ansi("مشغولة"), ansi("تحت التجهيز"),
                                     ansi("تحت الصيانة")};
         for (size_t r = 0; r < rooms.size(); ++r) {
@@ -455,21 +455,21 @@ Totals Generate(db::Connection& c, const Plan& plan,
 
     // Shifts: three a day, all closed but today's.
     {
-        Batch shifts(c, "Shifts", "ShiftNo, XDATE, XTIME, OPERATOR, CASH_MONEY, RETURNSS");
+        Batch shifts(c, "shifts", "ShiftNo, XDATE, XTIME, OPERATOR, CASH_MONEY, RETURNSS");
         for (int day = 0; day < today; ++day)
             for (int k = 1; k <= 3; ++k)
                 shifts.add({num(day * 3 + k), date(first.addDays(day)), time(k * 8 * 60 - 10),
                             text(operators[k]), "0", "0"});
         shifts.flush();
         totals.openShift = today * 3 + 1;
-        run(c, "ALTER TABLE `Shifts` AUTO_INCREMENT = " + num(totals.openShift));
+        run(c, "ALTER TABLE `shifts` AUTO_INCREMENT = " + num(totals.openShift));
     }
-    run(c, "ALTER TABLE `Portfolio` AUTO_INCREMENT = " + num(pf + 1));
+    run(c, "ALTER TABLE `portfolio` AUTO_INCREMENT = " + num(pf + 1));
 
     // A posted statement for every closed day, from the day's ledger lines.
     say("posting the daily statements");
     run(c,
-        "INSERT INTO DailyStatementNew (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, "
+        "INSERT INTO dailystatementnew (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, "
         "Telephone, Laundry, CompCredit, Deposite, Discount, TransTo, TransFrom, PaidOut, "
         "SumDebit, SumCredit) "
         "SELECT XDate, SUM(IF(ServCode=1, Debit, 0)), SUM(IF(ServCode=2, Debit, 0)), "
@@ -477,13 +477,13 @@ Totals Generate(db::Connection& c, const Plan& plan,
         "0)), SUM(IF(ServCode=8, Debit, 0)), SUM(IF(ServCode=10, Debit, 0)), SUM(IF(ServCode=50, "
         "Credit, 0)), SUM(IF(ServCode=52, Credit, 0)), SUM(IF(ServCode=53, Credit, 0)), "
         "SUM(IF(ServCode=54, Credit, 0)), SUM(IF(ServCode=55, Debit, 0)), SUM(IF(ServCode=56, "
-        "Debit, 0)), SUM(Debit), SUM(Credit) FROM NewDaily WHERE CheckedOut <> 2 AND XDate < " +
+        "Debit, 0)), SUM(Debit), SUM(Credit) FROM newdaily WHERE CheckedOut <> 2 AND XDate < " +
             date(plan.businessDate) + " GROUP BY XDate");
     // Days without a line are posted too, so the business date follows.
-    run(c, "INSERT IGNORE INTO DailyStatementNew (XDate) VALUES (" +
+    run(c, "INSERT IGNORE INTO dailystatementnew (XDate) VALUES (" +
                date(plan.businessDate.addDays(-1)) + ")");
     run(c,
-        "ANALYZE TABLE Trans, TransNewDaily, TransInvDetails, NewDaily, TenantD, Traceop, "
+        "ANALYZE TABLE trans, TransNewDaily, TransInvDetails, NewDaily, TenantD, Traceop, "
         "Trans_Receipt, Movement");
     say(QString("done: %1 departed stays, %2 history guests, %3 history lines, %4 in house, %5 "
                 "open lines, %6 log rows, %7 s")
