@@ -211,8 +211,15 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
     db::Exec(c, QStringLiteral("Delete From temp"));
     db::Exec(c, QStringLiteral("Delete From tenantd Where ID= :X1"),
              {{QStringLiteral("X1"), guestId}});
-    if (Guests_In_Room(c, from) == 1)
-        db::Exec(c, QStringLiteral("Update tenantd Set GStatus= :X1 Where RoomNo= :X2"),
+    // The stay left behind keeps one main guest, who holds its account (the
+    // balances and the night audit read the stay through him): a lone guest
+    // becomes it, and so does the earliest companion when the main guest
+    // moved out of a room that keeps two or more.
+    if (!db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND GStatus=1"),
+                    {{QStringLiteral("X1"), from}}))
+        db::Exec(c,
+                 QStringLiteral(
+                     "Update tenantd Set GStatus= :X1 Where RoomNo= :X2 Order By ID Limit 1"),
                  {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), from}});
     t.commit();
     return GuestMoveResult::Moved;
