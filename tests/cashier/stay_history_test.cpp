@@ -156,9 +156,10 @@ class StayHistoryTest : public QObject {
             QVariantMap line = open[i];
             line["CheckedOut"] = "1";
             compareRow(row("SELECT * FROM NewDaily WHERE Sn = " + line["Sn"].toString()), line);
-            // history takes the line but not its party
+            // history takes the line but not its shift or party
             line.remove("Total");
             line["Sn"] = QString::number(i + 2);
+            line["ShiftNo"] = "0";
             line["AgencyID"] = "0";
             compareRow(row(QString("SELECT * FROM TransNewDaily WHERE Sn = %1").arg(i + 2)), line);
         }

@@ -285,7 +285,7 @@ class RackMembersTest : public QObject {
         for (QAction* a : w.PopupMenu1->actions())
             entries << (a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString());
         QCOMPARE(entries, popup);
-        QCOMPARE(int(w.actions().size()), attached ? int(popup.size() - popup.count("-")) : 0);
+        QCOMPARE(int(w.actions().size()), attached ? int(popup.size() - popup.count(QString("-"))) : 0);
         QCOMPARE(w.CloseButton ? w.CloseButton->objectName() : QString(), close);
     }
 };
