@@ -96,10 +96,11 @@ class StayHistoryTest : public QObject {
         auto history = [flag](const QVariantMap& guest, const QString& sn) {
             QVariantMap h;
             for (const char* column :
-                 {"ID", "TenantN", "RoomNo", "PF", "AccNo", "AgencyID", "NationID", "EnterD",
-                  "ETime", "BD", "BP", "Passport", "NationalID", "Gender", "Job", "Address",
-                  "ComeFrom", "Goingto", "Email", "GroupName", "Company", "GuestNotes",
-                  "GuestType", "GStatus", "Single", "ShiftNo", "Phone", "MotherName"})
+                 {"ID",         "TenantN",   "RoomNo",  "PF",         "AccNo",     "AgencyID",
+                  "NationID",   "EnterD",    "ETime",   "BD",         "BP",        "Passport",
+                  "NationalID", "Gender",    "Job",     "Address",    "ComeFrom",  "Goingto",
+                  "Email",      "GroupName", "Company", "GuestNotes", "GuestType", "GStatus",
+                  "Single",     "ShiftNo",   "Phone",   "MotherName"})
                 h[column] = guest.value(column);
             h["Sn"] = sn;
             h["Invoice_No"] = "30";
@@ -145,13 +146,15 @@ class StayHistoryTest : public QObject {
         const QString deleted = rows("SELECT * FROM NewDaily WHERE Sn = 3").join("");
         const QString earlier = rows("SELECT * FROM TransNewDaily WHERE Sn = 1").join("");
         QList<QVariantMap> open;
-        for (int sn : {1, 2, 7}) open << row(QString("SELECT * FROM NewDaily WHERE Sn = %1").arg(sn));
+        for (int sn : {1, 2, 7})
+            open << row(QString("SELECT * FROM NewDaily WHERE Sn = %1").arg(sn));
         Convert_NewDaily_Service_CheckedOut(MF->MyConnection1, 300);
 
         QCOMPARE(rows("SELECT * FROM NewDaily WHERE PF = 301 ORDER BY Sn"), neighbour);
         QCOMPARE(rows("SELECT * FROM NewDaily WHERE Sn = 3").join(""), deleted);
         QCOMPARE(rows("SELECT * FROM TransNewDaily WHERE Sn = 1").join(""), earlier);
-        QCOMPARE(rows("SELECT Sn FROM TransNewDaily ORDER BY Sn"), QStringList({"1", "2", "3", "4"}));
+        QCOMPARE(rows("SELECT Sn FROM TransNewDaily ORDER BY Sn"),
+                 QStringList({"1", "2", "3", "4"}));
         for (int i = 0; i < open.size(); ++i) {
             QVariantMap line = open[i];
             line["CheckedOut"] = "1";

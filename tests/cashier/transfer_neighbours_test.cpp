@@ -51,11 +51,15 @@ class TransferNeighboursTest : public QObject {
     // Which side takes which line follows the sign of the folio's balance.
     void theTwoLines_data() {
         QTest::addColumn<QString>("mony");
-        QTest::addColumn<QString>("debitRoom");  // takes 55
+        QTest::addColumn<QString>("debitRoom");   // takes 55
         QTest::addColumn<QString>("creditRoom");  // takes 54
         QTest::addColumn<int>("logRows");
-        QTest::newRow("credit balance") << "80.000" << "101" << "102" << 2;
-        QTest::newRow("debit balance") << "-80.000" << "102" << "101" << 4;
+        QTest::newRow("credit balance") << "80.000"
+                                        << "101"
+                                        << "102" << 2;
+        QTest::newRow("debit balance") << "-80.000"
+                                       << "102"
+                                       << "101" << 4;
     }
     void theTwoLines() {
         QFETCH(QString, mony);
@@ -84,7 +88,8 @@ class TransferNeighboursTest : public QObject {
             const char* invoice;
             const char* party;
         };
-        const QMap<QString, Stay> stays = {{"101", {"300", "30", "2"}}, {"102", {"301", "31", "0"}}};
+        const QMap<QString, Stay> stays = {{"101", {"300", "30", "2"}},
+                                           {"102", {"301", "31", "0"}}};
         auto line = [&](const QString& room, int code, const QString& otherRoom) {
             const Stay s = stays[room];
             return QVariantMap{{"PF", s.pf},
@@ -102,9 +107,9 @@ class TransferNeighboursTest : public QObject {
                                {"AgencyID", s.party}};
         };
         auto read = [&](int code) {
-            QVariantMap m = readRow(*desk.check,
-                                    QString("SELECT * FROM NewDaily WHERE Sn > 5 AND ServCode = %1")
-                                        .arg(code));
+            QVariantMap m =
+                readRow(*desk.check,
+                        QString("SELECT * FROM NewDaily WHERE Sn > 5 AND ServCode = %1").arg(code));
             m.remove("Sn");
             m.remove("Total");
             return m;

@@ -65,7 +65,8 @@ class RackMembersTest : public QObject {
                 {"G4", "Egyptian", "Sahara", "13/03/2025"}};
     }
     static std::vector<Guest> neighbourGuests() {
-        return {{"H1", "Egyptian", "Oasis", "01/02/2025"}, {"H2", "Libyan", "Sahara", "02/02/2025"}};
+        return {{"H1", "Egyptian", "Oasis", "01/02/2025"},
+                {"H2", "Libyan", "Sahara", "02/02/2025"}};
     }
     static QString line(const QString& room, const Guest& g, const QString& gap) {
         return QStringLiteral("الغرفة ") + room + "=> " + gap + g.name + " " + gap + g.nation +
@@ -117,7 +118,7 @@ class RackMembersTest : public QObject {
 
     void everyMember_data() {
         QTest::addColumn<QString>("member");
-        QTest::addColumn<int>("lastCode");       // painted codes 0 to this one
+        QTest::addColumn<int>("lastCode");        // painted codes 0 to this one
         QTest::addColumn<QList<int>>("noEntry");  // codes whose picture forbids entry
         // The room's tooltip after the first repaint, after the hover, after
         // a second repaint: P price, L price line, D status text, - empty.
@@ -175,8 +176,8 @@ class RackMembersTest : public QObject {
         row("TTenant_ALJurmello", 3, {}, "DDD", "third", false, true,
             {checkIn, "-", statusShort, "-", exit}, "");
         row("TTenant_Ilmestra", 4, {}, "-PP", "last", true, true,
-            {QStringLiteral("المجموعة الاولى PgUp"), QStringLiteral("المجموعة الثانية PgDown"),
-             "-", checkIn},
+            {QStringLiteral("المجموعة الاولى PgUp"), QStringLiteral("المجموعة الثانية PgDown"), "-",
+             checkIn},
             "");
         row("TTenant_Horvanti3", 5, {}, "-PP", "eight", true, true, closing, "B3");
         row("TTenant_Isventa", 4, {}, "-PP", "last", true, true, standard, "SpeedButton1");
@@ -222,18 +223,20 @@ class RackMembersTest : public QObject {
         guest("H1", neighbour, 2, 1, "2025-02-01");
         guest("G4", room, 2, 2, "2025-03-13");
         guest("H2", neighbour, 1, 2, "2025-02-02");
-        exec("INSERT INTO Status (Room, Status, Description) VALUES (:X1, 1, 'taken'), "
-             "(:X2, 1, 'next door')",
-             {{"X1", room}, {"X2", neighbour}});
+        exec(
+            "INSERT INTO Status (Room, Status, Description) VALUES (:X1, 1, 'taken'), "
+            "(:X2, 1, 'next door')",
+            {{"X1", room}, {"X2", neighbour}});
         for (int code = 0; code <= 5; ++code)
             exec("INSERT INTO Status (Room, Status, Description) VALUES (:X1, :X2, 'other')",
                  {{"X1", coded[code]}, {"X2", code}});
         bool numbered = false;
         room.toInt(&numbered);
         if (numbered)
-            exec("INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) VALUES "
-                 "(:X1, 1, 120, 150.5, 180), (:X2, 2, 90, 100, 110)",
-                 {{"X1", room.toInt()}, {"X2", neighbour.toInt()}});
+            exec(
+                "INSERT INTO roomcatag (Room, RType, Price, Price2, Price3) VALUES "
+                "(:X1, 1, 120, 150.5, 180), (:X2, 2, 90, 100, 110)",
+                {{"X1", room.toInt()}, {"X2", neighbour.toInt()}});
 
         MessageRecorder msgs;
         TRoomRack w(nullptr, member);
@@ -244,9 +247,9 @@ class RackMembersTest : public QObject {
             const int i = indexOf(w, coded[code]);
             const QString what = QStringLiteral("code %1").arg(code);
             QVERIFY2(w.shownFiles[i].isEmpty() == (code > lastCode), qPrintable(what));
-            QVERIFY2((w.Images[i]->cursor().shape() == Qt::ForbiddenCursor) ==
-                         noEntry.contains(code),
-                     qPrintable(what));
+            QVERIFY2(
+                (w.Images[i]->cursor().shape() == Qt::ForbiddenCursor) == noEntry.contains(code),
+                qPrintable(what));
         }
         QVERIFY(!w.shownFiles[indexOf(w, room)].isEmpty());
 
@@ -255,10 +258,14 @@ class RackMembersTest : public QObject {
         const QString price = "Suite 120.000" + d + "150.500" + d + "180.000" + d;
         auto tip = [&](QChar c) {
             switch (c.unicode()) {
-                case 'P': return price;
-                case 'L': return price + "\n\r";
-                case 'D': return QStringLiteral("taken");
-                default: return QString();
+                case 'P':
+                    return price;
+                case 'L':
+                    return price + "\n\r";
+                case 'D':
+                    return QStringLiteral("taken");
+                default:
+                    return QString();
             }
         };
         QLabel* picture = w.Images[indexOf(w, room)];
@@ -283,9 +290,11 @@ class RackMembersTest : public QObject {
         // The popup, and whether the window offers it.
         QStringList entries;
         for (QAction* a : w.PopupMenu1->actions())
-            entries << (a->isSeparator() ? QString("-") : a->text() + " " + a->shortcut().toString());
+            entries << (a->isSeparator() ? QString("-")
+                                         : a->text() + " " + a->shortcut().toString());
         QCOMPARE(entries, popup);
-        QCOMPARE(int(w.actions().size()), attached ? int(popup.size() - popup.count(QString("-"))) : 0);
+        QCOMPARE(int(w.actions().size()),
+                 attached ? int(popup.size() - popup.count(QString("-"))) : 0);
         QCOMPARE(w.CloseButton ? w.CloseButton->objectName() : QString(), close);
     }
 };

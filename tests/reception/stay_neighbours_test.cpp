@@ -89,10 +89,10 @@ class StayNeighboursTest : public QObject {
         MF->OperatorIDNo = 2;
         MF->NewMainOperatorID = 7;  // confirmed for something else before
         const QMap<QString, QString> stay = {
-            {"TenantD", "PF = 300"},       {"NewDaily", "PF = 300"},
-            {"Receipt", "PF = 300"},       {"RoomBalance", "Pf = 300"},
-            {"Portfolio", "PF = 300"},     {"Status", "Room IN ('101', '103')"},
-            {"Changes", "1"},              {"Traceop", "1"}};
+            {"TenantD", "PF = 300"},   {"NewDaily", "PF = 300"},
+            {"Receipt", "PF = 300"},   {"RoomBalance", "Pf = 300"},
+            {"Portfolio", "PF = 300"}, {"Status", "Room IN ('101', '103')"},
+            {"Changes", "1"},          {"Traceop", "1"}};
         const QStringList others = snapshot(stay);
         QVERIFY(ChangeStayRoom(MF->MyConnection1, "101", "103", 300, "noise", false));
         QCOMPARE(snapshot(stay), others);
@@ -111,8 +111,8 @@ class StayNeighboursTest : public QObject {
         QTest::addColumn<int>("guest");
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("mains");  // ID|GStatus of every guest
-        QTest::newRow("the companion") << 2 << "101"
-                                       << QStringList{"1|0", "2|1", "3|1", "4|0", "5|1"};
+        QTest::newRow("the companion")
+            << 2 << "101" << QStringList{"1|0", "2|1", "3|1", "4|0", "5|1"};
         QTest::newRow("the main guest again")
             << 1 << "101" << QStringList{"1|1", "2|0", "3|1", "4|0", "5|1"};
         QTest::newRow("the other room's companion")
@@ -123,9 +123,9 @@ class StayNeighboursTest : public QObject {
         QFETCH(QString, room);
         QFETCH(QStringList, mains);
         const QStringList before = snapshot({{"TenantD", "1"}});
-        const QStringList guests =
-            rows("SELECT ID, TenantN, RoomNo, PF, Invoce_No, Single, EnterD FROM TenantD "
-                 "ORDER BY ID");
+        const QStringList guests = rows(
+            "SELECT ID, TenantN, RoomNo, PF, Invoce_No, Single, EnterD FROM TenantD "
+            "ORDER BY ID");
         MakeMainGuest(MF->MyConnection1, guest, room);
         QCOMPARE(rows("SELECT ID, GStatus FROM TenantD ORDER BY ID"), mains);
         QCOMPARE(rows("SELECT ID, TenantN, RoomNo, PF, Invoce_No, Single, EnterD FROM TenantD "
@@ -138,15 +138,13 @@ class StayNeighboursTest : public QObject {
     // leaves; the room left and the room joined keep their other guests and
     // the other stays keep everything.
     void guestMoveLeavesTheOthers() {
-        const QMap<QString, QString> moved = {{"TenantD", "ID = 2 OR RoomNo = '104'"},
-                                              {"Traceop", "1"},
-                                              {"Portfolio", "PF = 301"}};
+        const QMap<QString, QString> moved = {
+            {"TenantD", "ID = 2 OR RoomNo = '104'"}, {"Traceop", "1"}, {"Portfolio", "PF = 301"}};
         const QStringList others = snapshot(moved);
-        const QStringList joined =
-            rows("SELECT ID, TenantN, RoomNo, PF, Invoce_No, GStatus FROM TenantD WHERE "
-                 "RoomNo = '104' ORDER BY ID");
-        QCOMPARE(int(MoveGuest(MF->MyConnection1, 2, "101", "104")),
-                 int(GuestMoveResult::Moved));
+        const QStringList joined = rows(
+            "SELECT ID, TenantN, RoomNo, PF, Invoce_No, GStatus FROM TenantD WHERE "
+            "RoomNo = '104' ORDER BY ID");
+        QCOMPARE(int(MoveGuest(MF->MyConnection1, 2, "101", "104")), int(GuestMoveResult::Moved));
         QCOMPARE(snapshot(moved), others);
         QCOMPARE(rows("SELECT TenantN, RoomNo, PF, Invoce_No, GStatus FROM TenantD WHERE "
                       "RoomNo = '104' ORDER BY ID"),

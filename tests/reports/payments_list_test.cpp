@@ -120,9 +120,8 @@ class PaymentsListTest : public QObject {
         // refunded, grand total # operations
         QTest::addColumn<QString>("totals");
         // the archived copy of receipt 1 collapses by date
-        QTest::newRow("one day")
-            << "date 10 10" << QStringList{"r1", "r2", "r4", "p1", "p2", "p4"}
-            << "200.000 30.000 170.000 50.000 0.000 40.000 15.000 260.000 #6";
+        QTest::newRow("one day") << "date 10 10" << QStringList{"r1", "r2", "r4", "p1", "p2", "p4"}
+                                 << "200.000 30.000 170.000 50.000 0.000 40.000 15.000 260.000 #6";
         QTest::newRow("two days")
             << "date 9 10"
             << QStringList{"r1", "r2", "r3", "r4", "r5", "r6", "p1", "p2", "p3", "p4"}

@@ -121,8 +121,7 @@ class ServicesReviewTest : public QObject {
         // room services read the open ledger only, a departed guest's lines
         // (marked there as checked out) among them
         QTest::newRow("restaurant")
-            << 5 << "مطعم" << QStringList{"102|1|", "102|2|", "101|3|", "101|5|ملغاة"}
-            << "39.500";
+            << 5 << "مطعم" << QStringList{"102|1|", "102|2|", "101|3|", "101|5|ملغاة"} << "39.500";
     }
     void rentByRoomOthersByDocument() {
         QFETCH(int, service);
@@ -159,9 +158,8 @@ class ServicesReviewTest : public QObject {
                                      << "مطعم" << QStringList{} << "5|مطعم";
         QTest::newRow("number not listed") << "99"
                                            << "" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "|";
-        QTest::newRow("name not listed")
-            << "5"
-            << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
+        QTest::newRow("name not listed") << "5"
+                                         << "مقهى" << QStringList{"لا توجد خدمة بهذا الاسم"} << "|";
         QTest::newRow("name without a number") << ""
                                                << "مقهى" << QStringList{} << "|مقهى";
         QTest::newRow("both not listed")
