@@ -1,3 +1,4 @@
+#include "TestApp.h"
 #include "CoreFixture.h"
 #include "core/ServerCheck.h"
 #include "core/Tcheck_user.h"
@@ -88,5 +89,5 @@ class ServerCheckTest : public QObject {
     }
 };
 
-QTEST_MAIN(ServerCheckTest)
+PMS_TEST_MAIN(ServerCheckTest)
 #include "server_check_test.moc"

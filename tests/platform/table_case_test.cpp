@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestApp.h"
 #include "TestDb.h"
 
 // Every table is named in lower case, so the program works on a server that
@@ -163,5 +164,5 @@ class TableCaseTest : public QObject {
     }
 };
 
-QTEST_MAIN(TableCaseTest)
+PMS_TEST_MAIN(TableCaseTest)
 #include "table_case_test.moc"

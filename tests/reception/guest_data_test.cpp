@@ -147,6 +147,12 @@ class GuestDataTest : public QObject {
                                    << "2025-03-14"
                                    << "تعديل تاريخ المغادرة"
                                    << "12/03/2025 => 14/03/2025";
+        QTest::newRow("guest type") << "guestType"
+                                    << "1"
+                                    << "GuestType"
+                                    << "1"
+                                    << "تعديل نوع التسكين"
+                                    << "نزلاء => استعمال الادارة";
         QTest::newRow("arrival, no log") << "enter"
                                          << "2025-03-07"
                                          << "EnterD"
@@ -169,12 +175,15 @@ class GuestDataTest : public QObject {
         if (field == "phone") now.phone = value;
         if (field == "exit") now.exitDate = QDate::fromString(value, Qt::ISODate);
         if (field == "enter") now.enterDate = QDate::fromString(value, Qt::ISODate);
+        if (field == "guestType") now.guestType = value.toInt();
         QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
         const QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
+        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
         QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
         if (!column.isEmpty()) salem[column] = stored;
         compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
         compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3"), omar);
         if (operation.isEmpty()) {
             QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
         } else {

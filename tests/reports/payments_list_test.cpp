@@ -25,9 +25,11 @@
 //   receipt 4   40.000 transfer  10/03 shift 8 op 3 room 99999
 //   receipt 0  999.000 cash      10/03 shift 7 (number 0: never listed)
 //   receipt 5   25.000 cash      09/03 shift 6 op 3 room 103 (archived)
+//   receipt 6   12.000 card      09/03 shift 6 op 3 room 99999 (archived)
 //   refund 1    20.000 cash      10/03 shift 7 op 3 room 101
 //   refund 2    15.000 cheque    10/03 shift 7 op 2 room 102
 //   refund 3     5.000 cash      09/03 shift 6 op 2 room 103 (archived)
+//   refund 4    10.000 cash      10/03 shift 8 op 2 room 99999
 class PaymentsListTest : public QObject {
     Q_OBJECT
     QString dbName;
@@ -95,15 +97,17 @@ class PaymentsListTest : public QObject {
              {"أحمد سالم", "دفعة", "شركة النور"});
         exec("insert into trans_receipt " + cols +
                  " values (1, 200, 0, '2026-03-10', '09:00:00', '101', :A1, :A2, 7, 2),"
-                 "(5, 25, 0, '2026-03-09', '08:00:00', '103', :A1, :A2, 6, 3)",
-             {"أحمد سالم", "دفعة"});
+                 "(5, 25, 0, '2026-03-09', '08:00:00', '103', :A1, :A2, 6, 3),"
+                 "(6, 12, 2, '2026-03-09', '16:00:00', '99999', :A3, :A2, 6, 3)",
+             {"أحمد سالم", "دفعة", "شركة النور"});
         const QString rcols =
             "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
             "Description, ShiftNo, OpID)";
         exec("insert into paidout " + rcols +
                  " values (1, 20, 0, '2026-03-10', '13:00:00', '101', :A1, :A2, 7, 3),"
-                 "(2, 15, 1, '2026-03-10', '14:00:00', '102', :A1, :A2, 7, 2)",
-             {"أحمد سالم", "ترجيع"});
+                 "(2, 15, 1, '2026-03-10', '14:00:00', '102', :A1, :A2, 7, 2),"
+                 "(4, 10, 0, '2026-03-10', '16:00:00', '99999', :A3, :A2, 8, 2)",
+             {"أحمد سالم", "ترجيع", "شركة النور"});
         exec("insert into trans_return " + rcols +
                  " values (3, 5, 0, '2026-03-09', '15:00:00', '103', :A1, :A2, 6, 2)",
              {"أحمد سالم", "ترجيع"});
@@ -117,37 +121,43 @@ class PaymentsListTest : public QObject {
         // refunded, grand total # operations
         QTest::addColumn<QString>("totals");
         // the archived copy of receipt 1 collapses by date
-        QTest::newRow("one day") << "date 10 10" << QStringList{"r1", "r2", "r4", "p1", "p2"}
-                                 << "200.000 20.000 180.000 50.000 0.000 40.000 15.000 270.000 #5";
+        QTest::newRow("one day") << "date 10 10" << QStringList{"r1", "r2", "r4", "p1", "p2", "p4"}
+                                 << "200.000 30.000 170.000 50.000 0.000 40.000 15.000 260.000 #6";
         QTest::newRow("two days")
-            << "date 9 10" << QStringList{"r1", "r2", "r3", "r4", "r5", "p1", "p2", "p3"}
-            << "225.000 25.000 200.000 50.000 30.000 40.000 15.000 320.000 #8";
+            << "date 9 10"
+            << QStringList{"r1", "r2", "r3", "r4", "r5", "r6", "p1", "p2", "p3", "p4"}
+            << "225.000 35.000 190.000 50.000 42.000 40.000 15.000 322.000 #10";
         // by shift it is kept twice
         QTest::newRow("one shift") << "shift 7 7" << QStringList{"r1", "r1", "r2", "p1", "p2"}
                                    << "400.000 20.000 380.000 50.000 0.000 0.000 15.000 430.000 #5";
         QTest::newRow("reversed shifts")
             << "shift 8 6" << QStringList{} << "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 #0";
         QTest::newRow("method ticked, none chosen, by date")
-            << "date 10 10 method -1" << QStringList{"p1", "p2"}
-            << "0.000 20.000 -20.000 0.000 0.000 0.000 15.000 -20.000 #2";
+            << "date 10 10 method -1" << QStringList{"p1", "p2", "p4"}
+            << "0.000 30.000 -30.000 0.000 0.000 0.000 15.000 -30.000 #3";
         QTest::newRow("method ticked, none chosen, by shift")
             << "shift 7 7 method -1" << QStringList{"r1", "r1", "r2", "p1", "p2"}
             << "400.000 20.000 380.000 50.000 0.000 0.000 15.000 430.000 #5";
         QTest::newRow("cash by date")
-            << "date 10 10 method 0" << QStringList{"r1", "p1"}
-            << "200.000 20.000 180.000 0.000 0.000 0.000 0.000 180.000 #2";
+            << "date 10 10 method 0" << QStringList{"r1", "p1", "p4"}
+            << "200.000 30.000 170.000 0.000 0.000 0.000 0.000 170.000 #3";
         QTest::newRow("cheques by shift")
             << "shift 7 7 method 1" << QStringList{"r2", "p2"}
             << "0.000 0.000 0.000 50.000 0.000 0.000 15.000 50.000 #2";
         // one operator's refunds only, by date as by shift
         QTest::newRow("operator 2 by date")
-            << "date 9 10 operator 2" << QStringList{"r1", "r3", "p2", "p3"}
-            << "200.000 5.000 195.000 0.000 30.000 0.000 15.000 225.000 #4";
+            << "date 9 10 operator 2" << QStringList{"r1", "r3", "p2", "p3", "p4"}
+            << "200.000 15.000 185.000 0.000 30.000 0.000 15.000 215.000 #5";
         QTest::newRow("operator 3 by shift")
-            << "shift 6 8 operator 3" << QStringList{"r2", "r4", "r5", "p1"}
-            << "25.000 20.000 5.000 50.000 0.000 40.000 0.000 95.000 #4";
-        QTest::newRow("company money") << "date 9 10 company" << QStringList{"r3", "r4"}
-                                       << "0.000 0.000 0.000 0.000 30.000 40.000 0.000 70.000 #2";
+            << "shift 6 8 operator 3" << QStringList{"r2", "r4", "r5", "r6", "p1"}
+            << "25.000 20.000 5.000 50.000 12.000 40.000 0.000 107.000 #5";
+        // the companies' money (room 99999), archived and refunded too
+        QTest::newRow("company money by date")
+            << "date 9 10 company" << QStringList{"r3", "r4", "r6", "p4"}
+            << "0.000 10.000 -10.000 0.000 42.000 40.000 0.000 72.000 #4";
+        QTest::newRow("company money by shift")
+            << "shift 6 8 company" << QStringList{"r3", "r4", "r6", "p4"}
+            << "0.000 10.000 -10.000 0.000 42.000 40.000 0.000 72.000 #4";
         QTest::newRow("nothing found")
             << "date 1 1" << QStringList{} << "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 #0";
     }
@@ -231,9 +241,9 @@ class PaymentsListTest : public QObject {
         db::Query gridA(&MF->MyConnection1), gridB(other.get());
         Payments::Display(MF->MyConnection1, a, gridA);
         Payments::Display(*other, b, gridB);
-        QCOMPARE(keys(gridA), QStringList({"r1", "r2", "r4", "p1", "p2"}));
-        QCOMPARE(keys(gridB), QStringList({"r3", "r5", "p3"}));
-        QCOMPARE(movement(*check), QStringList({"r3", "r5", "p3"}));
+        QCOMPARE(keys(gridA), QStringList({"r1", "r2", "r4", "p1", "p2", "p4"}));
+        QCOMPARE(keys(gridB), QStringList({"r3", "r5", "r6", "p3"}));
+        QCOMPARE(movement(*check), QStringList({"r3", "r5", "r6", "p3"}));
     }
 
     void failurePartWayKeepsThePreviousRows() {
@@ -252,7 +262,7 @@ class PaymentsListTest : public QObject {
         }
         check->ExecSQL("rename table Trans_ReturnAway to trans_return");
         QVERIFY(failed);
-        QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2"}));
+        QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2", "p4"}));
     }
 
     // ---- the window
@@ -306,10 +316,10 @@ class PaymentsListTest : public QObject {
         w.Edit1Exit();
         QCOMPARE(w.Edit2->text(), QString("admin"));
         w.b1->click();
-        QCOMPARE(msgs.texts(), QStringList{"تم العثور على عدد 2 عملية "});
+        QCOMPARE(msgs.texts(), QStringList{"تم العثور على عدد 3 عملية "});
         QCOMPARE(QStringList({w.Receipts->text(), w.Returns->text(), w.NetCash->text(),
                               w.ChequeReturns->text(), w.GrandTotal->text()}),
-                 QStringList({"200.000", "0.000", "200.000", "15.000", "200.000"}));
+                 QStringList({"200.000", "10.000", "190.000", "15.000", "190.000"}));
         const QStringList text = w.Printout().TextLines();
         QCOMPARE(text.mid(0, 4), QStringList({"فندق الواحة", "قائمة المدفوعات والترجيعات",
                                               "10/03/2026 11:30:05", "admin"}));

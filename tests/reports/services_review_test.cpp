@@ -25,11 +25,17 @@
 //   rent (1):  101 09/03 doc 1 50.000 (special price), 102 09/03 doc 7
 //              60.000 (company 5), 103 10/03 doc 8 80.000 deleted,
 //              101 10/03 doc 9 50.000
-//   restaurant (5): 102 10/03 doc 1 12.500, 101 10/03 doc 3 7.000, and a
-//              departed guest's 102 09/03 doc 2 20.000
+//   restaurant (5): 102 10/03 doc 1 12.500, 101 10/03 doc 3 7.000, a
+//              departed guest's 102 09/03 doc 2 20.000 (checked out: in both
+//              ledgers), 101 10/03 doc 5 9.000 deleted, the departed guest's
+//              doc 4 15.000 deleted before leaving (departed ledger only),
+//              and 101 08/03 doc 6 4.000 before the period
 //   cash of a night shift: receipts (52) 100.000 at 09/03 23:00, 40.000 at
 //              10/03 05:00, 30.000 at 09/03 05:00 and 25.000 at 10/03 07:00;
-//              a refund (56) of 10.000 at 10/03 01:00
+//              a company receipt (51) 5.000 at 10/03 03:00 and a cheque (77)
+//              3.000 at 10/03 04:00; a refund (56) of 10.000 at 10/03 01:00;
+//              deleted: a receipt of 70.000 at 02:00 and a refund of 6.000
+//              at 03:30; a discount (53) of 4.000 at 02:30 is no cash
 class ServicesReviewTest : public QObject {
     Q_OBJECT
     QString dbName;
@@ -88,11 +94,20 @@ class ServicesReviewTest : public QObject {
             "(12, 502, '102', 52, '2026-03-10', '05:00:00', 12, 0, 2, 0, 40, 5),"
             "(12, 502, '102', 52, '2026-03-09', '05:00:00', 13, 0, 2, 0, 30, 5),"
             "(11, 501, '101', 52, '2026-03-10', '07:00:00', 14, 0, 2, 0, 25, 0),"
-            "(11, 501, '101', 56, '2026-03-10', '01:00:00', 15, 0, 2, 10, 0, 0)");
+            "(11, 501, '101', 56, '2026-03-10', '01:00:00', 15, 0, 2, 10, 0, 0),"
+            "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0, 0),"
+            "(11, 501, '101', 5, '2026-03-10', '15:00:00', 5, 2, 3, 9, 0, 0),"
+            "(11, 501, '101', 5, '2026-03-08', '10:00:00', 6, 0, 3, 4, 0, 0),"
+            "(12, 502, '102', 51, '2026-03-10', '03:00:00', 17, 0, 2, 0, 5, 5),"
+            "(11, 501, '101', 77, '2026-03-10', '04:00:00', 18, 0, 2, 0, 3, 0),"
+            "(11, 501, '101', 52, '2026-03-10', '02:00:00', 16, 2, 2, 0, 70, 0),"
+            "(11, 501, '101', 56, '2026-03-10', '03:30:00', 20, 2, 2, 6, 0, 0),"
+            "(11, 501, '101', 53, '2026-03-10', '02:30:00', 19, 0, 2, 0, 4, 0)");
         exec(
             "insert into transnewdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
             "CheckedOut, OpID, Debit, Credit) values "
-            "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0)");
+            "(9, 499, '102', 5, '2026-03-09', '12:00:00', 2, 1, 3, 20, 0),"
+            "(9, 499, '102', 5, '2026-03-09', '12:30:00', 4, 2, 3, 15, 0)");
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -106,7 +121,10 @@ class ServicesReviewTest : public QObject {
         QTest::newRow("rent") << 1 << "ايجار غرفة"
                               << QStringList{"101|1|سعــر خــاص", "101|9|", "102|7|", "103|8|ملغاة"}
                               << "160.000";
-        QTest::newRow("restaurant") << 5 << "مطعم" << QStringList{"102|1|", "101|3|"} << "19.500";
+        // room services read the open ledger only, a departed guest's lines
+        // (marked there as checked out) among them
+        QTest::newRow("restaurant")
+            << 5 << "مطعم" << QStringList{"102|1|", "102|2|", "101|3|", "101|5|ملغاة"} << "39.500";
     }
     void rentByRoomOthersByDocument() {
         QFETCH(int, service);
@@ -129,7 +147,7 @@ class ServicesReviewTest : public QObject {
         int coloured = 0;
         for (int r = 0; r < w.Model->rowCount(); ++r)
             coloured += w.Model->rowColour(*w.Model, r) ? 1 : 0;
-        QCOMPARE(coloured, service == 1 ? 2 : 0);
+        QCOMPARE(coloured, service == 1 ? 2 : 1);
     }
 
     // the sheet of the list: dates as dates, the totals as numbers shown with
@@ -232,7 +250,7 @@ class ServicesReviewTest : public QObject {
             w.b1->click();
             categories = column(w.Model, "Catagory");
             w.BitBtn2Click();
-            QCOMPARE(w.MyQuery2.RecordCount(), 4);
+            QCOMPARE(w.MyQuery2.RecordCount(), 6);
         } else {
             TX_Service_Rep w;
             w.FormActivate();
@@ -242,9 +260,9 @@ class ServicesReviewTest : public QObject {
             w.b1->click();
             categories = column(w.Model, "Catagory");
             w.BitBtn1Click();  // every line of the period
-            QCOMPARE(column(w.Model, "Catagory"), QStringList(11, hostile));
+            QCOMPARE(column(w.Model, "Catagory"), QStringList(18, hostile));
         }
-        QCOMPARE(categories, QStringList(roomServices ? 2 : 3, hostile));
+        QCOMPARE(categories, QStringList(roomServices ? 4 : 3, hostile));
     }
 
     void reorderKeepsFiltersAndMovesTheHighlight() {
@@ -275,9 +293,9 @@ class ServicesReviewTest : public QObject {
         QTest::addColumn<bool>("byTime");
         QTest::addColumn<QString>("net");
         QTest::addColumn<int>("lines");
-        // 22:00 on 09/03 to 06:00 on 10/03: 100 + 40 - 10
-        QTest::newRow("by time") << true << "130.000" << 2;
-        QTest::newRow("by date") << false << "185.000" << 4;
+        // 22:00 on 09/03 to 06:00 on 10/03: 100 + 40 + 5 + 3 - 10
+        QTest::newRow("by time") << true << "138.000" << 4;
+        QTest::newRow("by date") << false << "193.000" << 6;
     }
     void nightShiftOverMidnight() {
         QFETCH(bool, byTime);
@@ -310,7 +328,7 @@ class ServicesReviewTest : public QObject {
         QVERIFY(msgs.texts().isEmpty());
         const QStringList text = w.ShiftPrintout().TextLines();
         QVERIFY(text.contains("شركة النور"));
-        QVERIFY(text.contains("130.000"));
+        QVERIFY(text.contains("138.000"));
     }
 
     void rentAnalysisThreeDaysBack_data() {
