@@ -217,10 +217,10 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
     // moved out of a room that keeps two or more.
     if (!db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND GStatus=1"),
                     {{QStringLiteral("X1"), from}}))
-        db::Exec(c,
-                 QStringLiteral(
-                     "Update tenantd Set GStatus= :X1 Where RoomNo= :X2 Order By ID Limit 1"),
-                 {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), from}});
+        db::Exec(
+            c,
+            QStringLiteral("Update tenantd Set GStatus= :X1 Where RoomNo= :X2 Order By ID Limit 1"),
+            {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), from}});
     t.commit();
     return GuestMoveResult::Moved;
 }

@@ -1,10 +1,11 @@
 #include <QtTest>
 
-#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
+#include "cashier/Folio.h"
 #include "cashier/FolioTransfer.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -77,6 +78,7 @@ class TransferNeighboursTest : public QObject {
         r.toGuest = "Omar";
         r.amount = Money::parse("50");
         r.mony = Money::parse(mony);
+        r.shown = Read_Open_Lines(MF->MyConnection1, 300);
         MessageRecorder msgs;
         QVERIFY(Transfer_Balance(MF->MyConnection1, r).done);
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية نقل القيمة"});

@@ -249,16 +249,19 @@ class GuestMoveTest : public QObject {
     void theRoomLeftKeepsOneMainGuest_data() {
         QTest::addColumn<int>("guest");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("the main guest moves: the earliest companion") << 1 << QStringList{"2|1", "5|0"};
+        QTest::newRow("the main guest moves: the earliest companion")
+            << 1 << QStringList{"2|1", "5|0"};
         QTest::newRow("a companion moves: the main guest stays") << 2 << QStringList{"1|1", "5|0"};
     }
     void theRoomLeftKeepsOneMainGuest() {
         QFETCH(int, guest);
         QFETCH(QStringList, left);
-        exec("INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
-             "VALUES (5, 'Emad', '101', 300, 30, 0, 0, 3)");
+        exec(
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
+            "VALUES (5, 'Emad', '101', 300, 30, 0, 0, 3)");
         const QStringList others = rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103')");
-        QCOMPARE(int(MoveGuest(MF->MyConnection1, guest, "101", "102")), int(GuestMoveResult::Moved));
+        QCOMPARE(int(MoveGuest(MF->MyConnection1, guest, "101", "102")),
+                 int(GuestMoveResult::Moved));
         QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo='101' ORDER BY ID"), left);
         QCOMPARE(rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103') AND ID<>" +
                       QString::number(guest) + " AND ID<=4"),

@@ -1,9 +1,9 @@
 #include <QtTest>
 
-#include "TestApp.h"
 #include "DemoDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -38,8 +38,11 @@ class StayNeighboursTest : public QObject {
     // condition on that table's columns).
     QStringList snapshot(const QMap<QString, QString>& changed = {}) {
         QStringList all;
+        QMap<QString, QString> lower;
+        for (auto it = changed.begin(); it != changed.end(); ++it)
+            lower[it.key().toLower()] = it.value();
         for (const QString& t : kTables) {
-            const QString where = changed.contains(t) ? " WHERE NOT (" + changed[t] + ")" : "";
+            const QString where = lower.contains(t) ? " WHERE NOT (" + lower[t] + ")" : "";
             all << t << rows("SELECT * FROM " + t + where + " ORDER BY 1, 2");
         }
         return all;
