@@ -1238,3 +1238,7 @@ CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON Trans_Return (Invoce_No)
 CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON Trans_Return (ROOMNO);
 -- money documents: the shift's cash total reads NewDaily by shift and code
 CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `NewDaily` (`ShiftNo`, `ServCode`);
+-- lists over years of history read their first rows in the list's order:
+-- departures by day and room, the operation log's period bounds by day
+CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_roomno` ON `Trans` (`ExitDate`, `RoomNo`);
+CREATE INDEX IF NOT EXISTS `ix_traceop_xdate_sn` ON `Traceop` (`XDate`, `SN`);
