@@ -422,7 +422,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         out.push_back({QStringLiteral("similar names per keystroke, %1 letter%2")
                            .arg(letters)
                            .arg(letters > 1 ? QStringLiteral("s") : QString()),
-                       [&c, s] {
+                       [&c, s, letters] {
                            if (!s->checkIn) s->checkIn = std::make_unique<TApplicationForm>();
                            if (s->prefixes.isEmpty())
                                for (int n : {1, 2})
