@@ -1241,3 +1241,7 @@ CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON trans_return (Invoce_No)
 CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON trans_return (ROOMNO);
 -- money documents: the shift's cash total reads NewDaily by shift and code
 CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `newdaily` (`ShiftNo`, `ServCode`);
+-- lists over years of history read their first rows in the list's order:
+-- departures by day and room, the operation log's period bounds by day
+CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_roomno` ON `trans` (`ExitDate`, `RoomNo`);
+CREATE INDEX IF NOT EXISTS `ix_traceop_xdate_sn` ON `traceop` (`XDate`, `SN`);

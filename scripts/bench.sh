@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Desk-action benchmark: builds, starts a private MariaDB server of its own,
 # loads the demo hotel with a month of generated stays ("small") and a
-# generated hotel of 500 rooms with five years of history ("big"), times the
-# desk's actions on both and prints the table; the figures are also written
-# to bench/results/<date-time>.csv.
+# generated hotel of 500 rooms in two sizes, five years of history ("big")
+# and ten ("big10"), times the desk's actions on all three and prints the
+# table; the figures are also written to bench/results/<date-time>.csv.
 #   scripts/bench.sh           generate what is missing, then run
-#   scripts/bench.sh fresh     generate both hotels again, then run
+#   scripts/bench.sh fresh     generate every hotel again, then run
+#   scripts/bench.sh generate  generate what is missing and stop there
 #   scripts/bench.sh stop      stop the benchmark's server
-# BENCH_RUNS (default 20) runs per action; BENCH_SEED the generator's seed;
+# BENCH_RUNS (default 50) runs per action; BENCH_SEED the generator's seed;
 # BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,13 +63,15 @@ hotel() {  # name rooms days keep
 }
 fresh=0
 [ "${1:-}" = fresh ] && fresh=1
-# The small hotel is made again every run; the big one is kept (the actions
-# add a few stays to five years).
+# The small hotel is made again every run; the big ones are kept (the actions
+# add a few stays to years of history).
 hotel bench_small 35 30 0
 hotel bench_big 500 1825 1
+hotel bench_big10 500 3650 1
+[ "${1:-}" = generate ] && exit 0
 
 mkdir -p "$here/bench/results"
 csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
-  "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big \
-  --runs "${BENCH_RUNS:-20}" --csv "$csv"
+  "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
+  --runs "${BENCH_RUNS:-50}" --csv "$csv"

@@ -138,7 +138,6 @@ RackMember LoadRackMember(const QString& className) {
     for (const QJsonValue& c : standBy.value(QStringLiteral("except")).toArray())
         m.standByExcept.insert(c.toInt());
     const QJsonObject walk = at("walk").toObject();
-    m.walkQuery = walk.value(QStringLiteral("query")).toString();
     for (const QJsonValue& n : walk.value(QStringLiteral("order")).toArray())
         m.walkOrder.push_back(n.toInt());
     m.guests = enumOf<RackGuestPanels>(at("guests"),
@@ -158,7 +157,6 @@ RackMember LoadRackMember(const QString& className) {
     for (int i = 0; i < 8 && i < eight.size(); ++i) m.eightPanels[i] = rectOf(eight.at(i));
     m.categoryPicture = rectOf(at("categoryPicture"));
     m.ownGuestQuery = at("ownGuestQuery").toBool();
-    m.guestKeyAsText = at("guestKeyAsText").toBool();
     m.popupAttached = at("popupAttached").toBool();
     for (const QJsonValue& e : at("popup").toArray()) {
         RackPopupEntry entry;

@@ -130,9 +130,9 @@ struct RackMember {
     // shows), for every painted code but the listed ones.
     QString standBy;
     QSet<int> standByExcept;
-    // The unit walk: each listed picture (1-based) reads its own row with
-    // this query, bound as text to its cell's key; no row paints code 0.
-    QString walkQuery;
+    // The unit walk: the listed pictures (1-based) are painted in this order
+    // from their units' Status rows, read in one statement with each cell's
+    // key bound as text; a unit without a row paints code 0.
     std::vector<int> walkOrder;
     RackRoomHint hint = RackRoomHint::None;
     RackPaintHint paintHint = RackPaintHint::None;
@@ -149,7 +149,6 @@ struct RackMember {
     std::array<QRect, 8> eightPanels;  // SP1 to SP8
     QRect categoryPicture;             // img1
     bool ownGuestQuery = false;        // the guests on the rack's own query
-    bool guestKeyAsText = false;       // the guest query binds the key as text
     // Popup and closing
     bool popupAttached = true;
     std::vector<RackPopupEntry> popup;

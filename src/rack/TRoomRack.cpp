@@ -290,6 +290,9 @@ void TRoomRack::build() {
         f.setBold(true);
         CloseButton->setFont(f);
         if (m.closeFirstInTab) CloseButton->setFocus();
+        // The Space bar does not close the rack, even while the close
+        // control has the keyboard focus.
+        CloseButton->installEventFilter(this);
     }
     if (!m.subRack.isEmpty()) {
         auto* b = new QToolButton(this);
@@ -365,6 +368,18 @@ void TRoomRack::showEvent(QShowEvent* e) {
     else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         area = s->availableGeometry();
     if (area.isValid()) move(area.center() - rect().center());
+    activating_ = true;
+    FormActivate();
+}
+
+void TRoomRack::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !shown_ || !isActiveWindow()) return;
+    if (activating_) {  // the first show has just painted it
+        activating_ = false;
+        return;
+    }
+    // Back at the rack: rooms other desks changed meanwhile show at once.
     FormActivate();
 }
 
@@ -379,19 +394,33 @@ void TRoomRack::FormActivate() {
 void TRoomRack::Refresh_Room_Status_Group1() {
     if (!built_) return;
     ++repaints;
-    RackPictureLoader pictures(member_.source, MF->GenImgPath);
-    pictures_ = &pictures;
+    // Every unit's row in one statement, then the pictures in walk order.
+    QStringList keys;
+    QStringList units;
     for (const int n : member_.walkOrder) {
         if (n < 1 || n > int(member_.cells.size())) continue;
-        const QString unit = member_.cells[n - 1].room;
+        units << member_.cells[n - 1].room;
+        keys << QStringLiteral(":u%1").arg(units.size());
+    }
+    QHash<QString, int> codes;
+    if (!units.isEmpty()) {
         myqry2.Close();
         myqry2.SQL.Clear();
-        myqry2.SQL.Add(member_.walkQuery);
-        myqry2.ParamByName(QStringLiteral("x1")) = unit;
+        myqry2.SQL.Add(QStringLiteral("Select Room, Status From status where Room in (%1)")
+                           .arg(keys.join(QStringLiteral(", "))));
+        for (int i = 0; i < units.size(); ++i)
+            myqry2.ParamByName(QStringLiteral("u%1").arg(i + 1)) = units[i];
         myqry2.Open();
+        for (myqry2.First(); !myqry2.Eof(); myqry2.Next())
+            codes.insert(myqry2.FieldByName(QStringLiteral("Room")).AsString(),
+                         int(myqry2.FieldByName(QStringLiteral("STATUS")).AsInteger()));
+        myqry2.Close();
+    }
+    RackPictureLoader pictures(member_.source, MF->GenImgPath);
+    pictures_ = &pictures;
+    for (const QString& unit : units) {
         // A unit without a row reads as vacant.
-        const int code =
-            myqry2.Eof() ? 0 : int(myqry2.FieldByName(QStringLiteral("STATUS")).AsInteger());
+        const int code = codes.value(unit, 0);
         if (member_.paints(code)) paint(code, unit);
     }
     pictures_ = nullptr;
@@ -409,9 +438,22 @@ void TRoomRack::Refresh_Pc_Status() {
         return;
     }
     ++repaints;
+    const bool priceLine = member_.paintHint == RackPaintHint::PriceLine;
     MyQuery1.Close();
     MyQuery1.SQL.Clear();
-    MyQuery1.SQL.Add(member_.statusQuery);
+    if (priceLine) {
+        // The rooms' price lines come with their states: one statement for
+        // the whole plan.
+        MyQuery1.SQL.Add(
+            QStringLiteral("Select st.*, h.RName as HintRName, h.Price as HintPrice, "
+                           "h.Price2 as HintPrice2, h.Price3 as HintPrice3 From ("));
+        MyQuery1.SQL.Add(member_.statusQuery);
+        MyQuery1.SQL.Add(QStringLiteral(
+            ") st Left Join (Select roomcatag.Room, Price, Price2, Price3, RName From roomcatag, "
+            "rtypes Where roomcatag.RType= rtypes.RType) h On h.Room = st.Room"));
+    } else {
+        MyQuery1.SQL.Add(member_.statusQuery);
+    }
     for (const auto& [name, value] : member_.statusParams) MyQuery1.ParamByName(name) = value;
     MyQuery1.Open();
     RackPictureLoader pictures(member_.source, MF->GenImgPath);
@@ -424,7 +466,18 @@ void TRoomRack::Refresh_Pc_Status() {
         if (!number) continue;  // a room that is no number is on no plan
         const int code = int(MyQuery1.FieldByName(QStringLiteral("STATUS")).AsInteger());
         if (description) hinttt = MyQuery1.FieldByName(QStringLiteral("description")).AsString();
+        if (priceLine) {
+            // The price line as the room's hover shows it (its values empty
+            // without a catalogue row).
+            const QString dinar = QStringLiteral(" د.ل ");
+            auto f = [this](const char* n) {
+                return MyQuery1.FieldByName(QLatin1String(n)).AsString();
+            };
+            rowHint_ = f("HintRName") + QStringLiteral(" ") + f("HintPrice") + dinar +
+                       f("HintPrice2") + dinar + f("HintPrice3") + dinar + QStringLiteral("\n\r");
+        }
         if (member_.paints(code)) paint(code, QString::number(room));
+        rowHint_.reset();
     }
     pictures_ = nullptr;
     hovered_.clear();
@@ -475,7 +528,9 @@ void TRoomRack::paint(int code, const QString& room) {
             image->setToolTip(QString());
             break;
         case RackPaintHint::PriceLine:
-            image->setToolTip(Room_Type_Hint(MF->MyConnection1, room) + QStringLiteral("\n\r"));
+            image->setToolTip(rowHint_ ? *rowHint_
+                                       : Room_Type_Hint(MF->MyConnection1, room) +
+                                             QStringLiteral("\n\r"));
             break;
         case RackPaintHint::None:
             break;
@@ -489,10 +544,8 @@ void TRoomRack::Load_Room_Hint(const QString& room) {
     q.Close();
     q.SQL.Clear();
     for (const QString& line : member_.guestQuery) q.SQL.Add(line);
-    if (member_.guestKeyAsText)
-        q.ParamByName(QStringLiteral("X1")) = room;
-    else
-        q.ParamByName(QStringLiteral("X1")) = room.toInt();
+    // RoomNo is text: the room is bound as text, so its index is used.
+    q.ParamByName(QStringLiteral("X1")) = room;
     q.Open();
     std::vector<RackGuestRow> rows;
     for (q.First(); !q.Eof(); q.Next())
@@ -589,6 +642,10 @@ void TRoomRack::hoverBand(int band) {
 }
 
 bool TRoomRack::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == CloseButton && CloseButton &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+        return true;
     const bool move = e->type() == QEvent::MouseMove;
     const bool press = e->type() == QEvent::MouseButtonPress;
     if (move || press) {

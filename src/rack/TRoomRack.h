@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/Database.h"
@@ -106,6 +107,7 @@ class TRoomRack : public QDialog {
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -119,11 +121,13 @@ class TRoomRack : public QDialog {
     RackMember member_;
     bool built_ = false;
     bool shown_ = false;
+    bool activating_ = false;
     QString notBuilt_;
     QPointer<QWidget> owner_;
     QHash<QString, int> cellByRoom_;
     RackPictureLoader* pictures_ = nullptr;  // during a repaint
     QString hovered_;
+    std::optional<QString> rowHint_;  // the price line of the row being painted
     QSet<QString> categoryReported_;  // rooms whose category picture failed this opening
     db::Query MyQuery1;
     db::Query myqry1;

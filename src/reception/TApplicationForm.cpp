@@ -26,7 +26,7 @@
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
-#include "platform/QueryModel.h"
+#include "platform/PagedQueryModel.h"
 #include "printouts/TGuestCard.h"
 #include "reception/DecimalField.h"
 #include "reception/LimitPane.h"
@@ -44,6 +44,9 @@ namespace {
 
 using Kit::DigitsOnly;
 using Kit::Unselect;
+
+// Rows of the similar-names list read at a time (a few screens of its grid).
+constexpr int kSimilarPageRows = 30;
 
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
 const QString kRoomNotReady = QStringLiteral("هذه الغرفة غير جاهزة، يجب تغيير حالة الغرفة");
@@ -154,7 +157,7 @@ void TApplicationForm::buildControls() {
     connect(BitBtn3, &QPushButton::clicked, this, &TApplicationForm::BitBtn3Click);
     connect(B3, &QPushButton::clicked, this, &QDialog::reject);
 
-    similarModel_ = new QueryModel(&similarQuery_, this);
+    similarModel_ = new PagedQueryModel(&similarQuery_, this);
     similarModel_->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 220);
     similarModel_->addColumn(QStringLiteral("هاتف"), QStringLiteral("Phone"), 110);
     similarModel_->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 110);
@@ -542,13 +545,21 @@ bool TApplicationForm::e3Exit() {
 void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
+    // The names are read from the name index (names starting with the typed
+    // text, in name order), each row's nationality after it, and only as many
+    // rows as the grid shows: more are read as the list is scrolled.
     similarQuery_.SQL.Add(QStringLiteral(
         "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
-        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo, nations Where "
-        "nations.ID=personinfo.NationID and TenantN like :X"));
-    similarQuery_.ParamByName(QStringLiteral("X")) = prefix + QLatin1Char('%');
-    similarQuery_.Open();
-    similarModel_->refresh();
+        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo Force Index "
+        "(ix_personinfo_tenantn) Straight_Join Nations Where nations.ID=personinfo.NationID and "
+        "TenantN like :X"));
+    similarQuery_.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(prefix);
+    const QString sql = similarQuery_.SQL.Text();
+    similarModel_->openPaged(kSimilarPageRows, [this, sql](int limit) {
+        similarQuery_.Close();
+        similarQuery_.SQL.setText(sql + QStringLiteral("\nlimit ") + QString::number(limit));
+        similarQuery_.Open();
+    });
 }
 
 void TApplicationForm::Load_Tenant_Data_From_Archive() {

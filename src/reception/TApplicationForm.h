@@ -18,7 +18,7 @@ class QPushButton;
 class QTimeEdit;
 class DbGrid;
 class LimitPane;
-class QueryModel;
+class PagedQueryModel;
 
 class TApplicationForm : public DocumentForm {
     Q_OBJECT
@@ -128,7 +128,7 @@ class TApplicationForm : public DocumentForm {
     void openFromPopup(T*& global);
 
     db::Query similarQuery_;
-    QueryModel* similarModel_ = nullptr;
+    PagedQueryModel* similarModel_ = nullptr;
     bool skipRoomExit_ = false;
 };
 

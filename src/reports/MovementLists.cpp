@@ -22,6 +22,7 @@ ReportConfig Config(const char* name, const char* caption, const char* showDetai
     c.print = ReportConfig::Print::Preview;
     c.showLog = ReportLog{QStringLiteral("عرض"), QString::fromUtf8(showDetails)};
     c.printLog = ReportLog{QStringLiteral("طباعة"), QString::fromUtf8(printDetails)};
+    c.pageRows = 100;
     return c;
 }
 

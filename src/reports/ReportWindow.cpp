@@ -111,35 +111,71 @@ void ReportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
+        activating_ = true;  // the activation that follows the first show
         FormActivate();
     }
 }
 
 void ReportWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    // The lists that show at once read their rows again whenever the window
-    // becomes active again.
-    if (event->type() == QEvent::ActivationChange && activated_ && isActiveWindow() &&
-        config_.showOnActivate)
-        b1Click();
+    if (event->type() != QEvent::ActivationChange || !activated_ || !isActiveWindow()) return;
+    if (activating_) {
+        activating_ = false;
+        return;
+    }
+    // Every activation sets the filters' defaults again (a window left open
+    // overnight shows the new day), and the lists that show at once read
+    // their rows again.
+    FormActivate();
 }
 
 void ReportWindow::log(const ReportLog& row) const {
     Register_Operation(MF->MyConnection1, row.operation, row.details, row.room, 0);
 }
 
-void ReportWindow::run(const ReportStatement& s, const QString& order) {
+void ReportWindow::open(const ReportStatement& s, const QString& order, int limit) {
     s.ApplyTo(MyQuery1, order);
+    if (limit > 0) MyQuery1.SQL.Add(QStringLiteral("limit ") + QString::number(limit));
+    MyQuery1.Open();
+}
+
+void ReportWindow::run(const ReportStatement& s, const QString& order) {
     lastLines_ = s.Lines(order);
+    shown_ = s;
+    shownOrder_ = order;
     try {
-        MyQuery1.Open();
+        if (config_.pageRows > 0)
+            Model->openPaged(config_.pageRows,
+                             [this, s, order](int limit) { open(s, order, limit); });
+        else
+            open(s, order, 0);
     } catch (...) {
+        shown_.reset();
         MyQuery1.Close();
         Model->refresh();
         throw;
     }
+    if (config_.pageRows <= 0) Model->refresh();
+    if (!Total) return;
+    qint64 rows = Model->rowCount();
+    if (Model->partial()) {
+        db::Query count(&MF->MyConnection1);
+        ReportStatement c;
+        c.Add(QStringLiteral("select count(*) from ("))
+            .Add(s.Text(order))
+            .Add(QStringLiteral(") as l"));
+        for (const auto& p : s.Params()) c.Bind(p.first, p.second);
+        c.ApplyTo(count);
+        count.Open();
+        rows = count.Fields(0).AsInteger();
+    }
+    Total->setText(QStringLiteral("الاجمالي ") + QString::number(rows));
+}
+
+void ReportWindow::readWhole() {
+    if (!Model->partial() || !shown_) return;
+    open(*shown_, shownOrder_, 0);
     Model->refresh();
-    if (Total) Total->setText(QStringLiteral("الاجمالي ") + QString::number(Model->rowCount()));
 }
 
 void ReportWindow::b1Click() {
@@ -208,6 +244,7 @@ Report ReportWindow::Printout() const {
 
 void ReportWindow::PrintClick() {
     if (config_.print == ReportConfig::Print::None || !canPrint()) return;
+    readWhole();
     const Report r = Printout();
     if (config_.print == ReportConfig::Print::Direct) {
         if (!r.PrintDirect()) {
@@ -222,6 +259,7 @@ void ReportWindow::PrintClick() {
 
 void ReportWindow::done(int result) {
     closing();
+    shown_.reset();
     MyQuery1.Close();
     Model->refresh();
     QDialog::done(result);

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "platform/Database.h"
-#include "platform/QueryModel.h"
+#include "platform/PagedQueryModel.h"
 #include "platform/Report.h"
 #include "reports/ReportStatement.h"
 
@@ -46,6 +46,9 @@ struct ReportConfig {
     Print print = Print::None;
     bool showOnActivate = false;  // the list runs at every activation
     bool totalLabel = false;      // "الاجمالي" + the number of rows
+    // A list over years of history reads its rows a page at a time (the
+    // first `pageRows`, more as the grid is scrolled); 0 reads it whole.
+    int pageRows = 0;
     std::optional<ReportLog> showLog;
     std::optional<ReportLog> printLog;
     // Field (any letter case) to the whole order line that replaces
@@ -56,14 +59,14 @@ struct ReportConfig {
 
 // The grid's model with the running number (field Report::RowNumber) and an
 // optional row colour rule.
-class ReportModel : public QueryModel {
+class ReportModel : public PagedQueryModel {
     Q_OBJECT
   public:
     struct RowColours {
         QColor background, text;
     };
     using ColourRule = std::function<std::optional<RowColours>(const ReportModel&, int row)>;
-    using QueryModel::QueryModel;
+    using PagedQueryModel::PagedQueryModel;
     ColourRule rowColour;
     QList<int> shortDates;  // columns whose dates show "dd/mm/yy"
     QVariant data(const QModelIndex& index, int role) const override;
@@ -134,6 +137,9 @@ class ReportWindow : public QDialog {
     // Opens a statement into the grid; a refused statement leaves the grid
     // empty and reaches the standard error box.
     void run(const ReportStatement& s, const QString& order = {});
+    // Reads every row of the list shown into MyQuery1 (a list read a page at
+    // a time before it is printed or exported).
+    void readWhole();
     // The hotel-name, title and date lines every printout starts with.
     Report basePrintout(const QString& title, const QStringList& labels = {}) const;
     void log(const ReportLog& row) const;
@@ -141,7 +147,11 @@ class ReportWindow : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    void open(const ReportStatement& s, const QString& order, int limit);
     bool activated_ = false;
+    bool activating_ = false;
     ReportConfig config_;
     QStringList lastLines_;
+    std::optional<ReportStatement> shown_;
+    QString shownOrder_;
 };

@@ -28,6 +28,7 @@ ReportConfig traceOpConfig() {
     c.closeCaption = QStringLiteral("خروج");
     c.doubleClick = ReportConfig::DoubleClick::Own;
     c.print = ReportConfig::Print::Preview;
+    c.pageRows = 100;
     return c;
 }
 
@@ -63,45 +64,65 @@ const QStringList& TTraceOp::OperationWords() {
 ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
     const QString where = QStringLiteral("WHERE XDATE>= :D1 and XDate<= :D2");
     const QString andWhere = where + QStringLiteral(" and ");
+    // The log is read in its own order between the period's first and last
+    // row, so a list of any period shows its first rows at once, whatever
+    // years lie outside it.
+    const QString bounds = QStringLiteral("SN>= :S1 and SN<= :S2 and ");
     ReportStatement s;
     s.Order(QStringLiteral("ORDER BY SN"));
     switch (filter) {
         case Filter::All:
             s.Add(QStringLiteral("SELECT * FROM traceop"));
             if (v.operatorName.isEmpty()) {
-                s.Add(where);
+                s.Add(andWhere).Add(bounds.chopped(5));
             } else {
                 // the operator's name is a parameter, never part of the text
-                s.Add(andWhere).Add(QStringLiteral("OPERATOR= :X"));
+                s.Add(andWhere).Add(bounds + QStringLiteral("OPERATOR= :X"));
                 s.Bind(QStringLiteral("X"), v.operatorName);
             }
             break;
         case Filter::Operation:
             s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
-            s.Add(QStringLiteral("OPERATION = :X")).Bind(QStringLiteral("X"), v.operation);
+            s.Add(bounds + QStringLiteral("OPERATION = :X")).Bind(QStringLiteral("X"), v.operation);
             break;
         case Filter::Details:
             s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
-            s.Add(QStringLiteral("Details like :Details"))
+            s.Add(bounds + QStringLiteral("Details like :Details"))
                 .Bind(QStringLiteral("Details"), Kit::ContainsPattern(v.details));
             break;
         case Filter::Room:
+            // one room's rows come through the room index
             s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
             s.Add(QStringLiteral("RoomNo = :X")).Bind(QStringLiteral("X"), v.room);
             break;
         case Filter::Folio:
             s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
-            s.Add(QStringLiteral("PF like :Pf"))
+            s.Add(bounds + QStringLiteral("PF like :Pf"))
                 .Bind(QStringLiteral("Pf"), Kit::ContainsPattern(v.folio));
             break;
         case Filter::Computer:
             // the computer's name is typed into the operation box
             s.Add(QStringLiteral("Select * From traceop")).Add(andWhere);
-            s.Add(QStringLiteral("PC = :X")).Bind(QStringLiteral("X"), v.operation);
+            s.Add(bounds + QStringLiteral("PC = :X")).Bind(QStringLiteral("X"), v.operation);
             break;
     }
+    if (filter != Filter::Room)
+        s.Bind(QStringLiteral("S1"), v.firstSn).Bind(QStringLiteral("S2"), v.lastSn);
     s.Bind(QStringLiteral("D1"), v.from).Bind(QStringLiteral("D2"), v.to);
     return s;
+}
+
+QPair<int, int> TTraceOp::PeriodBounds(db::Connection& c, const QDate& from, const QDate& to) {
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("Select Min(lo) as lo, Max(hi) as hi From (Select Min(SN) as lo, "
+                               "Max(SN) as hi From traceop Where XDate>= :D1 and XDate<= :D2 "
+                               "Group By XDate) d"),
+                {{QStringLiteral("D1"), from}, {QStringLiteral("D2"), to}});
+    q.Open();
+    if (q.IsEmpty() || q.FieldByName(QStringLiteral("lo")).IsNull()) return {1, 0};
+    return {int(q.FieldByName(QStringLiteral("lo")).AsInteger()),
+            int(q.FieldByName(QStringLiteral("hi")).AsInteger())};
 }
 
 TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
@@ -191,7 +212,13 @@ TTraceOp::Values TTraceOp::values() const {
 }
 
 ReportStatement TTraceOp::statement() const {
-    return Statement(filter_, values());
+    Values v = values();
+    if (filter_ != Filter::Room) {
+        const QPair<int, int> b = PeriodBounds(MF->MyConnection1, v.from, v.to);
+        v.firstSn = b.first;
+        v.lastSn = b.second;
+    }
+    return Statement(filter_, v);
 }
 
 void TTraceOp::Show(Filter filter) {

@@ -13,9 +13,15 @@ class TTraceOp : public ReportWindow {
     struct Values {
         QDate from, to;
         QString operatorName, operation, details, room, folio;
+        // The running numbers of the period's first and last log rows
+        // (PeriodBounds; first after last: the period has none).
+        int firstSn = 1, lastSn = 0;
     };
     // The statement of one filter button.
     static ReportStatement Statement(Filter filter, const Values& v);
+    // The first and last running number of the log rows of [from, to], read
+    // through the date index a day at a time; {1, 0} when there are none.
+    static QPair<int, int> PeriodBounds(db::Connection& c, const QDate& from, const QDate& to);
     // The operation words the windows log, in the list's order.
     static const QStringList& OperationWords();
 

@@ -192,7 +192,7 @@ class DeskStatementsTest : public QObject {
         QTest::newRow("statement") << "revenue statement prepare and post"
                                    << QStringList{"ix_newdaily_xdate", "PRIMARY"} << false;
         QTest::newRow("operator log")
-            << "operator log of a day" << QStringList{"ix_traceop_xdate"} << false;
+            << "operator log of a day" << QStringList{"ix_traceop_xdate_sn", "PRIMARY"} << false;
         QTest::newRow("receipt") << "cash receipt" << QStringList{"ix_newdaily_pf"} << false;
         QTest::newRow("undo") << "undo a check-out" << QStringList{"ix_trans_invoice_no"} << false;
         QTest::newRow("rack repaint") << "room rack repaint" << QStringList{} << false;

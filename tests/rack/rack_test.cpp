@@ -64,6 +64,14 @@ class RackTest : public QObject {
     static QString shown(const TRoomRack& w, const QString& room) {
         return w.shownFiles.value(indexOf(w, room));
     }
+    // The statements the main window's connection has sent so far (the
+    // question counts itself).
+    static qint64 statementsSent() {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add("SHOW SESSION STATUS LIKE 'Questions'");
+        q.Open();
+        return q.FieldByName("Value").AsString().toLongLong();
+    }
     static QStringList panels(const TRoomRack& w) {
         return {w.Panel1->text(), w.Panel3->text(), w.Panel4->text()};
     }
@@ -875,6 +883,95 @@ class RackTest : public QObject {
             w.SubRackButton->click();
         QCOMPARE(seen, QStringList{window});
         QCOMPARE(shown(w, room), file);
+    }
+
+    // A repaint is one statement whatever the member: the plain status read,
+    // the unit walk and the price line painted with each room.
+    void repaintIsOneStatement_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::addColumn<QStringList>("tips");
+        const QString d = QStringLiteral(" د.ل ");
+        QTest::newRow("plain") << "TTenant_Gelvistro" << QStringList{"101:1", "102:0", "105:3"}
+                               << QStringList{"Red.JPG", "Blue.JPG", "Service.JPG"}
+                               << QStringList{"", "", ""};
+        QTest::newRow("unit walk")
+            << "TTenant_Rastomel" << QStringList{"A1:1", "B12:3", "A2:0"}
+            << QStringList{"RED.JPG", "Service.JPG", "Blue.JPG"} << QStringList{"", "", ""};
+        // 103 has no catalogue row: its line has empty values, as its hover's
+        QTest::newRow("price line")
+            << "TTenant_vintaro" << QStringList{"101:1", "102:0", "103:3"}
+            << QStringList{"Red.JPG", "Blue.JPG", "Service.JPG"}
+            << QStringList{"Suite 120.000" + d + "150.500" + d + "180.000" + d + "\n\r",
+                           "Suite 90.000" + d + "100.000" + d + "110.000" + d + "\n\r",
+                           " " + d + d + d + "\n\r"};
+    }
+    void repaintIsOneStatement() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, rooms);
+        QFETCH(QStringList, shownAfter);
+        QFETCH(QStringList, tips);
+        statuses({});
+        MessageRecorder msgs;
+        TRoomRack w(nullptr, member);
+        w.FormActivate();
+        statuses(rooms);
+        const qint64 before = statementsSent();
+        w.Refresh_Pc_Status();
+        QCOMPARE(statementsSent() - before - 1, qint64(1));
+        QStringList files, shownTips;
+        for (const QString& r : rooms) {
+            const QString room = r.section(':', 0, 0);
+            files << shown(w, room);
+            shownTips << w.Images[indexOf(w, room)]->toolTip();
+        }
+        QCOMPARE(files, shownAfter);
+        QCOMPARE(shownTips, tips);
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
+    // The Space bar never closes the rack, whichever closing control it has
+    // and wherever the focus is; a click still closes it.
+    void spaceBarKeepsTheRackOpen_data() {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("speed button") << "TTenant_Gelvistro";
+        QTest::newRow("button first in the tab order") << "TTenant_Drevanil";
+        QTest::newRow("button") << "TTenant_vintaro";
+    }
+    void spaceBarKeepsTheRackOpen() {
+        QFETCH(QString, member);
+        TRoomRack w(nullptr, member);
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.CloseButton);
+        w.CloseButton->setFocus();
+        QTest::keyClick(w.CloseButton, Qt::Key_Space);
+        QTest::keyClick(&w, Qt::Key_Space);
+        QVERIFY(w.isVisible());
+        w.CloseButton->click();
+        QVERIFY(!w.isVisible());
+    }
+
+    // Back at the rack after working in another window, the rooms other
+    // desks changed meanwhile show at once.
+    void repaintsWhenActiveAgain() {
+        statuses({"101:0"});
+        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(shown(w, "101"), QString("Blue.JPG"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        statuses({"101:1"});  // another desk checks a guest in
+        QCOMPARE(shown(w, "101"), QString("Blue.JPG"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(shown(w, "101"), QString("Red.JPG"));
     }
 
     // The popup's keys act only where the member attaches it; the closing

@@ -269,41 +269,46 @@ class ReportWindowsTest : public QObject {
         QTest::addColumn<QString>("parameters");
         const QString where = "WHERE XDATE>= :D1 and XDate<= :D2";
         const QString andWhere = where + " and ";
+        // between the period's first and last log row
+        const QString bounds = "SN>= :S1 and SN<= :S2 and ";
+        const QString params = "S1=40i, S2=90i, D1=2026-03-01d, D2=2026-03-10d";
         using F = TTraceOp::Filter;
         QTest::newRow("all") << int(F::All) << ""
-                             << QStringList{"SELECT * FROM traceop", where, "ORDER BY SN"}
-                             << "D1=2026-03-01d, D2=2026-03-10d";
-        QTest::newRow("all of an operator")
-            << int(F::All) << "o'brien"
-            << QStringList{"SELECT * FROM traceop", andWhere, "OPERATOR= :X", "ORDER BY SN"}
-            << "X='o'brien', D1=2026-03-01d, D2=2026-03-10d";
-        QTest::newRow("operation")
-            << int(F::Operation) << ""
-            << QStringList{"Select * From traceop", andWhere, "OPERATION = :X", "ORDER BY SN"}
-            << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
+                             << QStringList{"SELECT * FROM traceop", andWhere, bounds.chopped(5),
+                                            "ORDER BY SN"}
+                             << params;
+        QTest::newRow("all of an operator") << int(F::All) << "o'brien"
+                                            << QStringList{"SELECT * FROM traceop", andWhere,
+                                                           bounds + "OPERATOR= :X", "ORDER BY SN"}
+                                            << "X='o'brien', " + params;
+        QTest::newRow("operation") << int(F::Operation) << ""
+                                   << QStringList{"Select * From traceop", andWhere,
+                                                  bounds + "OPERATION = :X", "ORDER BY SN"}
+                                   << "X='عرض', " + params;
         QTest::newRow("details") << int(F::Details) << ""
                                  << QStringList{"Select * From traceop", andWhere,
-                                                "Details like :Details", "ORDER BY SN"}
-                                 << "Details='%غرف%', D1=2026-03-01d, D2=2026-03-10d";
-        QTest::newRow("room") << int(F::Room) << ""
-                              << QStringList{"Select * From traceop", andWhere, "RoomNo = :X",
-                                             "ORDER BY SN"}
-                              << "X='101', D1=2026-03-01d, D2=2026-03-10d";
+                                                bounds + "Details like :Details", "ORDER BY SN"}
+                                 << "Details='%غرف%', " + params;
+        QTest::newRow("room: through the room index")
+            << int(F::Room) << ""
+            << QStringList{"Select * From traceop", andWhere, "RoomNo = :X", "ORDER BY SN"}
+            << "X='101', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("folio") << int(F::Folio) << ""
-                               << QStringList{"Select * From traceop", andWhere, "PF like :Pf",
-                                              "ORDER BY SN"}
-                               << "Pf='%12%', D1=2026-03-01d, D2=2026-03-10d";
+                               << QStringList{"Select * From traceop", andWhere,
+                                              bounds + "PF like :Pf", "ORDER BY SN"}
+                               << "Pf='%12%', " + params;
         QTest::newRow("computer: the name typed in the operation box")
             << int(F::Computer) << ""
-            << QStringList{"Select * From traceop", andWhere, "PC = :X", "ORDER BY SN"}
-            << "X='عرض', D1=2026-03-01d, D2=2026-03-10d";
+            << QStringList{"Select * From traceop", andWhere, bounds + "PC = :X", "ORDER BY SN"}
+            << "X='عرض', " + params;
     }
     void operationLogFilters() {
         QFETCH(int, filter);
         QFETCH(QString, operatorName);
         QFETCH(QStringList, lines);
         QFETCH(QString, parameters);
-        TTraceOp::Values v{QDate(2026, 3, 1), kDay, operatorName, "عرض", "غرف", "101", "12"};
+        TTraceOp::Values v{
+            QDate(2026, 3, 1), kDay, operatorName, "عرض", "غرف", "101", "12", 40, 90};
         const ReportStatement s = TTraceOp::Statement(TTraceOp::Filter(filter), v);
         QCOMPARE(s.Lines(), lines);
         QCOMPARE(params(s), parameters);
@@ -405,6 +410,112 @@ class ReportWindowsTest : public QObject {
         WindowRegistry::Open("TDaily_Enter", nullptr);
         QCOMPARE(seen,
                  QStringList({"2026-03-10|2026-03-10|-1|0|0", "2026-03-10|2026-03-10|-1|0|0"}));
+    }
+
+    // Every activation sets the filters' defaults again: a window left open
+    // overnight shows the new day when the operator comes back to it.
+    void activationSetsTheDefaultsAgain_data() {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("arrivals") << "TDaily_Enter";
+        QTest::newRow("departures") << "TDaily_Exit";
+        QTest::newRow("operator log") << "TTraceOp";
+    }
+    void activationSetsTheDefaultsAgain() {
+        QFETCH(QString, member);
+        std::unique_ptr<ReportWindow> w;
+        if (member == "TDaily_Enter")
+            w = std::make_unique<TDaily_Enter>();
+        else if (member == "TDaily_Exit")
+            w = std::make_unique<TDaily_Exit>();
+        else
+            w = std::make_unique<TTraceOp>();
+        auto* from = w->findChild<QDateEdit*>("DT1");
+        auto* to = w->findChild<QDateEdit*>("DT2");
+        QVERIFY(from && to);
+        auto dates = [&] {
+            return from->date().toString("yyyy-MM-dd") + "|" + to->date().toString("yyyy-MM-dd");
+        };
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(dates(), QString("2026-03-10|2026-03-10"));
+        from->setDate(QDate(2026, 3, 1));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(dates(), QString("2026-03-01|2026-03-10"));            // leaving changes nothing
+        MF->ToDaySystemDate = QDateTime(kDay.addDays(1), QTime(0, 0));  // the night passes
+        w->activateWindow();
+        const bool active = QTest::qWaitForWindowActive(w.get());
+        MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
+        QVERIFY(active);
+        QCOMPARE(dates(), QString("2026-03-11|2026-03-11"));
+    }
+
+    // A list over years of history reads its rows a page at a time: the
+    // first rows at once, the rest as the grid is scrolled, the same rows in
+    // the same order as the whole statement; the total and the printout
+    // count every row.
+    void historyListReadsAPageAtATime_data() {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("departures") << "TDaily_Exit";
+        QTest::newRow("operator log") << "TTraceOp";
+    }
+    void historyListReadsAPageAtATime() {
+        QFETCH(QString, member);
+        const QString digits =
+            "(select 0 d union all select 1 union all select 2 union all select 3 union all "
+            "select 4 union all select 5 union all select 6 union all select 7 union all select 8 "
+            "union all select 9)";
+        const QString numbers = "from (select a.d + 10 * b.d + 100 * c.d + 1 as i from " + digits +
+                                " a, " + digits + " b, " + digits + " c) n where i <= 500";
+        // one departure and one log row a day from December 2023 to April
+        // 2025
+        check->ExecSQL(
+            "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "InvFlag, Passport, Job, Address) select concat('page ', lpad(i, 3, '0')), if(i % 2, "
+            "'101', '103'), 500 + i, 1, 0, date_add('2023-12-01', interval i - 1 day), "
+            "date_add('2023-12-01', interval i - 1 day), 0, 'PP', '', '' " +
+            numbers);
+        check->ExecSQL(
+            "insert into traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
+            "select 'admin', date_add('2023-12-01', interval i - 1 day), '10:00:00', 'x', "
+            "concat('page ', lpad(i, 3, '0')), 'PC1', '101', 0 " +
+            numbers);
+        QStringList whole;  // 2024 is the 32nd to the 397th day
+        for (int i = 32; i <= 397; ++i) whole << QString("page %1").arg(i, 3, 10, QChar('0'));
+        std::unique_ptr<ReportWindow> w;
+        if (member == "TDaily_Exit")
+            w = std::make_unique<TDaily_Exit>();
+        else
+            w = std::make_unique<TTraceOp>();
+        const QString field = member == "TDaily_Exit" ? "TenantN" : "Details";
+        w->FormActivate();
+        w->findChild<QDateEdit*>("DT1")->setDate(QDate(2024, 1, 1));
+        w->findChild<QDateEdit*>("DT2")->setDate(QDate(2024, 12, 31));
+        w->b1->click();
+        QCOMPARE(column(w->Model, field), whole.mid(0, 100));
+        QVERIFY(w->Model->canFetchMore({}));
+        w->Model->fetchMore({});
+        QCOMPARE(column(w->Model, field), whole.mid(0, 200));
+        w->Model->fetchMore({});
+        QCOMPARE(column(w->Model, field), whole);
+        QVERIFY(!w->Model->canFetchMore({}));
+        // shown again: the first page; printed: every row
+        w->b1->click();
+        QCOMPARE(w->Model->rowCount(), 100);
+        FormRecorder forms;
+        forms.handler = [](QDialog&) { return int(QDialog::Accepted); };
+        w->PrintClick();
+        QCOMPARE(forms.opened.size(), 1);
+        const Report printed = w->Printout();
+        QStringList printedRows;
+        for (int r = 0; r < printed.RowCount(); ++r)
+            printedRows << printed.Value(r, field).toString();
+        QCOMPARE(printedRows, whole);
+        check->ExecSQL("delete from trans where TenantN like 'page %'");
+        check->ExecSQL("delete from traceop where Details like 'page %'");
     }
 
     // ---- arrivals and departures

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <memory>
 
@@ -20,10 +21,13 @@
 #include "platform/QueryModel.h"
 #include "rack/TRoomRack.h"
 #include "reception/CheckInSave.h"
+#include "reception/TApplicationForm.h"
 #include "reception/TName_Rep.h"
 #include "reports/RevenueStatement.h"
 #include "reports/TDaily_Enter.h"
+#include "reports/TDaily_Exit.h"
 #include "reports/TNewBalances.h"
+#include "reports/TSearch_Passport.h"
 #include "reports/TTraceOp.h"
 
 namespace Bench {
@@ -102,12 +106,27 @@ QString SettledCashRoom(db::Connection& c, bool undoable = false) {
 struct State {
     std::unique_ptr<TExitFormNew> folio;
     std::unique_ptr<TName_Rep> names;
+    std::unique_ptr<TApplicationForm> checkIn;
+    std::unique_ptr<TDaily_Enter> arrivals;
+    QStringList prefixes;  // the commonest first letter and first two letters of the names
+    QString passport;
     std::unique_ptr<TRoomRack> rack;
     QString room;
     int n = 0;
     int pf = 0;
     int invoice = 0;
 };
+
+// A list window over the period [from, to] shows its first screen of rows.
+template <class Window>
+bool ShowPeriod(const QDate& from, const QDate& to) {
+    Window w;
+    w.FormActivate();
+    w.DT1->setDate(from);
+    w.DT2->setDate(to);
+    w.b1->click();
+    return w.Model->rowCount() > 0;
+}
 
 }  // namespace
 
@@ -178,7 +197,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                     return true;
                 }};
     };
-    return {
+    std::vector<Action> out{
         {QStringLiteral("sign-in and start with room counters"), [] { return true; },
          [] {
              Tcheck_user d(MF);
@@ -387,6 +406,85 @@ std::vector<Action> DeskActions(db::Connection& c) {
              return w.Model->rowCount() > 0;
          }},
     };
+    // The actions that write and commit.
+    for (Action& a : out)
+        a.save = QStringList{QStringLiteral("post a service line"),
+                             QStringLiteral("invoice-only check-out"),
+                             QStringLiteral("room check-out with its move to history"),
+                             QStringLiteral("cash receipt"),
+                             QStringLiteral("undo a check-out"),
+                             QStringLiteral("check-in save of a walk-in"),
+                             QStringLiteral("revenue statement prepare and post")}
+                     .contains(a.name);
+    // The check-in form's similar names as the operator types the commonest
+    // first letter and first two letters of the names.
+    for (int letters : {1, 2})
+        out.push_back({QStringLiteral("similar names per keystroke, %1 letter%2")
+                           .arg(letters)
+                           .arg(letters > 1 ? QStringLiteral("s") : QString()),
+                       [&c, s, letters] {
+                           if (!s->checkIn) s->checkIn = std::make_unique<TApplicationForm>();
+                           if (s->prefixes.isEmpty())
+                               for (int n : {1, 2})
+                                   s->prefixes << First(
+                                       c, QStringLiteral("SELECT LEFT(TenantN, %1) AS p FROM "
+                                                         "personinfo GROUP BY p ORDER BY "
+                                                         "COUNT(*) DESC LIMIT 1")
+                                              .arg(n));
+                           return !s->prefixes.value(letters - 1).isEmpty();
+                       },
+                       [s, letters] {
+                           s->checkIn->Find_Similar(s->prefixes.value(letters - 1));
+                           return s->checkIn->DBGrid2->queryModel()->rowCount() > 0;
+                       }});
+    // The list windows over a month, a year and five years up to today.
+    const struct {
+        const char* name;
+        QDate from;
+    } periods[] = {{"a month", day.addMonths(-1).addDays(1)},
+                   {"a year", day.addYears(-1).addDays(1)},
+                   {"five years", day.addYears(-5).addDays(1)}};
+    for (const auto& p : periods) {
+        const QDate from = p.from;
+        const QString period = QString::fromLatin1(p.name);
+        out.push_back({QStringLiteral("arrivals of ") + period, [] { return true; },
+                       [from, day] { return ShowPeriod<TDaily_Enter>(from, day); }});
+        out.push_back({QStringLiteral("departures of ") + period, [] { return true; },
+                       [from, day] { return ShowPeriod<TDaily_Exit>(from, day); }});
+        out.push_back({QStringLiteral("operator log of ") + period, [] { return true; },
+                       [from, day] { return ShowPeriod<TTraceOp>(from, day); }});
+    }
+    out.push_back({QStringLiteral("passport search"),
+                   [&c, s] {
+                       if (s->passport.isEmpty())
+                           s->passport = First(c, QStringLiteral("SELECT MID(Passport, 2, 4) FROM "
+                                                                 "trans ORDER BY Sn LIMIT 1"));
+                       return !s->passport.isEmpty();
+                   },
+                   [s] {
+                       TSearch_Passport w;
+                       w.FormActivate();
+                       w.e1->setText(s->passport);
+                       w.b1->click();
+                       return w.Model->rowCount() > 0;
+                   }});
+    // The arrivals of a year printed: the whole list read and laid out up to
+    // the preview.
+    out.push_back({QStringLiteral("printing the arrivals of a year"),
+                   [s, day] {
+                       s->arrivals = std::make_unique<TDaily_Enter>();
+                       s->arrivals->FormActivate();
+                       s->arrivals->DT1->setDate(day.addYears(-1).addDays(1));
+                       s->arrivals->DT2->setDate(day);
+                       s->arrivals->b1->click();
+                       return s->arrivals->Model->rowCount() > 0;
+                   },
+                   [s] {
+                       const int first = s->arrivals->Model->rowCount();
+                       s->arrivals->PrintClick();
+                       return s->arrivals->Model->rowCount() > first;
+                   }});
+    return out;
 }
 
 }  // namespace Bench

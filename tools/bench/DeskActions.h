@@ -19,6 +19,7 @@ struct Action {
     QString name;
     std::function<bool()> prepare;
     std::function<bool()> run;
+    bool save = false;  // writes and commits (timed again with every commit on disk)
 };
 
 // Signs the desk in on `c` (the main window's connection, open on a hotel):

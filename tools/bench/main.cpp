@@ -1,8 +1,11 @@
-// bench: times the desk's actions on two hotel databases (a small one and a
-// generated big one) through the program's own windows and routines,
-// offscreen, and prints per action the median and 95th percentile time, the
-// statements sent and the ratio big/small. Results also go to a CSV file.
-//   bench --socket PATH --small DB --big DB [--runs 20] [--csv FILE]
+// bench: times the desk's actions on hotel databases (a small one and a
+// generated big one of five years, optionally the same of ten years) through
+// the program's own windows and routines, offscreen, and prints per action
+// the median and 95th percentile time, the statements sent, the ratio of the
+// ten-year to the five-year hotel, the resident memory after the action and
+// the saves' times again with every commit written to disk
+// (innodb_flush_log_at_trx_commit=1). Results also go to a CSV file.
+//   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +32,7 @@ struct Figures {
     int runs = 0;
     double median = 0, p95 = 0;  // milliseconds
     qint64 statements = 0;       // of the last run
+    long residentKb = 0;         // after the last run
     QString failure;
 };
 
@@ -42,11 +46,16 @@ long residentKb() {
     return 0;
 }
 
-std::vector<Figures> Measure(db::Connection& c, int runs) {
+// Times every action (`savesOnly`: the saves only; the others get no figures).
+std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
     Bench::SignInDesk(c);
     std::vector<Figures> out;
     for (const Bench::Action& a : Bench::DeskActions(c)) {
         Figures f;
+        if (savesOnly && !a.save) {
+            out.push_back(f);
+            continue;
+        }
         std::vector<double> ms;
         for (int i = 0; i < runs; ++i) {
             Bench::SignInDesk(c);
@@ -64,6 +73,7 @@ std::vector<Figures> Measure(db::Connection& c, int runs) {
             }
             ms.push_back(double(ns) / 1e6);
         }
+        f.residentKb = residentKb();
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
@@ -82,8 +92,8 @@ std::vector<Figures> Measure(db::Connection& c, int runs) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString socket, small, big, csv;
-    int runs = 20;
+    QString socket, small, big, big10, csv;
+    int runs = 50;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--socket")
@@ -92,6 +102,8 @@ int main(int argc, char** argv) {
             small = args[i + 1];
         else if (args[i] == "--big")
             big = args[i + 1];
+        else if (args[i] == "--big10")
+            big10 = args[i + 1];
         else if (args[i] == "--runs")
             runs = args[i + 1].toInt();
         else if (args[i] == "--csv")
@@ -99,7 +111,8 @@ int main(int argc, char** argv) {
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bench --socket PATH --small DB --big DB [--runs N] [--csv FILE]\n");
+                     "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
+                     "[--csv FILE]\n");
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
@@ -118,10 +131,11 @@ int main(int argc, char** argv) {
     });
 
     TMF mf;
-    std::vector<Figures> results[2];
-    long memory[2] = {0, 0};
-    const QString dbs[2] = {small, big};
-    for (int h = 0; h < 2; ++h) {
+    QStringList dbs{small, big};
+    if (!big10.isEmpty()) dbs << big10;
+    std::vector<std::vector<Figures>> results;
+    std::vector<Figures> onDisk;
+    for (int h = 0; h < dbs.size(); ++h) {
         std::fprintf(stderr, "%s\n", qPrintable(dbs[h]));
         db::Connection& c = MF->MyConnection1;
         if (c.Connected()) c.Close();
@@ -129,57 +143,88 @@ int main(int argc, char** argv) {
         c.Username = "root";
         c.Database = dbs[h];
         c.Open();
-        results[h] = Measure(c, runs);
-        memory[h] = residentKb();
+        results.push_back(Measure(c, runs));
+        if (h + 1 < dbs.size()) continue;
+        // The saves again on the largest hotel, every commit written to disk
+        // as a hotel's server does.
+        std::fprintf(stderr, "%s, every commit on disk\n", qPrintable(dbs[h]));
+        const QString flush =
+            db::Value(c, QStringLiteral("SELECT @@global.innodb_flush_log_at_trx_commit"))
+                .AsString();
+        c.ExecSQL(QStringLiteral("SET GLOBAL innodb_flush_log_at_trx_commit = 1"));
+        onDisk = Measure(c, runs, true);
+        c.ExecSQL(QStringLiteral("SET GLOBAL innodb_flush_log_at_trx_commit = ") + flush);
     }
 
     QStringList names;
     for (const Bench::Action& a : Bench::DeskActions(MF->MyConnection1)) names << a.name;
+    const std::vector<Figures>& S = results[0];
+    const std::vector<Figures>& B = results[1];
+    const std::vector<Figures>& T = results.back();  // the ten-year hotel when there is one
+    const bool ten = results.size() > 2;
     QTextStream out(stdout);
-    out << QString("%1 %2 %3 %4 %5 %6 %7 %8\n")
+    out << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
                .arg("action", -44)
-               .arg("small p50", 10)
-               .arg("small p95", 10)
-               .arg("big p50", 10)
-               .arg("big p95", 10)
+               .arg("small p50", 9)
+               .arg("5y p50", 8)
+               .arg("5y p95", 8)
+               .arg(ten ? "10y p50" : "", 8)
+               .arg(ten ? "10y p95" : "", 8)
+               .arg(ten ? "10y/5y" : "", 7)
                .arg("stmts", 6)
-               .arg("big/small", 10)
-               .arg("runs", 5);
+               .arg("RSS MB", 7)
+               .arg("disk p50", 9)
+               .arg("disk p95", 9)
+               .arg("runs", 9);
     QString table =
-        "action,small_median_ms,small_p95_ms,big_median_ms,big_p95_ms,"
-        "small_statements,big_statements,ratio,runs,note\n";
+        "action,small_median_ms,small_p95_ms,big_median_ms,big_p95_ms,big10_median_ms,"
+        "big10_p95_ms,ratio_10y_5y,statements,resident_mb,disk_median_ms,disk_p95_ms,runs,note\n";
+    auto ms = [](double v, int width) {
+        return v > 0 ? QString("%1").arg(v, width, 'f', 2) : QString(width, QChar(' '));
+    };
     for (int i = 0; i < names.size(); ++i) {
-        const Figures& s = results[0][size_t(i)];
-        const Figures& b = results[1][size_t(i)];
-        const double ratio = s.median > 0 ? b.median / s.median : 0;
-        QString stmts = QString::number(b.statements);
-        if (s.statements != b.statements) stmts = QString::number(s.statements) + "/" + stmts;
-        QString note = b.failure.isEmpty() ? s.failure : b.failure;
-        out << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+        const Figures& s = S[size_t(i)];
+        const Figures& b = B[size_t(i)];
+        const Figures& t = T[size_t(i)];
+        const Figures d = onDisk.empty() ? Figures{} : onDisk[size_t(i)];
+        const double ratio = ten && b.median > 0 ? t.median / b.median : 0;
+        QString stmts = QString::number(t.statements);
+        if (s.statements != t.statements) stmts = QString::number(s.statements) + "/" + stmts;
+        QString note =
+            t.failure.isEmpty() ? (b.failure.isEmpty() ? s.failure : b.failure) : t.failure;
+        QString runsText = QString("%1/%2").arg(s.runs).arg(b.runs);
+        if (ten) runsText += QString("/%1").arg(t.runs);
+        out << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
                    .arg(names[i], -44)
-                   .arg(s.median, 10, 'f', 2)
-                   .arg(s.p95, 10, 'f', 2)
-                   .arg(b.median, 10, 'f', 2)
-                   .arg(b.p95, 10, 'f', 2)
+                   .arg(ms(s.median, 9))
+                   .arg(ms(b.median, 8))
+                   .arg(ms(b.p95, 8))
+                   .arg(ten ? ms(t.median, 8) : QString(8, QChar(' ')))
+                   .arg(ten ? ms(t.p95, 8) : QString(8, QChar(' ')))
+                   .arg(ten && ratio > 0 ? QString("%1").arg(ratio, 7, 'f', 2)
+                                         : QString(7, QChar(' ')))
                    .arg(stmts, 6)
-                   .arg(ratio, 10, 'f', 2)
-                   .arg(QString("%1/%2").arg(s.runs).arg(b.runs), 5)
+                   .arg(t.residentKb / 1024, 7)
+                   .arg(ms(d.median, 9))
+                   .arg(ms(d.p95, 9))
+                   .arg(runsText, 9)
                    .arg(note);
-        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,\"%10\"\n")
+        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,\"%14\"\n")
                      .arg(names[i])
                      .arg(s.median, 0, 'f', 3)
                      .arg(s.p95, 0, 'f', 3)
                      .arg(b.median, 0, 'f', 3)
                      .arg(b.p95, 0, 'f', 3)
-                     .arg(s.statements)
-                     .arg(b.statements)
+                     .arg(ten ? t.median : 0, 0, 'f', 3)
+                     .arg(ten ? t.p95 : 0, 0, 'f', 3)
                      .arg(ratio, 0, 'f', 2)
-                     .arg(b.runs)
+                     .arg(t.statements)
+                     .arg(t.residentKb / 1024)
+                     .arg(d.median, 0, 'f', 3)
+                     .arg(d.p95, 0, 'f', 3)
+                     .arg(runsText)
                      .arg(note);
     }
-    out << QString("resident memory: small %1 MB, after the big hotel %2 MB\n")
-               .arg(memory[0] / 1024)
-               .arg(memory[1] / 1024);
     if (!csv.isEmpty()) {
         QDir().mkpath(QFileInfo(csv).absolutePath());
         QFile f(csv);

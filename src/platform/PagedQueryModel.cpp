@@ -1,0 +1,60 @@
+#include "platform/PagedQueryModel.h"
+
+#include <climits>
+
+void PagedQueryModel::refresh() {
+    paged_ = false;
+    more_ = false;
+    read_ = nullptr;
+    QueryModel::refresh();
+}
+
+void PagedQueryModel::openPaged(int pageRows, std::function<void(int limit)> read) {
+    paged_ = false;
+    read_ = std::move(read);
+    limit_ = qMax(1, pageRows);
+    try {
+        read_(limit_);
+    } catch (...) {
+        refresh();
+        throw;
+    }
+    db::Query* q = query();
+    const int now = q->Active() ? q->RecordCount() : 0;
+    QueryModel::refresh();  // new columns of the new rows
+    paged_ = true;
+    more_ = now >= limit_;
+    beginResetModel();
+    shown_ = now;
+    endResetModel();
+}
+
+int PagedQueryModel::rowCount(const QModelIndex& parent) const {
+    const int all = QueryModel::rowCount(parent);
+    return paged_ ? qMin(shown_, all) : all;
+}
+
+bool PagedQueryModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && paged_ && more_ && read_ && query() && query()->Active();
+}
+
+void PagedQueryModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    const int old = shown_;
+    limit_ = limit_ > INT_MAX / 2 ? INT_MAX : limit_ * 2;
+    read_(limit_);
+    const int now = query()->Active() ? query()->RecordCount() : 0;
+    more_ = now >= limit_;
+    if (now < old) {  // rows went away meanwhile: shown again from the top
+        beginResetModel();
+        shown_ = now;
+        endResetModel();
+        return;
+    }
+    const int columns = columnCount();
+    if (old > 0 && columns > 0) emit dataChanged(index(0, 0), index(old - 1, columns - 1));
+    if (now == old) return;
+    beginInsertRows(QModelIndex(), old, now - 1);
+    shown_ = now;
+    endInsertRows();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A QueryModel over a list that may hold years of rows: the query is read a
+// page at a time, the first page at once and more as the grid is scrolled to
+// its end.
+#include <functional>
+
+#include "platform/QueryModel.h"
+
+class PagedQueryModel : public QueryModel {
+    Q_OBJECT
+  public:
+    using QueryModel::QueryModel;
+
+    // `read(limit)` opens the query afresh with at most its first `limit`
+    // rows. The model starts with `pageRows` rows and reads twice as many
+    // each time the grid is scrolled to the end; the rows shown so far come
+    // back first. Opening the query otherwise and calling refresh() shows
+    // it whole.
+    void openPaged(int pageRows, std::function<void(int limit)> read);
+    void refresh();
+    // Whether rows of the list may remain unread.
+    bool partial() const { return paged_ && more_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+  private:
+    std::function<void(int)> read_;
+    bool paged_ = false;
+    bool more_ = false;
+    int limit_ = 0;
+    int shown_ = 0;  // the rows the views know of, while paged
+};

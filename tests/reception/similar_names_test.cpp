@@ -1,0 +1,126 @@
+#include <QtTest>
+
+#include "TestApp.h"
+#include "Seams.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Database.h"
+#include "platform/QueryModel.h"
+#include "reception/TApplicationForm.h"
+
+// The check-in form's list of similar names (the archived persons whose
+// names start with what is typed): which rows, in which order, with every
+// column the list reads; typed text matched as typed; a long list read a
+// page at a time.
+class SimilarNamesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    std::unique_ptr<db::Connection> check;
+    std::unique_ptr<TApplicationForm> form;
+
+    static inline const QStringList kFields{
+        "TenantN", "NationID", "Nation",  "Gender", "BD",      "Passport", "job",
+        "BP",      "ComeFrom", "Address", "Email",  "Goingto", "Phone",    "MotherName"};
+
+    void person(const QString& name, int nation, const QString& passport) {
+        db::Exec(
+            *check,
+            "INSERT INTO personinfo (TenantN, NationID, Gender, BD, Passport, Job, BP, "
+            "ComeFrom, Address, Email, Goingto, Phone, MotherName) VALUES (:X1, :X2, :X3, "
+            "'01/02/1975', :X4, :X5, :X6, 'تونس', 'طرابلس', 'a@b.ly', 'بنغازي', '0912', 'آمنة')",
+            {{"X1", name},
+             {"X2", nation},
+             {"X3", QStringLiteral("ذكر")},
+             {"X4", passport},
+             {"X5", QStringLiteral("مهندس")},
+             {"X6", QStringLiteral("مصراتة")}});
+    }
+    // The list's rows as shown, every column the list reads.
+    QStringList shown() const {
+        QueryModel* m = form->DBGrid2->queryModel();
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList row;
+            for (const QString& f : kFields) row << m->text(r, f);
+            out << row.join('|');
+        }
+        return out;
+    }
+    static QString row(const QString& name, const QString& nation, const QString& passport) {
+        return QStringList{name,         nation == "ليبي" ? "1" : "2",
+                           nation,       "ذكر",
+                           "01/02/1975", passport,
+                           "مهندس",      "مصراتة",
+                           "تونس",       "طرابلس",
+                           "a@b.ly",     "بنغازي",
+                           "0912",       "آمنة"}
+            .join('|');
+    }
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        const QString name = TestDb::freshDatabase();
+        TestDb::open(MF->MyConnection1, name);
+        check = TestDb::connect(name);
+        db::Exec(*check, "INSERT INTO nations (ID, Nation) VALUES (1, :X1), (2, :X2)",
+                 {{"X1", QStringLiteral("ليبي")}, {"X2", QStringLiteral("مصري")}});
+        person("محمود خليفة", 1, "L3");
+        person("محمد علي", 1, "L1");
+        person("محمد علي", 1, "L1");   // the same person twice: listed once
+        person("محمد علي", 2, "E2");   // same name, another person
+        person("محمد سالم", 9, "X9");  // a nationality the list does not know
+        person("احمد محمد", 1, "L4");
+        person("ab\\cd", 1, "B1");
+        person("abxd", 2, "B2");
+        person("ab%d", 1, "B3");
+        for (int i = 1; i <= 70; ++i) person(QString("زكريا %1").arg(i, 2, 10, QChar('0')), 1, "Z");
+        form = std::make_unique<TApplicationForm>();
+    }
+    void cleanupTestCase() { form.reset(); }
+
+    void rowsOfATypedPrefix_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("names in name order, one row per person")
+            << "محم"
+            << QStringList{row("محمد علي", "ليبي", "L1"), row("محمد علي", "مصري", "E2"),
+                           row("محمود خليفة", "ليبي", "L3")};
+        QTest::newRow("whole name")
+            << "محمد علي"
+            << QStringList{row("محمد علي", "ليبي", "L1"), row("محمد علي", "مصري", "E2")};
+        QTest::newRow("a typed backslash is a backslash")
+            << "ab\\" << QStringList{row("ab\\cd", "ليبي", "B1")};
+        QTest::newRow("the operator's wildcards stay wildcards")
+            << "ab_d" << QStringList{row("ab%d", "ليبي", "B3"), row("abxd", "مصري", "B2")};
+        QTest::newRow("nothing") << "ي" << QStringList{};
+    }
+    void rowsOfATypedPrefix() {
+        QFETCH(QString, typed);
+        form->Find_Similar(typed);
+        QCOMPARE(shown(), rows);
+    }
+
+    // A long list shows its first rows at once and the rest as it is
+    // scrolled: the same rows, in the same order, as the whole statement.
+    void longListReadAPageAtATime() {
+        form->Find_Similar("زكريا");
+        QueryModel* m = form->DBGrid2->queryModel();
+        QVERIFY(m->rowCount() >= 20);
+        QVERIFY(m->rowCount() < 70);
+        const QStringList first = shown();
+        while (m->canFetchMore({})) m->fetchMore({});
+        QStringList whole;
+        for (int i = 1; i <= 70; ++i)
+            whole << row(QString("زكريا %1").arg(i, 2, 10, QChar('0')), "ليبي", "Z");
+        QCOMPARE(shown(), whole);
+        QCOMPARE(shown().mid(0, first.size()), first);
+        // a new letter starts from the top again
+        form->Find_Similar("زكريا 7");
+        QCOMPARE(shown(), QStringList{row("زكريا 70", "ليبي", "Z")});
+        QVERIFY(!m->canFetchMore({}));
+    }
+};
+
+PMS_TEST_MAIN(SimilarNamesTest)
+#include "similar_names_test.moc"
