@@ -551,7 +551,7 @@ void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.SQL.Add(QStringLiteral(
         "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
         "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo Force Index "
-        "(ix_personinfo_tenantn) Straight_Join Nations Where nations.ID=personinfo.NationID and "
+        "(ix_personinfo_tenantn) Straight_Join nations Where nations.ID=personinfo.NationID and "
         "TenantN like :X"));
     similarQuery_.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(prefix);
     const QString sql = similarQuery_.SQL.Text();

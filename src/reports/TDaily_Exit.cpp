@@ -29,7 +29,8 @@ ReportStatement TDaily_Exit::statement() const {
     // then each row's nationality and party, not party by party.
     s.Add(QStringLiteral("Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
                          "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD"))
-        .Add(QStringLiteral("From trans, nations, agency_info "))
+        .Add(QStringLiteral(
+            "From trans Force Index (ix_trans_exitdate_roomno), nations, agency_info "))
         .Add(QStringLiteral("where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select "
                             "room from price ) And trans.NationID=nations.ID and "
                             "trans.AgencyID=agency_info.ID and InvFlag= :X3"))

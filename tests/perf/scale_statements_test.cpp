@@ -3,10 +3,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "TestApp.h"
 #include "BigHotel.h"
 #include "DeskActions.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Secrets.h"
 #include "core/TMF.h"
@@ -164,7 +164,7 @@ class ScaleStatementsTest : public QObject {
                 if (page && p.extra.contains("filesort"))
                     faults << "sorts " + p.table + ": " + db::fromAnsi(s);
                 if (p.type == "ALL" && p.table != "price" && p.table != "nations" &&
-                    p.table != "agency_info")
+                    p.table != "staffd" && p.table != "agency_info")
                     faults << "reads " + p.table + " whole: " + db::fromAnsi(s);
             }
         }

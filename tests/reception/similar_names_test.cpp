@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "TestApp.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Database.h"
@@ -81,7 +81,7 @@ class SimilarNamesTest : public QObject {
 
     void rowsOfATypedPrefix_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("listed");
         QTest::newRow("names in name order, one row per person")
             << "محم"
             << QStringList{row("محمد علي", "ليبي", "L1"), row("محمد علي", "مصري", "E2"),
@@ -97,8 +97,9 @@ class SimilarNamesTest : public QObject {
     }
     void rowsOfATypedPrefix() {
         QFETCH(QString, typed);
+        QFETCH(QStringList, listed);
         form->Find_Similar(typed);
-        QCOMPARE(shown(), rows);
+        QCOMPARE(shown(), listed);
     }
 
     // A long list shows its first rows at once and the rest as it is

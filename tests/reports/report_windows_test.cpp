@@ -191,7 +191,7 @@ class ReportWindowsTest : public QObject {
             << "TDaily_Exit" << "nation=1"
             << QStringList{"Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
                            "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD",
-                           "From trans, nations, agency_info ",
+                           "From trans Force Index (ix_trans_exitdate_roomno), nations, agency_info ",
                            "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
                            "from price ) And trans.NationID=nations.ID and "
                            "trans.AgencyID=agency_info.ID and InvFlag= :X3",

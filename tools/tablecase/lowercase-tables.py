@@ -185,7 +185,7 @@ class Text:
 KW = re.compile(
     r"(?<![A-Za-z0-9_$.])(?:"
     r"(?P<list>FROM|UPDATE|TABLES)"
-    r"|(?P<one>JOIN|INTO|TRUNCATE(?:\s+TABLE)?|DESCRIBE|REFERENCES"
+    r"|(?P<one>JOIN|(?<!SELECT )STRAIGHT_JOIN|INTO|TRUNCATE(?:\s+TABLE)?|DESCRIBE|REFERENCES"
     r"|INDEX\s+(?:IF\s+NOT\s+EXISTS\s+)?`?" + IDENT + r"`?\s+ON"
     r"|(?:BEFORE|AFTER)\s+(?:INSERT|UPDATE|DELETE)\s+ON"
     r"|RENAME\s+TABLES?"
