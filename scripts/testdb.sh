@@ -17,6 +17,9 @@
 #                                     create and to drop
 #   innodb_buffer_pool_size=256M      a larger buffer pool
 # and the data lives on tmpfs when there is one.
+# QUORVINTALE_TESTDB_SETTINGS=windows starts it instead as the hotels' servers
+# on Windows run: table names kept in lower case (lower_case_table_names=1)
+# and latin1 as the server's character set; the suite passes on both.
 set -euo pipefail
 cmd=$1
 dir=$(realpath -m "$2")
@@ -34,11 +37,18 @@ stop() {
   if [ -f "$dir/datadir" ]; then rm -rf "$(cat "$dir/datadir")"; rm -f "$dir/datadir"; fi
 }
 
+if [ "${QUORVINTALE_TESTDB_SETTINGS:-}" = windows ]; then
+  settings=(--lower_case_table_names=1 --character-set-server=latin1
+            --collation-server=latin1_swedish_ci)
+else
+  settings=(--lower_case_table_names=0 --character-set-server=utf8mb4
+            --collation-server=utf8mb4_general_ci)
+fi
+
 serve() {
     mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
       --skip-networking --pid-file="$dir/pid" --log-error="$dir/error.log" \
-      --lower_case_table_names=0 \
-      --character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci \
+      "${settings[@]}" \
       --innodb_flush_log_at_trx_commit=0 --innodb_doublewrite=0 \
       --innodb_file_per_table=0 --innodb_buffer_pool_size=256M \
       >/dev/null 2>&1 &

@@ -70,7 +70,10 @@ class ServerCheckTest : public QObject {
     void startChecksTheDatabase() {
         QFETCH(QStringList, statements);
         QFETCH(QString, message);
-        for (const QString& s : statements) fx.sql(s);
+        // A server that keeps names in lower case cannot hold a table in
+        // capitals: the rename is left out there.
+        for (const QString& s : statements)
+            if (exactNames() || !s.startsWith("RENAME")) fx.sql(s);
         MessageRecorder rec;
         FormRecorder forms;  // the sign-in is left with Exit
         forms.handler = [](QDialog& w) {
