@@ -83,7 +83,9 @@ QPushButton* StatementWindow::addButton(const QString& caption, const char* name
                                         void (StatementWindow::*op)()) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
+    // Enter on a focused button presses it: the night auditor works the
+    // window from the keyboard (the picker's Enter moves to "اعداد").
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, op] {
         AppErrors::Guard([this, op] {
             Busy busy(busy_);
@@ -96,7 +98,7 @@ QPushButton* StatementWindow::addButton(const QString& caption, const char* name
 QPushButton* StatementWindow::addCloseButton(const char* name) {
     auto* b = new QPushButton(QStringLiteral("خروج"), this);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, &QDialog::reject);
     return b;
 }

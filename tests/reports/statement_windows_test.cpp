@@ -103,6 +103,34 @@ class StatementWindowsTest : public QObject {
                                              "تم ترحيل بيان الايرادات لهذا التاريخ سابقاً"}));
     }
 
+    // The night auditor's keys, the window shown as the program shows it:
+    // Enter in the picker moves to "اعداد", Enter there prepares; Tab to
+    // "ترحيل" and Enter posts.
+    void prepareAndPostFromTheKeyboard() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.DTP1->setFocus();
+        QTest::keyClick(w.DTP1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B1));
+        QTest::keyClick(w.B1, Qt::Key_Return);
+        QCOMPARE(boxes.texts(), QStringList{"الرصيد غير مطابق    160.000"});
+        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        boxes.clear();
+        QTest::keyClick(w.B1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B4));
+        QTest::keyClick(w.B4, Qt::Key_Return);
+        QCOMPARE(boxes.texts(), (QStringList{kPostQuestion, "تم ترحيل بيان الايرادات لهذا اليوم"}));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-10'"),
+                 QString("1"));
+        QCOMPARE(naf(), QString("0"));
+        QCOMPARE(MF->ToDaySystemDate.date(), StatementFixture::kDay.addDays(1));
+        w.close();
+    }
+
     // No: nothing posted, the flag cleared. Before any prepare: refused, the
     // flag kept.
     void postNoAndUnprepared() {
