@@ -18,12 +18,12 @@ db=hotroad$$
 dbuser=road$$
 dbpass=road-$RANDOM-$$
 
-# The operators of this road and their passwords: the receptionist and the
-# night auditor of the demo hotel, each with a password of its own here.
+# The operators of this road and their passwords, as the demo hotel has them:
+# the receptionist and the night auditor.
 desk_id=2
-desk_pass=road-desk-2
+desk_pass=2222
 audit_id=10
-audit_pass=road-audit-10
+audit_pass=1010
 
 client=(mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1)
 # Text travels as Windows-1256 bytes over a latin1 connection, as the
@@ -108,13 +108,11 @@ gone() {
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 
-step "the hotel: demo data, the road's operators, a database user"
+step "the hotel: demo data, a database user"
 "${client[@]}" -e "CREATE DATABASE $db CHARACTER SET latin1"
 "${client[@]}" "$db" <"$src/schema/schema.sql"
 "${client[@]}" "$db" <"$src/schema/demo.sql"
 "${client[@]}" "$db" -e "
-  UPDATE StaffD SET Password2=SHA1('$desk_pass') WHERE OperatorID=$desk_id;
-  UPDATE StaffD SET Password2=SHA1('$audit_pass') WHERE OperatorID=$audit_id;
   CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
   GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"
 
@@ -159,7 +157,7 @@ sign_in() {
 step "sign-in: the receptionist"
 start_program
 sign_in "" "$desk_id" "$desk_pass"
-expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
+expect_sql "SELECT COUNT(*) FROM traceop WHERE Operation='تشغيل المنظومة'" "1"
 
 step "walk-in check-in (F1): room, name, nationality, the party, save"
 keys F1
@@ -179,8 +177,8 @@ n=$(windows)
 keys Return
 more_windows "$n"
 keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
-expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|101|0|1"
-pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
+expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd" "ROAD GUEST|101|0|1"
+pf=$(sql "SELECT PF FROM tenantd WHERE RoomNo='101'")
 keys Escape
 gone "نموذج تسكين"
 
@@ -192,20 +190,20 @@ keys Return
 window "قائمة حساب نزيل"
 type_text 101
 keys Return
-expect_sql "SELECT COUNT(*) FROM TempPC1 WHERE AccNo=1" "1"
+expect_sql "SELECT COUNT(*) FROM temppc1 WHERE AccNo=1" "1"
 sleep 0.5
 
 step "a restaurant charge from the keyboard: code, the number proposed, amount, Enter"
 # The display leaves the focus on its button; the service-code box is six
 # controls back (its only other way is the line list's popup entry).
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-type_text 2
+type_text 3
 keys Return
 type_text 25
 keys Return
-expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM NewDaily WHERE PF=$pf ORDER BY Sn" \
-  "1|110.000|0 2|25.000|1"
-expect_sql "SELECT Catagory, Total FROM InvDetails WHERE PF=$pf ORDER BY Sn" \
+expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM newdaily WHERE PF=$pf ORDER BY Sn" \
+  "1|110.000|0 3|25.000|1"
+expect_sql "SELECT Catagory, Total FROM invdetails WHERE PF=$pf ORDER BY Sn" \
   "ايجار غرفة|110.000 المطعم|25.000"
 keys Escape
 gone "قائمة حساب نزيل"
@@ -224,8 +222,8 @@ n=$(windows)
 keys Return
 more_windows $((n - 1))  # the password dialog gone, the box come
 keys Return  # the receipt is saved
-expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
-expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "52|135.000"
+expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM receipt" "135.000|101|0|$desk_id|$pf"
+expect_sql "SELECT ServCode, Credit FROM newdaily WHERE PF=$pf AND Credit > 0" "52|135.000"
 gone "ايصال استلام نقدية"
 
 step "room check-out (F5, the room, the check-out button)"
@@ -237,15 +235,15 @@ window "قائمة حساب نزيل"
 type_text 101
 keys Return
 # the folio shown: its three lines in this workstation's scratch table
-expect_sql "SELECT COUNT(*) FROM TempPC1" "3"
+expect_sql "SELECT COUNT(*) FROM temppc1" "3"
 sleep 0.5
 n=$(windows)
 keys Tab Return
 more_windows "$n"
 keys Return  # "هل ترغب في مغادرة النزيل": yes
-expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
-expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
-expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
+expect_sql "SELECT COUNT(*) FROM tenantd WHERE RoomNo='101'" "0"
+expect_sql "SELECT COUNT(*) FROM newdaily WHERE PF=$pf AND CheckedOut=0" "0"
+expect_sql "SELECT TenantN, RoomNo FROM trans WHERE PF=$pf" "ROAD GUEST|101"
 # The invoice's preview comes up over the folio window: both are closed.
 more_windows "$n"
 keys Escape
@@ -257,7 +255,7 @@ step "the rack (F2), the departed room to be made ready"
 n=$(windows)
 keys F2
 more_windows "$n"
-expect_sql "SELECT Status FROM Status WHERE Room='101'" "2"  # departed: to be made ready
+expect_sql "SELECT Status FROM status WHERE Room='101'" "2"  # departed: to be made ready
 keys Escape
 
 echo "road test passed"
