@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -34,8 +33,10 @@ const QString kBalanceDiffers = QStringLiteral("الرصيد غير مطابق  
 const QString kTransferNote = QStringLiteral("  نقـل الـقيمـة لا تطابق القيمـة المنقـولة  ");
 const QString kLineBreak = QStringLiteral("\n\r");
 
+// The statement's day as the hotel's workstations show a short date,
+// whatever the locale of the desktop (an English one would print "13 Dec").
 QString ShortDate(const QDate& d) {
-    return QLocale::system().toString(d, QLocale::ShortFormat);
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 QString DayText(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
