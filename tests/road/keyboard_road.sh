@@ -106,6 +106,11 @@ gone() {
   done
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# Keeps the active window's picture as road/$1.png.
+shot() {
+  xwd -id "$(xdotool getactivewindow)" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" ||
+    true
+}
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 
 step "the hotel: demo data, a database user"
@@ -159,28 +164,44 @@ start_program
 sign_in "" "$desk_id" "$desk_pass"
 expect_sql "SELECT COUNT(*) FROM traceop WHERE Operation='تشغيل المنظومة'" "1"
 
-step "walk-in check-in (F1): room, name, nationality, the party, save"
-keys F1
-window "نموذج تسكين"
-type_text 101
-keys Return
-type_text "ROAD GUEST"
-keys Return
-type_text 1
-# Enter walks the form's fields to the party's number.
-keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
-  Return Return Return
-type_text 0
-# the trip, the temporary account and the notes, then the save button
-keys Return Return Return Return
-n=$(windows)
-keys Return
-more_windows "$n"
-keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
-expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd" "ROAD GUEST|101|0|1"
+# A walk-in check-in (F1): room, name, nationality, the party, save.
+check_in() {
+  keys F1
+  window "نموذج تسكين"
+  type_text "$1"
+  keys Return
+  type_text "$2"
+  keys Return
+  type_text 1
+  # Enter walks the form's fields to the party's number.
+  keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+    Return Return Return
+  type_text 0
+  # the trip, the temporary account and the notes, then the save button
+  keys Return Return Return Return
+  local n
+  n=$(windows)
+  keys Return
+  more_windows "$n"
+  keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+  expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd WHERE RoomNo='$1'" "$2|$1|0|1"
+  keys Escape
+  gone "نموذج تسكين"
+}
+# Everything the hotel holds of the stay in room 102, which the road never
+# touches after its check-in: it must come out as it went in.
+neighbour() {
+  local npf
+  npf=$(sql "SELECT PF FROM tenantd WHERE RoomNo='102'")
+  sql "SELECT * FROM tenantd WHERE PF=$npf; SELECT * FROM newdaily WHERE PF=$npf ORDER BY Sn;
+    SELECT * FROM invdetails WHERE PF=$npf ORDER BY Sn; SELECT * FROM status WHERE Room='102'"
+}
+
+step "walk-in check-in (F1) of the road's guest, and of a neighbour of the same name"
+check_in 101 "ROAD GUEST"
 pf=$(sql "SELECT PF FROM tenantd WHERE RoomNo='101'")
-keys Escape
-gone "نموذج تسكين"
+check_in 102 "ROAD GUEST"
+neighbour_before=$(neighbour)
 
 step "the folio by its key (F5): the operator's password, the room"
 keys F5
@@ -256,6 +277,73 @@ n=$(windows)
 keys F2
 more_windows "$n"
 expect_sql "SELECT Status FROM status WHERE Room='101'" "2"  # departed: to be made ready
+shot rack
 keys Escape
+
+step "the program closed (Esc, yes) and started again: the night auditor signs in"
+n=$(windows)
+keys Escape
+more_windows "$n"
+keys Return  # "هل ترغب في إنهاء عمل ..."
+end=$((SECONDS + 20))
+while kill -0 "$program" 2>/dev/null; do
+  [ "$SECONDS" -lt "$end" ] || fail "the program did not end"
+  sleep 0.2
+done
+start_program
+sign_in "" "$audit_id" "$audit_pass"
+expect_sql "SELECT NAF FROM naflag" "1"
+
+# The menu bar from the keyboard: Alt, the arrows to "تقارير" (the fifth
+# menu, to the left in a right-to-left bar), Down opens it.
+reports_menu() {
+  keys alt
+  keys Left Left Left Left Down
+}
+
+step "the revenue statement: prepared (Enter, Enter) and posted (Tab, Enter)"
+reports_menu
+# "بيان الارصدة والايرادات" is the menu's eighteenth line; its second line
+# is "بيان اجمالي الايرادات".
+keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+keys Left Down Return
+window "بيان الايرادات"
+keys Return  # the picker: on to "اعداد"
+n=$(windows)
+keys Return  # prepare
+more_windows "$n"
+keys Return  # the balance box
+expect_sql "SELECT XDate FROM tempdailystnew" "2026-12-13"
+more_windows "$n"  # the statement's preview, maximized over the window
+shot statement
+keys Escape
+window "بيان الايرادات"
+keys Tab  # "ترحيل"
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "في حال ترحيل البيانات ...": yes
+more_windows "$n"
+keys Return  # "تم ترحيل بيان الايرادات لهذا اليوم"
+expect_sql "SELECT XDate, SumDebit, SumCredit FROM dailystatementnew WHERE XDate >= '2026-12-13'" \
+  "2026-12-13|245.000|135.000"
+expect_sql "SELECT NAF FROM naflag" "0"
+keys Escape
+gone "بيان الايرادات"
+
+step "the departures list: the day typed in 'from', Enter to the show button, Enter"
+reports_menu
+keys Down Return  # "قـوائــم المغـــادرة"
+window "قائمة المغادرين"
+type_text 13  # the business date has moved on to the 14th
+keys Return Return Return
+expect_sql "SELECT Operator, Operation, Details, PC, RoomNo, PF FROM traceop
+  WHERE Details='المغادرين اليوميين'" "يوسف عبدالله|عرض|المغادرين اليوميين|$(hostname)|0|0"
+shot departures
+keys Escape
+gone "قائمة المغادرين"
+
+step "the neighbour's stay in room 102 as it went in"
+[ "$(neighbour)" = "$neighbour_before" ] || fail "the stay in room 102 changed"
 
 echo "road test passed"
