@@ -97,6 +97,17 @@ more_windows() {
   done
   sleep 0.3
 }
+# Waits (up to 20 s) until the program shows its main window alone (every
+# window and box of the last step closed) and makes it the active one, so a
+# key meant for it is never taken by a window still closing.
+desk() {
+  local end=$((SECONDS + 20))
+  while [ "$(windows)" -gt 1 ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "windows stay open over the main window"
+    sleep 0.2
+  done
+  window "$dbuser@localhost"
+}
 # Waits until no visible window is titled $1.
 gone() {
   local end=$((SECONDS + 20))
@@ -166,6 +177,7 @@ expect_sql "SELECT COUNT(*) FROM traceop WHERE Operation='تشغيل المنظ�
 
 # A walk-in check-in (F1): room, name, nationality, the party, save.
 check_in() {
+  desk
   keys F1
   window "نموذج تسكين"
   type_text "$1"
@@ -204,6 +216,7 @@ check_in 102 "ROAD GUEST"
 neighbour_before=$(neighbour)
 
 step "the folio by its key (F5): the operator's password, the room"
+desk
 keys F5
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
@@ -230,6 +243,7 @@ keys Escape
 gone "قائمة حساب نزيل"
 
 step "a cash receipt from the keyboard (F4): room, amount, method, description, save"
+desk
 keys F4
 window "ايصال استلام نقدية"
 type_text 101
@@ -248,6 +262,7 @@ expect_sql "SELECT ServCode, Credit FROM newdaily WHERE PF=$pf AND Credit > 0" "
 gone "ايصال استلام نقدية"
 
 step "room check-out (F5, the room, the check-out button)"
+desk
 keys F5
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
@@ -273,6 +288,7 @@ keys Escape
 gone "قائمة حساب نزيل"
 
 step "the rack (F2), the departed room to be made ready"
+desk
 n=$(windows)
 keys F2
 more_windows "$n"
@@ -281,6 +297,7 @@ shot rack
 keys Escape
 
 step "the program closed (Esc, yes) and started again: the night auditor signs in"
+desk
 n=$(windows)
 keys Escape
 more_windows "$n"
@@ -297,6 +314,7 @@ expect_sql "SELECT NAF FROM naflag" "1"
 # The menu bar from the keyboard: Alt, the arrows to "تقارير" (the fifth
 # menu, to the left in a right-to-left bar), Down opens it.
 reports_menu() {
+  desk
   keys alt
   keys Left Left Left Left Down
 }
