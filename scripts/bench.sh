@@ -8,7 +8,9 @@
 #   scripts/bench.sh fresh     generate every hotel again, then run
 #   scripts/bench.sh generate  generate what is missing and stop there
 #   scripts/bench.sh stop      stop the benchmark's server
-# BENCH_RUNS (default 50) runs per action; BENCH_SEED the generator's seed;
+# BENCH_RUNS (default 50) runs per action; BENCH_MAX_SECONDS ends an action's
+# runs once they took that long together (at least five are made);
+# BENCH_SEED the generator's seed;
 # BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,4 +76,4 @@ mkdir -p "$here/bench/results"
 csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
   "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
-  --runs "${BENCH_RUNS:-50}" --csv "$csv"
+  --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --csv "$csv"

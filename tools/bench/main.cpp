@@ -6,6 +6,9 @@
 // the saves' times again with every commit written to disk
 // (innodb_flush_log_at_trx_commit=1). Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
+//         [--max-seconds S]
+// --max-seconds ends an action's runs once they took S seconds together
+// (after five runs at least): the runs column then says how many were made.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,7 +35,7 @@ struct Figures {
     int runs = 0;
     double median = 0, p95 = 0;  // milliseconds
     qint64 statements = 0;       // of the last run
-    long residentKb = 0;         // after the last run
+    long residentKb = 0;         // the most after a run (what it opened still open)
     QString failure;
 };
 
@@ -46,6 +49,8 @@ long residentKb() {
     return 0;
 }
 
+double maxSeconds = 0;  // 0: every action makes all its runs
+
 // Times every action (`savesOnly`: the saves only; the others get no figures).
 std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
     Bench::SignInDesk(c);
@@ -57,7 +62,9 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
             continue;
         }
         std::vector<double> ms;
+        double spent = 0;
         for (int i = 0; i < runs; ++i) {
+            if (maxSeconds > 0 && i >= 5 && spent > maxSeconds * 1000) break;
             Bench::SignInDesk(c);
             if (!a.prepare()) break;
             shownMessages.clear();
@@ -72,8 +79,9 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
                 break;
             }
             ms.push_back(double(ns) / 1e6);
+            spent += ms.back();
+            f.residentKb = std::max(f.residentKb, residentKb());
         }
-        f.residentKb = residentKb();
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
@@ -108,11 +116,13 @@ int main(int argc, char** argv) {
             runs = args[i + 1].toInt();
         else if (args[i] == "--csv")
             csv = args[i + 1];
+        else if (args[i] == "--max-seconds")
+            maxSeconds = args[i + 1].toDouble();
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
                      "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
-                     "[--csv FILE]\n");
+                     "[--csv FILE] [--max-seconds S]\n");
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
@@ -122,6 +132,7 @@ int main(int argc, char** argv) {
                    : MsgResult::Ok;
     });
     Forms::setHook([](QDialog& d) {
+        if (const int r = Bench::AnswerPreview(d); r >= 0) return r;
         if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
             p->Edit1->setText("1111");  // the demo password of operator 1, admin
             p->BitBtn2Click();
