@@ -36,9 +36,12 @@ if [ ! -d "$data/mysql" ]; then
   mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
     --auth-root-authentication-method=normal --skip-test-db >"$home/install.log" 2>&1
 fi
+# The server's temporary tables live beside its data: a clean-up of /tmp
+# cannot take one away under a running list.
+mkdir -p "$home/tmp"
 if ! running; then
   mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
-    --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
+    --tmpdir="$home/tmp" --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
     --log-error="$home/mysqld.err" --innodb_buffer_pool_size=1G \
     --innodb_log_file_size=512M --innodb_flush_log_at_trx_commit=2 --skip-log-bin \
     --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &

@@ -65,14 +65,23 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
         double spent = 0;
         for (int i = 0; i < runs; ++i) {
             if (maxSeconds > 0 && i >= 5 && spent > maxSeconds * 1000) break;
-            Bench::SignInDesk(c);
-            if (!a.prepare()) break;
-            shownMessages.clear();
-            const qint64 q0 = Bench::StatementsSent(c);
-            QElapsedTimer t;
-            t.start();
-            const bool ok = a.run();
-            const qint64 ns = t.nsecsElapsed();
+            // An error ends the action's runs and is its note; the other
+            // actions still run.
+            bool ok = false;
+            qint64 ns = 0, q0 = 0;
+            try {
+                Bench::SignInDesk(c);
+                if (!a.prepare()) break;
+                shownMessages.clear();
+                q0 = Bench::StatementsSent(c);
+                QElapsedTimer t;
+                t.start();
+                ok = a.run();
+                ns = t.nsecsElapsed();
+            } catch (const std::exception& e) {
+                f.failure = QString::fromUtf8(e.what());
+                break;
+            }
             f.statements = Bench::StatementsSent(c) - q0 - 1;
             if (!ok) {
                 f.failure = shownMessages.isEmpty() ? QString("no effect") : shownMessages.first();
