@@ -9,6 +9,7 @@
 //         [--max-seconds S]
 // --max-seconds ends an action's runs once they took S seconds together
 // (after five runs at least): the runs column then says how many were made.
+#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,7 +42,10 @@ struct Figures {
 
 QStringList shownMessages;
 
+// The resident memory now: the heap's freed memory is given back first, so
+// the figure is what the process holds, not what an earlier action once took.
 long residentKb() {
+    malloc_trim(0);
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
@@ -230,7 +234,7 @@ int main(int argc, char** argv) {
                    .arg(runsText, 9)
                    .arg(note);
         table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,\"%14\"\n")
-                     .arg(names[i])
+                     .arg(QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\"")))
                      .arg(s.median, 0, 'f', 3)
                      .arg(s.p95, 0, 'f', 3)
                      .arg(b.median, 0, 'f', 3)
