@@ -1245,3 +1245,8 @@ CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `newdaily` (`ShiftNo`
 -- departures by day and room, the operation log's period bounds by day
 CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_roomno` ON `trans` (`ExitDate`, `RoomNo`);
 CREATE INDEX IF NOT EXISTS `ix_traceop_xdate_sn` ON `traceop` (`XDate`, `SN`);
+-- the checked-out invoices are counted from the index alone (the search's
+-- columns beside the departure date), and a number contained in a passport
+-- is looked for in the passport index, not in the history's rows
+CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_count` ON `trans` (`ExitDate`, `GStatus`, `InvFlag`, `AgencyID`);
+CREATE INDEX IF NOT EXISTS `ix_trans_passport` ON `trans` (`Passport`);

@@ -17,17 +17,12 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
     return {};
 }
 
-ReportStatement Departed_Statement(const DepartedFilters& f) {
+namespace {
+
+// The history rows of the search: the period and the filters in use.
+ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f) {
     const bool partyNo = f.byParty && !f.partyNo.isEmpty();
-    ReportStatement s;
-    // The history is read first, by the days asked (or the number or name
-    // typed), then each row's party: not party by party through the years.
-    s.Add(QStringLiteral(
-              "Select Straight_Join a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
-              "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
-              "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
-              "c.servcode=54)) as total "))
-        .Add(QStringLiteral("From trans a, agency_info b"))
+    s.Add(QStringLiteral("From trans a, agency_info b"))
         .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
                             "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
@@ -35,7 +30,6 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         .AddIf(f.byName, QStringLiteral(" and (a.TenantN Like :X7 or a.TenantN Like :X7K)"))
         .AddIf(partyNo, QStringLiteral(" and a.AgencyID= :X8"))
         .AddIf(f.byParty && !partyNo, QStringLiteral(" and a.AgencyID<> 0"))
-        .Order(QStringLiteral("Order By a.ExitDate"))
         .Bind(QStringLiteral("D1"), f.from)
         .Bind(QStringLiteral("D2"), f.to)
         .Bind(QStringLiteral("X3"), QStringLiteral("2"));
@@ -51,6 +45,28 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
     }
     if (partyNo) s.Bind(QStringLiteral("X8"), f.partyNo.toInt());
     return s;
+}
+
+}  // namespace
+
+ReportStatement Departed_Statement(const DepartedFilters& f) {
+    ReportStatement s;
+    // The history is read first, by the days asked (or the number or name
+    // typed), then each row's party: not party by party through the years.
+    s.Add(QStringLiteral(
+        "Select Straight_Join a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
+        "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
+        "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
+        "c.servcode=54)) as total "));
+    return AddDepartedRows(s, f).Order(QStringLiteral("Order By a.ExitDate"));
+}
+
+ReportStatement Departed_Count(const DepartedFilters& f) {
+    ReportStatement s;
+    // The period's rows are counted in the departure-date index that holds
+    // the columns of the search, without reading the rows themselves.
+    s.Add(QStringLiteral("Select Straight_Join Count(*)"));
+    return AddDepartedRows(s, f);
 }
 
 ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QString& field) {

@@ -31,6 +31,8 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f);
 // filters in use, in departure-date order; `total` is the part of each
 // folio passed to a company or transferred (codes 50 and 54).
 ReportStatement Departed_Statement(const DepartedFilters& f);
+// The number of rows of that list.
+ReportStatement Departed_Count(const DepartedFilters& f);
 
 // The list reloaded in the order of one of the grid's columns: the period
 // only, no totals. Empty when `field` is not a column the reload lists.

@@ -38,6 +38,9 @@ QRadioButton* Option(QWidget* parent, const char* name, const QString& caption) 
     return r;
 }
 
+// The list is read a page at a time: years of invoices are never held whole.
+constexpr int kPageRows = 100;
+
 bool IsEnter(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(e)->key();
@@ -49,6 +52,7 @@ bool IsEnter(QEvent* e) {
 TNEW1Preview_Invoice::TNEW1Preview_Invoice(QWidget* owner)
     : SearchWindow(owner, "NEW1Preview_Invoice", QStringLiteral("عرض الفواتير المغادرة الجديدة")) {
     resize(1100, 620);
+    setPageRows(kPageRows);
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     DT1->setDate(MF->ToDaySystemDate.date());
@@ -234,8 +238,16 @@ void TNEW1Preview_Invoice::SB2Click() {
     }
     Departed_Statement(f).ApplyTo(newList());
     showList();
-    Messages::Info(QStringLiteral("نتيجة البحث ثم العثور على عدد  ") +
-                   QString::number(Model->rowCount()) + QStringLiteral("  فاتورة  "));
+    // A first page that is full leaves rows unread: they are counted.
+    qint64 found = Model->rowCount();
+    if (found >= kPageRows) {
+        db::Query count(&MF->MyConnection1);
+        Departed_Count(f).ApplyTo(count);
+        count.Open();
+        found = count.Fields(0).AsInteger();
+    }
+    Messages::Info(QStringLiteral("نتيجة البحث ثم العثور على عدد  ") + QString::number(found) +
+                   QStringLiteral("  فاتورة  "));
 }
 
 void TNEW1Preview_Invoice::TitleClick(int column) {
@@ -321,11 +333,17 @@ void TNEW1Preview_Invoice::Print_English_Accumulated_Invoice(const QString& invo
     send(English_Reprint(Header, totals, Nation_Name(c, Header.GenNationID.toInt())));
 }
 
+void TNEW1Preview_Invoice::readWholeList() {
+    while (Model->canFetchMore({})) Model->fetchMore({});
+}
+
 void TNEW1Preview_Invoice::BitBtn1Click() {
+    readWholeList();
     send(Departed_Invoices_List(Query1, DT1->date(), DT2->date()));
 }
 
 void TNEW1Preview_Invoice::BatchPrint() {
+    readWholeList();
     const int rows = Model->rowCount();
     if (!Messages::AskWarning(QStringLiteral("هل ترغب فعلاً في طباعة عدد ") + QString::number(rows) +
                               QLatin1Char(' ') + QStringLiteral("فاتورة")))

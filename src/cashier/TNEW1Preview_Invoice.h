@@ -76,6 +76,9 @@ class TNEW1Preview_Invoice : public SearchWindow {
     void arabicStatement(bool transferNames);
     bool loadHeader(const QString& invoiceNo);
     void send(const Report& r);
+    // Reads the rows of the list not read yet (the list is read a page at a
+    // time as the grid is scrolled).
+    void readWholeList();
     bool copyMarksBlanked_ = false;
     ReprintSummary summary_ = ReprintSummary::Designed;
 };

@@ -10,11 +10,19 @@ void PagedQueryModel::refresh() {
 }
 
 void PagedQueryModel::openPaged(int pageRows, std::function<void(int limit)> read) {
+    openPagedMore(pageRows, [this, read = std::move(read)](int limit) {
+        read(limit);
+        return query()->Active() && query()->RecordCount() >= limit;
+    });
+}
+
+void PagedQueryModel::openPagedMore(int pageRows, std::function<bool(int limit)> read) {
     paged_ = false;
     read_ = std::move(read);
     limit_ = qMax(1, pageRows);
+    bool more = false;
     try {
-        read_(limit_);
+        more = read_(limit_);
     } catch (...) {
         refresh();
         throw;
@@ -23,7 +31,7 @@ void PagedQueryModel::openPaged(int pageRows, std::function<void(int limit)> rea
     const int now = q->Active() ? q->RecordCount() : 0;
     QueryModel::refresh();  // new columns of the new rows
     paged_ = true;
-    more_ = now >= limit_;
+    more_ = more;
     beginResetModel();
     shown_ = now;
     endResetModel();
@@ -42,9 +50,8 @@ void PagedQueryModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
     const int old = shown_;
     limit_ = limit_ > INT_MAX / 2 ? INT_MAX : limit_ * 2;
-    read_(limit_);
+    more_ = read_(limit_);
     const int now = query()->Active() ? query()->RecordCount() : 0;
-    more_ = now >= limit_;
     if (now < old) {  // rows went away meanwhile: shown again from the top
         beginResetModel();
         shown_ = now;

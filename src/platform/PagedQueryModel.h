@@ -17,6 +17,11 @@ class PagedQueryModel : public QueryModel {
     // back first. Opening the query otherwise and calling refresh() shows
     // it whole.
     void openPaged(int pageRows, std::function<void(int limit)> read);
+    // The same, for a list whose reads may give more or fewer rows than the
+    // limit: `read(limit)` opens the query with at least its first rows up
+    // to `limit` (every row of the list that comes before the last one it
+    // holds) and answers whether rows of the list may remain unread.
+    void openPagedMore(int pageRows, std::function<bool(int limit)> read);
     void refresh();
     // Whether rows of the list may remain unread.
     bool partial() const { return paged_ && more_; }
@@ -26,7 +31,7 @@ class PagedQueryModel : public QueryModel {
     void fetchMore(const QModelIndex& parent) override;
 
   private:
-    std::function<void(int)> read_;
+    std::function<bool(int)> read_;
     bool paged_ = false;
     bool more_ = false;
     int limit_ = 0;

@@ -142,14 +142,19 @@ void ReportWindow::open(const ReportStatement& s, const QString& order, int limi
     MyQuery1.Open();
 }
 
+bool ReportWindow::readPage(const ReportStatement& s, const QString& order, int limit) {
+    open(s, order, limit);
+    return MyQuery1.RecordCount() >= limit;
+}
+
 void ReportWindow::run(const ReportStatement& s, const QString& order) {
     lastLines_ = s.Lines(order);
     shown_ = s;
     shownOrder_ = order;
     try {
         if (config_.pageRows > 0)
-            Model->openPaged(config_.pageRows,
-                             [this, s, order](int limit) { open(s, order, limit); });
+            Model->openPagedMore(config_.pageRows,
+                                 [this, s, order](int limit) { return readPage(s, order, limit); });
         else
             open(s, order, 0);
     } catch (...) {

@@ -140,6 +140,12 @@ class ReportWindow : public QDialog {
     // Reads every row of the list shown into MyQuery1 (a list read a page at
     // a time before it is printed or exported).
     void readWhole();
+    // Opens a page of a list read a page at a time: at least its first
+    // `limit` rows in the list's order (default: the statement with a row
+    // limit); true when rows of the list may remain unread.
+    virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
+    // Opens the statement into MyQuery1 with at most `limit` rows (0: all).
+    void open(const ReportStatement& s, const QString& order, int limit);
     // The hotel-name, title and date lines every printout starts with.
     Report basePrintout(const QString& title, const QStringList& labels = {}) const;
     void log(const ReportLog& row) const;
@@ -147,7 +153,6 @@ class ReportWindow : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
-    void open(const ReportStatement& s, const QString& order, int limit);
     bool activated_ = false;
     bool activating_ = false;
     ReportConfig config_;

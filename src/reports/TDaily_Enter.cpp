@@ -24,35 +24,34 @@ TDaily_Enter::TDaily_Enter(QWidget* owner)
     connect(CB1, &QComboBox::currentIndexChanged, CB11, &QComboBox::setCurrentIndex);
 }
 
+ArrivalsFilter TDaily_Enter::filter() const {
+    ArrivalsFilter f;
+    f.from = DT1->date();
+    f.to = DT2->date();
+    if (NationFilter()) f.nation = Nation->Id();
+    return f;
+}
+
 ReportStatement TDaily_Enter::statement() const {
-    const bool nat = NationFilter();
-    ReportStatement s;
-    s.Add(QStringLiteral("Select tenantd.TenantN, nations.nation, tenantd.Passport, tenantd.BD, "
-                         "tenantd.EnterD, tenantd.Roomno, tenantd.job, tenantd.Address, "
-                         "tenantd.Comefrom, agency_info.Agency"))
-        .Add(QStringLiteral("From tenantd, nations, agency_info"))
-        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and tenantd.RoomNo in ( "
-                            "Select room from price )And tenantd.NationID=nations.ID and "
-                            "tenantd.AgencyID=agency_info.ID"))
-        .AddIf(nat, QStringLiteral(" and tenantd.NationID= :x4"))
-        .Add(QStringLiteral("Union"))
-        // The history is read from the days asked (its arrival-date index),
-        // then each row's nationality and party, not party by party.
-        .Add(QStringLiteral("Select Straight_Join trans.TenantN, nations.nation, trans.Passport,  "
-                            "trans.BD, "
-                            "trans.EnterD, trans.Roomno, trans.job, trans.Address, "
-                            "trans.Comefrom, agency_info.Agency"))
-        .Add(QStringLiteral("From trans, nations, agency_info"))
-        .Add(QStringLiteral("where (EnterD>= :X1 and EnterD<= :X11) and trans.RoomNo in ( Select "
-                            "room from price ) And trans.NationID=nations.ID and "
-                            "agency_info.ID=trans.AgencyID and InvFlag= :X3"))
-        .AddIf(nat, QStringLiteral(" and trans.NationID= :x4"))
-        .Order(QStringLiteral("Order By EnterD, RoomNo"))
-        .Bind(QStringLiteral("X1"), DT1->date())
-        .Bind(QStringLiteral("X11"), DT2->date())
-        .Bind(QStringLiteral("X3"), QStringLiteral("0"));
-    if (nat) s.Bind(QStringLiteral("x4"), Nation->Id());
-    return s;
+    return Arrivals_Statement(filter());
+}
+
+void TDaily_Enter::display() {
+    shownFilter_ = filter();
+    run(Arrivals_Statement(shownFilter_));
+}
+
+bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
+    if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
+    const std::optional<QDate> end = Arrivals_PageEnd(MF->MyConnection1, shownFilter_, limit);
+    if (!end || *end >= shownFilter_.to) {
+        open(s, order, 0);
+        return false;
+    }
+    ArrivalsFilter page = shownFilter_;
+    page.to = *end;
+    open(Arrivals_Statement(page), order, 0);
+    return true;
 }
 
 Report TDaily_Enter::Printout() const {

@@ -53,14 +53,16 @@ ReportStatement TSearch_Passport::statement() const {
         .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
                             "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
         .Add(QStringLiteral("Union All "))
-        // The history is read once from end to end (a number contained in the
-        // passport can use no index), each match's nationality and party
-        // after it: not nationality by nationality through the history.
+        // A number contained in the passport can use no index to seek: the
+        // history's passports are read once from end to end in their own
+        // small index, and only the matching rows are fetched, each with its
+        // nationality and party by their keys.
         .Add(QStringLiteral("select Straight_Join TenantN, nations.Nation, RoomNo, Passport, Job,  "
                             "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
-        .Add(QStringLiteral("From trans, nations, agency_info"))
-        .Add(QStringLiteral("Where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID "
-                            "and Passport Like :X1"))
+        .Add(QStringLiteral("From (Select Sn From trans Force Index (ix_trans_passport) Where "
+                            "Passport Like :X1) found, trans, nations, agency_info"))
+        .Add(QStringLiteral("Where trans.Sn=found.Sn and trans.NationID=nations.ID and "
+                            "trans.AgencyID=agency_info.ID"))
         .Bind(QStringLiteral("X1"), Kit::ContainsPattern(e1->text()));
     return s;
 }

@@ -7,8 +7,10 @@
 
 #include "Departures.h"
 #include "TestApp.h"
+#include "cashier/DepartedSearch.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "core/WindowRegistry.h"
+#include "platform/Database.h"
 #include "platform/QueryModel.h"
 
 // The checked-out invoices window: its search and filters, the sort by a
@@ -200,6 +202,71 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  " +
                                              QString::number(invoices.size()) + "  فاتورة  "});
         QCOMPARE(boxes->records[0].icon, MsgIcon::Information);
+    }
+
+    // A list of years is read a page at a time: the first page shows the
+    // first rows of the whole list, the message counts every invoice of the
+    // search, and the batch print and the list printout take the whole
+    // list. 250 cash stays left on 10/03 beside the fixture's; companions,
+    // InvFlag 2 stays and another day's stays are not counted.
+    void aLongListIsReadAPageAtATime() {
+        departures();
+        QStringList values;
+        for (int i = 0; i < 250; ++i)
+            values << QString(
+                          "('%1', 'نزيل %1', '2%2', %1, %1, 0, 1, 0, '2025-03-07', "
+                          "'12:00:00', '2025-03-10')")
+                          .arg(1000 + i)
+                          .arg(i % 50, 2, 10, QChar('0'));
+        for (int i = 0; i < 5; ++i)
+            values << QString(
+                          "('%1', 'مرافق', '201', %1, %1, 0, 0, 0, '2025-03-07', '12:00:00', "
+                          "'2025-03-10'),"
+                          "('%2', 'مستثنى', '202', %2, %2, 0, 1, 2, '2025-03-07', "
+                          "'12:00:00', '2025-03-10'),"
+                          "('%3', 'يوم آخر', '203', %3, %3, 0, 1, 0, '2025-03-07', "
+                          "'12:00:00', '2025-03-11')")
+                          .arg(2000 + i)
+                          .arg(3000 + i)
+                          .arg(4000 + i);
+        check->ExecSQL(("INSERT INTO trans (Sn, TenantN, RoomNo, PF, Invoice_No, AgencyID, "
+                        "GStatus, InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
+                        values.join(','))
+                           .toUtf8());
+        TNEW1Preview_Invoice w;
+        w.SB2Click();
+        QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  253  فاتورة  "});
+        // the first page is the whole list's first rows, every column
+        DepartedFilters f;
+        f.from = f.to = DemoDesk::kBusinessDay;
+        db::Query whole(&MF->MyConnection1);
+        Departed_Statement(f).ApplyTo(whole);
+        whole.Open();
+        QCOMPARE(whole.RecordCount(), 253);
+        QCOMPARE(w.Model->rowCount(), 100);
+        auto rowsOf = [](db::Query& q, int n) {
+            QStringList out;
+            q.First();
+            for (int r = 0; r < n && !q.Eof(); ++r, q.Next()) {
+                QStringList fields;
+                for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
+                out << fields.join('|');
+            }
+            return out;
+        };
+        QCOMPARE(rowsOf(*w.Model->query(), 1000), rowsOf(whole, 100));
+        boxes->clear();
+        boxes->answer(MsgResult::No);
+        w.BatchPrint();
+        QCOMPARE(boxes->texts(), QStringList{"هل ترغب فعلاً في طباعة عدد 253 فاتورة"});
+        QCOMPARE(w.Model->rowCount(), 253);
+        QCOMPARE(previews, QStringList());
+        // the list printout after a new search prints every row
+        boxes->clear();
+        w.SB2Click();
+        QCOMPARE(w.Model->rowCount(), 100);
+        w.BitBtn1Click();
+        QCOMPARE(w.LastReport.RowCount(), 253);
     }
 
     // A listed row shows its stay: the main guest, the party, and the part

@@ -69,6 +69,21 @@ class ScaleStatementsTest : public QObject {
         return out;
     }
 
+    // The rows the connection's session has read so far, from tables and
+    // indexes (one after another, not by key).
+    static qint64 rowsRead(db::Connection& c) {
+        const char* q =
+            "SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', "
+            "'Handler_read_prev', 'Handler_read_rnd_next')";
+        if (mysql_real_query(c.handle(), q, qstrlen(q)) != 0) return -1;
+        MYSQL_RES* r = mysql_store_result(c.handle());
+        qint64 n = 0;
+        while (MYSQL_ROW row = r ? mysql_fetch_row(r) : nullptr)
+            n += QByteArray(row[1]).toLongLong();
+        if (r) mysql_free_result(r);
+        return n;
+    }
+
     QList<PlanRow> explain(const QByteArray& statement, QString* error) {
         QList<PlanRow> plan;
         const QByteArray q = "EXPLAIN " + statement;
@@ -138,6 +153,15 @@ class ScaleStatementsTest : public QObject {
         QTest::newRow("operator log of a year")
             << "operator log of a year"
             << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"};
+        // a page of arrivals: the halves' first rows in arrival order, then
+        // the list over the days they take
+        QTest::newRow("arrivals of a year")
+            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"};
+        QTest::newRow("arrivals of five years")
+            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"};
+        // a page of invoices in departure order, the count from the index alone
+        QTest::newRow("checked-out invoices of five years")
+            << "checked-out invoices of five years" << QStringList{"trans:ix_trans_exitdate_count"};
         QTest::newRow("rack guests")
             << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
     }
@@ -174,11 +198,11 @@ class ScaleStatementsTest : public QObject {
                      qPrintable(r + " not in " + QStringList(used.values()).join(", ")));
     }
 
-    // A number contained in a passport can use no index: the history is read
-    // once from end to end and each match's nationality and party come by
-    // their keys, not the history again through the nationality index for
-    // every nationality. The in-house part is small and stays as it was.
-    void passportSearchReadsTheHistoryOnce() {
+    // A number contained in a passport can use no index to seek: the
+    // history's passports are read from their own index, and only the
+    // matching rows are fetched by their key, each with its nationality and
+    // party by their keys. The in-house part is small and stays as it was.
+    void passportSearchReadsThePassportIndex() {
         const Bench::Action* a = find("passport search");
         QVERIFY(a);
         const QList<QByteArray> sent = capture(*a);
@@ -195,8 +219,41 @@ class ScaleStatementsTest : public QObject {
                 if (p.id == part) history << p;
         }
         QStringList got;
-        for (const PlanRow& p : history) got << p.table + ":" + p.type;
-        QCOMPARE(got, QStringList({"trans:ALL", "nations:eq_ref", "agency_info:eq_ref"}));
+        for (const PlanRow& p : history) got << p.table + ":" + p.type + ":" + p.key;
+        QCOMPARE(got, QStringList({"trans:index:ix_trans_passport", "trans:eq_ref:PRIMARY",
+                                   "nations:eq_ref:PRIMARY", "agency_info:eq_ref:PRIMARY"}));
+    }
+
+    // A page of arrivals reads the rows of its own days, not every arrival
+    // of the period: the rows the server reads for the first page stay well
+    // below the period's arrivals.
+    void arrivalsPageReadsItsOwnDays_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("years");
+        QTest::newRow("a year") << "arrivals of a year" << 1;
+        QTest::newRow("five years") << "arrivals of five years" << 5;
+    }
+    void arrivalsPageReadsItsOwnDays() {
+        QFETCH(QString, action);
+        QFETCH(int, years);
+        const Bench::Action* a = find(action);
+        QVERIFY2(a, qPrintable(action));
+        Bench::SignInDesk(MF->MyConnection1);
+        QVERIFY(a->prepare());
+        const QDate day = MF->session.businessDate.date();
+        const qint64 arrivals =
+            db::Value(*check, "select count(*) from trans where EnterD >= :F and EnterD <= :T",
+                      {{"F", day.addYears(-years).addDays(1)}, {"T", day}})
+                .AsInteger();
+        db::Connection& c = MF->MyConnection1;
+        const qint64 first = rowsRead(c);
+        const qint64 before = rowsRead(c);
+        const qint64 idle = before - first;  // what reading the status itself costs
+        QVERIFY2(a->run(), qPrintable(boxes->texts().join(" / ")));
+        const qint64 read = rowsRead(c) - before - idle;
+        QVERIFY2(arrivals > 1000, qPrintable(QString::number(arrivals)));
+        QVERIFY2(read * 2 < arrivals,
+                 qPrintable(QString("%1 rows read for %2 arrivals").arg(read).arg(arrivals)));
     }
 
     // One statement per keystroke of the similar-names list and per repaint

@@ -159,12 +159,16 @@ class ReportWindowsTest : public QObject {
             "where (EnterD>= :X1 and EnterD<= :X11) and trans.RoomNo in ( Select room from "
             "price ) And trans.NationID=nations.ID and agency_info.ID=trans.AgencyID and "
             "InvFlag= :X3";
+        // guests of one room and day in a fixed order
+        const QString enterOrder =
+            "Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, ComeFrom, "
+            "Agency";
         QTest::newRow("arrivals, no nationality")
             << "TDaily_Enter"
             << "" << QStringList{enterSelect1, "From tenantd, nations, agency_info",
                                  enterWhere1,  "Union",
                                  enterSelect2, "From trans, nations, agency_info",
-                                 enterWhere2,  "Order By EnterD, RoomNo"}
+                                 enterWhere2,  enterOrder}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("arrivals, nationality 2")
             << "TDaily_Enter"
@@ -178,14 +182,14 @@ class ReportWindowsTest : public QObject {
                            "From trans, nations, agency_info",
                            enterWhere2,
                            " and trans.NationID= :x4",
-                           "Order By EnterD, RoomNo"}
+                           enterOrder}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0', x4=2i";
         QTest::newRow("arrivals, box ticked but empty")
             << "TDaily_Enter"
             << "nation=" << QStringList{enterSelect1, "From tenantd, nations, agency_info",
                                         enterWhere1,  "Union",
                                         enterSelect2, "From trans, nations, agency_info",
-                                        enterWhere2,  "Order By EnterD, RoomNo"}
+                                        enterWhere2,  enterOrder}
             << "X1=2026-03-10d, X11=2026-03-10d, X3='0'";
         QTest::newRow("departures, nationality 1")
             << "TDaily_Exit" << "nation=1"
@@ -325,7 +329,9 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.Model->highlightedColumn(), -1);
         w.b1->click();
         QCOMPARE(w.Model->highlightedColumn(), -1);
-        QCOMPARE(w.LastLines().last(), QString("Order By EnterD, RoomNo"));
+        QCOMPARE(w.LastLines().last(),
+                 QString("Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, "
+                         "ComeFrom, Agency"));
         w.TitleClick(2);  // "اسم النزيل"
         QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
         QCOMPARE(w.Model->highlightedColumn(), 2);

@@ -6,15 +6,17 @@
 // the saves' times again with every commit written to disk
 // (innodb_flush_log_at_trx_commit=1). Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
-//         [--max-seconds S]
+//         [--max-seconds S] [--only REGEX]
 // --max-seconds ends an action's runs once they took S seconds together
 // (after five runs at least): the runs column then says how many were made.
+// --only times only the actions whose names match the regular expression.
 #include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +55,12 @@ long residentKb() {
     return 0;
 }
 
-double maxSeconds = 0;  // 0: every action makes all its runs
+double maxSeconds = 0;    // 0: every action makes all its runs
+QRegularExpression only;  // empty: every action
+
+bool Chosen(const QString& action) {
+    return only.pattern().isEmpty() || only.match(action).hasMatch();
+}
 
 // Times every action (`savesOnly`: the saves only; the others get no figures).
 std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
@@ -61,7 +68,7 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
     std::vector<Figures> out;
     for (const Bench::Action& a : Bench::DeskActions(c)) {
         Figures f;
-        if (savesOnly && !a.save) {
+        if ((savesOnly && !a.save) || !Chosen(a.name)) {
             out.push_back(f);
             continue;
         }
@@ -131,11 +138,13 @@ int main(int argc, char** argv) {
             csv = args[i + 1];
         else if (args[i] == "--max-seconds")
             maxSeconds = args[i + 1].toDouble();
+        else if (args[i] == "--only")
+            only.setPattern(args[i + 1]);
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
                      "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
-                     "[--csv FILE] [--max-seconds S]\n");
+                     "[--csv FILE] [--max-seconds S] [--only REGEX]\n");
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
@@ -207,6 +216,7 @@ int main(int argc, char** argv) {
         return v > 0 ? QString("%1").arg(v, width, 'f', 2) : QString(width, QChar(' '));
     };
     for (int i = 0; i < names.size(); ++i) {
+        if (!Chosen(names[i])) continue;
         const Figures& s = S[size_t(i)];
         const Figures& b = B[size_t(i)];
         const Figures& t = T[size_t(i)];

@@ -1,0 +1,159 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestApp.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "reports/TDaily_Enter.h"
+
+// The arrivals list read a page at a time shows, at every page and once
+// scrolled to its end, the rows of the whole list in the whole list's order.
+// February 2026 in six rooms: two guests a room a day in the history (same
+// room and day: the order goes on by name), one guest whose row the history
+// holds 150 times (the history's first page is all copies of one row), guests
+// in house whose rows equal history rows, others only in house, and rows the
+// list leaves out (invoice-only check-out, a temporary account, the days
+// before and after the period).
+class ArrivalsPagesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    static inline const QDate kFirst{2026, 2, 1};
+    static inline const QDate kLast{2026, 2, 28};
+
+    void exec(const QString& sql) {
+        db::Query q(&MF->MyConnection1);
+        q.SQL.Add(sql);
+        q.ExecSQL();
+    }
+
+    // A history row: name, room, nationality, party, arrival, InvFlag, passport.
+    static QString departed(const QString& name, const QString& room, int nation, int party,
+                            const QDate& day, int invFlag, const QString& passport) {
+        return QStringLiteral(
+                   "('%1', '%2', 1, %3, %4, '%5', '%6', %7, '%8', '01/01/1980', "
+                   "'تاجر', 'طرابلس', 'تونس')")
+            .arg(name, room)
+            .arg(nation)
+            .arg(party)
+            .arg(day.toString(Qt::ISODate), day.addDays(2).toString(Qt::ISODate))
+            .arg(invFlag)
+            .arg(passport);
+    }
+    void insertDeparted(const QStringList& rows) {
+        exec(
+            "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "InvFlag, Passport, BD, Job, Address, ComeFrom) values " +
+            rows.join(','));
+    }
+
+    // Every field of every row the query holds, a line a row.
+    static QStringList rowsOf(db::Query& q) {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList fields;
+            for (int i = 0; i < q.FieldCount(); ++i) fields << q.Fields(i).AsString();
+            out << fields.join('|');
+        }
+        return out;
+    }
+
+  private slots:
+    void initTestCase() {
+        const QString name = TestDb::freshDatabase();
+        mf = std::make_unique<TMF>();
+        TestDb::open(MF->MyConnection1, name);
+        MF->session.operatorName = "admin";
+        MF->session.operatorId = 2;
+        MF->GenPCName = "DESK1";
+        MF->ToDaySystemDate = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        Clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(11, 30, 5)));
+        exec("insert into price (Room) values ('101'),('102'),('103'),('104'),('105'),('106')");
+        exec("insert into nations (ID, Nation) values (1, 'ليبي'), (2, 'تونسي')");
+        exec(
+            "insert into agency_info (ID, Agency, Comp_Status) values (0, 'نقدي', 1), "
+            "(5, 'شركة النور', 1)");
+        exec("insert into staffd (OperatorID, Operator) values (2, 'admin')");
+        QStringList rows;
+        // 150 copies of one guest, on the first day in room 101
+        for (int i = 0; i < 150; ++i) rows << departed("مكرر", "101", 1, 0, kFirst, 0, "D1");
+        insertDeparted(rows);
+        rows.clear();
+        // two guests a room a day, the second written first, names out of
+        // the rooms' order; the second guest is Tunisian
+        for (QDate day = kFirst; day <= kLast; day = day.addDays(1))
+            for (int room = 101; room <= 106; ++room) {
+                const QString n = QString::number(day.day() * 1000 + room);
+                rows << departed("ياسين " + n, QString::number(room), 2, 5, day, 0, "Y" + n)
+                     << departed("أحمد " + n, QString::number(room), 1, 0, day, 0, "A" + n);
+            }
+        // left out: invoice-only, a temporary account, outside the period
+        rows << departed("فاتورة فقط", "102", 2, 0, kFirst.addDays(3), 1, "X1")
+             << departed("حساب مؤقت", "4001", 2, 0, kFirst.addDays(3), 0, "X2")
+             << departed("قبل الفترة", "103", 2, 0, kFirst.addDays(-1), 0, "X3")
+             << departed("بعد الفترة", "103", 2, 0, kLast.addDays(1), 0, "X4");
+        insertDeparted(rows);
+        // in house: two equal to history rows (10 February, room 103), three
+        // of their own (one sharing a room and day with history guests)
+        exec(
+            "insert into tenantd (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, "
+            "Passport, BD, Job, Address, ComeFrom) values "
+            "(1, 'أحمد 10103', '103', 1, 1, 0, '2026-02-10', 'A10103', '01/01/1980', 'تاجر', "
+            "'طرابلس', 'تونس'),"
+            "(2, 'ياسين 10103', '103', 1, 2, 5, '2026-02-10', 'Y10103', '01/01/1980', 'تاجر', "
+            "'طرابلس', 'تونس'),"
+            "(3, 'بشير', '104', 2, 2, 0, '2026-02-27', 'B1', '', '', '', ''),"
+            "(4, 'بشرى', '104', 2, 1, 0, '2026-02-27', 'B2', '', '', '', ''),"
+            "(5, 'زكريا', '105', 3, 1, 5, '2026-02-28', 'Z1', '', '', '', '')");
+    }
+    void cleanupTestCase() { Clock::setFixed(QDateTime()); }
+
+    // The whole list first: its rows by count (copies and in-house rows equal
+    // to history rows once), then the paged grid against it.
+    void pagesAreTheWholeListsRows_data() {
+        QTest::addColumn<QString>("nation");  // empty: every nationality
+        QTest::addColumn<int>("rows");
+        // 28 days x 6 rooms x 2 guests + the copied guest + three in house
+        QTest::newRow("every nationality") << "" << 340;
+        // the Tunisians: 28 x 6 + one in house
+        QTest::newRow("one nationality") << "2" << 169;
+    }
+    void pagesAreTheWholeListsRows() {
+        QFETCH(QString, nation);
+        QFETCH(int, rows);
+        TDaily_Enter w;
+        w.FormActivate();
+        w.DT1->setDate(kFirst);
+        w.DT2->setDate(kLast);
+        if (!nation.isEmpty()) {
+            w.NationCheck->setChecked(true);
+            w.CB11->setEditText(nation);
+        }
+        db::Query whole(&MF->MyConnection1);
+        w.statement().ApplyTo(whole);
+        whole.Open();
+        const QStringList all = rowsOf(whole);
+        QCOMPARE(all.size(), rows);
+
+        w.b1->click();
+        QVERIFY2(w.Model->rowCount() < rows, "the first page is not the whole list");
+        QVERIFY(w.Model->canFetchMore({}));
+        int pages = 1;
+        for (;;) {
+            const QStringList shown = rowsOf(w.MyQuery1);
+            QCOMPARE(w.Model->rowCount(), shown.size());
+            QCOMPARE(shown, all.mid(0, shown.size()));
+            if (!w.Model->canFetchMore({})) break;
+            w.Model->fetchMore({});
+            QVERIFY(++pages < 20);
+        }
+        QCOMPARE(rowsOf(w.MyQuery1), all);
+    }
+};
+
+PMS_TEST_MAIN(ArrivalsPagesTest)
+#include "arrivals_pages_test.moc"
