@@ -58,7 +58,8 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
         "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
         "c.servcode=54)) as total "));
-    return AddDepartedRows(s, f).Order(QStringLiteral("Order By a.ExitDate"));
+    // Stays of one departure day keep their order from page to page.
+    return AddDepartedRows(s, f).Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
 }
 
 ReportStatement Departed_Count(const DepartedFilters& f) {

@@ -8,6 +8,7 @@ namespace {
 struct Half {
     const char* columns;
     const char* from;
+    const char* cutFrom;  // the same, read in arrival order through the arrival-date index
     const char* where;
     const char* nation;
 };
@@ -16,6 +17,7 @@ const Half InHouse{
     "Select tenantd.TenantN, nations.nation, tenantd.Passport, tenantd.BD, tenantd.EnterD, "
     "tenantd.Roomno, tenantd.job, tenantd.Address, tenantd.Comefrom, agency_info.Agency",
     "From tenantd, nations, agency_info",
+    "From tenantd Force Index (ix_tenantd_enterd), nations, agency_info",
     "where (EnterD>= :X1 and EnterD<= :X11) and tenantd.RoomNo in ( Select room from price )And "
     "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID",
     " and tenantd.NationID= :x4"};
@@ -26,13 +28,15 @@ const Half Departed{
     "Select Straight_Join trans.TenantN, nations.nation, trans.Passport,  trans.BD, "
     "trans.EnterD, trans.Roomno, trans.job, trans.Address, trans.Comefrom, agency_info.Agency",
     "From trans, nations, agency_info",
+    "From trans Force Index (ix_trans_enterd), nations, agency_info",
     "where (EnterD>= :X1 and EnterD<= :X11) and trans.RoomNo in ( Select room from price ) And "
     "trans.NationID=nations.ID and agency_info.ID=trans.AgencyID and InvFlag= :X3",
     " and trans.NationID= :x4"};
 
-ReportStatement& AddHalf(ReportStatement& s, const Half& h, const QString& columns, bool nation) {
+ReportStatement& AddHalf(ReportStatement& s, const Half& h, const QString& columns, bool nation,
+                         bool cut = false) {
     return s.Add(columns)
-        .Add(QString::fromUtf8(h.from))
+        .Add(QString::fromUtf8(cut ? h.cutFrom : h.from))
         .Add(QString::fromUtf8(h.where))
         .AddIf(nation, QString::fromUtf8(h.nation));
 }
@@ -71,7 +75,7 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
                 QStringLiteral("Select ") +
                     (history ? QStringLiteral("Straight_Join ") : QString()) + table +
                     QStringLiteral(".EnterD"),
-                nat)
+                nat, true)
             .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD"))
             .Add(QStringLiteral("limit ") + QString::number(qMax(1, rows) - 1) +
                  QStringLiteral(", 1"));

@@ -212,27 +212,22 @@ class InvoicesSearchTest : public DeparturesTestBase {
     void aLongListIsReadAPageAtATime() {
         departures();
         QStringList values;
+        // room, folio and invoice number, party, GStatus, InvFlag, departure
+        const QString row = "('%1', '%2', %3, %3, 0, %4, %5, '2025-03-07', '12:00:00', '%6')";
         for (int i = 0; i < 250; ++i)
-            values << QString(
-                          "('%1', 'نزيل %1', '2%2', %1, %1, 0, 1, 0, '2025-03-07', "
-                          "'12:00:00', '2025-03-10')")
+            values << row.arg("نزيل " + QString::number(i), QString::number(200 + i % 50))
                           .arg(1000 + i)
-                          .arg(i % 50, 2, 10, QChar('0'));
+                          .arg(1)
+                          .arg(0)
+                          .arg("2025-03-10");
         for (int i = 0; i < 5; ++i)
-            values << QString(
-                          "('%1', 'مرافق', '201', %1, %1, 0, 0, 0, '2025-03-07', '12:00:00', "
-                          "'2025-03-10'),"
-                          "('%2', 'مستثنى', '202', %2, %2, 0, 1, 2, '2025-03-07', "
-                          "'12:00:00', '2025-03-10'),"
-                          "('%3', 'يوم آخر', '203', %3, %3, 0, 1, 0, '2025-03-07', "
-                          "'12:00:00', '2025-03-11')")
-                          .arg(2000 + i)
-                          .arg(3000 + i)
-                          .arg(4000 + i);
-        check->ExecSQL(("INSERT INTO trans (Sn, TenantN, RoomNo, PF, Invoice_No, AgencyID, "
-                        "GStatus, InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
-                        values.join(','))
-                           .toUtf8());
+            values << row.arg("مرافق", "201").arg(2000 + i).arg(0).arg(0).arg("2025-03-10")
+                   << row.arg("مستثنى", "202").arg(3000 + i).arg(1).arg(2).arg("2025-03-10")
+                   << row.arg("يوم آخر", "203").arg(4000 + i).arg(1).arg(0).arg("2025-03-11");
+        check->ExecSQL(
+            "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, GStatus, "
+            "InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
+            values.join(','));
         TNEW1Preview_Invoice w;
         w.SB2Click();
         QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  253  فاتورة  "});

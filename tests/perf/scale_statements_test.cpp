@@ -161,7 +161,8 @@ class ScaleStatementsTest : public QObject {
             << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"};
         // a page of invoices in departure order, the count from the index alone
         QTest::newRow("checked-out invoices of five years")
-            << "checked-out invoices of five years" << QStringList{"trans:ix_trans_exitdate_count"};
+            << "checked-out invoices of five years"
+            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"};
         QTest::newRow("rack guests")
             << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
     }
