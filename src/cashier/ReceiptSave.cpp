@@ -7,7 +7,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 namespace MoneyMsg {
 const QString NightAudit =

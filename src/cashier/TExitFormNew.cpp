@@ -25,7 +25,7 @@
 #include "cashier/FolioCommands.h"
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"

@@ -7,11 +7,6 @@ namespace WindowRegistry {
 namespace {
 QHash<QString, Opener>& table() {
     static QHash<QString, Opener> t;
-    static bool wired = false;
-    if (!wired) {
-        wired = true;
-        WireWindows();
-    }
     return t;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// Windows that the main window's commands open, by class name. A window is
-// wired in WindowWiring.cpp by the work that builds it; a command whose
-// window is not wired yet opens nothing.
+// Windows that the main window's commands open, by class name. The windows
+// are wired by the application (src/app/WindowWiring.cpp) when it is
+// prepared; a command whose window is not wired opens nothing.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -38,6 +38,3 @@ Opener OpenerFor(T*& global) {
 }
 
 }  // namespace WindowRegistry
-
-// Registers every window the main window can open (WindowWiring.cpp).
-void WireWindows();

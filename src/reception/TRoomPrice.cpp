@@ -19,7 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "platform/SystemDialogs.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TRoomPrice* RoomPrice = nullptr;
 QStringList TRoomPrice::OldRates;
