@@ -8,7 +8,9 @@
 #   scripts/bench.sh fresh     generate every hotel again, then run
 #   scripts/bench.sh generate  generate what is missing and stop there
 #   scripts/bench.sh stop      stop the benchmark's server
-# BENCH_RUNS (default 50) runs per action; BENCH_SEED the generator's seed;
+# BENCH_RUNS (default 50) runs per action; BENCH_MAX_SECONDS ends an action's
+# runs once they took that long together (at least five are made);
+# BENCH_SEED the generator's seed;
 # BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,9 +36,12 @@ if [ ! -d "$data/mysql" ]; then
   mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$data" \
     --auth-root-authentication-method=normal --skip-test-db >"$home/install.log" 2>&1
 fi
+# The server's temporary tables live beside its data: a clean-up of /tmp
+# cannot take one away under a running list.
+mkdir -p "$home/tmp"
 if ! running; then
   mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
-    --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
+    --tmpdir="$home/tmp" --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
     --log-error="$home/mysqld.err" --innodb_buffer_pool_size=1G \
     --innodb_log_file_size=512M --innodb_flush_log_at_trx_commit=2 --skip-log-bin \
     --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
@@ -74,4 +79,4 @@ mkdir -p "$here/bench/results"
 csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
   "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
-  --runs "${BENCH_RUNS:-50}" --csv "$csv"
+  --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --csv "$csv"

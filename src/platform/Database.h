@@ -46,9 +46,10 @@ class Error : public std::runtime_error {
     QString parameter_;
 };
 
-// A text value as the database stores it: Windows-1256 bytes. Characters the
-// code page lacks but has a faithful equivalent of are stored as that (Persian
-// yeh and kaf as the Arabic letters, Arabic-Indic and Persian digits as
+// A text value as the database stores it: Windows-1256 bytes, byte for byte
+// what the code page holds (the Persian keheh too, 0x98; see EitherKaf.h).
+// Characters the code page lacks but has a faithful equivalent of are stored
+// as that (Persian yeh as the Arabic yeh, Arabic-Indic and Persian digits as
 // digits, Arabic presentation forms as their letters); any other such
 // character raises db::Error naming it and `parameter`.
 QByteArray toStoredText(const QString& text, const QString& parameter = QString());

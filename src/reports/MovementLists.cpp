@@ -1,5 +1,7 @@
 #include "reports/MovementLists.h"
 
+#include <QKeyEvent>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -73,6 +75,21 @@ MovementList::MovementList(QWidget* owner, ReportConfig config, bool period, boo
     Filters->addStretch(1);
     order << b1;
     Kit::SetFocusOrder(order);
+    for (QWidget* w :
+         {static_cast<QWidget*>(DT2), static_cast<QWidget*>(CB11), static_cast<QWidget*>(CB1)})
+        if (w) w->installEventFilter(this);
+}
+
+bool MovementList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier)) {
+            b1->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return ReportWindow::eventFilter(watched, event);
 }
 
 bool MovementList::NationFilter() const {

@@ -26,6 +26,9 @@ class MovementList : public ReportWindow {
   protected:
     MovementList(QWidget* owner, ReportConfig config, bool period, bool nationality);
     void defaults() override;
+    // Enter in the "to" date and in the nationality boxes goes to the show
+    // button (Tab still walks through the nationality filter).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 namespace MovementLists {

@@ -76,7 +76,10 @@ ReportWindow::ReportWindow(QWidget* owner, ReportConfig config)
     if (config_.print != ReportConfig::Print::None)
         b2 = Kit::NewButton(this, "b2", QStringLiteral("طباعة"));
     b3 = Kit::NewButton(this, "b3", config_.closeCaption);
-    b3->setAutoDefault(false);
+    // Enter on the focused show or print button presses it (the filters'
+    // Enter leads there); the close button takes only its click and Esc.
+    b1->setAutoDefault(true);
+    if (b2) b2->setAutoDefault(true);
     if (config_.totalLabel) {
         Total = new QLabel(QStringLiteral("الاجمالي 0"), this);
         Total->setObjectName(QStringLiteral("Total"));

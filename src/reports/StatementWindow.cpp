@@ -3,7 +3,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
-#include <QLocale>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -34,8 +33,10 @@ const QString kBalanceDiffers = QStringLiteral("الرصيد غير مطابق  
 const QString kTransferNote = QStringLiteral("  نقـل الـقيمـة لا تطابق القيمـة المنقـولة  ");
 const QString kLineBreak = QStringLiteral("\n\r");
 
+// The statement's day as the hotel's workstations show a short date,
+// whatever the locale of the desktop (an English one would print "13 Dec").
 QString ShortDate(const QDate& d) {
-    return QLocale::system().toString(d, QLocale::ShortFormat);
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 QString DayText(const QDate& d) {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -83,7 +84,9 @@ QPushButton* StatementWindow::addButton(const QString& caption, const char* name
                                         void (StatementWindow::*op)()) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
+    // Enter on a focused button presses it: the night auditor works the
+    // window from the keyboard (the picker's Enter moves to "اعداد").
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, [this, op] {
         AppErrors::Guard([this, op] {
             Busy busy(busy_);
@@ -96,7 +99,7 @@ QPushButton* StatementWindow::addButton(const QString& caption, const char* name
 QPushButton* StatementWindow::addCloseButton(const char* name) {
     auto* b = new QPushButton(QStringLiteral("خروج"), this);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, &QDialog::reject);
     return b;
 }

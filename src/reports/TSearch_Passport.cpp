@@ -53,8 +53,11 @@ ReportStatement TSearch_Passport::statement() const {
         .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
                             "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
         .Add(QStringLiteral("Union All "))
-        .Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job,  ETime, "
-                            "EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
+        // The history is read once from end to end (a number contained in the
+        // passport can use no index), each match's nationality and party
+        // after it: not nationality by nationality through the history.
+        .Add(QStringLiteral("select Straight_Join TenantN, nations.Nation, RoomNo, Passport, Job,  "
+                            "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
         .Add(QStringLiteral("From trans, nations, agency_info"))
         .Add(QStringLiteral("Where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID "
                             "and Passport Like :X1"))

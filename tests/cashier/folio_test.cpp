@@ -135,32 +135,38 @@ class FolioTest : public QObject {
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QStringList>("displayLines");  // Sn|AccNo|Credit
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("party");  // the party list's one entry
         // rent is the first debit in every case
         QTest::newRow("cash balanced")
             << 0 << QStringList{"120.000"} << QStringList{"120.000"} << 1 << "120.000"
             << "120.000"
             << "0.000"
-            << "black" << QStringList{} << "";
+            << "black" << QStringList{} << ""
+            << "نقدي";
         QTest::newRow("cash owes")
             << 0 << QStringList{"120.000", "15.500"} << QStringList{} << 1 << "135.500"
             << "0.000"
             << "135.500"
-            << "red" << QStringList{} << "";
+            << "red" << QStringList{} << ""
+            << "نقدي";
         QTest::newRow("company: discount 5 and company line 65")
             << 1 << QStringList{"50.000", "50.000"} << QStringList{"30.000"} << 1 << "100.000"
             << "100.000"
             << "0.000"
-            << "black" << QStringList{"99999999|56|5.000", "999999999|50|65.000"} << "";
+            << "black" << QStringList{"99999999|56|5.000", "999999999|50|65.000"} << ""
+            << "شركة الواحة للخدمات النفطية";
         QTest::newRow("company, credits above debits")
             << 2 << QStringList{"100.000"} << QStringList{"200.000"} << 1 << "100.000"
             << "205.000"
             << "105.000"
-            << "green" << QStringList{"99999999|56|5.000"} << "";
+            << "green" << QStringList{"99999999|56|5.000"} << ""
+            << "وكالة السفر الدولية";
         QTest::newRow("nationality missing")
             << 0 << QStringList{"120.000"} << QStringList{} << 77 << ""
             << ""
             << ""
-            << "black" << QStringList{} << "لا يوجد نزيل بهذه الغرفة";
+            << "black" << QStringList{} << "لا يوجد نزيل بهذه الغرفة"
+            << "";
     }
 
     void display() {
@@ -168,12 +174,27 @@ class FolioTest : public QObject {
         QFETCH(QStringList, debits);
         QFETCH(QStringList, credits);
         QFETCH(int, nation);
+        // the stay next door: another party, two guests, its own lines
+        const int next = stay("202", 41, 4, {"جار", "مرافق الجار"});
+        line(next, "202", 41, 1, "90.000", "0");
+        line(next, "202", 41, 52, "0", "35.000", 9);
         const int pf = stay("201", 40, agency, {"سالم احمد"}, nation);
         for (int i = 0; i < debits.size(); ++i)
             line(pf, "201", 40, i == 0 ? 1 : 2, debits[i], "0", i);
         for (const QString& c : credits) line(pf, "201", 40, 52, "0", c, 9);
         auto w = window();
         show(*w, "201");
+        // the guest and party lists hold this stay's one guest and its party
+        QFETCH(QString, party);
+        auto items = [](const QComboBox* b) {
+            QStringList l;
+            for (int i = 0; i < b->count(); ++i) l << b->itemText(i);
+            return l;
+        };
+        QCOMPARE(items(w->CB1), party.isEmpty() ? QStringList() : QStringList{"سالم احمد"});
+        QCOMPARE(items(w->cb5), party.isEmpty() ? QStringList() : QStringList{party});
+        QCOMPARE(items(w->CB55),
+                 party.isEmpty() ? QStringList() : QStringList{QString::number(agency)});
         QTEST(w->DebitTot->text(), "debitTot");
         QTEST(w->CreditTot->text(), "creditTot");
         QTEST(w->L7->text(), "balance");
@@ -309,6 +330,57 @@ class FolioTest : public QObject {
         QVERIFY(w->edtRoomNo->text().isEmpty());
         show(*w, "201");
         QCOMPARE(boxes->last(), QString("هذا الغرفة  شاغرة"));
+    }
+
+    // A check-out drops the agreed price of the room that leaves (or of the
+    // temporary account of its number) with a log row and a warning; the
+    // prices of the other rooms and accounts stay, and so does the stay next
+    // door.
+    void checkOutDropsItsAgreedPrice_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("cash");    // cashsp left: roomno|price
+        QTest::addColumn<QStringList>("master");  // mastersp left: accno|price
+        QTest::addColumn<QString>("log");         // Details|RoomNo|PF of the price's log row
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("room")
+            << "201" << QStringList{"202|80.000"} << QStringList{"7005|60.000", "7006|65.000"}
+            << "حذف السعر بعد مغادرة الغرفة وفد|201|PF"
+            << "هذه الغرفة كانت تتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة";
+        QTest::newRow("temporary account")
+            << "7005" << QStringList{"201|95.000", "202|80.000"} << QStringList{"7006|65.000"}
+            << "حذف السعر بعد مغادرة الماستر وفد|7005|0"
+            << "هذه الماستر كان يتمتع بسعر خاص، وتم حذفها من قائمة الاسعار الخاصة";
+    }
+
+    void checkOutDropsItsAgreedPrice() {
+        QFETCH(QString, room);
+        exec("INSERT INTO cashsp (roomno, price) VALUES ('201', 95), ('202', 80)");
+        exec("INSERT INTO mastersp (accno, price) VALUES (7005, 60), (7006, 65)");
+        const int next = stay("202", 41, 0, {"جار"});
+        line(next, "202", 41, 1, "80.000", "0");
+        const QString nextGuests = "SELECT * FROM tenantd WHERE RoomNo='202'";
+        const QString nextStatus = "SELECT * FROM status WHERE Room='202'";
+        const QStringList guestsBefore = rows(nextGuests), statusBefore = rows(nextStatus);
+        const int pf = stay(room, 40, 0, {"سالم"});
+        exec("UPDATE tenantd SET GuestNotes='وفد' WHERE PF=" + QString::number(pf));
+        line(pf, room, 40, 1, "120.000", "0");
+        line(pf, room, 40, 52, "0", "120.000", 3);
+        auto w = window();
+        show(*w, room);
+        w->RGPrint->setCurrentIndex(2);
+        boxes->clear();
+        w->B4Click();
+        QVERIFY(w->edtRoomNo->text().isEmpty());
+        QTEST(rows("SELECT roomno, price FROM cashsp ORDER BY roomno"), "cash");
+        QTEST(rows("SELECT accno, price FROM mastersp ORDER BY accno"), "master");
+        QFETCH(QString, log);
+        QFETCH(QString, warning);
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN")
+                     .filter(QRegularExpression("^سعر خاص\\|")),
+                 QStringList{"سعر خاص|" + log.replace("PF", QString::number(pf))});
+        QCOMPARE(boxes->texts().filter("سعر خاص"), QStringList{warning});
+        QCOMPARE(rows(nextGuests), guestsBefore);
+        QCOMPARE(rows(nextStatus), statusBefore);
     }
 
     void companyCheckOut_data() {
@@ -538,6 +610,72 @@ class FolioTest : public QObject {
         QTEST(boxes->last(), "message");
     }
 
+    // The posting's checks in order, each refusal with its focus and
+    // nothing written.
+    void postingRefusalsInOrder_data() {
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("no room") << "room"
+                                 << "يجب اختيار  رقم الغرفة  أولاً"
+                                 << "edtRoomNo";
+        QTest::newRow("no service") << "service"
+                                    << "يجب اختيار نوع الخدمة أولاً"
+                                    << "CCB1";
+        QTest::newRow("no document") << "doc"
+                                     << "يجب ادخال رقم المستند بصورة صحيحة"
+                                     << "Edit4";
+        QTest::newRow("no amount") << "amount"
+                                   << "يجب ادخال السعر  بصورة صحيحة"
+                                   << "Edit6";
+        QTest::newRow("room never shown") << "unshown"
+                                          << "يجب عرض حساب الغرفة اولاً"
+                                          << "edtRoomNo";
+        QTest::newRow("discount without the right")
+            << "discount"
+            << "لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل"
+            << "CCB1";
+        QTest::newRow("service before document") << "service+doc"
+                                                 << "يجب اختيار نوع الخدمة أولاً"
+                                                 << "CCB1";
+        QTest::newRow("document before amount") << "doc+amount"
+                                                << "يجب ادخال رقم المستند بصورة صحيحة"
+                                                << "Edit4";
+        QTest::newRow("unknown room before the missing display") << "unshown+unknown"
+                                                                 << "لا توجد غرفة بهذا الرقم"
+                                                                 << "edtRoomNo";
+        QTest::newRow("missing display before the discount right") << "unshown+discount"
+                                                                   << "يجب عرض حساب الغرفة اولاً"
+                                                                   << "edtRoomNo";
+    }
+
+    void postingRefusalsInOrder() {
+        QFETCH(QString, faults);
+        const int pf = stay("201", 40, 0, {"سالم"});
+        stay("202", 41, 0, {"جار"});
+        auto w = window();
+        show(*w, "201");
+        Folio f = w->folio;
+        PostingEntry e{"2", "المطعم", "7", "10", "201", "000040", QString::number(pf)};
+        for (const QString& fault : faults.split('+')) {
+            if (fault == "room") e.roomBox.clear();
+            if (fault == "service") e.code.clear();
+            if (fault == "doc") e.docNo.clear();
+            if (fault == "amount") e.amount.clear();
+            if (fault == "unshown") f = Folio{};
+            if (fault == "unknown") e.roomBox = "999";
+            if (fault == "discount") e.code = "53";
+        }
+        const QByteArray before = snapshot();
+        boxes->clear();
+        const CommandResult r = Post_Direct(MF->MyConnection1, f, e);
+        QVERIFY(!r.done);
+        QFETCH(QString, message);
+        QCOMPARE(boxes->texts(), QStringList{message});
+        QTEST(r.focus, "focus");
+        QCOMPARE(snapshot(), before);
+    }
+
     void receiptNumberUsedTwiceIsRefused() {
         exec("INSERT INTO receiptno (DocNo) VALUES (3)");
         stay("201", 40, 0, {"سالم"});
@@ -678,6 +816,48 @@ class FolioTest : public QObject {
     }
 
     // ---- printouts
+
+    // The print button: the kind chosen prints one preview and logs it, and
+    // writes nothing else; no print chosen prints nothing; nothing shown is
+    // told.
+    void printButtonByKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("log");  // Operation|Details|RoomNo|PF
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("accumulated")
+            << 0 << true << QStringList{"طباعة فاتورة تجميعية|000060|301|PF"} << QStringList{};
+        QTest::newRow("detailed") << 1 << true << QStringList{"طباعة فاتورة مبدئية|000060|301|PF"}
+                                  << QStringList{};
+        QTest::newRow("no print") << 2 << true << QStringList{} << QStringList{};
+        QTest::newRow("nothing shown")
+            << 0 << false << QStringList{} << QStringList{"يجب عرض بيانات النزيل قبل الطباعة"};
+    }
+
+    void printButtonByKind() {
+        QFETCH(int, kind);
+        QFETCH(bool, shown);
+        const int next = stay("302", 61, 0, {"جار"});
+        line(next, "302", 61, 1, "40.000", "0");
+        const int pf = stay("301", 60, 1, {"شركة الواحة الضيف"});
+        line(pf, "301", 60, 1, "50.000", "0");
+        auto w = window();
+        if (shown) show(*w, "301");
+        w->RGPrint->setCurrentIndex(kind);
+        exec("DELETE FROM traceop");
+        const QByteArray before = snapshot();
+        boxes->clear();
+        forms->opened.clear();
+        w->B00Click();
+        QFETCH(QStringList, log);
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"),
+                 log.replaceInStrings("PF", QString::number(pf)));
+        QCOMPARE(forms->opened.count("QPrintPreviewDialog"), log.size());
+        QTEST(boxes->texts(), "messages");
+        // the log row is all a print writes
+        exec("DELETE FROM traceop");
+        QCOMPARE(snapshot(), before);
+    }
 
     void printoutsAsPdfText() {
         const int pf = stay("301", 60, 1, {"شركة الواحة الضيف"}, 1, "");

@@ -175,8 +175,20 @@ class ReceiptTest : public QObject {
                                    << "يجب تحديد رقم الايصال";
         QTest::newRow("vacant room") << "vacant"
                                      << "هذا الغرفة  شاغرة";
+        QTest::newRow("no payer") << "payer"
+                                  << "يجب  تحديد جهة الدفع";
         QTest::newRow("amount 0") << "amount"
                                   << "يجب  تحديد المبلغ المدفوع";
+        // An empty amount is no amount at all, not a badly written one.
+        QTest::newRow("no amount") << "noamount"
+                                   << "يجب  تحديد المبلغ المدفوع";
+        QTest::newRow("four decimals")
+            << "decimals"
+            << "المبلغ غير صحيح، يكتب المبلغ بثلاثة أرقام عشرية على الأكثر";
+        QTest::newRow("no description") << "description"
+                                        << "يجب  تحديد البيــان";
+        QTest::newRow("no method") << "method"
+                                   << "يجب  تحديد طريقة الدفع";
         QTest::newRow("cheque without number") << "cheque"
                                                << "يجب  تحديد رقم الصك";
         QTest::newRow("transfer without bank") << "transfer"
@@ -193,6 +205,8 @@ class ReceiptTest : public QObject {
         QTest::newRow("cheque and wrong password: the cheque speaks first")
             << "cheque+password"
             << "يجب  تحديد رقم الصك";
+        QTest::newRow("night audit, level 9 operator: saved") << "night+level9"
+                                                              << "";
         QTest::newRow("blocked, idle 59 days: saved") << "blocked59"
                                                       << "";
         QTest::newRow("not blocked, idle 400 days: saved") << "old"
@@ -209,9 +223,15 @@ class ReceiptTest : public QObject {
         QString password = DemoPassword(1);
         for (const QString& f : fault.split('+')) {
             if (f == "night") d.exec("UPDATE naflag SET NAF=1");
+            if (f == "level9") MF->OperatorLevel = 9;
             if (f == "number") e.number.clear();
             if (f == "vacant") e.rmNo = "102";
+            if (f == "payer") e.payer.clear();
             if (f == "amount") e.amount = "0";
+            if (f == "noamount") e.amount.clear();
+            if (f == "decimals") e.amount = "12.3456";
+            if (f == "description") e.description.clear();
+            if (f == "method") e.paymentIndex = -1;
             if (f == "cheque") e.paymentIndex = 1;
             if (f == "transfer") e.paymentIndex = 3;
             if (f == "used") e.number = "0000007";

@@ -77,6 +77,14 @@ class ReprintTest : public DeparturesTestBase {
     // source is in house; one log row.
     void arabicStatementWithTransferNames() {
         companyStay();
+        // the source's companion holds its invoice's earlier row: the transfer
+        // is still named by the source's main guest
+        check->ExecSQL(
+            "INSERT INTO trans (TenantN, RoomNo, Invoice_No, GStatus) SELECT TenantN, "
+            "RoomNo, Invoice_No, 1 FROM trans WHERE Invoice_No=61");
+        check->ExecSQL(
+            "UPDATE trans SET TenantN='رفيق', GStatus=0 WHERE Invoice_No=61 AND "
+            "GStatus=1 ORDER BY Sn LIMIT 1");
         TNEW1Preview_Invoice w;
         show(w, "60", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(boxes->texts(), QStringList());

@@ -101,6 +101,9 @@ class SigninTest : public QObject {
                                  << "يجب تحديد اسم المشغل" << 0;
         QTest::newRow("no password") << "3" << QString() << ""
                                      << "يجب تحديد كلمة المرور" << 0;
+        QTest::newRow("no name and no password: the name speaks first")
+            << "" << QString() << ""
+            << "يجب تحديد اسم المشغل" << 0;
         QTest::newRow("programmer name") << ""
                                          << "مبرمج النظام"
                                          << "1234"

@@ -20,7 +20,7 @@
 namespace {
 
 struct PlanRow {
-    QString table, type, key, extra;
+    QString id, table, type, key, extra;
 };
 
 }  // namespace
@@ -86,7 +86,7 @@ class ScaleStatementsTest : public QObject {
                 const int i = int(names.indexOf(QLatin1String(n)));
                 return i >= 0 && row[i] ? QString::fromLatin1(row[i]) : QString();
             };
-            plan << PlanRow{at("table").toLower(), at("type"), at("key"), at("Extra")};
+            plan << PlanRow{at("id"), at("table").toLower(), at("type"), at("key"), at("Extra")};
         }
         mysql_free_result(r);
         return plan;
@@ -172,6 +172,31 @@ class ScaleStatementsTest : public QObject {
         for (const QString& r : reads)
             QVERIFY2(used.contains(r),
                      qPrintable(r + " not in " + QStringList(used.values()).join(", ")));
+    }
+
+    // A number contained in a passport can use no index: the history is read
+    // once from end to end and each match's nationality and party come by
+    // their keys, not the history again through the nationality index for
+    // every nationality. The in-house part is small and stays as it was.
+    void passportSearchReadsTheHistoryOnce() {
+        const Bench::Action* a = find("passport search");
+        QVERIFY(a);
+        const QList<QByteArray> sent = capture(*a);
+        QList<PlanRow> history;
+        for (const QByteArray& s : sent) {
+            if (!s.toLower().contains("passport like")) continue;
+            QString error;
+            const QList<PlanRow> plan = explain(s, &error);
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QString part;
+            for (const PlanRow& p : plan)
+                if (p.table == "trans") part = p.id;
+            for (const PlanRow& p : plan)
+                if (p.id == part) history << p;
+        }
+        QStringList got;
+        for (const PlanRow& p : history) got << p.table + ":" + p.type;
+        QCOMPARE(got, QStringList({"trans:ALL", "nations:eq_ref", "agency_info:eq_ref"}));
     }
 
     // One statement per keystroke of the similar-names list and per repaint

@@ -1,3 +1,4 @@
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -296,6 +297,30 @@ class GuestDataTest : public QObject {
         QCOMPARE(r.focus, QString("CB11"));
         QCOMPARE(asked, 0);
         QCOMPARE(snapshot(), before);
+    }
+
+    // The persons-in-room buttons show the stored count; a row without one
+    // (a temporary account's row holds 0, older rows NULL) checks none.
+    void personCountButtons_data() {
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<int>("checked");  // the button's id, -1: none
+        QTest::newRow("one") << "1" << 0;
+        QTest::newRow("four") << "4" << 3;
+        QTest::newRow("0") << "0" << -1;
+        QTest::newRow("NULL") << "NULL" << -1;
+        QTest::newRow("5") << "5" << -1;
+    }
+    void personCountButtons() {
+        QFETCH(QString, single);
+        exec("UPDATE tenantd SET Single = " + single + " WHERE ID = 3");
+        MessageRecorder msgs;
+        TModify_Lodger w;
+        w.show();
+        w.Edit2->setText("3");
+        w.B1Click();
+        QCOMPARE(w.e1->text(), QString("Omar"));
+        QTEST(w.RG->checkedId(), "checked");
+        QCOMPARE(msgs.texts(), QStringList());
     }
 
     // Through the window: a load writes its log row; an unreadable stored

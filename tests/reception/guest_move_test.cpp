@@ -298,6 +298,23 @@ class GuestMoveTest : public QObject {
         QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"0"});
     }
 
+    // Enter in the room field takes the room and moves on to the show
+    // button; other keys only type.
+    void enterInTheRoomFieldTakesTheRoom() {
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 1, 'x')");
+        exec("INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES (10, 'Hadi', 'B7', 1)");
+        MessageRecorder msgs;
+        TMainGuestChange w;
+        w.show();
+        QTest::keyClicks(w.E1, "b7");
+        QCOMPARE(w.RmNo, QString());
+        QTest::keyClick(w.E1, Qt::Key_Return);
+        QCOMPARE(w.RmNo, QString("B7"));
+        QCOMPARE(w.E1->text(), QString("B7"));
+        QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.B1));
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
     // In the lettered edition "C" stands for room 1003; other text keeps the
     // room chosen before.
     void lorvessaLetters_data() {

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QtTest>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "reception/RoomAllocation.h"
+#include "reception/TAssign_Rooms.h"
 
 // Allocating rooms to booking details on the demo hotel. Detail 11 books two
 // double rooms (type 2) for 3 nights from 10/03/2025; detail 12 one double
@@ -113,6 +115,8 @@ class RoomAllocationTest : public QObject {
                                               << "تم تخصيص نفس عدد الغرف المطلوبة لهذا الحجز";
         QTest::newRow("nights before room") << "nights+room"
                                             << "يجب تحديد عدد الليالي";
+        QTest::newRow("booking before room count") << "booking+count"
+                                                   << "يجب تحديد رقم الحجز";
     }
     void refusals() {
         QFETCH(QString, field);
@@ -125,8 +129,8 @@ class RoomAllocationTest : public QObject {
                     }).saved);
         }
         if (field.contains("overlap")) e.room = "103";
-        if (field == "booking") e.bookHeaderId.clear();
-        if (field == "count") e.roomCount.clear();
+        if (field.startsWith("booking")) e.bookHeaderId.clear();
+        if (field.endsWith("count")) e.roomCount.clear();
         if (field.startsWith("nights")) e.nights.clear();
         if (field == "type") e.roomTypeName.clear();
         if (field.contains("room")) e.room.clear();
@@ -135,6 +139,37 @@ class RoomAllocationTest : public QObject {
         QVERIFY(!r.saved);
         QCOMPARE(r.message, message);
         QCOMPARE(nights(), before);
+    }
+
+    // The window tells a saved allocation and empties its fields for the
+    // next room; a refusal is told and the fields are kept.
+    void windowTellsTheAllocation() {
+        MessageRecorder boxes;
+        TAssign_Rooms w;
+        auto fill = [&w](const QString& room) {
+            w.edtBookHeaderID->setText("5");
+            w.edtDetailsID->setText("11");
+            w.edtRoomCount->setText("2");
+            w.edtNights->setText("3");
+            w.edtRoomName->setText("غرفة مزدوجة");
+            w.edtRtypeID->setText("2");
+            w.edtFromDate->setText("10/03/2025");
+            w.edtRoomNo->setText(room);
+        };
+        fill("");
+        w.B4Click();
+        QCOMPARE(boxes.texts(), QStringList{"لا توجد غرفة بهذا الرقم"});
+        QCOMPARE(w.edtBookHeaderID->text(), QString("5"));
+        QCOMPARE(nights(), QStringList());
+        boxes.clear();
+        fill("103");
+        w.B4Click();
+        QCOMPARE(boxes.texts(), QStringList{"تم تخصيص هذه الغرفة بنجاح"});
+        for (QLineEdit* f : {w.edtBookHeaderID, w.edtDetailsID, w.edtAgencyName, w.edtFromDate,
+                             w.edtRoomCount, w.edtNights, w.edtRoomName, w.edtRtypeID, w.edtRoomNo})
+            QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
+        QCOMPARE(nights(), QStringList({"11|103|10/03/2025|2", "11|103|11/03/2025|2",
+                                        "11|103|12/03/2025|2"}));
     }
 
     // A room of another type: the question names both types; No writes

@@ -621,6 +621,39 @@ class ReportWindowsTest : public QObject {
                     {"PF", "0"}});
     }
 
+    // The departures of a period from the keyboard, the window shown as the
+    // program shows it: Enter in "from" to "to", Enter there (and in either
+    // nationality box) to the show button, Enter on it shows.
+    void movementListKeys_data() {
+        QTest::addColumn<QString>("from");      // the control the walk starts in
+        QTest::addColumn<QStringList>("walk");  // objectName of the focus after each Enter
+        QTest::newRow("dates") << "DT1" << QStringList{"DT2", "b1", "b1"};
+        QTest::newRow("identifier box") << "CB11" << QStringList{"b1", "b1"};
+        QTest::newRow("name box") << "CB1" << QStringList{"b1", "b1"};
+    }
+    void movementListKeys() {
+        QFETCH(QString, from);
+        QFETCH(QStringList, walk);
+        FormRecorder forms;
+        TDaily_Exit w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.DT1);
+        w.DT1->setDate(QDate(2026, 2, 3));
+        QWidget* at = w.findChild<QWidget*>(from);
+        at->setFocus();
+        QStringList got;
+        for (int i = 0; i < walk.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            got << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(got, walk);
+        // the last Enter, on the show button, showed the period's departures
+        QCOMPARE(column(w.Model, "TenantN"), (QStringList{"زائر قديم", "خالد عمر"}));
+        w.close();
+    }
+
     void arrivalsPrintout() {
         TDaily_Enter w;
         w.FormActivate();

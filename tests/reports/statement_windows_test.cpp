@@ -80,6 +80,7 @@ class StatementWindowsTest : public QObject {
         QVERIFY(boxes.records[0].plain);
         QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
         QVERIFY(previewed[0].contains("فندق فينتارو"));
+        QVERIFY2(previewed[0].contains("|10/03/2025|"), qPrintable(previewed[0]));
         QVERIFY(previewed[0].contains("01|ايجـــار غــرف|240.000|"));
         QVERIFY(previewed[0].contains("|الاجمالي|285.750|250.000"));
         QCOMPARE(f.one("SELECT COUNT(*) FROM tempdailystnew"), QString("1"));
@@ -101,6 +102,34 @@ class StatementWindowsTest : public QObject {
         w.B4->click();
         QCOMPARE(boxes.texts(), (QStringList{"تم اعداد بيان الايرادات لهذا التاريخ سابقاً",
                                              "تم ترحيل بيان الايرادات لهذا التاريخ سابقاً"}));
+    }
+
+    // The night auditor's keys, the window shown as the program shows it:
+    // Enter in the picker moves to "اعداد", Enter there prepares; Tab to
+    // "ترحيل" and Enter posts.
+    void prepareAndPostFromTheKeyboard() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.DTP1->setFocus();
+        QTest::keyClick(w.DTP1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B1));
+        QTest::keyClick(w.B1, Qt::Key_Return);
+        QCOMPARE(boxes.texts(), QStringList{"الرصيد غير مطابق    160.000"});
+        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        boxes.clear();
+        QTest::keyClick(w.B1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B4));
+        QTest::keyClick(w.B4, Qt::Key_Return);
+        QCOMPARE(boxes.texts(), (QStringList{kPostQuestion, "تم ترحيل بيان الايرادات لهذا اليوم"}));
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-10'"),
+                 QString("1"));
+        QCOMPARE(naf(), QString("0"));
+        QCOMPARE(MF->ToDaySystemDate.date(), StatementFixture::kDay.addDays(1));
+        w.close();
     }
 
     // No: nothing posted, the flag cleared. Before any prepare: refused, the

@@ -18,12 +18,12 @@ db=hotroad$$
 dbuser=road$$
 dbpass=road-$RANDOM-$$
 
-# The operators of this road and their passwords: the receptionist and the
-# night auditor of the demo hotel, each with a password of its own here.
+# The operators of this road and their passwords, as the demo hotel has them:
+# the receptionist and the night auditor.
 desk_id=2
-desk_pass=road-desk-2
+desk_pass=2222
 audit_id=10
-audit_pass=road-audit-10
+audit_pass=1010
 
 client=(mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1)
 # Text travels as Windows-1256 bytes over a latin1 connection, as the
@@ -97,6 +97,17 @@ more_windows() {
   done
   sleep 0.3
 }
+# Waits (up to 20 s) until the program shows its main window alone (every
+# window and box of the last step closed) and makes it the active one, so a
+# key meant for it is never taken by a window still closing.
+desk() {
+  local end=$((SECONDS + 20))
+  while [ "$(windows)" -gt 1 ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "windows stay open over the main window"
+    sleep 0.2
+  done
+  window "$dbuser@localhost"
+}
 # Waits until no visible window is titled $1.
 gone() {
   local end=$((SECONDS + 20))
@@ -106,15 +117,18 @@ gone() {
   done
 }
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+# Keeps the active window's picture as road/$1.png.
+shot() {
+  xwd -id "$(xdotool getactivewindow)" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" ||
+    true
+}
 type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 
-step "the hotel: demo data, the road's operators, a database user"
+step "the hotel: demo data, a database user"
 "${client[@]}" -e "CREATE DATABASE $db CHARACTER SET latin1"
 "${client[@]}" "$db" <"$src/schema/schema.sql"
 "${client[@]}" "$db" <"$src/schema/demo.sql"
 "${client[@]}" "$db" -e "
-  UPDATE StaffD SET Password2=SHA1('$desk_pass') WHERE OperatorID=$desk_id;
-  UPDATE StaffD SET Password2=SHA1('$audit_pass') WHERE OperatorID=$audit_id;
   CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
   GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"
 
@@ -159,32 +173,50 @@ sign_in() {
 step "sign-in: the receptionist"
 start_program
 sign_in "" "$desk_id" "$desk_pass"
-expect_sql "SELECT COUNT(*) FROM Traceop WHERE Operation='تشغيل المنظومة'" "1"
+expect_sql "SELECT COUNT(*) FROM traceop WHERE Operation='تشغيل المنظومة'" "1"
 
-step "walk-in check-in (F1): room, name, nationality, the party, save"
-keys F1
-window "نموذج تسكين"
-type_text 101
-keys Return
-type_text "ROAD GUEST"
-keys Return
-type_text 1
-# Enter walks the form's fields to the party's number.
-keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
-  Return Return Return
-type_text 0
-# the trip, the temporary account and the notes, then the save button
-keys Return Return Return Return
-n=$(windows)
-keys Return
-more_windows "$n"
-keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
-expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM TenantD" "ROAD GUEST|101|0|1"
-pf=$(sql "SELECT PF FROM TenantD WHERE RoomNo='101'")
-keys Escape
-gone "نموذج تسكين"
+# A walk-in check-in (F1): room, name, nationality, the party, save.
+check_in() {
+  desk
+  keys F1
+  window "نموذج تسكين"
+  type_text "$1"
+  keys Return
+  type_text "$2"
+  keys Return
+  type_text 1
+  # Enter walks the form's fields to the party's number.
+  keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+    Return Return Return
+  type_text 0
+  # the trip, the temporary account and the notes, then the save button
+  keys Return Return Return Return
+  local n
+  n=$(windows)
+  keys Return
+  more_windows "$n"
+  keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+  expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd WHERE RoomNo='$1'" "$2|$1|0|1"
+  keys Escape
+  gone "نموذج تسكين"
+}
+# Everything the hotel holds of the stay in room 102, which the road never
+# touches after its check-in: it must come out as it went in.
+neighbour() {
+  local npf
+  npf=$(sql "SELECT PF FROM tenantd WHERE RoomNo='102'")
+  sql "SELECT * FROM tenantd WHERE PF=$npf; SELECT * FROM newdaily WHERE PF=$npf ORDER BY Sn;
+    SELECT * FROM invdetails WHERE PF=$npf ORDER BY Sn; SELECT * FROM status WHERE Room='102'"
+}
+
+step "walk-in check-in (F1) of the road's guest, and of a neighbour of the same name"
+check_in 101 "ROAD GUEST"
+pf=$(sql "SELECT PF FROM tenantd WHERE RoomNo='101'")
+check_in 102 "ROAD GUEST"
+neighbour_before=$(neighbour)
 
 step "the folio by its key (F5): the operator's password, the room"
+desk
 keys F5
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
@@ -192,25 +224,26 @@ keys Return
 window "قائمة حساب نزيل"
 type_text 101
 keys Return
-expect_sql "SELECT COUNT(*) FROM TempPC1 WHERE AccNo=1" "1"
+expect_sql "SELECT COUNT(*) FROM temppc1 WHERE AccNo=1" "1"
 sleep 0.5
 
 step "a restaurant charge from the keyboard: code, the number proposed, amount, Enter"
 # The display leaves the focus on its button; the service-code box is six
 # controls back (its only other way is the line list's popup entry).
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
-type_text 2
+type_text 3
 keys Return
 type_text 25
 keys Return
-expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM NewDaily WHERE PF=$pf ORDER BY Sn" \
-  "1|110.000|0 2|25.000|1"
-expect_sql "SELECT Catagory, Total FROM InvDetails WHERE PF=$pf ORDER BY Sn" \
+expect_sql "SELECT ServCode, Debit, DocNo > 0 FROM newdaily WHERE PF=$pf ORDER BY Sn" \
+  "1|110.000|0 3|25.000|1"
+expect_sql "SELECT Catagory, Total FROM invdetails WHERE PF=$pf ORDER BY Sn" \
   "ايجار غرفة|110.000 المطعم|25.000"
 keys Escape
 gone "قائمة حساب نزيل"
 
 step "a cash receipt from the keyboard (F4): room, amount, method, description, save"
+desk
 keys F4
 window "ايصال استلام نقدية"
 type_text 101
@@ -224,11 +257,12 @@ n=$(windows)
 keys Return
 more_windows $((n - 1))  # the password dialog gone, the box come
 keys Return  # the receipt is saved
-expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM Receipt" "135.000|101|0|$desk_id|$pf"
-expect_sql "SELECT ServCode, Credit FROM NewDaily WHERE PF=$pf AND Credit > 0" "52|135.000"
+expect_sql "SELECT XMoney, ROOMNO, MoneyType, OpID, PF FROM receipt" "135.000|101|0|$desk_id|$pf"
+expect_sql "SELECT ServCode, Credit FROM newdaily WHERE PF=$pf AND Credit > 0" "52|135.000"
 gone "ايصال استلام نقدية"
 
 step "room check-out (F5, the room, the check-out button)"
+desk
 keys F5
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
@@ -237,15 +271,15 @@ window "قائمة حساب نزيل"
 type_text 101
 keys Return
 # the folio shown: its three lines in this workstation's scratch table
-expect_sql "SELECT COUNT(*) FROM TempPC1" "3"
+expect_sql "SELECT COUNT(*) FROM temppc1" "3"
 sleep 0.5
 n=$(windows)
 keys Tab Return
 more_windows "$n"
 keys Return  # "هل ترغب في مغادرة النزيل": yes
-expect_sql "SELECT COUNT(*) FROM TenantD WHERE RoomNo='101'" "0"
-expect_sql "SELECT COUNT(*) FROM NewDaily WHERE PF=$pf AND CheckedOut=0" "0"
-expect_sql "SELECT TenantN, RoomNo FROM Trans WHERE PF=$pf" "ROAD GUEST|101"
+expect_sql "SELECT COUNT(*) FROM tenantd WHERE RoomNo='101'" "0"
+expect_sql "SELECT COUNT(*) FROM newdaily WHERE PF=$pf AND CheckedOut=0" "0"
+expect_sql "SELECT TenantN, RoomNo FROM trans WHERE PF=$pf" "ROAD GUEST|101"
 # The invoice's preview comes up over the folio window: both are closed.
 more_windows "$n"
 keys Escape
@@ -254,10 +288,80 @@ keys Escape
 gone "قائمة حساب نزيل"
 
 step "the rack (F2), the departed room to be made ready"
+desk
 n=$(windows)
 keys F2
 more_windows "$n"
-expect_sql "SELECT Status FROM Status WHERE Room='101'" "2"  # departed: to be made ready
+expect_sql "SELECT Status FROM status WHERE Room='101'" "2"  # departed: to be made ready
+shot rack
 keys Escape
+
+step "the program closed (Esc, yes) and started again: the night auditor signs in"
+desk
+n=$(windows)
+keys Escape
+more_windows "$n"
+keys Return  # "هل ترغب في إنهاء عمل ..."
+end=$((SECONDS + 20))
+while kill -0 "$program" 2>/dev/null; do
+  [ "$SECONDS" -lt "$end" ] || fail "the program did not end"
+  sleep 0.2
+done
+start_program
+sign_in "" "$audit_id" "$audit_pass"
+expect_sql "SELECT NAF FROM naflag" "1"
+
+# The menu bar from the keyboard: Alt, the arrows to "تقارير" (the fifth
+# menu, to the left in a right-to-left bar), Down opens it.
+reports_menu() {
+  desk
+  keys alt
+  keys Left Left Left Left Down
+}
+
+step "the revenue statement: prepared (Enter, Enter) and posted (Tab, Enter)"
+reports_menu
+# "بيان الارصدة والايرادات" is the menu's eighteenth line; its second line
+# is "بيان اجمالي الايرادات".
+keys Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down
+keys Left Down Return
+window "بيان الايرادات"
+keys Return  # the picker: on to "اعداد"
+n=$(windows)
+keys Return  # prepare
+more_windows "$n"
+keys Return  # the balance box
+expect_sql "SELECT XDate FROM tempdailystnew" "2026-12-13"
+more_windows "$n"  # the statement's preview, maximized over the window
+shot statement
+keys Escape
+window "بيان الايرادات"
+keys Tab  # "ترحيل"
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "في حال ترحيل البيانات ...": yes
+more_windows "$n"
+keys Return  # "تم ترحيل بيان الايرادات لهذا اليوم"
+expect_sql "SELECT XDate, SumDebit, SumCredit FROM dailystatementnew WHERE XDate >= '2026-12-13'" \
+  "2026-12-13|245.000|135.000"
+expect_sql "SELECT NAF FROM naflag" "0"
+keys Escape
+gone "بيان الايرادات"
+
+step "the departures list: the day typed in 'from', Enter to the show button, Enter"
+reports_menu
+keys Down Return  # "قـوائــم المغـــادرة"
+window "قائمة المغادرين"
+type_text 13  # the business date has moved on to the 14th
+keys Return Return Return
+expect_sql "SELECT Operator, Operation, Details, PC, RoomNo, PF FROM traceop
+  WHERE Details='المغادرين اليوميين'" "يوسف عبدالله|عرض|المغادرين اليوميين|$(hostname)|0|0"
+shot departures
+keys Escape
+gone "قائمة المغادرين"
+
+step "the neighbour's stay in room 102 as it went in"
+[ "$(neighbour)" = "$neighbour_before" ] || fail "the stay in room 102 changed"
 
 echo "road test passed"

@@ -6,12 +6,15 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSet>
 #include <memory>
 
 #include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
+#include "cashier/TNEW1Preview_Invoice.h"
 #include "cashier/TRecovery_Data.h"
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
@@ -108,6 +111,8 @@ struct State {
     std::unique_ptr<TName_Rep> names;
     std::unique_ptr<TApplicationForm> checkIn;
     std::unique_ptr<TDaily_Enter> arrivals;
+    // The list window a run left open (its memory is measured with it open).
+    std::unique_ptr<QDialog> shown;
     QStringList prefixes;  // the commonest first letter and first two letters of the names
     QString passport;
     std::unique_ptr<TRoomRack> rack;
@@ -117,16 +122,38 @@ struct State {
     int invoice = 0;
 };
 
-// A list window over the period [from, to] shows its first screen of rows.
+// A list window over the period [from, to] shows its first screen of rows;
+// the window stays open until the next action is prepared.
 template <class Window>
-bool ShowPeriod(const QDate& from, const QDate& to) {
-    Window w;
-    w.FormActivate();
-    w.DT1->setDate(from);
-    w.DT2->setDate(to);
-    w.b1->click();
-    return w.Model->rowCount() > 0;
+bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
+    auto w = std::make_unique<Window>();
+    w->FormActivate();
+    w->DT1->setDate(from);
+    w->DT2->setDate(to);
+    w->b1->click();
+    const bool shown = w->Model->rowCount() > 0;
+    s.shown = std::move(w);
+    return shown;
 }
+
+// The checked-out invoices of the period [from, to] as the cashier searches
+// them (the count of invoices found is answered like every message).
+bool ShowInvoices(State& s, const QDate& from, const QDate& to) {
+    auto w = std::make_unique<TNEW1Preview_Invoice>();
+    w->DT1->setDate(from);
+    w->DT2->setDate(to);
+    w->SB2Click();
+    const bool shown = w->Model->rowCount() > 0;
+    s.shown = std::move(w);
+    return shown;
+}
+
+// The folio window shows a stay: its folio number and its guests.
+bool FolioShown(const TExitFormNew& folio) {
+    return !folio.edtPF->text().isEmpty() && folio.CB1->count() > 0;
+}
+
+int previewPages = 0;
 
 }  // namespace
 
@@ -138,6 +165,20 @@ qint64 StatementsSent(db::Connection& c) {
     const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
     if (res) mysql_free_result(res);
     return n;
+}
+
+int AnswerPreview(QDialog& d) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+    if (!preview) return -1;
+    auto* view = preview->findChild<QPrintPreviewWidget*>();
+    if (!view) return -1;
+    view->updatePreview();
+    previewPages += view->pageCount();
+    return QDialog::Rejected;
+}
+
+int PreviewPages() {
+    return previewPages;
 }
 
 void SignInDesk(db::Connection& c) {
@@ -174,7 +215,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         if (room.isEmpty()) return false;
         s->folio->edtRoomNo->setText(room);
         s->folio->RoomEnter();
-        return !s->folio->edtPF->text().isEmpty();
+        return FolioShown(*s->folio);
     };
     // The rooms in house by folio number, taken in turn.
     auto inHouse = [&c, s](const char* order) {
@@ -194,7 +235,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                 },
                 [s, prefix] {
                     s->names->Find_Similar_In_Trans(prefix);
-                    return true;
+                    return s->names->Model->rowCount() > 0;
                 }};
     };
     std::vector<Action> out{
@@ -222,7 +263,22 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [s] {
              s->folio->edtRoomNo->setText(s->room);
              s->folio->RoomEnter();
-             return !s->folio->edtPF->text().isEmpty();
+             return FolioShown(*s->folio);
+         }},
+        // The same with the window built and activated first, as the desk
+        // opens it.
+        {QStringLiteral("folio with its window built"),
+         [s, inHouse] {
+             s->folio.reset();
+             s->room = inHouse("");
+             return !s->room.isEmpty();
+         },
+         [s] {
+             s->folio = std::make_unique<TExitFormNew>();
+             s->folio->FormActivate();
+             s->folio->edtRoomNo->setText(s->room);
+             s->folio->RoomEnter();
+             return FolioShown(*s->folio);
          }},
         {QStringLiteral("post a service line"),
          [inHouse, showFolio] { return showFolio(inHouse("DESC")); },
@@ -347,8 +403,9 @@ std::vector<Action> DeskActions(db::Connection& c) {
              return true;
          },
          [s] {
+             const int before = s->rack->repaints;
              s->rack->FormActivate();
-             return true;
+             return s->rack->repaints > before;
          }},
         // The mouse reaches an occupied room of the plan: its guests fill the
         // panels under the plan.
@@ -448,11 +505,13 @@ std::vector<Action> DeskActions(db::Connection& c) {
         const QDate from = p.from;
         const QString period = QString::fromLatin1(p.name);
         out.push_back({QStringLiteral("arrivals of ") + period, [] { return true; },
-                       [from, day] { return ShowPeriod<TDaily_Enter>(from, day); }});
+                       [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); }});
         out.push_back({QStringLiteral("departures of ") + period, [] { return true; },
-                       [from, day] { return ShowPeriod<TDaily_Exit>(from, day); }});
+                       [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); }});
         out.push_back({QStringLiteral("operator log of ") + period, [] { return true; },
-                       [from, day] { return ShowPeriod<TTraceOp>(from, day); }});
+                       [s, from, day] { return ShowPeriod<TTraceOp>(*s, from, day); }});
+        out.push_back({QStringLiteral("checked-out invoices of ") + period, [] { return true; },
+                       [s, from, day] { return ShowInvoices(*s, from, day); }});
     }
     out.push_back({QStringLiteral("passport search"),
                    [&c, s] {
@@ -468,8 +527,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        w.b1->click();
                        return w.Model->rowCount() > 0;
                    }});
-    // The arrivals of a year printed: the whole list read and laid out up to
-    // the preview.
+    // The arrivals of a year printed: the whole list read, laid out and every
+    // page of the preview made.
     out.push_back({QStringLiteral("printing the arrivals of a year"),
                    [s, day] {
                        s->arrivals = std::make_unique<TDaily_Enter>();
@@ -481,9 +540,16 @@ std::vector<Action> DeskActions(db::Connection& c) {
                    },
                    [s] {
                        const int first = s->arrivals->Model->rowCount();
+                       const int pages = PreviewPages();
                        s->arrivals->PrintClick();
-                       return s->arrivals->Model->rowCount() > first;
+                       return s->arrivals->Model->rowCount() > first && PreviewPages() > pages;
                    }});
+    // A window a run left open is closed before the next run is prepared.
+    for (Action& a : out)
+        a.prepare = [s, prepare = a.prepare] {
+            s->shown.reset();
+            return prepare();
+        };
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class QDialog;
 namespace db {
 class Connection;
 }
@@ -32,5 +33,11 @@ std::vector<Action> DeskActions(db::Connection& c);
 // The statements the session of `c` has sent so far (the statement that asks
 // counts itself).
 qint64 StatementsSent(db::Connection& c);
+
+// The answer to a print preview as the operator sees it: its pages are made
+// (every page laid out and painted) and the preview is closed. -1 when `d`
+// is no print preview. `PreviewPages` counts the pages made so far.
+int AnswerPreview(QDialog& d);
+int PreviewPages();
 
 }  // namespace Bench

@@ -6,6 +6,10 @@
 // the saves' times again with every commit written to disk
 // (innodb_flush_log_at_trx_commit=1). Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
+//         [--max-seconds S]
+// --max-seconds ends an action's runs once they took S seconds together
+// (after five runs at least): the runs column then says how many were made.
+#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,19 +37,24 @@ struct Figures {
     int runs = 0;
     double median = 0, p95 = 0;  // milliseconds
     qint64 statements = 0;       // of the last run
-    long residentKb = 0;         // after the last run
+    long residentKb = 0;         // the most after a run (what it opened still open)
     QString failure;
 };
 
 QStringList shownMessages;
 
+// The resident memory now: the heap's freed memory is given back first, so
+// the figure is what the process holds, not what an earlier action once took.
 long residentKb() {
+    malloc_trim(0);
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
 }
+
+double maxSeconds = 0;  // 0: every action makes all its runs
 
 // Times every action (`savesOnly`: the saves only; the others get no figures).
 std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
@@ -58,23 +67,35 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
             continue;
         }
         std::vector<double> ms;
+        double spent = 0;
         for (int i = 0; i < runs; ++i) {
-            Bench::SignInDesk(c);
-            if (!a.prepare()) break;
-            shownMessages.clear();
-            const qint64 q0 = Bench::StatementsSent(c);
-            QElapsedTimer t;
-            t.start();
-            const bool ok = a.run();
-            const qint64 ns = t.nsecsElapsed();
+            if (maxSeconds > 0 && i >= 5 && spent > maxSeconds * 1000) break;
+            // An error ends the action's runs and is its note; the other
+            // actions still run.
+            bool ok = false;
+            qint64 ns = 0, q0 = 0;
+            try {
+                Bench::SignInDesk(c);
+                if (!a.prepare()) break;
+                shownMessages.clear();
+                q0 = Bench::StatementsSent(c);
+                QElapsedTimer t;
+                t.start();
+                ok = a.run();
+                ns = t.nsecsElapsed();
+            } catch (const std::exception& e) {
+                f.failure = QString::fromUtf8(e.what());
+                break;
+            }
             f.statements = Bench::StatementsSent(c) - q0 - 1;
             if (!ok) {
                 f.failure = shownMessages.isEmpty() ? QString("no effect") : shownMessages.first();
                 break;
             }
             ms.push_back(double(ns) / 1e6);
+            spent += ms.back();
+            f.residentKb = std::max(f.residentKb, residentKb());
         }
-        f.residentKb = residentKb();
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
@@ -110,11 +131,13 @@ int main(int argc, char** argv) {
             runs = args[i + 1].toInt();
         else if (args[i] == "--csv")
             csv = args[i + 1];
+        else if (args[i] == "--max-seconds")
+            maxSeconds = args[i + 1].toDouble();
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
                      "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
-                     "[--csv FILE]\n");
+                     "[--csv FILE] [--max-seconds S]\n");
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
@@ -124,6 +147,7 @@ int main(int argc, char** argv) {
                    : MsgResult::Ok;
     });
     Forms::setHook([](QDialog& d) {
+        if (const int r = Bench::AnswerPreview(d); r >= 0) return r;
         if (auto* p = qobject_cast<TPasswordDlg*>(&d)) {
             p->Edit1->setText("1111");  // the demo password of operator 1, admin
             p->BitBtn2Click();
@@ -212,7 +236,7 @@ int main(int argc, char** argv) {
                    .arg(runsText, 9)
                    .arg(note);
         table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,\"%14\"\n")
-                     .arg(names[i])
+                     .arg(QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\"")))
                      .arg(s.median, 0, 'f', 3)
                      .arg(s.p95, 0, 'f', 3)
                      .arg(b.median, 0, 'f', 3)

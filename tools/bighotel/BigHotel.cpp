@@ -483,8 +483,8 @@ Totals Generate(db::Connection& c, const Plan& plan,
     run(c, "INSERT IGNORE INTO dailystatementnew (XDate) VALUES (" +
                date(plan.businessDate.addDays(-1)) + ")");
     run(c,
-        "ANALYZE TABLE trans, TransNewDaily, TransInvDetails, NewDaily, TenantD, Traceop, "
-        "Trans_Receipt, Movement");
+        "ANALYZE TABLE trans, transnewdaily, transinvdetails, newdaily, tenantd, traceop, "
+        "trans_receipt, movement");
     say(QString("done: %1 departed stays, %2 history guests, %3 history lines, %4 in house, %5 "
                 "open lines, %6 log rows, %7 s")
             .arg(totals.departedStays)
