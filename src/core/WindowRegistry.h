@@ -9,6 +9,8 @@
 
 #include "platform/Forms.h"
 
+struct PickResult;
+
 namespace WindowRegistry {
 
 // Lets the caller set public fields or the caption before the window shows.
@@ -21,6 +23,11 @@ void Register(const QString& className, Opener opener);
 bool Has(const QString& className);
 // Opens the window when one is wired; false when none is.
 bool Open(const QString& className, QWidget* owner, const Preset& preset = {});
+// Opens a search window in pick mode (Place = 1) and hands the row the
+// operator chose to `picked`; nothing is handed on when the window is closed
+// without a choice. False when no such window is wired.
+bool Pick(const QString& className, QWidget* owner,
+          const std::function<void(const PickResult&)>& picked);
 // Every wired window class.
 QStringList Classes();
 // Tests replace and remove entries.
