@@ -53,12 +53,27 @@ QString AgencySearch::cardAgency(int) const {
     return E1->currentText();
 }
 
-Report AgencySearch::agencyPrintout(bool withTime) const {
+Report AgencySearch::agencyPrintout(bool withTime, const QList<PrintColumn>& columns) const {
     const QDateTime now = Clock::Now();
     QStringList labels{QStringLiteral("اسم الجهة ") + E1->currentText(),
                        QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy"))};
     if (withTime) labels << QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"));
-    return basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);
+    Report r = basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    for (const PrintColumn& c : columns) r.AddColumn(c.caption, c.field, c.width);
+    r.SetRows(MyQuery1);
+    return r;
+}
+
+ReportStatement AgencySearch::agencyStatement(const QString& select, const QString& from,
+                                              const QString& where) const {
+    ReportStatement s;
+    s.Add(select)
+        .Add(from)
+        .Add(where)
+        .Order(QStringLiteral("ORDER BY ROOMNO"))
+        .Bind(QStringLiteral("X1"), Pair->Id());
+    return s;
 }
 
 ReportConfig AgencySearch::SearchConfig(const char* name, ReportConfig::Order order) {
