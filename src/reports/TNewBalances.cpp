@@ -12,6 +12,7 @@
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
+#include "kit/SearchWindow.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/Spreadsheet.h"
