@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -25,6 +27,19 @@ AgencySearch::AgencySearch(QWidget* owner, ReportConfig config)
     addAction(search);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(search, &QAction::triggered, this, &AgencySearch::OpenCompanySearch);
+}
+
+void AgencySearch::addAgencyFilter() {
+    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
+    Filters->addWidget(E11);
+    Filters->addWidget(E1, 1);
+    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
 }
 
 void AgencySearch::OpenCompanySearch() {

@@ -19,6 +19,9 @@ class AgencySearch : public ReportWindow {
 
   protected:
     AgencySearch(QWidget* owner, ReportConfig config);
+    // The agency filter after the window's own filters, and the grid's
+    // columns.
+    void addAgencyFilter();
     bool checkFilters() override;
     std::optional<ReportLog> showLogRow() const override;
     // The card's agency is the one chosen in the filter.

@@ -17,17 +17,8 @@ TAgency_Search::TAgency_Search(QWidget* owner)
     Filters->addWidget(DT1);
     Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
     Filters->addWidget(DT2);
-    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
-    Filters->addWidget(E11);
-    Filters->addWidget(E1, 1);
+    addAgencyFilter();
     Kit::SetFocusOrder({DT1, DT2, E11, E1, b1});
-    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
-    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
-    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
-    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
-    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
-    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
 }
 
 void TAgency_Search::defaults() {

@@ -11,17 +11,8 @@ TAgency_Search2* Agency_Search2 = nullptr;
 
 TAgency_Search2::TAgency_Search2(QWidget* owner)
     : AgencySearch(owner, SearchConfig("Agency_Search2", ReportConfig::Order::Highlight)) {
-    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
-    Filters->addWidget(E11);
-    Filters->addWidget(E1, 1);
+    addAgencyFilter();
     Kit::SetFocusOrder({E11, E1, b1});
-    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
-    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
-    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
-    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
-    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
-    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
     Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {
         if (m.text(row, QStringLiteral("NationID")) == QStringLiteral("0"))
             return ReportModel::RowColours{QColor(204, 255, 204), QColor(Qt::blue)};
