@@ -8,6 +8,11 @@ void Prepare(PmsApplication& app) {
     app.setApplicationName(QStringLiteral("quorvintale PMS"));
     app.setLayoutDirection(Qt::RightToLeft);
     Forms::installEnterMovesFocus(app);
+    static bool wired = false;
+    if (!wired) {
+        wired = true;
+        WireWindows();
+    }
 }
 
 }  // namespace Application

@@ -7,8 +7,12 @@
 namespace Application {
 
 // Names the application and lays it out right to left; Enter moves the
-// focus on (Forms). Exceptions out of event handlers reach the standard
-// error box through PmsApplication itself.
+// focus on (Forms); wires every window the main window's commands open.
+// Exceptions out of event handlers reach the standard error box through
+// PmsApplication itself.
 void Prepare(PmsApplication& app);
+
+// Registers every window the main window can open (WindowWiring.cpp).
+void WireWindows();
 
 }  // namespace Application

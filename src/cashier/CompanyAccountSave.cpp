@@ -1,26 +1,12 @@
 #include "cashier/CompanyAccountSave.h"
 
+#include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "core/TMF.h"
-#include "platform/Clock.h"
 #include "platform/Database.h"
 
 namespace {
-
-MoneyDocResult Refusal(const QString& message, const QString& focus = QString()) {
-    MoneyDocResult r;
-    r.message = message;
-    r.focus = focus;
-    return r;
-}
-
-int NumberOf(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return n;
-}
 
 // A typed number the documents can carry: a whole number above zero.
 bool IsDocumentNumber(const QString& text) {
@@ -38,16 +24,7 @@ const QString kNoCompanyNumber = QStringLiteral("يجب تحديد رقم الج
 
 // A number typed over the proposal is the operator's own.
 bool Proposed(const QString& number, const QString& proposal) {
-    return !proposal.isEmpty() && NumberOf(number) == NumberOf(proposal);
-}
-
-MoneyDocResult Saved(int number, bool changed, int opId) {
-    MoneyDocResult r;
-    r.saved = true;
-    r.number = number;
-    r.numberChanged = changed;
-    r.operatorId = opId;
-    return r;
+    return !proposal.isEmpty() && DocumentNumberOf(number) == DocumentNumberOf(proposal);
 }
 
 }  // namespace
@@ -62,16 +39,18 @@ int Next_Company_Refund_No(db::Connection& c) {
 
 MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry& e,
                                     const ConfirmOperator& confirm) {
-    if (!IsDocumentNumber(e.number)) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
-    if (e.paymentIndex == -1) return Refusal(QStringLiteral("يجب تحديد طريقة الدفع"), "FE3");
-    if (e.companyName.isEmpty() || e.amount.trimmed().isEmpty()) return Refusal(QString());
-    if (!IsWholeNumber(e.companyId)) return Refusal(kNoCompanyNumber, "FE2");
-    const int typed = NumberOf(e.number);
+    if (!IsDocumentNumber(e.number))
+        return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+    if (e.paymentIndex == -1)
+        return MoneyDocRefusal(QStringLiteral("يجب تحديد طريقة الدفع"), "FE3");
+    if (e.companyName.isEmpty() || e.amount.trimmed().isEmpty()) return MoneyDocRefusal(QString());
+    if (!IsWholeNumber(e.companyId)) return MoneyDocRefusal(kNoCompanyNumber, "FE2");
+    const int typed = DocumentNumberOf(e.number);
     const bool automatic = Proposed(e.number, e.proposal);
-    if (!automatic && Receipt_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    if (!automatic && Receipt_No_Used(c, typed)) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
     const int opId = confirm();
-    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
-    const int agency = NumberOf(e.companyId);
+    if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
+    const int agency = DocumentNumberOf(e.companyId);
 
     const Money amount = Money::parse(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
@@ -80,7 +59,8 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
     // Automatic numbering: the next number no receipt holds, told when it is
     // not the one proposed; a typed number is checked again under the lock.
     const int number = automatic ? Numbering::Take_Voucher_No(c, 52) : typed;
-    if (!automatic && Receipt_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "L1");
+    if (!automatic && Receipt_No_Used(c, number))
+        return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
     const QString docNo = number == typed ? e.number : SevenDigits(number);
     const Money balance = Agency_Deposits(c, agency) - Agency_Draws(c, agency) + amount;
     db::Exec(c,
@@ -97,47 +77,29 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
               {QStringLiteral("x9"), QStringLiteral("RECEIPT")}});
     Register_Operation(c, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
                        QStringLiteral("999"), 0);
-    db::Exec(c,
-             QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                            "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
-                            "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
-                            ":X12, :X13, :X14)"),
-             {{QStringLiteral("X1"), number},
-              {QStringLiteral("X2"), amount},
-              {QStringLiteral("X3"), business},
-              {QStringLiteral("X4"), Clock::TimeNow()},
-              {QStringLiteral("X5"), CompanyAccountsRoom},
-              {QStringLiteral("X6"), e.companyName},
-              {QStringLiteral("X7"), e.paymentIndex},
-              {QStringLiteral("X8"), QStringLiteral("مدفوعات حسابات جارية")},
-              {QStringLiteral("X9"), QString()},
-              {QStringLiteral("X10"), QString()},
-              {QStringLiteral("X11"), 0},
-              {QStringLiteral("X12"), MF->session.shiftNo},
-              {QStringLiteral("X13"), opId},
-              {QStringLiteral("X14"), 0}});
+    Insert_Receipt(c, {number, amount, business, CompanyAccountsRoom, e.companyName, e.paymentIndex,
+                       QStringLiteral("مدفوعات حسابات جارية"), QString(), QString(), 0, 0, opId});
     Post_Daily_Line(c, 77, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
     tx.commit();
-    return Saved(number, number != typed, opId);
+    return MoneyDocSaved(number, number != typed, opId);
 }
 
 MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& e,
                                    const ConfirmOperator& confirm) {
-    if (e.companyName.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد اسم الشركة"), "CB1");
+    if (e.companyName.isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد اسم الشركة"), "CB1");
     if (e.amount.trimmed().isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
-    if (e.paymentIndex == -1) return Refusal(QStringLiteral("يجب  تحديد طريقة الدفع"), "cbbrg1");
-    if (e.paymentIndex == 1 && e.chequeNo.isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد رقم الصك"), "EE9");
-    if (e.paymentIndex == 3 && e.bank.isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد اسم المصرف"), "EE8");
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
+    if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank, QStringLiteral("cbbrg1"));
+        !m.saved)
+        return m;
     if (!IsDocumentNumber(e.number))
-        return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "Edit2");
-    if (!IsWholeNumber(e.companyId)) return Refusal(kNoCompanyNumber, "CB2");
+        return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "Edit2");
+    if (!IsWholeNumber(e.companyId)) return MoneyDocRefusal(kNoCompanyNumber, "CB2");
     const int opId = confirm();
-    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
-    const int agency = NumberOf(e.companyId);
-    const int typed = NumberOf(e.number);
+    if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
+    const int agency = DocumentNumberOf(e.companyId);
+    const int typed = DocumentNumberOf(e.number);
     const bool automatic = Proposed(e.number, e.proposal);
 
     const Money amount = Money::parse(e.amount);
@@ -146,7 +108,7 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     const int number = automatic ? Next_Company_Refund_No(c) : typed;
-    if (Return_No_Used(c, number)) return Refusal(MoneyMsg::NumberUsed, "Edit2");
+    if (Return_No_Used(c, number)) return MoneyDocRefusal(MoneyMsg::NumberUsed, "Edit2");
     db::Exec(c,
              QStringLiteral("Insert into movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"
                             "ShiftNo, groupName) Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8, :x9)"),
@@ -159,32 +121,15 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
               {QStringLiteral("X7"), Money()},
               {QStringLiteral("X8"), MF->session.shiftText()},
               {QStringLiteral("x9"), QStringLiteral("PAIDOUT")}});
-    db::Exec(c,
-             QStringLiteral("insert into paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                            "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
-                            "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
-                            ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),
-             {{QStringLiteral("X1"), number},
-              {QStringLiteral("X2"), amount},
-              {QStringLiteral("X3"), business},
-              {QStringLiteral("X4"), Clock::TimeNow()},
-              {QStringLiteral("X5"), CompanyAccountsRoom},
-              {QStringLiteral("X6"), name},
-              {QStringLiteral("X7"), e.description},
-              {QStringLiteral("X8"), MF->session.shiftNo},
-              {QStringLiteral("X9"), 0},
-              {QStringLiteral("X10"), 0},
-              {QStringLiteral("X11"), opId},
-              {QStringLiteral("MoneyType"), e.paymentIndex},
-              {QStringLiteral("BankName"), e.bank},
-              {QStringLiteral("ChequeNo"), e.chequeNo}});
+    Insert_Paidout(c, {number, amount, business, CompanyAccountsRoom, name, e.paymentIndex,
+                       e.description, e.bank, e.chequeNo, 0, 0, opId});
     // Code 78 lands on the credit side, as the company receipts' 77.
     Post_Daily_Line(c, 78, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
     Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), SixDigits(number),
                        QStringLiteral("999"), 0);
     Rebuild_Agency_Balance(c, agency);
     tx.commit();
-    return Saved(number, number != typed, opId);
+    return MoneyDocSaved(number, number != typed, opId);
 }
 
 CompanyTotals Company_Totals(db::Connection& c, int agencyId) {

@@ -4,7 +4,7 @@
 #include <QDate>
 #include <QString>
 
-#include "reports/ReportStatement.h"
+#include "kit/ReportStatement.h"
 
 struct DepartedFilters {
     QDate from, to;  // departure dates

@@ -2,12 +2,12 @@
 
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
+#include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "core/TMF.h"
-#include "platform/Clock.h"
+#include "kit/DecimalField.h"
 #include "platform/Database.h"
-#include "reception/DecimalField.h"
 
 namespace MoneyMsg {
 const QString NightAudit =
@@ -21,20 +21,6 @@ const QString Saved = QStringLiteral("تمت عملية تسجيل الإيصا�
 
 namespace {
 
-MoneyDocResult Refusal(const QString& message, const QString& focus = QString()) {
-    MoneyDocResult r;
-    r.message = message;
-    r.focus = focus;
-    return r;
-}
-
-int NumberOf(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return n;
-}
-
 // An amount is written exactly as typed, never rounded on the way.
 const QString kAmountRule =
     QStringLiteral("المبلغ غير صحيح، يكتب المبلغ بثلاثة أرقام عشرية على الأكثر");
@@ -46,18 +32,6 @@ Money AmountOf(const QString& text) {
 
 bool Suspended(db::Connection& c, int pf) {
     return AccountSuspended(c, pf, CurrentFolioDesk());
-}
-
-// The method checks shared by the receipt and the refund.
-MoneyDocResult MethodCheck(int method, const QString& chequeNo, const QString& bank) {
-    if (method == -1) return Refusal(QStringLiteral("يجب  تحديد طريقة الدفع"), "RG1");
-    if (method == 1 && chequeNo.isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد رقم الصك"), "EE9");
-    if (method == 3 && bank.isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد اسم المصرف"), "EE8");
-    MoneyDocResult ok;
-    ok.saved = true;
-    return ok;
 }
 
 // Inside the save's transaction: the number to use. Automatic numbering
@@ -95,53 +69,40 @@ void Recode_Receipts_51(db::Connection& c) {
 
 MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
                             const ConfirmOperator& confirm) {
-    if (NightAuditBlocks(c)) return Refusal(MoneyMsg::NightAudit);
-    if (e.number.trimmed().isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
-    if (e.roomText.isEmpty()) return Refusal(QStringLiteral("يجب تحديد رقم الغرفة"), "edtRoomNo");
-    if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "edtRoomNo");
-    if (e.payer.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد جهة الدفع"), "EE3");
+    if (NightAuditBlocks(c)) return MoneyDocRefusal(MoneyMsg::NightAudit);
+    if (e.number.trimmed().isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+    if (e.roomText.isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الغرفة"), "edtRoomNo");
+    if (Room_Vacant(c, e.rmNo)) return MoneyDocRefusal(MoneyMsg::Vacant, "edtRoomNo");
+    if (e.payer.isEmpty()) return MoneyDocRefusal(QStringLiteral("يجب  تحديد جهة الدفع"), "EE3");
     if (AmountOf(e.amount).isZero())
-        return Refusal(QStringLiteral("يجب  تحديد المبلغ المدفوع"), "EE4");
-    if (!IsAmountText(e.amount.trimmed())) return Refusal(kAmountRule, "EE4");
-    if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــان"), "EE5");
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد المبلغ المدفوع"), "EE4");
+    if (!IsAmountText(e.amount.trimmed())) return MoneyDocRefusal(kAmountRule, "EE4");
+    if (e.description.isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد البيــان"), "EE5");
     if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
     if (e.pf == 0)
-        return Refusal(QStringLiteral("لم يتمكن برنامج Quorvintale من الحصول على رقم ") +
-                       QStringLiteral("\n\rPF"));
-    const int typed = NumberOf(e.number);
-    if (!e.automatic && Receipt_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
+        return MoneyDocRefusal(QStringLiteral("لم يتمكن برنامج Quorvintale من الحصول على رقم ") +
+                               QStringLiteral("\n\rPF"));
+    const int typed = DocumentNumberOf(e.number);
+    if (!e.automatic && Receipt_No_Used(c, typed))
+        return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
     Set_System_Date(c);
     const int opId = confirm();
-    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
-    if (Suspended(c, e.pf)) return Refusal(MoneyMsg::Suspended);
+    if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
+    if (Suspended(c, e.pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
     db::Transaction tx(c);
     // The numbering lock before the stay's rows, as every save takes them.
     Numbering::Lock(c, Numbering::Series::Voucher);
-    if (!Lock_Stay_In_House(c, e.rmNo, e.pf)) return Refusal(MoneyMsg::Vacant, "edtRoomNo");
+    if (!Lock_Stay_In_House(c, e.rmNo, e.pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "edtRoomNo");
     const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
-    if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
-    db::Exec(c,
-             QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                            "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
-                            "Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, :X10, :X11, "
-                            ":X12, :X13, :X14)"),
-             {{QStringLiteral("X1"), number},
-              {QStringLiteral("X2"), amount},
-              {QStringLiteral("X3"), business},
-              {QStringLiteral("X4"), Clock::TimeNow()},
-              {QStringLiteral("X5"), e.rmNo},
-              {QStringLiteral("X6"), e.payer},
-              {QStringLiteral("X7"), e.paymentIndex},
-              {QStringLiteral("X8"), e.description},
-              {QStringLiteral("X9"), e.bank},
-              {QStringLiteral("X10"), e.chequeNo},
-              {QStringLiteral("X11"), e.invoiceNo},
-              {QStringLiteral("X12"), MF->session.shiftNo},
-              {QStringLiteral("X13"), opId},
-              {QStringLiteral("X14"), e.pf}});
+    if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
+    Insert_Receipt(c, {number, amount, business, e.rmNo, e.payer, e.paymentIndex, e.description,
+                       e.bank, e.chequeNo, e.invoiceNo, e.pf, opId});
     // Only the two listed descriptions credit the folio.
     if (e.descriptionIndex == 0 || e.descriptionIndex == 1)
         Post_Daily_Line(c, 52, e.rmNo, e.pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo),
@@ -149,71 +110,45 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     const QString shown = number == typed ? e.number : SevenDigits(number);
     Register_Operation(c, QStringLiteral("استلام نقدية"), shown, e.roomText, 0);
     tx.commit();
-
-    MoneyDocResult r;
-    r.saved = true;
-    r.number = number;
-    r.numberChanged = number != typed;
-    r.operatorId = opId;
-    return r;
+    return MoneyDocSaved(number, number != typed, opId);
 }
 
 MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
                            const ConfirmOperator& confirm) {
-    if (NightAuditBlocks(c)) return Refusal(MoneyMsg::NightAudit);
+    if (NightAuditBlocks(c)) return MoneyDocRefusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
-    const int typed = NumberOf(e.number);
-    if (!e.automatic && Return_No_Used(c, typed)) return Refusal(MoneyMsg::NumberUsed, "L1");
-    if (e.recipient.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد اسم المستلم"), "E3");
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
+    const int typed = DocumentNumberOf(e.number);
+    if (!e.automatic && Return_No_Used(c, typed))
+        return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
+    if (e.recipient.isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد اسم المستلم"), "E3");
     if (e.amount.trimmed().isEmpty())
-        return Refusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
-    if (!IsAmountText(e.amount.trimmed())) return Refusal(kAmountRule, "E4");
-    if (e.description.isEmpty()) return Refusal(QStringLiteral("يجب  تحديد البيــــان"), "E5");
-    if (Room_Vacant(c, e.rmNo)) return Refusal(MoneyMsg::Vacant, "E1");
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد المبلغ المرجع"), "E4");
+    if (!IsAmountText(e.amount.trimmed())) return MoneyDocRefusal(kAmountRule, "E4");
+    if (e.description.isEmpty())
+        return MoneyDocRefusal(QStringLiteral("يجب  تحديد البيــــان"), "E5");
+    if (Room_Vacant(c, e.rmNo)) return MoneyDocRefusal(MoneyMsg::Vacant, "E1");
     if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
     const int pf = Room_PF(c, e.rmNo);
     Set_System_Date(c);
     const int opId = confirm();
-    if (opId == 0) return Refusal(MoneyMsg::NoOperator);
-    if (Suspended(c, pf)) return Refusal(MoneyMsg::Suspended);
+    if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
+    if (Suspended(c, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
     const QDate business = MF->ToDaySystemDate.date();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
-    if (!Lock_Stay_In_House(c, e.rmNo, pf)) return Refusal(MoneyMsg::Vacant, "E1");
+    if (!Lock_Stay_In_House(c, e.rmNo, pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "E1");
     const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
-    if (number == 0) return Refusal(MoneyMsg::NumberUsed, "L1");
-    db::Exec(c,
-             QStringLiteral("insert into paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                            "Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, BankName, "
-                            "ChequeNo) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7, :X8, :X9, "
-                            ":X10, :X11, :MoneyType, :BankName, :ChequeNo)"),
-             {{QStringLiteral("X1"), number},
-              {QStringLiteral("X2"), amount},
-              {QStringLiteral("X3"), business},
-              {QStringLiteral("X4"), Clock::TimeNow()},
-              {QStringLiteral("X5"), e.rmNo},
-              {QStringLiteral("X6"), e.recipient},
-              {QStringLiteral("X7"), e.description},
-              {QStringLiteral("X8"), MF->session.shiftNo},
-              {QStringLiteral("X9"), e.invoiceNo},
-              {QStringLiteral("X10"), pf},
-              {QStringLiteral("X11"), opId},
-              {QStringLiteral("MoneyType"), e.paymentIndex},
-              {QStringLiteral("BankName"), e.bank},
-              {QStringLiteral("ChequeNo"), e.chequeNo}});
+    if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
+    Insert_Paidout(c, {number, amount, business, e.rmNo, e.recipient, e.paymentIndex, e.description,
+                       e.bank, e.chequeNo, e.invoiceNo, pf, opId});
     Post_Daily_Line(c, 56, e.rmNo, pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo), amount,
                     business);
     const QString shown = number == typed ? e.number : SevenDigits(number);
     Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), shown, e.roomText, 0);
     tx.commit();
-
-    MoneyDocResult r;
-    r.saved = true;
-    r.number = number;
-    r.numberChanged = number != typed;
-    r.operatorId = opId;
-    return r;
+    return MoneyDocSaved(number, number != typed, opId);
 }

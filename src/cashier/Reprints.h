@@ -4,17 +4,12 @@
 // and the per-service totals of the English invoice.
 #include <QString>
 
+#include "printouts/InvoiceReprints.h"  // ReprintHeader
+
 namespace db {
 class Connection;
 class Query;
 }  // namespace db
-
-// The stay's header as the reprints show it.
-struct ReprintHeader {
-    QString GenInvNo, GenRoomNo, GenEnterDate, GenEnterTime, GenExitDate, GenExitTime;
-    QString GenCompLabel, GenNationID, GenAgencyID, GenMasterNo, GenAgency, TotNights, GenOPID;
-    QString MainGuest, Guest2, Guest3, Guest4, GenPF;
-};
 
 // Loads the header of invoice `invoiceNo`; false (and only GenInvNo set)
 // when no history row carries it. The main guest is the earliest-registered

@@ -9,7 +9,7 @@
 
 #include "cashier/GuestLeaving.h"
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"

@@ -10,7 +10,7 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Messages.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TComp_Return* Comp_Return = nullptr;
 
@@ -35,7 +35,7 @@ TComp_Return::TComp_Return(QWidget* owner)
     CB1->setEditable(true);
     E4 = Kit::NewEdit(this, "E4");
     DecimalOnly(E4);
-    Edit1 = Kit::NewWordsField(this, "Edit1");
+    Edit1 = NewAmountWordsField(this, "Edit1");
     E5 = Kit::NewCombo(this, "E5");
     E5->setEditable(true);
     E5->addItems(kDescriptions);

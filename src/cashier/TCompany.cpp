@@ -11,7 +11,7 @@
 #include "core/TPasswordDlg.h"
 #include "core/WindowRegistry.h"
 #include "platform/Messages.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TCompany* Company = nullptr;
 
@@ -44,7 +44,7 @@ TCompany::TCompany(QWidget* owner)
     B2 = Kit::NewButton(this, "B2", QStringLiteral("خروج"));
     FE2 = Kit::NewCombo(this, "FE2");
     FE2->setEditable(true);
-    Edit1 = Kit::NewWordsField(this, "Edit1");
+    Edit1 = NewAmountWordsField(this, "Edit1");
     FE3 = Kit::NewCombo(this, "FE3");
     FE3->addItems({QStringLiteral("نقداً"), QStringLiteral("صك"), QStringLiteral("بطاقة ائتمان"),
                    QStringLiteral("امــــر دفــــع")});

@@ -23,16 +23,16 @@
 #include "cashier/CheckOut.h"
 #include "cashier/DeskState.h"
 #include "cashier/FolioCommands.h"
+#include "cashier/FolioInvoices.h"
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "printouts/FolioInvoices.h"
 #include "printouts/TGuestCard.h"
 
 TExitFormNew* ExitFormNew = nullptr;

@@ -51,7 +51,7 @@ TReceipt_Review::TReceipt_Review(QWidget* owner) : QDialog(owner) {
     EE7->setEnabled(false);
     EE8 = shownField("EE8");
     EE9 = shownField("EE9");
-    Edit1 = Kit::NewWordsField(this, "Edit1");
+    Edit1 = NewAmountWordsField(this, "Edit1");
     BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("طباعة"));
     BitBtn2 = Kit::NewButton(this, "BitBtn2", QStringLiteral("اغلاق"));
 

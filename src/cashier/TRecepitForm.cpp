@@ -9,7 +9,7 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Messages.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TRecepitForm* RecepitForm = nullptr;
 

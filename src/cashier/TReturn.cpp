@@ -9,7 +9,7 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Messages.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TReturn* Return = nullptr;
 
@@ -37,7 +37,7 @@ TReturn::TReturn(QWidget* owner) : MoneyForm(owner, "Return", QStringLiteral("ا
     B3 = Kit::NewButton(this, "B3", QStringLiteral("خروج"));
     E2 = Kit::NewEdit(this, "E2");
     E2->setEnabled(false);
-    Edit1 = Kit::NewWordsField(this, "Edit1");
+    Edit1 = NewAmountWordsField(this, "Edit1");
     Edit2 = Kit::NewEdit(this, "Edit2");
     Edit2->setReadOnly(true);
     RG1 = Kit::NewCombo(this, "RG1");

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"

@@ -1,9 +1,12 @@
 #include "core/AmountInWords.h"
 
+#include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "core/Functions.h"
+#include "kit/Controls.h"
 #include "platform/Database.h"
 
 namespace {
@@ -224,4 +227,16 @@ QString Convert_Number_To_Money_Word(const QString& amount, const QString& mainC
             return Number_To_Words(whole) + QStringLiteral(" ") + mainCurrency +
                    QStringLiteral(" و ") + Number_To_Words(fils) + sub;
         });
+}
+
+QLineEdit* NewAmountWordsField(QWidget* parent, const char* name) {
+    QLineEdit* e = Kit::NewEdit(parent, name);
+    e->setReadOnly(true);
+    int words = 0;
+    for (const char* amount : {"777777.777", "378378.378", "999999.999"})
+        words = std::max(words, e->fontMetrics().horizontalAdvance(
+                                    Amount_In_Words(QString::fromLatin1(amount))));
+    // the frame, the text margins and the cursor's room around the text
+    e->setMinimumWidth(words + 16);
+    return e;
 }

@@ -3,6 +3,13 @@
 // the figures of the money documents.
 #include <QString>
 
+class QLineEdit;
+class QWidget;
+
+// The read-only field that shows an amount in words: wide enough for the
+// words of the longest amounts a voucher takes, so no word is cut off.
+QLineEdit* NewAmountWordsField(QWidget* parent, const char* name);
+
 // The error text for amounts of more than seven integer digits.
 QString Amount_Words_Limit_Text();
 

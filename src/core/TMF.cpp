@@ -1,5 +1,7 @@
 #include "core/TMF.h"
 
+#include "kit/KitHooks.h"
+
 #include "core/AmountInWords.h"
 
 #include <QCloseEvent>
@@ -49,6 +51,12 @@ void prepare(db::Query& q, std::initializer_list<QString> lines) {
 
 TMF::TMF(QWidget* parent) : QMainWindow(parent) {
     MF = this;
+    // The kit works on this window's connection and writes to its logs.
+    Kit::TheHooks() = {
+        [this]() -> db::Connection& { return MyConnection1; },
+        [](db::Connection& c, const QString& caption) { Register_Screen(c, caption); },
+        [](db::Connection& c, const QString& operation, const QString& details,
+           const QString& room) { Register_Operation(c, operation, details, room, 0); }};
     setObjectName(QStringLiteral("MF"));
     setLayoutDirection(Qt::RightToLeft);
     session.connection = &MyConnection1;
@@ -106,7 +114,10 @@ TMF::TMF(QWidget* parent) : QMainWindow(parent) {
 }
 
 TMF::~TMF() {
-    if (MF == this) MF = nullptr;
+    if (MF == this) {
+        MF = nullptr;
+        Kit::TheHooks() = {};
+    }
 }
 
 void TMF::ShowSession() {

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/OperatorsList.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
-#include "printouts/OperatorsList.h"
 
 TOperatorList* OperatorList = nullptr;
 

@@ -8,6 +8,7 @@
 #include "core/Functions.h"
 #include "core/Program.h"
 #include "core/Secrets.h"
+#include "core/SignInBoxes.h"
 #include "core/TMF.h"
 #include "platform/Messages.h"
 
@@ -20,9 +21,7 @@ TTemp_LogOff::TTemp_LogOff(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Fra
     setStyleSheet(QStringLiteral("TTemp_LogOff { border: 2px solid #1f3b57; }"));
     CB1 = new QComboBox(this);
     CB1->setObjectName(QStringLiteral("CB1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
+    Edit2 = NewPasswordBox(this);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("دخول"));
@@ -49,19 +48,7 @@ bool TTemp_LogOff::eventFilter(QObject* obj, QEvent* e) {
     if (obj == Edit2 && e->type() == QEvent::FocusIn) English_Keyboard();
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(obj, e);
     const int key = static_cast<QKeyEvent*>(e)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (obj == CB1 && enter) {
-        Edit2->setFocus();
-        return true;
-    }
-    if (obj == Edit2 && key == Qt::Key_F5) {
-        Edit2->clear();
-        return true;
-    }
-    if (obj == Edit2 && enter) {
-        SpeedButton1Click();
-        return true;
-    }
+    if (SignInBoxKey(obj, key, CB1, Edit2, [this] { SpeedButton1Click(); })) return true;
     return QDialog::eventFilter(obj, e);
 }
 

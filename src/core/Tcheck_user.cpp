@@ -11,6 +11,7 @@
 
 #include "core/Program.h"
 #include "core/Secrets.h"
+#include "core/SignInBoxes.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -50,9 +51,7 @@ Tcheck_user::Tcheck_user(QWidget* owner)
     CB3->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), CB3));
     CB1 = makeCombo(this, "CB1");
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
+    Edit2 = NewPasswordBox(this);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Authentication"));
@@ -131,18 +130,7 @@ bool Tcheck_user::eventFilter(QObject* obj, QEvent* e) {
         (CB3->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : Edit2)->setFocus();
         return true;
     }
-    if (obj == CB1 && enter) {
-        Edit2->setFocus();
-        return true;
-    }
-    if (obj == Edit2 && key == Qt::Key_F5) {
-        Edit2->clear();
-        return true;
-    }
-    if (obj == Edit2 && enter) {
-        SpeedButton1Click();
-        return true;
-    }
+    if (SignInBoxKey(obj, key, CB1, Edit2, [this] { SpeedButton1Click(); })) return true;
     return QDialog::eventFilter(obj, e);
 }
 

@@ -2,16 +2,13 @@
 
 #include <QHash>
 
+#include "kit/SearchWindow.h"
+
 namespace WindowRegistry {
 
 namespace {
 QHash<QString, Opener>& table() {
     static QHash<QString, Opener> t;
-    static bool wired = false;
-    if (!wired) {
-        wired = true;
-        WireWindows();
-    }
     return t;
 }
 }  // namespace
@@ -30,6 +27,18 @@ bool Open(const QString& className, QWidget* owner, const Preset& preset) {
     const Opener opener = it.value();
     opener(owner, preset);
     return true;
+}
+
+bool Pick(const QString& className, QWidget* owner,
+          const std::function<void(const PickResult&)>& picked) {
+    return Open(className, owner, [&picked](QDialog& d) {
+        auto* w = qobject_cast<SearchWindow*>(&d);
+        if (!w) return;
+        w->Place = 1;
+        QObject::connect(w, &QDialog::accepted, w, [w, picked] {
+            if (w->Picked.Picked()) picked(w->Picked);
+        });
+    });
 }
 
 QStringList Classes() {

@@ -1,13 +1,15 @@
 #pragma once
-// Windows that the main window's commands open, by class name. A window is
-// wired in WindowWiring.cpp by the work that builds it; a command whose
-// window is not wired yet opens nothing.
+// Windows that the main window's commands open, by class name. The windows
+// are wired by the application (src/app/WindowWiring.cpp) when it is
+// prepared; a command whose window is not wired opens nothing.
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 #include "platform/Forms.h"
+
+struct PickResult;
 
 namespace WindowRegistry {
 
@@ -21,6 +23,11 @@ void Register(const QString& className, Opener opener);
 bool Has(const QString& className);
 // Opens the window when one is wired; false when none is.
 bool Open(const QString& className, QWidget* owner, const Preset& preset = {});
+// Opens a search window in pick mode (Place = 1) and hands the row the
+// operator chose to `picked`; nothing is handed on when the window is closed
+// without a choice. False when no such window is wired.
+bool Pick(const QString& className, QWidget* owner,
+          const std::function<void(const PickResult&)>& picked);
 // Every wired window class.
 QStringList Classes();
 // Tests replace and remove entries.
@@ -38,6 +45,3 @@ Opener OpenerFor(T*& global) {
 }
 
 }  // namespace WindowRegistry
-
-// Registers every window the main window can open (WindowWiring.cpp).
-void WireWindows();

@@ -1,7 +1,6 @@
 #include "kit/CodeTableWindow.h"
 
-#include "core/Functions.h"
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Messages.h"
 
 std::optional<QString> AddCodeRow(db::Connection& c, const CodeTable& t,
@@ -33,14 +32,15 @@ CodeTableWindow::CodeTableWindow(QWidget* owner, const char* objectName, const Q
 
 bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetails,
                              const QString& logRoom) {
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = Kit::Connection();
     std::optional<QString> holder;
     {
         // The row and its log row are written together or not at all.
         db::Transaction t(c);
         holder = AddCodeRow(c, table_, values);
         if (!holder) {
-            Register_Operation(c, table_.logAdd, logDetails, logRoom, 0);
+            if (Kit::TheHooks().operationLog)
+                Kit::TheHooks().operationLog(c, table_.logAdd, logDetails, logRoom);
             t.commit();
         }
     }
@@ -54,6 +54,6 @@ bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetail
 
 bool CodeTableWindow::deleteRows(const QString& key, const QString& name) {
     if (!Messages::AskWarning(table_.askDelete + name)) return false;
-    DeleteCodeRows(MF->MyConnection1, table_, key);
+    DeleteCodeRows(Kit::Connection(), table_, key);
     return true;
 }

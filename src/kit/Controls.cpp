@@ -1,7 +1,5 @@
 #include "kit/Controls.h"
 
-#include "core/AmountInWords.h"
-
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -21,18 +19,6 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength) {
 QLineEdit* NewDigitsEdit(QWidget* parent, const char* name) {
     QLineEdit* e = NewEdit(parent, name);
     DigitsOnly(e);
-    return e;
-}
-
-QLineEdit* NewWordsField(QWidget* parent, const char* name) {
-    QLineEdit* e = NewEdit(parent, name);
-    e->setReadOnly(true);
-    int words = 0;
-    for (const char* amount : {"777777.777", "378378.378", "999999.999"})
-        words = std::max(words, e->fontMetrics().horizontalAdvance(
-                                    Amount_In_Words(QString::fromLatin1(amount))));
-    // the frame, the text margins and the cursor's room around the text
-    e->setMinimumWidth(words + 16);
     return e;
 }
 

@@ -18,9 +18,6 @@ namespace Kit {
 QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0);
 // A line edit that takes digits only.
 QLineEdit* NewDigitsEdit(QWidget* parent, const char* name);
-// The read-only field that shows an amount in words: wide enough for the
-// words of the longest amounts a voucher takes, so no word is cut off.
-QLineEdit* NewWordsField(QWidget* parent, const char* name);
 // An editable combo box whose typed text is not added to its items.
 QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0);
 // A date field "dd/MM/yyyy" with a calendar.

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Messages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "kit/SearchWindow.h"
 
-#include "core/GridCtrlDelete.h"
-#include "core/TMF.h"
+#include "kit/GridCtrlDelete.h"
+#include "kit/KitHooks.h"
 #include "platform/QueryModel.h"
 
 namespace {
@@ -49,7 +49,7 @@ class ListModel : public QueryModel {
 }  // namespace
 
 SearchWindow::SearchWindow(QWidget* owner, const char* objectName, const QString& caption)
-    : QDialog(owner), Query1(&MF->MyConnection1) {
+    : QDialog(owner), Query1(&Kit::Connection()) {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);

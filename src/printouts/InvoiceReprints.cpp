@@ -1,10 +1,9 @@
 #include "printouts/InvoiceReprints.h"
 
-#include "cashier/Reprints.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "printouts/ListHeading.h"
+#include "printouts/Letterhead.h"
 
 namespace {
 

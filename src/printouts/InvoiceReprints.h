@@ -6,10 +6,16 @@
 
 #include "platform/Report.h"
 
-struct ReprintHeader;
 namespace db {
 class Query;
 }
+
+// The stay's header as the reprints show it.
+struct ReprintHeader {
+    QString GenInvNo, GenRoomNo, GenEnterDate, GenEnterTime, GenExitDate, GenExitTime;
+    QString GenCompLabel, GenNationID, GenAgencyID, GenMasterNo, GenAgency, TotNights, GenOPID;
+    QString MainGuest, Guest2, Guest3, Guest4, GenPF;
+};
 
 // The second row of the Arabic statement's summary.
 enum class ReprintSummary {

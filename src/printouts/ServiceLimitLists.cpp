@@ -1,5 +1,5 @@
 #include "printouts/ServiceLimitLists.h"
-#include "printouts/ListHeading.h"
+#include "kit/ListHeading.h"
 
 #include "platform/Database.h"
 

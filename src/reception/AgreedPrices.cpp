@@ -11,7 +11,7 @@
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 const SpecialPriceTable& CashSpecialPrices() {
     static const SpecialPriceTable t{

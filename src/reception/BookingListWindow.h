@@ -36,6 +36,9 @@ class BookingListWindow : public SearchWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The columns of the lists of booking details, in their order; with
+    // `assigned`, the count of rooms assigned follows the rooms.
+    void addDetailColumns(bool assigned = false);
     // The list's statement with :FromDate and :ToDate.
     virtual QString listSql() const = 0;
     QVBoxLayout* body = nullptr;  // windows add their own fields here

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 LimitPane::LimitPane(QWidget* parent, const QString& caption, bool withParty)
     : QGroupBox(caption, parent), Query(&MF->MyConnection1) {

@@ -1,6 +1,6 @@
 #include "reception/TApplicationForm.h"
 
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/WindowRegistry.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@
 #include "platform/Messages.h"
 #include "platform/PagedQueryModel.h"
 #include "printouts/TGuestCard.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 #include "reception/LimitPane.h"
 #include "reception/ServiceLimits.h"
 #include "reception/TComp_Rep2.h"

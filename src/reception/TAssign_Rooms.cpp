@@ -21,20 +21,7 @@ const QString kShortDate = QStringLiteral("dd/MM/yyyy");
 
 TAssign_Rooms::TAssign_Rooms(QWidget* owner)
     : BookingListWindow(owner, "Assign_Rooms", QStringLiteral("تخصيص غرف للحجز"), true) {
-    Model->addColumn(QStringLiteral("ر. الحجز"), QStringLiteral("bookingNo"), 80);
-    Model->addColumn(QStringLiteral("ر. الحجز"), QStringLiteral("BookHeaderID"), 60);
-    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 150);
-    Model->addColumn(QStringLiteral("نوع الغرفة"), QStringLiteral("RName"), 100);
-    Model->addColumn(QStringLiteral("الافراد"), QStringLiteral("PaxNo"), 50);
-    Model->addColumn(QStringLiteral("من تاريخ"), QStringLiteral("FromDate"), 80);
-    Model->addColumn(QStringLiteral("الليالي"), QStringLiteral("Nights"), 50);
-    Model->addColumn(QStringLiteral("الغرف"), QStringLiteral("RoomCount"), 50);
-    Model->addColumn(QStringLiteral("اسم الشخص"), QStringLiteral("BookerName"), 130);
-    Model->addColumn(QStringLiteral("الهاتف"), QStringLiteral("phone"), 90);
-    Model->addColumn(QStringLiteral("بريد الكتروني"), QStringLiteral("email"), 130);
-    Model->addColumn(QStringLiteral("ملاحظات"), QStringLiteral("Remarks"), 130);
-    Model->addColumn(QStringLiteral("حساب مؤقت"), QStringLiteral("MasterAcc"), 70);
-    Model->addColumn(QStringLiteral("ملاحظات غرف"), QStringLiteral("Notes"), 130);
+    addDetailColumns();
     DBGrid1->setObjectName(QStringLiteral("dbgrd1"));
 
     edtBookHeaderID = Kit::NewEdit(this, "edtBookHeaderID");

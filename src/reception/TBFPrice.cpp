@@ -11,7 +11,7 @@
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TBFPrice* BFPrice = nullptr;
 

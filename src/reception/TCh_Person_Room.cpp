@@ -16,24 +16,12 @@
 
 TCh_Person_Room* Ch_Person_Room = nullptr;
 
-TCh_Person_Room::TCh_Person_Room(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("Ch_Person_Room"));
-    setWindowTitle(QStringLiteral("نقل نزيل"));
-    setLayoutDirection(Qt::RightToLeft);
-    E1 = Kit::NewEdit(this, "E1", 10);
-    E2 = Kit::NewEdit(this, "E2");
-    E2->setReadOnly(true);
+TCh_Person_Room::TCh_Person_Room(QWidget* owner)
+    : RoomGuestsWindow(owner, "Ch_Person_Room", QStringLiteral("نقل نزيل")) {
     Edit1 = Kit::NewEdit(this, "Edit1", 10);
-    Model = new QueryModel(&Query1, this);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 220);
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 100);
-    DB1 = new DbGrid(this);
-    DB1->setObjectName(QStringLiteral("DB1"));
-    DB1->setQueryModel(Model);
-    DB1->setEnabled(false);
-    B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
     B2 = Kit::NewButton(this, "B2", QStringLiteral("نقل نزيل"));
-    sBitBtn3 = Kit::NewButton(this, "sBitBtn3", QStringLiteral("اغلاق"));
 
     auto* from = new QHBoxLayout;
     from->addWidget(E1);
@@ -56,19 +44,11 @@ TCh_Person_Room::TCh_Person_Room(QWidget* owner) : QDialog(owner), Query1(&MF->M
         w->installEventFilter(this);
     }
 
-    connect(E1, &QLineEdit::editingFinished, this, &TCh_Person_Room::E1Exit);
     connect(E1, &QLineEdit::textChanged, E2, &QLineEdit::clear);
     connect(Edit1, &QLineEdit::editingFinished, this, &TCh_Person_Room::Edit1Exit);
     connect(B1, &QPushButton::clicked, this, &TCh_Person_Room::B1Click);
     connect(B2, &QPushButton::clicked, this, &TCh_Person_Room::B2Click);
     connect(sBitBtn3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DB1, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { DB1DblClick(index.row()); });
-}
-
-void TCh_Person_Room::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 bool TCh_Person_Room::eventFilter(QObject* watched, QEvent* event) {
@@ -88,22 +68,6 @@ bool TCh_Person_Room::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TCh_Person_Room::FormActivate() {
-    Query1.Close();
-    Model->refresh();
-    E1->setFocus();
-}
-
-void TCh_Person_Room::E1Exit() {
-    if (E1->text().isEmpty()) return;
-    E1->setText(E1->text().toUpper());
-    RmNo = E1->text();
-    if (!Room_Exists(MF->MyConnection1, RmNo)) {
-        Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
-        E1->setFocus();
-    }
-}
-
 void TCh_Person_Room::Edit1Exit() {
     if (Edit1->text().isEmpty()) return;
     Edit1->setText(Edit1->text().toUpper());
@@ -111,28 +75,16 @@ void TCh_Person_Room::Edit1Exit() {
 }
 
 void TCh_Person_Room::B1Click() {
-    db::Prepare(Query1, QStringLiteral("select * from tenantd where RoomNo= :X1 order by ID"),
-                {{QStringLiteral("X1"), E1->text()}});
-    Query1.Open();
-    Model->refresh();
-    GuestCount = Model->rowCount();
-    if (GuestCount > 0) {
-        DB1->setEnabled(true);
-        return;
-    }
-    Messages::Info(QStringLiteral("لا يوجد نزلاء بهذه الغرفة"));
-    DB1->setEnabled(false);
-    E1->setFocus();
+    listGuests(QStringLiteral("select * from tenantd where RoomNo= :X1 order by ID"), E1->text());
 }
 
 void TCh_Person_Room::DB1DblClick(int row) {
-    if (row < 0 || row >= Model->rowCount()) return;
+    if (!isGuestRow(row)) return;
     if (GuestCount == 1) {
         Messages::Error(QStringLiteral("لا يمكن نقل نزيل واحد بالغرفة من هذا النموذج"));
         return;
     }
-    GuestID = Model->text(row, QStringLiteral("ID")).toInt();
-    E2->setText(Model->text(row, QStringLiteral("TenantN")));
+    RoomGuestsWindow::DB1DblClick(row);
     Edit1->setFocus();
 }
 

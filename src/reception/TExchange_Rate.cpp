@@ -12,7 +12,7 @@
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 TExchange_Rate* Exchange_Rate = nullptr;
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"

@@ -9,32 +9,20 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "reception/RoomMoves.h"
 
 TMainGuestChange* MainGuestChange = nullptr;
 
-TMainGuestChange::TMainGuestChange(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
-    setObjectName(QStringLiteral("MainGuestChange"));
-    setWindowTitle(QStringLiteral("تبديل النزيل الرئيسي بالقائمة"));
-    setLayoutDirection(Qt::RightToLeft);
-    E1 = Kit::NewEdit(this, "E1", 10);
-    E2 = Kit::NewEdit(this, "E2");
-    E2->setReadOnly(true);
-    Model = new QueryModel(&Query1, this);
+TMainGuestChange::TMainGuestChange(QWidget* owner)
+    : RoomGuestsWindow(owner, "MainGuestChange", QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 240);
-    DB1 = new DbGrid(this);
-    DB1->setObjectName(QStringLiteral("DB1"));
-    DB1->setQueryModel(Model);
-    DB1->setEnabled(false);
     GridCtrlDelete::Install(DB1);
-    B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("نزيل رئيسي"));
-    sBitBtn3 = Kit::NewButton(this, "sBitBtn3", QStringLiteral("اغلاق"));
 
     auto* room = new QHBoxLayout;
     room->addWidget(E1);
@@ -55,7 +43,6 @@ TMainGuestChange::TMainGuestChange(QWidget* owner) : QDialog(owner), Query1(&MF-
         e->installEventFilter(this);
     }
 
-    connect(E1, &QLineEdit::editingFinished, this, &TMainGuestChange::E1Exit);
     connect(B1, &QPushButton::clicked, this, &TMainGuestChange::B1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TMainGuestChange::BitBtn1Click);
     connect(sBitBtn3, &QPushButton::clicked, this, [this] {
@@ -63,13 +50,6 @@ TMainGuestChange::TMainGuestChange(QWidget* owner) : QDialog(owner), Query1(&MF-
         Model->refresh();
         reject();
     });
-    connect(DB1, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { DB1DblClick(index.row()); });
-}
-
-void TMainGuestChange::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormActivate();
 }
 
 // Closing by the title bar applies a chosen guest first.
@@ -91,43 +71,18 @@ bool TMainGuestChange::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainGuestChange::FormActivate() {
-    Query1.Close();
-    Model->refresh();
     GuestID = 0;
-    E1->setFocus();
+    RoomGuestsWindow::FormActivate();
 }
 
-void TMainGuestChange::E1Exit() {
-    if (E1->text().isEmpty()) return;
-    E1->setText(E1->text().toUpper());
-    RmNo = MainGuestRoom(MF->ThisHotel, E1->text(), RmNo);
-    if (!Room_Exists(MF->MyConnection1, RmNo)) {
-        Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
-        E1->setFocus();
-    }
+QString TMainGuestChange::roomOf(const QString& typed) {
+    return MainGuestRoom(MF->ThisHotel, typed, RmNo);
 }
 
 void TMainGuestChange::B1Click() {
-    db::Prepare(Query1,
-                QStringLiteral("Select ID, TenantN, GStatus From tenantd where RoomNo= :X1 "
-                               "order By GStatus Desc, ID"),
-                {{QStringLiteral("X1"), RmNo}});
-    Query1.Open();
-    Model->refresh();
-    GuestCount = Model->rowCount();
-    if (GuestCount > 0) {
-        DB1->setEnabled(true);
-        return;
-    }
-    Messages::Info(QStringLiteral("لا يوجد نزلاء بهذه الغرفة"));
-    DB1->setEnabled(false);
-    E1->setFocus();
-}
-
-void TMainGuestChange::DB1DblClick(int row) {
-    if (row < 0 || row >= Model->rowCount()) return;
-    GuestID = Model->text(row, QStringLiteral("ID")).toInt();
-    E2->setText(Model->text(row, QStringLiteral("TenantN")));
+    listGuests(QStringLiteral("Select ID, TenantN, GStatus From tenantd where RoomNo= :X1 "
+                              "order By GStatus Desc, ID"),
+               RmNo);
 }
 
 void TMainGuestChange::BitBtn1Click() {

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/Controls.h"
@@ -21,7 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 #include "reception/LimitPane.h"
 #include "reception/ServiceLimits.h"
 

@@ -4,38 +4,27 @@
 // Place = 1 (the check-in form), a double-click on a row hands that
 // nationality back in Picked (ID, Name: Arabic name, Extra: English name)
 // and closes the window with Accepted; otherwise a double-click does nothing.
-#include "kit/CodeTableWindow.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
+#include "reception/NumberedNamesWindow.h"
 
 // The nationalities as a code table.
 const CodeTable& NationsTable();
 
-class TNations : public CodeTableWindow {
+// Edit1 is the nationality's number, E1 its Arabic name.
+class TNations : public NumberedNamesWindow {
     Q_OBJECT
   public:
     explicit TNations(QWidget* owner = nullptr);
 
-    QLineEdit* Edit1 = nullptr;  // number
-    QLineEdit* E1 = nullptr;     // Arabic name
-    QLineEdit* E2 = nullptr;     // English name
-    QLineEdit* Edit2 = nullptr;  // search text
-    QPushButton* SB1 = nullptr;  // search language "Ar" / "En"
-    QLabel* Label3 = nullptr;    // "Search"
-    QPushButton* B1 = nullptr;   // "اضافة"
-    QPushButton* B2 = nullptr;   // "ازالة"
-    QPushButton* B3 = nullptr;   // "اغلاق"
+    QLineEdit* E2 = nullptr;  // English name
 
-    void FormActivate();
-    void B1Click();
-    void B2Click();
-    void SearchChange();
-    void SB1Click();
+    void B2Click() override;
+    void SearchChange() override;
+    void SB1Click() override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void listAll() override { openList(); }
+    QStringList rowValues() const override;
+    void clearNames() override;
 
   private:
     void openList(const QString& where = {}, const QString& pattern = {});

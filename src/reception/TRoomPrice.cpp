@@ -1,5 +1,5 @@
 #include "reception/TRoomPrice.h"
-#include "printouts/ListHeading.h"
+#include "kit/ListHeading.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,11 +15,11 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/DecimalField.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "platform/SystemDialogs.h"
-#include "reception/DecimalField.h"
 
 TRoomPrice* RoomPrice = nullptr;
 QStringList TRoomPrice::OldRates;

@@ -1,5 +1,5 @@
 #include "reception/TServices.h"
-#include "printouts/ListHeading.h"
+#include "kit/ListHeading.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,9 +15,9 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/DecimalField.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "reception/DecimalField.h"
 
 TServices* Services = nullptr;
 

@@ -1,5 +1,5 @@
 #include "reception/TTelephon_Rep3.h"
-#include "printouts/ListHeading.h"
+#include "kit/ListHeading.h"
 
 #include <QDateEdit>
 #include <QGridLayout>

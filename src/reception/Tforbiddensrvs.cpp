@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
@@ -19,7 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "printouts/ServiceLimitLists.h"
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 #include "reception/TExcludforbSrvs.h"
 
 Tforbiddensrvs* forbiddensrvs = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 
 #include "core/Functions.h"
 #include "core/TMF.h"
@@ -25,6 +27,19 @@ AgencySearch::AgencySearch(QWidget* owner, ReportConfig config)
     addAction(search);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(search, &QAction::triggered, this, &AgencySearch::OpenCompanySearch);
+}
+
+void AgencySearch::addAgencyFilter() {
+    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
+    Filters->addWidget(E11);
+    Filters->addWidget(E1, 1);
+    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
+    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
+    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
+    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
+    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
+    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
+    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
 }
 
 void AgencySearch::OpenCompanySearch() {
@@ -53,12 +68,27 @@ QString AgencySearch::cardAgency(int) const {
     return E1->currentText();
 }
 
-Report AgencySearch::agencyPrintout(bool withTime) const {
+Report AgencySearch::agencyPrintout(bool withTime, const QList<PrintColumn>& columns) const {
     const QDateTime now = Clock::Now();
     QStringList labels{QStringLiteral("اسم الجهة ") + E1->currentText(),
                        QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy"))};
     if (withTime) labels << QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"));
-    return basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);
+    Report r = basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    for (const PrintColumn& c : columns) r.AddColumn(c.caption, c.field, c.width);
+    r.SetRows(MyQuery1);
+    return r;
+}
+
+ReportStatement AgencySearch::agencyStatement(const QString& select, const QString& from,
+                                              const QString& where) const {
+    ReportStatement s;
+    s.Add(select)
+        .Add(from)
+        .Add(where)
+        .Order(QStringLiteral("ORDER BY ROOMNO"))
+        .Bind(QStringLiteral("X1"), Pair->Id());
+    return s;
 }
 
 ReportConfig AgencySearch::SearchConfig(const char* name, ReportConfig::Order order) {

@@ -19,12 +19,26 @@ class AgencySearch : public ReportWindow {
 
   protected:
     AgencySearch(QWidget* owner, ReportConfig config);
+    // The agency filter after the window's own filters, and the grid's
+    // columns.
+    void addAgencyFilter();
     bool checkFilters() override;
     std::optional<ReportLog> showLogRow() const override;
     // The card's agency is the one chosen in the filter.
     QString cardAgency(int row) const override;
     void defaults() override;
-    Report agencyPrintout(bool withTime) const;
+    // A printed column of the list: its caption, field and width in mm.
+    struct PrintColumn {
+        QString caption;
+        QString field;
+        double width;
+    };
+    // The printed list: the heading, then the row number and `columns`.
+    Report agencyPrintout(bool withTime, const QList<PrintColumn>& columns) const;
+    // The guests of the chosen agency (`where` ends on its condition,
+    // "AgencyID= :X1"), by room.
+    ReportStatement agencyStatement(const QString& select, const QString& from,
+                                    const QString& where) const;
     // The configuration of an agency search: a double click opens the guest's
     // card.
     static ReportConfig SearchConfig(const char* name, ReportConfig::Order order);

@@ -10,7 +10,7 @@
 
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "reports/ReportStatement.h"
+#include "kit/ReportStatement.h"
 
 namespace Payments {
 

@@ -15,7 +15,7 @@
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/Report.h"
-#include "reports/ReportStatement.h"
+#include "kit/ReportStatement.h"
 
 class QHBoxLayout;
 class QLabel;

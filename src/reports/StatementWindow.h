@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/Report.h"
-#include "printouts/RevenuePrintouts.h"
+#include "reports/RevenuePrintouts.h"
 #include "reports/RevenueStatement.h"
 
 class QDateEdit;

@@ -17,17 +17,8 @@ TAgency_Search::TAgency_Search(QWidget* owner)
     Filters->addWidget(DT1);
     Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
     Filters->addWidget(DT2);
-    Filters->addWidget(new QLabel(QStringLiteral("الجهة"), this));
-    Filters->addWidget(E11);
-    Filters->addWidget(E1, 1);
+    addAgencyFilter();
     Kit::SetFocusOrder({DT1, DT2, E11, E1, b1});
-    Model->addColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 65);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 180);
-    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
-    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
-    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
-    Model->addColumn(QStringLiteral("قادم من"), QStringLiteral("ComeFrom"), 80);
-    Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
 }
 
 void TAgency_Search::defaults() {
@@ -38,30 +29,24 @@ void TAgency_Search::defaults() {
 }
 
 ReportStatement TAgency_Search::statement() const {
-    ReportStatement s;
-    s.Add(QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, EnterD, Job, BD, "
-                         "ComeFrom, ExitDate, BP, Address"))
-        .Add(QStringLiteral("From trans, nations"))
-        .Add(QStringLiteral("Where nations.id=trans.NationID and AgencyID= :X1 and EnterD>= :D1 "
-                            "and EnterD<= :D2"))
-        .Order(QStringLiteral("ORDER BY ROOMNO"))
-        .Bind(QStringLiteral("X1"), Pair->Id())
-        .Bind(QStringLiteral("D1"), DT1->date())
-        .Bind(QStringLiteral("D2"), DT2->date());
+    ReportStatement s = agencyStatement(
+        QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, EnterD, Job, BD, "
+                       "ComeFrom, ExitDate, BP, Address"),
+        QStringLiteral("From trans, nations"),
+        QStringLiteral("Where nations.id=trans.NationID and AgencyID= :X1 and EnterD>= :D1 "
+                       "and EnterD<= :D2"));
+    s.Bind(QStringLiteral("D1"), DT1->date()).Bind(QStringLiteral("D2"), DT2->date());
     return s;
 }
 
 Report TAgency_Search::Printout() const {
-    Report r = agencyPrintout(false);
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
-    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22);
-    r.AddColumn(QStringLiteral("رقم. الجواز"), QStringLiteral("Passport"), 25);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20);
-    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 20);
-    r.AddColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 20);
-    r.AddColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 20);
-    r.SetRows(MyQuery1);
-    return r;
+    return agencyPrintout(false,
+                          {{QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15},
+                           {QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22},
+                           {QStringLiteral("رقم. الجواز"), QStringLiteral("Passport"), 25},
+                           {QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45},
+                           {QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20},
+                           {QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 20},
+                           {QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 20},
+                           {QStringLiteral("المهنة"), QStringLiteral("Job"), 20}});
 }

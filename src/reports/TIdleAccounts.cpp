@@ -9,11 +9,9 @@
 #include <QPushButton>
 
 #include "core/TMF.h"
+#include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
-#include "platform/Forms.h"
-#include "reception/TComp_Rep2.h"
-#include "reception/TMasters_Rep.h"
 
 TIdleAccounts* IdleAccounts = nullptr;
 
@@ -66,9 +64,10 @@ TIdleAccounts::TIdleAccounts(QWidget* owner) : ReportWindow(owner, idleConfig())
         addAction(a);
         menu->addAction(a);
     }
-    connect(N3, &QAction::triggered, this, [this] { Forms::Open<TComp_Rep2>(this, Comp_Rep2); });
+    connect(N3, &QAction::triggered, this,
+            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
     connect(N4, &QAction::triggered, this,
-            [this] { Forms::Open<TMasters_Rep>(this, Masters_Rep); });
+            [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [menu, this](const QPoint& at) { menu->popup(mapToGlobal(at)); });

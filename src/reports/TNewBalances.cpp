@@ -10,13 +10,12 @@
 
 #include "core/Functions.h"
 #include "core/TMF.h"
+#include "core/WindowRegistry.h"
 #include "kit/Controls.h"
+#include "kit/SearchWindow.h"
 #include "platform/Clock.h"
-#include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/Spreadsheet.h"
-#include "reception/TComp_Rep2.h"
-#include "reception/TMasters_Rep.h"
 #include "reports/TNewBalancesParts.h"
 
 TNewBalances* NewBalances = nullptr;
@@ -198,24 +197,17 @@ void TNewBalances::N1Click() {
 }
 
 void TNewBalances::N3Click() {
-    Forms::Open<TComp_Rep2>(this, Comp_Rep2, [this](TComp_Rep2& w) {
-        w.Place = 1;
-        connect(&w, &QDialog::accepted, this, [this, &w] {
-            if (!w.Picked.Picked()) return;
-            Edit1->setText(w.Picked.ID);
-            Edit2->setText(w.Picked.Name);
-        });
-    });
+    pickAccount(QStringLiteral("TComp_Rep2"));
 }
 
 void TNewBalances::N4Click() {
-    Forms::Open<TMasters_Rep>(this, Masters_Rep, [this](TMasters_Rep& w) {
-        w.Place = 1;
-        connect(&w, &QDialog::accepted, this, [this, &w] {
-            if (!w.Picked.Picked()) return;
-            Edit1->setText(w.Picked.ID);
-            Edit2->setText(w.Picked.Name);
-        });
+    pickAccount(QStringLiteral("TMasters_Rep"));
+}
+
+void TNewBalances::pickAccount(const QString& searchWindow) {
+    WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
+        Edit1->setText(row.ID);
+        Edit2->setText(row.Name);
     });
 }
 

@@ -56,6 +56,8 @@ class TNewBalances : public ReportWindow {
     Report basePrint() const;
 
   private:
+    // Fills the account fields from the row chosen in a search window.
+    void pickAccount(const QString& searchWindow);
     bool split_;
 };
 

@@ -14,6 +14,7 @@
 #include "cashier/CashierDb.h"
 #include "cashier/CheckOut.h"
 #include "cashier/FolioCommands.h"
+#include "cashier/FolioInvoices.h"
 #include "cashier/TExitFormNew.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -21,7 +22,6 @@
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
-#include "printouts/FolioInvoices.h"
 
 // The guest folio window on the demo hotel: what a display shows, the two
 // check-outs, direct postings, line deletion, the split and the invoices.

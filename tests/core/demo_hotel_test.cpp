@@ -1,13 +1,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "TestApp.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "core/Secrets.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
-#include "printouts/RevenuePrintouts.h"
+#include "reports/RevenuePrintouts.h"
 
 // The demo hotel as a newcomer tries it: each demo operator's own password
 // confirms that operator and nobody else, and each demo charge prints on the

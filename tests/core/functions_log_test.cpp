@@ -6,7 +6,7 @@
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 

@@ -3,20 +3,20 @@
 #include <map>
 #include <memory>
 
-#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/Folio.h"
+#include "cashier/FolioInvoices.h"
 #include "cashier/Reprints.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "printouts/FolioInvoices.h"
 #include "printouts/InvoiceReprints.h"
 #include "printouts/ReceiptVoucher.h"
-#include "printouts/RevenuePrintouts.h"
 #include "printouts/TGuestCard.h"
+#include "reports/RevenuePrintouts.h"
 #include "reports/TDaily_Exit.h"
 #include "reports/TDaily_Exit2.h"
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "DeskActions.h"
+#include "app/Application.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
@@ -119,7 +120,8 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PmsApplication app(argc, argv);
+    Application::Prepare(app);
     QString socket, small, big, big10, csv;
     int runs = 50;
     const QStringList args = app.arguments();

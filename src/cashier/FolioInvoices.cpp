@@ -1,10 +1,10 @@
-#include "printouts/FolioInvoices.h"
+#include "cashier/FolioInvoices.h"
 
 #include "cashier/Folio.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
-#include "printouts/ListHeading.h"
+#include "printouts/Letterhead.h"
 
 namespace {
 

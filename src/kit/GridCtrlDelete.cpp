@@ -1,10 +1,9 @@
-#include "core/GridCtrlDelete.h"
+#include "kit/GridCtrlDelete.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 
-#include "core/Functions.h"
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 
 GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid) {
     auto* filter = new GridCtrlDelete(grid);
@@ -24,6 +23,8 @@ bool GridCtrlDelete::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    Register_Screen(MF->MyConnection1, static_cast<QWidget*>(watched)->window()->windowTitle());
+    const Kit::Hooks& hooks = Kit::TheHooks();
+    if (hooks.screenLog)
+        hooks.screenLog(Kit::Connection(), static_cast<QWidget*>(watched)->window()->windowTitle());
     return true;
 }

@@ -1,5 +1,5 @@
-#include "printouts/OperatorsList.h"
-#include "printouts/ListHeading.h"
+#include "core/OperatorsList.h"
+#include "kit/ListHeading.h"
 
 #include "platform/Database.h"
 

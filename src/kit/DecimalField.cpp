@@ -1,4 +1,4 @@
-#include "reception/DecimalField.h"
+#include "kit/DecimalField.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "reports/ReportStatement.h"
+#include "kit/ReportStatement.h"
 
 #include "platform/Database.h"
 

@@ -9,9 +9,3 @@ void ListHeading(Report::Band& band, const QString& hotelName, const QString& ti
 // "التاريخ" at the right end of the line under the title, `date` to its left
 // in a box `dateWidth` mm wide.
 void ListDate(Report::Band& band, const QString& date, double dateWidth = 30);
-
-// The letterhead of the invoices: the hotel's Arabic name and address on
-// one side, its English name and address on the other, the logo between
-// them; `arabicRight` puts the Arabic side at the right. A long address
-// wraps onto a second line.
-void HotelLetterhead(Report::Band& band, double width, bool arabicRight = true);

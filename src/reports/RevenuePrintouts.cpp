@@ -1,4 +1,4 @@
-#include "printouts/RevenuePrintouts.h"
+#include "reports/RevenuePrintouts.h"
 
 #include "core/Functions.h"
 #include "platform/Clock.h"

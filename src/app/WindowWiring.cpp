@@ -1,18 +1,21 @@
-// The windows that the main window's commands open, by class name. Each
-// window's own work adds its line here.
-#include "cashier/TExitFormNew.h"
+// The program's composition root: the windows that the main window's
+// commands open, by class name. Each window's own work adds its line here.
+#include "app/Application.h"
 #include "cashier/TAdjust_receipt.h"
 #include "cashier/TAutoSN.h"
 #include "cashier/TBlockAcc.h"
 #include "cashier/TBriefComp_Rep.h"
 #include "cashier/TComp_Return.h"
 #include "cashier/TCompany.h"
+#include "cashier/TExitFormNew.h"
 #include "cashier/TReceipt_Review.h"
 #include "cashier/TRecepitForm.h"
 #include "cashier/TReturn.h"
 #include "cashier/TShift_Account.h"
+#include "core/HotelProfile.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
+#include "rack/TRoomRack.h"
 #include "reception/CashPriceWindow.h"
 #include "reception/MasterPriceWindow.h"
 #include "reception/TAdd_AccNo.h"
@@ -25,9 +28,14 @@
 #include "reception/TName_Rep.h"
 #include "reception/TNations.h"
 #include "reception/TNew_RoomType.h"
+#include "reception/TStatus.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
 #include "reports/TAllRoomForm.h"
+#include "reports/TBaian_Eradat_Morvel.h"
+#include "reports/TBaian_Eradat_Vintaro.h"
+#include "reports/TBaian_Eradat_VintaroQuery.h"
+#include "reports/TBaian_Ilmestra.h"
 #include "reports/TBlocked_Rooms.h"
 #include "reports/TBreakfast.h"
 #include "reports/TChange_Rep.h"
@@ -54,13 +62,6 @@
 #include "reports/TStatistics1.h"
 #include "reports/TTraceOp.h"
 #include "reports/TTraceop2.h"
-#include "reports/TBaian_Eradat_Morvel.h"
-#include "reports/TBaian_Eradat_Vintaro.h"
-#include "reports/TBaian_Eradat_VintaroQuery.h"
-#include "reports/TBaian_Ilmestra.h"
-#include "core/HotelProfile.h"
-#include "rack/TRoomRack.h"
-#include "reception/TStatus.h"
 
 // checked-out stays, transfers, departures
 #include "cashier/TRecovery_Data.h"
@@ -103,22 +104,22 @@
 #include "reports/TShifts_Operator.h"
 #include "reports/TTenant_Rep.h"
 // stay changes
+#include "reception/TAssign_Rooms.h"
 #include "reception/TBlackList.h"
 #include "reception/TCh_Person_Room.h"
 #include "reception/TChange_Room.h"
+#include "reception/TExcludforbSrvs.h"
 #include "reception/TMainGuestChange.h"
 #include "reception/TModify_Lodger.h"
-#include "reception/TAssign_Rooms.h"
 #include "reception/TReadyAssign_Rooms.h"
+#include "reception/TReminder.h"
 #include "reception/TReserv_Date_Rep.h"
 #include "reception/TReservationBook2.h"
 #include "reception/Tforbiddensrvs.h"
-#include "reception/TExcludforbSrvs.h"
-#include "reception/TReminder.h"
 #include "reports/TX_Service_Rep.h"
 #include "reports/TX_Service_Rep2011.h"
 
-void WireWindows() {
+void Application::WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
     Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));

@@ -1,0 +1,75 @@
+#include "reception/RoomGuestsWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Functions.h"
+#include "core/TMF.h"
+#include "kit/Controls.h"
+#include "platform/Messages.h"
+#include "platform/QueryModel.h"
+
+RoomGuestsWindow::RoomGuestsWindow(QWidget* owner, const char* objectName, const QString& caption)
+    : QDialog(owner), Query1(&MF->MyConnection1) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    setLayoutDirection(Qt::RightToLeft);
+    E1 = Kit::NewEdit(this, "E1", 10);
+    E2 = Kit::NewEdit(this, "E2");
+    E2->setReadOnly(true);
+    Model = new QueryModel(&Query1, this);
+    DB1 = new DbGrid(this);
+    DB1->setObjectName(QStringLiteral("DB1"));
+    DB1->setQueryModel(Model);
+    DB1->setEnabled(false);
+    B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
+    sBitBtn3 = Kit::NewButton(this, "sBitBtn3", QStringLiteral("اغلاق"));
+    connect(E1, &QLineEdit::editingFinished, this, &RoomGuestsWindow::E1Exit);
+    connect(DB1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { DB1DblClick(index.row()); });
+}
+
+void RoomGuestsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void RoomGuestsWindow::FormActivate() {
+    Query1.Close();
+    Model->refresh();
+    E1->setFocus();
+}
+
+void RoomGuestsWindow::E1Exit() {
+    if (E1->text().isEmpty()) return;
+    E1->setText(E1->text().toUpper());
+    RmNo = roomOf(E1->text());
+    if (!Room_Exists(MF->MyConnection1, RmNo)) {
+        Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
+        E1->setFocus();
+    }
+}
+
+void RoomGuestsWindow::listGuests(const QString& sql, const QString& room) {
+    db::Prepare(Query1, sql, {{QStringLiteral("X1"), room}});
+    Query1.Open();
+    Model->refresh();
+    GuestCount = Model->rowCount();
+    if (GuestCount > 0) {
+        DB1->setEnabled(true);
+        return;
+    }
+    Messages::Info(QStringLiteral("لا يوجد نزلاء بهذه الغرفة"));
+    DB1->setEnabled(false);
+    E1->setFocus();
+}
+
+bool RoomGuestsWindow::isGuestRow(int row) const {
+    return row >= 0 && row < Model->rowCount();
+}
+
+void RoomGuestsWindow::DB1DblClick(int row) {
+    if (!isGuestRow(row)) return;
+    GuestID = Model->text(row, QStringLiteral("ID")).toInt();
+    E2->setText(Model->text(row, QStringLiteral("TenantN")));
+}
