@@ -8,7 +8,7 @@
 #include <QDate>
 #include <optional>
 
-#include "reports/ReportStatement.h"
+#include "kit/ReportStatement.h"
 
 namespace db {
 class Connection;
