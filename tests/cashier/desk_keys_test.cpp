@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QDate kBusiness(2025, 3, 10);
 // The confirmation dialog finds its operator by password: operator 2 has
 // one of its own here.
 const QString kDeskPassword = "desk-keys-2";
@@ -87,13 +86,7 @@ class DeskKeysTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        check = OpenFolioDesk(desk);
         exec("UPDATE staffd SET Password2='" + Password_Digest(kDeskPassword) +
              "' WHERE OperatorID=2");
         pf = stay("201", 40, "سالم");

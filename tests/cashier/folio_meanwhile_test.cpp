@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -187,19 +187,13 @@ class FolioMeanwhileTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
+        check = OpenFolioDesk(desk);
         other = TestDb::connect(desk.dbName);
         exec("CREATE TABLE TempPC2 LIKE temppc1");
         exec("CREATE TABLE MasterTempPC2 LIKE mastertemppc1");
         exec("UPDATE naflag SET NAF=0");
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
         MF->HotelReceiptNo = 1;
         MF->CanMakeDiscount = true;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
         boxes.clear();
         heldBoxes.clear();
         // Questions are answered Yes; the other boxes are what a desk is told.

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <thread>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -103,15 +103,9 @@ class FolioTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
+        check = OpenFolioDesk(desk);
         MF->HotelReceiptNo = 1;
         MF->CanMakeDiscount = false;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
         boxes = new MessageRecorder;
         forms = new FormRecorder;
     }

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -108,14 +108,8 @@ class UndoCheckOutTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
+        check = OpenFolioDesk(desk);
         MF->HotelReceiptNo = 1;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
         boxes = new MessageRecorder;
         forms = new FormRecorder;
     }
