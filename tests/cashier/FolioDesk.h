@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../reception/DemoDesk.h"
+#include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 
@@ -19,4 +20,25 @@ inline std::unique_ptr<db::Connection> OpenFolioDesk(DemoDesk& desk) {
     MF->OperatorLevel = 5;
     Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
     return std::move(desk.check);
+}
+
+// A stay in house on the demo desk: a new folio of `room`, its guests on
+// `invoice` and party `agency` (the first the main guest; nationality 1,
+// arrived 08/03/2025 14:30, shift 4, operator 1) and the room occupied.
+// Returns its PF.
+inline int PutInHouse(db::Connection& c, const QString& room, int invoice, int agency,
+                      const QStringList& guests) {
+    c.ExecSQL(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
+    const int pf = TestDb::rows(c, "SELECT MAX(PF) FROM portfolio").value(0).toInt();
+    for (int i = 0; i < guests.size(); ++i)
+        c.ExecSQL(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
+                          "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', "
+                          "'%2', %3, %4, %5, 1, '2025-03-08', '14:30:00', %6, 1, 4, 1)")
+                      .arg(guests[i], room)
+                      .arg(pf)
+                      .arg(invoice)
+                      .arg(agency)
+                      .arg(i == 0 ? 1 : 0));
+    c.ExecSQL(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
+    return pf;
 }

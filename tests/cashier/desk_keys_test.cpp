@@ -43,15 +43,7 @@ class DeskKeysTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
 
     int stay(const QString& room, int invoice, const QString& guest) {
-        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int p = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
-        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
-                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
-                     "0, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
-                 .arg(guest, room)
-                 .arg(p)
-                 .arg(invoice));
-        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
+        const int p = PutInHouse(*check, room, invoice, 0, {guest});
         exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', 1, 4, "
                      "'2025-03-09', '09:00:00', 0, 0, 1, 100, 0)")

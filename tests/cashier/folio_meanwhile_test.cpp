@@ -59,17 +59,7 @@ class FolioMeanwhileTest : public QObject {
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
     int stay(const QString& room, int invoice, int agency, const QString& guest) {
-        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
-        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
-                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
-                     "%5, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
-                 .arg(guest, room)
-                 .arg(pf)
-                 .arg(invoice)
-                 .arg(agency));
-        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
-        return pf;
+        return PutInHouse(*check, room, invoice, agency, {guest});
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc) {
