@@ -422,6 +422,72 @@ class FolioTest : public QObject {
                               QString("مغادرة غرفة| فاتورة 000060|301|%1").arg(pf)}));
     }
 
+    // A printed final invoice is logged with the departure, in the order
+    // written: the invoice-only departure first, then the printing, then the
+    // late hour and the departure itself; an invoice not printed is not
+    // logged as printed. The stay next door keeps its rows.
+    void printedInvoiceLogged_data() {
+        QTest::addColumn<bool>("invoiceOnly");
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<int>("print");        // RGPrint: 0 English, 1 Arabic, 2 none
+        QTest::addColumn<QStringList>("log");  // Operation|Details|RoomNo|PF
+        QTest::newRow("room, cash, English")
+            << false << 0 << 0
+            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "مغادرة غرفة| فاتورة 000040|201|0"};
+        QTest::newRow("room, company, Arabic")
+            << false << 3 << 1
+            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "خروج متأخر|2 000040|201|PF",
+                           "مغادرة غرفة| فاتورة 000040|201|PF"};
+        QTest::newRow("invoice only, cash, Arabic")
+            << true << 0 << 1
+            << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
+                           "مغادرة فاتورة| فاتورة 000040|201|0"};
+        QTest::newRow("invoice only, company, English")
+            << true << 3 << 0
+            << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
+                           "خروج متأخر|2|201|0", "مغادرة فاتورة| فاتورة 000040|201|0"};
+        QTest::newRow("invoice only, not printed")
+            << true << 0 << 2 << QStringList{"مغادرة فاتورة| فاتورة 000040|201|0"};
+    }
+
+    void printedInvoiceLogged() {
+        QFETCH(bool, invoiceOnly);
+        QFETCH(int, agency);
+        QFETCH(int, print);
+        QFETCH(QStringList, log);
+        exec("UPDATE agency_info SET NoPrint=0");
+        const int next = stay("202", 41, 0, {"جار"});
+        line(next, "202", 41, 1, "80.000", "0");
+        auto nextStay = [&] {
+            return rows("SELECT * FROM newdaily WHERE PF=" + QString::number(next)) +
+                   rows("SELECT * FROM tenantd WHERE PF=" + QString::number(next));
+        };
+        const QStringList nextBefore = nextStay();
+        const int pf = stay("201", 40, agency, {"سالم"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        if (agency == 0) line(pf, "201", 40, 52, "0", "120.000", 3);
+        answerPasswords();
+        auto w = window();
+        show(*w, "201");
+        w->RGPrint->setCurrentIndex(print);
+        w->E3->setText("2");
+        invoiceOnly ? w->B9Click() : w->B4Click();
+        QVERIFY2(w->edtRoomNo->text().isEmpty(), qPrintable(boxes->texts().join(" / ")));
+        // Operator, date, time and workstation are the desk's.
+        QStringList expected;
+        for (const QString& l : log) {
+            const QStringList f = l.split('|');
+            const QString pfText = f[3] == "PF" ? QString::number(pf) : f[3];
+            expected << "admin|10/03/2025|11:00:00.000|" + f[0] + "|" + f[1] + "|DESK1|" + f[2] +
+                            "|" + pfText;
+        }
+        QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
+                      "traceop ORDER BY SN"),
+                 expected);
+        QCOMPARE(forms->opened.contains("QPrintPreviewDialog"), print != 2);
+        QCOMPARE(nextStay(), nextBefore);
+    }
+
     void failedLastWriteLeavesEverything_data() {
         QTest::addColumn<bool>("invoiceOnly");
         QTest::newRow("room check-out") << false;
