@@ -42,3 +42,19 @@ inline int PutInHouse(db::Connection& c, const QString& room, int invoice, int a
     c.ExecSQL(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
     return pf;
 }
+
+// An open line of the folio `pf` (`room`, `invoice`), service `code`, posted
+// on shift 4 by operator 1 at 09:00 on `day` under document `doc`.
+inline void PutLine(db::Connection& c, int pf, const QString& room, int invoice, int code,
+                    const QString& debit, const QString& credit, int doc, const QDate& day) {
+    c.ExecSQL(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
+                      "'09:00:00', %6, 0, 1, %7, %8)")
+                  .arg(pf)
+                  .arg(invoice)
+                  .arg(room)
+                  .arg(code)
+                  .arg(day.toString("yyyy-MM-dd"))
+                  .arg(doc)
+                  .arg(debit, credit));
+}

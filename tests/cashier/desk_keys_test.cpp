@@ -44,12 +44,7 @@ class DeskKeysTest : public QObject {
 
     int stay(const QString& room, int invoice, const QString& guest) {
         const int p = PutInHouse(*check, room, invoice, 0, {guest});
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', 1, 4, "
-                     "'2025-03-09', '09:00:00', 0, 0, 1, 100, 0)")
-                 .arg(p)
-                 .arg(invoice)
-                 .arg(room));
+        PutLine(*check, p, room, invoice, 1, "100", "0", 0, QDate(2025, 3, 9));
         return p;
     }
     // Everything of the second stay, to be compared before and after.

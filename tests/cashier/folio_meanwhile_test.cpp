@@ -63,15 +63,7 @@ class FolioMeanwhileTest : public QObject {
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc) {
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, "
-                     "'2025-03-10', '09:00:00', %5, 0, 1, %6, %7)")
-                 .arg(pf)
-                 .arg(inv)
-                 .arg(room)
-                 .arg(code)
-                 .arg(doc)
-                 .arg(debit, credit));
+        PutLine(*check, pf, room, inv, code, debit, credit, doc, kBusiness);
     }
 
     // ---- the other desk: its own connection, scratch tables and saves

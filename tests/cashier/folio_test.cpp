@@ -72,16 +72,7 @@ class FolioTest : public QObject {
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc = 0, const QDate& d = kBusiness) {
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
-                     "'09:00:00', %6, 0, 1, %7, %8)")
-                 .arg(pf)
-                 .arg(inv)
-                 .arg(room)
-                 .arg(code)
-                 .arg(d.toString("yyyy-MM-dd"))
-                 .arg(doc)
-                 .arg(debit, credit));
+        PutLine(*check, pf, room, inv, code, debit, credit, doc, d);
     }
 
     std::unique_ptr<TExitFormNew> window() {
