@@ -415,8 +415,9 @@ class FolioTest : public QObject {
 
     // A printed final invoice is logged with the departure, in the order
     // written: the invoice-only departure first, then the printing, then the
-    // late hour and the departure itself; an invoice not printed is not
-    // logged as printed. The stay next door keeps its rows.
+    // late hour and the departure itself, and last the printout's own row;
+    // an invoice not printed is not logged as printed. The stay next door
+    // keeps its rows.
     void printedInvoiceLogged_data() {
         QTest::addColumn<bool>("invoiceOnly");
         QTest::addColumn<int>("agency");
@@ -424,19 +425,23 @@ class FolioTest : public QObject {
         QTest::addColumn<QStringList>("log");  // Operation|Details|RoomNo|PF
         QTest::newRow("room, cash, English")
             << false << 0 << 0
-            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "مغادرة غرفة| فاتورة 000040|201|0"};
+            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "مغادرة غرفة| فاتورة 000040|201|0",
+                           "طباعة فاتورة تجميعية|000040|201|PF"};
         QTest::newRow("room, company, Arabic")
             << false << 3 << 1
             << QStringList{"طباعة فاتورة نهائية|000040|201|0", "خروج متأخر|2 000040|201|PF",
-                           "مغادرة غرفة| فاتورة 000040|201|PF"};
+                           "مغادرة غرفة| فاتورة 000040|201|PF",
+                           "طباعة فاتورة مبدئية|000040|201|PF"};
         QTest::newRow("invoice only, cash, Arabic")
             << true << 0 << 1
             << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
-                           "مغادرة فاتورة| فاتورة 000040|201|0"};
+                           "مغادرة فاتورة| فاتورة 000040|201|0",
+                           "طباعة فاتورة مبدئية|000040|201|PF"};
         QTest::newRow("invoice only, company, English")
             << true << 3 << 0
             << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
-                           "خروج متأخر|2|201|0", "مغادرة فاتورة| فاتورة 000040|201|0"};
+                           "خروج متأخر|2|201|0", "مغادرة فاتورة| فاتورة 000040|201|0",
+                           "طباعة فاتورة تجميعية|000040|201|PF"};
         QTest::newRow("invoice only, not printed")
             << true << 0 << 2 << QStringList{"مغادرة فاتورة| فاتورة 000040|201|0"};
     }
@@ -469,12 +474,13 @@ class FolioTest : public QObject {
         for (const QString& l : log) {
             const QStringList f = l.split('|');
             const QString pfText = f[3] == "PF" ? QString::number(pf) : f[3];
-            expected << "admin|10/03/2025|11:00:00.000|" + f[0] + "|" + f[1] + "|DESK1|" + f[2] +
-                            "|" + pfText;
+            expected << "admin|10/03/2025|11:00:00|" + f[0] + "|" + f[1] + "|DESK1|" + f[2] + "|" +
+                            pfText;
         }
-        QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
-                      "traceop ORDER BY SN"),
-                 expected);
+        const QStringList logged = rows(
+            "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop "
+            "ORDER BY SN");
+        QCOMPARE(logged, expected);
         QCOMPARE(forms->opened.contains("QPrintPreviewDialog"), print != 2);
         QCOMPARE(nextStay(), nextBefore);
     }
