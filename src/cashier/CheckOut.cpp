@@ -140,6 +140,21 @@ void PostCompanyLines(db::Connection& c, const Folio& f, const DeskState& desk, 
                     ToIntOrZero(f.partyId()), amount, desk.businessDate());
 }
 
+// What both check-outs settle before the stay moves to history: a company's
+// movement row and its account line, the log rows of a printed invoice
+// (`printLogs`, in that order) and the company's discount line.
+void PostSettlement(db::Connection& c, const Folio& f, const FolioBoxes& b, const DeskState& desk,
+                    bool company, const QString& room, const QStringList& printLogs) {
+    if (company) {
+        InsertMovement(c, f, b, room, desk);
+        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+    }
+    if (b.printType != 2)
+        for (const QString& operation : printLogs)
+            Register_Operation(c, operation, b.invoiceBox, b.roomBox, 0);
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+}
+
 }  // namespace
 
 void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo, int invFlag) {
@@ -218,15 +233,7 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
         refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             r.notices = RemoveSpecialPrices(c, f, b);
-            if (company) {
-                InsertMovement(c, f, b, f.RmNo, desk);
-                PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
-            }
-            if (b.printType != 2)
-                Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox,
-                                   b.roomBox, 0);
-            if (company && !f.Comp_Discount.isZero())
-                PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+            PostSettlement(c, f, b, desk, company, f.RmNo, {QStringLiteral("طباعة فاتورة نهائية")});
 
             Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
             Transaction_InvDetails_Service_Data(c, f.GenPF);
@@ -296,18 +303,9 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
             const int newPF = Add_Portfolio(c, f.RmNo);
             const int newInv = Numbering::Take_Invoice_No(c);
 
-            if (company) {
-                InsertMovement(c, f, b, b.roomBox, desk);
-                PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
-            }
-            if (b.printType != 2) {
-                Register_Operation(c, QStringLiteral("مغادرة فاتورة فقط"), b.invoiceBox, b.roomBox,
-                                   0);
-                Register_Operation(c, QStringLiteral("طباعة فاتورة نهائية"), b.invoiceBox,
-                                   b.roomBox, 0);
-            }
-            if (company && !f.Comp_Discount.isZero())
-                PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+            PostSettlement(
+                c, f, b, desk, company, b.roomBox,
+                {QStringLiteral("مغادرة فاتورة فقط"), QStringLiteral("طباعة فاتورة نهائية")});
             Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
             Transaction_InvDetails_Service_Data(c, f.GenPF);
             Convert_NewDaily_Service_CheckedOut(c, f.GenPF);

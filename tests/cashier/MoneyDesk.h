@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "Seams.h"
 #include "TestDb.h"
 #include "core/Numbering.h"
@@ -32,19 +33,7 @@ struct MoneyDesk {
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
     // A stay of guests (the first the main guest); returns its PF.
     int stay(const QString& room, int invoice, int agency, const QStringList& guests) {
-        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
-        for (int i = 0; i < guests.size(); ++i)
-            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, "
-                         "NationID, EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', "
-                         "'%2', %3, %4, %5, 1, '2025-03-08', '14:30:00', %6, 1, 4, 1)")
-                     .arg(guests[i], room)
-                     .arg(pf)
-                     .arg(invoice)
-                     .arg(agency)
-                     .arg(i == 0 ? 1 : 0));
-        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
-        return pf;
+        return PutInHouse(*check, room, invoice, agency, guests);
     }
     void line(int pf, const QString& room, int code, const QString& debit, const QString& credit,
               const QDate& d, int shift = 4, int checkedOut = 0) {

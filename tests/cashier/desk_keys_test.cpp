@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QDate kBusiness(2025, 3, 10);
 // The confirmation dialog finds its operator by password: operator 2 has
 // one of its own here.
 const QString kDeskPassword = "desk-keys-2";
@@ -44,21 +43,8 @@ class DeskKeysTest : public QObject {
     void exec(const QString& sql) { check->ExecSQL(sql); }
 
     int stay(const QString& room, int invoice, const QString& guest) {
-        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int p = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
-        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
-                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
-                     "0, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
-                 .arg(guest, room)
-                 .arg(p)
-                 .arg(invoice));
-        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', 1, 4, "
-                     "'2025-03-09', '09:00:00', 0, 0, 1, 100, 0)")
-                 .arg(p)
-                 .arg(invoice)
-                 .arg(room));
+        const int p = PutInHouse(*check, room, invoice, 0, {guest});
+        PutLine(*check, p, room, invoice, 1, "100", "0", 0, QDate(2025, 3, 9));
         return p;
     }
     // Everything of the second stay, to be compared before and after.
@@ -87,13 +73,7 @@ class DeskKeysTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
+        check = OpenFolioDesk(desk);
         exec("UPDATE staffd SET Password2='" + Password_Digest(kDeskPassword) +
              "' WHERE OperatorID=2");
         pf = stay("201", 40, "سالم");

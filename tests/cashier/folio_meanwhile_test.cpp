@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -59,29 +59,11 @@ class FolioMeanwhileTest : public QObject {
     QByteArray snapshot() { return TestDb::snapshot(desk.dbName, kTables); }
 
     int stay(const QString& room, int invoice, int agency, const QString& guest) {
-        exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(room));
-        const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
-        exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
-                     "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('%1', '%2', %3, %4, "
-                     "%5, 1, '2025-03-08', '14:30:00', 1, 1, 4, 1)")
-                 .arg(guest, room)
-                 .arg(pf)
-                 .arg(invoice)
-                 .arg(agency));
-        exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(room));
-        return pf;
+        return PutInHouse(*check, room, invoice, agency, {guest});
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc) {
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, "
-                     "'2025-03-10', '09:00:00', %5, 0, 1, %6, %7)")
-                 .arg(pf)
-                 .arg(inv)
-                 .arg(room)
-                 .arg(code)
-                 .arg(doc)
-                 .arg(debit, credit));
+        PutLine(*check, pf, room, inv, code, debit, credit, doc, kBusiness);
     }
 
     // ---- the other desk: its own connection, scratch tables and saves
@@ -187,19 +169,13 @@ class FolioMeanwhileTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
+        check = OpenFolioDesk(desk);
         other = TestDb::connect(desk.dbName);
         exec("CREATE TABLE TempPC2 LIKE temppc1");
         exec("CREATE TABLE MasterTempPC2 LIKE mastertemppc1");
         exec("UPDATE naflag SET NAF=0");
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
         MF->HotelReceiptNo = 1;
         MF->CanMakeDiscount = true;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
         boxes.clear();
         heldBoxes.clear();
         // Questions are answered Yes; the other boxes are what a desk is told.

@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <thread>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -72,16 +72,7 @@ class FolioTest : public QObject {
     }
     void line(int pf, const QString& room, int inv, int code, const QString& debit,
               const QString& credit, int doc = 0, const QDate& d = kBusiness) {
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
-                     "'09:00:00', %6, 0, 1, %7, %8)")
-                 .arg(pf)
-                 .arg(inv)
-                 .arg(room)
-                 .arg(code)
-                 .arg(d.toString("yyyy-MM-dd"))
-                 .arg(doc)
-                 .arg(debit, credit));
+        PutLine(*check, pf, room, inv, code, debit, credit, doc, d);
     }
 
     std::unique_ptr<TExitFormNew> window() {
@@ -103,15 +94,9 @@ class FolioTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
+        check = OpenFolioDesk(desk);
         MF->HotelReceiptNo = 1;
         MF->CanMakeDiscount = false;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(kBusiness, QTime(11, 0)));
         boxes = new MessageRecorder;
         forms = new FormRecorder;
     }
@@ -426,6 +411,78 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY XTime"),
                  (QStringList{QString("خروج متأخر|2 000060|301|%1").arg(pf),
                               QString("مغادرة غرفة| فاتورة 000060|301|%1").arg(pf)}));
+    }
+
+    // A printed final invoice is logged with the departure, in the order
+    // written: the invoice-only departure first, then the printing, then the
+    // late hour and the departure itself, and last the printout's own row;
+    // an invoice not printed is not logged as printed. The stay next door
+    // keeps its rows.
+    void printedInvoiceLogged_data() {
+        QTest::addColumn<bool>("invoiceOnly");
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<int>("print");        // RGPrint: 0 English, 1 Arabic, 2 none
+        QTest::addColumn<QStringList>("log");  // Operation|Details|RoomNo|PF
+        QTest::newRow("room, cash, English")
+            << false << 0 << 0
+            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "مغادرة غرفة| فاتورة 000040|201|0",
+                           "طباعة فاتورة تجميعية|000040|201|PF"};
+        QTest::newRow("room, company, Arabic")
+            << false << 3 << 1
+            << QStringList{"طباعة فاتورة نهائية|000040|201|0", "خروج متأخر|2 000040|201|PF",
+                           "مغادرة غرفة| فاتورة 000040|201|PF",
+                           "طباعة فاتورة مبدئية|000040|201|PF"};
+        QTest::newRow("invoice only, cash, Arabic")
+            << true << 0 << 1
+            << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
+                           "مغادرة فاتورة| فاتورة 000040|201|0",
+                           "طباعة فاتورة مبدئية|000040|201|PF"};
+        QTest::newRow("invoice only, company, English")
+            << true << 3 << 0
+            << QStringList{"مغادرة فاتورة فقط|000040|201|0", "طباعة فاتورة نهائية|000040|201|0",
+                           "خروج متأخر|2|201|0", "مغادرة فاتورة| فاتورة 000040|201|0",
+                           "طباعة فاتورة تجميعية|000040|201|PF"};
+        QTest::newRow("invoice only, not printed")
+            << true << 0 << 2 << QStringList{"مغادرة فاتورة| فاتورة 000040|201|0"};
+    }
+
+    void printedInvoiceLogged() {
+        QFETCH(bool, invoiceOnly);
+        QFETCH(int, agency);
+        QFETCH(int, print);
+        QFETCH(QStringList, log);
+        exec("UPDATE agency_info SET NoPrint=0");
+        const int next = stay("202", 41, 0, {"جار"});
+        line(next, "202", 41, 1, "80.000", "0");
+        auto nextStay = [&] {
+            return rows("SELECT * FROM newdaily WHERE PF=" + QString::number(next)) +
+                   rows("SELECT * FROM tenantd WHERE PF=" + QString::number(next));
+        };
+        const QStringList nextBefore = nextStay();
+        const int pf = stay("201", 40, agency, {"سالم"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        if (agency == 0) line(pf, "201", 40, 52, "0", "120.000", 3);
+        answerPasswords();
+        auto w = window();
+        show(*w, "201");
+        w->RGPrint->setCurrentIndex(print);
+        w->E3->setText("2");
+        invoiceOnly ? w->B9Click() : w->B4Click();
+        QVERIFY2(w->edtRoomNo->text().isEmpty(), qPrintable(boxes->texts().join(" / ")));
+        // Operator, date, time and workstation are the desk's.
+        QStringList expected;
+        for (const QString& l : log) {
+            const QStringList f = l.split('|');
+            const QString pfText = f[3] == "PF" ? QString::number(pf) : f[3];
+            expected << "admin|10/03/2025|11:00:00|" + f[0] + "|" + f[1] + "|DESK1|" + f[2] + "|" +
+                            pfText;
+        }
+        const QStringList logged = rows(
+            "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop "
+            "ORDER BY SN");
+        QCOMPARE(logged, expected);
+        QCOMPARE(forms->opened.contains("QPrintPreviewDialog"), print != 2);
+        QCOMPARE(nextStay(), nextBefore);
     }
 
     void failedLastWriteLeavesEverything_data() {

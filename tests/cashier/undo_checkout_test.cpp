@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "../reception/DemoDesk.h"
+#include "FolioDesk.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -76,15 +76,8 @@ class UndoCheckOutTest : public QObject {
     }
     void line(const QString& room, int code, const QString& debit, const QString& credit, int doc,
               const QString& date) {
-        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, 60, '%2', %3, 4, '%4', "
-                     "'09:00:00', %5, 0, 1, %6, %7)")
-                 .arg(pf)
-                 .arg(room)
-                 .arg(code)
-                 .arg(date)
-                 .arg(doc)
-                 .arg(debit, credit));
+        PutLine(*check, pf, room, 60, code, debit, credit, doc,
+                QDate::fromString(date, Qt::ISODate));
     }
 
     void checkOut(const QString& room = "301", bool invoiceOnly = false) {
@@ -108,14 +101,8 @@ class UndoCheckOutTest : public QObject {
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
     void init() {
-        desk.open();
-        check = std::move(desk.check);
-        MF->TempFileName = "TempPC1";
-        MF->TempSplitFileName = "MasterTempPC1";
+        check = OpenFolioDesk(desk);
         MF->HotelReceiptNo = 1;
-        MF->GenF8 = true;
-        MF->OperatorLevel = 5;
-        Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(11, 0)));
         boxes = new MessageRecorder;
         forms = new FormRecorder;
     }

@@ -5,15 +5,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "BigHotel.h"
+#include "BenchHotel.h"
 #include "DeskActions.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
-#include "core/Secrets.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
-#include "platform/Clock.h"
 
 // The desk's actions (the benchmark's table of them) on a small generated
 // history: what they send reaches the history through indexes, and the
@@ -33,19 +31,8 @@ struct PlanRow {
 
 }  // namespace
 
-class DeskStatementsTest : public QObject {
+class DeskStatementsTest : public QObject, BenchHotel {
     Q_OBJECT
-    std::unique_ptr<TMF> mf;
-    std::unique_ptr<db::Connection> check;
-    std::unique_ptr<MessageRecorder> boxes;
-    std::unique_ptr<FormRecorder> forms;
-    std::vector<Bench::Action> actions;
-
-    const Bench::Action* find(const QString& name) const {
-        for (const Bench::Action& a : actions)
-            if (a.name == name) return &a;
-        return nullptr;
-    }
 
     void sql(db::Connection& c, const QByteArray& statement) {
         if (mysql_real_query(c.handle(), statement.constData(), statement.size()) != 0)
@@ -138,33 +125,8 @@ class DeskStatementsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        qputenv("QUORVINTALE_SECRETS", QByteArray("/nonexistent/secrets.ini"));
-        Secrets::Reload();
-        mf = std::make_unique<TMF>();
-        const QString name = TestDb::freshDatabase();
-        TestDb::loadDemo(name);
-        check = TestDb::connect(name);
-        BigHotel::Plan plan;
-        plan.rooms = 12;
-        plan.days = 1500;
-        plan.seed = 7;
-        plan.businessDate = QDate(2025, 3, 10);
-        BigHotel::Generate(*check, plan);
-        TestDb::open(MF->MyConnection1, name);
-        Bench::SignInDesk(MF->MyConnection1);
-        boxes = std::make_unique<MessageRecorder>();
-        forms = std::make_unique<FormRecorder>();
-        forms->handler = [](QDialog& d) { return AnswerPassword(d); };
-        actions = Bench::DeskActions(MF->MyConnection1);
-    }
-
-    void cleanupTestCase() {
-        actions.clear();
-        forms.reset();
-        boxes.reset();
-        Clock::setFixed({});
-    }
+    void initTestCase() { startBench(); }
+    void cleanupTestCase() { stopBench(); }
 
     // Every statement of an action reads the history through an index, and
     // the index the action's main statement needs is used.

@@ -3,14 +3,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "BigHotel.h"
+#include "BenchHotel.h"
 #include "DeskActions.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
-#include "core/Secrets.h"
 #include "core/TMF.h"
-#include "platform/Clock.h"
 
 // What keeps the desk quick over years of history, on a small generated
 // history: the lists that grow with the years read their first rows through
@@ -25,19 +23,8 @@ struct PlanRow {
 
 }  // namespace
 
-class ScaleStatementsTest : public QObject {
+class ScaleStatementsTest : public QObject, BenchHotel {
     Q_OBJECT
-    std::unique_ptr<TMF> mf;
-    std::unique_ptr<db::Connection> check;
-    std::unique_ptr<MessageRecorder> boxes;
-    std::unique_ptr<FormRecorder> forms;
-    std::vector<Bench::Action> actions;
-
-    const Bench::Action* find(const QString& name) const {
-        for (const Bench::Action& a : actions)
-            if (a.name == name) return &a;
-        return nullptr;
-    }
 
     void sql(db::Connection& c, const QByteArray& statement) {
         if (mysql_real_query(c.handle(), statement.constData(), statement.size()) != 0)
@@ -108,33 +95,8 @@ class ScaleStatementsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() {
-        qputenv("QUORVINTALE_SECRETS", QByteArray("/nonexistent/secrets.ini"));
-        Secrets::Reload();
-        mf = std::make_unique<TMF>();
-        const QString name = TestDb::freshDatabase();
-        TestDb::loadDemo(name);
-        check = TestDb::connect(name);
-        BigHotel::Plan plan;
-        plan.rooms = 12;
-        plan.days = 1500;
-        plan.seed = 7;
-        plan.businessDate = QDate(2025, 3, 10);
-        BigHotel::Generate(*check, plan);
-        TestDb::open(MF->MyConnection1, name);
-        Bench::SignInDesk(MF->MyConnection1);
-        boxes = std::make_unique<MessageRecorder>();
-        forms = std::make_unique<FormRecorder>();
-        forms->handler = [](QDialog& d) { return AnswerPassword(d); };
-        actions = Bench::DeskActions(MF->MyConnection1);
-    }
-
-    void cleanupTestCase() {
-        actions.clear();
-        forms.reset();
-        boxes.reset();
-        Clock::setFixed({});
-    }
+    void initTestCase() { startBench(); }
+    void cleanupTestCase() { stopBench(); }
 
     // The list's page is read through the index that gives the list's order:
     // no sort of the period's rows and no table read whole. `reads` are the
