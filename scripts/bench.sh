@@ -10,6 +10,7 @@
 #   scripts/bench.sh stop      stop the benchmark's server
 # BENCH_RUNS (default 50) runs per action; BENCH_MAX_SECONDS ends an action's
 # runs once they took that long together (at least five are made);
+# BENCH_ONLY runs only the actions whose names hold that text;
 # BENCH_SEED the generator's seed;
 # BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
 set -euo pipefail
@@ -79,4 +80,4 @@ mkdir -p "$here/bench/results"
 csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
   "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
-  --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --csv "$csv"
+  --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --only "${BENCH_ONLY:-}" --csv "$csv"

@@ -54,6 +54,7 @@ long residentKb() {
 }
 
 double maxSeconds = 0;  // 0: every action makes all its runs
+QString only;           // when set, only the actions whose names hold it run
 
 // Times every action (`savesOnly`: the saves only; the others get no figures).
 std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
@@ -61,7 +62,7 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
     std::vector<Figures> out;
     for (const Bench::Action& a : Bench::DeskActions(c)) {
         Figures f;
-        if (savesOnly && !a.save) {
+        if ((savesOnly && !a.save) || !a.name.contains(only)) {
             out.push_back(f);
             continue;
         }
@@ -131,11 +132,13 @@ int main(int argc, char** argv) {
             csv = args[i + 1];
         else if (args[i] == "--max-seconds")
             maxSeconds = args[i + 1].toDouble();
+        else if (args[i] == "--only")
+            only = args[i + 1];
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
                      "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
-                     "[--csv FILE] [--max-seconds S]\n");
+                     "[--csv FILE] [--max-seconds S] [--only TEXT]\n");
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
