@@ -1,6 +1,7 @@
 #include "platform/ReportPreview.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -101,21 +102,20 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     BPrior = button(QStringLiteral("السابقة"));
     LPage = new QLabel(this);
     LPage->setAlignment(Qt::AlignCenter);
-    LPage->setMinimumWidth(140);
     BNext = button(QStringLiteral("التالية"));
     BLast = button(QStringLiteral("الأخيرة"));
     BZoomIn = button(QStringLiteral("تكبير"));
     BZoomOut = button(QStringLiteral("تصغير"));
-    BFitWidth = button(QStringLiteral("عرض الصفحة"));
+    BFitWidth = button(QStringLiteral("ملء العرض"));
     BFitPage = button(QStringLiteral("الصفحة كاملة"));
     BClose = button(QStringLiteral("إغلاق"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(BPrint);
-    bar->addSpacing(16);
+    bar->addSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{BFirst, BPrior, LPage, BNext, BLast})
         bar->addWidget(w);
-    bar->addSpacing(16);
+    bar->addSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{BZoomIn, BZoomOut, BFitWidth, BFitPage})
         bar->addWidget(w);
     bar->addStretch();
