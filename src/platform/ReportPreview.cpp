@@ -102,6 +102,9 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     BPrior = button(QStringLiteral("السابقة"));
     LPage = new QLabel(this);
     LPage->setAlignment(Qt::AlignCenter);
+    LPage->setMinimumWidth(
+        LPage->fontMetrics().horizontalAdvance(QStringLiteral("صفحة %1 من %1").arg(pageCount())) +
+        8);
     BNext = button(QStringLiteral("التالية"));
     BLast = button(QStringLiteral("الأخيرة"));
     BZoomIn = button(QStringLiteral("تكبير"));
