@@ -1,19 +1,21 @@
 #include "platform/Report.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextOption>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/Database.h"
 #include "platform/Forms.h"
+#include "platform/ProgressWindow.h"
+#include "platform/ReportPreview.h"
 
 // ------------------------------------------------------------------- Band
 
@@ -277,6 +279,8 @@ struct Report::Layout {
     Band header;  // column header band with the table's captions
     Band detail;  // detail band with the table's cells
     std::vector<Page> pages;
+    // The printing font of each text item, made once.
+    mutable std::unordered_map<const Item*, QFont> fonts;
 };
 
 namespace {
@@ -297,9 +301,12 @@ std::vector<QRectF> columnRects(const QList<Report::Column>& columns, double pag
     }
     return out;
 }
+
+// Rows laid out between two reports to the layout's progress window.
+constexpr int kRowsPerStep = 2000;
 }  // namespace
 
-void Report::layout(const QSizeF& area, Layout& out) const {
+bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const {
     out.header = ColumnHeader;
     out.detail = Detail;
     if (!columns.isEmpty()) {
@@ -332,63 +339,83 @@ void Report::layout(const QSizeF& area, Layout& out) const {
     const double footerH = PageFooter.Height();
     const double limit = area.height() - footerH;
     double y = 0;
-    auto place = [&](const Band* b, int row) {
+    auto place = [&](const Band* b, double height, int row) {
         pages.back().bands.push_back(Layout::Placed{b, y, row});
-        y += b->Height();
+        y += height;
     };
+    const double pageHeaderH = PageHeader.Height();
+    const double titleH = Title.Height();
+    const double columnHeaderH = out.header.Height();
     auto startPage = [&](bool first) {
         const int row = pages.empty() ? 0 : pages.back().endRow;
         pages.push_back(Layout::Page{{}, row, row});
         y = 0;
-        if (!PageHeader.Empty()) place(&PageHeader, -1);
-        if (first && !Title.Empty()) place(&Title, -1);
-        if (!out.header.Empty()) place(&out.header, -1);
+        if (!PageHeader.Empty()) place(&PageHeader, pageHeaderH, -1);
+        if (first && !Title.Empty()) place(&Title, titleH, -1);
+        if (!out.header.Empty()) place(&out.header, columnHeaderH, -1);
     };
 
     startPage(true);
     if (!out.detail.Empty()) {
         const double h = out.detail.Height();
         for (int r = 0; r < rowCount_; ++r) {
+            if (progress && r % kRowsPerStep == 0 && r > 0 && !progress->Step(r)) {
+                pages.clear();
+                return false;
+            }
             // A page takes at least one row, so a band taller than the page
             // cannot loop forever.
             if (y + h > limit && pages.back().endRow > pages.back().firstRow) startPage(false);
-            place(&out.detail, r);
+            place(&out.detail, h, r);
             pages.back().endRow = r + 1;
         }
     }
     if (!Summary.Empty()) {
         if (y + Summary.Height() > limit && pages.back().endRow > pages.back().firstRow)
             startPage(false);
-        place(&Summary, -1);
+        place(&Summary, Summary.Height(), -1);
     }
     if (!PageFooter.Empty())
         for (auto& p : pages) p.bands.push_back(Layout::Placed{&PageFooter, limit, -1});
+    return true;
+}
+
+Report::Pages Report::Paginate(const QSizeF& area, ProgressWindow* progress) const {
+    auto lay = std::make_shared<Layout>();
+    Pages out;
+    out.report_ = this;
+    out.area_ = area;
+    if (layout(area, *lay, progress)) out.layout_ = std::move(lay);
+    return out;
+}
+
+int Report::Pages::Count() const {
+    return layout_ ? int(layout_->pages.size()) : 0;
+}
+
+QStringList Report::Pages::Texts(int index) const {
+    QStringList lines;
+    if (index < 0 || index >= Count()) return lines;
+    const auto& page = layout_->pages[index];
+    for (const auto& placed : page.bands) {
+        const Context ctx{index + 1, Count(), placed.row, page.firstRow, page.endRow};
+        for (const Item& it : placed.band->items)
+            if (it.kind == Item::Kind::Text) lines << report_->itemText(it, ctx);
+    }
+    return lines;
 }
 
 // ------------------------------------------------------------ text seam
 
 std::vector<QStringList> Report::pageTexts() const {
-    Layout lay;
-    layout(PrintableSize(), lay);
+    const Pages pages = Paginate(PrintableSize());
     std::vector<QStringList> out;
-    const int count = int(lay.pages.size());
-    for (int i = 0; i < count; ++i) {
-        const auto& page = lay.pages[i];
-        QStringList lines;
-        for (const auto& placed : page.bands) {
-            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
-            for (const Item& it : placed.band->items)
-                if (it.kind == Item::Kind::Text) lines << itemText(it, ctx);
-        }
-        out.push_back(lines);
-    }
+    for (int i = 0; i < pages.Count(); ++i) out.push_back(pages.Texts(i));
     return out;
 }
 
 int Report::PageCount() const {
-    Layout lay;
-    layout(PrintableSize(), lay);
-    return int(lay.pages.size());
+    return Paginate(PrintableSize()).Count();
 }
 
 QStringList Report::TextLines() const {
@@ -398,8 +425,7 @@ QStringList Report::TextLines() const {
 }
 
 QStringList Report::PageTextLines(int page) const {
-    const auto pages = pageTexts();
-    return page >= 1 && page <= int(pages.size()) ? pages[page - 1] : QStringList();
+    return Paginate(PrintableSize()).Texts(page - 1);
 }
 
 // ------------------------------------------------------------ painting
@@ -450,70 +476,88 @@ QTextOption textOption(const Report::Item& it, const QString& text) {
 
 }  // namespace
 
-bool Report::Render(QPagedPaintDevice& device) const {
-    const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
-    Layout lay;
-    layout(area.size(), lay);
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    Painter P{painter, device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4};
-    const int count = int(lay.pages.size());
-    // A page range chosen in the print dialog.
-    int from = 1, to = count;
-    if (auto* printer = dynamic_cast<QPrinter*>(&device);
-        printer && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
-        from = printer->fromPage();
-        to = std::min(count, std::max(from, printer->toPage()));
-    }
-    bool firstPage = true;
-    for (int i = from - 1; i < to; ++i) {
-        if (!firstPage && !device.newPage()) {
-            painter.end();
-            return false;
-        }
-        firstPage = false;
-        const auto& page = lay.pages[i];
-        for (const auto& placed : page.bands) {
-            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
-            for (const Item& it : placed.band->items) {
-                const QRectF r = P.dev(it.rect, placed.y);
-                switch (it.kind) {
-                    case Item::Kind::Text: {
-                        const QString text = itemText(it, ctx);
-                        if (text.isEmpty()) break;
-                        painter.setFont(itemFont(it, fontFamily, pointSize));
-                        painter.setPen(Qt::black);
-                        painter.save();
-                        painter.setClipRect(r);
-                        painter.drawText(r, text, textOption(it, text));
-                        painter.restore();
-                        break;
-                    }
-                    case Item::Kind::Line:
-                        painter.setPen(P.pen(it));
-                        painter.drawLine(r.topLeft(), r.bottomRight());
-                        break;
-                    case Item::Kind::Box:
-                        painter.setPen(P.pen(it));
-                        painter.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
-                        painter.drawRect(r);
-                        painter.setBrush(Qt::NoBrush);
-                        break;
-                    case Item::Kind::Image: {
-                        if (it.imagePath.isEmpty()) break;
-                        const QImage img(it.imagePath);
-                        if (img.isNull()) break;
-                        QSizeF s = img.size();
-                        s.scale(r.size(), Qt::KeepAspectRatio);
-                        const QRectF target(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
-                        painter.drawImage(target, img);
-                        break;
-                    }
+void Report::Pages::Paint(QPainter& painter, int index, QSizeF perMm) const {
+    if (index < 0 || index >= Count()) return;
+    const Report& report = *report_;
+    const Layout& lay = *layout_;
+    const Painter P{painter, perMm.width(), perMm.height()};
+    const int count = Count();
+    const auto& page = lay.pages[index];
+    for (const auto& placed : page.bands) {
+        const Context ctx{index + 1, count, placed.row, page.firstRow, page.endRow};
+        for (const Item& it : placed.band->items) {
+            const QRectF r = P.dev(it.rect, placed.y);
+            switch (it.kind) {
+                case Item::Kind::Text: {
+                    const QString text = report.itemText(it, ctx);
+                    if (text.isEmpty()) break;
+                    auto font = lay.fonts.find(&it);
+                    if (font == lay.fonts.end())
+                        font = lay.fonts
+                                   .emplace(&it, itemFont(it, report.fontFamily, report.pointSize))
+                                   .first;
+                    painter.setFont(font->second);
+                    painter.setPen(Qt::black);
+                    painter.save();
+                    painter.setClipRect(r);
+                    painter.drawText(r, text, textOption(it, text));
+                    painter.restore();
+                    break;
+                }
+                case Item::Kind::Line:
+                    painter.setPen(P.pen(it));
+                    painter.drawLine(r.topLeft(), r.bottomRight());
+                    break;
+                case Item::Kind::Box:
+                    painter.setPen(P.pen(it));
+                    painter.setBrush(it.fill.isValid() ? QBrush(it.fill) : QBrush(Qt::NoBrush));
+                    painter.drawRect(r);
+                    painter.setBrush(Qt::NoBrush);
+                    break;
+                case Item::Kind::Image: {
+                    if (it.imagePath.isEmpty()) break;
+                    const QImage img(it.imagePath);
+                    if (img.isNull()) break;
+                    QSizeF s = img.size();
+                    s.scale(r.size(), Qt::KeepAspectRatio);
+                    const QRectF target(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+                    painter.drawImage(target, img);
+                    break;
                 }
             }
         }
     }
+}
+
+bool Report::Render(QPagedPaintDevice& device) const {
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
+    const Pages pages = Paginate(area.size());
+    const int count = pages.Count();
+    // A page range chosen in the print dialog.
+    int from = 1, to = count;
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    if (printer && printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        from = printer->fromPage();
+        to = std::min(count, std::max(from, printer->toPage()));
+    }
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QSizeF perMm(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+    ProgressWindow progress(PrintingText(from, to), to - from + 1);
+    for (int i = from - 1; i < to; ++i) {
+        if (i > from - 1 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        if (!progress.Step(i - from + 1, PrintingText(i + 1, to))) {
+            if (printer) printer->abort();
+            painter.end();
+            return false;
+        }
+        pages.Paint(painter, i, perMm);
+    }
+    progress.Step(to - from + 1);
     return painter.end();
 }
 
@@ -529,7 +573,7 @@ QList<Report::Overflow> Report::Overflows() const {
     device.setDotsPerMeterY(qRound(dpi / 0.0254));
     QPainter painter(&device);
     Layout lay;
-    layout(PrintableSize(), lay);
+    layout(PrintableSize(), lay, nullptr);
     QList<Overflow> out;
     const int count = int(lay.pages.size());
     for (int i = 0; i < count; ++i) {
@@ -562,6 +606,10 @@ QList<Report::Overflow> Report::Overflows() const {
     return out;
 }
 
+QString Report::PrintingText(int page, int pages) {
+    return QStringLiteral("جاري طباعة الصفحة %1 من %2").arg(page).arg(pages);
+}
+
 bool Report::ExportPdf(const QString& path, QString* error) const {
     {
         QPdfWriter writer(path);
@@ -571,20 +619,14 @@ bool Report::ExportPdf(const QString& path, QString* error) const {
         writer.setCreator(QStringLiteral("quorvintale PMS"));
         if (Render(writer)) return true;
     }
+    QFile::remove(path);  // what a cancelled or failed printing left
     if (error) *error = QStringLiteral("Cannot write the file %1").arg(path);
     return false;
 }
 
 int Report::Preview(QWidget* parent) const {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(PageLayout());
-    printer.setDocName(title);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(title);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [this](QPrinter* p) { Render(*p); });
-    if (auto* view = dialog.findChild<QPrintPreviewWidget*>())
-        view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    ReportPreview dialog(*this, parent);
+    if (dialog.pageCount() == 0) return QDialog::Rejected;  // the layout was cancelled
     Forms::Maximize(dialog);
     return Forms::ShowModal(dialog);
 }

@@ -27,11 +27,14 @@
 #include <QVariant>
 #include <deque>
 #include <functional>
+#include <memory>
 
 #include "platform/Money.h"
 
 class QPagedPaintDevice;
+class QPainter;
 class QWidget;
+class ProgressWindow;
 namespace db {
 class Query;
 }
@@ -215,11 +218,40 @@ class Report {
     // Every text that would be cut, measured with the printing fonts.
     QList<Overflow> Overflows() const;
 
+  private:
+    struct Layout;
+
+  public:
+    // The report laid out once for a printable area (mm): which rows go on
+    // which page. Its pages are painted one at a time, so a preview paints
+    // only the pages it shows.
+    class Pages {
+      public:
+        int Count() const;
+        QSizeF Area() const { return area_; }
+        // Paints page `index` (0-based) with the painter's origin at the
+        // printable area's top-left corner, `perMm` device units to a mm.
+        void Paint(QPainter& painter, int index, QSizeF perMm) const;
+        QStringList Texts(int index) const;
+
+      private:
+        friend class Report;
+        const Report* report_ = nullptr;
+        QSizeF area_;
+        std::shared_ptr<const Layout> layout_;
+    };
+    // With `progress`, the layout reports its rows there and stops when the
+    // operator cancels: then there are no pages.
+    Pages Paginate(const QSizeF& area, ProgressWindow* progress = nullptr) const;
+
     // Paints every page onto the device, paginated for the device's page
-    // layout. Returns false when the device cannot be painted on.
+    // layout, with a progress window the operator may cancel. Returns false
+    // when the device cannot be painted on or the printing was cancelled.
     bool Render(QPagedPaintDevice& device) const;
     bool ExportPdf(const QString& path, QString* error = nullptr) const;
-    // Maximised print preview, shown through Forms::ShowModal; returns its result.
+    // Maximised print preview (ReportPreview), shown through Forms::ShowModal;
+    // returns its result. It lays the pages out once and paints a page when
+    // it is shown.
     int Preview(QWidget* parent = nullptr) const;
     // Print dialog (through Forms::ShowModal), then prints; false when cancelled.
     bool Print(QWidget* parent = nullptr) const;
@@ -228,9 +260,9 @@ class Report {
     bool PrintDirect(const QString& printerName = {}) const;
 
   private:
-    struct Layout;
-    void layout(const QSizeF& area, Layout& out) const;
+    bool layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const;
     QString itemText(const Item& item, const Context& ctx) const;
+    static QString PrintingText(int page, int pages);
     std::vector<QStringList> pageTexts() const;
 
     int rowCount_ = 0;

@@ -2,7 +2,6 @@
 // Departed stays for the checked-out invoices tests: a stay is put in house
 // (guest rows and open folio lines) and leaves through the folio window's own
 // check-outs, on the clock's date of the test's choosing.
-#include <QPrintPreviewDialog>
 #include <QtTest>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
+#include "platform/ReportPreview.h"
 
 struct Departures {
     db::Connection* check = nullptr;
@@ -125,7 +125,7 @@ class DeparturesTestBase : public QObject {
         d = {check.get(), boxes, forms};
         previews.clear();
         forms->handler = [this](QDialog& dlg) {
-            if (qobject_cast<QPrintPreviewDialog*>(&dlg)) previews << dlg.windowTitle();
+            if (qobject_cast<ReportPreview*>(&dlg)) previews << dlg.windowTitle();
             return int(QDialog::Rejected);
         };
     }

@@ -507,7 +507,7 @@ class FolioTest : public QObject {
         answerPasswords();
         QVERIFY_THROWS_EXCEPTION(db::Error, invoiceOnly ? w->B9Click() : w->B4Click());
         QCOMPARE(snapshot(), before);
-        QVERIFY(!forms->opened.contains("QPrintPreviewDialog"));
+        QVERIFY(!forms->opened.contains("ReportPreview"));
     }
 
     // ---- invoice-only check-out
@@ -909,7 +909,7 @@ class FolioTest : public QObject {
         QFETCH(QStringList, log);
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"),
                  log.replaceInStrings("PF", QString::number(pf)));
-        QCOMPARE(forms->opened.count("QPrintPreviewDialog"), log.size());
+        QCOMPARE(forms->opened.count("ReportPreview"), log.size());
         QTEST(boxes->texts(), "messages");
         // the log row is all a print writes
         exec("DELETE FROM traceop");

@@ -1,8 +1,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,6 +17,7 @@
 #include "core/Numbering.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "platform/ReportPreview.h"
 #include "reception/CheckInSave.h"
 
 // Opening temporary accounts. Business date 10/03/2025, clock 10/03/2025
@@ -435,10 +434,10 @@ class TempAccountTest : public QObject {
         QTemporaryDir dir;
         const QString pdf = dir.filePath("final.pdf");
         MoneyDesk::answerPasswords(*forms, DemoPassword(1), [&](QDialog& dialog) {
-            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
+            if (auto* preview = qobject_cast<ReportPreview*>(&dialog)) {
                 preview->printer()->setOutputFormat(QPrinter::PdfFormat);
                 preview->printer()->setOutputFileName(pdf);
-                preview->findChild<QPrintPreviewWidget*>()->print();
+                preview->PrintPages();
             }
             return int(QDialog::Rejected);
         });
@@ -447,7 +446,7 @@ class TempAccountTest : public QObject {
         if (!invoiceOnly)
             QCOMPARE(rows("SELECT COUNT(*) FROM tenantd WHERE PF=" + QString::number(pf)),
                      QStringList{"0"});
-        QCOMPARE(forms->opened.count("QPrintPreviewDialog"), 1);
+        QCOMPARE(forms->opened.count("ReportPreview"), 1);
         QProcess p;
         p.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
         QVERIFY(p.waitForFinished());

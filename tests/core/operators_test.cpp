@@ -325,7 +325,7 @@ class OperatorsTest : public QObject {
         w.b1Click();
         QCOMPARE(w.Model->rowCount(), 2);
         w.BitBtn3Click();
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         QCOMPARE(fx.sql("select group_concat(convert(binary Operation using cp1256), '|', "
                         "convert(binary Details using cp1256) "
                         "order by SN) from traceop"),

@@ -1,6 +1,4 @@
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,6 +7,7 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "platform/Report.h"
+#include "platform/ReportPreview.h"
 
 // Banded printouts: what reaches the PDF, pagination with repeated column
 // headers, the printed form of values, and preview and print through the
@@ -193,15 +192,14 @@ class ReportTest : public QObject {
         int previewPages = -1;
         bool maximized = false;
         forms.handler = [&](QDialog& w) {
-            auto* view = w.findChild<QPrintPreviewWidget*>();
+            auto* view = qobject_cast<ReportPreview*>(&w);
             if (!view) return int(QDialog::Rejected);
-            view->updatePreview();
             previewPages = view->pageCount();
             maximized = w.windowState() & Qt::WindowMaximized;
             return int(QDialog::Rejected);
         };
         r->Preview();
-        QCOMPARE(forms.opened, QStringList{QStringLiteral("QPrintPreviewDialog")});
+        QCOMPARE(forms.opened, QStringList{QStringLiteral("ReportPreview")});
         QCOMPARE(previewPages, r->PageCount());
         QVERIFY(maximized);
 

@@ -44,7 +44,7 @@ class GuestCardTest : public QObject {
                                  {});
         c.PrintGuestCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
         c.PaymentRequest("101", "x", "1.000");
-        QCOMPARE(forms.opened, QStringList(3, "QPrintPreviewDialog"));
+        QCOMPARE(forms.opened, QStringList(3, "ReportPreview"));
         QCOMPARE(maximised, QList<bool>({true, true, true}));
     }
 

@@ -146,7 +146,7 @@ class SearchesTest : public QObject {
         QVERIFY(forms.opened.isEmpty());
         w.Find_Similar_In_Exist("محمد");
         w.GridDblClick(0);
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         QVERIFY(maximized);
     }
 
@@ -337,7 +337,7 @@ class SearchesTest : public QObject {
         QCOMPARE(w.List().RowCount(), w.Model->rowCount());
         FormRecorder forms;
         w.b1->click();
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
     }
 
     // ---- temporary-account search

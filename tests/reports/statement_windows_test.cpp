@@ -78,7 +78,7 @@ class StatementWindowsTest : public QObject {
         QCOMPARE(boxes.records.size(), 1);
         QCOMPARE(boxes.records[0].text, QString("الرصيد غير مطابق    160.000"));
         QVERIFY(boxes.records[0].plain);
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         QVERIFY(previewed[0].contains("فندق فينتارو"));
         QVERIFY2(previewed[0].contains("|10/03/2025|"), qPrintable(previewed[0]));
         QVERIFY(previewed[0].contains("01|ايجـــار غــرف|240.000|"));
@@ -119,7 +119,7 @@ class StatementWindowsTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B1));
         QTest::keyClick(w.B1, Qt::Key_Return);
         QCOMPARE(boxes.texts(), QStringList{"الرصيد غير مطابق    160.000"});
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         boxes.clear();
         QTest::keyClick(w.B1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B4));
@@ -355,7 +355,7 @@ class StatementWindowsTest : public QObject {
         QCOMPARE(forms.opened, QStringList());
         w.DTP1->setDate(QDate(2025, 3, 9));
         w.PrintBian->click();
-        QCOMPARE(forms.opened, QStringList{"QPrintPreviewDialog"});
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         QVERIFY(PdfText(w.LastPreview).contains("فندق فينتارو"));
     }
 

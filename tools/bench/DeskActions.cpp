@@ -6,8 +6,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSet>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "platform/ReportPreview.h"
 #include "rack/TRoomRack.h"
 #include "reception/CheckInSave.h"
 #include "reception/TApplicationForm.h"
@@ -168,12 +167,13 @@ qint64 StatementsSent(db::Connection& c) {
 }
 
 int AnswerPreview(QDialog& d) {
-    auto* preview = qobject_cast<QPrintPreviewDialog*>(&d);
+    auto* preview = qobject_cast<ReportPreview*>(&d);
     if (!preview) return -1;
-    auto* view = preview->findChild<QPrintPreviewWidget*>();
-    if (!view) return -1;
-    view->updatePreview();
-    previewPages += view->pageCount();
+    // Shown as the operator sees it: the window with its first page painted.
+    preview->show();
+    preview->grab();
+    if (preview->paintedPages().contains(1)) previewPages += preview->pageCount();
+    preview->hide();
     return QDialog::Rejected;
 }
 
@@ -527,8 +527,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        w.b1->click();
                        return w.Model->rowCount() > 0;
                    }});
-    // The arrivals of a year printed: the whole list read, laid out and every
-    // page of the preview made.
+    // The arrivals of a year printed: the whole list read and laid out, and
+    // the preview shown with its first page.
     out.push_back({QStringLiteral("printing the arrivals of a year"),
                    [s, day] {
                        s->arrivals = std::make_unique<TDaily_Enter>();

@@ -34,9 +34,10 @@ std::vector<Action> DeskActions(db::Connection& c);
 // counts itself).
 qint64 StatementsSent(db::Connection& c);
 
-// The answer to a print preview as the operator sees it: its pages are made
-// (every page laid out and painted) and the preview is closed. -1 when `d`
-// is no print preview. `PreviewPages` counts the pages made so far.
+// The answer to a print preview as the operator sees it: its pages are laid
+// out, it is shown with its first page painted, and it is closed. -1 when `d`
+// is no print preview. `PreviewPages` counts the pages of the previews shown
+// so far.
 int AnswerPreview(QDialog& d);
 int PreviewPages();
 

@@ -1,0 +1,237 @@
+#include "platform/ReportPreview.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <cmath>
+
+#include "platform/Forms.h"
+#include "platform/ProgressWindow.h"
+
+namespace {
+constexpr double kGap = 12;  // pixels of grey around the page
+constexpr double kZoomStep = 1.25;
+}  // namespace
+
+// The page being shown, painted into an image the first time it is shown
+// at a zoom.
+class ReportPreview::PageView : public QWidget {
+  public:
+    explicit PageView(ReportPreview& preview) : preview_(preview) {}
+
+    // Sized for the page at the current zoom; the page is painted again when
+    // it is shown next, if it or the zoom changed.
+    void refresh() {
+        const QSizeF paper =
+            preview_.printer_.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        const double ppm = preview_.pixelsPerMm();
+        setFixedSize(int(std::ceil(paper.width() * ppm + 2 * kGap)),
+                     int(std::ceil(paper.height() * ppm + 2 * kGap)));
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (preview_.pageCount() == 0) return;
+        const double ppm = preview_.pixelsPerMm();
+        if (image_.isNull() || imagePage_ != preview_.page_ || imagePpm_ != ppm) {
+            image_ = paintPage(ppm);
+            imagePage_ = preview_.page_;
+            imagePpm_ = ppm;
+        }
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Dark));
+        const QPointF at((width() - image_.width()) / 2.0, kGap);
+        p.fillRect(QRectF(at + QPointF(3, 3), image_.size()), Qt::black);  // shadow
+        p.drawImage(at, image_);
+    }
+
+  private:
+    QImage paintPage(double ppm) {
+        const QPageLayout layout = preview_.printer_.pageLayout();
+        const QSizeF paper = layout.fullRect(QPageLayout::Millimeter).size();
+        const QPointF origin = layout.paintRect(QPageLayout::Millimeter).topLeft();
+        QImage image(int(std::ceil(paper.width() * ppm)), int(std::ceil(paper.height() * ppm)),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        // The image's resolution is the zoom's, so the fonts' points scale
+        // with the page.
+        image.setDotsPerMeterX(qRound(ppm * 1000));
+        image.setDotsPerMeterY(qRound(ppm * 1000));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(origin.x() * ppm, origin.y() * ppm);
+        preview_.pages_.Paint(p, preview_.page_ - 1, QSizeF(ppm, ppm));
+        preview_.painted_ << preview_.page_;
+        return image;
+    }
+
+    ReportPreview& preview_;
+    QImage image_;
+    int imagePage_ = 0;
+    double imagePpm_ = 0;
+};
+
+ReportPreview::ReportPreview(const Report& report, QWidget* parent)
+    : QDialog(parent), report_(report) {
+    setWindowTitle(report.title);
+    setLayoutDirection(Qt::RightToLeft);
+    printer_.setPageLayout(report.PageLayout());
+    printer_.setDocName(report.title);
+    {
+        ProgressWindow progress(QStringLiteral("جاري إعداد صفحات التقرير"), report.RowCount());
+        pages_ = report.Paginate(printer_.pageLayout().paintRect(QPageLayout::Millimeter).size(),
+                                 &progress);
+    }
+
+    auto button = [this](const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BPrint = button(QStringLiteral("طباعة"));
+    BFirst = button(QStringLiteral("الأولى"));
+    BPrior = button(QStringLiteral("السابقة"));
+    LPage = new QLabel(this);
+    LPage->setAlignment(Qt::AlignCenter);
+    LPage->setMinimumWidth(
+        LPage->fontMetrics().horizontalAdvance(QStringLiteral("صفحة %1 من %1").arg(pageCount())) +
+        8);
+    BNext = button(QStringLiteral("التالية"));
+    BLast = button(QStringLiteral("الأخيرة"));
+    BZoomIn = button(QStringLiteral("تكبير"));
+    BZoomOut = button(QStringLiteral("تصغير"));
+    BFitWidth = button(QStringLiteral("ملء العرض"));
+    BFitPage = button(QStringLiteral("الصفحة كاملة"));
+    BClose = button(QStringLiteral("إغلاق"));
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(BPrint);
+    bar->addSpacing(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{BFirst, BPrior, LPage, BNext, BLast})
+        bar->addWidget(w);
+    bar->addSpacing(8);
+    for (QWidget* w : std::initializer_list<QWidget*>{BZoomIn, BZoomOut, BFitWidth, BFitPage})
+        bar->addWidget(w);
+    bar->addStretch();
+    bar->addWidget(BClose);
+
+    view_ = new PageView(*this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidget(view_);
+    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->viewport()->installEventFilter(this);  // a fitted page follows the window's size
+
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(bar);
+    box->addWidget(scroll_, 1);
+
+    connect(BPrint, &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(BFirst, &QPushButton::clicked, this, [this] { setCurrentPage(1); });
+    connect(BPrior, &QPushButton::clicked, this, [this] { setCurrentPage(page_ - 1); });
+    connect(BNext, &QPushButton::clicked, this, [this] { setCurrentPage(page_ + 1); });
+    connect(BLast, &QPushButton::clicked, this, [this] { setCurrentPage(pageCount()); });
+    connect(BZoomIn, &QPushButton::clicked, this, &ReportPreview::zoomIn);
+    connect(BZoomOut, &QPushButton::clicked, this, &ReportPreview::zoomOut);
+    connect(BFitWidth, &QPushButton::clicked, this, &ReportPreview::fitToWidth);
+    connect(BFitPage, &QPushButton::clicked, this, &ReportPreview::fitToPage);
+    connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    const std::pair<int, std::function<void()>> keys[] = {
+        {Qt::Key_PageDown, [this] { setCurrentPage(page_ + 1); }},
+        {Qt::Key_PageUp, [this] { setCurrentPage(page_ - 1); }},
+        {Qt::Key_Home, [this] { setCurrentPage(1); }},
+        {Qt::Key_End, [this] { setCurrentPage(pageCount()); }},
+    };
+    // Shortcuts speak before the scroll area, so these keys turn pages.
+    for (const auto& [key, act] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, act);
+
+    resize(900, 700);
+    showPage();
+}
+
+ReportPreview::~ReportPreview() = default;
+
+bool ReportPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == scroll_->viewport() && fit_ != Fit::Factor)
+        view_->refresh();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportPreview::setCurrentPage(int page) {
+    page = std::clamp(page, 1, std::max(1, pageCount()));
+    if (page == page_) return;
+    page_ = page;
+    showPage();
+}
+
+void ReportPreview::showPage() {
+    LPage->setText(QStringLiteral("صفحة %1 من %2").arg(page_).arg(pageCount()));
+    BFirst->setEnabled(page_ > 1);
+    BPrior->setEnabled(page_ > 1);
+    BNext->setEnabled(page_ < pageCount());
+    BLast->setEnabled(page_ < pageCount());
+    view_->refresh();
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+double ReportPreview::pixelsPerMm() const {
+    const QSizeF paper = printer_.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSize room = scroll_->viewport()->size();
+    const double byWidth = std::max(1.0, room.width() - 2 * kGap) / paper.width();
+    switch (fit_) {
+        case Fit::Width:
+            return byWidth;
+        case Fit::Page:
+            return std::min(byWidth, std::max(1.0, room.height() - 2 * kGap) / paper.height());
+        default:
+            return zoom_;
+    }
+}
+
+void ReportPreview::zoomBy(double factor) {
+    zoom_ = pixelsPerMm() * factor;
+    fit_ = Fit::Factor;
+    view_->refresh();
+}
+
+void ReportPreview::zoomIn() {
+    zoomBy(kZoomStep);
+}
+
+void ReportPreview::zoomOut() {
+    zoomBy(1 / kZoomStep);
+}
+
+void ReportPreview::fitToWidth() {
+    fit_ = Fit::Width;
+    view_->refresh();
+}
+
+void ReportPreview::fitToPage() {
+    fit_ = Fit::Page;
+    view_->refresh();
+}
+
+bool ReportPreview::PrintClick() {
+    QPrintDialog dialog(&printer_, this);
+    if (Forms::ShowModal(dialog) != QDialog::Accepted) return false;
+    return PrintPages();
+}
+
+bool ReportPreview::PrintPages() {
+    if (!report_.Render(printer_)) return false;
+    accept();
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The print preview of a report. The pages are laid out once when it opens
+// (with a progress window when that takes a while) and a page is painted only
+// when it is shown, so a list of thousands of pages shows its first page at
+// once. Keys: Page Down / Page Up the next and previous page, Home and End
+// the first and last, Esc closes. Printing asks for the printer (the print
+// dialog), then paints every page with a progress window.
+#include <QDialog>
+#include <QList>
+#include <QPrinter>
+
+#include "platform/Report.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+class ReportPreview : public QDialog {
+    Q_OBJECT
+  public:
+    // `report` must outlive the window.
+    explicit ReportPreview(const Report& report, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    // The printer the pages are laid out for and printed on.
+    QPrinter* printer() { return &printer_; }
+    // 0 when the operator cancelled the layout.
+    int pageCount() const { return pages_.Count(); }
+    int currentPage() const { return page_; }  // 1-based
+    void setCurrentPage(int page);
+    // The pages painted so far, in the order they were painted (1-based).
+    const QList<int>& paintedPages() const { return painted_; }
+
+    // Zoom: the page's width fills the window, the whole page shows, or the
+    // page is shown at a size of its own (zoomed in or out from the last).
+    enum class Fit { Width, Page, Factor };
+    Fit fit() const { return fit_; }
+    void zoomIn();
+    void zoomOut();
+    void fitToWidth();
+    void fitToPage();
+
+    // The print dialog (through Forms::ShowModal), then every page.
+    bool PrintClick();
+    // Every page onto printer() as it stands, with a progress window; false
+    // when it cannot be printed on or the operator cancelled.
+    bool PrintPages();
+
+    QPushButton* BPrint = nullptr;
+    QPushButton* BFirst = nullptr;
+    QPushButton* BPrior = nullptr;
+    QPushButton* BNext = nullptr;
+    QPushButton* BLast = nullptr;
+    QPushButton* BZoomIn = nullptr;
+    QPushButton* BZoomOut = nullptr;
+    QPushButton* BFitWidth = nullptr;
+    QPushButton* BFitPage = nullptr;
+    QPushButton* BClose = nullptr;
+    QLabel* LPage = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    class PageView;
+    // Device pixels to a mm of paper at the current zoom.
+    double pixelsPerMm() const;
+    void zoomBy(double factor);
+    void showPage();
+
+    const Report& report_;
+    QPrinter printer_{QPrinter::HighResolution};
+    Report::Pages pages_;
+    int page_ = 1;
+    Fit fit_ = Fit::Width;
+    double zoom_ = 1.0;  // pixels to a mm at a size of its own
+    QList<int> painted_;
+    QScrollArea* scroll_ = nullptr;
+    PageView* view_ = nullptr;
+};
