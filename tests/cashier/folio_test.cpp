@@ -481,7 +481,7 @@ class FolioTest : public QObject {
             "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop "
             "ORDER BY SN");
         QCOMPARE(logged, expected);
-        QCOMPARE(forms->opened.contains("QPrintPreviewDialog"), print != 2);
+        QCOMPARE(forms->opened.contains("ReportPreview"), print != 2);
         QCOMPARE(nextStay(), nextBefore);
     }
 
