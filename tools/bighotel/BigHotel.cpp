@@ -484,7 +484,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
                date(plan.businessDate.addDays(-1)) + ")");
     run(c,
         "ANALYZE TABLE trans, transnewdaily, transinvdetails, newdaily, tenantd, traceop, "
-        "trans_receipt, movement");
+        "trans_receipt, movement, status");
     say(QString("done: %1 departed stays, %2 history guests, %3 history lines, %4 in house, %5 "
                 "open lines, %6 log rows, %7 s")
             .arg(totals.departedStays)
