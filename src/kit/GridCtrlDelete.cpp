@@ -5,8 +5,8 @@
 
 #include "kit/KitHooks.h"
 
-GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid) {
-    auto* filter = new GridCtrlDelete(grid);
+GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid, bool logged) {
+    auto* filter = new GridCtrlDelete(grid, logged);
     grid->installEventFilter(filter);
     return filter;
 }
@@ -24,7 +24,7 @@ bool GridCtrlDelete::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const Kit::Hooks& hooks = Kit::TheHooks();
-    if (hooks.screenLog)
+    if (logged_ && hooks.screenLog)
         hooks.screenLog(Kit::Connection(), static_cast<QWidget*>(watched)->window()->windowTitle());
     return true;
 }

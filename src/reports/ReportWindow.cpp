@@ -9,34 +9,12 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "printouts/TGuestCard.h"
-
-namespace {
-
-// Swallows Ctrl+Delete in a grid without writing the screen log.
-class SilentGuard : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-            return QObject::eventFilter(watched, event);
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (key->key() != Qt::Key_Delete || mods != Qt::ControlModifier)
-            return QObject::eventFilter(watched, event);
-        event->accept();
-        return true;
-    }
-};
-
-}  // namespace
 
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
@@ -67,10 +45,7 @@ ReportWindow::ReportWindow(QWidget* owner, ReportConfig config)
     DBGrid1->setQueryModel(Model);
     DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    if (config_.guard == ReportConfig::Guard::Log)
-        GridCtrlDelete::Install(DBGrid1);
-    else
-        DBGrid1->installEventFilter(new SilentGuard(DBGrid1));
+    GridCtrlDelete::Install(DBGrid1, config_.guard == ReportConfig::Guard::Log);
 
     b1 = Kit::NewButton(this, "b1", config_.showCaption);
     if (config_.print != ReportConfig::Print::None)
