@@ -544,6 +544,9 @@ void TRoomRack::Load_Room_Hint(const QString& room) {
     q.Close();
     q.SQL.Clear();
     for (const QString& line : member_.guestQuery) q.SQL.Add(line);
+    // Guests in the order they registered: the first, second and last rows
+    // fill the panels, so the server's join order must not decide them.
+    q.SQL.Add(QStringLiteral("Order By tenantd.ID"));
     // RoomNo is text: the room is bound as text, so its index is used.
     q.ParamByName(QStringLiteral("X1")) = room;
     q.Open();
