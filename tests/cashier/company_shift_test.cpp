@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,9 @@ class CompanyShiftTest : public QObject {
         QTest::newRow("no amount and no method: the amount speaks first")
             << "amount+method"
             << "يجب  تحديد المبلغ المرجع";
+        QTest::newRow("no company and no amount: the company speaks first")
+            << "name+amount"
+            << "يجب  تحديد اسم الشركة";
     }
 
     void companyRefundRefusals() {
@@ -285,6 +289,30 @@ class CompanyShiftTest : public QObject {
             Save_Company_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
+    }
+
+    // Enter in the refund's payment method: cash goes on to the description,
+    // any other method to the cheque number.
+    void companyRefundMethodEnter_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("cash") << 0 << "E5";
+        QTest::newRow("cheque") << 1 << "EE9";
+        QTest::newRow("card") << 2 << "EE9";
+    }
+
+    void companyRefundMethodEnter() {
+        QFETCH(int, method);
+        auto w = companyRefund("10");
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->cbbrg1->setCurrentIndex(method);
+        w->cbbrg1->setFocus();
+        QTest::keyClick(w->cbbrg1, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QTEST(QApplication::focusWidget()->objectName(), "next");
+        QCOMPARE(boxes->texts(), QStringList{});
     }
 
     void twoCompanyRefundsAtOnceTakeTwoNumbers() {
@@ -465,6 +493,21 @@ class CompanyShiftTest : public QObject {
         w.EE1->setText("999");
         w.AccountExit();
         QCOMPARE(boxes->last(), QString("لا يوجد حساب بهذا الرقم"));
+    }
+
+    // The suspension window's shown fields ask for the Arabic keyboard when
+    // they take the focus; the account number (digits) leaves it as it is.
+    void suspensionKeyboardLayout() {
+        TBlockAcc w;
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        Forms::LoadKeyboardLayout("00000409");
+        QApplication::sendEvent(w.EE1, &in);
+        QCOMPARE(Forms::LastKeyboardLayout(), QString("00000409"));
+        for (QLineEdit* shown : {w.E1, w.E3, w.Edit1, w.E4}) {
+            Forms::LoadKeyboardLayout("00000409");
+            QApplication::sendEvent(shown, &in);
+            QCOMPARE(Forms::LastKeyboardLayout(), QString("00000401"));
+        }
     }
 
     void statement() {
