@@ -512,7 +512,9 @@ class RackTest : public QObject {
         QApplication::sendEvent(image, &move);
         QCOMPARE(panels(w), (QStringList{first, "", ""}));
         QApplication::sendEvent(image, &press);
-        QCOMPARE(panels(w), answers ? QStringList{first, second, ""} : QStringList{first, "", ""});
+        const QStringList after =
+            answers ? QStringList{first, second, ""} : QStringList{first, "", ""};
+        QCOMPARE(panels(w), after);
     }
 
     // The room's type and prices as the tooltip; members that differ.

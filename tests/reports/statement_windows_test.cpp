@@ -156,7 +156,9 @@ class StatementWindowsTest : public QObject {
     void unpreparedPostOnAPostedDay() {
         MessageRecorder boxes;
         FormRecorder forms;
-        exec("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-09')");
+        // the day before the business day is posted
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-09'"),
+                 QString("1"));
         TBaian_Eradat_Vintaro w;
         w.DTP1->setDate(QDate(2025, 3, 9));
         const QStringList before = f.rows("SELECT * FROM dailystatementnew");
