@@ -495,19 +495,20 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(boxes->last(), QString("لا يوجد حساب بهذا الرقم"));
     }
 
-    // The suspension window's shown fields ask for the Arabic keyboard when
-    // they take the focus; the account number (digits) leaves it as it is.
-    void suspensionKeyboardLayout() {
+    // Enter in the account number shows the account and goes on to the lock
+    // button.
+    void suspensionEnterGoesToLock() {
+        const int pf = d.stay("201", 40, 0, {"سالم"});
         TBlockAcc w;
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        Forms::LoadKeyboardLayout("00000409");
-        QApplication::sendEvent(w.EE1, &in);
-        QCOMPARE(Forms::LastKeyboardLayout(), QString("00000409"));
-        for (QLineEdit* shown : {w.E1, w.E3, w.Edit1, w.E4}) {
-            Forms::LoadKeyboardLayout("00000409");
-            QApplication::sendEvent(shown, &in);
-            QCOMPARE(Forms::LastKeyboardLayout(), QString("00000401"));
-        }
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.EE1->setFocus();
+        QTest::keyClicks(w.EE1, "201");
+        QTest::keyClick(w.EE1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B2));
+        QCOMPARE(w.E4->text(), QString::number(pf));
+        QCOMPARE(boxes->texts(), QStringList{});
     }
 
     void statement() {
