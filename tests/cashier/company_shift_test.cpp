@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,9 @@ class CompanyShiftTest : public QObject {
         QTest::newRow("no amount and no method: the amount speaks first")
             << "amount+method"
             << "يجب  تحديد المبلغ المرجع";
+        QTest::newRow("no company and no amount: the company speaks first")
+            << "name+amount"
+            << "يجب  تحديد اسم الشركة";
     }
 
     void companyRefundRefusals() {
@@ -285,6 +289,30 @@ class CompanyShiftTest : public QObject {
             Save_Company_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
+    }
+
+    // Enter in the refund's payment method: cash goes on to the description,
+    // any other method to the cheque number.
+    void companyRefundMethodEnter_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("cash") << 0 << "E5";
+        QTest::newRow("cheque") << 1 << "EE9";
+        QTest::newRow("card") << 2 << "EE9";
+    }
+
+    void companyRefundMethodEnter() {
+        QFETCH(int, method);
+        auto w = companyRefund("10");
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->cbbrg1->setCurrentIndex(method);
+        w->cbbrg1->setFocus();
+        QTest::keyClick(w->cbbrg1, Qt::Key_Return);
+        QVERIFY(QApplication::focusWidget());
+        QTEST(QApplication::focusWidget()->objectName(), "next");
+        QCOMPARE(boxes->texts(), QStringList{});
     }
 
     void twoCompanyRefundsAtOnceTakeTwoNumbers() {
@@ -465,6 +493,22 @@ class CompanyShiftTest : public QObject {
         w.EE1->setText("999");
         w.AccountExit();
         QCOMPARE(boxes->last(), QString("لا يوجد حساب بهذا الرقم"));
+    }
+
+    // Enter in the account number shows the account and goes on to the lock
+    // button.
+    void suspensionEnterGoesToLock() {
+        const int pf = d.stay("201", 40, 0, {"سالم"});
+        TBlockAcc w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.EE1->setFocus();
+        QTest::keyClicks(w.EE1, "201");
+        QTest::keyClick(w.EE1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.B2));
+        QCOMPARE(w.E4->text(), QString::number(pf));
+        QCOMPARE(boxes->texts(), QStringList{});
     }
 
     void statement() {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <thread>
@@ -831,6 +832,107 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT Operation, Details FROM traceop ORDER BY XTime"),
                  (QStringList{"حذف|دفعة على الحساب رقم 17 بقيمة 0.000",
                               "حذف|دفعة على الحساب رقم 17 بقيمة 50.000"}));
+    }
+
+    // Each kind of line removes its own document of the displayed stay only:
+    // another stay holds rows of the same number and name, and the stay
+    // itself a receipt of the same number of the other kind. The line is
+    // cancelled (rent also loses its number) and the deletion logged.
+    void deletionByKind_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("gone");  // the document row of the stay that goes
+        QTest::addColumn<QString>("docAfter");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("service") << 2 << "المطعم"
+                                 << "10.000"
+                                 << "0.000"
+                                 << "invdetails|5|المطعم|PF"
+                                 << "5" << QStringList{"حذف|المطعم رقم 5 بقيمة 10.000|201"};
+        QTest::newRow("rent") << 1 << "ايجار غرفة"
+                              << "120.000"
+                              << "0.000"
+                              << "invdetails|5|ايجار غرفة|PF"
+                              << "0" << QStringList{"حذف|ايجار غرفة رقم 5 بقيمة 120.000|201"};
+        QTest::newRow("refund") << 56 << "ترجيع نقدية"
+                                << "5.000"
+                                << "0.000"
+                                << "paidout|5|PF"
+                                << "5" << QStringList{};
+        QTest::newRow("value transferred out")
+            << 54 << "نقل قيمة"
+            << "0.000"
+            << "30.000"
+            << "receipt|5|PF|نقل قيمة"
+            << "5"
+            << QStringList{"حذف|نقل قيمة رقم 5 بقيمة 0.000|201",
+                           "حذف|نقل قيمة رقم 5 بقيمة 30.000|201"};
+        QTest::newRow("payment on account")
+            << 52 << "دفعة على الحساب"
+            << "0.000"
+            << "50.000"
+            << "receipt|5|PF|دفعة"
+            << "5"
+            << QStringList{"حذف|دفعة على الحساب رقم 5 بقيمة 0.000|201",
+                           "حذف|دفعة على الحساب رقم 5 بقيمة 50.000|201"};
+    }
+
+    void deletionByKind() {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QString, debit);
+        QFETCH(QString, credit);
+        MF->GenCanDeleteRate = true;
+        const auto rentRight = qScopeGuard([] { MF->GenCanDeleteRate = false; });
+        const int other = stay("202", 41, 0, {"خالد"});
+        const int pf = stay("201", 40, 0, {"سالم"});
+        for (const int p : {other, pf}) {
+            const QString room = p == pf ? "201" : "202";
+            line(p, room, p == pf ? 40 : 41, code, debit, credit, 5);
+            exec(QString("INSERT INTO invdetails (DocNo, Catagory, XDate, PF) VALUES (5, '%1', "
+                         "'2025-03-10', %2), (5, 'الغسيل', '2025-03-10', %2)")
+                     .arg(code < 50 ? name : "المطعم")
+                     .arg(p));
+            exec(QString("INSERT INTO paidout (ReturnNo, XMoney, PF) VALUES (5, 5, %1)").arg(p));
+            exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, PF, Description) VALUES (5, 30, "
+                         "%1, 'نقل قيمة'), (5, 50, %1, 'دفعة')")
+                     .arg(p));
+        }
+        const QString p = QString::number(pf);
+        const QString sn = rows("SELECT Sn FROM newdaily WHERE PF=" + p).value(0);
+        auto ledger = [&] {
+            return rows(
+                       "SELECT 'invdetails', DocNo, Catagory, PF FROM invdetails ORDER BY PF, "
+                       "Catagory") +
+                   rows("SELECT 'paidout', ReturnNo, PF FROM paidout ORDER BY PF") +
+                   rows(
+                       "SELECT 'receipt', ReceiptNo, PF, Description FROM receipt ORDER BY PF, "
+                       "Description") +
+                   rows(
+                       "SELECT 'newdaily', Sn, PF, ServCode, DocNo, CheckedOut FROM newdaily "
+                       "ORDER BY Sn");
+        };
+        QStringList expected = ledger();
+        QFETCH(QString, gone);
+        QFETCH(QString, docAfter);
+        QVERIFY(expected.removeOne(gone.replace("PF", p)));
+        const QString lineRow = QString("newdaily|%1|%2|%3|5|0").arg(sn, p).arg(code);
+        QVERIFY(expected.contains(lineRow));
+        expected.replace(expected.indexOf(lineRow),
+                         QString("newdaily|%1|%2|%3|%4|2").arg(sn, p).arg(code).arg(docAfter));
+        const QStringList keep = {"tenantd", "trans", "portfolio", "status", "vouchers", "invno"};
+        const QByteArray kept = TestDb::snapshot(desk.dbName, keep);
+        auto w = window();
+        show(*w, "201");
+        const FolioLine l{sn.toInt(), code, kBusiness, name, "5", debit, credit};
+        const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, l, "201");
+        QVERIFY(r.done);
+        QCOMPARE(ledger(), expected);
+        QFETCH(QStringList, log);
+        QCOMPARE(rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"), log);
+        QCOMPARE(TestDb::snapshot(desk.dbName, keep), kept);
     }
 
     // ---- split

@@ -108,6 +108,11 @@ class SigninTest : public QObject {
                                          << "مبرمج النظام"
                                          << "1234"
                                          << "لا يوجد  مشغل بهذا الاسم ياباشا" << 0;
+        QTest::newRow("programmer name without a password: the password speaks first")
+            << ""
+            << "مبرمج النظام"
+            << ""
+            << "يجب تحديد كلمة المرور" << 0;
         QTest::newRow("no rights row") << "6" << QString() << "1234"
                                        << "هذا الرقم غير موجود في الصلاحيات" << 1;
         QTest::newRow("A83 is 0") << "5" << QString() << "1234"

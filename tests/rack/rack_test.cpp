@@ -483,6 +483,40 @@ class RackTest : public QObject {
         QVERIFY(!w.Panel3->text().isEmpty());
     }
 
+    // A room marked for the press reads its guests again when pressed, where
+    // moving within it reads nothing; a room without the mark does not
+    // answer the press.
+    void pressReadsTheRoomAgain_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("marked") << "402" << true;
+        QTest::newRow("not marked") << "101" << false;
+    }
+    void pressReadsTheRoomAgain() {
+        QFETCH(QString, room);
+        QFETCH(bool, answers);
+        guests(room, 1);
+        TRoomRack w(nullptr, "TTenant_Hembriol");
+        QLabel* image = w.Images[indexOf(w, room)];
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        const QString first =
+            QStringLiteral("الغرفة ") + room + "=>     G1     Libyan     Oasis     10/03/2025";
+        const QString second =
+            QStringLiteral("الغرفة ") + room + "=>     G2     Libyan     Oasis     10/03/2025";
+        QApplication::sendEvent(image, &move);
+        QCOMPARE(panels(w), (QStringList{first, "", ""}));
+        guests(room, 2);
+        QApplication::sendEvent(image, &move);
+        QCOMPARE(panels(w), (QStringList{first, "", ""}));
+        QApplication::sendEvent(image, &press);
+        const QStringList after =
+            answers ? QStringList{first, second, ""} : QStringList{first, "", ""};
+        QCOMPARE(panels(w), after);
+    }
+
     // The room's type and prices as the tooltip; members that differ.
     void priceTooltip() {
         const QString d = QStringLiteral(" د.ل ");
@@ -749,6 +783,26 @@ class RackTest : public QObject {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
         QApplication::sendEvent(&w, &esc);
         QVERIFY(!w.isVisible());
+    }
+
+    // Each group button's arrow points the way its member's data says: the
+    // arrow head's wide base lies low in a down arrow, high in an up one.
+    void groupButtonArrows_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("up");
+        QTest::newRow("first group's button, down") << "SpeedButton1" << false;
+        QTest::newRow("second group's button, up") << "SpeedButton2" << true;
+    }
+    void groupButtonArrows() {
+        QFETCH(QString, button);
+        QFETCH(bool, up);
+        TRoomRack w(nullptr, "TTenant_Ilmestra");
+        auto* b = w.findChild<QAbstractButton*>(button);
+        QVERIFY(b);
+        const QImage arrow = b->icon().pixmap(32, 48).toImage();
+        QCOMPARE(arrow.size(), QSize(32, 48));
+        QCOMPARE(qAlpha(arrow.pixel(4, 28)) > 0, !up);
+        QCOMPARE(qAlpha(arrow.pixel(4, 19)) > 0, up);
     }
 
     // One status query paints both groups; the hidden group keeps its pictures.

@@ -215,24 +215,35 @@ class GuestDataTest : public QObject {
         QTest::addColumn<int>("operatorId");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("asked");
-        QTest::newRow("no nationality") << ""
-                                        << "0"
-                                        << "نقدي" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0;
+        QTest::addColumn<bool>("earlyDeparture");  // departure moved before the arrival
+        QTest::newRow("no nationality")
+            << ""
+            << "0"
+            << "نقدي" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0 << false;
         QTest::newRow("no party") << "1"
                                   << "0"
-                                  << "" << 2 << "يجب تحديد طريقة الدفع بصورة صحيحة" << 0;
+                                  << "" << 2 << "يجب تحديد طريقة الدفع بصورة صحيحة" << 0 << false;
         QTest::newRow("unknown party")
             << "1"
             << "9"
-            << "جهة اخرى" << 2 << "لا توجد شركة بهذا الاسم، الرجاء التأكد من الاسم بصورة صحيحة"
-            << 0;
+            << "جهة اخرى" << 2 << "لا توجد شركة بهذا الاسم، الرجاء التأكد من الاسم بصورة صحيحة" << 0
+            << false;
         QTest::newRow("operator refused") << "1"
                                           << "0"
-                                          << "نقدي" << 0 << "لا يوجد مشغل بهذا الرقم" << 1;
+                                          << "نقدي" << 0 << "لا يوجد مشغل بهذا الرقم" << 1 << false;
         QTest::newRow("nationality before party")
             << ""
             << ""
-            << "" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0;
+            << "" << 2 << "يجب تحديد الجنسية بصورة صحيحة" << 0 << false;
+        QTest::newRow("departure before arrival")
+            << "1"
+            << "0"
+            << "نقدي" << 2 << "تاريخ المغادرة اقل من تاريخ الوصول" << 0 << true;
+        QTest::newRow("unknown party before the departure")
+            << "1"
+            << "9"
+            << "جهة اخرى" << 2 << "لا توجد شركة بهذا الاسم، الرجاء التأكد من الاسم بصورة صحيحة" << 0
+            << true;
     }
     void refusals() {
         QFETCH(QString, nationId);
@@ -247,6 +258,8 @@ class GuestDataTest : public QObject {
         now.nationId = nationId;
         now.agencyId = agencyId;
         now.agencyName = agencyName;
+        QFETCH(bool, earlyDeparture);
+        if (earlyDeparture) now.exitDate = now.enterDate.addDays(-1);
         const QStringList before = snapshot();
         int calls = 0;
         const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, [&] {

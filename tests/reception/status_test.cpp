@@ -36,7 +36,8 @@ class StatusTest : public QObject {
         TestDb::loadDemo(dbName);
         TestDb::client(dbName,
                        "insert into status (Room, Status) values ('1003', 0);"
-                       "insert into tenantd (TenantN, RoomNo, PF) values ('guest', '102', 1);");
+                       "insert into tenantd (TenantN, RoomNo, PF) values ('guest', '102', 1);"
+                       "insert into tenantd (TenantN, RoomNo, PF) values ('account', '7001', 2);");
         mf = std::make_unique<TMF>();
         TestDb::open(MF->MyConnection1, dbName);
         MF->session.operatorId = 1;
@@ -56,6 +57,7 @@ class StatusTest : public QObject {
         QFETCH(int, position);
         QFETCH(QString, expected);
         setStatus("101", 5);  // from blocked, any state can be set
+        const QByteArray others = TestDb::client(dbName, "select * from status where Room<>'101'");
         MessageRecorder msgs;
         TStatus w;
         w.E1->setText("101");
@@ -63,6 +65,7 @@ class StatusTest : public QObject {
         w.B1Click();
         QVERIFY(msgs.records.isEmpty());
         QCOMPARE(statusOf("101"), expected);
+        QCOMPARE(TestDb::client(dbName, "select * from status where Room<>'101'"), others);
         // ready for the next room
         QVERIFY(w.E1->text().isEmpty());
         QCOMPARE(w.CB1->currentIndex(), -1);
@@ -74,6 +77,8 @@ class StatusTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("room with a guest") << "102" << 0 << "هذه الغرفة مشغولة";
         QTest::newRow("no such room") << "999" << 0 << "لا توجد غرفة بهذا الرقم";
+        // a temporary account holds guests but is no room: the room check speaks first
+        QTest::newRow("temporary account") << "7001" << 0 << "لا توجد غرفة بهذا الرقم";
         QTest::newRow("empty room") << "" << 0 << "لا توجد غرفة بهذا الرقم";
         QTest::newRow("no state chosen") << "103" << -1 << "الرجاء اختيار حالة الغرفة";
     }

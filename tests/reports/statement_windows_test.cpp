@@ -151,6 +151,23 @@ class StatementWindowsTest : public QObject {
         QCOMPARE(MF->ToDaySystemDate.date(), StatementFixture::kDay);
     }
 
+    // Before any prepare the post asks for one, even with the picker on a day
+    // posted before; nothing is written and the flag is kept.
+    void unpreparedPostOnAPostedDay() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        // the day before the business day is posted
+        QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-09'"),
+                 QString("1"));
+        TBaian_Eradat_Vintaro w;
+        w.DTP1->setDate(QDate(2025, 3, 9));
+        const QStringList before = f.rows("SELECT * FROM dailystatementnew");
+        w.B4->click();
+        QCOMPARE(boxes.texts(), QStringList{"يجب اعداد البيان قبل ترحيله"});
+        QCOMPARE(f.rows("SELECT * FROM dailystatementnew"), before);
+        QCOMPARE(naf(), QString("1"));
+    }
+
     // Two days prepared in one visit post the later one; a picker moved to a
     // posted day after the prepare is refused.
     void pickerAndRepeatedPrepares() {
