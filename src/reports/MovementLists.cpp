@@ -37,19 +37,113 @@ QString TimeNow() {
 
 }  // namespace MovementLists
 
-MovementList::MovementList(QWidget* owner, ReportConfig config, bool period, bool nationality)
-    : ReportWindow(owner, std::move(config)) {
+namespace {
+Report::Column col(const char* caption, const QString& field, double width,
+                   Report::Align align = Report::Align::Right) {
+    return Report::Column{QString::fromUtf8(caption), field, width, align, {}, {}};
+}
+}  // namespace
+
+const QList<MovementKind>& MovementList::Kinds() {
+    using K = MovementKind;
+    const Report::Align centre = Report::Align::Center;
+    const QString& number = Report::RowNumber;
+    // Each printout is measured to its page: on the landscape page's 277 mm a
+    // four-part name and a party's full name print whole.
+    static const QList<MovementKind> kinds{
+        {"TDaily_Enter",
+         MovementLists::Config("Daily_Enter", "تقرير الوصول اليومي", "النزلاء اليوميين",
+                               "قائمة الوصول"),
+         true,
+         true,
+         true,
+         {},
+         {},
+         "قائمة الوصول",
+         K::PeriodLine | K::TimeLine,
+         true,
+         {col("ر.م", number, 10, centre), col("الغرفة", "RoomNo", 15),
+          col("اسم النزيل", "TenantN", 50), col("الجنسية", "Nation", 25),
+          col("رقم اثبات هوية", "Passport", 25), col("تاريخ الميلاد", "BD", 22),
+          col("المهنة ", "Job", 22), col("مكان الاقامة", "Address", 30),
+          col("ت. الدخول", "EnterD", 22), col("اسم الوكيل / الجهة", "Agency", 35)}},
+        {"TDaily_Exit",
+         MovementLists::Config("Daily_Exit", "قائمة المغادرين", "المغادرين اليوميين",
+                               "المغادريين اليوميين"),
+         true,
+         true,
+         false,
+         {{"تاريخ الوصول", "EnterD", 70}, {"تاريخ المغادرة", "ExitDate", 70}},
+         {8, 9},
+         "قائمة المغادرين",
+         K::PeriodLine | K::DayLine | K::TimeLine,
+         true,
+         {col("ر.م", number, 8, centre), col("غرفة", "RoomNo", 12),
+          col("اسم النزيل", "TenantN", 55), col("الجنسية", "Nation", 15),
+          col("رقم اثبات هوية", "Passport", 25), col("تاريخ الميلاد", "BD", 21),
+          col("المهنة ", "Job", 22), col("العنوان", "Address", 33),
+          col("اسم الوكيل / الجهة", "Agency", 43), col("ت. الوصول", "EnterD", 21),
+          col("ت. المغادرة", "ExitDate", 21)}},
+        {"TDaily_Exit2",
+         MovementLists::Config("Daily_Exit2", "قائمة المغادرين", "المغادرين اليوميين",
+                               "المغادريين اليوميين"),
+         false,
+         false,
+         false,
+         {{"تاريخ الدخول", "EnterD", 85}},
+         {},
+         "قائمة المغادرين",
+         K::DayLine,
+         true,
+         {col("الغرفة", "RoomNo", 12), col("اسم النزيل", "TenantN", 55),
+          col("الجنسية", "Nation", 15), col("رقم اثبات هوية", "Passport", 25),
+          col("تاريخ الميلاد", "BD", 21), col("المهنة ", "Job", 22),
+          col("مكان الاقامة", "Address", 33), col("اسم الوكيل / الجهة", "Agency", 43),
+          col("قادم من", "ComeFrom", 18), col("تاريخ الدخول", "EnterD", 21)}},
+        {"TDaily_ExceptExit",
+         MovementLists::Config("Daily_ExceptExit", "قائمة المتوقع مغادرتهم",
+                               "النزلاء المتوقع مغادرتهم", "المتوقع مغادرتهم"),
+         false,
+         false,
+         false,
+         {},
+         {},
+         "قائمة النزلاء المتوقع مغادرتهم بتاريخ ",
+         K::DayInTitle,
+         false,
+         {col("ر.م", number, 10, centre), col("الغرفة", "RoomNo", 15),
+          col("اسم النزيل", "TenantN", 45), col("الجنسية", "Nation", 22),
+          col("رقم. الجواز", "Passport", 25), col("تاريخ الدخول", "EnterD", 22),
+          col("المهنة ", "Job", 22), col("اسم الوكيل / الجهة", "Agency", 30)}},
+    };
+    return kinds;
+}
+
+const MovementKind& MovementList::Kind(const char* className) {
+    for (const auto& k : Kinds())
+        if (qstrcmp(k.className, className) == 0) return k;
+    return Kinds().first();
+}
+
+MovementList::MovementList(QWidget* owner, const MovementKind& kind)
+    : ReportWindow(owner, kind.config), kind_(kind) {
+    addFilters();
+    addColumns();
+}
+
+void MovementList::addFilters() {
     DT1 = Kit::NewDate(this, "DT1");
-    Filters->addWidget(new QLabel(period ? QStringLiteral("من") : QStringLiteral("التاريخ"), this));
+    Filters->addWidget(
+        new QLabel(kind_.period ? QStringLiteral("من") : QStringLiteral("التاريخ"), this));
     Filters->addWidget(DT1);
     QList<QWidget*> order{DT1};
-    if (period) {
+    if (kind_.period) {
         DT2 = Kit::NewDate(this, "DT2");
         Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
         Filters->addWidget(DT2);
         order << DT2;
     }
-    if (nationality) {
+    if (kind_.nationality) {
         NationCheck = new QCheckBox(QStringLiteral("الجنسية"), this);
         NationCheck->setObjectName(QStringLiteral("NationCheck"));
         CB11 = Kit::NewCombo(this, "CB11");
@@ -80,6 +174,17 @@ MovementList::MovementList(QWidget* owner, ReportConfig config, bool period, boo
         if (w) w->installEventFilter(this);
 }
 
+void MovementList::addColumns() {
+    if (kind_.rowNumber) Model->addColumn(QStringLiteral("ر.م"), Report::RowNumber, 40);
+    // the guest columns every list shows
+    const QList<QueryModel::Column> guest{
+        {"الغرفة", "RoomNo", 60},         {"اسم النزيل", "TenantN", 170}, {"الجنسية", "Nation", 90},
+        {"رقم الجواز", "Passport", 90},   {"تاريخ الميلاد", "BD", 85},    {"المهنة", "Job", 80},
+        {"مكان الاقامة", "Address", 100}, {"الجهة", "Agency", 110}};
+    for (const auto& c : guest + kind_.more) Model->addColumn(c.caption, c.field, c.width);
+    Model->shortDates = kind_.shortDates;
+}
+
 bool MovementList::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -101,4 +206,29 @@ void MovementList::defaults() {
     if (DT2) DT2->setDate(MF->ToDaySystemDate.date());
     if (CB11) Fill_Nations(MF->MyConnection1, CB11, CB1);
     DT1->setFocus();
+}
+
+ReportStatement MovementList::dayStatement(const QString& select, const QString& from,
+                                           const QString& where) const {
+    ReportStatement s;
+    s.Add(select).Add(from).Add(where).Order(QStringLiteral("Order By RoomNo"));
+    s.Bind(QStringLiteral("X1"), DT1->date());
+    return s;
+}
+
+Report MovementList::Printout() const {
+    const QString day = MovementLists::Day(DT1->date());
+    QString title = QString::fromUtf8(kind_.printTitle);
+    if (kind_.heading & MovementKind::DayInTitle) title += day;
+    QStringList lines;
+    if (kind_.heading & MovementKind::PeriodLine)
+        lines << ReportFilters::PeriodLabel(DT1->date(), DT2->date());
+    if (kind_.heading & MovementKind::DayLine) lines << QStringLiteral("التاريخ ") + day;
+    if (kind_.heading & MovementKind::TimeLine)
+        lines << QStringLiteral("الوقت ") + MovementLists::TimeNow();
+    Report r = basePrintout(title, lines);
+    if (kind_.landscape) r.SetLandscape();
+    r.columns = kind_.printed;
+    r.SetRows(MyQuery1);
+    return r;
 }

@@ -4,6 +4,9 @@
 // of one day (TDaily_Exit2) and the guests expected to leave on a day
 // (TDaily_ExceptExit). All count real rooms only; departures count stays
 // closed by a room check-out (InvFlag 0).
+// One window over one row of data each (MovementList::Kinds): its
+// configuration, filters, grid and printout; each list's statement stays
+// with its class.
 #include "reports/ReportFilters.h"
 #include "reports/ReportWindow.h"
 
@@ -11,9 +14,29 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 
+struct MovementKind {
+    // The lines that head the printout, after its title.
+    enum Heading { PeriodLine = 1, DayLine = 2, TimeLine = 4, DayInTitle = 8 };
+    const char* className;
+    ReportConfig config;
+    bool period;       // from and to dates, else one day
+    bool nationality;  // the nationality filter
+    bool rowNumber;    // the grid starts with the running number
+    // The grid's columns after the guest columns every list shows.
+    QList<QueryModel::Column> more;
+    QList<int> shortDates;
+    const char* printTitle;
+    int heading;  // Heading flags
+    bool landscape;
+    QList<Report::Column> printed;
+};
+
 class MovementList : public ReportWindow {
     Q_OBJECT
   public:
+    static const QList<MovementKind>& Kinds();
+    static const MovementKind& Kind(const char* className);
+
     QDateEdit* DT1 = nullptr;
     QDateEdit* DT2 = nullptr;          // none in the one-day lists
     QCheckBox* NationCheck = nullptr;  // "الجنسية"
@@ -22,13 +45,23 @@ class MovementList : public ReportWindow {
     ReportFilters::ComboPair* Nation = nullptr;
     // The nationality filter applies when ticked and CB11 holds a text.
     bool NationFilter() const;
+    Report Printout() const override;
 
   protected:
-    MovementList(QWidget* owner, ReportConfig config, bool period, bool nationality);
+    MovementList(QWidget* owner, const MovementKind& kind);
     void defaults() override;
     // Enter in the "to" date and in the nationality boxes goes to the show
     // button (Tab still walks through the nationality filter).
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The one-day lists' statement: its select, from and where lines in
+    // room order, the day bound as X1.
+    ReportStatement dayStatement(const QString& select, const QString& from,
+                                 const QString& where) const;
+
+  private:
+    void addFilters();
+    void addColumns();
+    const MovementKind& kind_;
 };
 
 namespace MovementLists {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,7 +40,7 @@ ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
     Buttons->insertWidget(4, GenTotal);
     connect(BitBtn1, &QPushButton::clicked, this, &ServiceWindow::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &ServiceWindow::BitBtn2Click);
-    connect(CB11, &QCheckBox::clicked, this, [this] { numberBox()->setFocus(); });
+    connect(CB11, &QCheckBox::clicked, this, [this] { number_->setFocus(); });
 
     auto* menu = new QMenu(this);
     Excel1 = new QAction(QStringLiteral("Excel"), this);
@@ -55,17 +56,72 @@ ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
     connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
     connect(N2, &QAction::triggered, this, [this] {
         Forms::Open<TGuide_Frm>(this, Guide_Frm);
-        numberBox()->setFocus();
+        number_->setFocus();
     });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [menu, this](const QPoint& at) { menu->popup(mapToGlobal(at)); });
 }
 
+void ServiceWindow::placeFilters(QWidget* number, QComboBox* name, const QList<QWidget*>& rooms) {
+    number_ = number;
+    name_ = name;
+    Filters->addWidget(CB11);
+    Filters->addWidget(number);
+    Filters->addWidget(name, 1);
+    Filters->addWidget(new QLabel(QStringLiteral("من"), this));
+    Filters->addWidget(DTP1);
+    Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
+    Filters->addWidget(DTP2);
+    for (QWidget* w : rooms) Filters->addWidget(w);
+    Filters->addWidget(CB4);
+    Filters->addWidget(DT1);
+    Filters->addWidget(DT2);
+}
+
+void ServiceWindow::addColumns(const QueryModel::Column& op, const QueryModel::Column& what,
+                               const QueryModel::Column& document,
+                               const QList<QueryModel::Column>& more) {
+    const QList<QueryModel::Column> columns{{"التاريخ", "XDate", 80},
+                                            {"الوقت", "XTime", 60},
+                                            op,
+                                            what,
+                                            {"ر.الفاتورة", "Invoce_No", 70},
+                                            {"الغرفة", "Room", 60},
+                                            document,
+                                            {"الاجمالي", "Total", 90, QueryModel::Format::Money}};
+    for (const auto& c : columns + more) Model->addColumn(c.caption, c.field, c.width, c.format);
+}
+
 void ServiceWindow::defaults() {
     DTP1->setDate(MF->ToDaySystemDate.date());
     DTP2->setDate(MF->ToDaySystemDate.date());
     CB11->setFocus();
+}
+
+QString ServiceWindow::ServiceName() const {
+    return name_->currentText().trimmed();
+}
+
+bool ServiceWindow::checkFilters() {
+    // a name without a number shows nothing
+    return !numberText().isEmpty() && !ServiceName().isEmpty();
+}
+
+bool ServiceWindow::numberEntered() {
+    if (numberText().isEmpty()) return false;
+    name_->setEditText(Account_Name(MF->MyConnection1, ServiceNumber()));
+    DTP1->setFocus();
+    return true;
+}
+
+ServicesReview::Filters ServiceWindow::filtersFor(const QString& name) const {
+    ServicesReview::Filters f;
+    f.service = ServiceNumber();
+    f.serviceName = name;
+    f.from = DTP1->date();
+    f.to = DTP2->date();
+    return f;
 }
 
 void ServiceWindow::showTotal(Money total) {
@@ -83,6 +139,49 @@ ServicesReview::ShiftPeriod ServiceWindow::ShiftPeriod() const {
     return p;
 }
 
+Report ServiceWindow::listPrintout() const {
+    return basePrintout(
+        QStringLiteral("قائمة خدمات") + QStringLiteral(" - ") + name_->currentText(),
+        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")),
+         QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
+}
+
+Report ServiceWindow::buttonPrintout() const {
+    return basePrintout(QStringLiteral("قائمة خدمات"),
+                        {Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
+}
+
+void ServiceWindow::addLineColumns(Report& r, const QList<Report::Column>& middle,
+                                   const QString& totalFormat) {
+    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
+    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
+    r.AddColumn(QStringLiteral("ر. المشغل"), QStringLiteral("OpID"), 16);
+    r.columns += middle;
+    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
+    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("Room"), 18);
+    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
+    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
+                totalFormat);
+}
+
+Report::Column ServiceWindow::column(const char* caption, const QString& field, double width,
+                                     Report::Align align, const char* format) {
+    return Report::Column{QString::fromUtf8(caption), field, width, align,
+                          QString::fromUtf8(format),  {}};
+}
+
+void ServiceWindow::addTotal(Report& r, double labelX, double valueX, const QString& total,
+                             double pageX) {
+    r.Summary.Text(labelX, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
+    r.Summary.Text(valueX, 1, 26, 6, total).Bold().Aligned(Report::Align::Left);
+    r.PageFooter.PageNumber(pageX, 0, 30, 5, QStringLiteral("صفحة %1"));
+}
+
+QString ServiceWindow::SumOfTotal(const Report& r) {
+    return Report::FormatValue(QVariant::fromValue(r.SumMoney(QStringLiteral("Total"))),
+                               QStringLiteral("0.000"));
+}
+
 void ServiceWindow::BitBtn1Click() {
     if (ServiceName().isEmpty() && !CB11->isChecked()) return;
     run(ServicesReview::AllServices(ServiceName(), DTP1->date(), DTP2->date()));
@@ -90,27 +189,11 @@ void ServiceWindow::BitBtn1Click() {
 }
 
 Report ServiceWindow::AllServicesPrintout() const {
-    Report r = basePrintout(QStringLiteral("قائمة خدمات"),
-                            {Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
-    r.AddColumn(QStringLiteral("ر. المشغل"), QStringLiteral("OpID"), 16);
-    r.AddColumn(QStringLiteral("رقم الخدمة"), QStringLiteral("ServCode"), 18);
-    r.AddColumn(QStringLiteral("الحالة "), QStringLiteral("CheckedOut"), 14);
-    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
-    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("Room"), 18);
-    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
-    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
-                QStringLiteral("0.000"));
+    Report r = buttonPrintout();
+    addLineColumns(r, {column("رقم الخدمة", "ServCode", 18), column("الحالة ", "CheckedOut", 14)},
+                   QStringLiteral("0.000"));
     r.SetRows(MyQuery1);
-    r.Summary.Text(60, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
-    r.Summary
-        .Text(0, 1, 26, 6,
-              Report::FormatValue(QVariant::fromValue(r.SumMoney(QStringLiteral("Total"))),
-                                  QStringLiteral("0.000")))
-        .Bold()
-        .Aligned(Report::Align::Left);
-    r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
+    addTotal(r, 60, 0, SumOfTotal(r), 80);
     return r;
 }
 
@@ -127,25 +210,12 @@ void ServiceWindow::BitBtn2Click() {
 }
 
 Report ServiceWindow::ShiftPrintout() const {
-    Report r = basePrintout(QStringLiteral("قائمة خدمات"),
-                            {Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
-    r.AddColumn(QStringLiteral("ر. المشغل"), QStringLiteral("OpID"), 16);
-    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 18);
-    if (shiftWithAgency())
-        r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 34);
-    else
-        r.AddColumn(QStringLiteral("الخدمة"), QStringLiteral("Catagory"), 34);
-    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
-    r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("Room"), 18);
-    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
-    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
-                QStringLiteral("###,###,###.000"));
+    Report r = buttonPrintout();
+    const Report::Column what =
+        shiftWithAgency() ? column("الجهة", "Agency", 34) : column("الخدمة", "Catagory", 34);
+    addLineColumns(r, {column("الوقت", "XTime", 18), what}, QStringLiteral("###,###,###.000"));
     if (MyQuery2.Active()) r.SetRows(MyQuery2);
-    r.Summary.Text(60, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
-    r.Summary.Text(0, 1, 26, 6, Format_Money(ShiftNet)).Bold().Aligned(Report::Align::Left);
-    r.PageFooter.PageNumber(80, 0, 30, 5, QStringLiteral("صفحة %1"));
+    addTotal(r, 60, 0, Format_Money(ShiftNet), 80);
     return r;
 }
 

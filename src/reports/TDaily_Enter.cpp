@@ -6,20 +6,7 @@
 
 TDaily_Enter* Daily_Enter = nullptr;
 
-TDaily_Enter::TDaily_Enter(QWidget* owner)
-    : MovementList(owner,
-                   MovementLists::Config("Daily_Enter", "تقرير الوصول اليومي", "النزلاء اليوميين",
-                                         "قائمة الوصول"),
-                   true, true) {
-    Model->addColumn(QStringLiteral("ر.م"), Report::RowNumber, 40);
-    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 60);
-    Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 170);
-    Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 90);
-    Model->addColumn(QStringLiteral("رقم الجواز"), QStringLiteral("Passport"), 90);
-    Model->addColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 85);
-    Model->addColumn(QStringLiteral("المهنة"), QStringLiteral("Job"), 80);
-    Model->addColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 100);
-    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 110);
+TDaily_Enter::TDaily_Enter(QWidget* owner) : MovementList(owner, Kind("TDaily_Enter")) {
     // every change of the name also moves the identifier
     connect(CB1, &QComboBox::currentIndexChanged, CB11, &QComboBox::setCurrentIndex);
 }
@@ -52,23 +39,4 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     page.to = *end;
     open(Arrivals_Statement(page), order, 0);
     return true;
-}
-
-Report TDaily_Enter::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة الوصول"),
-                            {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
-                             QStringLiteral("الوقت ") + MovementLists::TimeNow()});
-    r.SetLandscape();
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 50);
-    r.AddColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 25);
-    r.AddColumn(QStringLiteral("رقم اثبات هوية"), QStringLiteral("Passport"), 25);
-    r.AddColumn(QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 22);
-    r.AddColumn(QStringLiteral("المهنة "), QStringLiteral("Job"), 22);
-    r.AddColumn(QStringLiteral("مكان الاقامة"), QStringLiteral("Address"), 30);
-    r.AddColumn(QStringLiteral("ت. الدخول"), QStringLiteral("EnterD"), 22);
-    r.AddColumn(QStringLiteral("اسم الوكيل / الجهة"), QStringLiteral("Agency"), 35);
-    r.SetRows(MyQuery1);
-    return r;
 }

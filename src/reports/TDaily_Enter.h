@@ -8,7 +8,6 @@ class TDaily_Enter : public MovementList {
     Q_OBJECT
   public:
     explicit TDaily_Enter(QWidget* owner = nullptr);
-    Report Printout() const override;
 
     ReportStatement statement() const override;
     // The filters as they stand.

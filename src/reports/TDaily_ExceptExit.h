@@ -6,11 +6,7 @@ class TDaily_ExceptExit : public MovementList {
     Q_OBJECT
   public:
     explicit TDaily_ExceptExit(QWidget* owner = nullptr);
-    Report Printout() const override;
-
     ReportStatement statement() const override;
-
-  protected:
 };
 
 extern TDaily_ExceptExit* Daily_ExceptExit;

@@ -7,11 +7,7 @@ class TDaily_Exit : public MovementList {
     Q_OBJECT
   public:
     explicit TDaily_Exit(QWidget* owner = nullptr);
-    Report Printout() const override;
-
     ReportStatement statement() const override;
-
-  protected:
 };
 
 extern TDaily_Exit* Daily_Exit;

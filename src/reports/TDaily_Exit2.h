@@ -7,11 +7,7 @@ class TDaily_Exit2 : public MovementList {
     Q_OBJECT
   public:
     explicit TDaily_Exit2(QWidget* owner = nullptr);
-    Report Printout() const override;
-
     ReportStatement statement() const override;
-
-  protected:
 };
 
 extern TDaily_Exit2* Daily_Exit2;

@@ -1,11 +1,7 @@
 #include "reports/TStatistics1.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QLabel>
 
-#include "core/TMF.h"
-#include "kit/Controls.h"
 #include "reports/ReportFilters.h"
 
 TStatistics1* Statistics1 = nullptr;
@@ -13,36 +9,18 @@ TStatistics1* Statistics1 = nullptr;
 namespace {
 
 ReportConfig statisticsConfig() {
-    ReportConfig c;
-    c.objectName = "Statistics1";
-    c.caption = QStringLiteral("تقرير احصائي");
+    ReportConfig c = PeriodList::Config("Statistics1", QStringLiteral("تقرير احصائي"),
+                                        QStringLiteral("التقرير الاحصائي"));
     c.showCaption = QStringLiteral("احصائية الجنسيات");
-    c.guard = ReportConfig::Guard::Silent;  // the grid logs nothing
-    c.print = ReportConfig::Print::Preview;
-    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("التقرير الاحصائي")};
     return c;
 }
 
 }  // namespace
 
-TStatistics1::TStatistics1(QWidget* owner) : ReportWindow(owner, statisticsConfig()) {
-    DT1 = Kit::NewDate(this, "DT1");
-    DT2 = Kit::NewDate(this, "DT2");
-    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
-    Filters->addWidget(DT1);
-    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
-    Filters->addWidget(DT2);
-    Filters->addStretch(1);
-    Kit::SetFocusOrder({DT1, DT2, b1});
+TStatistics1::TStatistics1(QWidget* owner) : PeriodList(owner, statisticsConfig()) {
     Model->addColumn(QStringLiteral("رقم الجنسية"), QStringLiteral("NationID"), 80);
     Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 150);
     Model->addColumn(QStringLiteral("عدد النزلاء"), QStringLiteral("GN"), 80);
-}
-
-void TStatistics1::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
-    DT1->setFocus();
 }
 
 ReportStatement TStatistics1::statement() const {

@@ -1,11 +1,7 @@
 #include "reports/TTraceop2.h"
 
 #include <QDateEdit>
-#include <QHBoxLayout>
-#include <QLabel>
 
-#include "core/TMF.h"
-#include "kit/Controls.h"
 #include "reports/ReportFilters.h"
 
 TTraceop2* Traceop2 = nullptr;
@@ -13,37 +9,19 @@ TTraceop2* Traceop2 = nullptr;
 namespace {
 
 ReportConfig traceop2Config() {
-    ReportConfig c;
-    c.objectName = "Traceop2";
-    c.caption = QStringLiteral("متابعة المشغلين 2");
+    ReportConfig c = PeriodList::Config("Traceop2", QStringLiteral("متابعة المشغلين 2"),
+                                        QStringLiteral("قائمة الوصول"));
     c.order = ReportConfig::Order::Highlight;
     c.orderWord = QStringLiteral("Order by ");
-    c.guard = ReportConfig::Guard::Silent;
-    c.print = ReportConfig::Print::Preview;
-    c.printLog = ReportLog{QStringLiteral("طباعة"), QStringLiteral("قائمة الوصول")};
     return c;
 }
 
 }  // namespace
 
-TTraceop2::TTraceop2(QWidget* owner) : ReportWindow(owner, traceop2Config()) {
-    DT1 = Kit::NewDate(this, "DT1");
-    DT2 = Kit::NewDate(this, "DT2");
-    Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
-    Filters->addWidget(DT1);
-    Filters->addWidget(new QLabel(QStringLiteral("الى تاريخ"), this));
-    Filters->addWidget(DT2);
-    Filters->addStretch(1);
-    Kit::SetFocusOrder({DT1, DT2, b1});
+TTraceop2::TTraceop2(QWidget* owner) : PeriodList(owner, traceop2Config()) {
     // the result's own columns, titled by their field names
     for (const char* f : {"xdate", "xtime", "opid", "Operator", "FN"})
         Model->addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 120);
-}
-
-void TTraceop2::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
-    DT1->setFocus();
 }
 
 ReportStatement TTraceop2::statement() const {

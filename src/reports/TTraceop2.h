@@ -1,21 +1,13 @@
 #pragma once
 // The screen-guard log (Trace2) of a period with the operators' names.
-#include "reports/ReportWindow.h"
+#include "reports/PeriodLists.h"
 
-class QDateEdit;
-
-class TTraceop2 : public ReportWindow {
+class TTraceop2 : public PeriodList {
     Q_OBJECT
   public:
     explicit TTraceop2(QWidget* owner = nullptr);
-    QDateEdit* DT1 = nullptr;
-    QDateEdit* DT2 = nullptr;
     Report Printout() const override;
-
     ReportStatement statement() const override;
-
-  protected:
-    void defaults() override;
 };
 
 extern TTraceop2* Traceop2;

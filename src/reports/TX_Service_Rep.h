@@ -13,18 +13,15 @@ class TX_Service_Rep : public ServiceWindow {
     QLineEdit* E1 = nullptr;  // service number
     QComboBox* E2 = nullptr;  // service name
 
-    int ServiceNumber() const override;
-    QString ServiceName() const override;
-    ServicesReview::Filters Filters_() const;
+    ServicesReview::Filters Filters_() const { return filtersFor(ServiceName()); }
     ReportStatement statement() const override;
     Report Printout() const override;
 
   protected:
     void defaults() override;
-    bool checkFilters() override;
     void display() override;
+    QString numberText() const override;
     void Excel1Click() override { BitBtn1Click(); }
-    QWidget* numberBox() const override;
     bool shiftWithAgency() const override { return false; }
     QString shiftCategory() const override { return {}; }
 };

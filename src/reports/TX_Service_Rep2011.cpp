@@ -44,20 +44,8 @@ TX_Service_Rep2011::TX_Service_Rep2011(QWidget* owner)
     chkRoomNo->setObjectName(QStringLiteral("chkRoomNo"));
     edtRoomFrm = Kit::NewDigitsEdit(this, "edtRoomFrm");
     edtRoomTo = Kit::NewDigitsEdit(this, "edtRoomTo");
-    Filters->addWidget(CB11);
-    Filters->addWidget(E1);
-    Filters->addWidget(E2, 1);
-    Filters->addWidget(new QLabel(QStringLiteral("من"), this));
-    Filters->addWidget(DTP1);
-    Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
-    Filters->addWidget(DTP2);
-    Filters->addWidget(chkRoomNo);
-    Filters->addWidget(edtRoomFrm);
-    Filters->addWidget(new QLabel(QStringLiteral("الى"), this));
-    Filters->addWidget(edtRoomTo);
-    Filters->addWidget(CB4);
-    Filters->addWidget(DT1);
-    Filters->addWidget(DT2);
+    placeFilters(E1, E2,
+                 {chkRoomNo, edtRoomFrm, new QLabel(QStringLiteral("الى"), this), edtRoomTo});
     // the two lists follow each other
     connect(E1, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (E2->currentIndex() != i) E2->setCurrentIndex(i);
@@ -71,17 +59,8 @@ TX_Service_Rep2011::TX_Service_Rep2011(QWidget* owner)
     connect(chkRoomNo, &QCheckBox::clicked, this, [this] { edtRoomFrm->setFocus(); });
     Kit::SetFocusOrder({DTP1, DTP2, edtRoomFrm, edtRoomTo, b1});
 
-    Model->addColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 80);
-    Model->addColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 60);
-    Model->addColumn(QStringLiteral("المشغل"), QStringLiteral("OpID"), 55);
-    Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 120);
-    Model->addColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("Invoce_No"), 70);
-    Model->addColumn(QStringLiteral("الغرفة"), QStringLiteral("Room"), 60);
-    Model->addColumn(QStringLiteral("المستند"), QStringLiteral("DocNo"), 60);
-    Model->addColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 90,
-                     QueryModel::Format::Money);
-    Model->addColumn(QStringLiteral("ملاحظات"), QStringLiteral("Remarks"), 90);
-    Model->addColumn(QStringLiteral("الخدمة"), QStringLiteral("Catagory"), 110);
+    addColumns({"المشغل", "OpID", 55}, {"الجهة", "Agency", 120}, {"المستند", "DocNo", 60},
+               {{"ملاحظات", "Remarks", 90}, {"الخدمة", "Catagory", 110}});
     Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {
         const QString remark = m.text(row, QStringLiteral("Remarks"));
         if (remark == ServicesReview::kSpecialPrice) return {{QColor(204, 255, 204), Qt::blue}};
@@ -99,16 +78,8 @@ void TX_Service_Rep2011::defaults() {
     ServiceWindow::defaults();
 }
 
-QWidget* TX_Service_Rep2011::numberBox() const {
-    return E1;
-}
-
-int TX_Service_Rep2011::ServiceNumber() const {
-    return E1->currentText().trimmed().toInt();
-}
-
-QString TX_Service_Rep2011::ServiceName() const {
-    return E2->currentText().trimmed();
+QString TX_Service_Rep2011::numberText() const {
+    return E1->currentText().trimmed();
 }
 
 QString TX_Service_Rep2011::shiftCategory() const {
@@ -122,12 +93,7 @@ bool TX_Service_Rep2011::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == E1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
-            !E1->currentText().trimmed().isEmpty()) {
-            E2->setEditText(Account_Name(MF->MyConnection1, ServiceNumber()));
-            DTP1->setFocus();
-            return true;
-        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && numberEntered()) return true;
     }
     return ServiceWindow::eventFilter(watched, event);
 }
@@ -154,19 +120,11 @@ void TX_Service_Rep2011::E2Exit() {
 }
 
 ServicesReview::Filters TX_Service_Rep2011::Filters_() const {
-    ServicesReview::Filters f;
-    f.service = ServiceNumber();
-    f.serviceName = GenServTitle;
-    f.from = DTP1->date();
-    f.to = DTP2->date();
+    ServicesReview::Filters f = filtersFor(GenServTitle);
     f.roomRange = chkRoomNo->isChecked();
     f.roomFrom = edtRoomFrm->text();
     f.roomTo = edtRoomTo->text();
     return f;
-}
-
-bool TX_Service_Rep2011::checkFilters() {
-    return !E1->currentText().trimmed().isEmpty() && !ServiceName().isEmpty();
 }
 
 ReportStatement TX_Service_Rep2011::statement() const {
@@ -181,29 +139,22 @@ void TX_Service_Rep2011::display() {
 }
 
 Report TX_Service_Rep2011::Printout() const {
-    Report r = basePrintout(
-        QStringLiteral("قائمة خدمات") + QStringLiteral(" - ") + E2->currentText(),
-        {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")),
-         QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
+    Report r = listPrintout();
     r.SetLandscape();
-    r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
-    r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);
-    r.AddColumn(QStringLiteral("المشغل"), QStringLiteral("OpID"), 16);
-    r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 16, Report::Align::Right,
-                QStringLiteral("hh:mm"));
-    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 40);
-    r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("Invoce_No"), 20);
-    r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("Room"), 18);
-    r.AddColumn(QStringLiteral("رقم المستند"), QStringLiteral("DocNo"), 18);
-    r.AddColumn(QStringLiteral("الاجمالي"), QStringLiteral("Total"), 26, Report::Align::Left,
-                QStringLiteral("###,###,###.000"));
-    r.AddColumn(QStringLiteral("ملاحظات"), QStringLiteral("Remarks"), 26);
+    r.columns = {column("ر.م", Report::RowNumber, 10, Report::Align::Center),
+                 column("التاريخ", "XDate", 22),
+                 column("المشغل", "OpID", 16),
+                 column("الوقت", "XTime", 16, Report::Align::Right, "hh:mm"),
+                 column("الجهة", "Agency", 40),
+                 column("رقم الفاتورة", "Invoce_No", 20),
+                 column("الغرفة", "Room", 18),
+                 column("رقم المستند", "DocNo", 18),
+                 column("الاجمالي", "Total", 26, Report::Align::Left, "###,###,###.000"),
+                 column("ملاحظات", "Remarks", 26)};
     r.SetRows(MyQuery1);
     // the display's total: deleted lines do not count
-    r.Summary.Text(80, 1, 30, 6, QStringLiteral("الاجمالي")).Bold();
-    r.Summary.Text(26, 1, 26, 6, GenTotal->text()).Bold().Aligned(Report::Align::Left);
+    addTotal(r, 80, 26, GenTotal->text(), 120);
     r.Summary.Text(120, 1, 60, 6, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    r.PageFooter.PageNumber(120, 0, 30, 5, QStringLiteral("صفحة %1"));
     return r;
 }
 

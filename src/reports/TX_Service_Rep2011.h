@@ -20,8 +20,6 @@ class TX_Service_Rep2011 : public ServiceWindow {
     QString GenServTitle;  // the service name of the last display
     int PrevCoIndex = -1;  // the highlighted title column
 
-    int ServiceNumber() const override;
-    QString ServiceName() const override;
     ServicesReview::Filters Filters_() const;
     ReportStatement statement() const override;
     Report Printout() const override;
@@ -31,9 +29,8 @@ class TX_Service_Rep2011 : public ServiceWindow {
 
   protected:
     void defaults() override;
-    bool checkFilters() override;
     void display() override;
-    QWidget* numberBox() const override;
+    QString numberText() const override;
     bool shiftWithAgency() const override { return true; }
     QString shiftCategory() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
