@@ -217,6 +217,93 @@ class ServicesReviewTest : public QObject {
         QCOMPARE(w.E1->currentText() + "|" + w.E2->currentText(), left);
     }
 
+    // Both windows from the keyboard: Enter in the number box with a number
+    // shows the service's name and goes on to the period, an empty box keeps
+    // the focus; a click on the service type box goes back to the number.
+    void numberBoxEnter_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");   // the name box after Enter
+        QTest::addColumn<QString>("focus");  // objectName of the focus after Enter
+        QTest::newRow("departed, a number") << "TX_Service_Rep"
+                                            << "5"
+                                            << "مطعم"
+                                            << "DTP1";
+        QTest::newRow("departed, empty") << "TX_Service_Rep"
+                                         << ""
+                                         << ""
+                                         << "E1";
+        QTest::newRow("rooms, a number") << "TX_Service_Rep2011"
+                                         << "1"
+                                         << "ايجار غرفة"
+                                         << "DTP1";
+        QTest::newRow("rooms, empty") << "TX_Service_Rep2011"
+                                      << ""
+                                      << ""
+                                      << "E1";
+    }
+    void numberBoxEnter() {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, focus);
+        MessageRecorder msgs;
+        std::unique_ptr<ServiceWindow> w;
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>();
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* number = w->findChild<QWidget*>("E1");
+        auto* names = w->findChild<QComboBox*>("E2");
+        number->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(number)) edit->setText(typed);
+        if (auto* combo = qobject_cast<QComboBox*>(number)) combo->setEditText(typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(names->currentText(), name);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        w->CB11->click();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("E1"));
+        QCOMPARE(msgs.texts(), QStringList{});
+        w->close();
+    }
+
+    // A show needs both the service's number and its name, in either window.
+    void showNeedsNumberAndName_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        for (const char* window : {"TX_Service_Rep", "TX_Service_Rep2011"}) {
+            const QString tag = QString(window) + ", ";
+            QTest::newRow(qPrintable(tag + "both")) << window << "5"
+                                                    << "مطعم" << true;
+            QTest::newRow(qPrintable(tag + "no number")) << window << ""
+                                                         << "مطعم" << false;
+            QTest::newRow(qPrintable(tag + "no name")) << window << "5"
+                                                       << "" << false;
+            QTest::newRow(qPrintable(tag + "blanks only")) << window << " "
+                                                           << " " << false;
+        }
+    }
+    void showNeedsNumberAndName() {
+        QFETCH(QString, window);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+        std::unique_ptr<ServiceWindow> w;
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>();
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        w->FormActivate();
+        period(*w);
+        if (auto* edit = w->findChild<QLineEdit*>("E1")) edit->setText(number);
+        if (auto* combo = w->findChild<QComboBox*>("E1")) combo->setEditText(number);
+        w->findChild<QComboBox*>("E2")->setEditText(name);
+        w->b1->click();
+        QCOMPARE(!w->LastLines().isEmpty(), shown);
+        QCOMPARE(w->Model->rowCount() > 0, shown);
+    }
+
     void departedServicesCountBothLedgers() {
         TX_Service_Rep w;
         w.FormActivate();
