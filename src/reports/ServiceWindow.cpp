@@ -177,7 +177,7 @@ void ServiceWindow::addTotal(Report& r, double labelX, double valueX, const QStr
     r.PageFooter.PageNumber(pageX, 0, 30, 5, QStringLiteral("صفحة %1"));
 }
 
-QString ServiceWindow::SumOfTotal(const Report& r) {
+QString ServiceWindow::sumOfTotal(const Report& r) {
     return Report::FormatValue(QVariant::fromValue(r.SumMoney(QStringLiteral("Total"))),
                                QStringLiteral("0.000"));
 }
@@ -193,7 +193,7 @@ Report ServiceWindow::AllServicesPrintout() const {
     addLineColumns(r, {column("رقم الخدمة", "ServCode", 18), column("الحالة ", "CheckedOut", 14)},
                    QStringLiteral("0.000"));
     r.SetRows(MyQuery1);
-    addTotal(r, 60, 0, SumOfTotal(r), 80);
+    addTotal(r, 60, 0, sumOfTotal(r), 80);
     return r;
 }
 

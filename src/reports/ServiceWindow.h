@@ -61,9 +61,11 @@ class ServiceWindow : public ReportWindow {
     // The filters of the window's own list, the service named `name`.
     ServicesReview::Filters filtersFor(const QString& name) const;
     void showTotal(Money total);
-    // The window's own list: its heading ("قائمة خدمات - " and the service)
-    // and its total under the total column, placed for the page.
+    // The heading of the window's own list: "قائمة خدمات - " and the service,
+    // the date and the time.
     Report listPrintout() const;
+    // The total under the total column: its label at `labelX`, the amount at
+    // `valueX`, and the page number in the footer at `pageX`.
     static void addTotal(Report& r, double labelX, double valueX, const QString& total,
                          double pageX);
     // A printed column.
@@ -71,7 +73,7 @@ class ServiceWindow : public ReportWindow {
                                  Report::Align align = Report::Align::Right,
                                  const char* format = "");
     // The sum of the printed rows' totals, "0.000".
-    static QString SumOfTotal(const Report& r);
+    static QString sumOfTotal(const Report& r);
     // The printed columns of a services list: running number, date,
     // operator, `middle`, invoice, room, document and total.
     static void addLineColumns(Report& r, const QList<Report::Column>& middle,

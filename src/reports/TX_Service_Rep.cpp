@@ -61,6 +61,6 @@ Report TX_Service_Rep::Printout() const {
                     column("الخدمة", "Catagory", 34)},
                    QStringLiteral("###,###,###.000"));
     r.SetRows(MyQuery1);
-    addTotal(r, 60, 0, SumOfTotal(r), 80);
+    addTotal(r, 60, 0, sumOfTotal(r), 80);
     return r;
 }
