@@ -99,7 +99,14 @@ const QList<MovementKind>& MovementList::Kinds() {
           col("الجنسية", "Nation", 15), col("رقم اثبات هوية", "Passport", 25),
           col("تاريخ الميلاد", "BD", 21), col("المهنة ", "Job", 22),
           col("مكان الاقامة", "Address", 33), col("اسم الوكيل / الجهة", "Agency", 43),
-          col("قادم من", "ComeFrom", 18), col("تاريخ الدخول", "EnterD", 21)}},
+          col("قادم من", "ComeFrom", 18), col("تاريخ الدخول", "EnterD", 21)},
+         {QStringLiteral("Select TenantN, nations.Nation, Passport, EnterD, Roomno, job, "
+                         "Address, Comefrom, agency_info.Agency, BD"),
+          QStringLiteral("From trans, nations, agency_info "),
+          QStringLiteral("where  RoomNo in ( Select room from price ) and ExitDate= :X1 and  "
+                         "trans.NationID=nations.ID and trans.AgencyID=agency_info.ID and "
+                         "InvFlag= :X3")},
+         true},
         {"TDaily_ExceptExit",
          MovementLists::Config("Daily_ExceptExit", "قائمة المتوقع مغادرتهم",
                                "النزلاء المتوقع مغادرتهم", "المتوقع مغادرتهم"),
@@ -114,7 +121,12 @@ const QList<MovementKind>& MovementList::Kinds() {
          {col("ر.م", number, 10, centre), col("الغرفة", "RoomNo", 15),
           col("اسم النزيل", "TenantN", 45), col("الجنسية", "Nation", 22),
           col("رقم. الجواز", "Passport", 25), col("تاريخ الدخول", "EnterD", 22),
-          col("المهنة ", "Job", 22), col("اسم الوكيل / الجهة", "Agency", 30)}},
+          col("المهنة ", "Job", 22), col("اسم الوكيل / الجهة", "Agency", 30)},
+         {QStringLiteral("Select TenantN, nations.Nation, agency_info.Agency, Passport, EnterD, "
+                         "Roomno, job, Address, Comefrom, BD"),
+          QStringLiteral("From tenantd, nations, agency_info"),
+          QStringLiteral("where  RoomNo in ( Select room from price ) and ExitDate= :X1 and "
+                         "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID ")}},
     };
     return kinds;
 }
@@ -208,11 +220,11 @@ void MovementList::defaults() {
     DT1->setFocus();
 }
 
-ReportStatement MovementList::dayStatement(const QString& select, const QString& from,
-                                           const QString& where) const {
+ReportStatement MovementList::statement() const {
     ReportStatement s;
-    s.Add(select).Add(from).Add(where).Order(QStringLiteral("Order By RoomNo"));
-    s.Bind(QStringLiteral("X1"), DT1->date());
+    for (const QString& line : kind_.dayLines) s.Add(line);
+    s.Order(QStringLiteral("Order By RoomNo")).Bind(QStringLiteral("X1"), DT1->date());
+    if (kind_.roomCheckOut) s.Bind(QStringLiteral("X3"), QStringLiteral("0"));
     return s;
 }
 

@@ -5,8 +5,8 @@
 // (TDaily_ExceptExit). All count real rooms only; departures count stays
 // closed by a room check-out (InvFlag 0).
 // One window over one row of data each (MovementList::Kinds): its
-// configuration, filters, grid and printout; each list's statement stays
-// with its class.
+// configuration, filters, grid and printout, and the one-day lists'
+// statements; the two period lists give their statements themselves.
 #include "reports/ReportFilters.h"
 #include "reports/ReportWindow.h"
 
@@ -29,6 +29,11 @@ struct MovementKind {
     int heading;  // Heading flags
     bool landscape;
     QList<Report::Column> printed;
+    // A one-day list's statement: its select, from and where lines, in room
+    // order, the day bound as X1 and, for the departures, a room check-out
+    // (InvFlag 0) as X3. The period lists give their own.
+    QStringList dayLines = {};
+    bool roomCheckOut = false;
 };
 
 class MovementList : public ReportWindow {
@@ -46,6 +51,7 @@ class MovementList : public ReportWindow {
     // The nationality filter applies when ticked and CB11 holds a text.
     bool NationFilter() const;
     Report Printout() const override;
+    ReportStatement statement() const override;
 
   protected:
     MovementList(QWidget* owner, const MovementKind& kind);
@@ -53,10 +59,6 @@ class MovementList : public ReportWindow {
     // Enter in the "to" date and in the nationality boxes goes to the show
     // button (Tab still walks through the nationality filter).
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // The one-day lists' statement: its select, from and where lines in
-    // room order, the day bound as X1.
-    ReportStatement dayStatement(const QString& select, const QString& from,
-                                 const QString& where) const;
 
   private:
     void addFilters();

@@ -1,13 +1,12 @@
 #pragma once
 // The departures of one day: stays closed by a room check-out (InvFlag 0)
-// in real rooms.
+// in real rooms. One row of MovementList::Kinds().
 #include "reports/MovementLists.h"
 
 class TDaily_Exit2 : public MovementList {
     Q_OBJECT
   public:
-    explicit TDaily_Exit2(QWidget* owner = nullptr);
-    ReportStatement statement() const override;
+    explicit TDaily_Exit2(QWidget* owner = nullptr) : MovementList(owner, Kind("TDaily_Exit2")) {}
 };
 
 extern TDaily_Exit2* Daily_Exit2;
