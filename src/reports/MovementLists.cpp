@@ -38,7 +38,11 @@ QString TimeNow() {
 }  // namespace MovementLists
 
 MovementList::MovementList(QWidget* owner, ReportConfig config, bool period, bool nationality)
-    : ReportWindow(owner, std::move(config)) {
+    : MovementList(MF->session, owner, std::move(config), period, nationality) {}
+
+MovementList::MovementList(Session& session, QWidget* owner, ReportConfig config, bool period,
+                           bool nationality)
+    : ReportWindow(session, owner, std::move(config)) {
     DT1 = Kit::NewDate(this, "DT1");
     Filters->addWidget(new QLabel(period ? QStringLiteral("من") : QStringLiteral("التاريخ"), this));
     Filters->addWidget(DT1);
@@ -59,7 +63,7 @@ MovementList::MovementList(QWidget* owner, ReportConfig config, bool period, boo
         CB11->setToolTip(QStringLiteral("Guest Nationality"));
         CB1->setToolTip(QStringLiteral("Guest Nationality"));
         Nation = new ReportFilters::ComboPair(
-            CB11, CB1, [](int id) { return Nation_Name(MF->MyConnection1, id); },
+            CB11, CB1, [this](int id) { return Nation_Name(this->session().db(), id); },
             QStringLiteral("لا توجد جنسية بهذا الاسم"));
         connect(NationCheck, &QCheckBox::toggled, this, [this](bool on) {
             if (on)
@@ -97,8 +101,8 @@ bool MovementList::NationFilter() const {
 }
 
 void MovementList::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    if (DT2) DT2->setDate(MF->ToDaySystemDate.date());
-    if (CB11) Fill_Nations(MF->MyConnection1, CB11, CB1);
+    DT1->setDate(session().businessDate.date());
+    if (DT2) DT2->setDate(session().businessDate.date());
+    if (CB11) Fill_Nations(session().db(), CB11, CB1);
     DT1->setFocus();
 }

@@ -24,6 +24,9 @@ class MovementList : public ReportWindow {
     bool NationFilter() const;
 
   protected:
+    MovementList(Session& session, QWidget* owner, ReportConfig config, bool period,
+                 bool nationality);
+    // A list made for the main window's session.
     MovementList(QWidget* owner, ReportConfig config, bool period, bool nationality);
     void defaults() override;
     // Enter in the "to" date and in the nationality boxes goes to the show
