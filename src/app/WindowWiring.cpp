@@ -138,10 +138,11 @@ void Application::WireWindows() {
     Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
     Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
     Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
-    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro));
-    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
-    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
-    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
+    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro, SignedIn));
+    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"),
+             OpenerFor(Baian_Eradat_VintaroQuery, SignedIn));
+    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra, SignedIn));
+    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel, SignedIn));
     Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
     Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
