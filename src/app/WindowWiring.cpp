@@ -220,10 +220,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
     Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
     Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
-    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms));
-    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms));
-    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
-    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
+    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms, SignedIn));
+    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms, SignedIn));
+    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep, SignedIn));
+    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2, SignedIn));
     Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
     Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
     // checked-out stays, transfers, departures

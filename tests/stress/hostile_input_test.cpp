@@ -1213,7 +1213,7 @@ void HostileInputTest::buildDates() {
     periods << Period{"TDaily_Exit", report([] { return new TDaily_Exit; }), showList};
     periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2; }), showList};
     periods << Period{"TDaily_ExceptExit", report([] { return new TDaily_ExceptExit; }), showList};
-    periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep; }),
+    periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep(MF->session); }),
                       pressing(&TReserv_Date_Rep::B1)};
     periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
                       pressing(&TTelephon_Rep3::B1)};
