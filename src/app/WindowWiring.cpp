@@ -203,10 +203,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep, SignedIn));
     Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm, SignedIn));
     // money documents
-    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm));
-    Register(QStringLiteral("TReturn"), OpenerFor(Return));
-    Register(QStringLiteral("TCompany"), OpenerFor(Company));
-    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return));
+    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm, SignedIn));
+    Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
+    Register(QStringLiteral("TCompany"), OpenerFor(Company, SignedIn));
+    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return, SignedIn));
     Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
@@ -232,7 +232,7 @@ void Application::WireWindows() {
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
     // temporary accounts, one guest leaving
     Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
-    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice));
+    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances, SignedIn));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery, SignedIn));
     Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2, SignedIn));

@@ -102,7 +102,11 @@ QLineEdit* editOf(QComboBox* box) {
 template <class W>
 std::function<QDialog*()> shown() {
     return [] {
-        auto* w = new W;
+        W* w = nullptr;
+        if constexpr (std::is_constructible_v<W, Session&>)
+            w = new W(MF->session);
+        else
+            w = new W;
         w->show();
         return w;
     };
@@ -729,7 +733,7 @@ void HostileInputTest::buildDesks() {
         "receipt",
         stay201,
         [] {
-            auto* w = new TRecepitForm;
+            auto* w = new TRecepitForm(MF->session);
             w->FormShow();
             w->show();
             w->edtRoomNo->setText("201");
@@ -758,7 +762,7 @@ void HostileInputTest::buildDesks() {
                   "paidout",
                   stay201,
                   [] {
-                      auto* w = new TReturn;
+                      auto* w = new TReturn(MF->session);
                       w->FormShow();
                       w->show();
                       w->E1->setText("201");
@@ -906,7 +910,7 @@ void HostileInputTest::buildDesks() {
                                       "delete from trans_return"};
     const auto companyReceipt = [] {
         MF->HotelReceiptNo = 0;
-        auto* w = new TCompany;
+        auto* w = new TCompany(MF->session);
         w->show();
         w->FE2->setCurrentIndex(w->FE2->findText("1"));
         w->FE1->setCurrentIndex(w->FE2->currentIndex());
@@ -942,7 +946,7 @@ void HostileInputTest::buildDesks() {
                   companyBooks,
                   [] {
                       MF->HotelReceiptNo = 0;
-                      auto* w = new TComp_Return;
+                      auto* w = new TComp_Return(MF->session);
                       w->show();
                       w->CB2->setCurrentIndex(w->CB2->findText("1"));
                       w->CB1->setCurrentIndex(w->CB2->currentIndex());
