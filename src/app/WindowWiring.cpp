@@ -13,6 +13,7 @@
 #include "cashier/TReturn.h"
 #include "cashier/TShift_Account.h"
 #include "core/HotelProfile.h"
+#include "core/TMF.h"
 #include "core/TTemp_LogOff.h"
 #include "core/WindowRegistry.h"
 #include "rack/TRoomRack.h"
@@ -119,6 +120,15 @@
 #include "reports/TX_Service_Rep.h"
 #include "reports/TX_Service_Rep2011.h"
 
+namespace {
+
+// The windows built on the shared windows work for the signed-in session.
+Session& SignedIn() {
+    return MF->session;
+}
+
+}  // namespace
+
 void Application::WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
@@ -128,10 +138,11 @@ void Application::WireWindows() {
     Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
     Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
     Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
-    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro));
-    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
-    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
-    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
+    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro, SignedIn));
+    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"),
+             OpenerFor(Baian_Eradat_VintaroQuery, SignedIn));
+    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra, SignedIn));
+    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel, SignedIn));
     Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
     Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
@@ -160,42 +171,42 @@ void Application::WireWindows() {
     Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
     Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
     // report windows
-    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep));
+    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep, SignedIn));
     Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter));
     Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit));
     Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2));
     Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit));
-    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window));
-    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window));
-    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window));
-    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window));
-    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window));
-    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window));
-    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window));
+    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window, SignedIn));
+    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window, SignedIn));
+    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window, SignedIn));
+    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window, SignedIn));
+    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window, SignedIn));
+    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window, SignedIn));
+    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window, SignedIn));
     Register(QStringLiteral("TRoom_Status"), OpenerFor(Room_Status));
-    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp));
+    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp, SignedIn));
     Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2));
-    Register(QStringLiteral("TPassports"), OpenerFor(Passports));
-    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report));
-    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2));
-    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport));
-    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep));
-    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date));
-    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep));
-    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3));
-    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2));
-    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast));
-    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22));
-    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2));
-    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search));
+    Register(QStringLiteral("TPassports"), OpenerFor(Passports, SignedIn));
+    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report, SignedIn));
+    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2, SignedIn));
+    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport, SignedIn));
+    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep, SignedIn));
+    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date, SignedIn));
+    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep, SignedIn));
+    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3, SignedIn));
+    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2, SignedIn));
+    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast, SignedIn));
+    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22, SignedIn));
+    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2, SignedIn));
+    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search, SignedIn));
     Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
-    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
-    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
+    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep, SignedIn));
+    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm, SignedIn));
     // money documents
-    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm));
-    Register(QStringLiteral("TReturn"), OpenerFor(Return));
-    Register(QStringLiteral("TCompany"), OpenerFor(Company));
-    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return));
+    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm, SignedIn));
+    Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
+    Register(QStringLiteral("TCompany"), OpenerFor(Company, SignedIn));
+    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return, SignedIn));
     Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
@@ -209,10 +220,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
     Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
     Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
-    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms));
-    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms));
-    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
-    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
+    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms, SignedIn));
+    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms, SignedIn));
+    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep, SignedIn));
+    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2, SignedIn));
     Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
     Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
     // checked-out stays, transfers, departures
@@ -221,17 +232,17 @@ void Application::WireWindows() {
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
     // temporary accounts, one guest leaving
     Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
-    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice));
-    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
-    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
-    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
-    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement));
-    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op));
+    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
+    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances, SignedIn));
+    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery, SignedIn));
+    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2, SignedIn));
+    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement, SignedIn));
+    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op, SignedIn));
     Register(QStringLiteral("TShifts_Operator"), OpenerFor(Shifts_Operator));
-    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts));
+    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts, SignedIn));
     Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
     Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
-    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge));
+    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge, SignedIn));
     // checked-out invoices and their reprints
     Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));
     Register(QStringLiteral("TPreview_Invoice2"), OpenerFor(Preview_Invoice2));

@@ -5,6 +5,10 @@
 
 #include "platform/AppErrors.h"
 
+MoneyForm::MoneyForm(Session& session, QWidget* owner, const char* objectName,
+                     const QString& caption)
+    : DocumentForm(owner, objectName, caption), session_(session) {}
+
 void MoneyForm::watch(const QList<QWidget*>& fields) {
     for (QWidget* w : fields) {
         w->installEventFilter(this);

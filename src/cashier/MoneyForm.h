@@ -6,14 +6,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/Session.h"
 #include "kit/DocumentForm.h"
 
 class MoneyForm : public DocumentForm {
     Q_OBJECT
   public:
-    using DocumentForm::DocumentForm;
+    // A document works for the session it is made with: its connection,
+    // operator, shift, business date and hotel code.
+    MoneyForm(Session& session, QWidget* owner, const char* objectName, const QString& caption);
+
+    Session& session() const { return session_; }
 
   protected:
+    db::Connection& Db() const { return session_.db(); }
     // Watches the fields (a combo's own edit too).
     void watch(const QList<QWidget*>& fields);
     virtual void fieldLeft(QWidget*) {}
@@ -24,4 +30,7 @@ class MoneyForm : public DocumentForm {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The field a watched object stands for (a combo for its edit).
     QWidget* fieldOf(QObject* watched) const;
+
+  private:
+    Session& session_;
 };

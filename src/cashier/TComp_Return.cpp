@@ -7,26 +7,21 @@
 #include "cashier/TCompany.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
-#include "platform/Messages.h"
 #include "kit/DecimalField.h"
+#include "platform/Messages.h"
 
 TComp_Return* Comp_Return = nullptr;
 
 namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
 
 const QStringList kDescriptions = {QStringLiteral("اقفال حساب شركة"),
                                    QStringLiteral("دفعة من مستحقات شركة")};
 
 }  // namespace
 
-TComp_Return::TComp_Return(QWidget* owner)
-    : MoneyForm(owner, "Comp_Return", QStringLiteral("الحسابات الجارية - ايصال ترجيع")) {
+TComp_Return::TComp_Return(Session& session, QWidget* owner)
+    : MoneyForm(session, owner, "Comp_Return", QStringLiteral("الحسابات الجارية - ايصال ترجيع")) {
     Edit2 = Kit::NewDigitsEdit(this, "Edit2");
     Edit2->setMaxLength(9);  // a whole number the number columns hold
     CB2 = Kit::NewCombo(this, "CB2");

@@ -9,7 +9,7 @@ class QMenu;
 class TComp_Return : public MoneyForm {
     Q_OBJECT
   public:
-    explicit TComp_Return(QWidget* owner = nullptr);
+    explicit TComp_Return(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* Edit2;   // refund number
     QComboBox* CB2;     // company number

@@ -10,18 +10,10 @@
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "core/WindowRegistry.h"
-#include "platform/Messages.h"
 #include "kit/DecimalField.h"
+#include "platform/Messages.h"
 
 TCompany* Company = nullptr;
-
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
 
 void AlignCompanyLists(QComboBox* names, QComboBox* ids) {
     QObject::connect(names, qOverload<int>(&QComboBox::activated), ids,
@@ -30,8 +22,8 @@ void AlignCompanyLists(QComboBox* names, QComboBox* ids) {
                      [names](int i) { names->setCurrentIndex(i); });
 }
 
-TCompany::TCompany(QWidget* owner)
-    : MoneyForm(owner, "Company", QStringLiteral("الحسابات الجارية")) {
+TCompany::TCompany(Session& session, QWidget* owner)
+    : MoneyForm(session, owner, "Company", QStringLiteral("الحسابات الجارية")) {
     L1 = Kit::NewDigitsEdit(this, "L1");
     L1->setMaxLength(9);  // a whole number the number columns hold
     L1->setToolTip(QStringLiteral("رقم الايصال كما بالدفتر"));

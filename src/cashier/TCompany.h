@@ -9,7 +9,7 @@ class QMenu;
 class TCompany : public MoneyForm {
     Q_OBJECT
   public:
-    explicit TCompany(QWidget* owner = nullptr);
+    explicit TCompany(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* L1;     // receipt number, always editable
     QComboBox* FE1;    // company name

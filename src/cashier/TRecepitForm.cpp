@@ -5,24 +5,17 @@
 #include <QLabel>
 
 #include "cashier/FolioRules.h"
+#include "core/AmountInWords.h"
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
-#include "platform/Messages.h"
 #include "kit/DecimalField.h"
+#include "platform/Messages.h"
 
 TRecepitForm* RecepitForm = nullptr;
 
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
-
-TRecepitForm::TRecepitForm(QWidget* owner)
-    : MoneyForm(owner, "RecepitForm", QStringLiteral("ايصال استلام نقدية")) {
+TRecepitForm::TRecepitForm(Session& session, QWidget* owner)
+    : MoneyForm(session, owner, "RecepitForm", QStringLiteral("ايصال استلام نقدية")) {
     L1 = Kit::NewDigitsEdit(this, "L1");
     edtRoomNo = Kit::NewEdit(this, "edtRoomNo");
     EE3 = Kit::NewCombo(this, "EE3");
@@ -106,7 +99,7 @@ void TRecepitForm::FormShow() {
         L1->setReadOnly(true);
         edtRoomNo->setFocus();
     }
-    EE2->setText(MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    EE2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     AmountRule();
 }
 
@@ -121,9 +114,9 @@ void TRecepitForm::RoomExit() {
         return;
     }
     edtRoomNo->setText(edtRoomNo->text().toUpper());
-    const QString found = FolioRules::RoomForTyped(MF->ThisHotel, edtRoomNo->text());
+    const QString found = FolioRules::RoomForTyped(session().hotelCode, edtRoomNo->text());
     if (!found.isEmpty()) RmNo = found;
-    if (!Room_Exists(Db(), RmNo) && !MF->Is_Valid_MasterNo(RmNo)) {
+    if (!Room_Exists(Db(), RmNo) && !Is_Valid_MasterNo(Db(), RmNo)) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         edtRoomNo->setFocus();
         return;
@@ -151,8 +144,8 @@ void TRecepitForm::AmountRule() {
         return;
     }
     EE4->setText(Format_Money(amount));
-    Edit1->setText(MF->Convert_Number_To_Money_Word(EE4->text(), QStringLiteral("دينار"),
-                                                    QStringLiteral("درهم")));
+    Edit1->setText(
+        Convert_Number_To_Money_Word(EE4->text(), QStringLiteral("دينار"), QStringLiteral("درهم")));
 }
 
 ReceiptEntry TRecepitForm::entry() const {
@@ -178,7 +171,7 @@ bool TRecepitForm::B1Click() {
     const ReceiptEntry e = entry();
     const MoneyDocResult r = Save_Receipt(Db(), e, [this] { return Confirm_Operator(this); });
     if (refused(r)) return false;
-    EE2->setText(MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    EE2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     setResult(QDialog::Accepted);
     if (r.numberChanged)
         Messages::Info(QStringLiteral("رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال ") +
@@ -223,7 +216,7 @@ void TRecepitForm::sBitBtn2Click() {
     d.bank = EE8->text();
     // Only a saved receipt is printed, with the number it was saved under.
     if (!B1Click()) return;
-    d.date = MF->ToDaySystemDate.date();
+    d.date = session().businessDate.date();
     d.number = voucher.number;
     voucher = d;
     Receipt_Voucher(d).Preview(this);

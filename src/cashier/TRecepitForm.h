@@ -13,7 +13,7 @@ class TRecepitForm : public MoneyForm {
     Q_OBJECT
     Q_PROPERTY(int Who_Call_Me MEMBER Who_Call_Me)
   public:
-    explicit TRecepitForm(QWidget* owner = nullptr);
+    explicit TRecepitForm(Session& session, QWidget* owner = nullptr);
 
     QString RmNo;
     int PFolio = 0;

@@ -8,20 +8,13 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
-#include "platform/Messages.h"
 #include "kit/DecimalField.h"
+#include "platform/Messages.h"
 
 TReturn* Return = nullptr;
 
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
-
-TReturn::TReturn(QWidget* owner) : MoneyForm(owner, "Return", QStringLiteral("ايصال ترجيع")) {
+TReturn::TReturn(Session& session, QWidget* owner)
+    : MoneyForm(session, owner, "Return", QStringLiteral("ايصال ترجيع")) {
     L1 = Kit::NewDigitsEdit(this, "L1");
     E1 = Kit::NewEdit(this, "E1");
     E3 = Kit::NewCombo(this, "E3");
@@ -91,7 +84,7 @@ void TReturn::FormShow() {
         L1->setReadOnly(true);
         E1->setFocus();
     }
-    E2->setText(MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    E2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 void TReturn::L1Exit() {
@@ -102,7 +95,7 @@ void TReturn::L1Exit() {
 void TReturn::RoomExit() {
     if (E1->text().isEmpty()) return;
     E1->setText(E1->text().toUpper());
-    const QString found = FolioRules::RoomForTyped(MF->ThisHotel, E1->text());
+    const QString found = FolioRules::RoomForTyped(session().hotelCode, E1->text());
     if (!found.isEmpty()) RmNo = found;
     if (Room_Occupied(Db(), RmNo)) {
         Fill_Room_Guests(Db(), RmNo, E3);
@@ -132,7 +125,7 @@ bool TReturn::B1Click() {
     e.invoiceNo = Edit2->text().toInt();
     const MoneyDocResult r = Save_Refund(Db(), e, [this] { return Confirm_Operator(this); });
     if (refused(r)) return false;
-    E2->setText(MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    E2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     if (r.numberChanged)
         Messages::Info(QStringLiteral("رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال ") +
                        SevenDigits(r.number));

@@ -8,7 +8,7 @@
 class TReturn : public MoneyForm {
     Q_OBJECT
   public:
-    explicit TReturn(QWidget* owner = nullptr);
+    explicit TReturn(Session& session, QWidget* owner = nullptr);
 
     QString RmNo;
     int PaymentIndex = -1;

@@ -18,16 +18,8 @@
 
 TTemp_Invoice* Temp_Invoice = nullptr;
 
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
-
-TTemp_Invoice::TTemp_Invoice(QWidget* owner)
-    : MoneyForm(owner, "Temp_Invoice", QStringLiteral("حسابات  مؤقتة")) {
+TTemp_Invoice::TTemp_Invoice(Session& session, QWidget* owner)
+    : MoneyForm(session, owner, "Temp_Invoice", QStringLiteral("حسابات  مؤقتة")) {
     EE1 = Kit::NewDigitsEdit(this, "EE1");
     EE1->setMaxLength(9);  // the account number is also stored as an integer
     SpeedButton1 = new QToolButton(this);
@@ -178,7 +170,7 @@ void TTemp_Invoice::B2Click() {
 }
 
 void TTemp_Invoice::ReceiptClick() {
-    Forms::Open(this, RecepitForm);
+    Forms::OpenMade(this, RecepitForm, new TRecepitForm(session(), this));
     // The window is active again: its party lists are read anew.
     FormActivate();
 }

@@ -12,7 +12,7 @@ class QToolButton;
 class TTemp_Invoice : public MoneyForm {
     Q_OBJECT
   public:
-    explicit TTemp_Invoice(QWidget* owner = nullptr);
+    explicit TTemp_Invoice(Session& session, QWidget* owner = nullptr);
     QLineEdit* EE1;             // "حساب رقم"
     QToolButton* SpeedButton1;  // the free-number search
     QLineEdit* E1;              // "الاســــــــم"

@@ -10,6 +10,7 @@
 #include "platform/Forms.h"
 
 struct PickResult;
+struct Session;
 
 namespace WindowRegistry {
 
@@ -39,6 +40,21 @@ Opener OpenerFor(T*& global) {
     T** slot = &global;
     return [slot](QWidget* owner, const Preset& preset) {
         return Forms::Open<T>(owner, *slot, [&preset](T& w) {
+            if (preset) preset(w);
+        });
+    };
+}
+
+// The session a window is made for, asked when it opens.
+using SessionOf = std::function<Session&()>;
+
+// The opener of a window class T that works for a session (made with
+// `session()` and its owner), kept in its global instance variable.
+template <class T>
+Opener OpenerFor(T*& global, SessionOf session) {
+    T** slot = &global;
+    return [slot, session](QWidget* owner, const Preset& preset) {
+        return Forms::OpenMade<T>(owner, *slot, new T(session(), owner), [&preset](T& w) {
             if (preset) preset(w);
         });
     };

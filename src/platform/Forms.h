@@ -27,12 +27,12 @@ using Hook = std::function<int(QDialog&)>;
 void setHook(Hook hook);
 bool hooked();
 
-// Creates a T owned by `owner`, stores it in `global`, lets `preset` fill its
-// public fields, shows it modally over `owner` (standOver), destroys it and
-// clears `global`.
+// Stores `made` (a window the caller created, owned by `owner`) in `global`,
+// lets `preset` fill its public fields, shows it modally over `owner`
+// (standOver), destroys it and clears `global`.
 template <class T>
-int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {}) {
-    global = new T(owner);
+int OpenMade(QWidget* owner, T*& global, T* made, const std::function<void(T&)>& preset = {}) {
+    global = made;
     T* w = global;
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     int result = QDialog::Rejected;
@@ -48,6 +48,12 @@ int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {})
     delete w;
     global = nullptr;
     return result;
+}
+
+// Creates a T owned by `owner` and opens it as OpenMade does.
+template <class T>
+int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {}) {
+    return OpenMade<T>(owner, global, new T(owner), preset);
 }
 
 // Shows a window maximized; it also fills the screen where no window

@@ -15,9 +15,10 @@
 const char* const kBookingDetailsFrom =
     "FROM bookingdetails a, agency_info c, rtypes d , bookingheader b ";
 
-BookingListWindow::BookingListWindow(QWidget* owner, const char* objectName, const QString& caption,
-                                     bool printable)
-    : SearchWindow(owner, objectName, caption) {
+BookingListWindow::BookingListWindow(Session& session, QWidget* owner, const char* objectName,
+                                     const QString& caption, bool printable)
+    : SearchWindow(owner, objectName, caption), session_(session) {
+    Query1.setConnection(session.connection);
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
@@ -51,8 +52,8 @@ void BookingListWindow::showEvent(QShowEvent* event) {
 }
 
 void BookingListWindow::FormActivate() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(session_.businessDate.date());
+    DT2->setDate(session_.businessDate.date());
 }
 
 void BookingListWindow::B1Click() {

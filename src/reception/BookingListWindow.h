@@ -2,6 +2,7 @@
 // The booking lists' common shape: a period of first nights ("من", "الى"),
 // "عرض" to list, "طباعة" to preview the list, "خروج" to close. Each list
 // window gives its statement and columns.
+#include "core/Session.h"
 #include "kit/SearchWindow.h"
 
 class QDateEdit;
@@ -15,8 +16,12 @@ extern const char* const kBookingDetailsFrom;
 class BookingListWindow : public SearchWindow {
     Q_OBJECT
   public:
-    BookingListWindow(QWidget* owner, const char* objectName, const QString& caption,
-                      bool printable);
+    // A list works for the session it is made with: its connection and
+    // business date.
+    BookingListWindow(Session& session, QWidget* owner, const char* objectName,
+                      const QString& caption, bool printable);
+
+    Session& session() const { return session_; }
 
     QDateEdit* DT1 = nullptr;        // "من"
     QDateEdit* DT2 = nullptr;        // "الى"
@@ -42,4 +47,7 @@ class BookingListWindow : public SearchWindow {
     // The list's statement with :FromDate and :ToDate.
     virtual QString listSql() const = 0;
     QVBoxLayout* body = nullptr;  // windows add their own fields here
+
+  private:
+    Session& session_;
 };

@@ -388,8 +388,10 @@ void TApplicationForm::buildPopup() {
     // The two room items have no action.
     addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
              [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
-    addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true,
-             [this] { openFromPopup(Reserv_Date_Rep); });
+    addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [this] {
+        Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(MF->session, this));
+        FormActivate();
+    });
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
     addPopup(QStringLiteral("تغيير حالة الغرف"), QKeySequence(Qt::Key_F8), false, [] {});
     addPopup(QStringLiteral("دليل الجنسيات"), QKeySequence(Qt::Key_F3), true,

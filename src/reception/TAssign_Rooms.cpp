@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -19,8 +18,8 @@ namespace {
 const QString kShortDate = QStringLiteral("dd/MM/yyyy");
 }
 
-TAssign_Rooms::TAssign_Rooms(QWidget* owner)
-    : BookingListWindow(owner, "Assign_Rooms", QStringLiteral("تخصيص غرف للحجز"), true) {
+TAssign_Rooms::TAssign_Rooms(Session& session, QWidget* owner)
+    : BookingListWindow(session, owner, "Assign_Rooms", QStringLiteral("تخصيص غرف للحجز"), true) {
     addDetailColumns();
     DBGrid1->setObjectName(QStringLiteral("dbgrd1"));
 
@@ -95,7 +94,7 @@ void TAssign_Rooms::GridDblClick(int row) {
 }
 
 void TAssign_Rooms::edtRoomNoExit() {
-    if (edtRoomNo->text().isEmpty() || Room_Exists(MF->MyConnection1, edtRoomNo->text())) return;
+    if (edtRoomNo->text().isEmpty() || Room_Exists(session().db(), edtRoomNo->text())) return;
     Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
     edtRoomNo->setFocus();
     edtRoomNo->selectAll();
@@ -111,8 +110,8 @@ void TAssign_Rooms::B4Click() {
     e.roomTypeId = edtRtypeID->text();
     e.firstNight = QDate::fromString(edtFromDate->text(), kShortDate);
     e.room = edtRoomNo->text();
-    const AllocationResult r = AllocateRoom(
-        MF->MyConnection1, e, [](const QString& q) { return Messages::AskWarning(q); });
+    const AllocationResult r =
+        AllocateRoom(session().db(), e, [](const QString& q) { return Messages::AskWarning(q); });
     if (!r.message.isEmpty()) {
         Messages::Box(r.message, r.icon);
         if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();

@@ -8,7 +8,7 @@ class QLineEdit;
 class TAssign_Rooms : public BookingListWindow {
     Q_OBJECT
   public:
-    explicit TAssign_Rooms(QWidget* owner = nullptr);
+    explicit TAssign_Rooms(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* edtBookHeaderID = nullptr;  // "رقم الحجز"
     QLineEdit* edtDetailsID = nullptr;

@@ -4,8 +4,9 @@
 
 TReadyAssign_Rooms* ReadyAssign_Rooms = nullptr;
 
-TReadyAssign_Rooms::TReadyAssign_Rooms(QWidget* owner)
-    : BookingListWindow(owner, "ReadyAssign_Rooms", QStringLiteral("تقرير الغرف المخصصة"), true) {
+TReadyAssign_Rooms::TReadyAssign_Rooms(Session& session, QWidget* owner)
+    : BookingListWindow(session, owner, "ReadyAssign_Rooms", QStringLiteral("تقرير الغرف المخصصة"),
+                        true) {
     addDetailColumns(true);
 }
 

@@ -6,7 +6,7 @@
 class TReadyAssign_Rooms : public BookingListWindow {
     Q_OBJECT
   public:
-    explicit TReadyAssign_Rooms(QWidget* owner = nullptr);
+    explicit TReadyAssign_Rooms(Session& session, QWidget* owner = nullptr);
     QString printTitle() const override { return QStringLiteral("قائمة بالغرف المخصصة للحجز"); }
     bool printsAssigned() const override { return true; }
     QString assignedField() const override { return QStringLiteral("AssignedRoom"); }

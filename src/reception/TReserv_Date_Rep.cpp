@@ -4,8 +4,9 @@
 
 TReserv_Date_Rep* Reserv_Date_Rep = nullptr;
 
-TReserv_Date_Rep::TReserv_Date_Rep(QWidget* owner)
-    : BookingListWindow(owner, "Reserv_Date_Rep", QStringLiteral("سجل الحجز خلال الفترة"), true) {
+TReserv_Date_Rep::TReserv_Date_Rep(Session& session, QWidget* owner)
+    : BookingListWindow(session, owner, "Reserv_Date_Rep", QStringLiteral("سجل الحجز خلال الفترة"),
+                        true) {
     addDetailColumns();
 }
 

@@ -6,7 +6,7 @@
 class TReserv_Date_Rep : public BookingListWindow {
     Q_OBJECT
   public:
-    explicit TReserv_Date_Rep(QWidget* owner = nullptr);
+    explicit TReserv_Date_Rep(Session& session, QWidget* owner = nullptr);
     QString printTitle() const override { return QStringLiteral("سجل الحجز خلال فترة"); }
 
   protected:

@@ -8,8 +8,9 @@
 
 TReservationBook2* ReservationBook2 = nullptr;
 
-TReservationBook2::TReservationBook2(QWidget* owner)
-    : BookingListWindow(owner, "ReservationBook2", QStringLiteral("بقائمة بوصول الحجز"), false) {
+TReservationBook2::TReservationBook2(Session& session, QWidget* owner)
+    : BookingListWindow(session, owner, "ReservationBook2", QStringLiteral("بقائمة بوصول الحجز"),
+                        false) {
     Model->addColumn(QStringLiteral("التاريخ"), QStringLiteral("FromDate"), 80);
     Model->addColumn(QStringLiteral("رقم الحجز"), QStringLiteral("bookingNo"), 80);
     Model->addColumn(QStringLiteral("الشركة/ الوكالة"), QStringLiteral("Agency"), 150);

@@ -6,7 +6,7 @@
 class TReservationBook2 : public BookingListWindow {
     Q_OBJECT
   public:
-    explicit TReservationBook2(QWidget* owner = nullptr);
+    explicit TReservationBook2(Session& session, QWidget* owner = nullptr);
     void FormActivate() override;
     void B1Click() override;
 

@@ -12,15 +12,15 @@
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
-AgencySearch::AgencySearch(QWidget* owner, ReportConfig config)
-    : ReportWindow(owner, std::move(config)) {
+AgencySearch::AgencySearch(Session& session, QWidget* owner, ReportConfig config)
+    : ReportWindow(session, owner, std::move(config)) {
     E11 = Kit::NewCombo(this, "E11");
     E11->setEditable(true);
     E11->setToolTip(QStringLiteral("Agent Name"));
     E1 = Kit::NewCombo(this, "E1");
     E1->setEditable(true);
     Pair = new ReportFilters::ComboPair(
-        E11, E1, [](int id) { return Agency_Name(MF->MyConnection1, id); },
+        E11, E1, [this](int id) { return Agency_Name(this->session().db(), id); },
         QStringLiteral("لا توجد جهة بهذا الاسم"));
     auto* search = new QAction(QStringLiteral("بحث عن جهة"), this);
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
@@ -47,7 +47,7 @@ void AgencySearch::OpenCompanySearch() {
 }
 
 void AgencySearch::defaults() {
-    Fill_Active_Agencies(MF->MyConnection1, E1, E11);
+    Fill_Active_Agencies(session().db(), E1, E11);
     E11->setFocus();
 }
 

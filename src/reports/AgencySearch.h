@@ -18,7 +18,7 @@ class AgencySearch : public ReportWindow {
     void OpenCompanySearch();
 
   protected:
-    AgencySearch(QWidget* owner, ReportConfig config);
+    AgencySearch(Session& session, QWidget* owner, ReportConfig config);
     // The agency filter after the window's own filters, and the grid's
     // columns.
     void addAgencyFilter();

@@ -44,9 +44,9 @@ const QString kResidenceWhere = QStringLiteral(
 
 }  // namespace
 
-ResidenceList::ResidenceList(QWidget* owner, ReportConfig config, QString select,
+ResidenceList::ResidenceList(Session& session, QWidget* owner, ReportConfig config, QString select,
                              QString titleSelect)
-    : ReportWindow(owner, std::move(config)),
+    : ReportWindow(session, owner, std::move(config)),
       select_(std::move(select)),
       titleSelect_(std::move(titleSelect)) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid2"));

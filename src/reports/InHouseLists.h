@@ -14,7 +14,8 @@ class ResidenceList : public ReportWindow {
     ReportStatement titleStatement() const override;
 
   protected:
-    ResidenceList(QWidget* owner, ReportConfig config, QString select, QString titleSelect);
+    ResidenceList(Session& session, QWidget* owner, ReportConfig config, QString select,
+                  QString titleSelect);
 
   private:
     QString select_, titleSelect_;

@@ -33,7 +33,10 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
 }
 
 ReportWindow::ReportWindow(QWidget* owner, ReportConfig config)
-    : QDialog(owner), MyQuery1(&MF->MyConnection1), config_(std::move(config)) {
+    : ReportWindow(MF->session, owner, std::move(config)) {}
+
+ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config)
+    : QDialog(owner), MyQuery1(session.connection), session_(session), config_(std::move(config)) {
     setObjectName(QLatin1String(config_.objectName));
     setWindowTitle(config_.caption);
     setLayoutDirection(Qt::RightToLeft);
@@ -108,7 +111,7 @@ void ReportWindow::changeEvent(QEvent* event) {
 }
 
 void ReportWindow::log(const ReportLog& row) const {
-    Register_Operation(MF->MyConnection1, row.operation, row.details, row.room, 0);
+    Register_Operation(session_.db(), row.operation, row.details, row.room, 0);
 }
 
 void ReportWindow::open(const ReportStatement& s, const QString& order, int limit) {
@@ -142,7 +145,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     if (!Total) return;
     qint64 rows = Model->rowCount();
     if (Model->partial()) {
-        db::Query count(&MF->MyConnection1);
+        db::Query count(session_.connection);
         ReportStatement c;
         c.Add(QStringLiteral("select count(*) from ("))
             .Add(s.Text(order))

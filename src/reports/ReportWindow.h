@@ -12,10 +12,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/Session.h"
+#include "kit/ReportStatement.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/Report.h"
-#include "kit/ReportStatement.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -75,7 +76,13 @@ class ReportModel : public PagedQueryModel {
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
+    // A window works for the session it is made with: its connection,
+    // operator, business date and hotel code.
+    ReportWindow(Session& session, QWidget* owner, ReportConfig config);
+    // A window made for the main window's session.
     ReportWindow(QWidget* owner, ReportConfig config);
+
+    Session& session() const { return session_; }
 
     db::Query MyQuery1;
     ReportModel* Model = nullptr;
@@ -153,6 +160,7 @@ class ReportWindow : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    Session& session_;
     bool activated_ = false;
     bool activating_ = false;
     ReportConfig config_;

@@ -77,8 +77,8 @@ ReportConfig config(const RoomStateKind& k) {
 }
 }  // namespace
 
-RoomStateList::RoomStateList(QWidget* owner, const RoomStateKind& kind)
-    : ReportWindow(owner, config(kind)), kind_(kind) {
+RoomStateList::RoomStateList(Session& session, QWidget* owner, const RoomStateKind& kind)
+    : ReportWindow(session, owner, config(kind)), kind_(kind) {
     resize(360, 480);
     Model->addColumn(QStringLiteral("رقم الغرفة"),
                      kind.lines.first().contains(QLatin1String("RoomNo")) ? QStringLiteral("RoomNo")

@@ -27,7 +27,7 @@ class RoomStateList : public ReportWindow {
     ReportStatement statement() const override;
 
   protected:
-    RoomStateList(QWidget* owner, const RoomStateKind& kind);
+    RoomStateList(Session& session, QWidget* owner, const RoomStateKind& kind);
 
   private:
     const RoomStateKind& kind_;

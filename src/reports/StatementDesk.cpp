@@ -3,21 +3,17 @@
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 
-StatementDesk CurrentDesk() {
+StatementDesk DeskOf(const Session& session) {
     StatementDesk d;
-    d.hotel = MF->session.hotelCode;
-    d.businessDate = MF->session.businessDate.date();
-    d.level = MF->session.operatorLevel;
+    d.hotel = session.hotelCode;
+    d.businessDate = session.businessDate.date();
+    d.level = session.operatorLevel;
     d.hotelName = MF->PrnHotelName;
     return d;
 }
 
-db::Connection& DeskConnection() {
-    return MF->MyConnection1;
-}
-
-void SetBusinessDate(const QDate& day) {
-    MF->session.businessDate = QDateTime(day, QTime(0, 0));
+void SetBusinessDate(Session& session, const QDate& day) {
+    session.businessDate = QDateTime(day, QTime(0, 0));
     MF->ShowSession();
 }
 

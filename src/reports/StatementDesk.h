@@ -1,15 +1,12 @@
 #pragma once
-// What the revenue statement windows read of the signed-in desk, and the
-// hotel-code rules they follow. Kept in this one place so that both can be
-// re-pointed at once.
+// What the revenue statement windows read of the session they work for, and
+// the hotel-code rules they follow.
 #include <QDate>
 #include <QString>
 
 #include "reports/RevenueStatement.h"
 
-namespace db {
-class Connection;
-}
+struct Session;
 
 struct StatementDesk {
     QString hotel;       // hotel code
@@ -18,10 +15,10 @@ struct StatementDesk {
     QString hotelName;   // printed hotel name
 };
 
-StatementDesk CurrentDesk();
-db::Connection& DeskConnection();
-// Moves the business date (the day after the newest posted day).
-void SetBusinessDate(const QDate& day);
+StatementDesk DeskOf(const Session& session);
+// Moves the session's business date (the day after the newest posted day)
+// and shows it in the main window's status bar.
+void SetBusinessDate(Session& session, const QDate& day);
 
 // Hotel codes whose statement printouts take the captions of items 1 to 12
 // and 14 from the service-code table.

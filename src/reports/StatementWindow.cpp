@@ -55,8 +55,8 @@ struct Busy {
 
 }  // namespace
 
-StatementWindow::StatementWindow(QWidget* owner, Variant variant)
-    : QDialog(owner), variant_(variant) {
+StatementWindow::StatementWindow(Session& session, QWidget* owner, Variant variant)
+    : QDialog(owner), variant_(variant), session_(session) {
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -120,13 +120,13 @@ bool StatementWindow::auditorOnly() const {
 }
 
 void StatementWindow::FormCreate() {
-    DTP1->setDate(CurrentDesk().businessDate);
+    DTP1->setDate(DeskOf(session_).businessDate);
     if (variant_ != Variant::Ilmestra) return;
     // The hotel's own outlets and halls print under the names of their codes.
     for (int code : {3, 5, 12, 13, 14, 15, 16}) {
         const QString name =
-            db::Value(DeskConnection(),
-                      QStringLiteral("SELECT AccName FROM accno WHERE ACCNo= :X1"), {{"X1", code}})
+            db::Value(session_.db(), QStringLiteral("SELECT AccName FROM accno WHERE ACCNo= :X1"),
+                      {{"X1", code}})
                 .AsString();
         PreparedPrint.SetCaption(Number(code), name);
         PostedPrint.SetCaption(Number(code), name);
@@ -138,10 +138,10 @@ void StatementWindow::FormActivate() {
     // The window's own boxes and previews activate it again: a running
     // operation keeps the scratch table.
     if (busy_) return;
-    const StatementDesk desk = CurrentDesk();
+    const StatementDesk desk = DeskOf(session_);
     if (auditorOnly())
         for (QPushButton* b : auditorOnly_) b->setEnabled(desk.level == 9);
-    db::Connection& c = DeskConnection();
+    db::Connection& c = session_.db();
     db::Exec(c, QStringLiteral("Delete From tempdailystnew"));
     if (!CaptionsFromAccounts(variant_, desk.hotel)) return;
     db::Query q(&c);
@@ -177,9 +177,9 @@ void StatementWindow::preview(const Report& r) {
 
 void StatementWindow::PrepareClick() {
     const QDate day = DTP1->date();
-    const StatementDesk desk = CurrentDesk();
+    const StatementDesk desk = DeskOf(session_);
     if (variant_ == Variant::Morvel) PreparedPrint.hotelName = desk.hotelName;
-    const RevenueStatement::Prepared p = RevenueStatement::Prepare(DeskConnection(), variant_, day);
+    const RevenueStatement::Prepared p = RevenueStatement::Prepare(session_.db(), variant_, day);
     switch (p.outcome) {
         case RevenueStatement::Prepared::Outcome::DayPosted:
             Messages::Error(kPreparedBefore);
@@ -221,8 +221,8 @@ void StatementWindow::PrepareClick() {
 }
 
 void StatementWindow::PostClick() {
-    if (auditorOnly() && CurrentDesk().level != 9) return;
-    db::Connection& c = DeskConnection();
+    if (auditorOnly() && DeskOf(session_).level != 9) return;
+    db::Connection& c = session_.db();
     if (!Statement) {
         Messages::Error(kPrepareFirst);
         return;
@@ -245,31 +245,31 @@ void StatementWindow::PostClick() {
         return;
     }
     Messages::Box(kPosted, MsgIcon::Confirmation, MsgButtons::Ok);
-    SetBusinessDate(Last_Closed_Day(DeskConnection()).addDays(1));
+    SetBusinessDate(session_, Last_Closed_Day(session_.db()).addDays(1));
 }
 
 void StatementWindow::PrintPostedClick() {
     const QDate day = DTP1->date();
     const std::optional<RevenueStatement::Row> row =
-        RevenueStatement::PostedRow(DeskConnection(), day);
+        RevenueStatement::PostedRow(session_.db(), day);
     if (!row) return;
     PostedPrint.dateText = ShortDate(day);
-    PostedPrint.hotelName = CurrentDesk().hotelName;
+    PostedPrint.hotelName = DeskOf(session_).hotelName;
     preview(PostedPrint.Build(*row));
 }
 
 void StatementWindow::AccumulatedClick() {
-    if (auditorOnly() && CurrentDesk().level != 9) return;
+    if (auditorOnly() && DeskOf(session_).level != 9) return;
     const QDate day = DTP1->date();
-    db::Connection& c = DeskConnection();
-    AccumulatedPrint.hotelName = CurrentDesk().hotelName;
+    db::Connection& c = session_.db();
+    AccumulatedPrint.hotelName = DeskOf(session_).hotelName;
     if (!RevenueStatement::IsPosted(c, day)) {
         Messages::Error(kNotPosted);
         DTP1->setFocus();
         return;
     }
     AccumulatedPrint.dateText = variant_ == Variant::Ilmestra ? DayText(day) : ShortDate(day);
-    Register_Operation(DeskConnection(), QStringLiteral("طباعة"),
+    Register_Operation(session_.db(), QStringLiteral("طباعة"),
                        QStringLiteral("بيان الايرادات التراكمي"), QString(), 0);
     const auto sums = [&](const QDate& from) {
         return RevenueStatement::AccumulatedSums(c, variant_, from, day);
@@ -280,13 +280,13 @@ void StatementWindow::AccumulatedClick() {
 
 void StatementWindow::GeneralReportClick() {
     const QDate day = DTP1->date();
-    db::Connection& c = DeskConnection();
+    db::Connection& c = session_.db();
     if (!RevenueStatement::IsPosted(c, day)) {
         Messages::Error(kNotPosted);
         DTP1->setFocus();
         return;
     }
-    preview(RevenuePrintouts::GeneralReport(CurrentDesk().hotelName, DayText(day),
+    preview(RevenuePrintouts::GeneralReport(DeskOf(session_).hotelName, DayText(day),
                                             RevenueStatement::RentByRoomType(c, day)));
 }
 

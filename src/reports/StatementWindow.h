@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <optional>
 
+#include "core/Session.h"
 #include "platform/Report.h"
 #include "reports/RevenuePrintouts.h"
 #include "reports/RevenueStatement.h"
@@ -15,7 +16,11 @@ class QPushButton;
 class StatementWindow : public QDialog {
     Q_OBJECT
   public:
-    StatementWindow(QWidget* owner, RevenueStatement::Variant variant);
+    // A window works for the session it is made with: its connection,
+    // operator level, business date and hotel code.
+    StatementWindow(Session& session, QWidget* owner, RevenueStatement::Variant variant);
+
+    Session& session() const { return session_; }
 
     QDateEdit* DTP1;
 
@@ -53,6 +58,7 @@ class StatementWindow : public QDialog {
     void showEvent(QShowEvent* event) override;
 
     RevenueStatement::Variant variant_;
+    Session& session_;
 
   private:
     void preview(const Report& r);

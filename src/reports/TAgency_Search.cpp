@@ -9,8 +9,8 @@
 
 TAgency_Search* Agency_Search = nullptr;
 
-TAgency_Search::TAgency_Search(QWidget* owner)
-    : AgencySearch(owner, SearchConfig("Agency_Search", ReportConfig::Order::None)) {
+TAgency_Search::TAgency_Search(Session& session, QWidget* owner)
+    : AgencySearch(session, owner, SearchConfig("Agency_Search", ReportConfig::Order::None)) {
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     Filters->addWidget(new QLabel(QStringLiteral("من"), this));
@@ -23,8 +23,8 @@ TAgency_Search::TAgency_Search(QWidget* owner)
 
 void TAgency_Search::defaults() {
     AgencySearch::defaults();
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(session().businessDate.date());
+    DT2->setDate(session().businessDate.date());
     DT1->setFocus();
 }
 

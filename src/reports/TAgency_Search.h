@@ -7,7 +7,7 @@ class QDateEdit;
 class TAgency_Search : public AgencySearch {
     Q_OBJECT
   public:
-    explicit TAgency_Search(QWidget* owner = nullptr);
+    explicit TAgency_Search(Session& session, QWidget* owner = nullptr);
     QDateEdit* DT1 = nullptr;
     QDateEdit* DT2 = nullptr;
     ReportStatement statement() const override;

@@ -9,8 +9,8 @@
 
 TAgency_Search2* Agency_Search2 = nullptr;
 
-TAgency_Search2::TAgency_Search2(QWidget* owner)
-    : AgencySearch(owner, SearchConfig("Agency_Search2", ReportConfig::Order::Highlight)) {
+TAgency_Search2::TAgency_Search2(Session& session, QWidget* owner)
+    : AgencySearch(session, owner, SearchConfig("Agency_Search2", ReportConfig::Order::Highlight)) {
     addAgencyFilter();
     Kit::SetFocusOrder({E11, E1, b1});
     Model->rowColour = [](const ReportModel& m, int row) -> std::optional<ReportModel::RowColours> {

@@ -5,7 +5,7 @@
 class TAgency_Search2 : public AgencySearch {
     Q_OBJECT
   public:
-    explicit TAgency_Search2(QWidget* owner = nullptr);
+    explicit TAgency_Search2(Session& session, QWidget* owner = nullptr);
     ReportStatement statement() const override;
     Report Printout() const override;
     // The title click writes the show's log row again.

@@ -21,7 +21,8 @@ ReportConfig allRoomsConfig() {
 
 }  // namespace
 
-TAllRoomForm::TAllRoomForm(QWidget* owner) : ReportWindow(owner, allRoomsConfig()) {
+TAllRoomForm::TAllRoomForm(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, allRoomsConfig()) {
     resize(300, 120);
     DBGrid1->hide();
     disconnect(b1, nullptr, this, nullptr);

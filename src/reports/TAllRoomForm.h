@@ -7,7 +7,7 @@
 class TAllRoomForm : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TAllRoomForm(QWidget* owner = nullptr);
+    explicit TAllRoomForm(Session& session, QWidget* owner = nullptr);
     void ShowAndPrint();
     ReportStatement statement() const override;
     Report Printout() const override;

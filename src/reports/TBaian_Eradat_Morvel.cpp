@@ -4,8 +4,8 @@
 
 TBaian_Eradat_Morvel* Baian_Eradat_Morvel = nullptr;
 
-TBaian_Eradat_Morvel::TBaian_Eradat_Morvel(QWidget* owner)
-    : StatementWindow(owner, RevenueStatement::Variant::Morvel) {
+TBaian_Eradat_Morvel::TBaian_Eradat_Morvel(Session& session, QWidget* owner)
+    : StatementWindow(session, owner, RevenueStatement::Variant::Morvel) {
     setObjectName(QStringLiteral("Baian_Eradat_Morvel"));
     setWindowTitle(QStringLiteral("بيان الايرادات الجديد"));
     resize(399, 191);

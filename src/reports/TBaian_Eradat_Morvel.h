@@ -7,7 +7,7 @@
 class TBaian_Eradat_Morvel : public StatementWindow {
     Q_OBJECT
   public:
-    explicit TBaian_Eradat_Morvel(QWidget* owner = nullptr);
+    explicit TBaian_Eradat_Morvel(Session& session, QWidget* owner = nullptr);
 
     QPushButton* BitBtn2;  // "اعداد"
     QPushButton* BitBtn4;  // "ترحيل"

@@ -4,14 +4,15 @@
 
 TBaian_Eradat_Vintaro* Baian_Eradat_Vintaro = nullptr;
 
-TBaian_Eradat_Vintaro::TBaian_Eradat_Vintaro(QWidget* owner)
-    : TBaian_Eradat_Vintaro(owner, RevenueStatement::Variant::Vintaro) {
+TBaian_Eradat_Vintaro::TBaian_Eradat_Vintaro(Session& session, QWidget* owner)
+    : TBaian_Eradat_Vintaro(session, owner, RevenueStatement::Variant::Vintaro) {
     setObjectName(QStringLiteral("Baian_Eradat_Vintaro"));
     resize(395, 244);
 }
 
-TBaian_Eradat_Vintaro::TBaian_Eradat_Vintaro(QWidget* owner, RevenueStatement::Variant variant)
-    : StatementWindow(owner, variant) {
+TBaian_Eradat_Vintaro::TBaian_Eradat_Vintaro(Session& session, QWidget* owner,
+                                             RevenueStatement::Variant variant)
+    : StatementWindow(session, owner, variant) {
     setWindowTitle(QStringLiteral("بيان الايرادات"));
     B1 = addButton(QStringLiteral("اعداد"), "B1", &StatementWindow::PrepareClick);
     B4 = addButton(QStringLiteral("ترحيل"), "B4", &StatementWindow::PostClick);

@@ -8,7 +8,7 @@
 class TBaian_Eradat_Vintaro : public StatementWindow {
     Q_OBJECT
   public:
-    explicit TBaian_Eradat_Vintaro(QWidget* owner = nullptr);
+    explicit TBaian_Eradat_Vintaro(Session& session, QWidget* owner = nullptr);
 
     QPushButton* B1;              // "اعداد"
     QPushButton* B4;              // "ترحيل"
@@ -19,7 +19,7 @@ class TBaian_Eradat_Vintaro : public StatementWindow {
 
   protected:
     // The query window is this window with its own rules.
-    TBaian_Eradat_Vintaro(QWidget* owner, RevenueStatement::Variant variant);
+    TBaian_Eradat_Vintaro(Session& session, QWidget* owner, RevenueStatement::Variant variant);
 };
 
 extern TBaian_Eradat_Vintaro* Baian_Eradat_Vintaro;

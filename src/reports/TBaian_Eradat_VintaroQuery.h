@@ -7,7 +7,7 @@
 class TBaian_Eradat_VintaroQuery : public TBaian_Eradat_Vintaro {
     Q_OBJECT
   public:
-    explicit TBaian_Eradat_VintaroQuery(QWidget* owner = nullptr);
+    explicit TBaian_Eradat_VintaroQuery(Session& session, QWidget* owner = nullptr);
 };
 
 extern TBaian_Eradat_VintaroQuery* Baian_Eradat_VintaroQuery;

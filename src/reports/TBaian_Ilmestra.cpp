@@ -4,8 +4,8 @@
 
 TBaian_Ilmestra* Baian_Ilmestra = nullptr;
 
-TBaian_Ilmestra::TBaian_Ilmestra(QWidget* owner)
-    : StatementWindow(owner, RevenueStatement::Variant::Ilmestra) {
+TBaian_Ilmestra::TBaian_Ilmestra(Session& session, QWidget* owner)
+    : StatementWindow(session, owner, RevenueStatement::Variant::Ilmestra) {
     setObjectName(QStringLiteral("Baian_Ilmestra"));
     setWindowTitle(QStringLiteral("بيان الايرادات - Ilmestra"));
     resize(399, 247);

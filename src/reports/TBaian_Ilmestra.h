@@ -7,7 +7,7 @@
 class TBaian_Ilmestra : public StatementWindow {
     Q_OBJECT
   public:
-    explicit TBaian_Ilmestra(QWidget* owner = nullptr);
+    explicit TBaian_Ilmestra(Session& session, QWidget* owner = nullptr);
 
     QPushButton* B1;    // "اعداد"
     QPushButton* B4;    // "ترحيل"

@@ -5,8 +5,8 @@
 class TBlocked_Rooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TBlocked_Rooms(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("TBlocked_Rooms")) {}
+    explicit TBlocked_Rooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TBlocked_Rooms")) {}
 };
 
 extern TBlocked_Rooms* TBlocked_Rooms_Window;

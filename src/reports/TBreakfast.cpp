@@ -10,8 +10,8 @@
 
 TBreakfast* Breakfast = nullptr;
 
-TBreakfast::TBreakfast(QWidget* owner)
-    : ReportWindow(owner,
+TBreakfast::TBreakfast(Session& session, QWidget* owner)
+    : ReportWindow(session, owner,
                    InHouseLists::Config(
                        "Breakfast", "قائمة الافطار الصباحي", "عرض الكل", ReportConfig::Order::None,
                        {QStringLiteral("بحث عن "), QStringLiteral("جميع  نزلاء الغرف")})) {
@@ -41,8 +41,8 @@ ReportStatement TBreakfast::statement() const {
 
 void TBreakfast::afterShow() {
     Edit1->setText(
-        db::Value(MF->MyConnection1, QStringLiteral("select Count(ID) AS ToT\nFrom tenantd\n"
-                                                    "Where RoomNo in ( Select room from price ) "))
+        db::Value(session().db(), QStringLiteral("select Count(ID) AS ToT\nFrom tenantd\n"
+                                                 "Where RoomNo in ( Select room from price ) "))
             .AsString());
 }
 

@@ -7,7 +7,7 @@ class QLineEdit;
 class TBreakfast : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TBreakfast(QWidget* owner = nullptr);
+    explicit TBreakfast(Session& session, QWidget* owner = nullptr);
     QLineEdit* Edit1 = nullptr;  // "عدد النزلاء"
     ReportStatement statement() const override;
     Report Printout() const override;

@@ -26,7 +26,8 @@ ReportConfig rentConfig() {
 
 }  // namespace
 
-TCatagRoomCharge::TCatagRoomCharge(QWidget* owner) : ReportWindow(owner, rentConfig()) {
+TCatagRoomCharge::TCatagRoomCharge(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, rentConfig()) {
     DTP1 = Kit::NewDate(this, "DTP1");
     DTP2 = Kit::NewDate(this, "DTP2");
     Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
@@ -42,14 +43,14 @@ TCatagRoomCharge::TCatagRoomCharge(QWidget* owner) : ReportWindow(owner, rentCon
 }
 
 void TCatagRoomCharge::defaults() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
-    DTP2->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session().businessDate.date());
+    DTP2->setDate(session().businessDate.date());
     DTP1->setFocus();
 }
 
 bool TCatagRoomCharge::checkFilters() {
     const QString refusal =
-        ServicesReview::CheckRentPeriod(DTP1->date(), MF->ToDaySystemDate.date());
+        ServicesReview::CheckRentPeriod(DTP1->date(), session().businessDate.date());
     if (refusal.isEmpty()) return true;
     Messages::Warning(refusal);
     return false;

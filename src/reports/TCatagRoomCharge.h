@@ -8,7 +8,7 @@ class QDateEdit;
 class TCatagRoomCharge : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TCatagRoomCharge(QWidget* owner = nullptr);
+    explicit TCatagRoomCharge(Session& session, QWidget* owner = nullptr);
     QDateEdit* DTP1 = nullptr;
     QDateEdit* DTP2 = nullptr;
     ReportStatement statement() const override;

@@ -26,12 +26,13 @@ ReportConfig changesConfig() {
 
 }  // namespace
 
-TChange_Rep::TChange_Rep(QWidget* owner) : ReportWindow(owner, changesConfig()) {
+TChange_Rep::TChange_Rep(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, changesConfig()) {
     DTP1 = Kit::NewDate(this, "DTP1");
     DTP2 = Kit::NewDate(this, "DTP2");
     // the dates are set when the window is made
-    DTP1->setDate(MF->ToDaySystemDate.date());
-    DTP2->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session.businessDate.date());
+    DTP2->setDate(session.businessDate.date());
     RG1 = new QRadioButton(QStringLiteral("من غرفة"), this);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG2 = new QRadioButton(QStringLiteral("الى غرفة"), this);

@@ -9,7 +9,7 @@ class QRadioButton;
 class TChange_Rep : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TChange_Rep(QWidget* owner = nullptr);
+    explicit TChange_Rep(Session& session, QWidget* owner = nullptr);
     QDateEdit* DTP1 = nullptr;
     QDateEdit* DTP2 = nullptr;
     QRadioButton* RG1 = nullptr;  // "من غرفة"

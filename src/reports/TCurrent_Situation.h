@@ -5,8 +5,8 @@
 class TCurrent_Situation : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TCurrent_Situation(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("TCurrent_Situation")) {}
+    explicit TCurrent_Situation(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TCurrent_Situation")) {}
 };
 
 extern TCurrent_Situation* TCurrent_Situation_Window;

@@ -5,7 +5,8 @@
 class TEmpty_Rooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TEmpty_Rooms(QWidget* owner = nullptr) : RoomStateList(owner, Kind("TEmpty_Rooms")) {}
+    explicit TEmpty_Rooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TEmpty_Rooms")) {}
 };
 
 extern TEmpty_Rooms* TEmpty_Rooms_Window;

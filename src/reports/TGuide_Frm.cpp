@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "core/TMF.h"
+
 TGuide_Frm* Guide_Frm = nullptr;
 
 namespace {
@@ -16,7 +18,10 @@ ReportConfig guideConfig() {
 
 }  // namespace
 
-TGuide_Frm::TGuide_Frm(QWidget* owner) : ReportWindow(owner, guideConfig()) {
+TGuide_Frm::TGuide_Frm(QWidget* owner) : TGuide_Frm(MF->session, owner) {}
+
+TGuide_Frm::TGuide_Frm(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, guideConfig()) {
     b1->hide();
     resize(420, 480);
     Model->addColumn(QStringLiteral("رقم الخدمة"), QStringLiteral("AccNo"), 80);

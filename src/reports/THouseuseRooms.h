@@ -5,8 +5,8 @@
 class THouseuseRooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit THouseuseRooms(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("THouseuseRooms")) {}
+    explicit THouseuseRooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("THouseuseRooms")) {}
 };
 
 extern THouseuseRooms* THouseuseRooms_Window;

@@ -32,7 +32,8 @@ QString blankZero(const QVariant& v) {
 
 }  // namespace
 
-TIdleAccounts::TIdleAccounts(QWidget* owner) : ReportWindow(owner, idleConfig()) {
+TIdleAccounts::TIdleAccounts(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, idleConfig()) {
     DateLabel = new QLabel(QStringLiteral("من تاريخ"), this);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
     DateLabel->installEventFilter(this);

@@ -10,7 +10,7 @@ class QLabel;
 class TIdleAccounts : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TIdleAccounts(QWidget* owner = nullptr);
+    explicit TIdleAccounts(Session& session, QWidget* owner = nullptr);
 
     QDateEdit* DTP1 = nullptr;
     QLabel* DateLabel = nullptr;  // "من تاريخ": a click shows the list too

@@ -5,8 +5,8 @@
 class TMaintenance_Rooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TMaintenance_Rooms(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("TMaintenance_Rooms")) {}
+    explicit TMaintenance_Rooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TMaintenance_Rooms")) {}
 };
 
 extern TMaintenance_Rooms* TMaintenance_Rooms_Window;

@@ -24,7 +24,8 @@ ReportConfig mastersConfig() {
 
 }  // namespace
 
-TMasters_Rep22::TMasters_Rep22(QWidget* owner) : ReportWindow(owner, mastersConfig()) {
+TMasters_Rep22::TMasters_Rep22(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, mastersConfig()) {
     e1 = Kit::NewDigitsEdit(this, "e1");
     Edit1 = Kit::NewEdit(this, "Edit1");
     Edit1->setReadOnly(true);
@@ -61,7 +62,7 @@ ReportStatement TMasters_Rep22::statement() const {
 }
 
 void TMasters_Rep22::afterShow() {
-    Edit1->setText(db::Value(MF->MyConnection1,
+    Edit1->setText(db::Value(session().db(),
                              QStringLiteral("select Count(ID) AS ToT\nFrom tenantd\n"
                                             "where tenantd.AccNo= :X2"),
                              {{QStringLiteral("X2"), e1->text().toInt()}})

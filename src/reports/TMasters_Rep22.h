@@ -7,7 +7,7 @@ class QLineEdit;
 class TMasters_Rep22 : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TMasters_Rep22(QWidget* owner = nullptr);
+    explicit TMasters_Rep22(Session& session, QWidget* owner = nullptr);
     QLineEdit* e1 = nullptr;     // temporary account
     QLineEdit* Edit1 = nullptr;  // "عدد السجلات"
     ReportStatement statement() const override;

@@ -42,7 +42,8 @@ ReportConfig movementConfig() {
 
 }  // namespace
 
-TMoney_Movement::TMoney_Movement(QWidget* owner) : ReportWindow(owner, movementConfig()) {
+TMoney_Movement::TMoney_Movement(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, movementConfig()) {
     RG2 = new QRadioButton(QStringLiteral("حسب التاريخ"), this);
     RG2->setObjectName(QStringLiteral("RG2"));
     RG2->setChecked(true);
@@ -149,8 +150,8 @@ TMoney_Movement::TMoney_Movement(QWidget* owner) : ReportWindow(owner, movementC
 }
 
 void TMoney_Movement::defaults() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
-    DTP2->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session().businessDate.date());
+    DTP2->setDate(session().businessDate.date());
     DTP1->setFocus();
 }
 
@@ -163,7 +164,7 @@ bool TMoney_Movement::eventFilter(QObject* watched, QEvent* event) {
 void TMoney_Movement::Edit1Exit() {
     const QString number = Edit1->text().trimmed();
     Edit2->setText(number.isEmpty() ? QString()
-                                    : Payments::OperatorName(MF->MyConnection1, number.toInt()));
+                                    : Payments::OperatorName(session().db(), number.toInt()));
 }
 
 Payments::Filters TMoney_Movement::Filters_() const {
@@ -197,7 +198,7 @@ bool TMoney_Movement::checkFilters() {
 void TMoney_Movement::display() {
     Payments::Totals t;
     try {
-        t = Payments::Display(MF->MyConnection1, Filters_(), MyQuery1);
+        t = Payments::Display(session().db(), Filters_(), MyQuery1);
     } catch (...) {
         MyQuery1.Close();
         Model->refresh();

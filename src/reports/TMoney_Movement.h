@@ -15,7 +15,7 @@ class QRadioButton;
 class TMoney_Movement : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TMoney_Movement(QWidget* owner = nullptr);
+    explicit TMoney_Movement(Session& session, QWidget* owner = nullptr);
 
     QRadioButton* RG2 = nullptr;  // "حسب التاريخ"
     QDateEdit* DTP1 = nullptr;

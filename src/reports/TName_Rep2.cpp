@@ -11,12 +11,13 @@
 
 TName_Rep2* Name_Rep2 = nullptr;
 
-TName_Rep2::TName_Rep2(QWidget* owner)
-    : ReportWindow(owner, GuestSearches::Config(
-                              "Name_Rep2",
-                              "تقرير حسب أحرف من الاسم بالكامل - ولا يشترط ان تكون في بداية "
-                              "الاسم",
-                              ReportConfig::Order::Highlight, ReportConfig::Print::None)) {
+TName_Rep2::TName_Rep2(Session& session, QWidget* owner)
+    : ReportWindow(
+          session, owner,
+          GuestSearches::Config("Name_Rep2",
+                                "تقرير حسب أحرف من الاسم بالكامل - ولا يشترط ان تكون في بداية "
+                                "الاسم",
+                                ReportConfig::Order::Highlight, ReportConfig::Print::None)) {
     e1 = Kit::NewEdit(this, "e1");
     e1->setPlaceholderText(QStringLiteral("اكتب أي جزء من الاسم"));
     e1->installEventFilter(this);

@@ -7,7 +7,7 @@ class QLineEdit;
 class TName_Rep2 : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TName_Rep2(QWidget* owner = nullptr);
+    explicit TName_Rep2(Session& session, QWidget* owner = nullptr);
     QLineEdit* e1 = nullptr;
     void Find_Similar(const QString& text);
     ReportStatement statement() const override;

@@ -10,7 +10,7 @@
 
 TNation_rep* Nation_rep = nullptr;
 
-TNation_rep::TNation_rep(QWidget* owner)
+TNation_rep::TNation_rep(Session& session, QWidget* owner)
     : ReportWindow(
           owner, GuestSearches::Config("Nation_rep", "تقرير حسب الجنسية", ReportConfig::Order::None,
                                        ReportConfig::Print::Preview)) {
@@ -19,7 +19,7 @@ TNation_rep::TNation_rep(QWidget* owner)
     E1 = Kit::NewCombo(this, "E1");
     E1->setEditable(true);
     Pair = new ReportFilters::ComboPair(
-        EE1, E1, [](int id) { return Nation_Name(MF->MyConnection1, id); },
+        EE1, E1, [this](int id) { return Nation_Name(this->session().db(), id); },
         QStringLiteral("لا توجد جنسية بهذا الاسم"));
     connect(EE1, &QComboBox::currentIndexChanged, E1, &QComboBox::setCurrentIndex);
     Filters->addWidget(new QLabel(QStringLiteral("الجنسية"), this));
@@ -35,7 +35,7 @@ TNation_rep::TNation_rep(QWidget* owner)
 }
 
 void TNation_rep::defaults() {
-    Fill_Nations(MF->MyConnection1, EE1, E1);
+    Fill_Nations(session().db(), EE1, E1);
     E1->setFocus();
 }
 

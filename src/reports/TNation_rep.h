@@ -8,7 +8,7 @@ class QComboBox;
 class TNation_rep : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TNation_rep(QWidget* owner = nullptr);
+    explicit TNation_rep(Session& session, QWidget* owner = nullptr);
     QComboBox* EE1 = nullptr;  // identifiers
     QComboBox* E1 = nullptr;   // names
     ReportFilters::ComboPair* Pair = nullptr;

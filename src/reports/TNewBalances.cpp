@@ -26,12 +26,12 @@ const QString kMoneyMask = QStringLiteral("###,###,##0.000");
 
 }  // namespace
 
-TNewBalances::TNewBalances(QWidget* owner)
-    : TNewBalances(owner, "NewBalances", QStringLiteral("بيان بارصدة النزلاء"), false) {}
+TNewBalances::TNewBalances(Session& session, QWidget* owner)
+    : TNewBalances(session, owner, "NewBalances", QStringLiteral("بيان بارصدة النزلاء"), false) {}
 
-TNewBalances::TNewBalances(QWidget* owner, const char* name, const QString& caption,
-                           bool splitInDatabase)
-    : ReportWindow(owner,
+TNewBalances::TNewBalances(Session& session, QWidget* owner, const char* name,
+                           const QString& caption, bool splitInDatabase)
+    : ReportWindow(session, owner,
                    [&] {
                        ReportConfig c;
                        c.objectName = name;
@@ -39,7 +39,7 @@ TNewBalances::TNewBalances(QWidget* owner, const char* name, const QString& capt
                        c.print = ReportConfig::Print::Preview;
                        return c;
                    }()),
-      Table(&MF->MyConnection1),
+      Table(session.connection),
       split_(splitInDatabase) {
     auto radio = [this](const char* objName, const char* text) {
         auto* r = new QRadioButton(QString::fromUtf8(text), this);
@@ -121,16 +121,16 @@ void TNewBalances::Edit1Exit() {
     const QString number = Edit1->text().trimmed();
     if (number.isEmpty()) return;
     if (RG22->isChecked())
-        Edit2->setText(Agency_Name(MF->MyConnection1, number.toInt()));
+        Edit2->setText(Agency_Name(session().db(), number.toInt()));
     else if (RG33->isChecked())
-        Edit2->setText(First_Room_Guest(MF->MyConnection1, number));
+        Edit2->setText(First_Room_Guest(session().db(), number));
 }
 
 void TNewBalances::display() {
     for (QLabel* l : {sLabel1, LB1, LB2, LB3}) l->setText(QStringLiteral("0.000"));
     GuestBalances::Result r;
     try {
-        r = GuestBalances::Display(MF->MyConnection1, Choice(), split_, MyQuery1, Table);
+        r = GuestBalances::Display(session().db(), Choice(), split_, MyQuery1, Table);
     } catch (...) {
         MyQuery1.Close();
         Table.Close();
@@ -155,7 +155,8 @@ void TNewBalances::display() {
 }
 
 Report TNewBalances::basePrint() const {
-    Report r = basePrintout(BalancesParts::Title(), BalancesParts::Labels());
+    Report r =
+        basePrintout(BalancesParts::Title(session().businessDate.date()), BalancesParts::Labels());
     BalancesParts::PrintColumns(r);
     r.SetRows(MyQuery1);
     r.PageFooter.Text(150, 0, 40, 5, Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));

@@ -15,7 +15,7 @@ class QRadioButton;
 class TNewBalances : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TNewBalances(QWidget* owner = nullptr);
+    explicit TNewBalances(Session& session, QWidget* owner = nullptr);
 
     QRadioButton* RG11 = nullptr;  // "جميع الحسابات"
     QRadioButton* RG22 = nullptr;  // "حسابات  جارية"
@@ -47,7 +47,8 @@ class TNewBalances : public ReportWindow {
     void N4Click();
 
   protected:
-    TNewBalances(QWidget* owner, const char* name, const QString& caption, bool splitInDatabase);
+    TNewBalances(Session& session, QWidget* owner, const char* name, const QString& caption,
+                 bool splitInDatabase);
     void display() override;
     bool canPrint() const override { return MyQuery1.Active(); }
     void closing() override;

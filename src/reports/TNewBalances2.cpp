@@ -29,7 +29,8 @@ ReportConfig demandConfig() {
 
 }  // namespace
 
-TNewBalances2::TNewBalances2(QWidget* owner) : ReportWindow(owner, demandConfig()) {
+TNewBalances2::TNewBalances2(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, demandConfig()) {
     auto radio = [this](const char* objName, const char* text) {
         auto* r = new QRadioButton(QString::fromUtf8(text), this);
         r->setObjectName(QLatin1String(objName));
@@ -114,7 +115,7 @@ void TNewBalances2::display() {
     for (QLabel* l : {LB1, LB2, LB3}) l->setText(QStringLiteral("0.000"));
     GuestBalances::Result r;
     try {
-        r = GuestBalances::DisplayDemand(MF->MyConnection1, Demand(), MyQuery1);
+        r = GuestBalances::DisplayDemand(session().db(), Demand(), MyQuery1);
     } catch (...) {
         MyQuery1.Close();
         Model->refresh();
@@ -127,7 +128,8 @@ void TNewBalances2::display() {
 }
 
 Report TNewBalances2::Printout() const {
-    Report r = basePrintout(BalancesParts::Title(), BalancesParts::Labels());
+    Report r =
+        basePrintout(BalancesParts::Title(session().businessDate.date()), BalancesParts::Labels());
     BalancesParts::PrintColumns(r);
     r.SetRows(MyQuery1);
     auto mask = [](Money m) {

@@ -14,7 +14,7 @@ class QRadioButton;
 class TNewBalances2 : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TNewBalances2(QWidget* owner = nullptr);
+    explicit TNewBalances2(Session& session, QWidget* owner = nullptr);
 
     QRadioButton* RG1 = nullptr;    // "حساب مؤقت"
     QRadioButton* RG2 = nullptr;    // "رصيد مدين اكبر من "

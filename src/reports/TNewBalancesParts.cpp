@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
 
@@ -39,9 +38,9 @@ void GridColumns(QueryModel* model, const QString& accountCaption, bool enterDat
                      QueryModel::Format::Money);
 }
 
-QString Title() {
+QString Title(const QDate& businessDate) {
     return QStringLiteral("بيـــــان بأرصـــدة النـــزلاء ليـــوم ") +
-           MF->ToDaySystemDate.date().toString(QStringLiteral("dd/MM/yyyy"));
+           businessDate.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 QStringList Labels() {

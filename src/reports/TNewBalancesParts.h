@@ -2,6 +2,7 @@
 // What the two balances windows (TNewBalances and TNewBalances2) share: the
 // coloured totals, the grid's columns, the printout's columns and its page
 // sums.
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,8 +27,8 @@ QHBoxLayout* TotalsRow(QWidget* parent, const QList<QPair<QString, QLabel*>>& to
 // entry date before the balances.
 void GridColumns(QueryModel* model, const QString& accountCaption, bool enterDate);
 
-// The printout's title and its time label.
-QString Title();
+// The printout's title (the business date) and its time label.
+QString Title(const QDate& businessDate);
 QStringList Labels();
 
 // The printout's columns, its balances blank where zero.

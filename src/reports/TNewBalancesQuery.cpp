@@ -6,9 +6,9 @@
 
 TNewBalancesQuery* NewBalancesQuery = nullptr;
 
-TNewBalancesQuery::TNewBalancesQuery(QWidget* owner)
-    : TNewBalances(owner, "NewBalancesQuery", QStringLiteral("بيان بارصدة النزلاء  الجديد"), true) {
-}
+TNewBalancesQuery::TNewBalancesQuery(Session& session, QWidget* owner)
+    : TNewBalances(session, owner, "NewBalancesQuery",
+                   QStringLiteral("بيان بارصدة النزلاء  الجديد"), true) {}
 
 Report TNewBalancesQuery::Printout() const {
     Report r = basePrint();

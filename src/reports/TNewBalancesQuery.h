@@ -6,7 +6,7 @@
 class TNewBalancesQuery : public TNewBalances {
     Q_OBJECT
   public:
-    explicit TNewBalancesQuery(QWidget* owner = nullptr);
+    explicit TNewBalancesQuery(Session& session, QWidget* owner = nullptr);
     Report Printout() const override;
 };
 

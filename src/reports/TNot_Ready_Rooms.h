@@ -5,8 +5,8 @@
 class TNot_Ready_Rooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TNot_Ready_Rooms(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("TNot_Ready_Rooms")) {}
+    explicit TNot_Ready_Rooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TNot_Ready_Rooms")) {}
 };
 
 extern TNot_Ready_Rooms* TNot_Ready_Rooms_Window;

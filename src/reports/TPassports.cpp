@@ -27,8 +27,8 @@ ReportConfig passportsConfig() {
 
 }  // namespace
 
-TPassports::TPassports(QWidget* owner)
-    : ReportWindow(owner, passportsConfig()), TempQuery(&MF->MyConnection1) {
+TPassports::TPassports(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, passportsConfig()), TempQuery(session.connection) {
     ListModel = new QueryModel(&TempQuery, this);
     ListModel->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TENANTN"), 200);
     DBGrid2 = new DbGrid(this);
@@ -43,7 +43,7 @@ TPassports::TPassports(QWidget* owner)
     // the close button empties the list for everyone
     disconnect(b3, nullptr, this, nullptr);
     connect(b3, &QPushButton::clicked, this, [this] {
-        db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata"));
+        db::Exec(this->session().db(), QStringLiteral("Delete From tempdata"));
         reject();
     });
 
@@ -89,7 +89,7 @@ void TPassports::AddCurrentGuest() {
     const int row = DBGrid1->currentRow() < 0 ? 0 : DBGrid1->currentRow();
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
     const QDate entered = QDate::fromString(t("EnterD"), QStringLiteral("dd/MM/yyyy"));
-    db::Query q(&MF->MyConnection1);
+    db::Query q(session().connection);
     db::Prepare(q,
                 QStringLiteral("Insert into tempdata (TENANTN, NATION, BD, PASSPORT, JOB, ENTERD, "
                                "ROOMNO) Values (:X1, :X2, :X3, :X4, :X5, :X6, :X7)"),
@@ -110,7 +110,7 @@ void TPassports::AddCurrentGuest() {
 
 void TPassports::RemoveListRow(int row) {
     if (!TempQuery.Active() || row < 0 || row >= ListModel->rowCount()) return;
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata Where Sn= :X1"),
+    db::Exec(session().db(), QStringLiteral("Delete From tempdata Where Sn= :X1"),
              {{QStringLiteral("X1"), ListModel->text(row, QStringLiteral("Sn")).toInt()}});
     reloadList();
 }
@@ -118,7 +118,7 @@ void TPassports::RemoveListRow(int row) {
 void TPassports::ClearClick() {
     if (!Messages::AskWarning(QStringLiteral("هل ترغب في مسح جميع الاسماء من قائمة الجوازات")))
         return;
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From tempdata"));
+    db::Exec(session().db(), QStringLiteral("Delete From tempdata"));
     reloadList();
 }
 

@@ -7,7 +7,7 @@
 class TPassports : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TPassports(QWidget* owner = nullptr);
+    explicit TPassports(Session& session, QWidget* owner = nullptr);
     db::Query TempQuery;  // the list (TempData)
     QueryModel* ListModel = nullptr;
     DbGrid* DBGrid2 = nullptr;

@@ -5,8 +5,8 @@
 class TReserved_Rooms : public RoomStateList {
     Q_OBJECT
   public:
-    explicit TReserved_Rooms(QWidget* owner = nullptr)
-        : RoomStateList(owner, Kind("TReserved_Rooms")) {}
+    explicit TReserved_Rooms(Session& session, QWidget* owner = nullptr)
+        : RoomStateList(session, owner, Kind("TReserved_Rooms")) {}
 };
 
 extern TReserved_Rooms* TReserved_Rooms_Window;

@@ -9,8 +9,8 @@
 
 TResidance_Rep* Residance_Rep = nullptr;
 
-TResidance_Rep::TResidance_Rep(QWidget* owner)
-    : ResidenceList(owner,
+TResidance_Rep::TResidance_Rep(Session& session, QWidget* owner)
+    : ResidenceList(session, owner,
                     InHouseLists::ResidenceConfig("Residance_Rep", "قائمة النزلاء بالفندق",
                                                   "عرض النزلاء فقط"),
                     QStringLiteral("Select RoomNo,TenantN, nations.Nation, agency_info.Agency, "

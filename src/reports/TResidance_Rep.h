@@ -5,7 +5,7 @@
 class TResidance_Rep : public ResidenceList {
     Q_OBJECT
   public:
-    explicit TResidance_Rep(QWidget* owner = nullptr);
+    explicit TResidance_Rep(Session& session, QWidget* owner = nullptr);
     QPushButton* BtnNoNotes = nullptr;  // "طباعة بدون ملاحظات"
     // The printout with or without the notes column.
     Report PrintoutWith(bool notes) const;

@@ -10,11 +10,12 @@
 
 TResidance_Rep2* Residance_Rep2 = nullptr;
 
-TResidance_Rep2::TResidance_Rep2(QWidget* owner)
-    : ReportWindow(owner, InHouseLists::Config(
-                              "Residance_Rep2", "قائمة النزلاء بالفندق", "عرض الكل",
-                              ReportConfig::Order::Highlight,
-                              {QStringLiteral("بحث عن "), QStringLiteral("عرض قائمة النزلاء")})) {
+TResidance_Rep2::TResidance_Rep2(Session& session, QWidget* owner)
+    : ReportWindow(
+          session, owner,
+          InHouseLists::Config("Residance_Rep2", "قائمة النزلاء بالفندق", "عرض الكل",
+                               ReportConfig::Order::Highlight,
+                               {QStringLiteral("بحث عن "), QStringLiteral("عرض قائمة النزلاء")})) {
     DateTimePicker1 = Kit::NewDate(this, "DateTimePicker1");
     Filters->addWidget(new QLabel(QStringLiteral("التاريخ"), this));
     Filters->addWidget(DateTimePicker1);
@@ -33,7 +34,7 @@ TResidance_Rep2::TResidance_Rep2(QWidget* owner)
 }
 
 void TResidance_Rep2::defaults() {
-    DateTimePicker1->setDate(MF->ToDaySystemDate.date());
+    DateTimePicker1->setDate(session().businessDate.date());
     ActivatedAt = Clock::TimeNow();
     DateTimePicker1->setFocus();
 }

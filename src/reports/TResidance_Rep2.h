@@ -9,7 +9,7 @@ class QDateEdit;
 class TResidance_Rep2 : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TResidance_Rep2(QWidget* owner = nullptr);
+    explicit TResidance_Rep2(Session& session, QWidget* owner = nullptr);
     QDateEdit* DateTimePicker1 = nullptr;
     QTime ActivatedAt;  // the printout's time
     ReportStatement statement() const override;

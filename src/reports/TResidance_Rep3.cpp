@@ -5,8 +5,8 @@
 
 TResidance_Rep3* Residance_Rep3 = nullptr;
 
-TResidance_Rep3::TResidance_Rep3(QWidget* owner)
-    : ResidenceList(owner,
+TResidance_Rep3::TResidance_Rep3(Session& session, QWidget* owner)
+    : ResidenceList(session, owner,
                     InHouseLists::ResidenceConfig(
                         "Residance_Rep3", "قائمة النزلاء بالفندق - خاصة بشؤون الغرف", "عرض الكل"),
                     QStringLiteral("Select RoomNo,TenantN, nations.Nation, agency_info.Agency, "

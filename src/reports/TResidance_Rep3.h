@@ -5,7 +5,7 @@
 class TResidance_Rep3 : public ResidenceList {
     Q_OBJECT
   public:
-    explicit TResidance_Rep3(QWidget* owner = nullptr);
+    explicit TResidance_Rep3(Session& session, QWidget* owner = nullptr);
     Report Printout() const override;
 };
 

@@ -10,7 +10,7 @@
 
 TSearch_Date* Search_Date = nullptr;
 
-TSearch_Date::TSearch_Date(QWidget* owner)
+TSearch_Date::TSearch_Date(Session& session, QWidget* owner)
     : ReportWindow(
           owner, GuestSearches::Config("Search_Date", "بحث حسب التاريخ",
                                        ReportConfig::Order::Highlight, ReportConfig::Print::None)) {
@@ -45,8 +45,8 @@ TSearch_Date::TSearch_Date(QWidget* owner)
 }
 
 void TSearch_Date::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(session().businessDate.date());
+    DT2->setDate(session().businessDate.date());
     DT1->setFocus();
 }
 

@@ -8,7 +8,7 @@ class QRadioButton;
 class TSearch_Date : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TSearch_Date(QWidget* owner = nullptr);
+    explicit TSearch_Date(Session& session, QWidget* owner = nullptr);
     QDateEdit* DT1 = nullptr;
     QDateEdit* DT2 = nullptr;
     QRadioButton* InHouse = nullptr;   // "موجود حالياً"

@@ -24,8 +24,8 @@ void guestListPrintout(Report& r, const db::Query& rows) {
 
 }  // namespace
 
-TSearch_Passport::TSearch_Passport(QWidget* owner)
-    : ReportWindow(owner,
+TSearch_Passport::TSearch_Passport(Session& session, QWidget* owner)
+    : ReportWindow(session, owner,
                    GuestSearches::Config("Search_Passport", "بحث عن نزيل بجواز سفر ...",
                                          ReportConfig::Order::None, ReportConfig::Print::Preview)) {
     e1 = Kit::NewDigitsEdit(this, "e1");

@@ -7,7 +7,7 @@ class QLineEdit;
 class TSearch_Passport : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TSearch_Passport(QWidget* owner = nullptr);
+    explicit TSearch_Passport(Session& session, QWidget* owner = nullptr);
     QLineEdit* e1 = nullptr;
     ReportStatement statement() const override;
     Report Printout() const override;

@@ -28,7 +28,8 @@ ReportConfig securityConfig() {
 
 }  // namespace
 
-TSecurity_Report::TSecurity_Report(QWidget* owner) : ReportWindow(owner, securityConfig()) {
+TSecurity_Report::TSecurity_Report(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, securityConfig()) {
     dtpDT1 = Kit::NewDate(this, "dtpDT1");
     dtpDT2 = Kit::NewDate(this, "dtpDT2");
     Filters->addWidget(new QLabel(QStringLiteral("من"), this));
@@ -52,8 +53,8 @@ TSecurity_Report::TSecurity_Report(QWidget* owner) : ReportWindow(owner, securit
 }
 
 void TSecurity_Report::defaults() {
-    dtpDT1->setDate(MF->ToDaySystemDate.date());
-    dtpDT2->setDate(MF->ToDaySystemDate.date());
+    dtpDT1->setDate(session().businessDate.date());
+    dtpDT2->setDate(session().businessDate.date());
     dtpDT1->setFocus();
 }
 

@@ -8,7 +8,7 @@ class QDateEdit;
 class TSecurity_Report : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TSecurity_Report(QWidget* owner = nullptr);
+    explicit TSecurity_Report(Session& session, QWidget* owner = nullptr);
     QDateEdit* dtpDT1 = nullptr;
     QDateEdit* dtpDT2 = nullptr;
     QPushButton* BtnExcel = nullptr;  // "الى الاكسل"

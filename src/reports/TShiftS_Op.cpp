@@ -26,7 +26,8 @@ ReportConfig shiftsConfig() {
 
 }  // namespace
 
-TShiftS_Op::TShiftS_Op(QWidget* owner) : ReportWindow(owner, shiftsConfig()) {
+TShiftS_Op::TShiftS_Op(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, shiftsConfig()) {
     RG2 = new QRadioButton(QStringLiteral("حسب رقم الوردية"), this);
     RG2->setObjectName(QStringLiteral("RG2"));
     E1 = Kit::NewDigitsEdit(this, "E1");
@@ -60,7 +61,7 @@ TShiftS_Op::TShiftS_Op(QWidget* owner) : ReportWindow(owner, shiftsConfig()) {
 }
 
 void TShiftS_Op::defaults() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session().businessDate.date());
 }
 
 bool TShiftS_Op::checkFilters() {

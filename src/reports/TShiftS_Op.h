@@ -10,7 +10,7 @@ class QRadioButton;
 class TShiftS_Op : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TShiftS_Op(QWidget* owner = nullptr);
+    explicit TShiftS_Op(Session& session, QWidget* owner = nullptr);
 
     QRadioButton* RG2 = nullptr;  // "حسب رقم الوردية"
     QLineEdit* E1 = nullptr;

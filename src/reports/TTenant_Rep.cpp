@@ -25,7 +25,8 @@ ReportConfig config() {
 }
 }  // namespace
 
-TTenant_Rep::TTenant_Rep(QWidget* owner) : ReportWindow(owner, config()) {
+TTenant_Rep::TTenant_Rep(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, config()) {
     e1 = Kit::NewDigitsEdit(this, "e1");
     Edit1 = Kit::NewEdit(this, "Edit1");
     Edit1->setReadOnly(true);
@@ -85,10 +86,10 @@ ReportStatement TTenant_Rep::titleStatement() const {
 
 void TTenant_Rep::afterShow() {
     const db::Field n =
-        all_ ? db::Value(MF->MyConnection1,
+        all_ ? db::Value(session().db(),
                          QStringLiteral("select Count(ID) AS ToT1 From tenantd\n"
                                         "Where RoomNo in ( Select room from price ) "))
-             : db::Value(MF->MyConnection1,
+             : db::Value(session().db(),
                          QStringLiteral("select Count(ID) AS ToT1 From tenantd\n"
                                         "Where RoomNo  in ( Select room from price ) and "
                                         "RoomNo= :X2"),

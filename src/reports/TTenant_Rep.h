@@ -8,7 +8,7 @@ class QLineEdit;
 class TTenant_Rep : public ReportWindow {
     Q_OBJECT
   public:
-    explicit TTenant_Rep(QWidget* owner = nullptr);
+    explicit TTenant_Rep(Session& session, QWidget* owner = nullptr);
     QLineEdit* e1 = nullptr;         // room
     QLineEdit* Edit1 = nullptr;      // "عدد النزلاء"
     QPushButton* BitBtn2 = nullptr;  // "عرض الكل"

@@ -125,7 +125,8 @@ QPair<int, int> TTraceOp::PeriodBounds(db::Connection& c, const QDate& from, con
             int(q.FieldByName(QStringLiteral("hi")).AsInteger())};
 }
 
-TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
+TTraceOp::TTraceOp(Session& session, QWidget* owner)
+    : ReportWindow(session, owner, traceOpConfig()) {
     resize(1100, 560);
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
@@ -198,9 +199,9 @@ TTraceOp::TTraceOp(QWidget* owner) : ReportWindow(owner, traceOpConfig()) {
 }
 
 void TTraceOp::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
-    Fill_Operators(MF->MyConnection1, CB1);
+    DT1->setDate(session().businessDate.date());
+    DT2->setDate(session().businessDate.date());
+    Fill_Operators(session().db(), CB1);
     CB1->setCurrentIndex(-1);
     CB1->setEditText({});
     DT1->setFocus();
@@ -214,7 +215,7 @@ TTraceOp::Values TTraceOp::values() const {
 ReportStatement TTraceOp::statement() const {
     Values v = values();
     if (filter_ != Filter::Room) {
-        const QPair<int, int> b = PeriodBounds(MF->MyConnection1, v.from, v.to);
+        const QPair<int, int> b = PeriodBounds(session().db(), v.from, v.to);
         v.firstSn = b.first;
         v.lastSn = b.second;
     }

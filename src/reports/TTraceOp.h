@@ -25,7 +25,7 @@ class TTraceOp : public ReportWindow {
     // The operation words the windows log, in the list's order.
     static const QStringList& OperationWords();
 
-    explicit TTraceOp(QWidget* owner = nullptr);
+    explicit TTraceOp(Session& session, QWidget* owner = nullptr);
     QDateEdit* DT1 = nullptr;
     QDateEdit* DT2 = nullptr;
     QComboBox* CB1 = nullptr;    // operator

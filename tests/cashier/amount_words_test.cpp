@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 
 #include "cashier/TComp_Return.h"
 #include "cashier/TCompany.h"
@@ -45,15 +45,15 @@ class AmountWordsTest : public QObject {
         std::unique_ptr<QWidget> w;
         QLineEdit* words = nullptr;
         if (window == "TCompany") {
-            auto* d = new TCompany;
+            auto* d = new TCompany(MF->session);
             words = d->Edit1;
             w.reset(d);
         } else if (window == "TReturn") {
-            auto* d = new TReturn;
+            auto* d = new TReturn(MF->session);
             words = d->Edit1;
             w.reset(d);
         } else if (window == "TComp_Return") {
-            auto* d = new TComp_Return;
+            auto* d = new TComp_Return(MF->session);
             words = d->Edit1;
             w.reset(d);
         } else {

@@ -54,7 +54,7 @@ class CompanyShiftTest : public QObject {
     }
     // A company receipt window with company 1 chosen.
     std::unique_ptr<TCompany> companyReceipt(const QString& amount, int company = 1) {
-        auto w = std::make_unique<TCompany>();
+        auto w = std::make_unique<TCompany>(MF->session);
         w->FormShow();
         w->FE2->setCurrentIndex(w->FE2->findText(QString::number(company)));
         w->FE1->setCurrentIndex(w->FE2->currentIndex());
@@ -64,7 +64,7 @@ class CompanyShiftTest : public QObject {
         return w;
     }
     std::unique_ptr<TComp_Return> companyRefund(const QString& amount, int company = 1) {
-        auto w = std::make_unique<TComp_Return>();
+        auto w = std::make_unique<TComp_Return>(MF->session);
         w->FormShow();
         w->CB2->setCurrentIndex(w->CB2->findText(QString::number(company)));
         w->CB1->setCurrentIndex(w->CB2->currentIndex());

@@ -185,7 +185,7 @@ class DeskKeysTest : public QObject {
         MF->HotelReceiptNo = 0;
         const QStringList other = otherStay();
         const int number = Peek_Voucher_No(MF->MyConnection1, 52).toInt();
-        TRecepitForm w;
+        TRecepitForm w(MF->session);
         w.Who_Call_Me = 1;
         activate(w);
         QCOMPARE(focused(), QString("edtRoomNo"));

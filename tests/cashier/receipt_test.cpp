@@ -90,7 +90,7 @@ class ReceiptTest : public QObject {
     // A receipt window filled for room 201 as an operator would.
     std::unique_ptr<TRecepitForm> receiptFor(const QString& room, const QString& amount,
                                              int method = 0, int description = 1) {
-        auto w = std::make_unique<TRecepitForm>();
+        auto w = std::make_unique<TRecepitForm>(MF->session);
         w->FormShow();
         w->edtRoomNo->setText(room);
         w->RoomExit();
@@ -159,7 +159,7 @@ class ReceiptTest : public QObject {
     // pick-only list, so no receipt leaves the folio without its line.
     void presetDescriptionIsNotKept() {
         d.stay("201", 40, 0, {"سالم احمد"});
-        auto w = std::make_unique<TRecepitForm>();
+        auto w = std::make_unique<TRecepitForm>(MF->session);
         w->EE5->setEditText("اقفال حساب غرفة");
         QCOMPARE(w->EE5->currentText(), QString());
         QCOMPARE(w->EE5->count(), 2);
@@ -387,7 +387,7 @@ class ReceiptTest : public QObject {
             receiptWindow = receiptFor("201", "100");
             QCOMPARE(receiptWindow->L1->text(), shown);
         } else {
-            refundWindow = std::make_unique<TReturn>();
+            refundWindow = std::make_unique<TReturn>(MF->session);
             refundWindow->FormShow();
             QCOMPARE(refundWindow->L1->text(), shown);
             refundWindow->E1->setText("201");
@@ -549,7 +549,7 @@ class ReceiptTest : public QObject {
                                   : typed == "7001"   ? "7001"
                                                       : "201",
                                   40, 0, {"سالم احمد"});
-        auto w = std::make_unique<TRecepitForm>();
+        auto w = std::make_unique<TRecepitForm>(MF->session);
         w->edtRoomNo->setText(typed);
         w->RoomExit();
         QTEST(w->edtRoomNo->text(), "shown");
@@ -575,7 +575,7 @@ class ReceiptTest : public QObject {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 51, "0", "10.000", kBusiness);
         d.exec("INSERT INTO transnewdaily (PF, Room, ServCode, Credit) VALUES (3, '305', 51, 5)");
-        auto w = std::make_unique<TRecepitForm>();
+        auto w = std::make_unique<TRecepitForm>(MF->session);
         QTest::keyClick(w->L1, Qt::Key_F8, Qt::AltModifier);
         QCOMPARE(d.rows("SELECT ServCode FROM newdaily UNION ALL SELECT ServCode FROM "
                         "transnewdaily"),
@@ -639,7 +639,9 @@ class ReceiptTest : public QObject {
     void balanceLabelReceiptCreditsTheFolio() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 1, "120.000", "0", kBusiness);
-        WindowRegistry::Register("TRecepitForm", WindowRegistry::OpenerFor(RecepitForm));
+        WindowRegistry::Register(
+            "TRecepitForm",
+            WindowRegistry::OpenerFor(RecepitForm, []() -> Session& { return MF->session; }));
         MoneyDesk::answerPasswords(*forms, DemoPassword(1), [](QDialog& dlg) {
             if (auto* r = qobject_cast<TRecepitForm*>(&dlg)) {
                 r->FormShow();
@@ -669,7 +671,7 @@ class ReceiptTest : public QObject {
 
     void refundDebitsTheFolioWhateverTheDescription() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
-        TReturn w;
+        TReturn w(MF->session);
         w.FormShow();
         QCOMPARE(w.L1->text(), QString("000001"));
         w.E1->setText("201");
@@ -772,7 +774,7 @@ class ReceiptTest : public QObject {
     void refundOfALorvessaLetter() {
         MF->ThisHotel = MF->session.hotelCode = "lorvessa";
         const int pf = d.stay("1003", 40, 2, {"سالم احمد"});
-        TReturn w;
+        TReturn w(MF->session);
         w.FormShow();
         w.E1->setText("c");
         w.RoomExit();
@@ -792,7 +794,7 @@ class ReceiptTest : public QObject {
             "CREATE TRIGGER no_log BEFORE INSERT ON traceop FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'log refused'");
         const QByteArray before = d.snapshot();
-        TReturn w;
+        TReturn w(MF->session);
         w.FormShow();
         w.E1->setText("201");
         w.RoomExit();

@@ -50,7 +50,7 @@ class TempAccountTest : public QObject {
     // The window as the operator fills it: number (left), name, notes, party.
     std::unique_ptr<TTemp_Invoice> typed(const QString& number, const QString& name = "شركة النور",
                                          const QString& party = "2") {
-        auto w = std::make_unique<TTemp_Invoice>();
+        auto w = std::make_unique<TTemp_Invoice>(MF->session);
         w->FormActivate();
         w->EE1->setText(number);
         w->EE1Exit();
@@ -103,7 +103,7 @@ class TempAccountTest : public QObject {
     void freeNumber() {
         QFETCH(QList<int>, inUse);
         for (int n : inUse) account(n);
-        TTemp_Invoice w;
+        TTemp_Invoice w(MF->session);
         w.EE1->setText("1");
         w.SpeedButton1Click();
         QTEST(w.EE1->text(), "proposed");
@@ -126,7 +126,7 @@ class TempAccountTest : public QObject {
         account(7000);
         d.stay("102", 40, 0, {"سالم"});
         QFETCH(QString, number);
-        TTemp_Invoice w;
+        TTemp_Invoice w(MF->session);
         w.EE1->setText(number);
         w.EE1Exit();
         QTEST(boxes->texts(), "messages");
@@ -255,7 +255,7 @@ class TempAccountTest : public QObject {
         MF->OperatorLevel = level;
         MoneyDesk::answerPasswords(*forms, password);
         const QByteArray before = snapshot();
-        TTemp_Invoice w;
+        TTemp_Invoice w(MF->session);
         w.FormActivate();
         w.EE1->setText(number);
         w.E1->setText(name);
@@ -460,7 +460,7 @@ class TempAccountTest : public QObject {
     }
 
     void receiptWithF4() {
-        TTemp_Invoice w;
+        TTemp_Invoice w(MF->session);
         w.ReceiptItem->trigger();
         QCOMPARE(forms->opened, QStringList{"TRecepitForm"});
     }

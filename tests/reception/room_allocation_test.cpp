@@ -145,7 +145,7 @@ class RoomAllocationTest : public QObject {
     // next room; a refusal is told and the fields are kept.
     void windowTellsTheAllocation() {
         MessageRecorder boxes;
-        TAssign_Rooms w;
+        TAssign_Rooms w(MF->session);
         auto fill = [&w](const QString& room) {
             w.edtBookHeaderID->setText("5");
             w.edtDetailsID->setText("11");

@@ -277,7 +277,7 @@ class SearchesTest : public QObject {
             w.b1->click();
             found = column(w.Model, "TenantN");
         } else if (search == "in-house report") {
-            TName_Rep2 w;
+            TName_Rep2 w(MF->session);
             w.FormActivate();
             w.e1->setText(typed);
             found = column(w.Model, "TenantN");

@@ -57,6 +57,7 @@ QVariantMap LimitRow(int sn, int party, int code, const QString& max, const QVar
 // The booking list window's own list, opened for the test's printout.
 struct BookingsOfPeriod : TReserv_Date_Rep {
     using TReserv_Date_Rep::Query1;
+    using TReserv_Date_Rep::TReserv_Date_Rep;
 };
 
 }  // namespace
@@ -524,7 +525,7 @@ class ServiceLimitsTest : public QObject {
             QVERIFY2(text.contains(QString(s)), qPrintable(QString(s) + "\n" + text));
 
         exec("UPDATE bookingdetails SET FromDate = '2025-03-10' WHERE id = 1");
-        BookingsOfPeriod w;
+        BookingsOfPeriod w(MF->session);
         w.show();
         w.B1Click();
         QCOMPARE(w.Model->rowCount(), 1);

@@ -155,7 +155,8 @@ class GuestBalancesTest : public QObject {
         QFETCH(QStringList, labels);
         QFETCH(QString, box);
         for (bool split : {false, true}) {
-            std::unique_ptr<TNewBalances> w(split ? new TNewBalancesQuery : new TNewBalances);
+            std::unique_ptr<TNewBalances> w(split ? new TNewBalancesQuery(MF->session)
+                                                  : new TNewBalances(MF->session));
             w->FormActivate();
             choose(*w, radio, number);
             MessageRecorder msgs;
@@ -173,7 +174,7 @@ class GuestBalancesTest : public QObject {
     }
 
     void rowsWrittenWhole() {
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         w.b1->click();
@@ -243,12 +244,13 @@ class GuestBalancesTest : public QObject {
         QFETCH(QList<QVariantMap>, rows);
         MessageRecorder msgs;
         if (window == "TNewBalances2") {
-            TNewBalances2 d;
+            TNewBalances2 d(MF->session);
             d.FormActivate();
             d.b1->click();
         } else {
-            std::unique_ptr<TNewBalances> w(window == "TNewBalancesQuery" ? new TNewBalancesQuery
-                                                                          : new TNewBalances);
+            std::unique_ptr<TNewBalances> w(window == "TNewBalancesQuery"
+                                                ? new TNewBalancesQuery(MF->session)
+                                                : new TNewBalances(MF->session));
             w->FormActivate();
             w->b1->click();
         }
@@ -260,7 +262,7 @@ class GuestBalancesTest : public QObject {
     }
 
     void zeroFinalBalanceKeepsTheLabel() {
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         w.b1->click();
@@ -275,7 +277,7 @@ class GuestBalancesTest : public QObject {
     }
 
     void numberBoxNamesTheAccount() {
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         choose(w, "RG22", "5");
         w.Edit1Exit();
@@ -294,7 +296,7 @@ class GuestBalancesTest : public QObject {
     void pickModeFromBothSearches() {
         QFETCH(bool, agency);
         QFETCH(QString, window);
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         FormRecorder forms;
         int place = -1;
@@ -316,7 +318,7 @@ class GuestBalancesTest : public QObject {
     // ---- one transaction per display
 
     void failedDisplayKeepsThePreviousRows() {
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         choose(w, "rb1", "");
@@ -342,7 +344,7 @@ class GuestBalancesTest : public QObject {
     void eachDisplayKeepsItsOwnRows() {
         // another workstation rebuilds the table after this window's display:
         // the window still prints and exports what it wrote
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         choose(w, "RG33", "4001");
@@ -364,7 +366,7 @@ class GuestBalancesTest : public QObject {
             written = path;
             return true;
         });
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         w.N1->trigger();  // before a display: nothing
         QVERIFY(written.isEmpty());
@@ -379,28 +381,26 @@ class GuestBalancesTest : public QObject {
         const QString money = " (#,##0.000)";
         const QString day = " (dd/mm/yyyy)";
         const QStringList none(9, QString());
-        QCOMPARE(
-            SheetCells::Read(written),
-            (QList<QStringList>{
-                none,
-                {"", "فندق الواحة", "", "", "", "", "", "", ""},
-                none,
-                none,
-                {"", "الفاتورة", "ر.الغرفة", "اسم النزيل", "رقم الماستر", "الجهـة",
-                 "تاريخ الدخول", "رصيد مدين", "رصيد دائن"},
-                // the table's own order: as written, rooms descending
-                {"", "503", "103", "سالم عمر", "4001", "شركة الريف", "@2026-03-09" + day,
-                 "#0" + money, "#25.5" + money},
-                {"", "502", "102", "علي محمد", "0", "شركة النور", "@2026-03-09" + day,
-                 "#0" + money, "#0" + money},
-                {"", "501", "101", "أحمد سالم", "0", "نقدي", "@2026-03-08" + day, "#70" + money,
-                 "#0" + money}}));
+        QCOMPARE(SheetCells::Read(written),
+                 (QList<QStringList>{none,
+                                     {"", "فندق الواحة", "", "", "", "", "", "", ""},
+                                     none,
+                                     none,
+                                     {"", "الفاتورة", "ر.الغرفة", "اسم النزيل", "رقم الماستر",
+                                      "الجهـة", "تاريخ الدخول", "رصيد مدين", "رصيد دائن"},
+                                     // the table's own order: as written, rooms descending
+                                     {"", "503", "103", "سالم عمر", "4001", "شركة الريف",
+                                      "@2026-03-09" + day, "#0" + money, "#25.5" + money},
+                                     {"", "502", "102", "علي محمد", "0", "شركة النور",
+                                      "@2026-03-09" + day, "#0" + money, "#0" + money},
+                                     {"", "501", "101", "أحمد سالم", "0", "نقدي",
+                                      "@2026-03-08" + day, "#70" + money, "#0" + money}}));
         QVERIFY(SheetCells::RightToLeft(written));
     }
 
     void exportFailureIsReported() {
         Spreadsheet::setOpenHook([](const QString&) { return false; });
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         w.b1->click();
@@ -412,7 +412,7 @@ class GuestBalancesTest : public QObject {
 
     void printoutsBlankZerosAndCarryTheirTotals() {
         MessageRecorder msgs;
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         choose(w, "rb1", "");
         w.b1->click();
@@ -432,7 +432,7 @@ class GuestBalancesTest : public QObject {
         // page sums in the footer
         QCOMPARE(text.mid(text.size() - 2), QStringList({"70.000", "25.500"}));
 
-        TNewBalancesQuery q;
+        TNewBalancesQuery q(MF->session);
         q.FormActivate();
         choose(q, "rb1", "");
         q.b1->click();
@@ -458,7 +458,7 @@ class GuestBalancesTest : public QObject {
     void idleAccountsByLastOpenLine() {
         QFETCH(QDate, day);
         QFETCH(QStringList, listed);
-        TIdleAccounts w;
+        TIdleAccounts w(MF->session);
         w.FormActivate();
         QCOMPARE(w.DTP1->date(), kDay);  // the computer's date
         w.DTP1->setDate(day);
@@ -473,7 +473,7 @@ class GuestBalancesTest : public QObject {
     }
 
     void idlePrintoutBlanksZeros() {
-        TIdleAccounts w;
+        TIdleAccounts w(MF->session);
         w.FormActivate();
         w.DTP1->setDate(QDate(2026, 3, 9));
         w.b1->click();
@@ -513,12 +513,12 @@ class GuestBalancesTest : public QObject {
         QFETCH(QString, e2);
         QFETCH(QString, message);
         MessageRecorder msgs;
-        TNewBalances w;
+        TNewBalances w(MF->session);
         w.FormActivate();
         w.b1->click();
         const QStringList before = roomBalanceDump();
         msgs.clear();
-        TNewBalances2 d;
+        TNewBalances2 d(MF->session);
         d.FormActivate();
         d.findChild<QRadioButton*>(radio)->setChecked(true);
         d.E1->setText(e1);
@@ -568,7 +568,7 @@ class GuestBalancesTest : public QObject {
         QFETCH(QStringList, written);
         QFETCH(QStringList, labels);
         MessageRecorder msgs;
-        TNewBalances2 d;
+        TNewBalances2 d(MF->session);
         d.FormActivate();
         // a filter of an earlier display is off at the next one
         d.RG222->setChecked(true);
@@ -594,7 +594,7 @@ class GuestBalancesTest : public QObject {
 
     void demandRowWrittenWithoutAgency() {
         MessageRecorder msgs;
-        TNewBalances2 d;
+        TNewBalances2 d(MF->session);
         d.FormActivate();
         d.b1->click();
         compareRow(readRow(*check, "select * from roombalance where Invoce_No=504"),
@@ -616,7 +616,7 @@ class GuestBalancesTest : public QObject {
     void paymentRequestOnlyWithARow() {
         MessageRecorder msgs;
         FormRecorder forms;
-        TNewBalances2 d;
+        TNewBalances2 d(MF->session);
         d.FormActivate();
         d.B3->click();  // before a display: nothing
         QVERIFY(forms.opened.isEmpty());
@@ -632,7 +632,7 @@ class GuestBalancesTest : public QObject {
 
     void adjustingChangesNothing() {
         MessageRecorder msgs;
-        TNewBalances2 d;
+        TNewBalances2 d(MF->session);
         d.FormActivate();
         d.b1->click();
         const QStringList before = roomBalanceDump();

@@ -291,7 +291,7 @@ class PaymentsListTest : public QObject {
         Payments::Display(MF->MyConnection1, f, grid);
         const QStringList before = movement(*check);
         MessageRecorder msgs;
-        TMoney_Movement w;
+        TMoney_Movement w(MF->session);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.RG1->setChecked(true);
@@ -308,7 +308,7 @@ class PaymentsListTest : public QObject {
 
     void windowShowsTotalsCountAndPrints() {
         MessageRecorder msgs;
-        TMoney_Movement w;
+        TMoney_Movement w(MF->session);
         w.FormActivate();
         QCOMPARE(w.DTP1->date(), kDay);
         w.CB4->setChecked(true);

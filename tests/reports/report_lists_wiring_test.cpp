@@ -114,9 +114,9 @@ class ReportListsWiringTest : public QObject {
         byShift.byShift = true;
         byShift.shiftFrom = "1100";
         byShift.shiftTo = "1101";
-        TIdleAccounts idle;
+        TIdleAccounts idle(MF->session);
         idle.FormActivate();
-        TShiftS_Op shifts;
+        TShiftS_Op shifts(MF->session);
         shifts.FormActivate();
         shifts.E1->setText("1100");
         shifts.E2->setText("1101");

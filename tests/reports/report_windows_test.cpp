@@ -434,7 +434,7 @@ class ReportWindowsTest : public QObject {
         else if (member == "TDaily_Exit")
             w = std::make_unique<TDaily_Exit>();
         else
-            w = std::make_unique<TTraceOp>();
+            w = std::make_unique<TTraceOp>(MF->session);
         auto* from = w->findChild<QDateEdit*>("DT1");
         auto* to = w->findChild<QDateEdit*>("DT2");
         QVERIFY(from && to);
@@ -495,7 +495,7 @@ class ReportWindowsTest : public QObject {
         if (member == "TDaily_Exit")
             w = std::make_unique<TDaily_Exit>();
         else
-            w = std::make_unique<TTraceOp>();
+            w = std::make_unique<TTraceOp>(MF->session);
         const QString field = member == "TDaily_Exit" ? "TenantN" : "Details";
         w->FormActivate();
         w->findChild<QDateEdit*>("DT1")->setDate(QDate(2024, 1, 1));
@@ -690,7 +690,7 @@ class ReportWindowsTest : public QObject {
     void roomSearch() {
         clearLogs();
         MessageRecorder msgs;
-        TTenant_Rep w;
+        TTenant_Rep w(MF->session);
         w.FormActivate();
         w.b1->click();  // no room
         QCOMPARE(msgs.texts(), QStringList{"يجب تحديد رقم الغرقة"});
@@ -722,7 +722,7 @@ class ReportWindowsTest : public QObject {
 
     void guestCardOnDoubleClick() {
         FormRecorder forms;
-        TTenant_Rep w;
+        TTenant_Rep w(MF->session);
         w.FormActivate();
         w.GridDblClick();  // no result open: nothing
         QVERIFY(forms.opened.isEmpty());
@@ -835,7 +835,7 @@ class ReportWindowsTest : public QObject {
             "('admin', '2026-03-09', '08:00:00', :A2, 'old', 'PC1', '101', '12')",
             {"o'brien", "تسكين نزيل", "ايجــــــار آلـــــي"});
         MessageRecorder msgs;
-        TTraceOp w;
+        TTraceOp w(MF->session);
         w.FormActivate();
         w.CB1->setEditText("o'brien");
         w.b1->click();  // the name with a quote is a parameter
@@ -870,7 +870,7 @@ class ReportWindowsTest : public QObject {
             f.selectFile("/tmp/Traceop' ; drop table traceop.db");
             return int(QDialog::Accepted);
         };
-        TTraceOp w;
+        TTraceOp w(MF->session);
         w.FormActivate();
         w.b1->click();
         w.BtnFile->click();
@@ -886,7 +886,7 @@ class ReportWindowsTest : public QObject {
     void guardLogListsAttempts() {
         clearLogs();
         {
-            TCurrent_Situation list;
+            TCurrent_Situation list(MF->session);
             list.show();
             list.DBGrid1->setFocus();
             QTest::keyClick(list.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
@@ -904,7 +904,7 @@ class ReportWindowsTest : public QObject {
         check->ExecSQL("delete from tempdata");
         clearLogs();
         MessageRecorder msgs;
-        TPassports w;
+        TPassports w(MF->session);
         w.FormActivate();
         w.GridDblClick();  // nothing shown: nothing added
         QCOMPARE(count("tempdata"), 0);
@@ -944,7 +944,7 @@ class ReportWindowsTest : public QObject {
 
     void passportListWithOneGuestAddsIt() {
         check->ExecSQL("delete from tempdata");
-        TPassports w;
+        TPassports w(MF->session);
         w.FormActivate();
         w.b1->click();
         w.TitleClick(1);  // re-ordered, still three rows
@@ -965,7 +965,7 @@ class ReportWindowsTest : public QObject {
     // ---- security list
 
     void securityListListsArrivalsAndDepartures() {
-        TSecurity_Report w;
+        TSecurity_Report w(MF->session);
         w.FormActivate();
         w.dtpDT1->setDate(QDate(2026, 3, 9));
         w.b1->click();
@@ -989,7 +989,7 @@ class ReportWindowsTest : public QObject {
             written = path;
             return true;
         });
-        TSecurity_Report w;
+        TSecurity_Report w(MF->session);
         w.FormActivate();
         w.BtnExcel->click();  // nothing shown: nothing written
         QVERIFY(written.isEmpty());
@@ -1040,9 +1040,9 @@ class ReportWindowsTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, box);
         std::unique_ptr<QDialog> w;
-        if (window == "TNation_rep") w = std::make_unique<TNation_rep>();
-        if (window == "TAgency_Search") w = std::make_unique<TAgency_Search>();
-        if (window == "TAgency_Search2") w = std::make_unique<TAgency_Search2>();
+        if (window == "TNation_rep") w = std::make_unique<TNation_rep>(MF->session);
+        if (window == "TAgency_Search") w = std::make_unique<TAgency_Search>(MF->session);
+        if (window == "TAgency_Search2") w = std::make_unique<TAgency_Search2>(MF->session);
         if (window == "TDaily_Enter") w = std::make_unique<TDaily_Enter>();
         if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
         auto* combo = w->findChild<QComboBox*>(box);
@@ -1058,7 +1058,7 @@ class ReportWindowsTest : public QObject {
             "insert into tenantd (ID, TenantN, RoomNo, NationID, AgencyID, EnterD) values "
             "(9, :A1, '104', 7, 0, '2026-03-10')",
             {"نزيل الاختبار"});
-        TNation_rep w;
+        TNation_rep w(MF->session);
         w.FormActivate();
         w.EE1->setEditText("7");
         w.Pair->IdsLeft();
@@ -1072,7 +1072,7 @@ class ReportWindowsTest : public QObject {
 
     void nameSearchNarrowsAndLogsOnLeaving() {
         clearLogs();
-        TName_Rep2 w;
+        TName_Rep2 w(MF->session);
         w.FormActivate();
         w.e1->setText("س");
         QStringList found = column(w.Model, "TenantN");
@@ -1096,7 +1096,7 @@ class ReportWindowsTest : public QObject {
     void passportSearchKeepsDuplicatesAndLogsThePassport() {
         clearLogs();
         MessageRecorder msgs;
-        TSearch_Passport w;
+        TSearch_Passport w(MF->session);
         w.FormActivate();
         w.b1->click();  // empty: nothing
         QVERIFY(w.LastLines().isEmpty());
@@ -1117,7 +1117,7 @@ class ReportWindowsTest : public QObject {
     }
 
     void residenceTitleOrderUsesItsMap() {
-        TResidance_Rep w;
+        TResidance_Rep w(MF->session);
         w.FormActivate();
         w.b1->click();
         w.TitleClick(2);  // nationality: by its identifier
@@ -1198,7 +1198,7 @@ class ReportWindowsTest : public QObject {
     // ---- the other members' own rules
 
     void entryPeriodSearchSwapsTheTable() {
-        TSearch_Date w;
+        TSearch_Date w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 9));
         w.b1->click();  // in house, temporary accounts too
@@ -1222,7 +1222,7 @@ class ReportWindowsTest : public QObject {
         clearLogs();
         MessageRecorder msgs;
         FormRecorder forms;
-        TAgency_Search2 w;
+        TAgency_Search2 w(MF->session);
         w.FormActivate();
         w.b1->click();
         QCOMPARE(msgs.texts(), QStringList{"يجب تحديد الجهة"});
@@ -1265,7 +1265,7 @@ class ReportWindowsTest : public QObject {
             "values ('2026-03-10', '09:00:00', 2, '101', '205', 'a'),"
             "('2026-03-10', '10:00:00', 2, '205', '102', 'b'),"
             "('2026-03-01', '10:00:00', 2, '205', '205', 'c')");
-        TChange_Rep w;
+        TChange_Rep w(MF->session);
         if (radio == 1) w.RG1->setChecked(true);
         if (radio == 2) w.RG2->setChecked(true);
         w.Edit1->setText(room);
@@ -1281,7 +1281,7 @@ class ReportWindowsTest : public QObject {
             "insert into statid (StatusID, StatusName) values (0, 'Vacant'), "
             "(1, 'Occupied')");
         FormRecorder forms;
-        TAllRoomForm w;
+        TAllRoomForm w(MF->session);
         w.b1->click();
         w.b1->click();
         QCOMPARE(forms.opened.size(), 2);
@@ -1295,7 +1295,7 @@ class ReportWindowsTest : public QObject {
     }
 
     void presentOnADateAndBreakfast() {
-        TResidance_Rep2 w;
+        TResidance_Rep2 w(MF->session);
         w.FormActivate();
         w.DateTimePicker1->setDate(QDate(2026, 3, 9));
         w.b1->click();
@@ -1307,7 +1307,7 @@ class ReportWindowsTest : public QObject {
         // (by either check-out); the in-house exit time repeats the entry time
         QCOMPARE(got, QStringList({"خالد عمر|", "سالم بلا جنسية|12:00:00", "علي محمد|10:00:00",
                                    "فاتورة فقط|"}));
-        TBreakfast b;
+        TBreakfast b(MF->session);
         b.b1->click();
         QCOMPARE(b.Edit1->text(), QString::number(b.Model->rowCount()));
         QCOMPARE(b.Edit1->text(), QString("3"));

@@ -438,7 +438,7 @@ class ServicesReviewTest : public QObject {
         QFETCH(QStringList, messages);
         QFETCH(QStringList, types);
         MessageRecorder msgs;
-        TCatagRoomCharge w;
+        TCatagRoomCharge w(MF->session);
         w.FormActivate();
         w.DTP1->setDate(from);
         w.b1->click();

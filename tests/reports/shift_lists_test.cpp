@@ -81,7 +81,7 @@ class ShiftListsTest : public QObject {
         QFETCH(QStringList, shifts);
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
-        TShiftS_Op w;
+        TShiftS_Op w(MF->session);
         w.FormActivate();
         QVERIFY(!w.RG1->isChecked() && !w.RG2->isChecked());
         if (!radio.isEmpty()) w.findChild<QRadioButton*>(radio)->setChecked(true);
@@ -95,7 +95,7 @@ class ShiftListsTest : public QObject {
 
     void netsAndTheirSum() {
         MessageRecorder msgs;
-        TShiftS_Op w;
+        TShiftS_Op w(MF->session);
         w.FormActivate();
         w.RG2->setChecked(true);
         w.E1->setText("1");

@@ -62,7 +62,7 @@ class StatementWindowsTest : public QObject {
         exec("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-12')");
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         QCOMPARE(w.DTP1->date(), StatementFixture::kDay);
         exec("INSERT INTO tempdailystnew (XDate) VALUES ('2025-01-01')");
         w.FormActivate();
@@ -110,7 +110,7 @@ class StatementWindowsTest : public QObject {
     void prepareAndPostFromTheKeyboard() {
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -137,7 +137,7 @@ class StatementWindowsTest : public QObject {
     void postNoAndUnprepared() {
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         w.B4->click();
         QCOMPARE(boxes.texts(), QStringList{"يجب اعداد البيان قبل ترحيله"});
         QCOMPARE(naf(), QString("1"));
@@ -159,7 +159,7 @@ class StatementWindowsTest : public QObject {
         // the day before the business day is posted
         QCOMPARE(f.one("SELECT COUNT(*) FROM dailystatementnew WHERE XDate='2025-03-09'"),
                  QString("1"));
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         w.DTP1->setDate(QDate(2025, 3, 9));
         const QStringList before = f.rows("SELECT * FROM dailystatementnew");
         w.B4->click();
@@ -173,7 +173,7 @@ class StatementWindowsTest : public QObject {
     void pickerAndRepeatedPrepares() {
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         w.B1->click();
         w.DTP1->setDate(QDate(2025, 3, 11));
         w.B1->click();
@@ -209,11 +209,11 @@ class StatementWindowsTest : public QObject {
         MessageRecorder boxes;
         FormRecorder forms;
         {
-            TBaian_Eradat_Vintaro w;
+            TBaian_Eradat_Vintaro w(MF->session);
             w.B1->click();
         }
         {
-            TBaian_Eradat_Morvel m;
+            TBaian_Eradat_Morvel m(MF->session);
             m.DTP1->setDate(StatementFixture::kDay);
             exec("DELETE FROM tempdailystnew");
             m.BitBtn2->click();
@@ -229,7 +229,7 @@ class StatementWindowsTest : public QObject {
     void levels() {
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_VintaroQuery w;
+        TBaian_Eradat_VintaroQuery w(MF->session);
         for (int level : {8, 9}) {
             MF->OperatorLevel = level;
             w.FormActivate();
@@ -253,7 +253,7 @@ class StatementWindowsTest : public QObject {
             "(1, '101', 5, 2, '2025-03-15')");
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Morvel w;
+        TBaian_Eradat_Morvel w(MF->session);
         w.DTP1->setDate(QDate(2025, 3, 15));
         const QByteArray before = f.snapshot({"tempdailystnew", "roombalance"});
         w.BitBtn2->click();
@@ -268,7 +268,7 @@ class StatementWindowsTest : public QObject {
         MessageRecorder boxes;
         FormRecorder forms;
         QStringList previewed;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         forms.handler = [&](QDialog&) {
             previewed << w.LastPreview.TextLines().join("|");
             return 0;
@@ -299,20 +299,20 @@ class StatementWindowsTest : public QObject {
         FormRecorder forms;
         MF->ThisHotel = "RASTOMEL";
         {
-            TBaian_Eradat_Vintaro w;
+            TBaian_Eradat_Vintaro w(MF->session);
             w.FormActivate();
             QCOMPARE(w.PreparedPrint.lines[0].caption, QString("Rooms"));
             QCOMPARE(w.AccumulatedPrint.rows[0].caption, QString("Rooms"));
             QCOMPARE(w.AccumulatedPrint.rows[12].caption, QString("خــدمــــــــات انتـــــــرنت"));
         }
         {
-            TBaian_Eradat_VintaroQuery w;
+            TBaian_Eradat_VintaroQuery w(MF->session);
             w.FormActivate();
             QCOMPARE(w.PreparedPrint.lines[0].caption, QString("ايجـــار غــرف"));
         }
         MF->ThisHotel = "Gostrevi";
         QStringList titles;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         forms.handler = [&](QDialog&) {
             titles << w.LastPreview.TextLines().join("|");
             return 0;
@@ -344,9 +344,9 @@ class StatementWindowsTest : public QObject {
         MF->ThisHotel = hotel;
         std::unique_ptr<TBaian_Eradat_Vintaro> w;
         if (query)
-            w = std::make_unique<TBaian_Eradat_VintaroQuery>();
+            w = std::make_unique<TBaian_Eradat_VintaroQuery>(MF->session);
         else
-            w = std::make_unique<TBaian_Eradat_Vintaro>();
+            w = std::make_unique<TBaian_Eradat_Vintaro>(MF->session);
         QStringList shown;
         forms.handler = [&](QDialog&) {
             shown << w->LastPreview.TextLines().join("|");
@@ -366,7 +366,7 @@ class StatementWindowsTest : public QObject {
     void reprintAndPdf() {
         MessageRecorder boxes;
         FormRecorder forms;
-        TBaian_Eradat_Vintaro w;
+        TBaian_Eradat_Vintaro w(MF->session);
         w.DTP1->setDate(QDate(2025, 3, 11));
         w.PrintBian->click();
         QCOMPARE(forms.opened, QStringList());
@@ -383,7 +383,7 @@ class StatementWindowsTest : public QObject {
         MessageRecorder boxes;
         FormRecorder forms;
         QStringList previewed;
-        TBaian_Ilmestra w;
+        TBaian_Ilmestra w(MF->session);
         forms.handler = [&](QDialog&) {
             previewed << w.LastPreview.TextLines().join("|");
             return 0;

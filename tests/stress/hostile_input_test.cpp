@@ -102,7 +102,11 @@ QLineEdit* editOf(QComboBox* box) {
 template <class W>
 std::function<QDialog*()> shown() {
     return [] {
-        auto* w = new W;
+        W* w = nullptr;
+        if constexpr (std::is_constructible_v<W, Session&>)
+            w = new W(MF->session);
+        else
+            w = new W;
         w->show();
         return w;
     };
@@ -729,7 +733,7 @@ void HostileInputTest::buildDesks() {
         "receipt",
         stay201,
         [] {
-            auto* w = new TRecepitForm;
+            auto* w = new TRecepitForm(MF->session);
             w->FormShow();
             w->show();
             w->edtRoomNo->setText("201");
@@ -758,7 +762,7 @@ void HostileInputTest::buildDesks() {
                   "paidout",
                   stay201,
                   [] {
-                      auto* w = new TReturn;
+                      auto* w = new TReturn(MF->session);
                       w->FormShow();
                       w->show();
                       w->E1->setText("201");
@@ -906,7 +910,7 @@ void HostileInputTest::buildDesks() {
                                       "delete from trans_return"};
     const auto companyReceipt = [] {
         MF->HotelReceiptNo = 0;
-        auto* w = new TCompany;
+        auto* w = new TCompany(MF->session);
         w->show();
         w->FE2->setCurrentIndex(w->FE2->findText("1"));
         w->FE1->setCurrentIndex(w->FE2->currentIndex());
@@ -942,7 +946,7 @@ void HostileInputTest::buildDesks() {
                   companyBooks,
                   [] {
                       MF->HotelReceiptNo = 0;
-                      auto* w = new TComp_Return;
+                      auto* w = new TComp_Return(MF->session);
                       w->show();
                       w->CB2->setCurrentIndex(w->CB2->findText("1"));
                       w->CB1->setCurrentIndex(w->CB2->currentIndex());
@@ -1043,16 +1047,18 @@ void HostileInputTest::buildSearches() {
         };
     };
     const auto showList = [](QDialog& d) { press(static_cast<ReportWindow&>(d).b1); };
-    searches << Search{"TChange_Rep", "Edit1", report([] { return new TChange_Rep; }),
+    searches << Search{"TChange_Rep", "Edit1", report([] { return new TChange_Rep(MF->session); }),
                        [](QDialog& d) -> QLineEdit* {
                            as<TChange_Rep>(d).RG1->setChecked(true);
                            return as<TChange_Rep>(d).Edit1;
                        },
                        showList};
-    searches << Search{"TMasters_Rep22", "e1", report([] { return new TMasters_Rep22; }),
+    searches << Search{"TMasters_Rep22", "e1",
+                       report([] { return new TMasters_Rep22(MF->session); }),
                        control(&TMasters_Rep22::e1), showList};
     for (const char* name : {"E1", "E2", "Edit1"})
-        searches << Search{"TMoney_Movement", name, report([] { return new TMoney_Movement; }),
+        searches << Search{"TMoney_Movement", name,
+                           report([] { return new TMoney_Movement(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TMoney_Movement>(d);
                                const QString n = name;
@@ -1065,7 +1071,7 @@ void HostileInputTest::buildSearches() {
                            },
                            showList};
     for (const char* name : {"E1", "E2"})
-        searches << Search{"TShiftS_Op", name, report([] { return new TShiftS_Op; }),
+        searches << Search{"TShiftS_Op", name, report([] { return new TShiftS_Op(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TShiftS_Op>(d);
                                w.RG2->setChecked(true);
@@ -1074,7 +1080,7 @@ void HostileInputTest::buildSearches() {
                            showList};
     searches << Search{"TShifts_Operator", "E1", report([] { return new TShifts_Operator; }),
                        control(&TShifts_Operator::E1), pressing(&TShifts_Operator::b1)};
-    searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep; }),
+    searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep(MF->session); }),
                        control(&TTenant_Rep::e1), showList};
     searches << Search{"TX_Service_Rep", "E1", report([] { return new TX_Service_Rep; }),
                        control(&TX_Service_Rep::E1), showList};
@@ -1088,7 +1094,8 @@ void HostileInputTest::buildSearches() {
                            },
                            showList};
     for (const char* name : {"Edit1", "Edit2"})
-        searches << Search{"TNewBalances", name, report([] { return new TNewBalances; }),
+        searches << Search{"TNewBalances", name,
+                           report([] { return new TNewBalances(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TNewBalances>(d);
                                w.RG22->setChecked(true);
@@ -1096,7 +1103,8 @@ void HostileInputTest::buildSearches() {
                            },
                            showList};
     for (const char* name : {"E11", "E1"})
-        searches << Search{"TAgency_Search", name, report([] { return new TAgency_Search; }),
+        searches << Search{"TAgency_Search", name,
+                           report([] { return new TAgency_Search(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TAgency_Search>(d);
                                return editOf(QString(name) == "E11" ? w.E11 : w.E1);
@@ -1179,21 +1187,29 @@ void HostileInputTest::buildDates() {
         };
     };
     const auto showList = [](QDialog& d) { press(static_cast<ReportWindow&>(d).b1); };
-    periods << Period{"TSearch_Date", report([] { return new TSearch_Date; }), showList};
-    periods << Period{"TChange_Rep", report([] { return new TChange_Rep; }), showList};
-    periods << Period{"TMoney_Movement", report([] { return new TMoney_Movement; }), showList};
-    periods << Period{"TCatagRoomCharge", report([] { return new TCatagRoomCharge; }), showList};
-    periods << Period{"TSecurity_Report", report([] { return new TSecurity_Report; }), showList};
+    periods << Period{"TSearch_Date", report([] { return new TSearch_Date(MF->session); }),
+                      showList};
+    periods << Period{"TChange_Rep", report([] { return new TChange_Rep(MF->session); }), showList};
+    periods << Period{"TMoney_Movement", report([] { return new TMoney_Movement(MF->session); }),
+                      showList};
+    periods << Period{"TCatagRoomCharge", report([] { return new TCatagRoomCharge(MF->session); }),
+                      showList};
+    periods << Period{"TSecurity_Report", report([] { return new TSecurity_Report(MF->session); }),
+                      showList};
     periods << Period{"TStatistics1", report([] { return new TStatistics1; }), showList};
-    periods << Period{"TTraceOp", report([] { return new TTraceOp; }), showList};
+    periods << Period{"TTraceOp", report([] { return new TTraceOp(MF->session); }), showList};
     periods << Period{"TTraceop2", report([] { return new TTraceop2; }), showList};
-    periods << Period{"TAgency_Search", report([] { return new TAgency_Search; }), showList};
-    periods << Period{"TResidance_Rep2", report([] { return new TResidance_Rep2; }), showList};
-    periods << Period{"TIdleAccounts", report([] { return new TIdleAccounts; }), showList};
+    periods << Period{"TAgency_Search", report([] { return new TAgency_Search(MF->session); }),
+                      showList};
+    periods << Period{"TResidance_Rep2", report([] { return new TResidance_Rep2(MF->session); }),
+                      showList};
+    periods << Period{"TIdleAccounts", report([] { return new TIdleAccounts(MF->session); }),
+                      showList};
     periods << Period{"TX_Service_Rep", report([] { return new TX_Service_Rep; }), showList};
     periods << Period{"TX_Service_Rep2011", report([] { return new TX_Service_Rep2011; }),
                       showList};
-    periods << Period{"TShiftS_Op", report([] { return new TShiftS_Op; }), [](QDialog& d) {
+    periods << Period{"TShiftS_Op", report([] { return new TShiftS_Op(MF->session); }),
+                      [](QDialog& d) {
                           as<TShiftS_Op>(d).RG1->setChecked(true);
                           press(as<TShiftS_Op>(d).b1);
                       }};
@@ -1201,7 +1217,7 @@ void HostileInputTest::buildDates() {
     periods << Period{"TDaily_Exit", report([] { return new TDaily_Exit; }), showList};
     periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2; }), showList};
     periods << Period{"TDaily_ExceptExit", report([] { return new TDaily_ExceptExit; }), showList};
-    periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep; }),
+    periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep(MF->session); }),
                       pressing(&TReserv_Date_Rep::B1)};
     periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
                       pressing(&TTelephon_Rep3::B1)};

@@ -125,7 +125,11 @@ struct State {
 // the window stays open until the next action is prepared.
 template <class Window>
 bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
-    auto w = std::make_unique<Window>();
+    std::unique_ptr<Window> w;
+    if constexpr (std::is_constructible_v<Window, Session&>)
+        w = std::make_unique<Window>(MF->session);
+    else
+        w = std::make_unique<Window>();
     w->FormActivate();
     w->DT1->setDate(from);
     w->DT2->setDate(to);
@@ -438,7 +442,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
          }},
         {QStringLiteral("guests' balances"), [] { return true; },
          [] {
-             TNewBalances w;
+             TNewBalances w(MF->session);
              w.RG11->setChecked(true);
              w.b1Click();
              return w.Model->rowCount() > 0;
@@ -455,7 +459,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         // The operation log window over the last closed day.
         {QStringLiteral("operator log of a day"), [] { return true; },
          [day] {
-             TTraceOp w;
+             TTraceOp w(MF->session);
              w.FormActivate();
              w.DT1->setDate(day.addDays(-1));
              w.DT2->setDate(day.addDays(-1));
@@ -521,7 +525,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        return !s->passport.isEmpty();
                    },
                    [s] {
-                       TSearch_Passport w;
+                       TSearch_Passport w(MF->session);
                        w.FormActivate();
                        w.e1->setText(s->passport);
                        w.b1->click();
