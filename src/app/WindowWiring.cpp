@@ -172,10 +172,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
     // report windows
     Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep, SignedIn));
-    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter));
-    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit));
-    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2));
-    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit));
+    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter, SignedIn));
+    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit, SignedIn));
+    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2, SignedIn));
+    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit, SignedIn));
     Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window, SignedIn));
     Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window, SignedIn));
     Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window, SignedIn));
@@ -185,7 +185,7 @@ void Application::WireWindows() {
     Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window, SignedIn));
     Register(QStringLiteral("TRoom_Status"), OpenerFor(Room_Status));
     Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp, SignedIn));
-    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2));
+    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2, SignedIn));
     Register(QStringLiteral("TPassports"), OpenerFor(Passports, SignedIn));
     Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report, SignedIn));
     Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2, SignedIn));
@@ -199,7 +199,7 @@ void Application::WireWindows() {
     Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22, SignedIn));
     Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2, SignedIn));
     Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search, SignedIn));
-    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
+    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1, SignedIn));
     Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep, SignedIn));
     Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm, SignedIn));
     // money documents
@@ -240,8 +240,8 @@ void Application::WireWindows() {
     Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op, SignedIn));
     Register(QStringLiteral("TShifts_Operator"), OpenerFor(Shifts_Operator));
     Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts, SignedIn));
-    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
-    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
+    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep, SignedIn));
+    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011, SignedIn));
     Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge, SignedIn));
     // checked-out invoices and their reprints
     Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));

@@ -9,7 +9,6 @@
 #include <QLabel>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 
@@ -137,8 +136,8 @@ const MovementKind& MovementList::Kind(const char* className) {
     return Kinds().first();
 }
 
-MovementList::MovementList(QWidget* owner, const MovementKind& kind)
-    : ReportWindow(owner, kind.config), kind_(kind) {
+MovementList::MovementList(Session& session, QWidget* owner, const MovementKind& kind)
+    : ReportWindow(session, owner, kind.config), kind_(kind) {
     addFilters();
     addColumns();
 }
@@ -165,7 +164,7 @@ void MovementList::addFilters() {
         CB11->setToolTip(QStringLiteral("Guest Nationality"));
         CB1->setToolTip(QStringLiteral("Guest Nationality"));
         Nation = new ReportFilters::ComboPair(
-            CB11, CB1, [](int id) { return Nation_Name(MF->MyConnection1, id); },
+            CB11, CB1, [this](int id) { return Nation_Name(session().db(), id); },
             QStringLiteral("لا توجد جنسية بهذا الاسم"));
         connect(NationCheck, &QCheckBox::toggled, this, [this](bool on) {
             if (on)
@@ -214,9 +213,9 @@ bool MovementList::NationFilter() const {
 }
 
 void MovementList::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    if (DT2) DT2->setDate(MF->ToDaySystemDate.date());
-    if (CB11) Fill_Nations(MF->MyConnection1, CB11, CB1);
+    DT1->setDate(session().businessDate.date());
+    if (DT2) DT2->setDate(session().businessDate.date());
+    if (CB11) Fill_Nations(session().db(), CB11, CB1);
     DT1->setFocus();
 }
 

@@ -54,7 +54,7 @@ class MovementList : public ReportWindow {
     ReportStatement statement() const override;
 
   protected:
-    MovementList(QWidget* owner, const MovementKind& kind);
+    MovementList(Session& session, QWidget* owner, const MovementKind& kind);
     void defaults() override;
     // Enter in the "to" date and in the nationality boxes goes to the show
     // button (Tab still walks through the nationality filter).

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 ReportConfig PeriodList::Config(const char* name, const QString& caption,
@@ -18,8 +17,8 @@ ReportConfig PeriodList::Config(const char* name, const QString& caption,
     return c;
 }
 
-PeriodList::PeriodList(QWidget* owner, ReportConfig config)
-    : ReportWindow(owner, std::move(config)) {
+PeriodList::PeriodList(Session& session, QWidget* owner, ReportConfig config)
+    : ReportWindow(session, owner, std::move(config)) {
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     Filters->addWidget(new QLabel(QStringLiteral("من تاريخ"), this));
@@ -31,7 +30,7 @@ PeriodList::PeriodList(QWidget* owner, ReportConfig config)
 }
 
 void PeriodList::defaults() {
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(session().businessDate.date());
+    DT2->setDate(session().businessDate.date());
     DT1->setFocus();
 }

@@ -19,6 +19,6 @@ class PeriodList : public ReportWindow {
                                const QString& printDetails);
 
   protected:
-    PeriodList(QWidget* owner, ReportConfig config);
+    PeriodList(Session& session, QWidget* owner, ReportConfig config);
     void defaults() override;
 };

@@ -32,9 +32,6 @@ QVariant ReportModel::data(const QModelIndex& index, int role) const {
     return QueryModel::data(index, role);
 }
 
-ReportWindow::ReportWindow(QWidget* owner, ReportConfig config)
-    : ReportWindow(MF->session, owner, std::move(config)) {}
-
 ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config)
     : QDialog(owner), MyQuery1(session.connection), session_(session), config_(std::move(config)) {
     setObjectName(QLatin1String(config_.objectName));

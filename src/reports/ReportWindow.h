@@ -79,8 +79,6 @@ class ReportWindow : public QDialog {
     // A window works for the session it is made with: its connection,
     // operator, business date and hotel code.
     ReportWindow(Session& session, QWidget* owner, ReportConfig config);
-    // A window made for the main window's session.
-    ReportWindow(QWidget* owner, ReportConfig config);
 
     Session& session() const { return session_; }
 

@@ -11,15 +11,14 @@
 #include <QTimeEdit>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "reports/TGuide_Frm.h"
 
-ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
-    : ReportWindow(owner, std::move(config)), MyQuery2(&MF->MyConnection1) {
+ServiceWindow::ServiceWindow(Session& session, QWidget* owner, ReportConfig config)
+    : ReportWindow(session, owner, std::move(config)), MyQuery2(&session.db()) {
     CB11 = new QCheckBox(QStringLiteral("نوع الخدمة"), this);
     CB11->setObjectName(QStringLiteral("CB11"));
     DTP1 = Kit::NewDate(this, "DTP1");
@@ -55,7 +54,7 @@ ServiceWindow::ServiceWindow(QWidget* owner, ReportConfig config)
     }
     connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
     connect(N2, &QAction::triggered, this, [this] {
-        Forms::Open<TGuide_Frm>(this, Guide_Frm);
+        Forms::OpenMade(this, Guide_Frm, new TGuide_Frm(this->session(), this));
         number_->setFocus();
     });
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -94,8 +93,8 @@ void ServiceWindow::addColumns(const QueryModel::Column& op, const QueryModel::C
 }
 
 void ServiceWindow::defaults() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
-    DTP2->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session().businessDate.date());
+    DTP2->setDate(session().businessDate.date());
     CB11->setFocus();
 }
 
@@ -110,7 +109,7 @@ bool ServiceWindow::checkFilters() {
 
 bool ServiceWindow::numberEntered() {
     if (numberText().isEmpty()) return false;
-    name_->setEditText(Account_Name(MF->MyConnection1, ServiceNumber()));
+    name_->setEditText(Account_Name(session().db(), ServiceNumber()));
     DTP1->setFocus();
     return true;
 }
@@ -198,7 +197,7 @@ Report ServiceWindow::AllServicesPrintout() const {
 }
 
 void ServiceWindow::BitBtn2Click() {
-    auto& c = MF->MyConnection1;
+    auto& c = session().db();
     const ServicesReview::ShiftPeriod p = ShiftPeriod();
     const Money receipts = ServicesReview::Sum(c, ServicesReview::ShiftReceipts(p));
     const Money refunds = ServicesReview::Sum(c, ServicesReview::ShiftRefunds(p));

@@ -44,7 +44,7 @@ class ServiceWindow : public ReportWindow {
     Report ShiftPrintout() const;
 
   protected:
-    ServiceWindow(QWidget* owner, ReportConfig config);
+    ServiceWindow(Session& session, QWidget* owner, ReportConfig config);
     // Lays the filter row out: the service type box, the service's `number`
     // and `name` boxes, the period, `rooms` (a room range), the shift times.
     void placeFilters(QWidget* number, QComboBox* name, const QList<QWidget*>& rooms = {});

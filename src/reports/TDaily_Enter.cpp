@@ -2,11 +2,10 @@
 
 #include <QComboBox>
 
-#include "core/TMF.h"
-
 TDaily_Enter* Daily_Enter = nullptr;
 
-TDaily_Enter::TDaily_Enter(QWidget* owner) : MovementList(owner, Kind("TDaily_Enter")) {
+TDaily_Enter::TDaily_Enter(Session& session, QWidget* owner)
+    : MovementList(session, owner, Kind("TDaily_Enter")) {
     // every change of the name also moves the identifier
     connect(CB1, &QComboBox::currentIndexChanged, CB11, &QComboBox::setCurrentIndex);
 }
@@ -30,7 +29,7 @@ void TDaily_Enter::display() {
 
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
-    const std::optional<QDate> end = Arrivals_PageEnd(MF->MyConnection1, shownFilter_, limit);
+    const std::optional<QDate> end = Arrivals_PageEnd(session().db(), shownFilter_, limit);
     if (!end || *end >= shownFilter_.to) {
         open(s, order, 0);
         return false;

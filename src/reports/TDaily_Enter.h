@@ -7,7 +7,7 @@
 class TDaily_Enter : public MovementList {
     Q_OBJECT
   public:
-    explicit TDaily_Enter(QWidget* owner = nullptr);
+    explicit TDaily_Enter(Session& session, QWidget* owner = nullptr);
 
     ReportStatement statement() const override;
     // The filters as they stand.

@@ -6,8 +6,8 @@
 class TDaily_ExceptExit : public MovementList {
     Q_OBJECT
   public:
-    explicit TDaily_ExceptExit(QWidget* owner = nullptr)
-        : MovementList(owner, Kind("TDaily_ExceptExit")) {}
+    explicit TDaily_ExceptExit(Session& session, QWidget* owner = nullptr)
+        : MovementList(session, owner, Kind("TDaily_ExceptExit")) {}
 };
 
 extern TDaily_ExceptExit* Daily_ExceptExit;

@@ -4,7 +4,8 @@
 
 TDaily_Exit* Daily_Exit = nullptr;
 
-TDaily_Exit::TDaily_Exit(QWidget* owner) : MovementList(owner, Kind("TDaily_Exit")) {}
+TDaily_Exit::TDaily_Exit(Session& session, QWidget* owner)
+    : MovementList(session, owner, Kind("TDaily_Exit")) {}
 
 ReportStatement TDaily_Exit::statement() const {
     const bool nat = NationFilter();

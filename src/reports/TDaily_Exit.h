@@ -6,7 +6,7 @@
 class TDaily_Exit : public MovementList {
     Q_OBJECT
   public:
-    explicit TDaily_Exit(QWidget* owner = nullptr);
+    explicit TDaily_Exit(Session& session, QWidget* owner = nullptr);
     ReportStatement statement() const override;
 };
 

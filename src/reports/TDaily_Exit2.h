@@ -6,7 +6,8 @@
 class TDaily_Exit2 : public MovementList {
     Q_OBJECT
   public:
-    explicit TDaily_Exit2(QWidget* owner = nullptr) : MovementList(owner, Kind("TDaily_Exit2")) {}
+    explicit TDaily_Exit2(Session& session, QWidget* owner = nullptr)
+        : MovementList(session, owner, Kind("TDaily_Exit2")) {}
 };
 
 extern TDaily_Exit2* Daily_Exit2;

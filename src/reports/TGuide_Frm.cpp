@@ -2,8 +2,6 @@
 
 #include <QPushButton>
 
-#include "core/TMF.h"
-
 TGuide_Frm* Guide_Frm = nullptr;
 
 namespace {
@@ -17,8 +15,6 @@ ReportConfig guideConfig() {
 }
 
 }  // namespace
-
-TGuide_Frm::TGuide_Frm(QWidget* owner) : TGuide_Frm(MF->session, owner) {}
 
 TGuide_Frm::TGuide_Frm(Session& session, QWidget* owner)
     : ReportWindow(session, owner, guideConfig()) {

@@ -6,8 +6,6 @@ class TGuide_Frm : public ReportWindow {
     Q_OBJECT
   public:
     explicit TGuide_Frm(Session& session, QWidget* owner = nullptr);
-    // The guide opened from a service list, for the main window's session.
-    explicit TGuide_Frm(QWidget* owner);
     ReportStatement statement() const override;
 };
 

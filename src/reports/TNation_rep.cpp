@@ -11,9 +11,9 @@
 TNation_rep* Nation_rep = nullptr;
 
 TNation_rep::TNation_rep(Session& session, QWidget* owner)
-    : ReportWindow(
-          owner, GuestSearches::Config("Nation_rep", "تقرير حسب الجنسية", ReportConfig::Order::None,
-                                       ReportConfig::Print::Preview)) {
+    : ReportWindow(session, owner,
+                   GuestSearches::Config("Nation_rep", "تقرير حسب الجنسية",
+                                         ReportConfig::Order::None, ReportConfig::Print::Preview)) {
     EE1 = Kit::NewCombo(this, "EE1");
     EE1->setEditable(true);
     E1 = Kit::NewCombo(this, "E1");

@@ -12,8 +12,9 @@ TSearch_Date* Search_Date = nullptr;
 
 TSearch_Date::TSearch_Date(Session& session, QWidget* owner)
     : ReportWindow(
-          owner, GuestSearches::Config("Search_Date", "بحث حسب التاريخ",
-                                       ReportConfig::Order::Highlight, ReportConfig::Print::None)) {
+          session, owner,
+          GuestSearches::Config("Search_Date", "بحث حسب التاريخ", ReportConfig::Order::Highlight,
+                                ReportConfig::Print::None)) {
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     InHouse = new QRadioButton(QStringLiteral("موجود حالياً"), this);

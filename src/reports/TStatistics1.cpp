@@ -17,7 +17,8 @@ ReportConfig statisticsConfig() {
 
 }  // namespace
 
-TStatistics1::TStatistics1(QWidget* owner) : PeriodList(owner, statisticsConfig()) {
+TStatistics1::TStatistics1(Session& session, QWidget* owner)
+    : PeriodList(session, owner, statisticsConfig()) {
     Model->addColumn(QStringLiteral("رقم الجنسية"), QStringLiteral("NationID"), 80);
     Model->addColumn(QStringLiteral("الجنسية"), QStringLiteral("Nation"), 150);
     Model->addColumn(QStringLiteral("عدد النزلاء"), QStringLiteral("GN"), 80);

@@ -5,7 +5,7 @@
 class TStatistics1 : public PeriodList {
     Q_OBJECT
   public:
-    explicit TStatistics1(QWidget* owner = nullptr);
+    explicit TStatistics1(Session& session, QWidget* owner = nullptr);
     ReportStatement statement() const override;
     Report Printout() const override;
 };

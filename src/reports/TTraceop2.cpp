@@ -18,7 +18,8 @@ ReportConfig traceop2Config() {
 
 }  // namespace
 
-TTraceop2::TTraceop2(QWidget* owner) : PeriodList(owner, traceop2Config()) {
+TTraceop2::TTraceop2(Session& session, QWidget* owner)
+    : PeriodList(session, owner, traceop2Config()) {
     // the result's own columns, titled by their field names
     for (const char* f : {"xdate", "xtime", "opid", "Operator", "FN"})
         Model->addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 120);

@@ -5,7 +5,7 @@
 class TTraceop2 : public PeriodList {
     Q_OBJECT
   public:
-    explicit TTraceop2(QWidget* owner = nullptr);
+    explicit TTraceop2(Session& session, QWidget* owner = nullptr);
     Report Printout() const override;
     ReportStatement statement() const override;
 };

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 TX_Service_Rep* X_Service_Rep = nullptr;
@@ -21,7 +20,8 @@ ReportConfig departedConfig() {
 
 }  // namespace
 
-TX_Service_Rep::TX_Service_Rep(QWidget* owner) : ServiceWindow(owner, departedConfig()) {
+TX_Service_Rep::TX_Service_Rep(Session& session, QWidget* owner)
+    : ServiceWindow(session, owner, departedConfig()) {
     E1 = Kit::NewDigitsEdit(this, "E1");
     E1->setProperty("ownEnter", true);
     E2 = Kit::NewCombo(this, "E2");
@@ -34,7 +34,7 @@ TX_Service_Rep::TX_Service_Rep(QWidget* owner) : ServiceWindow(owner, departedCo
 }
 
 void TX_Service_Rep::defaults() {
-    Fill_Service_Categories(MF->MyConnection1, E2);
+    Fill_Service_Categories(session().db(), E2);
     E2->setCurrentIndex(-1);
     ServiceWindow::defaults();
 }
@@ -49,8 +49,8 @@ ReportStatement TX_Service_Rep::statement() const {
 
 void TX_Service_Rep::display() {
     const ServicesReview::Filters f = Filters_();
-    showTotal(ServicesReview::Sum(MF->MyConnection1, ServicesReview::OpenTotal(f)) +
-              ServicesReview::Sum(MF->MyConnection1, ServicesReview::DepartedTotal(f)));
+    showTotal(ServicesReview::Sum(session().db(), ServicesReview::OpenTotal(f)) +
+              ServicesReview::Sum(session().db(), ServicesReview::DepartedTotal(f)));
     run(statement());
 }
 

@@ -9,7 +9,7 @@ class QLineEdit;
 class TX_Service_Rep : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit TX_Service_Rep(QWidget* owner = nullptr);
+    explicit TX_Service_Rep(Session& session, QWidget* owner = nullptr);
     QLineEdit* E1 = nullptr;  // service number
     QComboBox* E2 = nullptr;  // service name
 

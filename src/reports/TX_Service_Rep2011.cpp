@@ -12,7 +12,6 @@
 #include <QTimeEdit>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -33,8 +32,8 @@ ReportConfig roomServicesConfig() {
 
 }  // namespace
 
-TX_Service_Rep2011::TX_Service_Rep2011(QWidget* owner)
-    : ServiceWindow(owner, roomServicesConfig()) {
+TX_Service_Rep2011::TX_Service_Rep2011(Session& session, QWidget* owner)
+    : ServiceWindow(session, owner, roomServicesConfig()) {
     E1 = Kit::NewCombo(this, "E1");
     E1->setEditable(true);
     Kit::DigitsOnly(E1->lineEdit());
@@ -73,7 +72,7 @@ TX_Service_Rep2011::TX_Service_Rep2011(QWidget* owner)
 }
 
 void TX_Service_Rep2011::defaults() {
-    Fill_Accounts(MF->MyConnection1, E1, E2);
+    Fill_Accounts(session().db(), E1, E2);
     E1->setCurrentIndex(-1);
     ServiceWindow::defaults();
 }
@@ -134,7 +133,7 @@ ReportStatement TX_Service_Rep2011::statement() const {
 void TX_Service_Rep2011::display() {
     GenServTitle = E2->currentText();
     PrevCoIndex = -1;
-    showTotal(ServicesReview::Sum(MF->MyConnection1, ServicesReview::RoomTotal(Filters_())));
+    showTotal(ServicesReview::Sum(session().db(), ServicesReview::RoomTotal(Filters_())));
     run(statement());
 }
 

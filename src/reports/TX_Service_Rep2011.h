@@ -11,7 +11,7 @@ class QLineEdit;
 class TX_Service_Rep2011 : public ServiceWindow {
     Q_OBJECT
   public:
-    explicit TX_Service_Rep2011(QWidget* owner = nullptr);
+    explicit TX_Service_Rep2011(Session& session, QWidget* owner = nullptr);
     QComboBox* E1 = nullptr;         // service numbers
     QComboBox* E2 = nullptr;         // service names, on the same item
     QCheckBox* chkRoomNo = nullptr;  // "الغرفة من"

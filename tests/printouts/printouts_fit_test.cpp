@@ -207,11 +207,11 @@ class PrintoutsFitTest : public QObject {
             return w.Printout();
         };
         documents["departures list"] = [departures] {
-            TDaily_Exit w;
+            TDaily_Exit w(MF->session);
             return departures(w);
         };
         documents["departures list of the day"] = [departures] {
-            TDaily_Exit2 w;
+            TDaily_Exit2 w(MF->session);
             return departures(w);
         };
         documents["revenue statement"] = [] {

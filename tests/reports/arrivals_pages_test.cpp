@@ -125,7 +125,7 @@ class ArrivalsPagesTest : public QObject {
     void pagesAreTheWholeListsRows() {
         QFETCH(QString, nation);
         QFETCH(int, rows);
-        TDaily_Enter w;
+        TDaily_Enter w(MF->session);
         w.FormActivate();
         w.DT1->setDate(kFirst);
         w.DT2->setDate(kLast);

@@ -321,7 +321,7 @@ class ReportWindowsTest : public QObject {
     // ---- the component
 
     void titleClickOrdersOnlyShownRowsByGridFields() {
-        TDaily_Enter w;
+        TDaily_Enter w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 1));
         w.TitleClick(2);  // nothing shown yet
@@ -430,9 +430,9 @@ class ReportWindowsTest : public QObject {
         QFETCH(QString, member);
         std::unique_ptr<ReportWindow> w;
         if (member == "TDaily_Enter")
-            w = std::make_unique<TDaily_Enter>();
+            w = std::make_unique<TDaily_Enter>(MF->session);
         else if (member == "TDaily_Exit")
-            w = std::make_unique<TDaily_Exit>();
+            w = std::make_unique<TDaily_Exit>(MF->session);
         else
             w = std::make_unique<TTraceOp>(MF->session);
         auto* from = w->findChild<QDateEdit*>("DT1");
@@ -493,7 +493,7 @@ class ReportWindowsTest : public QObject {
         for (int i = 32; i <= 397; ++i) whole << QString("page %1").arg(i, 3, 10, QChar('0'));
         std::unique_ptr<ReportWindow> w;
         if (member == "TDaily_Exit")
-            w = std::make_unique<TDaily_Exit>();
+            w = std::make_unique<TDaily_Exit>(MF->session);
         else
             w = std::make_unique<TTraceOp>(MF->session);
         const QString field = member == "TDaily_Exit" ? "TenantN" : "Details";
@@ -585,7 +585,7 @@ class ReportWindowsTest : public QObject {
             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-06', 0, 'P9', '', ''),"
             "(:A1, '104', 1, 0, '2026-03-05', '2026-03-07', 0, 'P9', '', '')",
             {"ضيف مكرر"});
-        TDaily_Enter w;
+        TDaily_Enter w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 5));
         w.DT2->setDate(QDate(2026, 3, 5));
@@ -597,7 +597,7 @@ class ReportWindowsTest : public QObject {
     void showAndPrintWriteTheirLogRows() {
         clearLogs();
         FormRecorder forms;
-        TDaily_Exit w;
+        TDaily_Exit w(MF->session);
         w.FormActivate();
         w.b1->click();
         compareRow(readRow(*check,
@@ -641,7 +641,7 @@ class ReportWindowsTest : public QObject {
         QFETCH(QString, from);
         QFETCH(QStringList, walk);
         FormRecorder forms;
-        TDaily_Exit w;
+        TDaily_Exit w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -661,7 +661,7 @@ class ReportWindowsTest : public QObject {
     }
 
     void arrivalsPrintout() {
-        TDaily_Enter w;
+        TDaily_Enter w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 9));
         w.b1->click();
@@ -675,7 +675,7 @@ class ReportWindowsTest : public QObject {
     }
 
     void arrivalsAsPdfKeepTheArabicName() {
-        TDaily_Enter w;
+        TDaily_Enter w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 9));
         w.b1->click();
@@ -891,7 +891,7 @@ class ReportWindowsTest : public QObject {
             list.DBGrid1->setFocus();
             QTest::keyClick(list.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);
         }
-        TTraceop2 w;
+        TTraceop2 w(MF->session);
         w.FormActivate();
         w.b1->click();
         QCOMPARE(column(w.Model, "FN"), QStringList{"قائمة الغرف المشغولة"});
@@ -1043,8 +1043,8 @@ class ReportWindowsTest : public QObject {
         if (window == "TNation_rep") w = std::make_unique<TNation_rep>(MF->session);
         if (window == "TAgency_Search") w = std::make_unique<TAgency_Search>(MF->session);
         if (window == "TAgency_Search2") w = std::make_unique<TAgency_Search2>(MF->session);
-        if (window == "TDaily_Enter") w = std::make_unique<TDaily_Enter>();
-        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        if (window == "TDaily_Enter") w = std::make_unique<TDaily_Enter>(MF->session);
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>(MF->session);
         auto* combo = w->findChild<QComboBox*>(box);
         QVERIFY(combo);
         combo->lineEdit()->clear();
@@ -1133,7 +1133,7 @@ class ReportWindowsTest : public QObject {
     }
 
     void statisticsTotalPrintsWithDecimals() {
-        TStatistics1 w;
+        TStatistics1 w(MF->session);
         w.FormActivate();
         w.DT1->setDate(QDate(2026, 3, 1));
         w.b1->click();

@@ -131,7 +131,7 @@ class ServicesReviewTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QStringList, listed);
         QFETCH(QString, total);
-        TX_Service_Rep2011 w;
+        TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         period(w);
         w.E1->setCurrentIndex(w.E1->findText(QString::number(service)));
@@ -158,7 +158,7 @@ class ServicesReviewTest : public QObject {
             written = path;
             return true;
         });
-        TX_Service_Rep2011 w;
+        TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         period(w);
         w.E1->setCurrentIndex(w.E1->findText("5"));
@@ -207,7 +207,7 @@ class ServicesReviewTest : public QObject {
         QFETCH(QStringList, messages);
         QFETCH(QString, left);
         MessageRecorder msgs;
-        TX_Service_Rep2011 w;
+        TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         w.E1->setEditText(number);
         w.E1Exit();
@@ -249,8 +249,8 @@ class ServicesReviewTest : public QObject {
         QFETCH(QString, focus);
         MessageRecorder msgs;
         std::unique_ptr<ServiceWindow> w;
-        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>();
-        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>(MF->session);
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>(MF->session);
         w->show();
         QApplication::setActiveWindow(w.get());
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -292,8 +292,8 @@ class ServicesReviewTest : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, shown);
         std::unique_ptr<ServiceWindow> w;
-        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>();
-        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>();
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>(MF->session);
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>(MF->session);
         w->FormActivate();
         period(*w);
         if (auto* edit = w->findChild<QLineEdit*>("E1")) edit->setText(number);
@@ -305,7 +305,7 @@ class ServicesReviewTest : public QObject {
     }
 
     void departedServicesCountBothLedgers() {
-        TX_Service_Rep w;
+        TX_Service_Rep w(MF->session);
         w.FormActivate();
         period(w);
         w.E1->setText("5");
@@ -333,7 +333,7 @@ class ServicesReviewTest : public QObject {
         FormRecorder forms;
         QStringList categories;
         if (roomServices) {
-            TX_Service_Rep2011 w;
+            TX_Service_Rep2011 w(MF->session);
             w.FormActivate();
             period(w);
             w.E1->setCurrentIndex(w.E1->findText("5"));
@@ -343,7 +343,7 @@ class ServicesReviewTest : public QObject {
             w.BitBtn2Click();
             QCOMPARE(w.MyQuery2.RecordCount(), 6);
         } else {
-            TX_Service_Rep w;
+            TX_Service_Rep w(MF->session);
             w.FormActivate();
             period(w);
             w.E1->setText("5");
@@ -357,7 +357,7 @@ class ServicesReviewTest : public QObject {
     }
 
     void reorderKeepsFiltersAndMovesTheHighlight() {
-        TX_Service_Rep2011 w;
+        TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         period(w);
         w.E1->setCurrentIndex(w.E1->findText("1"));
@@ -394,7 +394,7 @@ class ServicesReviewTest : public QObject {
         QFETCH(int, lines);
         MessageRecorder msgs;
         FormRecorder forms;
-        TX_Service_Rep w;
+        TX_Service_Rep w(MF->session);
         w.FormActivate();
         period(w);
         w.CB4->setChecked(byTime);
@@ -409,7 +409,7 @@ class ServicesReviewTest : public QObject {
     void roomServicesShiftListingNamesTheAgency() {
         MessageRecorder msgs;
         FormRecorder forms;
-        TX_Service_Rep2011 w;
+        TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         period(w);
         w.CB4->setChecked(true);

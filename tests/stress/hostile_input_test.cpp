@@ -1082,11 +1082,12 @@ void HostileInputTest::buildSearches() {
                        control(&TShifts_Operator::E1), pressing(&TShifts_Operator::b1)};
     searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep(MF->session); }),
                        control(&TTenant_Rep::e1), showList};
-    searches << Search{"TX_Service_Rep", "E1", report([] { return new TX_Service_Rep; }),
+    searches << Search{"TX_Service_Rep", "E1",
+                       report([] { return new TX_Service_Rep(MF->session); }),
                        control(&TX_Service_Rep::E1), showList};
     for (const char* name : {"edtRoomFrm", "edtRoomTo"})
         searches << Search{"TX_Service_Rep2011", name,
-                           report([] { return new TX_Service_Rep2011; }),
+                           report([] { return new TX_Service_Rep2011(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TX_Service_Rep2011>(d);
                                w.chkRoomNo->setChecked(true);
@@ -1196,27 +1197,32 @@ void HostileInputTest::buildDates() {
                       showList};
     periods << Period{"TSecurity_Report", report([] { return new TSecurity_Report(MF->session); }),
                       showList};
-    periods << Period{"TStatistics1", report([] { return new TStatistics1; }), showList};
+    periods << Period{"TStatistics1", report([] { return new TStatistics1(MF->session); }),
+                      showList};
     periods << Period{"TTraceOp", report([] { return new TTraceOp(MF->session); }), showList};
-    periods << Period{"TTraceop2", report([] { return new TTraceop2; }), showList};
+    periods << Period{"TTraceop2", report([] { return new TTraceop2(MF->session); }), showList};
     periods << Period{"TAgency_Search", report([] { return new TAgency_Search(MF->session); }),
                       showList};
     periods << Period{"TResidance_Rep2", report([] { return new TResidance_Rep2(MF->session); }),
                       showList};
     periods << Period{"TIdleAccounts", report([] { return new TIdleAccounts(MF->session); }),
                       showList};
-    periods << Period{"TX_Service_Rep", report([] { return new TX_Service_Rep; }), showList};
-    periods << Period{"TX_Service_Rep2011", report([] { return new TX_Service_Rep2011; }),
+    periods << Period{"TX_Service_Rep", report([] { return new TX_Service_Rep(MF->session); }),
                       showList};
+    periods << Period{"TX_Service_Rep2011",
+                      report([] { return new TX_Service_Rep2011(MF->session); }), showList};
     periods << Period{"TShiftS_Op", report([] { return new TShiftS_Op(MF->session); }),
                       [](QDialog& d) {
                           as<TShiftS_Op>(d).RG1->setChecked(true);
                           press(as<TShiftS_Op>(d).b1);
                       }};
-    periods << Period{"TDaily_Enter", report([] { return new TDaily_Enter; }), showList};
-    periods << Period{"TDaily_Exit", report([] { return new TDaily_Exit; }), showList};
-    periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2; }), showList};
-    periods << Period{"TDaily_ExceptExit", report([] { return new TDaily_ExceptExit; }), showList};
+    periods << Period{"TDaily_Enter", report([] { return new TDaily_Enter(MF->session); }),
+                      showList};
+    periods << Period{"TDaily_Exit", report([] { return new TDaily_Exit(MF->session); }), showList};
+    periods << Period{"TDaily_Exit2", report([] { return new TDaily_Exit2(MF->session); }),
+                      showList};
+    periods << Period{"TDaily_ExceptExit",
+                      report([] { return new TDaily_ExceptExit(MF->session); }), showList};
     periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep(MF->session); }),
                       pressing(&TReserv_Date_Rep::B1)};
     periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),

@@ -449,7 +449,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
          }},
         {QStringLiteral("arrivals list of a month"), [] { return true; },
          [day] {
-             TDaily_Enter w;
+             TDaily_Enter w(MF->session);
              w.FormActivate();
              w.DT1->setDate(day.addMonths(-1).addDays(1));
              w.DT2->setDate(day);
@@ -535,7 +535,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
     // the preview shown with its first page.
     out.push_back({QStringLiteral("printing the arrivals of a year"),
                    [s, day] {
-                       s->arrivals = std::make_unique<TDaily_Enter>();
+                       s->arrivals = std::make_unique<TDaily_Enter>(MF->session);
                        s->arrivals->FormActivate();
                        s->arrivals->DT1->setDate(day.addYears(-1).addDays(1));
                        s->arrivals->DT2->setDate(day);
