@@ -15,7 +15,6 @@
 #include "platform/Database.h"
 #include "platform/Forms.h"
 #include "platform/ProgressWindow.h"
-#include "platform/ReportPreview.h"
 
 // ------------------------------------------------------------------- Band
 
@@ -622,13 +621,6 @@ bool Report::ExportPdf(const QString& path, QString* error) const {
     QFile::remove(path);  // what a cancelled or failed printing left
     if (error) *error = QStringLiteral("Cannot write the file %1").arg(path);
     return false;
-}
-
-int Report::Preview(QWidget* parent) const {
-    ReportPreview dialog(*this, parent);
-    if (dialog.pageCount() == 0) return QDialog::Rejected;  // the layout was cancelled
-    Forms::Maximize(dialog);
-    return Forms::ShowModal(dialog);
 }
 
 bool Report::Print(QWidget* parent) const {

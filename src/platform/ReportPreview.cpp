@@ -235,3 +235,12 @@ bool ReportPreview::PrintPages() {
     accept();
     return true;
 }
+
+// The report opens its preview here, beside the window, so the report itself
+// needs nothing of the window.
+int Report::Preview(QWidget* parent) const {
+    ReportPreview dialog(*this, parent);
+    if (dialog.pageCount() == 0) return QDialog::Rejected;  // the layout was cancelled
+    Forms::Maximize(dialog);
+    return Forms::ShowModal(dialog);
+}
