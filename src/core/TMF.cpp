@@ -5,6 +5,7 @@
 #include "core/AmountInWords.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>

@@ -1,7 +1,23 @@
 #pragma once
-#include <QtCore>
-#include <QtGui>
-#include <QtWidgets>
+// The headers most units include, compiled once for the library, the tools
+// and the tests. Kept to what is really common: a header here is loaded by
+// every unit, so a large one costs more than it saves.
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QDialog>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 // Departed stays for the checked-out invoices tests: a stay is put in house
 // (guest rows and open folio lines) and leaves through the folio window's own
 // check-outs, on the clock's date of the test's choosing.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "../reception/DemoDesk.h"

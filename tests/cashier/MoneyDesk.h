@@ -3,7 +3,7 @@
 // in a few words, the password dialog answered, every written table read
 // back at once.
 #include <QDialog>
-#include <QtTest>
+#include <QTest>
 #include <thread>
 
 #include "../reception/DemoDesk.h"

@@ -1,11 +1,11 @@
 #include <QLabel>
 #include <QStyle>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
-#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
+#include "TestApp.h"
 
 #include "cashier/TExitFormNew.h"
 #include "core/TMF.h"

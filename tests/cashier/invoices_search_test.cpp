@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "Departures.h"
 #include "TestApp.h"

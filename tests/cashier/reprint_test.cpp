@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 #include "Departures.h"

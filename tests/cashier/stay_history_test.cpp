@@ -1,8 +1,8 @@
-#include <QtTest>
+#include <QTest>
 
-#include "TestApp.h"
 #include "../reception/DemoDesk.h"
 #include "RowCheck.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/CheckOut.h"
 #include "core/TMF.h"

@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "../reception/DemoDesk.h"
 #include "Seams.h"

@@ -2,7 +2,7 @@
 // A main window on a fresh database of the test server, and small helpers
 // to put operators, rights and rooms in it.
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "Seams.h"

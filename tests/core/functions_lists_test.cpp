@@ -1,5 +1,5 @@
 #include <QComboBox>
-#include <QtTest>
+#include <QTest>
 
 #include "TestApp.h"
 #include "TestDb.h"

@@ -1,13 +1,13 @@
 #include <QAction>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "core/TMF.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
 
 // Business date, operation log, screen log and the grids' Ctrl+Delete guard.

@@ -1,8 +1,8 @@
 #include <mysql.h>
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
 #include <memory>
 
 #include "BenchHotel.h"

@@ -1,6 +1,6 @@
 #include <mysql.h>
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "BenchHotel.h"

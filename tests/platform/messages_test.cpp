@@ -1,7 +1,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
-#include <QtTest>
+#include <QTest>
 
 #include "Seams.h"
 #include "TestApp.h"

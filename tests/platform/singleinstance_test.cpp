@@ -1,7 +1,7 @@
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 #include <QWidget>
-#include <QtTest>
 
 #include "TestApp.h"
 #include "platform/SingleInstance.h"

@@ -1,12 +1,12 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "SheetCells.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "platform/Database.h"
-#include "TestApp.h"
 #include "platform/Money.h"
 #include "platform/Spreadsheet.h"
 

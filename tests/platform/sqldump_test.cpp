@@ -1,7 +1,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
-#include <QtTest>
 
 #include "TestDb.h"
 #include "platform/SqlDump.h"

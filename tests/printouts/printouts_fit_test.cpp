@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <memory>

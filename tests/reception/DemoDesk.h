@@ -1,7 +1,7 @@
 #pragma once
 // The demo hotel on a fresh database, with the main window signed in at a
 // reception desk on business day 10/03/2025 (the last closed day 09/03/2025).
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "TestDb.h"

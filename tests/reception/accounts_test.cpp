@@ -1,7 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "DemoDesk.h"
 #include "RowCheck.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "DemoDesk.h"
 #include "RowCheck.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "Seams.h"
 #include "TestApp.h"

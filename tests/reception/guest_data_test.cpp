@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "DemoDesk.h"
 #include "RowCheck.h"

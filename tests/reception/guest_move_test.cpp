@@ -1,5 +1,5 @@
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "DemoDesk.h"
 #include "RowCheck.h"

@@ -1,6 +1,6 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <chrono>
 #include <thread>
 

@@ -2,7 +2,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "RowCheck.h"
 #include "Seams.h"

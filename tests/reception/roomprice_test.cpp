@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "RowCheck.h"
 #include "Seams.h"

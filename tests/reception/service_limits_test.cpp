@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "DemoDesk.h"
 #include "PdfText.h"

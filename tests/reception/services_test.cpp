@@ -1,6 +1,6 @@
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "RowCheck.h"
 #include "Seams.h"

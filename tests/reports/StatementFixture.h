@@ -4,7 +4,7 @@
 // deleted line, transfers, a refund and company-account lines (codes 77 and
 // 78 on 99999). The day is 10/03/2025; 09/03/2025 is posted with a general
 // balance of 40.000; the night audit runs (NAF 1).
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 #include "TestDb.h"

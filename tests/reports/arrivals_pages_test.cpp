@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "TestApp.h"
 #include "TestDb.h"

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QtTest>
+#include <QRadioButton>
+#include <QTest>
 
 #include "RowCheck.h"
 #include "Seams.h"

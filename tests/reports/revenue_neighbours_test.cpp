@@ -1,7 +1,7 @@
-#include <QtTest>
+#include <QTest>
 
-#include "TestApp.h"
 #include "StatementFixture.h"
+#include "TestApp.h"
 #include "TestDb.h"
 #include "platform/Database.h"
 #include "reports/RevenueStatement.h"

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
-#include <QtTest>
 
 #include "Seams.h"
 #include "SheetCells.h"

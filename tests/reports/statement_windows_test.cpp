@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "PdfText.h"
 #include "Seams.h"

@@ -3,7 +3,7 @@
 // into the program's restore: every table comes back with every row.
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "BigHotel.h"
 #include "TestApp.h"

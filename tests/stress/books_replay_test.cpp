@@ -7,7 +7,7 @@
 // from the day before, every folio shows its lines, every closed invoice nets
 // to zero, and the guests' balances list comes to the last general balance.
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include "DeskRules.h"
 #include "DeskRun.h"

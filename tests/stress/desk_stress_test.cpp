@@ -3,7 +3,7 @@
 // demo hotel at the same time; afterwards, once the night audit has posted
 // the day's statement, the front office's rules hold.
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include "DeskRules.h"
 #include "DeskRun.h"

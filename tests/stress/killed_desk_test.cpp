@@ -10,7 +10,7 @@
 // the killed workstation (desk 2) and prints "done" or "refused".
 #include <QApplication>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 #include "DeskRules.h"
 #include "TestApp.h"

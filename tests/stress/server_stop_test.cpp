@@ -8,7 +8,7 @@
 // directory with "-stop" added), so the other tests never see it stop.
 #include <QApplication>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <csignal>
 #include <thread>
 

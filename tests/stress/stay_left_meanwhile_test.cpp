@@ -1,7 +1,7 @@
 // A second workstation changes the stay between the window's reading and the
 // save: the save reads the stay again inside its transaction and refuses with
 // the window's own message, writing nothing; a shift is closed once.
-#include <QtTest>
+#include <QTest>
 
 #include "TestApp.h"
 #include "Workstation.h"

@@ -5,7 +5,7 @@
 // recorded, its password dialogs answered, the benchmark's actions ready and a
 // second connection to the same database. Only the tests linked with the
 // benchmark's libraries include it.
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "RowCheck.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 
