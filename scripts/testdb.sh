@@ -29,9 +29,9 @@ sock=$dir/mysqld.sock
 stop() {
   if [ -f "$dir/pid" ]; then
     pid=$(cat "$dir/pid")
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    # Its data is thrown away below: no clean shutdown to wait for.
     kill -9 "$pid" 2>/dev/null || true
+    for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     rm -f "$dir/pid"
   fi
   if [ -f "$dir/datadir" ]; then rm -rf "$(cat "$dir/datadir")"; rm -f "$dir/datadir"; fi
