@@ -32,14 +32,40 @@ int VoucherCode(int code) {
     return code == 51 ? 52 : code;
 }
 
-// The first number from `n` on that no document of the sequence holds. The
+// The first number from `n` on that no document of the sequence holds, in
+// one statement: it is `n` or one after a held number, so only the numbers
+// held from `n` on are candidates, each looked up on its table's index. The
 // receipts (52) and the refunds (56) are also numbered by hand and by the
-// company documents, so the sequence passes over a number one of them holds.
+// company documents, so the sequence passes over a number one of them holds,
+// open or archived; a folio's value transfer holds no receipt number (its
+// receipt row is numbered in the transfers' own sequence).
 int FirstFree(db::Connection& c, int code, int n) {
     if (code == 52)
-        while (Receipt_No_Used(c, n)) ++n;
+        return int(db::Value(c,
+                             QStringLiteral(
+                                 "SELECT MIN(f.k) FROM (SELECT :N AS k "
+                                 "UNION ALL SELECT ReceiptNo+1 FROM receipt WHERE ReceiptNo>= :N "
+                                 "AND Description<> :T "
+                                 "UNION ALL SELECT ReceiptNo+1 FROM trans_receipt WHERE "
+                                 "ReceiptNo>= :N AND Description<> :T) f "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM receipt r WHERE r.ReceiptNo=f.k "
+                                 "AND r.Description<> :T) "
+                                 "AND NOT EXISTS (SELECT 1 FROM trans_receipt t WHERE "
+                                 "t.ReceiptNo=f.k AND t.Description<> :T)"),
+                             {{QStringLiteral("N"), n}, {QStringLiteral("T"), kTransferReceipt}})
+                       .AsInteger());
     if (code == 56)
-        while (Return_No_Used(c, n)) ++n;
+        return int(db::Value(c,
+                             QStringLiteral(
+                                 "SELECT MIN(f.k) FROM (SELECT :N AS k "
+                                 "UNION ALL SELECT ReturnNo+1 FROM paidout WHERE ReturnNo>= :N "
+                                 "UNION ALL SELECT ReturnNo+1 FROM trans_return WHERE "
+                                 "ReturnNo>= :N) f "
+                                 "WHERE NOT EXISTS (SELECT 1 FROM paidout p WHERE p.ReturnNo=f.k) "
+                                 "AND NOT EXISTS (SELECT 1 FROM trans_return t WHERE "
+                                 "t.ReturnNo=f.k)"),
+                             {{QStringLiteral("N"), n}})
+                       .AsInteger());
     return n;
 }
 
