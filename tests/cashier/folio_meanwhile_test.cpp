@@ -112,6 +112,10 @@ class FolioMeanwhileTest : public QObject {
     void otherAct(const QString& act) {
         if (act == "moved to cash") otherPayer(0, "نقدي");
         if (act == "moved to a company") otherPayer(1, kOasis);
+        if (act == "charged and moved to a company") {
+            otherCharge("5");
+            otherPayer(1, kOasis);
+        }
         if (act == "discount raised")
             other->ExecSQL("UPDATE agency_info SET DISCOUNT=20 WHERE ID=1");
         if (act == "charge") otherCharge("5");
@@ -360,6 +364,11 @@ class FolioMeanwhileTest : public QObject {
             << 0 << "110.000"
             << "moved to a company"
             << "room check-out" << QStringList{kChanged} << "110.000|120.000";
+        // The payer speaks before a cash folio's totals.
+        QTest::newRow("room check-out, cash: charged and moved to a company meanwhile")
+            << 0 << "110.000"
+            << "charged and moved to a company"
+            << "room check-out" << QStringList{kChanged} << "115.000|120.000";
         QTest::newRow("invoice check-out, cash: the other desk moved the stay to a company")
             << 0 << "110.000"
             << "moved to a company"

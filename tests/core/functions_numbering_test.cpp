@@ -398,8 +398,8 @@ class FunctionsNumberingTest : public QObject {
 
     // After a long run of numbers typed by hand (the front office waits while
     // the next free number is searched) the search is still one statement,
-    // as without the run; and numbers held below the sequence's next one are
-    // not read at all.
+    // as without the run; and it reads the numbers held from the sequence's
+    // next one on, not those below.
     void firstFreeIsOneStatement() {
         db::Connection& c = MF->MyConnection1;
         auto sent = [&](const std::function<void()>& work) {
@@ -430,13 +430,16 @@ class FunctionsNumberingTest : public QObject {
             QCOMPARE(peek(code), peekAlone);
             QCOMPARE(take(code), takeAlone);
         }
-        // With the sequences at 3001 the 3000 numbers below are not read.
-        exec("INSERT INTO vouchers (docno, code) VALUES (3001, 52), (3001, 56)");
+        // With the sequences at 3000 and 40 more typed by hand, the search
+        // reads those 40, not the 3000 below.
+        exec("INSERT INTO vouchers (docno, code) VALUES (3000, 52), (3000, 56)");
+        exec("INSERT INTO receipt (ReceiptNo) SELECT seq FROM seq_3001_to_3040");
+        exec("INSERT INTO trans_return (ReturnNo) SELECT seq FROM seq_3001_to_3040");
         auto read = [&] { return status("Handler_read_next") + status("Handler_read_rnd_next"); };
         const qint64 readBefore = read();
-        QCOMPARE(Peek_Voucher_No(c, 52), QString("003002"));
-        QCOMPARE(Peek_Voucher_No(c, 56), QString("003002"));
-        QVERIFY2(read() - readBefore < 100, "the numbers below the sequence's next one were read");
+        QCOMPARE(Peek_Voucher_No(c, 52), QString("003041"));
+        QCOMPARE(Peek_Voucher_No(c, 56), QString("003041"));
+        QVERIFY2(read() - readBefore < 1000, "the numbers below the sequence's next one were read");
     }
 };
 
