@@ -35,17 +35,31 @@ int ToIntOrZero(const QString& text) {
 
 QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room) {
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
-                {{QStringLiteral("X1"), room}});
+    db::Prepare(
+        q,
+        QStringLiteral("SELECT PF, Invoce_No, AgencyID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
+        {{QStringLiteral("X1"), room}});
     q.Open();
     QList<RoomGuestRow> rows;
     for (; !q.Eof(); q.Next())
         rows << RoomGuestRow{int(q.FieldByName(QStringLiteral("PF")).AsInteger()),
-                             int(q.FieldByName(QStringLiteral("Invoce_No")).AsInteger())};
+                             int(q.FieldByName(QStringLiteral("Invoce_No")).AsInteger()),
+                             int(q.FieldByName(QStringLiteral("AgencyID")).AsInteger())};
     return rows;
 }
 
-bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf) {
+int Stay_Payer(const QList<RoomGuestRow>& rows, int pf) {
+    int payer = -1;
+    for (const RoomGuestRow& r : rows) {
+        if (r.pf != pf) continue;
+        if (payer >= 0 && r.agencyId != payer) return -1;
+        payer = r.agencyId;
+    }
+    return payer;
+}
+
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf, int* payer) {
     const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
+    if (payer) *payer = Stay_Payer(rows, pf);
     return std::any_of(rows.begin(), rows.end(), [&](const RoomGuestRow& r) { return r.pf == pf; });
 }

@@ -20,15 +20,20 @@ class Connection;
 }
 
 // Locks the guest rows of `room` until the caller's transaction ends and
-// gives each one's folio and invoice number. Every save locks guest rows this
-// way, by room (and rooms in ascending order), so two saves never lock them
-// in opposite orders.
+// gives each one's folio, invoice number and paying party. Every save locks
+// guest rows this way, by room (and rooms in ascending order), so two saves
+// never lock them in opposite orders.
 struct RoomGuestRow {
     int pf = 0;
     int invoiceNo = 0;
+    int agencyId = 0;
 };
 QList<RoomGuestRow> Lock_Room_Guests(db::Connection& c, const QString& room);
+// The paying party stay `pf`'s guests among `rows` share (-1 when they do not
+// share one).
+int Stay_Payer(const QList<RoomGuestRow>& rows, int pf);
 // Locks the room's guest rows; false when no guest of stay `pf` is in house
 // there any more (checked out or moved by another workstation since the
-// window read it).
-bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf);
+// window read it). `payer`, when given, receives the stay's paying party as
+// its guest rows now hold it (`Stay_Payer`).
+bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf, int* payer = nullptr);

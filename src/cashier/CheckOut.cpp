@@ -92,13 +92,17 @@ QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBo
 
 // Inside the transaction, after the front office lock: the stay read again.
 // A check-out settles what the folio holds now, so it goes ahead only on the
-// lines the window showed; a cash folio that no longer nets to zero is told
-// to collect or give back. Returns the refusal to tell once the transaction
-// has rolled back (empty: go ahead).
+// payer, the lines and the discount the window showed: a stay another
+// workstation moved to another payer is not settled as the old one's; a
+// cash folio that no longer nets to zero is told to collect or give back.
+// Returns the refusal to tell once the transaction has rolled back (empty:
+// go ahead).
 QString StillAsShown(db::Connection& c, const Folio& f, bool company, CheckOutResult& r) {
-    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) return kVacant;
-    const OpenLines now = Read_Open_Lines(c, f.GenPF);
+    int payer = 0;
+    if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) return kVacant;
     r.reshow = true;
+    if (payer != f.shownLines.payer) return kFolioChanged;
+    const OpenLines now = Read_Open_Lines(c, f.GenPF, payer);
     if (!company && now.credit > now.debit) return kGiveBack;
     if (!company && now.debit > now.credit) return kCollect;
     if (now != f.shownLines) return kFolioChanged;

@@ -1,5 +1,7 @@
 #include "cashier/Folio.h"
 
+#include <functional>
+
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "cashier/FolioRules.h"
@@ -55,16 +57,61 @@ OpenLines ReadLines(db::Connection& c, const QString& sql, db::Args args) {
     return l;
 }
 
+// The stay's rent: its rent lines, open and checked out, cancelled ones left
+// out. `hold`: a save's locking clause, empty for the display.
+Money Rent(db::Connection& c, int pf, const QString& hold, QString* nights = nullptr) {
+    db::Query r(&c);
+    db::Prepare(r,
+                QStringLiteral("SELECT Count(Debit) as Nights ,Sum(Debit)  as Total FROM newdaily "
+                               "WHERE ServCode= :X1 and PF= :X22 and checkedout<> :X3") +
+                    hold,
+                {{X1, 1}, {QStringLiteral("X22"), pf}, {QStringLiteral("X3"), 2}});
+    r.Open();
+    if (nights) *nights = r.FieldByName(QStringLiteral("Nights")).AsString();
+    return r.FieldByName(QStringLiteral("Total")).AsMoney();
+}
+
+// The company's discount as the folio shows it: the party's rate of the
+// stay's rent, or half of the open debits for the one party so agreed; none
+// for a cash guest. `rent` gives the stay's rent when it is needed; `hold` as
+// for `Rent`.
+Money CompanyDiscount(db::Connection& c, int pf, const QString& party,
+                      const std::function<Money()>& rent, const QString& hold) {
+    if (party.isEmpty() || party == QLatin1String("0")) return Money();
+    if (FolioRules::HalfDebitDiscount(party)) {
+        const Money open =
+            db::Value(c,
+                      QStringLiteral("SELECT Sum(Debit)  as Total FROM newdaily WHERE  PF= "
+                                     ":X22 and CheckedOut= :XX3") +
+                          hold,
+                      {{QStringLiteral("X22"), pf}, {QStringLiteral("XX3"), 0}})
+                .AsMoney();
+        return open.times(0.5);
+    }
+    const int id = ToIntOrZero(party);
+    if (id == 0) return Money();
+    const Money rate =
+        db::Value(c, QStringLiteral("SELECT DISCOUNT FROM agency_info WHERE ID= :K") + hold,
+                  {{QStringLiteral("K"), id}})
+            .AsMoney();
+    return Percent_Of(rent(), rate);
+}
+
 }  // namespace
 
-OpenLines Read_Open_Lines(db::Connection& c, int pf) {
-    return ReadLines(
-        c,
-        QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, SUM(Debit) AS "
-                       "Debit, SUM(Credit) AS Credit FROM newdaily WHERE PF= :X1 "
-                       "AND CheckedOut= :X2 AND ServCode IN (SELECT AccNo FROM "
-                       "accno) FOR UPDATE"),
-        {{X1, pf}, {QStringLiteral("X2"), 0}});
+OpenLines Read_Open_Lines(db::Connection& c, int pf, int payer) {
+    OpenLines l =
+        ReadLines(c,
+                  QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, SUM(Debit) AS "
+                                 "Debit, SUM(Credit) AS Credit FROM newdaily WHERE PF= :X1 "
+                                 "AND CheckedOut= :X2 AND ServCode IN (SELECT AccNo FROM "
+                                 "accno) FOR UPDATE"),
+                  {{X1, pf}, {QStringLiteral("X2"), 0}});
+    l.payer = payer;
+    const QString hold = QStringLiteral(" LOCK IN SHARE MODE");
+    l.discount = CompanyDiscount(
+        c, pf, QString::number(payer), [&] { return Rent(c, pf, hold); }, hold);
+    return l;
 }
 
 QString MoneyText(Money m) {
@@ -126,30 +173,10 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     f.MainGuest = f.guest();
     if (!notes.isEmpty()) f.guestNotes = notes;
 
-    // Rent lines: open and checked out, cancelled ones left out.
-    db::Query r(&c);
-    db::Prepare(r,
-                QStringLiteral("SELECT Count(Debit) as Nights ,Sum(Debit)  as Total FROM newdaily "
-                               "WHERE ServCode= :X1 and PF= :X22 and checkedout<> :X3"),
-                {{X1, 1}, {QStringLiteral("X22"), pf}, {QStringLiteral("X3"), 2}});
-    r.Open();
-    f.GenAccomodation = r.FieldByName(QStringLiteral("Total")).AsMoney();
-    f.TotNights = r.FieldByName(QStringLiteral("Nights")).AsString();
-
-    if (f.company()) {
-        if (FolioRules::HalfDebitDiscount(f.partyId())) {
-            const Money open =
-                db::Value(c,
-                          QStringLiteral("SELECT Sum(Debit)  as Total FROM newdaily WHERE  PF= "
-                                         ":X22 and CheckedOut= :XX3"),
-                          {{QStringLiteral("X22"), pf}, {QStringLiteral("XX3"), 0}})
-                    .AsMoney();
-            f.Comp_Discount = open.times(0.5);
-        } else {
-            f.Comp_Discount =
-                Discount_Amount(c, ToIntOrZero(f.partyId()), Money(), f.GenAccomodation, 2);
-        }
-    }
+    f.GenAccomodation = Rent(c, pf, QString(), &f.TotNights);
+    if (f.company())
+        f.Comp_Discount = CompanyDiscount(
+            c, pf, f.partyId(), [&] { return f.GenAccomodation; }, QString());
     if (!f.Comp_Discount.isZero())
         InsertDisplayLine(c, scratch, kDiscountLineSn, 56, QStringLiteral("تخفيض"),
                           QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate());
@@ -172,6 +199,8 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
                                             "SUM(Debit) AS Debit, SUM(Credit) AS Credit FROM ") +
                                  scratch + QStringLiteral(" WHERE Sn NOT IN (:X1, :X2)"),
                              {{X1, kDiscountLineSn}, {QStringLiteral("X2"), kCompanyLineSn}});
+    f.shownLines.payer = ToIntOrZero(f.partyId());
+    f.shownLines.discount = f.Comp_Discount;
 
     Totals(c, scratch, f);
     if (f.company() && f.BalanceSide > Money()) {

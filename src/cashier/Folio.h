@@ -15,12 +15,16 @@ class Connection;
 constexpr int kDiscountLineSn = 99999999;
 constexpr int kCompanyLineSn = 999999999;
 
-// A stay's open ledger lines in short (the lines the window lists): enough to
-// tell whether another workstation changed them since they were shown.
+// A stay's open ledger lines in short (the lines the window lists), with who
+// pays them and the company's discount (the two make the display lines and
+// decide how a check-out settles): enough to tell whether another
+// workstation changed the folio since it was shown.
 struct OpenLines {
     int count = 0;
     qint64 serials = 0;  // the sum of the lines' Sn
     Money debit, credit;
+    int payer = 0;   // the paying party (0: cash)
+    Money discount;  // the company's discount line (none for a cash guest)
     bool operator==(const OpenLines&) const = default;
 };
 
@@ -56,10 +60,12 @@ struct Folio {
 // `roomBox` is the room box text at the moment of the display.
 Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox);
 
-// The stay's open lines as they are now. Inside a save's transaction, after
-// the front office lock: the lines are read for update, whatever the
-// transaction read before, and held until it ends.
-OpenLines Read_Open_Lines(db::Connection& c, int pf);
+// The stay's open lines as they are now, with `payer` (the paying party its
+// guest rows hold, as `Lock_Stay_In_House` gave it) and the discount it
+// gives. Inside a save's transaction, after the front office lock: the rows
+// are read with locks, whatever the transaction read before, and held until
+// it ends.
+OpenLines Read_Open_Lines(db::Connection& c, int pf, int payer);
 
 // The totals as the window shows them: three decimals, no separators.
 QString MoneyText(Money m);

@@ -207,7 +207,14 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
         // The numbering lock before the stay's rows; a stay another workstation
         // checked out since the folio was shown takes no line.
         Numbering::Lock(c, Numbering::Series::Voucher);
-        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) return kVacant;
+        int payer = 0;
+        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) return kVacant;
+        // The line carries the payer shown: one another workstation changed
+        // since is refused, and the window shows the folio anew.
+        if (payer != f.shownLines.payer) {
+            r.reshow = true;
+            return kFolioChanged;
+        }
         // In automatic numbering the number shown was only proposed: the number
         // is taken here, the next one no document holds when another workstation
         // or a document typed by hand took it first. A typed number is checked
@@ -245,7 +252,7 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
             if (automatic) Numbering::Take_Voucher_No(c, code);
             docNo = n;
             InsertReceipt(c, f, e, n, amount, QString::number(ToIntOrZero(room)),
-                          QStringLiteral("نقل قيمة"), desk);
+                          Numbering::kTransferReceipt, desk);
             post(54, n, amount);
             Register_Operation(
                 c, QStringLiteral("نقل قيمة"),
@@ -315,11 +322,12 @@ CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEn
         db::Transaction tx(c);
         // The front office lock, then the stay read again: the amount is a
         // share of the rent the window showed, so it is posted only while
-        // the stay is in house with that rent.
+        // the stay is in house with that rent and the payer shown.
         Numbering::Lock(c, Numbering::Series::Voucher);
-        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF)) {
+        int payer = 0;
+        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) {
             refused = kVacant;
-        } else if (RentNow(c, f.GenPF) != f.GenAccomodation) {
+        } else if (payer != f.shownLines.payer || RentNow(c, f.GenPF) != f.GenAccomodation) {
             refused = kFolioChanged;
             r.reshow = true;
         } else {
@@ -392,14 +400,14 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
                                     "Description<> :X3 limit 1"),
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
-                      {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
+                      {QStringLiteral("X3"), Numbering::kTransferReceipt}});
         else if (line.code == 54)
             db::Exec(c,
                      QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 and "
                                     "Description= :X3 limit 1"),
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
-                      {QStringLiteral("X3"), QStringLiteral("نقل قيمة")}});
+                      {QStringLiteral("X3"), Numbering::kTransferReceipt}});
         Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
         Register_Operation(c, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
     }

@@ -49,9 +49,16 @@ TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
         // stays, read again: one another workstation checked out meanwhile
         // takes no line, and the shown folio's balance moves only as shown.
         Numbering::Lock(c, Numbering::Series::Voucher);
+        // The shown folio's payer as its guest rows now hold it: the balance
+        // shown (its company lines) depends on it.
+        int fromPayer = -1;
         auto held = [&](const QString& room, const QString& invoice) {
-            for (const RoomGuestRow& g : Lock_Room_Guests(c, room))
-                if (g.invoiceNo == ToIntOrZero(invoice)) return g.pf;
+            const QList<RoomGuestRow> rows = Lock_Room_Guests(c, room);
+            for (const RoomGuestRow& g : rows)
+                if (g.invoiceNo == ToIntOrZero(invoice)) {
+                    if (room == r.fromRoom) fromPayer = Stay_Payer(rows, g.pf);
+                    return g.pf;
+                }
             return 0;
         };
         const bool fromFirst = r.fromRoom < r.toRoom;
@@ -63,7 +70,7 @@ TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
         const int fromPF = fromFirst ? firstPF : secondPF;
         if (secondPF == 0) {
             refused = QStringLiteral("هذه الغرفة غير مشغولة");
-        } else if (Read_Open_Lines(c, fromPF) != r.shown) {
+        } else if (fromPayer != r.shown.payer || Read_Open_Lines(c, fromPF, fromPayer) != r.shown) {
             refused = kFolioChanged;
         } else {
             if (r.mony < Money()) {

@@ -15,7 +15,7 @@ struct TransferRequest {
     QString toRoom, toInvoice, toGuest;  // the destination as looked up
     Money amount;                        // typed amount
     Money mony;                          // the folio's credit minus its debit
-    OpenLines shown;                     // the folio's open lines as shown
+    OpenLines shown;                     // the folio's open lines and payer as shown
 };
 
 struct TransferResult {
@@ -25,7 +25,7 @@ struct TransferResult {
 
 // Runs the checks (each refusal shown), then the pair; the success message
 // after the commit. A zero balance posts nothing and reports nothing. Inside
-// the transaction both stays are read again, and the shown folio's open
-// lines: a balance that changed since it was shown is not moved. A refusal
-// found there is told after the rollback.
+// the transaction both stays are read again, and the shown folio's payer and
+// open lines: a balance that changed since it was shown is not moved. A
+// refusal found there is told after the rollback.
 TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r);

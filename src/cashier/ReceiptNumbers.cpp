@@ -68,11 +68,17 @@ FoundDocument Find_Receipt(db::Connection& c, int number) {
     const QString columns = QStringLiteral(
         "Select RECEIPTNO,XDATE,ROOMNO,NAME,DESCRIPTION,XMONEY,SHIFTNO,CHECKNO,BANK,PF,XTIME, "
         "MoneyType ");
+    // A value transfer's receipt row may carry the same number: it is
+    // numbered in the transfers' own sequence and is no receipt.
     db::Query q(&c);
-    db::Prepare(q,
-                columns + QStringLiteral("From receipt Where ReceiptNo= :X1 UNION ") + columns +
-                    QStringLiteral("From trans_receipt Where ReceiptNo= :X1"),
-                {{QStringLiteral("X1"), number}})
+    db::Prepare(
+        q,
+        columns +
+            QStringLiteral("From receipt Where ReceiptNo= :X1 and Description<> :X2 "
+                           "UNION ") +
+            columns +
+            QStringLiteral("From trans_receipt Where ReceiptNo= :X1 and Description<> :X2"),
+        {{QStringLiteral("X1"), number}, {QStringLiteral("X2"), Numbering::kTransferReceipt}})
         .Open();
     return Read(q, QStringLiteral("RECEIPTNO"), QStringLiteral("BANK"), QStringLiteral("CHECKNO"));
 }

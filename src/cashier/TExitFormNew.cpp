@@ -638,6 +638,7 @@ void TExitFormNew::afterPosting() {
 
 void TExitFormNew::BB2Click() {
     const CommandResult r = Post_Direct(MF->MyConnection1, folio, posting());
+    if (r.reshow) B1Click();
     if (!r.done) {
         if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();
         return;

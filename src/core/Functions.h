@@ -62,6 +62,9 @@ void Delete_PF_Portfolio(db::Connection& c, int pf);
 bool PF_Taken_In_Trans(db::Connection& c, int pf);
 // Stores the last document number in a one-row counter table ("ReceiptNo").
 void Store_Doc_No(db::Connection& c, const QString& table, int number);
+// Whether a receipt, open or archived, holds the number (a value transfer's
+// receipt row, numbered in the transfers' own sequence, holds none); whether
+// a refund does.
 bool Receipt_No_Used(db::Connection& c, int receiptNo);
 bool Return_No_Used(db::Connection& c, int returnNo);
 

@@ -104,11 +104,13 @@ bool NumberUsed(db::Connection& c, std::initializer_list<QString> lines, int n) 
 }  // namespace
 
 bool Receipt_No_Used(db::Connection& c, int receiptNo) {
-    return NumberUsed(c,
-                      {QStringLiteral("select ReceiptNo From receipt where ReceiptNo= :X1"),
-                       QStringLiteral("Union"),
-                       QStringLiteral("select ReceiptNo From trans_receipt where ReceiptNo= :X1")},
-                      receiptNo);
+    // A value transfer's receipt row is numbered in the transfers' sequence.
+    return db::Exists(
+        c,
+        QStringLiteral("select ReceiptNo From receipt where ReceiptNo= :X1 and Description<> :X2 "
+                       "Union select ReceiptNo From trans_receipt where ReceiptNo= :X1 and "
+                       "Description<> :X2"),
+        {{X1, receiptNo}, {QStringLiteral("X2"), Numbering::kTransferReceipt}});
 }
 
 bool Return_No_Used(db::Connection& c, int returnNo) {

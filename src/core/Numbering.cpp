@@ -32,14 +32,39 @@ int VoucherCode(int code) {
     return code == 51 ? 52 : code;
 }
 
-// The first number from `n` on that no document of the sequence holds. The
-// receipts (52) and the refunds (56) are also numbered by hand and by the
-// company documents, so the sequence passes over a number one of them holds.
+// The first number from `n` on that no document of the sequence holds, in
+// one statement on the documents' indexes: it is `n` or one after a number
+// held from `n` on, so only those are candidates (read from the number's
+// index alone), each kept when no document holds it (looked up on the same
+// index). The receipts (52) and the refunds (56) are also numbered by hand
+// and by the company documents, so the sequence passes over a number one of
+// them holds, open or archived; a folio's value transfer holds no receipt
+// number (its receipt row is numbered in the transfers' own sequence).
 int FirstFree(db::Connection& c, int code, int n) {
     if (code == 52)
-        while (Receipt_No_Used(c, n)) ++n;
+        return int(
+            db::Value(c,
+                      QStringLiteral(
+                          "SELECT MIN(f.k) FROM (SELECT :N AS k "
+                          "UNION ALL SELECT ReceiptNo+1 FROM receipt WHERE ReceiptNo>= :N "
+                          "UNION ALL SELECT ReceiptNo+1 FROM trans_receipt WHERE ReceiptNo>= :N) f "
+                          "LEFT JOIN receipt r ON r.ReceiptNo=f.k AND r.Description<> :T "
+                          "LEFT JOIN trans_receipt t ON t.ReceiptNo=f.k AND t.Description<> :T "
+                          "WHERE r.Sn IS NULL AND t.Sn IS NULL"),
+                      {{QStringLiteral("N"), n}, {QStringLiteral("T"), kTransferReceipt}})
+                .AsInteger());
     if (code == 56)
-        while (Return_No_Used(c, n)) ++n;
+        return int(
+            db::Value(c,
+                      QStringLiteral(
+                          "SELECT MIN(f.k) FROM (SELECT :N AS k "
+                          "UNION ALL SELECT ReturnNo+1 FROM paidout WHERE ReturnNo>= :N "
+                          "UNION ALL SELECT ReturnNo+1 FROM trans_return WHERE ReturnNo>= :N) f "
+                          "LEFT JOIN paidout p ON p.ReturnNo=f.k "
+                          "LEFT JOIN trans_return t ON t.ReturnNo=f.k "
+                          "WHERE p.Sn IS NULL AND t.Sn IS NULL"),
+                      {{QStringLiteral("N"), n}})
+                .AsInteger());
     return n;
 }
 

@@ -18,6 +18,10 @@ class Connection;
 
 namespace Numbering {
 
+// The description of the receipt row a folio's value transfer writes: that
+// row is numbered in the transfers' own sequence and holds no receipt number.
+inline const QString kTransferReceipt = QStringLiteral("نقل قيمة");
+
 // `Shift`: no number, only the lock that lets one workstation close a shift.
 enum class Series { Invoice, Voucher, Folio, Document, Shift };
 
@@ -32,8 +36,9 @@ QString LockName(db::Connection& c, Series series);
 // The invoice number to use now; the next taker gets the one after it.
 int Take_Invoice_No(db::Connection& c);
 // The next voucher number of a code ("51" counts as "52"), written to vouchers.
-// Receipts (52) and refunds (56) pass over a number a document already holds
-// (typed by hand, or a company refund's).
+// Receipts (52) and refunds (56) pass over a number a document of their
+// sequence already holds (typed by hand, or a company refund's), found in one
+// statement however many numbers were typed by hand.
 int Take_Voucher_No(db::Connection& c, int code);
 // A new folio row for the room; returns its PF.
 int Take_Folio_No(db::Connection& c, const QString& room);

@@ -475,6 +475,35 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w.EE2->text(), QString("10/03/2025"));
     }
 
+    // A value transfer's receipt row is numbered in the transfers' own
+    // sequence, so it may carry a receipt's number: the review shows the
+    // receipt, whichever row was written first.
+    void reviewShowsTheReceiptNotATransferOfItsNumber() {
+        d.exec(
+            "INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+            "Description) VALUES (8, 30, '2025-03-09', '09:00:00', '201', 'سالم', 0, "
+            "'نقل قيمة')");
+        d.exec(
+            "INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+            "Description, Bank, CheckNo) VALUES (8, 45.25, '2025-03-10', '10:00:00', '305', "
+            "'منى', 1, 'دفعة', 'مصرف الوحدة', 'C-9')");
+        d.exec(
+            "INSERT INTO trans_receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+            "MoneyType, Description) VALUES (9, 12, '2025-03-01', '09:00:00', '202', 'علي', 0, "
+            "'نقل قيمة')");
+        TReceipt_Review w;
+        w.E1->setText("8");
+        w.BitBtn1Click();
+        const QStringList shown = {w.EE2->text(), w.EE3->text(), w.EE4->text(),
+                                   w.EE5->text(), w.EE6->text(), w.EE7->currentText(),
+                                   w.EE8->text(), w.EE9->text()};
+        QCOMPARE(shown, (QStringList{"10/03/2025", "45.250", "منى", "305", "دفعة", "صـك",
+                                     "مصرف الوحدة", "C-9"}));
+        w.E1->setText("9");
+        w.BitBtn1Click();
+        QCOMPARE(boxes->texts(), QStringList{"لا يوجد ايصال بهذا الرقم"});
+    }
+
     // ---- suspension and statement
 
     void suspensionOnEveryRowOfOneFolioOnly() {

@@ -1,7 +1,8 @@
 // Two workstations on one folio. This desk's folio window shows a stay;
 // another desk, on a connection of its own and through the program's own
-// saves, then changes the stay's lines; then this desk saves something that
-// settles or moves an amount computed from what its window showed. The save
+// saves, then changes the stay's lines or its payer; then this desk saves
+// something that settles or moves an amount computed from what its window
+// showed, or posts a line for the payer shown. The save
 // reads the folio again under the front office lock and refuses, writing
 // nothing; the refusal is told once the lock is free, and the window shows
 // the folio anew. Room 202's stay is the neighbour that must come out
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <tuple>
 
 #include "FolioDesk.h"
 #include "RowCheck.h"
@@ -29,6 +31,7 @@
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reception/GuestDataSave.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ const QString kChanged = "تغير حساب النزيل من محطة أخرى 
 const QString kCollect = "الرجاء تحصيل المبلغ المستحق من الزبون";
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
 const QString kVacant = "هذا الغرفة  شاغرة";
+const QString kOasis = "شركة الواحة للخدمات النفطية";  // party 1, 10% discount
 
 }  // namespace
 
@@ -92,7 +96,28 @@ class FolioMeanwhileTest : public QObject {
         e.invoiceNo = 40;
         QVERIFY(Save_Receipt(*other, e, [] { return 2; }).saved);
     }
+    // The guest-data save of the other desk gives the stay another payer.
+    void otherPayer(int agency, const QString& name) {
+        const int id =
+            rows(QString("SELECT ID FROM tenantd WHERE PF=%1").arg(pf201)).value(0).toInt();
+        exec(QString("UPDATE tenantd SET BD='01/05/1980' WHERE ID=%1").arg(id));
+        const LoadedGuest g = LoadGuest(*other, id);
+        QVERIFY(g.found);
+        GuestData now = g.data;
+        now.agencyId = QString::number(agency);
+        now.agencyName = name;
+        const GuestSaveResult r = SaveGuest(*other, id, "201", g.data, now, [] { return 3; });
+        QVERIFY2(r.saved, qPrintable(r.message));
+    }
     void otherAct(const QString& act) {
+        if (act == "moved to cash") otherPayer(0, "نقدي");
+        if (act == "moved to a company") otherPayer(1, kOasis);
+        if (act == "charged and moved to a company") {
+            otherCharge("5");
+            otherPayer(1, kOasis);
+        }
+        if (act == "discount raised")
+            other->ExecSQL("UPDATE agency_info SET DISCOUNT=20 WHERE ID=1");
         if (act == "charge") otherCharge("5");
         if (act == "charge and its payment") {
             otherCharge("5");
@@ -144,6 +169,12 @@ class FolioMeanwhileTest : public QObject {
     // ---- this desk: what it does before the other desk acts, and the save
 
     void prepare(TExitFormNew& w, const QString& save) {
+        if (save == "posting") {
+            w.CCB1->setEditText("2");
+            w.CodeBoxLeft();
+            w.Edit4->setText("7");
+            w.Edit6->setText("5");
+        }
         if (save == "percentage") {
             w.CCB1->setEditText("53");
             w.CCB2->setEditText("تخفيض");
@@ -162,6 +193,7 @@ class FolioMeanwhileTest : public QObject {
         if (save == "invoice check-out") w.B9Click();
         if (save == "transfer") w.B7Click();
         if (save == "percentage") w.SpeedButton3Click();
+        if (save == "posting") w.BB2Click();
         if (save == "services invoice") w.sBitBtn4Click();
     }
 
@@ -317,6 +349,46 @@ class FolioMeanwhileTest : public QObject {
             << 0 << "110.000"
             << "split"
             << "services invoice" << QStringList{kChanged} << "100.000|110.000";
+        // The payer decides how the folio is settled (a company's current
+        // account and discount, or cash that must net to zero) and is written
+        // on every line: a save goes ahead only for the payer shown.
+        QTest::newRow("room check-out, company: the other desk moved the stay to cash")
+            << 3 << "0"
+            << "moved to cash"
+            << "room check-out" << QStringList{kChanged} << "110.000|0.000";
+        QTest::newRow("invoice check-out, company: the other desk moved the stay to cash")
+            << 3 << "0"
+            << "moved to cash"
+            << "invoice check-out" << QStringList{kChanged} << "110.000|0.000";
+        QTest::newRow("room check-out, cash: the other desk moved the stay to a company")
+            << 0 << "110.000"
+            << "moved to a company"
+            << "room check-out" << QStringList{kChanged} << "110.000|120.000";
+        // The payer speaks before a cash folio's totals.
+        QTest::newRow("room check-out, cash: charged and moved to a company meanwhile")
+            << 0 << "110.000"
+            << "charged and moved to a company"
+            << "room check-out" << QStringList{kChanged} << "115.000|120.000";
+        QTest::newRow("invoice check-out, cash: the other desk moved the stay to a company")
+            << 0 << "110.000"
+            << "moved to a company"
+            << "invoice check-out" << QStringList{kChanged} << "110.000|120.000";
+        QTest::newRow("room check-out, company: its discount raised meanwhile")
+            << 1 << "0"
+            << "discount raised"
+            << "room check-out" << QStringList{kChanged} << "110.000|110.000";
+        QTest::newRow("transfer: the other desk moved the stay to cash")
+            << 1 << "150.000"
+            << "moved to cash"
+            << "transfer" << QStringList{kChanged} << "110.000|150.000";
+        QTest::newRow("percentage: the other desk moved the stay to a company")
+            << 0 << "110.000"
+            << "moved to a company"
+            << "percentage" << QStringList{kChanged} << "110.000|120.000";
+        QTest::newRow("posting: the other desk moved the stay to cash")
+            << 3 << "0"
+            << "moved to cash"
+            << "posting" << QStringList{kChanged} << "110.000|0.000";
     }
 
     void refusedWhenChangedMeanwhile() {
@@ -328,6 +400,29 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
+        // Rows of every kind the saves touch on both stays: service details,
+        // a limit, a cancelled line, a cheque payment (the lines posted by
+        // operator 1, not the signed-in one).
+        for (const auto& [pf, room, invoice] :
+             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
+            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
+                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
+                         "%3, 0, 10)")
+                     .arg(room)
+                     .arg(pf)
+                     .arg(invoice));
+            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                         "VALUES (0, 5, 0, %1)")
+                     .arg(invoice));
+            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
+            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
+        }
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
+                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
+                     "'C-12', 41, 4, 1, %1)")
+                 .arg(pf202));
         forms->handler = [](QDialog& d) {
             if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
                 t->E3->setText("202");

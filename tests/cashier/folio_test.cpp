@@ -385,12 +385,21 @@ class FolioTest : public QObject {
             << 1 << "300.000"
             << "100.000"
             << "0.000|170.000|-170.000" << QStringList{"50|170.000", "53|30.000"};
+        // The discount the folio shows is the one read again under the lock.
+        QTest::newRow("half of the open debits")
+            << 1612187 << "300.000"
+            << "100.000"
+            << "0.000|50.000|-50.000" << QStringList{"50|50.000", "53|150.000"};
     }
 
     void companyCheckOut() {
         QFETCH(int, agency);
         QFETCH(QString, debit);
         QFETCH(QString, credit);
+        if (agency == 1612187)
+            exec(
+                "INSERT INTO agency_info (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES "
+                "(1612187, 'P', 1, '10.000', 0)");
         const int pf = stay("301", 60, agency, {"شركة"});
         line(pf, "301", 60, 1, debit, "0");
         line(pf, "301", 60, 52, "0", credit, 4);

@@ -10,6 +10,7 @@
 #include "RowCheck.h"
 #include "TestApp.h"
 #include "cashier/CompanyAccountSave.h"
+#include "cashier/FolioCommands.h"
 #include "cashier/ReceiptSave.h"
 #include "cashier/TExitFormNew.h"
 #include "cashier/TRecepitForm.h"
@@ -306,6 +307,73 @@ class ReceiptTest : public QObject {
         QCOMPARE(d.rows("SELECT ROOMNO FROM receipt"), QStringList{"305"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM newdaily"), QStringList{"0"});
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    // A value transfer out of a folio writes a receipt row numbered in the
+    // transfers' own sequence: the receipts' sequence does not pass over it,
+    // so the hotel's first cash receipt is number 1. Cancelling the transfer
+    // then takes its own row only. The stay next door keeps its rows.
+    void firstReceiptAfterATransfer() {
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        MF->OperatorLevel = 5;
+        const int pf = d.stay("201", 40, 0, {"سالم احمد"});
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 1, "70.000", "0", kBusiness);
+        d.line(other, "202", 3, "9.000", "0", kBusiness, 4, 2);
+        d.exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                       "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
+                       "VALUES (5, 20, '2025-03-09', '09:00:00', '202', 'منى علي', 1, 'دفعة', "
+                       "'مصرف الوحدة', 'C-5', 41, 4, 3, %1)")
+                   .arg(other));
+        const QString nextDoor = "SELECT * FROM %1 WHERE PF=" + QString::number(other);
+        const QStringList lines = d.rows(nextDoor.arg("newdaily")),
+                          receipts = d.rows(nextDoor.arg("receipt"));
+
+        TExitFormNew folio;
+        folio.FormActivate();
+        folio.edtRoomNo->setText("201");
+        folio.RoomEnter();
+        folio.CCB1->setEditText("54");
+        folio.CodeBoxLeft();
+        folio.CCB2->setEditText("نقل قيمة");
+        QCOMPARE(folio.Edit4->text(), QString("000001"));
+        folio.Edit6->setText("30");
+        folio.BB2Click();
+        QVariantMap transfer =
+            ReceiptRow("1", "30.000", "201", "سالم احمد", 0, "نقل قيمة", "", "", pf);
+        transfer["OpID"] = "2";  // the signed-in operator, no confirmation
+        compareRow(row("SELECT * FROM receipt WHERE PF=" + QString::number(pf)), transfer);
+
+        auto w = receiptFor("201", "100", 1);
+        QCOMPARE(w->L1->text(), QString("000001"));
+        w->EE9->setText("C-77");
+        w->EE8->setText("مصرف الجمهورية");
+        QVERIFY(w->B1Click());
+        QCOMPARE(d.rows("SELECT ReceiptNo, Description FROM receipt WHERE PF=" +
+                        QString::number(pf) + " ORDER BY Sn"),
+                 (QStringList{"1|نقل قيمة", "1|مدفـــوع تحت الحسـاب"}));
+        const QVariantMap receipt =
+            ReceiptRow("1", "100.000", "201", "سالم احمد", 1, "مدفـــوع تحت الحسـاب",
+                       "مصرف الجمهورية", "C-77", pf);
+        compareRow(row("SELECT * FROM receipt WHERE PF=" + QString::number(pf) +
+                       " ORDER BY Sn DESC LIMIT 1"),
+                   receipt);
+        QCOMPARE(d.rows("SELECT docno, code FROM vouchers ORDER BY code, docno"),
+                 (QStringList{"1|52", "1|54", "2|54"}));
+
+        // The transfer's line cancelled: its receipt row goes, the receipt stays.
+        const QString sn =
+            d.rows("SELECT Sn FROM newdaily WHERE ServCode=54 AND PF=" + QString::number(pf))
+                .value(0);
+        Folio f;
+        f.GenPF = pf;
+        FolioLine line{sn.toInt(), 54,      kBusiness, "قيمة محولة الى حساب آخر",
+                       "1",        "0.000", "30.000"};
+        QVERIFY(Delete_Folio_Line(MF->MyConnection1, f, line, "201").done);
+        compareRow(row("SELECT * FROM receipt WHERE PF=" + QString::number(pf)), receipt);
+        QCOMPARE(d.rows(nextDoor.arg("newdaily")), lines);
+        QCOMPARE(d.rows(nextDoor.arg("receipt")), receipts);
     }
 
     // In automatic numbering a receipt or a refund takes the next number no

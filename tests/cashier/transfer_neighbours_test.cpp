@@ -78,7 +78,7 @@ class TransferNeighboursTest : public QObject {
         r.toGuest = "Omar";
         r.amount = Money::parse("50");
         r.mony = Money::parse(mony);
-        r.shown = Read_Open_Lines(MF->MyConnection1, 300);
+        r.shown = Read_Open_Lines(MF->MyConnection1, 300, 2);  // party 2 pays room 101
         MessageRecorder msgs;
         QVERIFY(Transfer_Balance(MF->MyConnection1, r).done);
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية نقل القيمة"});

@@ -1,5 +1,7 @@
 #include <QTest>
+#include <functional>
 #include <thread>
+#include <tuple>
 
 #include "RowCheck.h"
 #include "TestApp.h"
@@ -17,6 +19,23 @@ class FunctionsNumberingTest : public QObject {
     void exec(const QString& sql) { MF->MyConnection1.ExecSQL(sql); }
 
     QStringList rows(const QString& sql) { return TestDb::rows(MF->MyConnection1, sql); }
+
+    const QString kTransfer = "نقل قيمة";
+    // A document of `table` holding `number`, with `description`.
+    void hold(const QString& table, int number, const QString& description) {
+        const bool receipt = table.contains("receipt");
+        db::Exec(MF->MyConnection1,
+                 QStringLiteral("INSERT INTO %1 (%2, Description) VALUES (:N, :D)")
+                     .arg(table, receipt ? "ReceiptNo" : "ReturnNo"),
+                 {{"N", number}, {"D", description}});
+    }
+    // A counter of the server for this connection.
+    qint64 status(const char* name) {
+        return rows(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(name))
+            .value(0)
+            .section('|', 1)
+            .toLongLong();
+    }
 
   private slots:
     void initTestCase() {
@@ -298,6 +317,129 @@ class FunctionsNumberingTest : public QObject {
         QVERIFY(Return_No_Used(MF->MyConnection1, 8));
         QVERIFY(Return_No_Used(MF->MyConnection1, 9));
         QVERIFY(!Return_No_Used(MF->MyConnection1, 5));
+    }
+
+    // A value transfer's receipt row is numbered in the transfers' own
+    // sequence: open or archived, it holds no receipt number, while a
+    // receipt of the same number still does; a refund row holds its number
+    // whatever its description.
+    void transfersHoldNoReceiptNumber() {
+        hold("receipt", 7, kTransfer);
+        hold("trans_receipt", 10, kTransfer);
+        hold("receipt", 11, kTransfer);
+        hold("receipt", 11, "مدفوع بالكامل");
+        hold("paidout", 12, kTransfer);
+        db::Connection& c = MF->MyConnection1;
+        QVERIFY(!Receipt_No_Used(c, 7));
+        QVERIFY(!Receipt_No_Used(c, 10));
+        QVERIFY(Receipt_No_Used(c, 11));
+        QVERIFY(Return_No_Used(c, 12));
+    }
+
+    // The number a receipt or refund takes: the first from the sequence's
+    // next one on that no document of the sequence holds. A run typed by hand
+    // is passed over, in the open documents and in their archive alike, and
+    // a gap in it is taken; a number held below the sequence's next one is
+    // no obstacle. The number shown is the one taken, and the sequence
+    // records it.
+    void firstFreeNumber_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("last");          // the sequence's greatest number, 0: none
+        QTest::addColumn<QStringList>("held");  // table:number[:transfer]
+        QTest::addColumn<int>("number");
+        QTest::newRow("receipts typed in both tables")
+            << 52 << 0
+            << QStringList{"receipt:1", "trans_receipt:2", "receipt:3", "trans_receipt:4"} << 5;
+        QTest::newRow("a gap in the run")
+            << 52 << 0 << QStringList{"receipt:1", "trans_receipt:2", "receipt:4"} << 3;
+        QTest::newRow("numbers held below the sequence's next one")
+            << 52 << 10
+            << QStringList{"receipt:3", "trans_receipt:9", "receipt:11", "trans_receipt:12"} << 13;
+        QTest::newRow("the first receipt after a transfer")
+            << 52 << 0 << QStringList{"receipt:1:transfer"} << 1;
+        QTest::newRow("transfers in the archive")
+            << 52 << 0 << QStringList{"trans_receipt:1:transfer", "receipt:2", "receipt:3:transfer"}
+            << 1;
+        QTest::newRow("a receipt beside a transfer of its number")
+            << 52 << 0 << QStringList{"receipt:1:transfer", "receipt:1", "trans_receipt:2:transfer"}
+            << 2;
+        QTest::newRow("51 counts as 52") << 51 << 0 << QStringList{"trans_receipt:1"} << 2;
+        QTest::newRow("refunds typed in both tables")
+            << 56 << 0 << QStringList{"paidout:1", "trans_return:2", "paidout:3", "receipt:4"} << 4;
+        QTest::newRow("a refund row holds its number whatever its description")
+            << 56 << 0 << QStringList{"trans_return:1:transfer"} << 2;
+        QTest::newRow("transfers number on regardless of receipts")
+            << 54 << 0 << QStringList{"receipt:1:transfer", "receipt:2"} << 1;
+    }
+    void firstFreeNumber() {
+        QFETCH(int, code);
+        QFETCH(int, last);
+        QFETCH(QStringList, held);
+        QFETCH(int, number);
+        const int sequence = code == 51 ? 52 : code;
+        if (last)
+            exec(QStringLiteral("INSERT INTO vouchers (docno, code) VALUES (%1, %2)")
+                     .arg(last)
+                     .arg(sequence));
+        for (const QString& h : held) {
+            const QStringList f = h.split(':');
+            hold(f[0], f[1].toInt(), f.value(2) == "transfer" ? kTransfer : "دفعة على الحساب");
+        }
+        db::Connection& c = MF->MyConnection1;
+        QCOMPARE(Peek_Voucher_No(c, code), QStringLiteral("%1").arg(number, 6, 10, QChar('0')));
+        db::Transaction tx(c);
+        QCOMPARE(Reserve_Voucher_No(c, code), number);
+        tx.commit();
+        compareRow(readRow(c, "SELECT * FROM vouchers WHERE docno = :D AND code = :C",
+                           {{"D", number}, {"C", sequence}}),
+                   {{"docno", number}, {"code", sequence}});
+        QCOMPARE(rows("SELECT COUNT(*) FROM vouchers"), QStringList{last ? "2" : "1"});
+    }
+
+    // After a long run of numbers typed by hand (the front office waits while
+    // the next free number is searched) the search is still one statement,
+    // as without the run; and it reads the numbers held from the sequence's
+    // next one on, not those below.
+    void firstFreeIsOneStatement() {
+        db::Connection& c = MF->MyConnection1;
+        auto sent = [&](const std::function<void()>& work) {
+            const qint64 before = status("Questions");
+            work();
+            return status("Questions") - before;
+        };
+        auto peek = [&](int code) { return sent([&] { Peek_Voucher_No(c, code); }); };
+        auto take = [&](int code) {
+            return sent([&] {
+                db::Transaction tx(c);
+                Reserve_Voucher_No(c, code);
+            });
+        };
+        const qint64 peekAlone = peek(52), takeAlone = take(52);
+        QCOMPARE(peek(56), peekAlone);
+        QCOMPARE(take(56), takeAlone);
+        // 1 to 3000 typed by hand, odd numbers open, even ones archived.
+        for (const auto& [table, column, odd] :
+             {std::tuple{"receipt", "ReceiptNo", 1}, std::tuple{"trans_receipt", "ReceiptNo", 0},
+              std::tuple{"paidout", "ReturnNo", 1}, std::tuple{"trans_return", "ReturnNo", 0}})
+            exec(QStringLiteral("INSERT INTO %1 (%2) SELECT seq FROM seq_1_to_3000 WHERE "
+                                "MOD(seq, 2) = %3")
+                     .arg(table, column)
+                     .arg(odd));
+        for (int code : {52, 56}) {
+            QCOMPARE(Peek_Voucher_No(c, code), QString("003001"));
+            QCOMPARE(peek(code), peekAlone);
+            QCOMPARE(take(code), takeAlone);
+        }
+        // With the sequences at 3000 and 40 more typed by hand, the search
+        // reads those 40, not the 3000 below.
+        exec("INSERT INTO vouchers (docno, code) VALUES (3000, 52), (3000, 56)");
+        exec("INSERT INTO receipt (ReceiptNo) SELECT seq FROM seq_3001_to_3040");
+        exec("INSERT INTO trans_return (ReturnNo) SELECT seq FROM seq_3001_to_3040");
+        auto read = [&] { return status("Handler_read_next") + status("Handler_read_rnd_next"); };
+        const qint64 readBefore = read();
+        QCOMPARE(Peek_Voucher_No(c, 52), QString("003041"));
+        QCOMPARE(Peek_Voucher_No(c, 56), QString("003041"));
+        QVERIFY2(read() - readBefore < 1000, "the numbers below the sequence's next one were read");
     }
 };
 
