@@ -206,9 +206,11 @@ void TNewBalances::N4Click() {
 }
 
 void TNewBalances::pickAccount(const QString& searchWindow) {
-    WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
-        Edit1->setText(row.ID);
-        Edit2->setText(row.Name);
+    openOther([this, searchWindow] {
+        WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
+            Edit1->setText(row.ID);
+            Edit2->setText(row.Name);
+        });
     });
 }
 
