@@ -80,7 +80,7 @@ Report TMasters_Rep22::Printout() const {
     Report r =
         basePrintout(QStringLiteral("قائمة النزلاء المقييمين التابعين لحساب مؤقت"),
                      {shownText(e1), QStringLiteral("التاريخ ") +
-                                      Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+                                         Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("الاســـــــــــــــــــــــــــــــــــــــم"),
                 QStringLiteral("TenantN"), 80);

@@ -31,9 +31,9 @@
 #include "reports/TDaily_ExceptExit.h"
 #include "reports/TDaily_Exit.h"
 #include "reports/TDaily_Exit2.h"
-#include "reports/TIdleAccounts.h"
 #include "reports/TEmpty_Rooms.h"
 #include "reports/THouseuseRooms.h"
+#include "reports/TIdleAccounts.h"
 #include "reports/TMaintenance_Rooms.h"
 #include "reports/TMasters_Rep22.h"
 #include "reports/TName_Rep2.h"
@@ -482,7 +482,8 @@ class ReportWindowsTest : public QObject {
             return QStringList{w->DT1->date().toString("yyyy-MM-dd"),
                                w->DT2->date().toString("yyyy-MM-dd"),
                                QString::number(w->NationCheck->isChecked()),
-                               w->CB11->currentText(), w->CB1->currentText(),
+                               w->CB11->currentText(),
+                               w->CB1->currentText(),
                                QString::number(w->Model->rowCount())}
                 .join('|');
         };
@@ -524,34 +525,38 @@ class ReportWindowsTest : public QObject {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("heading");      // the line that names the list shown
         QTest::addColumn<QStringList>("ordered");  // TenantN after a click on "اسم النزيل"
-        QTest::newRow("arrivals") << "TDaily_Enter" << "عن  الفترة من 2026/03/08 الى  2026/03/09"
+        QTest::newRow("arrivals") << "TDaily_Enter"
+                                  << "عن  الفترة من 2026/03/08 الى  2026/03/09"
                                   << QStringList{"خالد عمر", "سالم بلا جنسية", "علي محمد"};
         QTest::newRow("departures")
-            << "TDaily_Exit" << "عن  الفترة من 2026/02/01 الى  2026/02/28"
-            << QStringList{"زائر قديم"};
-        QTest::newRow("departures of a day")
-            << "TDaily_Exit2" << "التاريخ 03/02/2026" << QStringList{"زائر قديم"};
+            << "TDaily_Exit"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{"زائر قديم"};
+        QTest::newRow("departures of a day") << "TDaily_Exit2"
+                                             << "التاريخ 03/02/2026" << QStringList{"زائر قديم"};
         QTest::newRow("expected to leave")
-            << "TDaily_ExceptExit" << "قائمة النزلاء المتوقع مغادرتهم بتاريخ 12/03/2026"
-            << QStringList{"أحمد سالم"};
-        QTest::newRow("temporary account")
-            << "TMasters_Rep22" << "4001" << QStringList{};
-        QTest::newRow("security list")
-            << "TSecurity_Report" << "من 2026/02/01 الى 2026/02/28" << QStringList{};
-        QTest::newRow("agency's guests")
-            << "TAgency_Search2" << "اسم الجهة شركة النور" << QStringList{};
+            << "TDaily_ExceptExit"
+            << "قائمة النزلاء المتوقع مغادرتهم بتاريخ 12/03/2026" << QStringList{"أحمد سالم"};
+        QTest::newRow("temporary account") << "TMasters_Rep22"
+                                           << "4001" << QStringList{};
+        QTest::newRow("security list") << "TSecurity_Report"
+                                       << "من 2026/02/01 الى 2026/02/28" << QStringList{};
+        QTest::newRow("agency's guests") << "TAgency_Search2"
+                                         << "اسم الجهة شركة النور" << QStringList{};
         QTest::newRow("arrival statistics")
-            << "TStatistics1" << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
+            << "TStatistics1"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
         QTest::newRow("operators' screens")
-            << "TTraceop2" << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
+            << "TTraceop2"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
         QTest::newRow("room changes")
-            << "TChange_Rep" << "قائمة تبديل الغرف خلال الفترة من 2026/02/01 الى 2026/02/28"
-            << QStringList{};
+            << "TChange_Rep"
+            << "قائمة تبديل الغرف خلال الفترة من 2026/02/01 الى 2026/02/28" << QStringList{};
         QTest::newRow("idle accounts")
-            << "TIdleAccounts" << "قائمة بالحسابات التي لم تتم عليها أي حركة من تاريخ 01/02/2026"
-            << QStringList{};
+            << "TIdleAccounts"
+            << "قائمة بالحسابات التي لم تتم عليها أي حركة من تاريخ 01/02/2026" << QStringList{};
         QTest::newRow("present on a date")
-            << "TResidance_Rep2" << "التاريخ 09/03/2026"
+            << "TResidance_Rep2"
+            << "التاريخ 09/03/2026"
             << QStringList{"خالد عمر", "سالم بلا جنسية", "علي محمد", "فاتورة فقط"};
     }
     void printoutAndTitleOrderTakeTheListShown() {
@@ -673,8 +678,10 @@ class ReportWindowsTest : public QObject {
             "(select 0 i union select 1 union select 2 union select 3 union select 4 union "
             "select 5 union select 6 union select 7 union select 8 union select 9) c, "
             "(select 0 i union select 1 union select 2) d) n where n <= 2500";
-        check->ExecSQL("insert into trace2 (XDate, XTime, opid, Fn) select '2026-03-10', "
-                       "'09:00:00', 2, concat('w', n) from " + rows);
+        check->ExecSQL(
+            "insert into trace2 (XDate, XTime, opid, Fn) select '2026-03-10', "
+            "'09:00:00', 2, concat('w', n) from " +
+            rows);
         check->ExecSQL("insert into statid (StatusID, StatusName) values (0, 'Vacant')");
         check->ExecSQL("insert into status (Room, Status) select concat('R', n), 0 from " + rows);
         check->ExecSQL("delete from traceop");

@@ -217,7 +217,8 @@ class ReportWindowsRoad : public QObject {
         w.N2->trigger();
         QCOMPARE(guide.answered, QStringList{"TGuide_Frm"});
         QVERIFY(settle(w));
-        QCOMPARE(QStringList({day(w.DTP1), day(w.DTP2)}), QStringList({"2025-07-10", "2025-07-10"}));
+        QCOMPARE(QStringList({day(w.DTP1), day(w.DTP2)}),
+                 QStringList({"2025-07-10", "2025-07-10"}));
         w.close();
     }
 };
