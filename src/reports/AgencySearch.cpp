@@ -61,11 +61,11 @@ bool AgencySearch::checkFilters() {
 }
 
 std::optional<ReportLog> AgencySearch::showLogRow() const {
-    return ReportLog{QStringLiteral("عرض"), QStringLiteral("تقرير حسب الجهة ") + E1->currentText()};
+    return ReportLog{QStringLiteral("عرض"), QStringLiteral("تقرير حسب الجهة ") + shownText(E1)};
 }
 
 QString AgencySearch::cardAgency(int) const {
-    return E1->currentText();
+    return shownText(E1);
 }
 
 Report AgencySearch::agencyPrintout(bool withTime, const QList<PrintColumn>& columns) const {

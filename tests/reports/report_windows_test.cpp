@@ -20,6 +20,7 @@
 #include "platform/Database.h"
 #include "platform/ProgressWindow.h"
 #include "platform/Spreadsheet.h"
+#include "printouts/TGuestCard.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
 #include "reports/TAllRoomForm.h"
@@ -1536,6 +1537,36 @@ class ReportWindowsTest : public QObject {
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         w.GridDblClick();  // the card: the filter's agency
         QCOMPARE(forms.opened.size(), 1);
+    }
+
+    // A title click logs the agency of the list shown again, and a guest's
+    // card names it, whatever the agency boxes hold since.
+    void agencySearchTitleAndCardTakeTheAgencyShown() {
+        clearLogs();
+        MessageRecorder msgs;
+        FormRecorder forms;
+        QString party;
+        forms.handler = [&](QDialog& d) {
+            if (auto* card =
+                    d.parentWidget() ? d.parentWidget()->findChild<TGuestCard*>() : nullptr)
+                party = card->QRL8;
+            return int(QDialog::Rejected);
+        };
+        TAgency_Search2 w(MF->session);
+        w.FormActivate();
+        w.E11->setEditText("5");
+        w.Pair->IdsLeft();
+        w.b1->click();
+        w.E11->setEditText("");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString());
+        w.AgencyTitleClick(1);
+        QCOMPARE(TestDb::rows(*check, "select Operation, Details from traceop order by SN"),
+                 QStringList({"عرض|تقرير حسب الجهة شركة النور", "عرض|تقرير حسب الجهة شركة النور"}));
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        w.GridDblClick();
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
+        QCOMPARE(party, QString("شركة النور"));
     }
 
     void roomChangesByRoom_data() {
