@@ -214,8 +214,8 @@ bool MovementList::NationFilter() const {
 
 void MovementList::defaults() {
     DT1->setDate(session().businessDate.date());
-    if (NationCheck) NationCheck->setChecked(false);
     if (DT2) DT2->setDate(session().businessDate.date());
+    if (NationCheck) NationCheck->setChecked(false);
     if (CB11) Fill_Nations(session().db(), CB11, CB1);
     DT1->setFocus();
 }

@@ -206,11 +206,9 @@ void TNewBalances::N4Click() {
 }
 
 void TNewBalances::pickAccount(const QString& searchWindow) {
-    openOther([this, searchWindow] {
-        WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
-            Edit1->setText(row.ID);
-            Edit2->setText(row.Name);
-        });
+    WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
+        Edit1->setText(row.ID);
+        Edit2->setText(row.Name);
     });
 }
 
