@@ -250,8 +250,10 @@ class Report {
     bool Render(QPagedPaintDevice& device) const;
     bool ExportPdf(const QString& path, QString* error = nullptr) const;
     // Maximised print preview (ReportPreview), shown through Forms::ShowModal;
-    // returns its result. It lays the pages out once and paints a page when
+    // returns its result, or Cancelled when the operator stopped the layout
+    // (no preview shown). It lays the pages out once and paints a page when
     // it is shown.
+    static constexpr int Cancelled = -1;
     int Preview(QWidget* parent = nullptr) const;
     // Print dialog (through Forms::ShowModal), then prints; false when cancelled.
     bool Print(QWidget* parent = nullptr) const;

@@ -240,7 +240,7 @@ bool ReportPreview::PrintPages() {
 // needs nothing of the window.
 int Report::Preview(QWidget* parent) const {
     ReportPreview dialog(*this, parent);
-    if (dialog.pageCount() == 0) return QDialog::Rejected;  // the layout was cancelled
+    if (dialog.pageCount() == 0) return Report::Cancelled;
     Forms::Maximize(dialog);
     return Forms::ShowModal(dialog);
 }

@@ -43,7 +43,7 @@ void AgencySearch::addAgencyFilter() {
 }
 
 void AgencySearch::OpenCompanySearch() {
-    WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this);
+    openOther([this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
 }
 
 void AgencySearch::defaults() {
@@ -61,16 +61,16 @@ bool AgencySearch::checkFilters() {
 }
 
 std::optional<ReportLog> AgencySearch::showLogRow() const {
-    return ReportLog{QStringLiteral("عرض"), QStringLiteral("تقرير حسب الجهة ") + E1->currentText()};
+    return ReportLog{QStringLiteral("عرض"), QStringLiteral("تقرير حسب الجهة ") + shownText(E1)};
 }
 
 QString AgencySearch::cardAgency(int) const {
-    return E1->currentText();
+    return shownText(E1);
 }
 
 Report AgencySearch::agencyPrintout(bool withTime, const QList<PrintColumn>& columns) const {
     const QDateTime now = Clock::Now();
-    QStringList labels{QStringLiteral("اسم الجهة ") + E1->currentText(),
+    QStringList labels{QStringLiteral("اسم الجهة ") + shownText(E1),
                        QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy"))};
     if (withTime) labels << QStringLiteral("الوقت ") + now.toString(QStringLiteral("hh:mm:ss"));
     Report r = basePrintout(QStringLiteral("قائمة النزلاء حسب الجهة"), labels);

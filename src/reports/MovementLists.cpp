@@ -215,6 +215,7 @@ bool MovementList::NationFilter() const {
 void MovementList::defaults() {
     DT1->setDate(session().businessDate.date());
     if (DT2) DT2->setDate(session().businessDate.date());
+    if (NationCheck) NationCheck->setChecked(false);
     if (CB11) Fill_Nations(session().db(), CB11, CB1);
     DT1->setFocus();
 }
@@ -228,12 +229,12 @@ ReportStatement MovementList::statement() const {
 }
 
 Report MovementList::Printout() const {
-    const QString day = MovementLists::Day(DT1->date());
+    const QString day = MovementLists::Day(shownDate(DT1));
     QString title = QString::fromUtf8(kind_.printTitle);
     if (kind_.heading & MovementKind::DayInTitle) title += day;
     QStringList lines;
     if (kind_.heading & MovementKind::PeriodLine)
-        lines << ReportFilters::PeriodLabel(DT1->date(), DT2->date());
+        lines << ReportFilters::PeriodLabel(shownDate(DT1), shownDate(DT2));
     if (kind_.heading & MovementKind::DayLine) lines << QStringLiteral("التاريخ ") + day;
     if (kind_.heading & MovementKind::TimeLine)
         lines << QStringLiteral("الوقت ") + MovementLists::TimeNow();

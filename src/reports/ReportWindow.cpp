@@ -1,10 +1,13 @@
 #include "reports/ReportWindow.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,6 +84,7 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
 }
 
 void ReportWindow::FormActivate() {
+    defaultsDay_ = session_.businessDate.date();
     defaults();
     if (config_.showOnActivate) b1Click();
 }
@@ -89,7 +93,6 @@ void ReportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!activated_) {
         activated_ = true;
-        activating_ = true;  // the activation that follows the first show
         FormActivate();
     }
 }
@@ -97,14 +100,35 @@ void ReportWindow::showEvent(QShowEvent* event) {
 void ReportWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !activated_ || !isActiveWindow()) return;
-    if (activating_) {
-        activating_ = false;
-        return;
-    }
-    // Every activation sets the filters' defaults again (a window left open
-    // overnight shows the new day), and the lists that show at once read
-    // their rows again.
+    // The window's own boxes, previews, cards and progress windows give the
+    // activation back when they close: the filters of the list shown stay.
+    // A window left open while the business date moved takes the new day.
+    if (session_.businessDate.date() != defaultsDay_) FormActivate();
+}
+
+void ReportWindow::openOther(const std::function<void()>& open) {
+    open();
     FormActivate();
+}
+
+void ReportWindow::keepShownFilters() {
+    shownFilters_.clear();
+    for (const QDateEdit* box : findChildren<QDateEdit*>()) shownFilters_.insert(box, box->date());
+    for (const QLineEdit* box : findChildren<QLineEdit*>()) shownFilters_.insert(box, box->text());
+    for (const QComboBox* box : findChildren<QComboBox*>())
+        shownFilters_.insert(box, box->currentText());
+}
+
+QDate ReportWindow::shownDate(const QDateEdit* box) const {
+    return shownFilters_.value(box, box->date()).toDate();
+}
+
+QString ReportWindow::shownText(const QLineEdit* box) const {
+    return shownFilters_.value(box, box->text()).toString();
+}
+
+QString ReportWindow::shownText(const QComboBox* box) const {
+    return shownFilters_.value(box, box->currentText()).toString();
 }
 
 void ReportWindow::log(const ReportLog& row) const {
@@ -163,10 +187,15 @@ void ReportWindow::readWhole() {
 
 void ReportWindow::b1Click() {
     if (!checkFilters()) return;
+    keepShownFilters();
     Model->setHighlightedColumn(-1);
     display();
     if (auto row = showLogRow()) log(*row);
     afterShow();
+}
+
+ReportStatement ReportWindow::titleStatement() const {
+    return shown_ ? *shown_ : statement();
 }
 
 QString ReportWindow::OrderLineFor(const QString& field) const {
@@ -234,8 +263,8 @@ void ReportWindow::PrintClick() {
             Messages::Error(QStringLiteral("تعذرت الطباعة: لا توجد طابعة جاهزة"));
             return;
         }
-    } else {
-        r.Preview(this);
+    } else if (r.Preview(this) == Report::Cancelled) {
+        return;  // the layout was stopped: nothing printed, nothing logged
     }
     if (config_.printLog) log(*config_.printLog);
 }

@@ -7,6 +7,7 @@
 // a small class that gives its configuration (ReportConfig) and overrides the
 // few hooks it needs; it never copies this plumbing.
 #include <QColor>
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <functional>
@@ -18,8 +19,11 @@
 #include "platform/PagedQueryModel.h"
 #include "platform/Report.h"
 
+class QComboBox;
+class QDateEdit;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -95,7 +99,10 @@ class ReportWindow : public QDialog {
 
     const ReportConfig& Config() const { return config_; }
 
-    // Defaults of the filters, then the list where the window shows at once.
+    // Defaults of the filters, then the list where the window shows at once:
+    // at the first show, when the operator comes back from another window of
+    // the program (openOther) and at an activation once the business date has
+    // moved; never after the window's own boxes, previews and cards.
     virtual void FormActivate();
     void b1Click();
     void TitleClick(int column);
@@ -111,9 +118,10 @@ class ReportWindow : public QDialog {
     // The printout as it would print now (tests read its text).
     virtual Report Printout() const;
     // The statement of the filters as they stand, and the one a title click
-    // re-orders (default: the same).
+    // re-orders (default: the statement of the list shown, whatever the
+    // filters hold since; before a show, the statement of the filters).
     virtual ReportStatement statement() const = 0;
-    virtual ReportStatement titleStatement() const { return statement(); }
+    virtual ReportStatement titleStatement() const;
 
     void done(int result) override;
 
@@ -153,16 +161,29 @@ class ReportWindow : public QDialog {
     void open(const ReportStatement& s, const QString& order, int limit);
     // The hotel-name, title and date lines every printout starts with.
     Report basePrintout(const QString& title, const QStringList& labels = {}) const;
+    // What a filter box held when the list shown was read (before the first
+    // show: what it holds now). A printout's heading and title name the list
+    // shown, never what the boxes were changed to since.
+    QDate shownDate(const QDateEdit* box) const;
+    QString shownText(const QLineEdit* box) const;
+    QString shownText(const QComboBox* box) const;
+    // Opens another window of the program over this one (`open` returns when
+    // it has closed); coming back, the window sets its defaults again.
+    void openOther(const std::function<void()>& open);
     void log(const ReportLog& row) const;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    // Keeps what the filter boxes hold as the filters of the list shown.
+    void keepShownFilters();
+
     Session& session_;
     bool activated_ = false;
-    bool activating_ = false;
+    QDate defaultsDay_;  // the business date the defaults were set for
     ReportConfig config_;
     QStringList lastLines_;
     std::optional<ReportStatement> shown_;
     QString shownOrder_;
+    QHash<const QObject*, QVariant> shownFilters_;
 };

@@ -54,7 +54,8 @@ ServiceWindow::ServiceWindow(Session& session, QWidget* owner, ReportConfig conf
     }
     connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
     connect(N2, &QAction::triggered, this, [this] {
-        Forms::OpenMade(this, Guide_Frm, new TGuide_Frm(this->session(), this));
+        openOther(
+            [this] { Forms::OpenMade(this, Guide_Frm, new TGuide_Frm(this->session(), this)); });
         number_->setFocus();
     });
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -140,7 +141,7 @@ ServicesReview::ShiftPeriod ServiceWindow::ShiftPeriod() const {
 
 Report ServiceWindow::listPrintout() const {
     return basePrintout(
-        QStringLiteral("قائمة خدمات") + QStringLiteral(" - ") + name_->currentText(),
+        QStringLiteral("قائمة خدمات") + QStringLiteral(" - ") + shownText(name_),
         {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")),
          QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
 }

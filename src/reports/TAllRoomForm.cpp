@@ -42,8 +42,8 @@ ReportStatement TAllRoomForm::statement() const {
 
 void TAllRoomForm::ShowAndPrint() {
     if (!MyQuery1.Active()) run(statement());
-    log(*Config().printLog);
-    Printout().Preview(this);
+    // a layout the operator stopped printed nothing and is not logged
+    if (Printout().Preview(this) != Report::Cancelled) log(*Config().printLog);
 }
 
 Report TAllRoomForm::Printout() const {

@@ -74,7 +74,7 @@ ReportStatement TChange_Rep::statement() const {
 
 Report TChange_Rep::Printout() const {
     Report r = basePrintout(QStringLiteral("قائمة تبديل الغرف خلال الفترة ") +
-                                ReportFilters::ShortPeriodLabel(DTP1->date(), DTP2->date()),
+                                ReportFilters::ShortPeriodLabel(shownDate(DTP1), shownDate(DTP2)),
                             ReportFilters::PrintedAt());
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDate"), 22);

@@ -65,10 +65,12 @@ TIdleAccounts::TIdleAccounts(Session& session, QWidget* owner)
         addAction(a);
         menu->addAction(a);
     }
-    connect(N3, &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
-    connect(N4, &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
+    connect(N3, &QAction::triggered, this, [this] {
+        openOther([this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+    });
+    connect(N4, &QAction::triggered, this, [this] {
+        openOther([this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
+    });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [menu, this](const QPoint& at) { menu->popup(mapToGlobal(at)); });
@@ -105,7 +107,7 @@ ReportStatement TIdleAccounts::statement() const {
 Report TIdleAccounts::Printout() const {
     Report r = basePrintout(
         QStringLiteral("قائمة بالحسابات التي لم تتم عليها أي حركة من تاريخ ") +
-            DTP1->date().toString(QStringLiteral("dd/MM/yyyy")),
+            shownDate(DTP1).toString(QStringLiteral("dd/MM/yyyy")),
         {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")),
          QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);

@@ -79,8 +79,8 @@ bool TMasters_Rep22::canPrint() const {
 Report TMasters_Rep22::Printout() const {
     Report r =
         basePrintout(QStringLiteral("قائمة النزلاء المقييمين التابعين لحساب مؤقت"),
-                     {e1->text(), QStringLiteral("التاريخ ") +
-                                      Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
+                     {shownText(e1), QStringLiteral("التاريخ ") +
+                                         Clock::Today().toString(QStringLiteral("dd/MM/yyyy"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("الاســـــــــــــــــــــــــــــــــــــــم"),
                 QStringLiteral("TenantN"), 80);

@@ -198,7 +198,8 @@ bool TMoney_Movement::checkFilters() {
 void TMoney_Movement::display() {
     Payments::Totals t;
     try {
-        t = Payments::Display(session().db(), Filters_(), MyQuery1);
+        shownFilter_ = Filters_();
+        t = Payments::Display(session().db(), *shownFilter_, MyQuery1);
     } catch (...) {
         MyQuery1.Close();
         Model->refresh();
@@ -219,7 +220,7 @@ void TMoney_Movement::display() {
 
 Report TMoney_Movement::Printout() const {
     QStringList labels{Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
-    const Payments::Filters f = Filters_();
+    const Payments::Filters f = shownFilter_.value_or(Filters_());
     if (f.OperatorLine()) labels << f.operatorName;
     Report r = basePrintout(QStringLiteral("قائمة المدفوعات والترجيعات"), labels);
     r.SetLandscape();

@@ -50,6 +50,9 @@ class TMoney_Movement : public ReportWindow {
     bool checkFilters() override;
     void display() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::optional<Payments::Filters> shownFilter_;  // the filters of the list shown
 };
 
 extern TMoney_Movement* Money_Movement;

@@ -62,7 +62,7 @@ Report TResidance_Rep2::Printout() const {
     Report r =
         basePrintout(QStringLiteral("قائمة النزلاء"),
                      {QStringLiteral("التاريخ ") +
-                          DateTimePicker1->date().toString(QStringLiteral("dd/MM/yyyy")),
+                          shownDate(DateTimePicker1).toString(QStringLiteral("dd/MM/yyyy")),
                       QStringLiteral("الوقت ") + ActivatedAt.toString(QStringLiteral("hh:mm:ss"))});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);

@@ -112,7 +112,7 @@ Report TSecurity_Report::Printout() const {
     const QDateTime now = Clock::Now();
     Report r = basePrintout(
         QStringLiteral("قائمة الوصول والمغادرة"),
-        {ReportFilters::ShortPeriodLabel(dtpDT1->date(), dtpDT2->date()),
+        {ReportFilters::ShortPeriodLabel(shownDate(dtpDT1), shownDate(dtpDT2)),
          QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
     r.SetLandscape();
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);

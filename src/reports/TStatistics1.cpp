@@ -37,9 +37,10 @@ ReportStatement TStatistics1::statement() const {
 }
 
 Report TStatistics1::Printout() const {
-    Report r = basePrintout(QStringLiteral("تقرير احصائي بالجنسيات"),
-                            QStringList{ReportFilters::PeriodLabel(DT1->date(), DT2->date())} +
-                                ReportFilters::PrintedAt());
+    Report r =
+        basePrintout(QStringLiteral("تقرير احصائي بالجنسيات"),
+                     QStringList{ReportFilters::PeriodLabel(shownDate(DT1), shownDate(DT2))} +
+                         ReportFilters::PrintedAt());
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("رقم ألجنسية"), QStringLiteral("NationID"), 30);
     r.AddColumn(QStringLiteral("الجنسيـــــــــــــــة"), QStringLiteral("Nation"), 70);

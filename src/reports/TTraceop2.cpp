@@ -37,7 +37,7 @@ ReportStatement TTraceop2::statement() const {
 
 Report TTraceop2::Printout() const {
     Report r =
-        basePrintout(windowTitle(), {ReportFilters::PeriodLabel(DT1->date(), DT2->date()),
+        basePrintout(windowTitle(), {ReportFilters::PeriodLabel(shownDate(DT1), shownDate(DT2)),
                                      QStringLiteral("الوقت ") + ReportFilters::Stamp("hh:mm:ss")});
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("xdate"), 25);

@@ -276,11 +276,11 @@ class ReportPreviewTest : public QObject {
             described(progress.steps),
             (QStringList{text + " | 2000/6500", text + " | 4000/6500", text + " | 6000/6500"}));
 
-        // Cancelled, the preview is not opened.
+        // Cancelled, the preview is not opened, and the caller is told so.
         progress.steps.clear();
         progress.answer = [](const ProgressWindow::StepRecord&) { return false; };
         forms.opened.clear();
-        QCOMPARE(r->Preview(), int(QDialog::Rejected));
+        QCOMPARE(r->Preview(), Report::Cancelled);
         QCOMPARE(forms.opened, QStringList{});
         QCOMPARE(described(progress.steps), QStringList{text + " | 2000/6500"});
     }

@@ -329,6 +329,24 @@ class PaymentsListTest : public QObject {
         QCOMPARE(text.mid(at - 4, 6), QStringList({"102", "2", "", "صك", "15.000", "أحمد سالم"}));
         QVERIFY(text.contains("توقيع مشغل الوردية"));
     }
+
+    // The printout names the operator of the list shown, whatever the
+    // operator boxes hold since.
+    void printoutNamesTheOperatorShown() {
+        MessageRecorder msgs;
+        TMoney_Movement w(MF->session);
+        w.FormActivate();
+        w.CB4->setChecked(true);
+        w.Edit1->setText("2");
+        w.Edit1Exit();
+        w.b1->click();
+        w.CB4->setChecked(false);
+        w.Edit1->clear();
+        w.Edit2->clear();
+        QCOMPARE(w.Printout().TextLines().mid(0, 4),
+                 QStringList({"فندق الواحة", "قائمة المدفوعات والترجيعات", "10/03/2026 11:30:05",
+                              "admin"}));
+    }
 };
 
 PMS_TEST_MAIN(PaymentsListTest)

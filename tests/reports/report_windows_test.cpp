@@ -18,7 +18,9 @@
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/ProgressWindow.h"
 #include "platform/Spreadsheet.h"
+#include "printouts/TGuestCard.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
 #include "reports/TAllRoomForm.h"
@@ -32,6 +34,7 @@
 #include "reports/TDaily_Exit2.h"
 #include "reports/TEmpty_Rooms.h"
 #include "reports/THouseuseRooms.h"
+#include "reports/TIdleAccounts.h"
 #include "reports/TMaintenance_Rooms.h"
 #include "reports/TMasters_Rep22.h"
 #include "reports/TName_Rep2.h"
@@ -458,6 +461,295 @@ class ReportWindowsTest : public QObject {
         MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         QVERIFY(active);
         QCOMPARE(dates(), QString("2026-03-11|2026-03-11"));
+    }
+
+    // The window's own boxes, previews, cards and progress windows give the
+    // activation back when they close: coming back, the typed period, the
+    // ticked nationality with its boxes and the list shown stay. Once the
+    // business date has moved, coming back sets every filter's default.
+    void comingBackKeepsTheFiltersUntilTheDayMoves_data() {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("arrivals") << "TDaily_Enter";
+        QTest::newRow("departures") << "TDaily_Exit";
+    }
+    void comingBackKeepsTheFiltersUntilTheDayMoves() {
+        QFETCH(QString, member);
+        std::unique_ptr<MovementList> w;
+        if (member == "TDaily_Enter")
+            w = std::make_unique<TDaily_Enter>(MF->session);
+        else
+            w = std::make_unique<TDaily_Exit>(MF->session);
+        auto state = [&] {
+            return QStringList{w->DT1->date().toString("yyyy-MM-dd"),
+                               w->DT2->date().toString("yyyy-MM-dd"),
+                               QString::number(w->NationCheck->isChecked()),
+                               w->CB11->currentText(),
+                               w->CB1->currentText(),
+                               QString::number(w->Model->rowCount())}
+                .join('|');
+        };
+        auto comeBack = [&] {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            if (!QTest::qWaitForWindowActive(&other)) return false;
+            w->activateWindow();
+            return QTest::qWaitForWindowActive(w.get());
+        };
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->DT1->setDate(QDate(2026, 2, 1));
+        w->NationCheck->setChecked(true);
+        const int libyan = w->CB11->findText("1");
+        QVERIFY(libyan >= 0);
+        w->CB11->setCurrentIndex(libyan);
+        w->CB1->setCurrentIndex(libyan);
+        w->b1->click();
+        const QString shown = state();
+        QVERIFY2(shown.startsWith("2026-02-01|2026-03-10|1|1|ليبي|") && !shown.endsWith("|0"),
+                 qPrintable(shown));
+        QVERIFY(comeBack());
+        QCOMPARE(state(), shown);
+        MF->ToDaySystemDate = QDateTime(kDay.addDays(1), QTime(0, 0));  // the night passes
+        const bool back = comeBack();
+        MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
+        QVERIFY(back);
+        // the list shown stays until the next show
+        QCOMPARE(state(), "2026-03-11|2026-03-11|0|||" + shown.section('|', -1));
+    }
+
+    // A printout's heading and title and a title click take the filters of
+    // the list shown, never what the boxes were changed to since (by the
+    // operator, or by the defaults of a new day).
+    void printoutAndTitleOrderTakeTheListShown_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("heading");      // the line that names the list shown
+        QTest::addColumn<QStringList>("ordered");  // TenantN after a click on "اسم النزيل"
+        QTest::newRow("arrivals") << "TDaily_Enter"
+                                  << "عن  الفترة من 2026/03/08 الى  2026/03/09"
+                                  << QStringList{"خالد عمر", "سالم بلا جنسية", "علي محمد"};
+        QTest::newRow("departures")
+            << "TDaily_Exit"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{"زائر قديم"};
+        QTest::newRow("departures of a day") << "TDaily_Exit2"
+                                             << "التاريخ 03/02/2026" << QStringList{"زائر قديم"};
+        QTest::newRow("expected to leave")
+            << "TDaily_ExceptExit"
+            << "قائمة النزلاء المتوقع مغادرتهم بتاريخ 12/03/2026" << QStringList{"أحمد سالم"};
+        QTest::newRow("temporary account") << "TMasters_Rep22"
+                                           << "4001" << QStringList{};
+        QTest::newRow("security list") << "TSecurity_Report"
+                                       << "من 2026/02/01 الى 2026/02/28" << QStringList{};
+        QTest::newRow("agency's guests") << "TAgency_Search2"
+                                         << "اسم الجهة شركة النور" << QStringList{};
+        QTest::newRow("arrival statistics")
+            << "TStatistics1"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
+        QTest::newRow("operators' screens")
+            << "TTraceop2"
+            << "عن  الفترة من 2026/02/01 الى  2026/02/28" << QStringList{};
+        QTest::newRow("room changes")
+            << "TChange_Rep"
+            << "قائمة تبديل الغرف خلال الفترة من 2026/02/01 الى 2026/02/28" << QStringList{};
+        QTest::newRow("idle accounts")
+            << "TIdleAccounts"
+            << "قائمة بالحسابات التي لم تتم عليها أي حركة من تاريخ 01/02/2026" << QStringList{};
+        QTest::newRow("present on a date")
+            << "TResidance_Rep2"
+            << "التاريخ 09/03/2026"
+            << QStringList{"خالد عمر", "سالم بلا جنسية", "علي محمد", "فاتورة فقط"};
+    }
+    void printoutAndTitleOrderTakeTheListShown() {
+        QFETCH(QString, member);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, ordered);
+        FormRecorder forms;
+        MessageRecorder msgs;
+        std::unique_ptr<ReportWindow> w;
+        // the filters of the list shown, then other boxes
+        std::function<void(bool)> filters;
+        if (member == "TDaily_Enter") {
+            auto* m = new TDaily_Enter(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DT1->setDate(shown ? QDate(2026, 3, 8) : kDay);
+                m->DT2->setDate(shown ? QDate(2026, 3, 9) : kDay);
+            };
+        } else if (member == "TDaily_Exit") {
+            auto* m = new TDaily_Exit(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DT1->setDate(shown ? QDate(2026, 2, 1) : kDay);
+                m->DT2->setDate(shown ? QDate(2026, 2, 28) : kDay);
+            };
+        } else if (member == "TDaily_Exit2") {
+            auto* m = new TDaily_Exit2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) { m->DT1->setDate(shown ? QDate(2026, 2, 3) : kDay); };
+        } else if (member == "TDaily_ExceptExit") {
+            auto* m = new TDaily_ExceptExit(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) { m->DT1->setDate(shown ? QDate(2026, 3, 12) : kDay); };
+        } else if (member == "TMasters_Rep22") {
+            auto* m = new TMasters_Rep22(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) { m->e1->setText(shown ? "4001" : "4002"); };
+        } else if (member == "TAgency_Search2") {
+            auto* m = new TAgency_Search2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->E11->setEditText(shown ? "5" : "");
+                m->Pair->IdsLeft();
+            };
+        } else if (member == "TStatistics1" || member == "TTraceop2") {
+            PeriodList* m = member == "TStatistics1"
+                                ? static_cast<PeriodList*>(new TStatistics1(MF->session))
+                                : new TTraceop2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DT1->setDate(shown ? QDate(2026, 2, 1) : kDay);
+                m->DT2->setDate(shown ? QDate(2026, 2, 28) : kDay);
+            };
+        } else if (member == "TChange_Rep") {
+            auto* m = new TChange_Rep(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DTP1->setDate(shown ? QDate(2026, 2, 1) : kDay);
+                m->DTP2->setDate(shown ? QDate(2026, 2, 28) : kDay);
+            };
+        } else if (member == "TIdleAccounts") {
+            auto* m = new TIdleAccounts(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) { m->DTP1->setDate(shown ? QDate(2026, 2, 1) : kDay); };
+        } else if (member == "TResidance_Rep2") {
+            auto* m = new TResidance_Rep2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DateTimePicker1->setDate(shown ? QDate(2026, 3, 9) : QDate(2026, 3, 1));
+            };
+        } else {
+            auto* m = new TSecurity_Report(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->dtpDT1->setDate(shown ? QDate(2026, 2, 1) : kDay);
+                m->dtpDT2->setDate(shown ? QDate(2026, 2, 28) : kDay);
+            };
+        }
+        w->FormActivate();
+        filters(true);
+        w->b1->click();
+        const QStringList shown = w->Printout().TextLines();
+        QVERIFY2(shown.contains(heading), qPrintable(shown.mid(0, 6).join(" / ")));
+        filters(false);
+        const QStringList text = w->Printout().TextLines();
+        QCOMPARE(text, shown);
+        if (ordered.isEmpty()) return;
+        int name = 0;
+        while (w->Model->columns()[name].field != "TenantN") ++name;
+        w->TitleClick(name);
+        QCOMPARE(w->LastLines().last(), QString("order by TenantN"));
+        QCOMPARE(column(w->Model, "TenantN"), ordered);
+        QCOMPARE(w->Printout().TextLines().contains(heading), true);
+    }
+
+    // Stopping the print layout's progress window prints nothing, and nothing
+    // is logged as printed; a layout left to finish logs the print.
+    void stoppedPrintLayoutLogsNothing_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("operators' screens, stopped") << "TTraceop2" << true << "";
+        QTest::newRow("operators' screens, finished") << "TTraceop2" << false << "قائمة الوصول";
+        QTest::newRow("English room list, stopped") << "TAllRoomForm" << true << "";
+        QTest::newRow("English room list, finished")
+            << "TAllRoomForm" << false << "Discrepancy Report";
+    }
+    void stoppedPrintLayoutLogsNothing() {
+        QFETCH(QString, member);
+        QFETCH(bool, stop);
+        QFETCH(QString, details);
+        // more rows than the layout lays out between two reports
+        const QString rows =
+            "(select a.i + 10 * b.i + 100 * c.i + 1000 * d.i + 1 as n from "
+            "(select 0 i union select 1 union select 2 union select 3 union select 4 union "
+            "select 5 union select 6 union select 7 union select 8 union select 9) a, "
+            "(select 0 i union select 1 union select 2 union select 3 union select 4 union "
+            "select 5 union select 6 union select 7 union select 8 union select 9) b, "
+            "(select 0 i union select 1 union select 2 union select 3 union select 4 union "
+            "select 5 union select 6 union select 7 union select 8 union select 9) c, "
+            "(select 0 i union select 1 union select 2) d) n where n <= 2500";
+        check->ExecSQL(
+            "insert into trace2 (XDate, XTime, opid, Fn) select '2026-03-10', "
+            "'09:00:00', 2, concat('w', n) from " +
+            rows);
+        check->ExecSQL("insert into statid (StatusID, StatusName) values (0, 'Vacant')");
+        check->ExecSQL("insert into status (Room, Status) select concat('R', n), 0 from " + rows);
+        check->ExecSQL("delete from traceop");
+        // every step of the layout's progress window, answered "stop" or "go on"
+        struct Progress {
+            int steps = 0;
+            explicit Progress(bool stop) {
+                ProgressWindow::setHandler([this, stop](const ProgressWindow::StepRecord&) {
+                    ++steps;
+                    return !stop;
+                });
+            }
+            ~Progress() { ProgressWindow::setHandler({}); }
+        } progress(stop);
+        FormRecorder forms;
+        if (member == "TTraceop2") {
+            TTraceop2 w(MF->session);
+            w.FormActivate();
+            w.b1->click();
+            QCOMPARE(w.Model->rowCount(), 2500);
+            w.b2->click();
+        } else {
+            TAllRoomForm w(MF->session);
+            w.b1->click();
+        }
+        check->ExecSQL("delete from trace2");
+        check->ExecSQL("delete from status where Room like 'R%'");
+        check->ExecSQL("delete from statid");
+        QVERIFY(progress.steps > 0);
+        QCOMPARE(forms.opened, stop ? QStringList{} : QStringList{"ReportPreview"});
+        if (stop) {
+            QCOMPARE(count("traceop"), 0);
+            return;
+        }
+        compareRow(readRow(*check,
+                           "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
+                           "PF from traceop"),
+                   {{"Operator", "admin"},
+                    {"XDate", "2026-03-10"},
+                    {"XTime", "11:30:05"},
+                    {"Operation", "طباعة"},
+                    {"Details", details},
+                    {"PC", "DESK1"},
+                    {"RoomNo", "0"},
+                    {"PF", "0"}});
+    }
+
+    // Coming back from the company search (Ctrl+F3), another window of the
+    // program, the agency search sets its defaults again.
+    void comingBackFromTheCompanySearchSetsTheDefaults() {
+        FormRecorder forms;
+        TAgency_Search w(MF->session);
+        auto state = [&] {
+            return QStringList({w.DT1->date().toString("yyyy-MM-dd"),
+                                w.DT2->date().toString("yyyy-MM-dd"), w.E11->currentText(),
+                                w.E1->currentText()});
+        };
+        w.FormActivate();
+        const QStringList defaults = state();
+        QCOMPARE(defaults.mid(0, 2), QStringList({"2026-03-10", "2026-03-10"}));
+        w.DT1->setDate(QDate(2026, 3, 1));
+        w.E11->setEditText("5");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString("شركة النور"));
+        w.OpenCompanySearch();
+        QCOMPARE(forms.opened, QStringList{"TComp_Rep2"});
+        QCOMPARE(state(), defaults);
     }
 
     // A list over years of history reads its rows a page at a time: the
@@ -1245,6 +1537,36 @@ class ReportWindowsTest : public QObject {
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         w.GridDblClick();  // the card: the filter's agency
         QCOMPARE(forms.opened.size(), 1);
+    }
+
+    // A title click logs the agency of the list shown again, and a guest's
+    // card names it, whatever the agency boxes hold since.
+    void agencySearchTitleAndCardTakeTheAgencyShown() {
+        clearLogs();
+        MessageRecorder msgs;
+        FormRecorder forms;
+        QString party;
+        forms.handler = [&](QDialog& d) {
+            if (auto* card =
+                    d.parentWidget() ? d.parentWidget()->findChild<TGuestCard*>() : nullptr)
+                party = card->QRL8;
+            return int(QDialog::Rejected);
+        };
+        TAgency_Search2 w(MF->session);
+        w.FormActivate();
+        w.E11->setEditText("5");
+        w.Pair->IdsLeft();
+        w.b1->click();
+        w.E11->setEditText("");
+        w.Pair->IdsLeft();
+        QCOMPARE(w.E1->currentText(), QString());
+        w.AgencyTitleClick(1);
+        QCOMPARE(TestDb::rows(*check, "select Operation, Details from traceop order by SN"),
+                 QStringList({"عرض|تقرير حسب الجهة شركة النور", "عرض|تقرير حسب الجهة شركة النور"}));
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        w.GridDblClick();
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
+        QCOMPARE(party, QString("شركة النور"));
     }
 
     void roomChangesByRoom_data() {

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -378,6 +379,82 @@ class ServicesReviewTest : public QObject {
         QCOMPARE(w.Model->highlightedColumn(), total);
         QCOMPARE(w.PrevCoIndex, total);
         QCOMPARE(w.Model->rowCount(), 3);
+    }
+
+    // The list's printout is titled with the service of the list shown, and
+    // a title click (TX_Service_Rep2011) re-orders that list, whatever the
+    // boxes hold since (the defaults of a new day empty them; the operator
+    // may pick another).
+    void printoutAndOrderTakeTheServiceShown_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("emptied");  // the boxes emptied, else another service
+        for (const char* window : {"TX_Service_Rep", "TX_Service_Rep2011"}) {
+            const QString tag = QString(window) + ": ";
+            QTest::newRow(qPrintable(tag + "emptied")) << window << true;
+            QTest::newRow(qPrintable(tag + "another service")) << window << false;
+        }
+    }
+    void printoutAndOrderTakeTheServiceShown() {
+        QFETCH(QString, window);
+        QFETCH(bool, emptied);
+        std::unique_ptr<ServiceWindow> w;
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>(MF->session);
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>(MF->session);
+        auto* edit = w->findChild<QLineEdit*>("E1");
+        auto* combo = w->findChild<QComboBox*>("E1");
+        auto number = [&](const QString& n) {
+            if (edit) edit->setText(n);
+            if (combo) combo->setEditText(n);
+        };
+        auto* name = w->findChild<QComboBox*>("E2");
+        w->FormActivate();
+        period(*w);
+        number("5");
+        name->setEditText("مطعم");
+        w->b1->click();
+        const QStringList shown = rows(w->Model, {"Room", "DocNo"});
+        QVERIFY(!shown.isEmpty());
+        if (emptied) {
+            w->FormActivate();
+        } else {
+            number("1");
+            name->setEditText("ايجار غرفة");
+            w->DTP1->setDate(QDate(2026, 3, 1));
+        }
+        const QStringList text = w->Printout().TextLines();
+        QCOMPARE(text.mid(0, 2), QStringList({"فندق الواحة", "قائمة خدمات - مطعم"}));
+        if (window == "TX_Service_Rep") return;  // its titles order nothing
+        const int doc = 6;
+        QCOMPARE(w->Model->columns()[doc].field, QString("DocNo"));
+        w->TitleClick(doc);
+        QVERIFY(w->LastLines().contains("order by DocNo"));
+        QStringList ordered = rows(w->Model, {"Room", "DocNo"});
+        ordered.sort();
+        QStringList expected = shown;
+        expected.sort();
+        QCOMPARE(ordered, expected);
+    }
+
+    // Coming back from the services guide (F1), another window of the
+    // program, the window sets its defaults again.
+    void comingBackFromTheGuideSetsTheDefaults() {
+        FormRecorder forms;
+        TX_Service_Rep2011 w(MF->session);
+        auto state = [&] {
+            return QStringList({w.DTP1->date().toString("yyyy-MM-dd"),
+                                w.DTP2->date().toString("yyyy-MM-dd"), w.E1->currentText(),
+                                w.E2->currentText()});
+        };
+        w.FormActivate();
+        const QStringList defaults = state();
+        QCOMPARE(defaults.mid(0, 3), QStringList({"2026-03-10", "2026-03-10", ""}));
+        w.DTP1->setDate(QDate(2026, 3, 1));
+        w.DTP2->setDate(QDate(2026, 3, 5));
+        w.E1->setCurrentIndex(w.E1->findText("5"));
+        QCOMPARE(w.E2->currentText(), QString("مطعم"));
+        w.N2->trigger();
+        QCOMPARE(forms.opened, QStringList{"TGuide_Frm"});
+        QCOMPARE(state(), defaults);
     }
 
     void nightShiftOverMidnight_data() {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs a test program on a display of its own with a real window manager:
+# Xvfb with the small window manager of the keyboard road (openbox), the
+# program on Qt's xcb platform, so its windows are activated and given the
+# activation back as at the desk.
+#   on_display.sh WORK_DIR PROGRAM [ARGUMENTS...]
+set -euo pipefail
+work=$1
+shift
+rm -rf "$work"
+mkdir -p "$work"
+
+pids=()
+cleanup() {
+  local rc=$?
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  exit "$rc"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "no display" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+openbox >"$work/wm.log" 2>&1 &
+pids+=($!)
+sleep 1
+
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+"$@"
