@@ -22,12 +22,15 @@ namespace {
 // The history rows of the search: the period and the filters in use.
 ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f) {
     const bool partyNo = f.byParty && !f.partyNo.isEmpty();
+    // Either kaf the name was written with.
+    const db::NameCondition name =
+        db::KafLike(QStringLiteral("a.TenantN"), QStringLiteral("X7"), Kit::PrefixPattern(f.name));
     s.Add(QStringLiteral("From trans a, agency_info b"))
         .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
                             "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
         .AddIf(f.byRange, QStringLiteral(" and a.Invoice_No>= :X5 and a.Invoice_No<= :X6"))
-        .AddIf(f.byName, QStringLiteral(" and (a.TenantN Like :X7 or a.TenantN Like :X7K)"))
+        .AddIf(f.byName, QStringLiteral(" and ") + name.sql)
         .AddIf(partyNo, QStringLiteral(" and a.AgencyID= :X8"))
         .AddIf(f.byParty && !partyNo, QStringLiteral(" and a.AgencyID<> 0"))
         .Bind(QStringLiteral("D1"), f.from)
@@ -38,11 +41,8 @@ ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f) {
         s.Bind(QStringLiteral("X5"), f.firstInvoice.toInt());
         s.Bind(QStringLiteral("X6"), f.lastInvoice.toInt());
     }
-    if (f.byName) {
-        // Either kaf the name was written with.
-        s.Bind(QStringLiteral("X7"), Kit::PrefixPattern(db::WithArabicKaf(f.name)));
-        s.Bind(QStringLiteral("X7K"), Kit::PrefixPattern(db::WithPersianKaf(f.name)));
-    }
+    if (f.byName)
+        for (const auto& [param, value] : name.params) s.Bind(param, value);
     if (partyNo) s.Bind(QStringLiteral("X8"), f.partyNo.toInt());
     return s;
 }

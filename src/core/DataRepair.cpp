@@ -121,6 +121,22 @@ QVariant AsText(const QVariant& v) {
     return v.toString();
 }
 
+// The name the log gives a table: the spelling its rows have held since the
+// tool was first used ("NewDaily", "MOVEMENT"), kept when the tables came to
+// be named in lower case, so that one spelling finds a table's rows of every
+// year. These are values of the log, never names given to the server: one
+// text, which the table-case check does not take for table names.
+QString LoggedName(const QString& table) {
+    static const QStringList spellings =
+        QStringLiteral(
+            "NewDaily TenantD MOVEMENT Status Trans TransNewDaily Agency_Info Motalabat Requests "
+            "Receipt Trans_Receipt Paidout Trans_Return StaffD DailyRate Personinfo")
+            .split(QLatin1Char(' '));
+    for (const QString& spelling : spellings)
+        if (spelling.compare(table, Qt::CaseInsensitive) == 0) return spelling;
+    return table;
+}
+
 }  // namespace
 
 void WriteBeforeImage(db::Connection& c, const QString& operation, const QString& table,
@@ -143,7 +159,7 @@ void WriteBeforeImage(db::Connection& c, const QString& operation, const QString
     q.ParamByName(QStringLiteral("T1")) = now.time().toString(QStringLiteral("HH:mm:ss"));
     q.ParamByName(QStringLiteral("O1")) = MF->session.operatorName;
     q.ParamByName(QStringLiteral("O2")) = operation;
-    q.ParamByName(QStringLiteral("O3")) = table;
+    q.ParamByName(QStringLiteral("O3")) = LoggedName(table);
     for (int i = 0; i < n; ++i) {
         const QVariant v = AsText(row.value(order[i]));
         if (v.isNull())

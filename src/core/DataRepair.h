@@ -38,7 +38,8 @@ struct Select {
 Select BuildSelect(db::Connection& c, const QString& table, Filter filter, const QString& value,
                    const QString& hiddenColumn = {});
 
-// One List row: the row's first 38 fields (in `order`) as text.
+// One List row: the row's first 38 fields (in `order`) as text, the table
+// named as the log's older rows name it ("NewDaily", "MOVEMENT").
 void WriteBeforeImage(db::Connection& c, const QString& operation, const QString& table,
                       const QStringList& order, const QVariantMap& row);
 

@@ -243,17 +243,28 @@ bool Passport_Prohibited(db::Connection& c, const QString& passport) {
                  passport);
 }
 
-// A name typed with either kaf finds the row written with the other.
+namespace {
+
+// Whether `select` followed by the name condition returns a row.
+bool NameFound(db::Connection& c, const QString& select, const db::NameCondition& name) {
+    db::Query q(&c);
+    q.SQL.Add(select + name.sql);
+    name.bindTo(q);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+}  // namespace
+
+// A name is found whichever kaf each of its letters was typed or stored with.
 bool Name_Prohibited(db::Connection& c, const QString& name) {
-    return db::Exists(c, QStringLiteral("Select Name From prohibted Where Name in (:X1, :X2)"),
-                      {{QStringLiteral("X1"), db::WithArabicKaf(name)},
-                       {QStringLiteral("X2"), db::WithPersianKaf(name)}});
+    return NameFound(c, QStringLiteral("Select Name From prohibted Where "),
+                     db::KafEquals(QStringLiteral("Name"), QStringLiteral("X1"), name));
 }
 
 bool Person_Info_Exists(db::Connection& c, const QString& name) {
-    return db::Exists(c, QStringLiteral("Select ID From personinfo where TenantN in (:X1, :X2)"),
-                      {{QStringLiteral("X1"), db::WithArabicKaf(name)},
-                       {QStringLiteral("X2"), db::WithPersianKaf(name)}});
+    return NameFound(c, QStringLiteral("Select ID From personinfo where "),
+                     db::KafEquals(QStringLiteral("TenantN"), QStringLiteral("X1"), name));
 }
 
 void Add_Person_Info(db::Connection& c, const QString& name, const QString& nationId,

@@ -95,7 +95,7 @@ TUtility::TUtility(QWidget* owner) : QDialog(owner) {
         Messages::ShowMessage(QStringLiteral("تم تسجيل خروج المراجع الليلي"));
     });
     addItem(QStringLiteral("Modify Draw Movement"), "Ctrl+A");
-    addItem(QStringLiteral("Update movement"), "Ctrl+Z");
+    addItem(QStringLiteral("Update Movement"), "Ctrl+Z");  // tablecase: caption
     addItem(QStringLiteral("Modify"), "Ctrl+Alt+Z")->setVisible(false);
 
     connect(B1, &QPushButton::clicked, this, &TUtility::B1Click);

@@ -1,5 +1,4 @@
 #include "platform/Database.h"
-#include "platform/EitherKaf.h"
 #include "platform/ServerHeld.h"
 
 #include <QHash>
@@ -63,14 +62,6 @@ QByteArray toStoredText(const QString& text, const QString& parameter) {
                         parameter);
     }
     return toAnsi(out);
-}
-
-QString WithArabicKaf(QString text) {
-    return text.replace(QChar(0x06A9), QChar(0x0643));
-}
-
-QString WithPersianKaf(QString text) {
-    return text.replace(QChar(0x0643), QChar(0x06A9));
 }
 
 Error::Error(unsigned code, const QString& message, const QString& parameter)

@@ -22,13 +22,14 @@
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/DecimalField.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
+#include "platform/EitherKaf.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/PagedQueryModel.h"
 #include "printouts/TGuestCard.h"
-#include "kit/DecimalField.h"
 #include "reception/LimitPane.h"
 #include "reception/ServiceLimits.h"
 #include "reception/TComp_Rep2.h"
@@ -548,14 +549,19 @@ void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
     // The names are read from the name index (names starting with the typed
-    // text, in name order), each row's nationality after it, and only as many
-    // rows as the grid shows: more are read as the list is scrolled.
-    similarQuery_.SQL.Add(QStringLiteral(
-        "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
-        "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo Force Index "
-        "(ix_personinfo_tenantn) Straight_Join nations Where nations.ID=personinfo.NationID and "
-        "TenantN like :X"));
-    similarQuery_.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(prefix);
+    // text, whichever kaf it was written with, in name order), each row's
+    // nationality after it, and only as many rows as the grid shows: more
+    // are read as the list is scrolled.
+    const db::NameCondition name =
+        db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(prefix));
+    similarQuery_.SQL.Add(
+        QStringLiteral(
+            "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
+            "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo Force Index "
+            "(ix_personinfo_tenantn) Straight_Join nations Where nations.ID=personinfo.NationID "
+            "and ") +
+        name.sql);
+    name.bindTo(similarQuery_);
     const QString sql = similarQuery_.SQL.Text();
     similarModel_->openPaged(kSimilarPageRows, [this, sql](int limit) {
         similarQuery_.Close();

@@ -76,15 +76,14 @@ void TMasters_Rep::showEvent(QShowEvent* event) {
     Edit2->setFocus();
 }
 
-void TMasters_Rep::list(const QString& where, const QString& x2, const QString& x2k) {
+void TMasters_Rep::list(const QString& where, const QList<QPair<QString, QString>>& params) {
     db::Query& q = newList();
     q.SQL.Add(QStringLiteral(
         "Select tenantd.TenantN, nations.Nation, tenantd.RoomNo, tenantd.Passport, tenantd.Job, "
         "tenantd.ETime, tenantd.EnterD, agency_info.Agency, tenantd.ETime, tenantd.EnterD"));
     q.SQL.Add(QStringLiteral("From tenantd , agency_info, nations "));
     q.SQL.Add(where);
-    if (!x2.isNull()) q.ParamByName(QStringLiteral("X2")) = x2;
-    if (!x2k.isNull()) q.ParamByName(QStringLiteral("X2K")) = x2k;
+    for (const auto& [name, value] : params) q.ParamByName(name) = value;
     showList();
 }
 
@@ -102,9 +101,9 @@ void TMasters_Rep::count(const QString& where, const QString& accountNo) {
 
 void TMasters_Rep::Edit2Change() {
     // Either kaf the name was written with.
-    list(Joins + QStringLiteral(" and (TenantN Like :X2 or TenantN Like :X2K)"),
-         Kit::ContainsPattern(db::WithArabicKaf(Edit2->text())),
-         Kit::ContainsPattern(db::WithPersianKaf(Edit2->text())));
+    const db::NameCondition name = db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X2"),
+                                               Kit::ContainsPattern(Edit2->text()));
+    list(Joins + QStringLiteral(" and ") + name.sql, name.params);
 }
 
 void TMasters_Rep::b1Click() {
@@ -113,7 +112,7 @@ void TMasters_Rep::b1Click() {
           e1->text());
     list(QStringLiteral("where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID "
                         "and RoomNo not in ( Select room from price ) and RoomNo= :X2"),
-         e1->text());
+         {{QStringLiteral("X2"), e1->text()}});
     if (Query1.IsEmpty()) {
         Messages::Info(QStringLiteral("لا يوجد نزيل بهذه الغرفة"));
         e1->setFocus();
@@ -124,7 +123,7 @@ void TMasters_Rep::b2Click() {
     count(QStringLiteral(" where RoomNo not in ( Select room from price ) "), QString());
     list(QStringLiteral("where agency_info.ID= tenantd.AgencyID and nations.ID=tenantd.NationID "
                         "and RoomNo not in ( Select room from price )\nORDER BY ROOMNO"),
-         QString());
+         {});
 }
 
 Report TMasters_Rep::List() const {

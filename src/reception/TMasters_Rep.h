@@ -4,6 +4,9 @@
 // with a printed list. Opened with Place = 1 to choose an account: a
 // double-click then hands the row back in Picked (ID: account number,
 // Name: holder).
+#include <QList>
+#include <QPair>
+
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
 
@@ -35,7 +38,8 @@ class TMasters_Rep : public SearchWindow {
 
   private:
     void count(const QString& where, const QString& accountNo);
-    void list(const QString& where, const QString& x2, const QString& x2k = QString());
+    // The list of `where`, its parameters bound by name.
+    void list(const QString& where, const QList<QPair<QString, QString>>& params);
     db::Query Query2;  // the count
 };
 

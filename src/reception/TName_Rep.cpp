@@ -73,6 +73,9 @@ bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {
 void TName_Rep::search(bool departed, const QString& prefix, const QString& orderBy) {
     departed_ = departed;
     prefix_ = prefix;
+    // Either kaf the name was written with.
+    const db::NameCondition name =
+        db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(prefix));
     db::Query& q = newList();
     if (!departed) {
         q.SQL.Add(QStringLiteral(
@@ -80,9 +83,9 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
             "EnterD, agency_info.Agency, Address, ExitDate, BD, BP "));
         q.SQL.Add(QStringLiteral("From tenantd, nations, agency_info"));
         q.SQL.Add(QStringLiteral(
-            "where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and  "
-            "tenantd.RoomNo  in ( Select room from price ) and (TenantN like :X or TenantN like "
-            ":XK)"));
+                      "where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and  "
+                      "tenantd.RoomNo  in ( Select room from price ) and ") +
+                  name.sql);
     } else {
         q.SQL.Add(QStringLiteral(
             "Select Straight_Join TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, "
@@ -92,13 +95,11 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
         q.SQL.Add(QStringLiteral("From trans, nations, agency_info"));
         q.SQL.Add(
             QStringLiteral("where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID and  "
-                           "trans.RoomNo  in ( Select room from price ) and (TenantN like :X or "
-                           "TenantN like :XK)"));
+                           "trans.RoomNo  in ( Select room from price ) and ") +
+            name.sql);
     }
     if (!orderBy.isEmpty()) q.SQL.Add(QStringLiteral("order by ") + orderBy);
-    // Either kaf the name was written with.
-    q.ParamByName(QStringLiteral("X")) = Kit::PrefixPattern(db::WithArabicKaf(prefix));
-    q.ParamByName(QStringLiteral("XK")) = Kit::PrefixPattern(db::WithPersianKaf(prefix));
+    name.bindTo(q);
     showList();
 }
 

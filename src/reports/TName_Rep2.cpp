@@ -38,16 +38,18 @@ TName_Rep2::TName_Rep2(Session& session, QWidget* owner)
 }
 
 ReportStatement TName_Rep2::statement() const {
+    // Either kaf the name was written with.
+    const db::NameCondition name = db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"),
+                                               Kit::ContainsPattern(e1->text()));
     ReportStatement s;
     s.Add(
          QStringLiteral("Select TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, "
                         "Invoce_No, ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP "))
         .Add(QStringLiteral("From tenantd, nations, agency_info"))
         .Add(QStringLiteral("where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID "
-                            "and RoomNo in ( Select room from price )  and (TenantN like :X or "
-                            "TenantN like :XK)"))
-        .Bind(QStringLiteral("X"), Kit::ContainsPattern(db::WithArabicKaf(e1->text())))
-        .Bind(QStringLiteral("XK"), Kit::ContainsPattern(db::WithPersianKaf(e1->text())));
+                            "and RoomNo in ( Select room from price )  and ") +
+             name.sql);
+    for (const auto& [param, value] : name.params) s.Bind(param, value);
     return s;
 }
 

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -273,10 +274,101 @@ class AdminToolsTest : public QObject {
         QCOMPARE(fx.count("newdaily"), 0);
         const QVariantMap image = readRow(fx.mf->MyConnection1, "select * from list");
         QCOMPARE(image.value("Operation").toString(), QStringLiteral("Delete"));
-        QCOMPARE(image.value("TableNam").toString(), QStringLiteral("newdaily"));
+        QCOMPARE(image.value("TableNam").toString(), QStringLiteral("NewDaily"));
         QCOMPARE(image.value("Operator").toString(), QStringLiteral("مدير"));
         QCOMPARE(image.value("F0").toString(), QStringLiteral("1"));
         QCOMPARE(image.value("F3").toString(), QStringLiteral("99999"));
+    }
+
+    // The before-image names its table as the log's older rows do ("NewDaily",
+    // "MOVEMENT"), whatever the letter case of the table itself, so a reader
+    // searches the log by one spelling; the whole row, each field of the
+    // changed row in the table's column order.
+    void repairLogNamesTablesAsItsOlderRows_data() {
+        QTest::addColumn<int>("table");  // list entry; -1 the company movements' button
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("logged");
+        auto add = [](const char* name, int table, const char* action, const char* operation,
+                      const char* logged) {
+            QTest::newRow(name) << table << QString(action) << QString(operation)
+                                << QString(logged);
+        };
+        add("room services, delete button", 0, "delete", "Delete", "NewDaily");
+        add("room services, an edit", 0, "edit", "Before Modify", "NewDaily");
+        add("deleted lines, an edit", -2, "edit", "Before Modify", "NewDaily");
+        add("company movements' button, an edit", -1, "edit", "Before Modify", "MOVEMENT");
+        add("company movements, Ctrl+Delete", 2, "ctrl delete", "Delete", "MOVEMENT");
+        add("guests, an edit", 1, "edit", "Before Modify", "TenantD");
+        add("departed guests' services, an edit", 5, "edit", "Before Modify", "TransNewDaily");
+        add("parties, an edit", 6, "edit", "Before Modify", "Agency_Info");
+        add("guest archive, Ctrl+Delete", 15, "ctrl delete", "Delete", "Personinfo");
+    }
+    void repairLogNamesTablesAsItsOlderRows() {
+        QFETCH(int, table);
+        QFETCH(QString, action);
+        QFETCH(QString, operation);
+        QFETCH(QString, logged);
+        line(1, "2024-05-01", "10:00:00", 5, 2, "101", 7);
+        fx.sql("insert into movement (AgencyID, DocNo, Credit) values (3, '0000030', 10)");
+        fx.sql("insert into tenantd (ID, TenantN, RoomNo, PF) values (4, 'Salem', '101', 7)");
+        fx.sql(
+            "insert into transnewdaily (Sn, PF, Room, ServCode, XDate, Debit) values (3, 6, "
+            "'102', 5, '2024-04-20', 20)");
+        fx.sql("insert into agency_info (ID, Agency) values (5, 'Tours')");
+        fx.sql("insert into personinfo (TenantN, NationID) values ('Salem', 2)");
+        MessageRecorder msgs;
+        TUtility w(fx.mf.get());
+        w.Edit1->setText("3");
+        if (table == -1)
+            w.BitBtn3Click();
+        else if (table == -2)
+            w.Button1Click();
+        else {
+            w.CB111->setCurrentIndex(table);
+            w.B1Click();
+        }
+        QCOMPARE(w.Model->rowCount(), 1);
+        const QVariantMap shown = readRow(fx.mf->MyConnection1, "select * from " + w.TableName);
+        QVariantMap expected{{"Xdate", "2024-05-02"},
+                             {"XTime", "09:30:15"},
+                             {"Operator", "مدير"},
+                             {"Operation", operation},
+                             {"TableNam", logged}};
+        for (int i = 0; i < 38; ++i)
+            expected.insert(QString("F%1").arg(i), i < w.Columns.size()
+                                                       ? shown.value(w.Columns[i])
+                                                       : QVariant(QMetaType::fromType<QString>()));
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        if (action == "delete") {
+            w.B3Click();
+        } else if (action == "ctrl delete") {
+            w.GridCtrlDelete(0);
+        } else {
+            const int last = int(w.Columns.size()) - 1;
+            QVERIFY(w.Model->setData(w.Model->index(0, last), 9, Qt::EditRole));
+            QVERIFY(w.Model->writeRow(0));
+        }
+        compareRow(readRow(fx.mf->MyConnection1, "select * from list"), expected);
+        QCOMPARE(fx.count("list"), 1);
+    }
+
+    // The window's popup menu, as the night auditor knows it.
+    void repairMenuCaptions() {
+        TUtility w(fx.mf.get());
+        QStringList items;
+        for (const QAction* a : w.actions())
+            items << a->text() + "|" + a->shortcut().toString() + "|" +
+                         (a->isVisible() ? "shown" : "hidden");
+        QCOMPARE(items, QStringList({
+                            "الحسابات الجارية|Ctrl+F6|shown",
+                            "عرض فاتورة|Ctrl+F5|shown",
+                            "Night Auditor On|Ctrl+Shift+N|shown",
+                            "Night Auditor Off|Ctrl+N|hidden",
+                            "Modify Draw Movement|Ctrl+A|shown",
+                            "Update Movement|Ctrl+Z|shown",  // tablecase: caption
+                            "Modify|Ctrl+Alt+Z|hidden",
+                        }));
     }
 
     // The delete button removes NewDaily lines only; other tables stay.

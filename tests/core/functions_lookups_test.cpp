@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "KafSpelling.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/Functions.h"
@@ -14,6 +15,17 @@ class FunctionsLookupsTest : public QObject {
     void exec(const QString& sql) { MF->MyConnection1.ExecSQL(sql); }
 
     QStringList rows(const QString& sql) { return TestDb::rows(MF->MyConnection1, sql); }
+
+    // The rows this connection's statements have read one after another,
+    // from tables and indexes, so far.
+    qint64 RowsRead() {
+        qint64 n = 0;
+        for (const QString& r :
+             rows("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', "
+                  "'Handler_read_prev', 'Handler_read_rnd_next')"))
+            n += r.section('|', 1).toLongLong();
+        return n;
+    }
 
   private slots:
     void initTestCase() {
@@ -135,19 +147,46 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Last_Posting_Date(MF->MyConnection1, 502), ZeroDate());
     }
 
-    // A banned or archived guest is found whichever kaf the row was written
-    // with and whichever the keyboard gives; a name with another letter is not.
+    // A banned or archived guest is found whichever kaf each letter of the
+    // row was written with and whichever each letter was typed with: every
+    // stored spelling of a name of two kafs with every typed one. A name with
+    // another letter, a longer or a shorter name is another name; a name of
+    // four kafs is compared to its last letter; the name's own backslash and
+    // wildcards are letters.
     void namesFoundWithEitherKaf_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("found");
-        const QString persian = QString::fromUtf8("کامران پاکزاد");
-        const QString arabic = QString::fromUtf8("كامران پاكزاد");
-        QTest::newRow("keheh row, keheh typed") << persian << persian << true;
-        QTest::newRow("keheh row, kaf typed") << persian << arabic << true;
-        QTest::newRow("kaf row, keheh typed") << arabic << persian << true;
-        QTest::newRow("kaf row, kaf typed") << arabic << arabic << true;
-        QTest::newRow("another name") << persian << QString::fromUtf8("کامران پاکزار") << false;
+        const QString name = QString::fromUtf8("كامران پاكزاد");
+        for (const char* stored : {"hh", "kk", "hk", "kh"})
+            for (const char* typed : {"hh", "kk", "hk", "kh"})
+                QTest::newRow(QByteArray("stored ") + stored + ", typed " + typed)
+                    << KafSpelled(name, stored) << KafSpelled(name, typed) << true;
+        QTest::newRow("another letter")
+            << KafSpelled(name, "hk") << KafSpelled(QString::fromUtf8("كامران پاكزار"), "hk")
+            << false;
+        QTest::newRow("a longer name") << KafSpelled(QString::fromUtf8("كامران پاكزادي"), "hk")
+                                       << KafSpelled(name, "hk") << false;
+        QTest::newRow("a shorter name")
+            << KafSpelled(name, "hk") << KafSpelled(QString::fromUtf8("كامران پاكزادي"), "hk")
+            << false;
+        const QString four = QString::fromUtf8("كمال كاظم الككلي");
+        QTest::newRow("four kafs, the last spelled otherwise")
+            << KafSpelled(four, "hkhk") << KafSpelled(four, "hkhh") << true;
+        QTest::newRow("four kafs, every one spelled otherwise")
+            << KafSpelled(four, "hkhk") << KafSpelled(four, "khkh") << true;
+        QTest::newRow("four kafs, another last letter")
+            << KafSpelled(four, "hkhk") << KafSpelled(QString::fromUtf8("كمال كاظم الككلى"), "hkhk")
+            << false;
+        QTest::newRow("a backslash in the name")
+            << KafSpelled(QString::fromUtf8("عمر\\كريم"), "h")
+            << KafSpelled(QString::fromUtf8("عمر\\كريم"), "k") << true;
+        QTest::newRow("an underscore in the name is a letter")
+            << KafSpelled(QString::fromUtf8("عمر_كريم"), "h")
+            << KafSpelled(QString::fromUtf8("عمرxكريم"), "k") << false;
+        QTest::newRow("a percent sign in the name is a letter")
+            << KafSpelled(QString::fromUtf8("كريم%"), "h")
+            << KafSpelled(QString::fromUtf8("كريم"), "k") << false;
     }
     void namesFoundWithEitherKaf() {
         QFETCH(QString, stored);
@@ -160,6 +199,32 @@ class FunctionsLookupsTest : public QObject {
         exec("INSERT INTO personinfo (TenantN) VALUES (X'" + hex + "'), ('عمر')");
         QCOMPARE(Name_Prohibited(MF->MyConnection1, typed), found);
         QCOMPARE(Person_Info_Exists(MF->MyConnection1, typed), found);
+    }
+
+    // Both look-ups read the name's own rows through the name index, not
+    // every name sharing its first letters: thousands of names start with
+    // the same word in both spellings of its kaf.
+    void nameLookUpsReadTheirOwnRows() {
+        const QString word = QString::fromLatin1(db::toAnsi(QString::fromUtf8("كامران ")).toHex());
+        const QString other = QString::fromLatin1(db::toAnsi(QString::fromUtf8("کامران ")).toHex());
+        for (const QString& w : {word, other}) {
+            exec("INSERT INTO personinfo (TenantN) SELECT CONCAT(X'" + w +
+                 "', seq) FROM seq_1_to_3000");
+            exec("INSERT INTO prohibted (Name) SELECT CONCAT(X'" + w +
+                 "', seq) FROM seq_1_to_3000");
+        }
+        const QString name = KafSpelled(QString::fromUtf8("كامران پاكزاد"), "hk");
+        exec("INSERT INTO personinfo (TenantN) VALUES (X'" +
+             QString::fromLatin1(db::toAnsi(name).toHex()) + "')");
+        exec("INSERT INTO prohibted (Name) VALUES (X'" +
+             QString::fromLatin1(db::toAnsi(name).toHex()) + "')");
+        const QString typed = KafSpelled(QString::fromUtf8("كامران پاكزاد"), "kh");
+        for (auto lookUp : {&Name_Prohibited, &Person_Info_Exists}) {
+            const qint64 before = RowsRead();
+            QVERIFY(lookUp(MF->MyConnection1, typed));
+            const qint64 read = RowsRead() - before;
+            QVERIFY2(read < 20, qPrintable(QString::number(read)));
+        }
     }
 
     void guestsAndReservations() {

@@ -128,6 +128,12 @@ class TableCaseTest : public QObject {
                    "picture(\"Service.JPG\");\n"
                    "// select * from TenantD in a comment\n")
             << QStringList{};
+        QTest::newRow("a line marked as a caption")
+            << QByteArray(
+                   "addItem(QStringLiteral(\"Update Status\"), \"Ctrl+Z\");  // tablecase: "
+                   "caption\n"
+                   "addItem(QStringLiteral(\"Update Receipt\"), \"Ctrl+Y\");\n")
+            << QStringList{"2: Receipt"};
         QTest::newRow("lower case everywhere")
             << QByteArray("a(\"select tenantd.RoomNo from tenantd a, status where a.ID=1\");\n")
             << QStringList{};

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "DemoDesk.h"
+#include "KafSpelling.h"
 #include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
@@ -431,6 +432,44 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(r.focus, focus);
         QCOMPARE(r.clearAgencyId, message == "لا توجد جهة بهذا الاسم");
         QCOMPARE(snapshot(), before);
+    }
+
+    // A name is stored byte for byte with the kafs it was written with, so a
+    // ban or an archived person may hold both. A banned name is refused
+    // whichever kaf each letter was entered or typed with, and nothing is
+    // written; an archived person is not archived again.
+    void namesWithBothKafs_data() {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        const QString name = QString::fromUtf8("كامران پاكزاد");
+        for (const char* kept : {"ban", "archive"})
+            for (const char* stored : {"hk", "kh", "hh", "kk"})
+                for (const char* typed : {"hh", "kk", "hk", "kh"})
+                    QTest::newRow(QByteArray(kept) + ", stored " + stored + ", typed " + typed)
+                        << kept << KafSpelled(name, stored) << KafSpelled(name, typed);
+    }
+    void namesWithBothKafs() {
+        QFETCH(QString, kept);
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        const QString bytes = "X'" + QString::fromLatin1(db::toAnsi(stored).toHex()) + "'";
+        if (kept == "ban") {
+            exec("INSERT INTO prohibted (Passport, Name) VALUES ('', " + bytes + ")");
+            const QByteArray before = snapshot();
+            const CheckInResult r = save(WalkIn("101", typed));
+            QVERIFY(!r.saved);
+            QCOMPARE(r.message, QString("الاسم موجود في قائمة الممنوعين من السكن"));
+            QCOMPARE(r.focus, QString("e1"));
+            QCOMPARE(snapshot(), before);
+        } else {
+            exec("INSERT INTO personinfo (TenantN, NationID, Passport) VALUES (" + bytes +
+                 ", 5, 'IR1')");
+            const QByteArray archive = TestDb::client(dbName, "SELECT * FROM personinfo");
+            QVERIFY(save(WalkIn("101", typed)).saved);
+            QCOMPARE(TestDb::client(dbName, "SELECT * FROM personinfo"), archive);
+            QCOMPARE(rows("SELECT TenantN FROM tenantd"), QStringList{typed});
+        }
     }
 
     void nightAuditorMaySaveDuringTheAudit() {

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "KafSpelling.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -11,6 +12,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reception/TApplicationForm.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
@@ -237,38 +239,46 @@ class SearchesTest : public QObject {
         QCOMPARE(found, names);
     }
 
-    // A name written with the Persian keheh (as another workstation stores it,
-    // byte 0x98) and one written with the Arabic kaf are both found, whichever
-    // kaf the keyboard gives; a name that only looks alike is not.
+    // A name is stored byte for byte with the kafs it was written with, so
+    // one name may hold both (typed on two keyboards, pasted, or written by
+    // another workstation). Every name search finds the name in each of its
+    // spellings whichever kafs the typed text holds; a name that only looks
+    // alike is not found.
     void namesFoundWithEitherKaf_data() {
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("typed");
-        for (const char* search :
-             {"in-house", "departed", "in-house report", "account", "checked-out invoices"}) {
-            const QByteArray s(search);
-            QTest::newRow(s + ", keheh typed") << search << QString::fromUtf8("کمال");
-            QTest::newRow(s + ", kaf typed") << search << QString::fromUtf8("كمال");
-        }
+        for (const char* search : {"in-house", "departed", "in-house report", "account",
+                                   "checked-out invoices", "check-in similar names"})
+            for (const char* kafs : {"hh", "kk", "hk", "kh"})
+                QTest::newRow(QByteArray(search) + ", typed " + kafs)
+                    << search << KafSpelled(QString::fromUtf8("كمال الكي"), kafs);
     }
     void namesFoundWithEitherKaf() {
         QFETCH(QString, search);
         QFETCH(QString, typed);
-        const QString keheh =
-            QString::fromLatin1(db::toAnsi(QString::fromUtf8("کمال سالم")).toHex());
-        const QString table =
-            search == "departed" || search == "checked-out invoices" ? "trans" : "tenantd";
+        const QString name = QString::fromUtf8("كمال الكيلاني");
+        const QStringList spellings = {KafSpelled(name, "hh"), KafSpelled(name, "kk"),
+                                       KafSpelled(name, "hk"), KafSpelled(name, "kh")};
+        // Rows as they were written, byte for byte, beside names that only
+        // look alike.
+        QStringList values;
+        for (const QString& n : spellings + QStringList{QString::fromUtf8("كمال علي"),
+                                                        QString::fromUtf8("كامل الكيلاني")})
+            values << "X'" + QString::fromLatin1(db::toAnsi(n).toHex()) + "'";
+        const QString table = search == "departed" || search == "checked-out invoices" ? "trans"
+                              : search == "check-in similar names" ? "personinfo"
+                                                                   : "tenantd";
         const QString room = search == "account" ? "7090" : "102";
-        exec("insert into " + table +
-                 " (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, GStatus) values "
-                 "(X'" +
-                 keheh + "', '" + room +
-                 "', 92, 1, 0, '2026-03-01', '2026-03-05', 1), "
-                 "(:A1, '" +
-                 room +
-                 "', 93, 1, 0, '2026-03-01', '2026-03-05', 1), "
-                 "(:A2, '" +
-                 room + "', 94, 1, 0, '2026-03-01', '2026-03-05', 1)",
-             {QString::fromUtf8("كمال علي"), QString::fromUtf8("كامل علي")});
+        for (int i = 0; i < values.size(); ++i)
+            exec(table == "personinfo"
+                     ? "insert into personinfo (TenantN, NationID, Passport) values (" + values[i] +
+                           ", 1, 'K9')"
+                     : "insert into " + table +
+                           " (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, GStatus) "
+                           "values (" +
+                           values[i] + ", '" + room + "', " + QString::number(92 + i) +
+                           ", 1, 0, '2026-03-01', '2026-03-05', 1)",
+                 {});
         QStringList found;
         if (search == "in-house" || search == "departed") {
             TName_Rep w;
@@ -286,6 +296,10 @@ class SearchesTest : public QObject {
             TMasters_Rep w;
             w.Edit2->setText(typed);
             found = column(w.Model, "TenantN");
+        } else if (search == "check-in similar names") {
+            TApplicationForm w;
+            w.Find_Similar(typed);
+            found = column(w.DBGrid2->queryModel(), "TenantN");
         } else {
             DepartedFilters f;
             f.from = QDate(2026, 3, 5);
@@ -297,11 +311,14 @@ class SearchesTest : public QObject {
             q.Open();
             for (; !q.Eof(); q.Next()) found << q.FieldByName("TenantN").AsString();
         }
-        exec("delete from " + table + " where PF in (92, 93, 94)", {});
+        if (table == "personinfo")
+            exec("delete from personinfo where Passport='K9'", {});
+        else
+            exec("delete from " + table + " where PF between 92 and 97", {});
+        QStringList expected = spellings;
         found.sort();
-        QStringList both = {QString::fromUtf8("کمال سالم"), QString::fromUtf8("كمال علي")};
-        both.sort();
-        QCOMPARE(found, both);
+        expected.sort();
+        QCOMPARE(found, expected);
     }
 
     void partyDoubleClickHandsBackOnlyWhenChoosing_data() {

@@ -38,7 +38,9 @@ Where a table name is recognised:
     - a qualifier alone ("TenantD." replaced by "Trans." in a statement).
   * aliases: an alias written in two spellings within one file is written in
     lower case in all of that file.
-Column names are not case sensitive and are left as they are.
+Column names are not case sensitive and are left as they are. A line that
+carries the comment "// tablecase: caption" holds a text that only reads
+like SQL (a menu item "Update Movement") and is left as it is.
 """
 import argparse
 import os
@@ -454,7 +456,9 @@ def places(path, src, known):
     if path.endswith((".cpp", ".h")):
         for s, e in value_places(src, lits, known):
             out.add((s, e))
-    return sorted(p for p in out if src[p[0]:p[1]] != src[p[0]:p[1]].lower())
+    captions = {src.count("\n", 0, m.start()) for m in re.finditer(r"//\s*tablecase: caption", src)}
+    return sorted(p for p in out if src[p[0]:p[1]] != src[p[0]:p[1]].lower()
+                  and src.count("\n", 0, p[0]) not in captions)
 
 
 def walk(root, paths):
