@@ -10,11 +10,19 @@
 -- Latin values are plain literals.
 --
 -- The file replaces the contents of the tables it fills, so it can be loaded
--- again to reset them.  Business date: the last posted statement is 2026-12-12,
--- so the program opens on 2026-12-13.
+-- again to reset them.
+--
+-- The hotel opens on the day it is loaded: the last posted statement and the
+-- last closed shift are of the day before, so that day is the business date,
+-- and the day's rows (telephone calls, a booking) are of that day too.  To load
+-- it on another day, set @demo_day first in the same session:
+--   SET @demo_day = '2026-12-13'; SOURCE schema/demo.sql;
 -- Each demo operator has a password of its own (see the operators below).
 
 SET NAMES utf8mb4;
+
+-- the business date the hotel opens on
+SET @demo_day = COALESCE(@demo_day, CURDATE());
 
 -- settings row
 DELETE FROM `info`;
@@ -252,7 +260,7 @@ INSERT INTO `rightsnew` (uname, UID, A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A1
 -- one closed shift on the last closed day; the open shift is therefore 2
 DELETE FROM `shifts`;
 INSERT INTO `shifts` (ShiftNo, XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, TOTAL_DEBIT, RETURNSS, Notes) VALUES
-  (1, '2026-12-12', '23:30:00', 'admin', 0, 0, '0.000', 0, '0.000', CAST(CONVERT('وردية افتتاحية' USING cp1256) AS BINARY));
+  (1, @demo_day - INTERVAL 1 DAY, '23:30:00', 'admin', 0, 0, '0.000', 0, '0.000', CAST(CONVERT('وردية افتتاحية' USING cp1256) AS BINARY));
 
 ALTER TABLE `shifts` AUTO_INCREMENT = 2;
 
@@ -265,7 +273,7 @@ INSERT INTO `invno` (InvoiceNO) VALUES
 -- hotel uses; the columns that variant does not post stay NULL)
 DELETE FROM `dailystatementnew`;
 INSERT INTO `dailystatementnew` (XDate, RoomRate, Rest02, Rest03, Rest04, Cafe05, Cafe06, Cafe07, Telephone, PrePaid, Laundry, Passport, Africa, Miscellanoues, CompCredit, FullPaid, Deposite, Discount, TransTo, TransFrom, PaidOut, SumDebit, SumCredit, CashPayment, CAPayment, DebitBalance, CreditBalance, GenBalance, PrevBalance, CurrentBalance) VALUES
-  ('2026-12-12', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000');
+  (@demo_day - INTERVAL 1 DAY, '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000', '0.000');
 
 -- folio scratch table of the demo workstation ("TempPC1" in its connection
 -- file) and its split table ("Master" + that name).  Sn is not unique here.
@@ -321,19 +329,19 @@ INSERT INTO `pbxextnames` (ExtNo, Status) VALUES
   (101, 1), (102, 1), (201, 1), (305, 1), (10, 0), (11, 0);
 DELETE FROM `pbxdaily`;
 INSERT INTO `pbxdaily` (Xdate, XTime, ExtNo, DialNo, Exact3Mint, CallCost, Status) VALUES
-  ('2026-12-13', '08:15:20', 101, '00201001234567', 4, 3.600, 1),
-  ('2026-12-13', '09:02:11', 101, '0213331111', 2, 0.250, 1),
-  ('2026-12-13', '10:40:05', 102, '0912223344', 3, 0.450, 0),
-  ('2026-12-13', '12:05:47', 201, '0044207946000', 7, 6.300, 0),
-  ('2026-12-13', '13:30:00', 305, '0214905050', 1, 0.125, 1),
-  ('2026-12-13', '09:45:30', 10, '0213404040', 5, 0.625, 0),
-  ('2026-12-13', '11:20:15', 11, '0021671123456', 6, 4.800, 0),
-  ('2026-12-13', '16:55:02', 10, '0925004455', 2, 0.300, 1);
--- a booking of two double rooms for three nights from the day the demo is loaded
+  (@demo_day, '08:15:20', 101, '00201001234567', 4, 3.600, 1),
+  (@demo_day, '09:02:11', 101, '0213331111', 2, 0.250, 1),
+  (@demo_day, '10:40:05', 102, '0912223344', 3, 0.450, 0),
+  (@demo_day, '12:05:47', 201, '0044207946000', 7, 6.300, 0),
+  (@demo_day, '13:30:00', 305, '0214905050', 1, 0.125, 1),
+  (@demo_day, '09:45:30', 10, '0213404040', 5, 0.625, 0),
+  (@demo_day, '11:20:15', 11, '0021671123456', 6, 4.800, 0),
+  (@demo_day, '16:55:02', 10, '0925004455', 2, 0.300, 1);
+-- a booking of two double rooms for three nights from the business date
 DELETE FROM `booktrans`;
 DELETE FROM `bookingdetails`;
 DELETE FROM `bookingheader`;
 INSERT INTO `bookingheader` (BookHeaderID, bookingNo, Agencyid, Name, phone, email, MasterAcc, Remarks) VALUES
   (1, 'BK-1001', 2, CAST(CONVERT('سالم المبروك' USING cp1256) AS BINARY), '0913334455', 'salem@example.ly', 0, CAST(CONVERT('وفد المؤتمر' USING cp1256) AS BINARY));
 INSERT INTO `bookingdetails` (id, BookHeaderID, RTypeid, RoomCount, PaxNo, FromDate, Nights, Notes) VALUES
-  (1, 1, 2, 2, 4, CURDATE(), 3, CAST(CONVERT('طابق هادئ' USING cp1256) AS BINARY));
+  (1, 1, 2, 2, 4, @demo_day, 3, CAST(CONVERT('طابق هادئ' USING cp1256) AS BINARY));

@@ -63,7 +63,8 @@ hotel() {  # name rooms days keep
   echo "$name: $rooms rooms, $days days of history"
   "${client[@]}" -e "DROP DATABASE IF EXISTS $name; CREATE DATABASE $name CHARACTER SET latin1"
   "${client[@]}" "$name" < "$here/schema/schema.sql"
-  "${client[@]}" "$name" < "$here/schema/demo.sql"
+  # on the generator's open day
+  { echo "SET @demo_day = '2026-12-13';"; cat "$here/schema/demo.sql"; } | "${client[@]}" "$name"
   "$build/tools/bighotel/bighotel" --socket "$sock" --database "$name" \
     --rooms "$rooms" --days "$days" --seed "$seed"
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (ccache, Ninja).
+# Configures and builds into build/ (ccache, Ninja): every target, or only
+# the targets named (scripts/build.sh quorvintale).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -11,4 +12,4 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$here")}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
-ninja -C "$build" ${JOBS:+-j"$JOBS"}
+ninja -C "$build" ${JOBS:+-j"$JOBS"} "$@"

@@ -22,7 +22,8 @@ if [ "${1:-}" = stop ]; then
 fi
 
 "$here/scripts/setup.sh"
-"$here/scripts/build.sh"
+# Only the program: the tests are built by scripts/test.sh.
+"$here/scripts/build.sh" quorvintale
 
 port=${QUORVINTALE_PORT:-3406}
 export QUORVINTALE_DRIVES=${QUORVINTALE_DRIVES:-$home/drives}

@@ -57,7 +57,7 @@ Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, co
     r.pageSize = QPageSize(QSizeF(210, 250), QPageSize::Millimeter, QStringLiteral("A4Small"));
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
-    HotelLetterhead(r.PageHeader, w, false);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7, QStringLiteral("Invoice #  ") + h.invoiceText)
         .Bold()
@@ -129,7 +129,7 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
     Report r;
     r.title = QStringLiteral("Statement");
     const double w = r.PrintableSize().width();
-    HotelLetterhead(r.PageHeader, w, true);
+    HotelLetterhead(r.PageHeader, w);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7,
            h.temporaryAccount ? QStringLiteral("كشف حساب Statement ")

@@ -85,7 +85,8 @@ TNEW1Preview_Invoice::TNEW1Preview_Invoice(QWidget* owner)
     Model->addColumn(QStringLiteral("ر.النزيل"), QStringLiteral("pf"), 60);
     Model->addColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("invoice_No"), 70);
     Model->addColumn(QStringLiteral("ر.الماستر"), QStringLiteral("Accno"), 60);
-    Model->addColumn(QStringLiteral("النزيل"), QStringLiteral("TenantN"), 170);
+    // a four-part name shows whole
+    Model->addColumn(QStringLiteral("النزيل"), QStringLiteral("TenantN"), 220);
     Model->addColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 140);
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 85);
     Model->addColumn(QStringLiteral("وقت المغادرة"), QStringLiteral("ExitTime"), 70);

@@ -36,8 +36,7 @@ TRecepitForm::TRecepitForm(Session& session, QWidget* owner)
     B1 = Kit::NewButton(this, "B1", QStringLiteral("حفظ"));
     sBitBtn2 = Kit::NewButton(this, "sBitBtn2", QStringLiteral("طباعة"));
     sBitBtn1 = Kit::NewButton(this, "sBitBtn1", QStringLiteral("خروج"));
-    Edit1 = Kit::NewEdit(this, "Edit1");
-    Edit1->setReadOnly(true);
+    Edit1 = NewAmountWordsField(this, "Edit1");
     Edit1->setFocusPolicy(Qt::NoFocus);
     EE2 = Kit::NewEdit(this, "EE2");
     EE2->setEnabled(false);

@@ -113,13 +113,23 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setAlternatingRowColors(true);
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setFixedWidth(14);
+    // A window adds its columns after its grid is made: each column takes its
+    // width as it comes; a width the operator dragged stays.
+    connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this,
+            [this](int before, int) { applyWidths(before); });
 }
 
 void DbGrid::setQueryModel(QueryModel* model) {
     model_ = model;
     setModel(model);
-    for (int c = 0; c < model->columns().size(); ++c)
-        if (model->columns()[c].width > 0) setColumnWidth(c, model->columns()[c].width);
+    applyWidths(0);
+}
+
+void DbGrid::applyWidths(int from) {
+    if (!model_) return;
+    const QList<QueryModel::Column>& columns = model_->columns();
+    for (int c = std::max(0, from); c < columns.size(); ++c)
+        if (columns[c].width > 0) setColumnWidth(c, columns[c].width);
 }
 
 int DbGrid::currentRow() const {

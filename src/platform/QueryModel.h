@@ -62,12 +62,15 @@ class DbGrid : public QTableView {
     Q_OBJECT
   public:
     explicit DbGrid(QWidget* parent = nullptr);
-    // Sets the model and applies its column widths.
+    // Sets the model and applies its column widths, and those of the columns
+    // added to it later.
     void setQueryModel(QueryModel* model);
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
 
   private:
+    // The model's widths of the columns from `from` on.
+    void applyWidths(int from);
     QueryModel* model_ = nullptr;
 };

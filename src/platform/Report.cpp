@@ -529,6 +529,11 @@ void Report::Pages::Paint(QPainter& painter, int index, QSizeF perMm) const {
 }
 
 bool Report::Render(QPagedPaintDevice& device) const {
+    // The printout keeps its own paper: the print dialog puts its default
+    // paper (Letter or A4 by the locale) on the printer, and the paper of a
+    // printout such as the invoice is a size of its own. A printer that
+    // cannot take the paper keeps its own, and the pages are laid out on it.
+    device.setPageLayout(PageLayout());
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Millimeter);
     const Pages pages = Paginate(area.size());
     const int count = pages.Count();

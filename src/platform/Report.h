@@ -244,9 +244,11 @@ class Report {
     // operator cancels: then there are no pages.
     Pages Paginate(const QSizeF& area, ProgressWindow* progress = nullptr) const;
 
-    // Paints every page onto the device, paginated for the device's page
-    // layout, with a progress window the operator may cancel. Returns false
-    // when the device cannot be painted on or the printing was cancelled.
+    // Paints every page onto the device, with a progress window the operator
+    // may cancel. The device takes the report's page layout first, whatever a
+    // print dialog chose (a printer that cannot take the paper keeps its own,
+    // and the pages are laid out on that). Returns false when the device
+    // cannot be painted on or the printing was cancelled.
     bool Render(QPagedPaintDevice& device) const;
     bool ExportPdf(const QString& path, QString* error = nullptr) const;
     // Maximised print preview (ReportPreview), shown through Forms::ShowModal;

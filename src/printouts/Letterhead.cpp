@@ -1,15 +1,27 @@
 #include "printouts/Letterhead.h"
 
+#include <QRegularExpression>
+
 #include "core/TMF.h"
 
-void HotelLetterhead(Report::Band& band, double width, bool arabicRight) {
+QString KeepNumbersInOrder(const QString& text) {
+    // A number with its separators ("021-3334455", "+218-21-3334455") is a
+    // left-to-right run of its own (LRI ... PDI): inside Arabic text the
+    // hyphen would otherwise split it and its parts would read right to left.
+    static const QRegularExpression number(QStringLiteral("(\\+?\\d+(?:[-/.]\\d+)*)"));
+    QString out = text;
+    out.replace(number, QStringLiteral("\u2066\\1\u2069"));
+    return out;
+}
+
+void HotelLetterhead(Report::Band& band, double width) {
     using Align = Report::Align;
     constexpr double logo = 24;
     const double side = (width - logo) / 2 - 2;
-    const double arabic = arabicRight ? width - side : 0;
-    const double english = arabicRight ? 0 : width - side;
-    band.Text(arabic, 0, side, 7, MF->PrnHotelName).Bold();
-    band.Text(arabic, 7, side, 12, MF->PrnHotelASub).Size(9).Wrap();
+    const double arabic = width - side;
+    const double english = 0;
+    band.Text(arabic, 0, side, 7, KeepNumbersInOrder(MF->PrnHotelName)).Bold();
+    band.Text(arabic, 7, side, 12, KeepNumbersInOrder(MF->PrnHotelASub)).Size(9).Wrap();
     band.Image((width - logo) / 2, 0, logo, 18, MF->PrnHotellogo);
     band.Text(english, 0, side, 7, MF->PrnHotelEName).Bold().LeftToRight().Aligned(Align::Left);
     band.Text(english, 7, side, 12, MF->PrnHotelESub)

@@ -1,8 +1,12 @@
 #pragma once
-// The letterhead of the invoices: the hotel's Arabic name and address on
-// one side, its English name and address on the other, the logo between
-// them; `arabicRight` puts the Arabic side at the right. A long address
-// wraps onto a second line.
+// The letterhead of the invoices, English and Arabic alike: the hotel's
+// Arabic name and address at the right, its English name and address at the
+// left, the logo between them. A long address wraps onto a second line; a
+// number in the Arabic lines (the telephone) prints in its own order.
 #include "platform/Report.h"
 
-void HotelLetterhead(Report::Band& band, double width, bool arabicRight = true);
+void HotelLetterhead(Report::Band& band, double width);
+
+// `text` with each number (digits and the hyphens, slashes and dots between
+// them) kept left to right inside right-to-left text.
+QString KeepNumbersInOrder(const QString& text);

@@ -187,9 +187,9 @@ void MovementList::addFilters() {
 
 void MovementList::addColumns() {
     if (kind_.rowNumber) Model->addColumn(QStringLiteral("ر.م"), Report::RowNumber, 40);
-    // the guest columns every list shows
+    // the guest columns every list shows; a four-part name shows whole
     const QList<QueryModel::Column> guest{
-        {"الغرفة", "RoomNo", 60},         {"اسم النزيل", "TenantN", 170}, {"الجنسية", "Nation", 90},
+        {"الغرفة", "RoomNo", 60},         {"اسم النزيل", "TenantN", 220}, {"الجنسية", "Nation", 90},
         {"رقم الجواز", "Passport", 90},   {"تاريخ الميلاد", "BD", 85},    {"المهنة", "Job", 80},
         {"مكان الاقامة", "Address", 100}, {"الجهة", "Agency", 110}};
     for (const auto& c : guest + kind_.more) Model->addColumn(c.caption, c.field, c.width);
@@ -238,8 +238,8 @@ Report MovementList::Printout() const {
     if (kind_.heading & MovementKind::DayLine) lines << QStringLiteral("التاريخ ") + day;
     if (kind_.heading & MovementKind::TimeLine)
         lines << QStringLiteral("الوقت ") + MovementLists::TimeNow();
-    Report r = basePrintout(title, lines);
-    if (kind_.landscape) r.SetLandscape();
+    Report r = basePrintout(title, lines,
+                            kind_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     r.columns = kind_.printed;
     r.SetRows(MyQuery1);
     return r;

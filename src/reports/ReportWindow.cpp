@@ -236,9 +236,13 @@ void ReportWindow::GridDblClick() {
                         t("Exitdate"));
 }
 
-Report ReportWindow::basePrintout(const QString& title, const QStringList& labels) const {
+Report ReportWindow::basePrintout(const QString& title, const QStringList& labels,
+                                  QPageLayout::Orientation orientation,
+                                  const QPageSize& paper) const {
     Report r;
     r.title = title;
+    r.pageSize = paper;
+    r.orientation = orientation;
     const double w = r.PrintableSize().width();
     r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelName).Bold().Size(14).Aligned(Report::Align::Center);
     r.PageHeader.Text(0, 9, w, 7, title).Bold().Size(12).Aligned(Report::Align::Center);

@@ -159,8 +159,11 @@ class ReportWindow : public QDialog {
     virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
     // Opens the statement into MyQuery1 with at most `limit` rows (0: all).
     void open(const ReportStatement& s, const QString& order, int limit);
-    // The hotel-name, title and date lines every printout starts with.
-    Report basePrintout(const QString& title, const QStringList& labels = {}) const;
+    // The hotel-name, title and date lines every printout starts with, on
+    // its page (A4 portrait unless given): centred across the page's width.
+    Report basePrintout(const QString& title, const QStringList& labels = {},
+                        QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                        const QPageSize& paper = QPageSize(QPageSize::A4)) const;
     // What a filter box held when the list shown was read (before the first
     // show: what it holds now). A printout's heading and title name the list
     // shown, never what the boxes were changed to since.

@@ -41,10 +41,13 @@ std::vector<SummaryPair> GeneralSummary() {
             {QStringLiteral("الرصيد الحالـي"), QStringLiteral("CurrentBalance")}};
 }
 
+// The hotel's name over the title, which runs on into its day: both centred.
 void Heading(Report& r, const QString& hotelName, const QString& title, const QString& dateText) {
     r.Title.Text(0, 0, kWidth, 9, hotelName).Bold().Size(15).Aligned(Align::Center);
-    r.Title.Text(50, 11, 110, 8, title).Bold().Size(12).Aligned(Align::Right);
-    r.Title.Text(10, 11, 38, 8, dateText).Bold().Size(12).Aligned(Align::Left).LeftToRight();
+    r.Title.Text(0, 11, kWidth, 8, title.trimmed() + QLatin1Char(' ') + dateText)
+        .Bold()
+        .Size(12)
+        .Aligned(Align::Center);
     r.Title.height = 22;
 }
 

@@ -139,11 +139,12 @@ ServicesReview::ShiftPeriod ServiceWindow::ShiftPeriod() const {
     return p;
 }
 
-Report ServiceWindow::listPrintout() const {
+Report ServiceWindow::listPrintout(QPageLayout::Orientation orientation) const {
     return basePrintout(
         QStringLiteral("قائمة خدمات") + QStringLiteral(" - ") + shownText(name_),
         {QStringLiteral("التاريخ ") + Clock::Today().toString(QStringLiteral("dd/MM/yyyy")),
-         QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))});
+         QStringLiteral("الوقت ") + Clock::TimeNow().toString(QStringLiteral("hh:mm:ss"))},
+        orientation);
 }
 
 Report ServiceWindow::buttonPrintout() const {

@@ -63,7 +63,7 @@ class ServiceWindow : public ReportWindow {
     void showTotal(Money total);
     // The heading of the window's own list: "قائمة خدمات - " and the service,
     // the date and the time.
-    Report listPrintout() const;
+    Report listPrintout(QPageLayout::Orientation orientation = QPageLayout::Portrait) const;
     // The total under the total column: its label at `labelX`, the amount at
     // `valueX`, and the page number in the footer at `pageX`.
     static void addTotal(Report& r, double labelX, double valueX, const QString& total,

@@ -222,8 +222,8 @@ Report TMoney_Movement::Printout() const {
     QStringList labels{Clock::Now().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))};
     const Payments::Filters f = shownFilter_.value_or(Filters_());
     if (f.OperatorLine()) labels << f.operatorName;
-    Report r = basePrintout(QStringLiteral("قائمة المدفوعات والترجيعات"), labels);
-    r.SetLandscape();
+    Report r =
+        basePrintout(QStringLiteral("قائمة المدفوعات والترجيعات"), labels, QPageLayout::Landscape);
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 18);

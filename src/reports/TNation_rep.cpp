@@ -57,9 +57,8 @@ ReportStatement TNation_rep::statement() const {
 }
 
 Report TNation_rep::Printout() const {
-    Report r = basePrintout(QStringLiteral("قائمة بالنزلاء حسب الجنسية خلال الفترة "));
-    r.pageSize = QPageSize(QPageSize::Letter);
-    r.SetLandscape();
+    Report r = basePrintout(QStringLiteral("قائمة بالنزلاء حسب الجنسية خلال الفترة "), {},
+                            QPageLayout::Landscape, QPageSize(QPageSize::Letter));
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الاســــــــــــــــــم"), QStringLiteral("TenantN"), 55);
     r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 20);

@@ -113,8 +113,8 @@ Report TSecurity_Report::Printout() const {
     Report r = basePrintout(
         QStringLiteral("قائمة الوصول والمغادرة"),
         {ReportFilters::ShortPeriodLabel(shownDate(dtpDT1), shownDate(dtpDT2)),
-         QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))});
-    r.SetLandscape();
+         QStringLiteral("التاريخ ") + now.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))},
+        QPageLayout::Landscape);
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 48);

@@ -258,8 +258,8 @@ bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
 Report TTraceOp::Printout() const {
     Report r = basePrintout(QStringLiteral("متابعة حركة المشغلين"),
                             {QStringLiteral("التاريخ ") + ReportFilters::Stamp("dd/MM/yyyy"),
-                             QStringLiteral("الوقت ") + ReportFilters::Stamp("hh:mm:ss")});
-    r.SetLandscape();
+                             QStringLiteral("الوقت ") + ReportFilters::Stamp("hh:mm:ss")},
+                            QPageLayout::Landscape);
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTIME"), 25);
     r.AddColumn(QStringLiteral("المشغل"), QStringLiteral("OPERATOR"), 30);

@@ -138,8 +138,7 @@ void TX_Service_Rep2011::display() {
 }
 
 Report TX_Service_Rep2011::Printout() const {
-    Report r = listPrintout();
-    r.SetLandscape();
+    Report r = listPrintout(QPageLayout::Landscape);
     r.columns = {column("ر.م", Report::RowNumber, 10, Report::Align::Center),
                  column("التاريخ", "XDate", 22),
                  column("المشغل", "OpID", 16),

@@ -10,6 +10,7 @@
 #include "cashier/TComp_Return.h"
 #include "cashier/TCompany.h"
 #include "cashier/TReceipt_Review.h"
+#include "cashier/TRecepitForm.h"
 #include "cashier/TReturn.h"
 #include "core/AmountInWords.h"
 #include "core/TMF.h"
@@ -34,7 +35,8 @@ class AmountWordsTest : public QObject {
     void wordsFitTheirField_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("amount");
-        for (const char* w : {"TCompany", "TReturn", "TComp_Return", "TReceipt_Review"})
+        for (const char* w :
+             {"TRecepitForm", "TCompany", "TReturn", "TComp_Return", "TReceipt_Review"})
             for (const char* a : {"777777.777", "378378.378", "12.500"})
                 QTest::addRow("%s, %s", w, a) << w << a;
     }
@@ -44,7 +46,15 @@ class AmountWordsTest : public QObject {
         QFETCH(QString, amount);
         std::unique_ptr<QWidget> w;
         QLineEdit* words = nullptr;
-        if (window == "TCompany") {
+        if (window == "TRecepitForm") {
+            // the receipt writes the words itself as the amount is typed
+            auto* d = new TRecepitForm(MF->session);
+            d->EE4->setText(amount);
+            d->AmountRule();
+            words = d->Edit1;
+            QVERIFY(!words->text().isEmpty());
+            w.reset(d);
+        } else if (window == "TCompany") {
             auto* d = new TCompany(MF->session);
             words = d->Edit1;
             w.reset(d);
@@ -61,7 +71,7 @@ class AmountWordsTest : public QObject {
             words = d->Edit1;
             w.reset(d);
         }
-        words->setText(Amount_In_Words(amount));
+        if (window != "TRecepitForm") words->setText(Amount_In_Words(amount));
         w->adjustSize();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));

@@ -4,14 +4,15 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/Functions.h"
 #include "core/Secrets.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "reports/RevenuePrintouts.h"
 
-// The demo hotel as a newcomer tries it: each demo operator's own password
-// confirms that operator and nobody else, and each demo charge prints on the
-// revenue statement under its own name.
+// The demo hotel as a newcomer tries it: it opens on the day it is loaded,
+// each demo operator's own password confirms that operator and nobody else,
+// and each demo charge prints on the revenue statement under its own name.
 class DemoHotelTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
@@ -31,6 +32,38 @@ class DemoHotelTest : public QObject {
         dbName = TestDb::freshDatabase();
         TestDb::loadDemo(dbName);
         TestDb::open(MF->MyConnection1, dbName);
+    }
+
+    // Whatever day the demo is loaded on, that day is its business date, the
+    // day before is its last closed day and shift, and the day's telephone
+    // calls and its booking are of that day: a newcomer's new stay, folio,
+    // invoice and logs all carry the same day. Loaded as scripts/run.sh loads
+    // it (no day given), the day is the server's date.
+    void opensOnTheDayItIsLoaded_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addRow("the tests' day") << TestDb::kDemoDay;
+        QTest::addRow("another day") << QDate(2027, 3, 1);
+        QTest::addRow("the day it is loaded") << QDate();
+    }
+
+    void opensOnTheDayItIsLoaded() {
+        QFETCH(QDate, day);
+        const QString name = TestDb::freshDatabase();
+        TestDb::loadDemo(name, day);
+        auto c = TestDb::connect(name);
+        if (!day.isValid()) day = db::Value(*c, "SELECT CURDATE()").AsDate();
+        const auto text = [](const QDate& d) { return d.toString("dd/MM/yyyy"); };
+        const QString hotel = MF->ThisHotel;
+        MF->ThisHotel = TestDb::rows(*c, "SELECT TopHeader FROM info").value(0);
+        Set_System_Date(*c);
+        MF->ThisHotel = hotel;
+        QCOMPARE(MF->session.businessDate.date(), day);
+        QCOMPARE(TestDb::rows(*c, "SELECT XDate FROM dailystatementnew"),
+                 QStringList{text(day.addDays(-1))});
+        QCOMPARE(TestDb::rows(*c, "SELECT ShiftNo, XDATE FROM shifts"),
+                 QStringList{"1|" + text(day.addDays(-1))});
+        QCOMPARE(TestDb::rows(*c, "SELECT DISTINCT Xdate FROM pbxdaily"), QStringList{text(day)});
+        QCOMPARE(TestDb::rows(*c, "SELECT FromDate FROM bookingdetails"), QStringList{text(day)});
     }
 
     void eachOperatorsPasswordConfirmsThatOperator_data() {

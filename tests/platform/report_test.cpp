@@ -1,8 +1,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "Seams.h"
 #include "TestApp.h"
@@ -184,6 +186,60 @@ class ReportTest : public QObject {
         QFETCH(QString, format);
         QFETCH(QString, text);
         QCOMPARE(Report::FormatValue(value, format), text);
+    }
+
+    // Every printout keeps its own paper, in a PDF as on a printer: exported,
+    // printed through the print dialog and printed from the preview. The
+    // print dialog, accepted as the operator accepts it, puts its own default
+    // paper on the printer first; pdfinfo reads the paper of each PDF.
+    void printoutsKeepTheirPaper_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("paper");
+        for (const char* path : {"export", "print dialog", "preview's print"})
+            for (const char* paper : {"invoice 210 x 250 mm", "A4 landscape"})
+                QTest::addRow("%s, %s", path, paper) << path << paper;
+    }
+    void printoutsKeepTheirPaper() {
+        QFETCH(QString, path);
+        QFETCH(QString, paper);
+        auto r = guestList(60);
+        QSizeF mm(297, 210);
+        if (paper.startsWith("invoice")) {
+            r->pageSize = QPageSize(QSizeF(210, 250), QPageSize::Millimeter, "A4Small");
+            mm = QSizeF(210, 250);
+        } else {
+            r->SetLandscape();
+        }
+        const QString pdf = dir.filePath(QString("paper %1 %2.pdf").arg(path, paper));
+        FormRecorder forms;
+        forms.handler = [&](QDialog& w) {
+            if (auto* preview = qobject_cast<ReportPreview*>(&w)) return int(preview->PrintClick());
+            auto& dialog = static_cast<QPrintDialog&>(w);
+            dialog.accept();
+            dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog.printer()->setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+        if (path == "export")
+            QVERIFY(r->ExportPdf(pdf));
+        else if (path == "print dialog")
+            QVERIFY(r->Print());
+        else
+            QCOMPARE(r->Preview(), int(QDialog::Accepted));
+        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const auto m = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        const QSizeF printed(m.captured(1).toDouble() * 25.4 / 72,
+                             m.captured(2).toDouble() * 25.4 / 72);
+        QVERIFY2(std::abs(printed.width() - mm.width()) < 0.2 &&
+                     std::abs(printed.height() - mm.height()) < 0.2,
+                 qPrintable(QString("%1 x %2 mm printed, %3 x %4 mm wanted")
+                                .arg(printed.width())
+                                .arg(printed.height())
+                                .arg(mm.width())
+                                .arg(mm.height())));
+        // every row printed, on as many pages as laid out for that paper
+        QVERIFY(info.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(r->PageCount()))));
     }
 
     void previewAndPrintGoThroughTheWindowSeam() {

@@ -1,18 +1,25 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "../reception/DemoDesk.h"
+#include "PdfText.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/Folio.h"
 #include "cashier/FolioInvoices.h"
 #include "cashier/Reprints.h"
+#include "cashier/TNEW1Preview_Invoice.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/QueryModel.h"
 #include "printouts/InvoiceReprints.h"
 #include "printouts/ReceiptVoucher.h"
 #include "printouts/TGuestCard.h"
@@ -42,6 +49,37 @@ QString describe(const QList<Report::Overflow>& overflows) {
                    .arg(o.box.width(), 0, 'f', 1)
                    .arg(o.box.height(), 0, 'f', 1);
     return out.join('\n');
+}
+
+struct Word {
+    QString text;
+    double left, top, right;  // mm
+};
+
+// The words of the first page of a printout as pdftotext places them, and the
+// page's width (mm).
+QList<Word> FirstPageWords(const Report& r, double* pageWidth) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("words.pdf"));
+    if (!r.ExportPdf(pdf)) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    constexpr double mm = 72 / 25.4;
+    const auto page = QRegularExpression(R"re(<page width="([\d.]+)")re").match(xml);
+    *pageWidth = page.captured(1).toDouble() / mm;
+    QList<Word> words;
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    for (auto it = word.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        words << Word{m.captured(4), m.captured(1).toDouble() / mm, m.captured(2).toDouble() / mm,
+                      m.captured(3).toDouble() / mm};
+    }
+    return words;
 }
 
 }  // namespace
@@ -191,9 +229,9 @@ class PrintoutsFitTest : public QObject {
         // A guest who left today and one who leaves today from the history.
         db::Exec(MF->MyConnection1,
                  "INSERT INTO trans (TenantN, RoomNo, NationID, AgencyID, EnterD, ExitDate, "
-                 "InvFlag, Passport, BD, Job, Address, ComeFrom) VALUES "
+                 "InvFlag, Passport, BD, Job, Address, ComeFrom, GStatus, Invoice_No, PF) VALUES "
                  "(:X1, '106', 1, 1, '2025-02-27', '2025-03-10', 0, 'LY1234567', '1980-01-01', "
-                 ":X2, :X3, :X4)",
+                 ":X2, :X3, :X4, 1, 123, 77)",
                  {{"X1", kGuest},
                   {"X2", QStringLiteral("مهندس بترول")},
                   {"X3", QStringLiteral("طرابلس - حي الأندلس")},
@@ -245,6 +283,110 @@ class PrintoutsFitTest : public QObject {
         QVERIFY(!r.TextLines().isEmpty());
         const QList<Report::Overflow> cut = r.Overflows();
         QVERIFY2(cut.isEmpty(), qPrintable(describe(cut)));
+    }
+
+    // Every invoice carries the letterhead as the hotel prints it: the English
+    // name at the left margin, the Arabic name at the right margin.
+    void invoicesLetterheadSides_data() {
+        QTest::addColumn<QString>("document");
+        for (const char* d :
+             {"Arabic invoice", "English invoice", "Arabic reprint", "English reprint"})
+            QTest::newRow(d) << d;
+    }
+
+    void invoicesLetterheadSides() {
+        QFETCH(QString, document);
+        double width = 0;
+        const QList<Word> words = FirstPageWords(documents.at(document)(), &width);
+        QVERIFY(width > 0);
+        const auto english = std::find_if(words.begin(), words.end(),
+                                          [](const Word& w) { return w.text == "Gelvistro"; });
+        QVERIFY(english != words.end());
+        double arabicEnd = 0;  // the right end of the names' line
+        for (const Word& w : words)
+            if (std::abs(w.top - english->top) < 3) arabicEnd = std::max(arabicEnd, w.right);
+        constexpr double margin = 10;
+        QVERIFY2(std::abs(english->left - margin) < 2,
+                 qPrintable(QString("the English name starts %1 mm from the page's left edge")
+                                .arg(english->left, 0, 'f', 1)));
+        QVERIFY2(std::abs(width - margin - arabicEnd) < 2,
+                 qPrintable(QString("the names' line ends %1 mm from the page's right edge")
+                                .arg(width - arabicEnd, 0, 'f', 1)));
+    }
+
+    // The hotel's telephone reads in its own order in the invoices' Arabic
+    // address line as in the English one: the number is not turned around
+    // by the Arabic text around it.
+    void numbersKeepTheirOrderInArabicLines_data() {
+        QTest::addColumn<QString>("document");
+        for (const char* d :
+             {"Arabic invoice", "English invoice", "Arabic reprint", "English reprint"})
+            QTest::newRow(d) << d;
+    }
+
+    void numbersKeepTheirOrderInArabicLines() {
+        QFETCH(QString, document);
+        QVERIFY(MF->PrnHotelASub.contains("021-3334455"));
+        const QString text = PdfText(documents.at(document)());
+        // the Arabic line and the English line
+        QCOMPARE(text.count("021-3334455"), 2);
+        QVERIFY2(!text.contains("3334455-021"), qPrintable(text));
+    }
+
+    // The departures windows show the guest's whole name and the arrival date
+    // as their printouts do: no column is narrower than its text.
+    void departuresShowTheirTextsWhole_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"TDaily_Exit", "TDaily_Exit2", "TNEW1Preview_Invoice"})
+            QTest::newRow(w) << w;
+    }
+
+    void departuresShowTheirTextsWhole() {
+        QFETCH(QString, window);
+        FormRecorder forms;
+        std::unique_ptr<QWidget> w;
+        DbGrid* grid = nullptr;
+        const auto movement = [&](auto* list) {
+            w.reset(list);
+            list->FormActivate();
+            list->DT1->setDate(DemoDesk::kBusinessDay);
+            if (list->DT2) list->DT2->setDate(DemoDesk::kBusinessDay);
+            list->b1->click();
+            grid = list->DBGrid1;
+        };
+        if (window == "TDaily_Exit") {
+            movement(new TDaily_Exit(MF->session));
+        } else if (window == "TDaily_Exit2") {
+            movement(new TDaily_Exit2(MF->session));
+        } else {
+            auto* invoices = new TNEW1Preview_Invoice;
+            w.reset(invoices);
+            invoices->SB2Click();
+            grid = invoices->DBGrid1;
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const QueryModel* model = grid->queryModel();
+        QCOMPARE(model->rowCount(), 1);
+        // a cell's text has the focus frame's margin and one pixel each side
+        const int margins =
+            2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        QStringList cut;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString field = model->columns()[c].field;
+            if (field.compare("TenantN", Qt::CaseInsensitive) != 0 &&
+                field.compare("EnterD", Qt::CaseInsensitive) != 0)
+                continue;
+            const QString text = model->text(0, c);
+            const int need = grid->fontMetrics().horizontalAdvance(text) + margins;
+            if (need > grid->columnWidth(c))
+                cut << QString("%1 \"%2\" needs %3 px, its column is %4 px")
+                           .arg(field, text)
+                           .arg(need)
+                           .arg(grid->columnWidth(c));
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QCOMPARE(model->text(0, "TenantN"), kGuest);
     }
 };
 

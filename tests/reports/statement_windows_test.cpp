@@ -80,7 +80,7 @@ class StatementWindowsTest : public QObject {
         QVERIFY(boxes.records[0].plain);
         QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         QVERIFY(previewed[0].contains("فندق فينتارو"));
-        QVERIFY2(previewed[0].contains("|10/03/2025|"), qPrintable(previewed[0]));
+        QVERIFY2(previewed[0].contains("ليــوم 10/03/2025|"), qPrintable(previewed[0]));
         QVERIFY(previewed[0].contains("01|ايجـــار غــرف|240.000|"));
         QVERIFY(previewed[0].contains("|الاجمالي|285.750|250.000"));
         QCOMPARE(f.one("SELECT COUNT(*) FROM tempdailystnew"), QString("1"));

@@ -127,7 +127,8 @@ type_text() { xdotool type --delay 60 "$1"; sleep 0.2; }
 step "the hotel: demo data, a database user"
 "${client[@]}" -e "CREATE DATABASE $db CHARACTER SET latin1"
 "${client[@]}" "$db" <"$src/schema/schema.sql"
-"${client[@]}" "$db" <"$src/schema/demo.sql"
+# The demo hotel on the business day the checks below expect.
+{ echo "SET @demo_day = '2026-12-13';"; cat "$src/schema/demo.sql"; } | "${client[@]}" "$db"
 "${client[@]}" "$db" -e "
   CREATE USER '$dbuser'@'localhost' IDENTIFIED BY '$dbpass';
   GRANT ALL ON \`$db\`.* TO '$dbuser'@'localhost';"

@@ -83,10 +83,14 @@ QString sourceDir() {
     return QStringLiteral(PMS_SOURCE_DIR);
 }
 
-void loadDemo(const QString& database) {
+void loadDemo(const QString& database, const QDate& day) {
     const QString file = sourceDir() + "/schema/demo.sql";
     if (!QFile::exists(file)) throw std::runtime_error("schema/demo.sql missing");
     auto c = connect(database);
+    if (day.isValid())
+        db::Exec(*c, QStringLiteral("SET @demo_day = :D"), {{QStringLiteral("D"), day}});
+    else
+        c->ExecSQL(QStringLiteral("SET @demo_day = NULL"));
     SqlDump::Restore(*c, file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The test suite's private MariaDB server (started by the CTest fixture) and
 // fresh databases copied from the schema template.
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -27,8 +28,13 @@ QByteArray client(const QString& database, const QByteArray& sql,
 // Every row of `tables` in `database`, as the stock client prints them: for
 // comparing a hotel before and after an action that must change nothing.
 QByteArray snapshot(const QString& database, const QStringList& tables);
-// Loads the demo data into `database` (in-process, on a connection of its own).
-void loadDemo(const QString& database);
+// The business date the tests load the demo hotel on, so that their dates
+// do not move with the day they run.
+inline const QDate kDemoDay{2026, 12, 13};
+// Loads the demo data into `database` (in-process, on a connection of its
+// own), opening on business date `day`; an invalid day loads it as a newcomer
+// does, on the server's date.
+void loadDemo(const QString& database, const QDate& day = kDemoDay);
 
 // The checkout the tests were built from (demo data, pictures).
 QString sourceDir();
