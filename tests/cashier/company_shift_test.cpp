@@ -240,6 +240,64 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w->E5->count(), 0);
     }
 
+    // A refund by cheque, written past midnight of the business day and
+    // confirmed by an operator (3) other than the one signed in (2): every
+    // column of the refund, its company movement and its folio line.
+    void companyRefundByChequeEveryColumn() {
+        movement(1, "400", "0");
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 40)));
+        CompanyRefundEntry e;
+        e.number = e.proposal = "000001";
+        e.companyName = kOasis;
+        e.companyId = "1";
+        e.amount = "120.5";
+        e.description = "رد تأمين";
+        e.paymentIndex = 1;
+        e.chequeNo = "778812";
+        e.bank = "مصرف الجمهورية";
+        const MoneyDocResult r = Save_Company_Refund(MF->MyConnection1, e, [] { return 3; });
+        QVERIFY(r.saved);
+        compareRow(row("SELECT * FROM paidout"), {{"ReturnNo", "1"},
+                                                  {"XMoney", "120.500"},
+                                                  {"XDate", "2025-03-10"},
+                                                  {"XTime", "00:40:00"},
+                                                  {"ROOMNO", "99999"},
+                                                  {"Name", kOasis},
+                                                  {"Description", "رد تأمين"},
+                                                  {"ShiftNo", "5"},
+                                                  {"Invoce_No", "0"},
+                                                  {"PF", "0"},
+                                                  {"OpID", "3"},
+                                                  {"MoneyType", "1"},
+                                                  {"BankName", "مصرف الجمهورية"},
+                                                  {"ChequeNo", "778812"}});
+        compareRow(row("SELECT * FROM newdaily"), {{"PF", "0"},
+                                                   {"Invoce_No", "0"},
+                                                   {"Room", "99999"},
+                                                   {"ServCode", "78"},
+                                                   {"ShiftNo", "5"},
+                                                   {"XDate", "2025-03-10"},
+                                                   {"XTime", "00:40:00"},
+                                                   {"DocNo", "1"},
+                                                   {"CheckedOut", "0"},
+                                                   {"OpID", "3"},
+                                                   {"Debit", "0.000"},
+                                                   {"Credit", "120.500"},
+                                                   {"AgencyID", "1"},
+                                                   {"Total", QVariant()}});
+        compareRow(row("SELECT * FROM movement ORDER BY Sn DESC"), {{"AgencyID", "1"},
+                                                                    {"Name", kOasis},
+                                                                    {"RoomNo", ""},
+                                                                    {"PF", "0"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"DocNo", "000001"},
+                                                                    {"Credit", "0.000"},
+                                                                    {"Debit", "120.500"},
+                                                                    {"Balance", "279.500"},
+                                                                    {"ShiftNo", "000005"},
+                                                                    {"GroupName", "PAIDOUT"}});
+    }
+
     void companyRefundRefusals_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
@@ -335,7 +393,10 @@ class CompanyShiftTest : public QObject {
         d.line(0, "99999", 77, "0", "200", kBusiness, 5);
         d.line(pf, "201", 56, "50", "0", kBusiness, 5);
         d.line(pf, "201", 51, "0", "1000", kBusiness, 5);
+        // cancelled lines of every kind the total reads are left out
         d.line(pf, "201", 52, "0", "70", kBusiness, 5, 2);
+        d.line(0, "99999", 77, "0", "40", kBusiness, 5, 2);
+        d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
         d.line(pf, "201", 52, "0", "30", kBusiness, 4);
         TShift_Account w;
         QCOMPARE(w.OperatorName->text(), QString("admin"));
