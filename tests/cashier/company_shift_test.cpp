@@ -96,9 +96,13 @@ class CompanyShiftTest : public QObject {
 
     // ---- company receipt
 
+    // Paid by card past midnight of the business day; confirmed by operator
+    // 1 while operator 2 is signed in.
     void companyReceiptOnAFreshAccount() {
         auto w = companyReceipt("100");
         QCOMPARE(w->L1->text(), QString("000001"));
+        w->FE3->setCurrentIndex(2);
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 40)));
         QVERIFY(w->B1Click());
         QCOMPARE(boxes->texts(), QStringList{"تم اضافة هذا المبلغ لرصيد الشركة"});
         compareRow(row("SELECT * FROM movement"), {{"AgencyID", "1"},
@@ -115,10 +119,10 @@ class CompanyShiftTest : public QObject {
         compareRow(row("SELECT * FROM receipt"), {{"ReceiptNo", "1"},
                                                   {"XMoney", "100.000"},
                                                   {"XDate", "2025-03-10"},
-                                                  {"XTime", "11:00:00"},
+                                                  {"XTime", "00:40:00"},
                                                   {"ROOMNO", "99999"},
                                                   {"Name", kOasis},
-                                                  {"MoneyType", "0"},
+                                                  {"MoneyType", "2"},
                                                   {"Description", "مدفوعات حسابات جارية"},
                                                   {"Bank", ""},
                                                   {"CheckNo", ""},
@@ -126,8 +130,9 @@ class CompanyShiftTest : public QObject {
                                                   {"ShiftNo", "5"},
                                                   {"OpID", "1"},
                                                   {"PF", "0"}});
-        QCOMPARE(d.rows("SELECT Room, PF, ServCode, DocNo, Debit, Credit, AgencyID FROM newdaily"),
-                 QStringList{"99999|0|77|1|0.000|100.000|1"});
+        QCOMPARE(d.rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                        "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily"),
+                 QStringList{"0|0|99999|77|5|10/03/2025|00:40:00|1|0|1|0.000|100.000|1"});
         QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"اضافة مبلغ لرصيد شركة|" + kOasis + "|999"});
