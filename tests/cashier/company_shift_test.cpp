@@ -411,21 +411,35 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(Shift_Total(MF->MyConnection1, 6), Money());
     }
 
+    // The shift's row, closed past midnight of the business day: its money
+    // is the shift's own receipts less its refunds, cancelled lines and
+    // other shifts' lines left out.
     void shiftCloseWritesTheShiftAndEndsTheProgram() {
+        const int pf = d.stay("201", 40, 0, {"سالم"});
+        d.line(pf, "201", 52, "0", "300", kBusiness, 5);
+        d.line(0, "99999", 77, "0", "200", kBusiness, 5);
+        d.line(pf, "201", 56, "50", "0", kBusiness, 5);
+        d.line(pf, "201", 52, "0", "70", kBusiness, 5, 2);
+        d.line(0, "99999", 77, "0", "40", kBusiness, 5, 2);
+        d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
+        d.line(pf, "201", 52, "0", "30", kBusiness, 4);
+        d.line(pf, "201", 56, "9", "0", kBusiness, 4);
         TShift_Account w;
         w.B2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب ادخال بطاقة المشغل"});
         QVERIFY(!Program::Terminated());
         w.Edit2->setText(DemoPassword(1));
         w.PasswordEnter();
-        QCOMPARE(w.Edit1->text(), QString("0.000"));
+        QCOMPARE(w.Edit1->text(), QString("450.000"));
         w.Edit3->setText("تسليم العهدة");
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 50)));
         w.B2Click();
         QVERIFY(Program::Terminated());
         QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
-        QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM shifts ORDER BY ShiftNo "
-                        "DESC LIMIT 1"),
-                 QStringList{"10/03/2025|admin|0.000|تسليم العهدة"});
+        QCOMPARE(d.rows("SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
+                        "TOTAL_DEBIT, RETURNSS, Notes FROM shifts ORDER BY ShiftNo DESC LIMIT 1"),
+                 QStringList{"10/03/2025|00:50:00|admin|0.000|0.000|450.000|0.000|50.000|تسليم "
+                             "العهدة"});
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"خدمات|اقفال حساب وردية|0"});
     }
