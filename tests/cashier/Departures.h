@@ -31,7 +31,8 @@ struct Departures {
     };
 
     // Puts the stay in house: its guests, one night of rent on the folio
-    // (debit) and, for a cash stay, a receipt that settles it. Returns the PF.
+    // (debit), a service line cancelled meanwhile and, for a cash stay, a
+    // receipt that settles it. Returns the PF.
     int inHouse(const Stay& s, const QString& rent = "200.000") {
         exec(QString("INSERT INTO portfolio (RoomNo) VALUES ('%1')").arg(s.room));
         const int pf = rows("SELECT MAX(PF) FROM portfolio").value(0).toInt();
@@ -49,21 +50,24 @@ struct Departures {
                      .arg(s.guests.size()));
         exec(QString("UPDATE status SET Status=1 WHERE Room='%1'").arg(s.room));
         line(pf, s.invoice, s.room, 1, rent, "0", 0, "2025-03-09", "12:00:00");
+        line(pf, s.invoice, s.room, 5, "35.000", "0", 6, "2025-03-09", "20:00:00", 2);
         if (s.agency == 0) line(pf, s.invoice, s.room, 52, "0", rent, 9, "2025-03-09", "13:00:00");
         return pf;
     }
 
     void line(int pf, int invoice, const QString& room, int code, const QString& debit,
-              const QString& credit, int doc, const QString& date, const QString& time) {
+              const QString& credit, int doc, const QString& date, const QString& time,
+              int checkedOut = 0) {
         exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
                      "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 4, '%5', "
-                     "'%6', %7, 0, 1, %8, %9)")
+                     "'%6', %7, %8, 1, %9, %10)")
                  .arg(pf)
                  .arg(invoice)
                  .arg(room)
                  .arg(code)
                  .arg(date, time)
                  .arg(doc)
+                 .arg(checkedOut)
                  .arg(debit, credit));
     }
 

@@ -96,9 +96,13 @@ class CompanyShiftTest : public QObject {
 
     // ---- company receipt
 
+    // Paid by card past midnight of the business day; confirmed by operator
+    // 1 while operator 2 is signed in.
     void companyReceiptOnAFreshAccount() {
         auto w = companyReceipt("100");
         QCOMPARE(w->L1->text(), QString("000001"));
+        w->FE3->setCurrentIndex(2);
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 40)));
         QVERIFY(w->B1Click());
         QCOMPARE(boxes->texts(), QStringList{"تم اضافة هذا المبلغ لرصيد الشركة"});
         compareRow(row("SELECT * FROM movement"), {{"AgencyID", "1"},
@@ -115,10 +119,10 @@ class CompanyShiftTest : public QObject {
         compareRow(row("SELECT * FROM receipt"), {{"ReceiptNo", "1"},
                                                   {"XMoney", "100.000"},
                                                   {"XDate", "2025-03-10"},
-                                                  {"XTime", "11:00:00"},
+                                                  {"XTime", "00:40:00"},
                                                   {"ROOMNO", "99999"},
                                                   {"Name", kOasis},
-                                                  {"MoneyType", "0"},
+                                                  {"MoneyType", "2"},
                                                   {"Description", "مدفوعات حسابات جارية"},
                                                   {"Bank", ""},
                                                   {"CheckNo", ""},
@@ -126,8 +130,9 @@ class CompanyShiftTest : public QObject {
                                                   {"ShiftNo", "5"},
                                                   {"OpID", "1"},
                                                   {"PF", "0"}});
-        QCOMPARE(d.rows("SELECT Room, PF, ServCode, DocNo, Debit, Credit, AgencyID FROM newdaily"),
-                 QStringList{"99999|0|77|1|0.000|100.000|1"});
+        QCOMPARE(d.rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                        "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily"),
+                 QStringList{"0|0|99999|77|5|10/03/2025|00:40:00|1|0|1|0.000|100.000|1"});
         QCOMPARE(d.rows("SELECT docno, code FROM vouchers"), QStringList{"1|52"});
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"اضافة مبلغ لرصيد شركة|" + kOasis + "|999"});
@@ -240,6 +245,64 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(w->E5->count(), 0);
     }
 
+    // A refund by cheque, written past midnight of the business day and
+    // confirmed by an operator (3) other than the one signed in (2): every
+    // column of the refund, its company movement and its folio line.
+    void companyRefundByChequeEveryColumn() {
+        movement(1, "400", "0");
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 40)));
+        CompanyRefundEntry e;
+        e.number = e.proposal = "000001";
+        e.companyName = kOasis;
+        e.companyId = "1";
+        e.amount = "120.5";
+        e.description = "رد تأمين";
+        e.paymentIndex = 1;
+        e.chequeNo = "778812";
+        e.bank = "مصرف الجمهورية";
+        const MoneyDocResult r = Save_Company_Refund(MF->MyConnection1, e, [] { return 3; });
+        QVERIFY(r.saved);
+        compareRow(row("SELECT * FROM paidout"), {{"ReturnNo", "1"},
+                                                  {"XMoney", "120.500"},
+                                                  {"XDate", "2025-03-10"},
+                                                  {"XTime", "00:40:00"},
+                                                  {"ROOMNO", "99999"},
+                                                  {"Name", kOasis},
+                                                  {"Description", "رد تأمين"},
+                                                  {"ShiftNo", "5"},
+                                                  {"Invoce_No", "0"},
+                                                  {"PF", "0"},
+                                                  {"OpID", "3"},
+                                                  {"MoneyType", "1"},
+                                                  {"BankName", "مصرف الجمهورية"},
+                                                  {"ChequeNo", "778812"}});
+        compareRow(row("SELECT * FROM newdaily"), {{"PF", "0"},
+                                                   {"Invoce_No", "0"},
+                                                   {"Room", "99999"},
+                                                   {"ServCode", "78"},
+                                                   {"ShiftNo", "5"},
+                                                   {"XDate", "2025-03-10"},
+                                                   {"XTime", "00:40:00"},
+                                                   {"DocNo", "1"},
+                                                   {"CheckedOut", "0"},
+                                                   {"OpID", "3"},
+                                                   {"Debit", "0.000"},
+                                                   {"Credit", "120.500"},
+                                                   {"AgencyID", "1"},
+                                                   {"Total", QVariant()}});
+        compareRow(row("SELECT * FROM movement ORDER BY Sn DESC"), {{"AgencyID", "1"},
+                                                                    {"Name", kOasis},
+                                                                    {"RoomNo", ""},
+                                                                    {"PF", "0"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"DocNo", "000001"},
+                                                                    {"Credit", "0.000"},
+                                                                    {"Debit", "120.500"},
+                                                                    {"Balance", "279.500"},
+                                                                    {"ShiftNo", "000005"},
+                                                                    {"GroupName", "PAIDOUT"}});
+    }
+
     void companyRefundRefusals_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
@@ -335,7 +398,10 @@ class CompanyShiftTest : public QObject {
         d.line(0, "99999", 77, "0", "200", kBusiness, 5);
         d.line(pf, "201", 56, "50", "0", kBusiness, 5);
         d.line(pf, "201", 51, "0", "1000", kBusiness, 5);
+        // cancelled lines of every kind the total reads are left out
         d.line(pf, "201", 52, "0", "70", kBusiness, 5, 2);
+        d.line(0, "99999", 77, "0", "40", kBusiness, 5, 2);
+        d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
         d.line(pf, "201", 52, "0", "30", kBusiness, 4);
         TShift_Account w;
         QCOMPARE(w.OperatorName->text(), QString("admin"));
@@ -345,21 +411,35 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(Shift_Total(MF->MyConnection1, 6), Money());
     }
 
+    // The shift's row, closed past midnight of the business day: its money
+    // is the shift's own receipts less its refunds, cancelled lines and
+    // other shifts' lines left out.
     void shiftCloseWritesTheShiftAndEndsTheProgram() {
+        const int pf = d.stay("201", 40, 0, {"سالم"});
+        d.line(pf, "201", 52, "0", "300", kBusiness, 5);
+        d.line(0, "99999", 77, "0", "200", kBusiness, 5);
+        d.line(pf, "201", 56, "50", "0", kBusiness, 5);
+        d.line(pf, "201", 52, "0", "70", kBusiness, 5, 2);
+        d.line(0, "99999", 77, "0", "40", kBusiness, 5, 2);
+        d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
+        d.line(pf, "201", 52, "0", "30", kBusiness, 4);
+        d.line(pf, "201", 56, "9", "0", kBusiness, 4);
         TShift_Account w;
         w.B2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب ادخال بطاقة المشغل"});
         QVERIFY(!Program::Terminated());
         w.Edit2->setText(DemoPassword(1));
         w.PasswordEnter();
-        QCOMPARE(w.Edit1->text(), QString("0.000"));
+        QCOMPARE(w.Edit1->text(), QString("450.000"));
         w.Edit3->setText("تسليم العهدة");
+        Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 50)));
         w.B2Click();
         QVERIFY(Program::Terminated());
         QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
-        QCOMPARE(d.rows("SELECT XDATE, OPERATOR, CASH_MONEY, Notes FROM shifts ORDER BY ShiftNo "
-                        "DESC LIMIT 1"),
-                 QStringList{"10/03/2025|admin|0.000|تسليم العهدة"});
+        QCOMPARE(d.rows("SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
+                        "TOTAL_DEBIT, RETURNSS, Notes FROM shifts ORDER BY ShiftNo DESC LIMIT 1"),
+                 QStringList{"10/03/2025|00:50:00|admin|0.000|0.000|450.000|0.000|50.000|تسليم "
+                             "العهدة"});
         QCOMPARE(d.rows("SELECT Operation, Details, RoomNo FROM traceop"),
                  QStringList{"خدمات|اقفال حساب وردية|0"});
     }

@@ -269,14 +269,42 @@ class FolioTest : public QObject {
         QVERIFY(forms->opened.isEmpty());
     }
 
+    // A cash check-out moves the stay's guests, service details and open
+    // lines to history; its cancelled line stays where it is, not copied, and
+    // the stay next door (open and cancelled lines, service details, guests)
+    // comes out untouched.
     void cashCheckOutMovesThreeGuests() {
+        const int next = stay("202", 41, 0, {"جار"});
+        line(next, "202", 41, 1, "80.000", "0");
+        line(next, "202", 41, 5, "7.000", "0", 6);
+        exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+                     "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (6, '202', "
+                     "'F', 'L', 1, 7, 7, '2025-03-10', '09:00:00', 4, %1, 41, 0, 5)")
+                 .arg(next));
         const int pf = stay("201", 40, 0, {"سالم", "علي", "عمر"});
         line(pf, "201", 40, 1, "120.000", "0");
         line(pf, "201", 40, 52, "0", "120.000", 3);
+        line(pf, "201", 40, 5, "15.000", "0", 5);
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF IN (%1, %2) AND ServCode=5")
+                 .arg(pf)
+                 .arg(next));
+        line(next, "202", 41, 52, "0", "30.000", 7);
         exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
                      "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (0, '201', "
                      "'R', 'S', 1, 120, 120, '2025-03-10', '09:00:00', 4, %1, 40, 0, 1)")
                  .arg(pf));
+        auto nextStay = [&] {
+            const QString p = QString::number(next);
+            return rows("SELECT * FROM newdaily WHERE PF=" + p + " ORDER BY Sn") +
+                   rows("SELECT * FROM invdetails WHERE PF=" + p) +
+                   rows("SELECT * FROM tenantd WHERE PF=" + p) +
+                   rows("SELECT * FROM portfolio WHERE PF=" + p) +
+                   rows("SELECT * FROM status WHERE Room='202'");
+        };
+        const QStringList nextBefore = nextStay();
+        const QStringList cancelled =
+            rows(QString("SELECT * FROM newdaily WHERE PF=%1 AND CheckedOut=2").arg(pf));
+        QCOMPARE(cancelled.size(), 1);
         exec(
             "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
             "(0, 3, 0, 40), (0, 3, 0, 41)");
@@ -289,26 +317,33 @@ class FolioTest : public QObject {
                  "ETime, ExitDate, ExitTime, Passport, GStatus, Single, ShiftNo, OpID, "
                  "InvFlag FROM trans ORDER BY Sn"),
             (QStringList{
-                QString("1|سالم|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P0|1|3|4|2|0")
+                QString("2|سالم|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P0|1|3|4|2|0")
                     .arg(pf),
-                QString("2|علي|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P1|0|3|4|2|0")
+                QString("3|علي|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P1|0|3|4|2|0")
                     .arg(pf),
-                QString("3|عمر|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P2|0|3|4|2|0")
+                QString("4|عمر|201|%1|40|0|1|08/03/2025|14:30:00|10/03/2025|11:00:00|P2|0|3|4|2|0")
                     .arg(pf)}));
-        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd WHERE PF=" + QString::number(pf)),
+                 QStringList{"0"});
         QCOMPARE(
             rows("SELECT ROOM, Catagory, SERVICE, Qty, Price, Total, Code, XDate, XTime, "
                  "ShiftNo, PF, DocNo, Invoce_No, Servcode FROM transinvdetails"),
             QStringList{
                 QString("201|R|S|1|120.000|120.000|0|10/03/2025|09:00:00|4|%1|0|40|1").arg(pf)});
-        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails"), QStringList{"0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM invdetails WHERE PF=" + QString::number(pf)),
+                 QStringList{"0"});
         QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
                       "CheckedOut, OpID, Debit, Credit FROM transnewdaily ORDER BY Sn"),
                  (QStringList{
                      QString("%1|40|201|1|0|10/03/2025|09:00:00|0|1|1|120.000|0.000").arg(pf),
                      QString("%1|40|201|52|0|10/03/2025|09:00:00|3|1|1|0.000|120.000").arg(pf)}));
-        QCOMPARE(rows("SELECT DISTINCT CheckedOut FROM newdaily"), QStringList{"1"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM portfolio"), QStringList{"0"});
+        QCOMPARE(rows(QString("SELECT ServCode, CheckedOut FROM newdaily WHERE PF=%1 ORDER BY Sn")
+                          .arg(pf)),
+                 (QStringList{"1|1", "52|1", "5|2"}));
+        QCOMPARE(rows(QString("SELECT * FROM newdaily WHERE PF=%1 AND CheckedOut=2").arg(pf)),
+                 cancelled);
+        QCOMPARE(nextStay(), nextBefore);
+        QCOMPARE(rows("SELECT COUNT(*) FROM portfolio"), QStringList{"1"});
         QCOMPARE(rows("SELECT Status FROM status WHERE Room='201'"), QStringList{"2"});
         QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"41"});
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY XTime"),
@@ -408,7 +443,22 @@ class FolioTest : public QObject {
         show(*w, "301");
         w->RGPrint->setCurrentIndex(2);
         w->E3->setText("2");
+        // Past midnight of the business day, a confirming operator (3) who is
+        // not the one signed in (2).
+        MF->NewMainOperatorID = 3;
+        Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(1, 30)));
         w->B4Click();
+        QFETCH(QStringList, posted);
+        QStringList lines;
+        for (const QString& p : posted)
+            lines << QString("%1|60|301|%2|5|10/03/2025|01:30:00|0|1|3|0.000|%3|%4")
+                         .arg(pf)
+                         .arg(p.section('|', 0, 0), p.section('|', 1, 1))
+                         .arg(agency);
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily WHERE ServCode IN "
+                      "(50, 53) ORDER BY Sn"),
+                 lines);
         QCOMPARE(
             rows("SELECT AgencyID, Name, RoomNo, XDate, DocNo, GroupName, ShiftNo, PF FROM "
                  "movement"),
@@ -522,14 +572,40 @@ class FolioTest : public QObject {
 
     // ---- invoice-only check-out
 
+    // An invoice-only check-out of a company stay: the guests stay in the room
+    // on a new folio and invoice, the old folio's open lines go to history,
+    // its cancelled line stays cancelled, and the stay next door (lines,
+    // service details, limits) comes out untouched.
     void invoiceOnlyCompany() {
         exec("DELETE FROM invno");
         exec("INSERT INTO invno VALUES (300)");
+        const int next = stay("402", 106, 3, {"ج"});
+        line(next, "402", 106, 1, "70.000", "0");
+        line(next, "402", 106, 5, "4.000", "0", 8);
+        exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+                     "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (8, '402', "
+                     "'F', 'L', 1, 4, 4, '2025-03-10', '09:00:00', 4, %1, 106, 0, 5)")
+                 .arg(next));
         const int pf = stay("401", 105, 3, {"أ", "ب"});
         line(pf, "401", 105, 1, "80.000", "0");
+        line(pf, "401", 105, 5, "9.000", "0", 9);
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF IN (%1, %2) AND ServCode=5")
+                 .arg(pf)
+                 .arg(next));
         exec(
             "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
-            "(3, 2, 0, 105)");
+            "(3, 2, 0, 105), (3, 4, 0, 106)");
+        auto nextStay = [&] {
+            const QString p = QString::number(next);
+            return rows("SELECT * FROM newdaily WHERE PF=" + p + " ORDER BY Sn") +
+                   rows("SELECT * FROM invdetails WHERE PF=" + p) +
+                   rows("SELECT * FROM tenantd WHERE PF=" + p) +
+                   rows("SELECT * FROM forbiddensrvs WHERE InvoiceNo=106") +
+                   rows("SELECT * FROM status WHERE Room='402'");
+        };
+        const QStringList nextBefore = nextStay();
+        const QStringList cancelled =
+            rows(QString("SELECT * FROM newdaily WHERE PF=%1 AND CheckedOut=2").arg(pf));
         answerPasswords();
         auto w = window();
         show(*w, "401");
@@ -540,11 +616,20 @@ class FolioTest : public QObject {
         QVERIFY(newPf.toInt() > pf);
         QCOMPARE(rows("SELECT TenantN, Invoice_No, PF, InvFlag FROM trans ORDER BY Sn"),
                  (QStringList{QString("أ|105|%1|1").arg(pf), QString("ب|105|%1|1").arg(pf)}));
-        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM tenantd"), QStringList{"300|" + newPf});
+        QCOMPARE(rows("SELECT DISTINCT Invoce_No, PF FROM tenantd WHERE RoomNo='401'"),
+                 QStringList{"300|" + newPf});
         QCOMPARE(rows("SELECT InvoiceNO FROM invno ORDER BY InvoiceNO"),
                  (QStringList{"300", "301"}));
         QVERIFY(w->edtRoomNo->text().isEmpty());
-        QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs"), QStringList{"300"});
+        QCOMPARE(rows("SELECT InvoiceNo FROM forbiddensrvs WHERE ServCode=2"), QStringList{"300"});
+        QCOMPARE(rows(QString("SELECT ServCode, CheckedOut FROM newdaily WHERE PF=%1 ORDER BY Sn")
+                          .arg(pf)),
+                 (QStringList{"1|1", "5|2", "50|1"}));
+        QCOMPARE(rows(QString("SELECT * FROM newdaily WHERE PF=%1 AND CheckedOut=2").arg(pf)),
+                 cancelled);
+        QCOMPARE(rows(QString("SELECT PF, ServCode FROM transnewdaily ORDER BY Sn")),
+                 (QStringList{QString("%1|1").arg(pf), QString("%1|50").arg(pf)}));
+        QCOMPARE(nextStay(), nextBefore);
     }
 
     void invoiceOnlyCashUnequalRefusedAfterPassword() {
@@ -606,25 +691,25 @@ class FolioTest : public QObject {
             << "دفعة على الحساب"
             << "17"
             << "150.5" << QStringList{"52|17|0.000|150.500"}
-            << QStringList{"17|150.500|10/03/2025|11:00:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
+            << QStringList{"17|150.500|10/03/2025|00:30:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
             << QStringList{} << QStringList{} << "";
         QTest::newRow("56 refund")
             << "56"
             << "ترجيع نقدي"
             << "8"
             << "20" << QStringList{"56|8|20.000|0.000"} << QStringList{}
-            << QStringList{"8|20.000|10/03/2025|11:00:00|201|سالم|ترجيع مباشر|5|40|PF|2"}
+            << QStringList{"8|20.000|10/03/2025|00:30:00|201|سالم|ترجيع مباشر|5|40|PF|2"}
             << QStringList{} << "";
         QTest::newRow("transfer out whatever the code")
             << "2"
             << "نقل قيمة"
             << "99"
             << "30" << QStringList{"54|1|0.000|30.000"}
-            << QStringList{"1|30.000|10/03/2025|11:00:00|201|سالم|0|نقل قيمة|||40|5|2|PF"}
+            << QStringList{"1|30.000|10/03/2025|00:30:00|201|سالم|0|نقل قيمة|||40|5|2|PF"}
             << QStringList{} << QStringList{} << "";
         QTest::newRow("code 60: detail row, no ledger line")
             << "60" << "خدمة" << "5" << "7" << QStringList{} << QStringList{} << QStringList{}
-            << QStringList{"5|201|خدمة|تسجيل مباشر  خدمة|1|7.000|7.000|10/03/2025|11:00:00|5|PF|40|0"}
+            << QStringList{"5|201|خدمة|تسجيل مباشر  خدمة|1|7.000|7.000|10/03/2025|00:30:00|5|PF|40|0"}
             << "";
         QTest::newRow("limited service")
             << "3"
@@ -657,14 +742,24 @@ class FolioTest : public QObject {
         w->Edit4->setText(doc);
         w->Edit6->setText(amount);
         boxes->clear();
+        // Past midnight of the business day; the line carries the confirming
+        // operator (3), the documents the one signed in (2).
+        MF->NewMainOperatorID = 3;
+        Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(0, 30)));
         w->BB2Click();
         QFETCH(QStringList, receipts);
         QFETCH(QStringList, paidouts);
         QFETCH(QStringList, details);
-        QTEST(rows("SELECT CONCAT(ServCode, '|', DocNo, '|', Debit, '|', Credit) FROM newdaily "
-                   "WHERE PF=" +
-                   p),
-              "ledger");
+        QFETCH(QStringList, ledger);
+        QStringList lines;
+        for (const QString& l : ledger)
+            lines << QString("%1|40|201|%2|5|10/03/2025|00:30:00|%3|0|3|%4|%5|0")
+                         .arg(p, l.section('|', 0, 0), l.section('|', 1, 1), l.section('|', 2, 2),
+                              l.section('|', 3, 3));
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily WHERE PF=" +
+                      p),
+                 lines);
         QCOMPARE(rows("SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
                       "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM receipt"),
                  receipts.replaceInStrings("PF", p));
@@ -760,7 +855,26 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT DocNo FROM receiptno"), QStringList{"17"});
     }
 
+    // The automatic number is decided under the lock: the numbers another
+    // workstation took meanwhile (an automatic one, or two receipts typed by
+    // hand in a row) are passed over.
+    void automaticNumberTakenByAnotherWorkstation_data() {
+        QTest::addColumn<QStringList>("meanwhile");  // the other workstation's writes
+        QTest::addColumn<QStringList>("vouchers");   // numbers of code 52 taken
+        QTest::addColumn<QStringList>("receipts");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("automatic")
+            << QStringList{"INSERT INTO vouchers (docno, code) VALUES (1, 52)"}
+            << QStringList{"1", "2"} << QStringList{"2"} << "000002";
+        QTest::newRow("two typed by hand in a row")
+            << QStringList{"INSERT INTO receipt (ReceiptNo, ROOMNO, Description) VALUES (1, "
+                           "'202', 'دفعة على الحساب'), (2, '202', 'دفعة على الحساب')"}
+            << QStringList{"3"} << QStringList{"1", "2", "3"} << "000003";
+    }
+
     void automaticNumberTakenByAnotherWorkstation() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, number);
         MF->HotelReceiptNo = 0;
         stay("201", 40, 0, {"سالم"});
         auto w = window();
@@ -775,17 +889,18 @@ class FolioTest : public QObject {
                 .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher)));
         std::jthread otherPost([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            other->ExecSQL("INSERT INTO vouchers (docno, code) VALUES (1, 52)");
+            for (const QString& sql : meanwhile) other->ExecSQL(sql);
             other->ExecSQL(
                 QString("DO RELEASE_LOCK('%1')")
                     .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Voucher)));
         });
         w->BB2Click();
         otherPost.join();
-        QCOMPARE(rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
-                 (QStringList{"1", "2"}));
-        QCOMPARE(rows("SELECT ReceiptNo FROM receipt"), QStringList{"2"});
-        QVERIFY(boxes->texts().join(' ').contains("000002"));
+        QTEST(rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"), "vouchers");
+        QTEST(rows("SELECT ReceiptNo FROM receipt ORDER BY ReceiptNo"), "receipts");
+        QCOMPARE(rows("SELECT DocNo FROM newdaily WHERE ServCode=52"),
+                 QStringList{QString::number(number.toInt())});
+        QVERIFY(boxes->texts().join(' ').contains(number));
     }
 
     // ---- deletion

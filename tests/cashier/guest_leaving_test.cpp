@@ -108,6 +108,11 @@ class GuestLeavingTest : public QObject {
         QFETCH(QString, leaving);
         QFETCH(int, number);
         QFETCH(int, gstatus);
+        // the room next door, whose guests keep their count and marks
+        guest("202", "جار", 1, 2, 5);
+        guest("202", "مرافق", 0, 2, 6);
+        const QString nextDoor = "SELECT * FROM tenantd WHERE RoomNo='202' ORDER BY ID";
+        const QStringList nextDoorBefore = rows(nextDoor);
         auto w = listed("201");
         QCOMPARE(w->GuestCount, 3);
         w->ChooseGuest(rowOf(*w, leaving));
@@ -115,6 +120,7 @@ class GuestLeavingTest : public QObject {
         w->B2Click();
         QCOMPARE(boxes->texts(), QStringList{"تم مغادرة النزيل من الغرفة"});
         QTEST(rows(kRoom), "remaining");
+        QCOMPARE(rows(nextDoor), nextDoorBefore);
         QCOMPARE(w->GuestCount, 2);
         QVERIFY(w->E2->text().isEmpty());
 

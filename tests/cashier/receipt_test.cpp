@@ -269,24 +269,42 @@ class ReceiptTest : public QObject {
         Q_UNUSED(pf);
     }
 
+    // The automatic number is decided under the lock: the numbers another
+    // workstation took meanwhile (an automatic one, or two receipts typed by
+    // hand in a row) are passed over, and the operator told.
+    void automaticNumberTakenMeanwhileGivesTheNext_data() {
+        QTest::addColumn<QStringList>("meanwhile");  // the other workstation's writes
+        QTest::addColumn<QStringList>("vouchers");   // numbers of code 52 taken
+        QTest::addColumn<QStringList>("receipts");   // ReceiptNo|ROOMNO
+        QTest::addColumn<QString>("number");
+        QTest::newRow("automatic")
+            << QStringList{"INSERT INTO vouchers (docno, code) VALUES (1, 52)",
+                           "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES "
+                           "(1, '305')"}
+            << QStringList{"1", "2"} << QStringList{"1|305", "2|201"} << "2";
+        QTest::newRow("two typed by hand in a row")
+            << QStringList{"INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '305')",
+                           "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (2, '306')"}
+            << QStringList{"3"} << QStringList{"1|305", "2|306", "3|201"} << "3";
+    }
+
     void automaticNumberTakenMeanwhileGivesTheNext() {
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QString, number);
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         auto w = receiptFor("201", "100");
         QCOMPARE(w->L1->text(), QString("000001"));
         auto other = TestDb::connect(d.desk.dbName);
-        auto t = d.anotherWorkstation(
-            *other, {"INSERT INTO vouchers (docno, code) VALUES (1, 52)",
-                     "INSERT INTO receipt (ReceiptNo, ROOMNO) VALUES (1, '305')"});
+        auto t = d.anotherWorkstation(*other, meanwhile);
         QVERIFY(w->B1Click());
         t.join();
-        QCOMPARE(d.rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"),
-                 (QStringList{"1", "2"}));
-        QCOMPARE(d.rows("SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"),
-                 (QStringList{"1|305", "2|201"}));
-        QCOMPARE(d.rows("SELECT DocNo FROM newdaily"), QStringList{"2"});
-        QCOMPARE(boxes->texts(),
-                 (QStringList{"رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 0000002",
-                              "تمت عملية تسجيل الإيصال المالي"}));
+        QTEST(d.rows("SELECT docno FROM vouchers WHERE code=52 ORDER BY docno"), "vouchers");
+        QTEST(d.rows("SELECT ReceiptNo, ROOMNO FROM receipt ORDER BY ReceiptNo"), "receipts");
+        QCOMPARE(d.rows("SELECT DocNo FROM newdaily"), QStringList{number});
+        QCOMPARE(
+            boxes->texts(),
+            (QStringList{"رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال 000000" + number,
+                         "تمت عملية تسجيل الإيصال المالي"}));
         Q_UNUSED(pf);
     }
 

@@ -12,7 +12,8 @@
 #include "platform/QueryModel.h"
 
 // A folio's balance moved to another room's folio, and the room log.
-// Business date 10/03/2025, clock 10/03/2025 11:00; the confirmed operator 2.
+// Business date 10/03/2025, clock 10/03/2025 11:00 unless a case moves it; the
+// signed-in operator 2.
 namespace {
 
 const QStringList kTables = {"newdaily", "traceop"};
@@ -111,11 +112,34 @@ class TransferTest : public QObject {
         w->E3Exit();
         QCOMPARE(w->E4->text(), QString("علي"));
         QCOMPARE(w->Edit1->text(), QString("000041"));
+        // Past midnight of the business day; the lines carry the confirming
+        // operator (3), not the one signed in (2), and each room's party.
+        MF->NewMainOperatorID = 3;
+        Clock::setFixed(QDateTime(DemoDesk::kBusinessDay.addDays(1), QTime(0, 20)));
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية نقل القيمة"});
-        for (QString& l : lines)
+        QStringList whole;
+        for (QString& l : lines) {
             l.replace("PF1", QString::number(pf201)).replace("PF2", QString::number(pf202));
-        QCOMPARE(rows(kLines), lines);
+            const QStringList f = l.split('|');
+            whole << QStringList{f[0],
+                                 f[1],
+                                 f[2],
+                                 f[3],
+                                 "5",
+                                 f[4],
+                                 "00:20:00",
+                                 f[5],
+                                 f[6],
+                                 "3",
+                                 f[8],
+                                 f[9],
+                                 f[0] == "202" ? "2" : "0"}
+                         .join('|');
+        }
+        QCOMPARE(rows("SELECT Room, PF, Invoce_No, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily ORDER BY Sn"),
+                 whole);
         QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"), "log");
     }
 

@@ -97,6 +97,49 @@ class UndoCheckOutTest : public QObject {
         w.B1Click();
     }
 
+    // The neighbours of the stay brought back: an earlier stay of another
+    // room in history (guests, lines, service details, its movement) and a
+    // stay in house next door with a company credit posted today and a
+    // cancelled line. Every row of theirs, as a list to compare.
+    QStringList neighbours() {
+        QStringList all;
+        for (const QString& t :
+             QStringList{"tenantd", "trans", "newdaily", "transnewdaily", "invdetails",
+                         "transinvdetails", "portfolio", "movement"})
+            all += rows(QString("SELECT * FROM %1 WHERE PF IN (77, 78) ORDER BY 1").arg(t));
+        return all + rows("SELECT * FROM status WHERE Room IN ('302', '303')");
+    }
+    void putNeighbours() {
+        exec(
+            "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, ExitDate) VALUES ('سابق', "
+            "'302', 77, 50, '2025-03-10')");
+        exec(
+            "INSERT INTO transnewdaily (PF, Invoce_No, Room, ServCode, XDate, XTime, DocNo, "
+            "CheckedOut, OpID, Debit, Credit) VALUES (77, 50, '302', 1, '2025-03-10', "
+            "'09:00:00', 0, 1, 1, 90, 0), (77, 50, '302', 50, '2025-03-10', '10:00:00', 0, 1, "
+            "1, 0, 90)");
+        exec(
+            "INSERT INTO transinvdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, "
+            "XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (3, '302', 'R', 'S', "
+            "1, 10, 10, '2025-03-09', '09:00:00', 4, 77, 50, 7, 12)");
+        exec(
+            "INSERT INTO movement (AgencyID, Name, XDate, DocNo, Credit, GroupName, ShiftNo, PF) "
+            "VALUES (1, 'سابق', '2025-03-10', '000060', 90, 'INVOICE', '000005', 77)");
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES (78, '303')");
+        exec(
+            "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, EnterD, "
+            "GStatus, Single, ShiftNo, OpID) VALUES ('جار', '303', 78, 61, 1, 1, '2025-03-09', "
+            "1, 1, 4, 1)");
+        PutLine(*check, 78, "303", 61, 1, "80.000", "0", 0, DemoDesk::kBusinessDay);
+        PutLine(*check, 78, "303", 61, 50, "0", "80.000", 0, DemoDesk::kBusinessDay);
+        PutLine(*check, 78, "303", 61, 5, "6.000", "0", 8, DemoDesk::kBusinessDay);
+        exec("UPDATE newdaily SET CheckedOut=2 WHERE PF=78 AND ServCode=5");
+        exec(
+            "INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, "
+            "XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES (8, '303', 'R', 'S', 1, 6, 6, "
+            "'2025-03-10', '09:00:00', 4, 78, 61, 7, 12)");
+    }
+
   private slots:
     void initTestCase() { mf = std::make_unique<TMF>(); }
 
@@ -113,12 +156,21 @@ class UndoCheckOutTest : public QObject {
         Clock::setFixed({});
     }
 
+    // A company stay checked out comes back in house as it was: its guests,
+    // open lines (its cancelled line still cancelled) and service details;
+    // the rows of every other stay, in house or in history, stay as they are.
     void companyStayComesBack() {
         companyStay();
+        line("301", 5, "12.000", "0", 9, "2025-03-10");
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=5").arg(pf));
+        putNeighbours();
+        const QStringList neighboursBefore = neighbours();
         const QStringList ledgerBefore = rows(kLedger);
-        const QStringList detailsBefore = rows(kDetails);
+        const QString details =
+            QString(kDetails).replace("ORDER BY", QString("WHERE PF=%1 ORDER BY").arg(pf));
+        const QStringList detailsBefore = rows(details);
         checkOut();
-        QCOMPARE(rows("SELECT COUNT(*) FROM movement"), QStringList{"2"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM movement WHERE PF<>77"), QStringList{"2"});
         QVERIFY(rows("SELECT COUNT(*) FROM newdaily WHERE ServCode IN (50, 53) AND DocNo=0")
                     .value(0)
                     .toInt() > 0);
@@ -165,21 +217,23 @@ class UndoCheckOutTest : public QObject {
                             {"MotherName", "M0"},
                             {"paxCount", 0},
                             {"Blk", 0}};
-        QVariantMap actual = readRow(*check, "SELECT * FROM tenantd ORDER BY ID");
+        QVariantMap actual = readRow(*check, "SELECT * FROM tenantd WHERE PF<>78 ORDER BY ID");
         actual.remove("ID");
         compareRow(actual, main);
         QCOMPARE(rows("SELECT TenantN, GStatus, NationalID, Phone, MotherName FROM tenantd "
-                      "ORDER BY ID"),
+                      "WHERE PF<>78 ORDER BY ID"),
                  (QStringList{"شركة|1|N0|0910|M0", "مرافق|0|N1|0911|M1"}));
         // every line as it was before the check-out, open again; the hand
         // discount stays
         QCOMPARE(rows(kLedger), ledgerBefore);
-        QCOMPARE(rows(kDetails), detailsBefore);
+        QCOMPARE(rows(details), detailsBefore);
         for (const QString& t :
              QStringList{"trans", "transnewdaily", "transinvdetails", "portfolio"})
-            QCOMPARE(rows(QString("SELECT COUNT(*) FROM %1").arg(t)), QStringList{"0"});
-        QCOMPARE(rows("SELECT GroupName, DocNo, PF, Credit FROM movement"),
+            QCOMPARE(rows(QString("SELECT COUNT(*) FROM %1 WHERE PF=%2").arg(t).arg(pf)),
+                     QStringList{"0"});
+        QCOMPARE(rows("SELECT GroupName, DocNo, PF, Credit FROM movement WHERE PF<>77"),
                  QStringList{"RECEIPT|000060|0|20.000"});
+        QCOMPARE(neighbours(), neighboursBefore);
         QCOMPARE(rows("SELECT Status, Description FROM status WHERE Room='301'"),
                  QStringList{"1|مشغولة"});
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop WHERE Operation LIKE "
@@ -189,8 +243,9 @@ class UndoCheckOutTest : public QObject {
         // the stay checks out again
         exec(QString("INSERT INTO portfolio (PF, RoomNo) VALUES (%1, '301')").arg(pf));
         checkOut();
-        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"0"});
-        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF FROM trans ORDER BY Sn"),
+        QCOMPARE(rows("SELECT COUNT(*) FROM tenantd WHERE PF=" + QString::number(pf)),
+                 QStringList{"0"});
+        QCOMPARE(rows("SELECT TenantN, Invoice_No, PF FROM trans WHERE PF<>77 ORDER BY Sn"),
                  (QStringList{QString("شركة|60|%1").arg(pf), QString("مرافق|60|%1").arg(pf)}));
         QCOMPARE(rows("SELECT Status FROM status WHERE Room='301'"), QStringList{"2"});
     }
