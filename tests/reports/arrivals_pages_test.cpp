@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PdfText.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
@@ -209,23 +210,25 @@ class ArrivalsPagesTest : public QObject {
 
     // Printing reads only the days after the grid's rows and the grid keeps
     // its rows; the printout is what it was when printing read the whole
-    // list again: every row, the same text on the same pages. A list ordered
-    // by a column title is still read whole.
+    // list again: every row, the same text on the same pages, in its PDF too.
+    // A list ordered by a column title is still read whole.
     void printoutIsTheWholeList_data() {
         QTest::addColumn<QString>("nation");
         QTest::addColumn<int>("scrolls");  // times the grid was scrolled to its end
         QTest::addColumn<int>("title");    // a column title clicked, -1 none
         QTest::addColumn<int>("rows");
-        QTest::newRow("first page") << "" << 0 << -1 << 340;
-        QTest::newRow("scrolled once") << "" << 1 << -1 << 340;
-        QTest::newRow("one nationality") << "2" << 0 << -1 << 169;
-        QTest::newRow("ordered by name") << "" << 0 << 2 << 340;
+        QTest::addColumn<bool>("pdf");  // the PDF's text compared too
+        QTest::newRow("first page") << "" << 0 << -1 << 340 << true;
+        QTest::newRow("scrolled once") << "" << 1 << -1 << 340 << false;
+        QTest::newRow("one nationality") << "2" << 0 << -1 << 169 << false;
+        QTest::newRow("ordered by name") << "" << 0 << 2 << 340 << false;
     }
     void printoutIsTheWholeList() {
         QFETCH(QString, nation);
         QFETCH(int, scrolls);
         QFETCH(int, title);
         QFETCH(int, rows);
+        QFETCH(bool, pdf);
         ArrivalsPrinting before(MF->session), now(MF->session);
         for (ArrivalsPrinting* w : {&before, &now}) {
             w->FormActivate();
@@ -249,6 +252,11 @@ class ArrivalsPagesTest : public QObject {
         const QStringList text = printed.TextLines();
         QCOMPARE(text, before.Printout().TextLines());
         QCOMPARE(printed.PageCount(), before.Printout().PageCount());
+        if (pdf) {
+            const QString printedPdf = PdfText(printed);
+            QVERIFY(printedPdf.contains("28106"));  // the last day's rows
+            QCOMPARE(printedPdf, PdfText(before.Printout()));
+        }
         // printed again: the same rows
         now.readForPrinting();
         QCOMPARE(now.Printout().TextLines(), text);
