@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -125,10 +126,16 @@ struct State {
     int invoice = 0;
 };
 
+qint64 paintNs = 0;  // spent painting so far
+
 // What the operator waits for: the window (or the part of it that changed)
 // painted with what it now shows.
 bool Painted(QWidget& w) {
-    return !w.grab().isNull();
+    QElapsedTimer t;
+    t.start();
+    const bool painted = !w.grab().isNull();
+    paintNs += t.nsecsElapsed();
+    return painted;
 }
 
 // A list window opened as the desk opens it (shown, which sets its
@@ -212,7 +219,7 @@ int AnswerPreview(QDialog& d) {
     if (!preview) return -1;
     // Shown as the operator sees it: the window with its first page painted.
     preview->show();
-    preview->grab();
+    Painted(*preview);
     if (preview->paintedPages().contains(1)) previewPages += preview->pageCount();
     preview->hide();
     return QDialog::Rejected;
@@ -220,6 +227,10 @@ int AnswerPreview(QDialog& d) {
 
 int PreviewPages() {
     return previewPages;
+}
+
+qint64 PaintNs() {
+    return paintNs;
 }
 
 void SignInDesk(db::Connection& c) {

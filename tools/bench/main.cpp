@@ -5,7 +5,8 @@
 // ten-year to the five-year hotel, the resident memory after the action as the
 // program leaves it, the part of it the heap holds free, and the saves' times
 // again with every commit written to disk (innodb_flush_log_at_trx_commit=1).
-// A window's time runs until it is shown with its first screen painted.
+// A window's time runs until it is shown with its first screen painted; the
+// painting's part of the ten-year median run is shown beside it.
 // Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
 //         [--max-seconds S] [--only REGEX]
@@ -40,6 +41,7 @@ namespace {
 struct Figures {
     int runs = 0;
     double median = 0, p95 = 0;  // milliseconds
+    double paintMedian = 0;      // of the median run's time, the windows' painting
     qint64 statements = 0;       // of the last run
     long residentKb = 0;         // the most after a run (what it opened still open)
     long heapFreeKb = 0;         // of it, what the heap held free then
@@ -81,23 +83,25 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
             out.push_back(f);
             continue;
         }
-        std::vector<double> ms;
+        std::vector<std::pair<double, double>> ms;  // the run's time and its painting's
         double spent = 0;
         for (int i = 0; i < runs; ++i) {
             if (maxSeconds > 0 && i >= 5 && spent > maxSeconds * 1000) break;
             // An error ends the action's runs and is its note; the other
             // actions still run.
             bool ok = false;
-            qint64 ns = 0, q0 = 0;
+            qint64 ns = 0, q0 = 0, paint = 0;
             try {
                 Bench::SignInDesk(c);
                 if (!a.prepare()) break;
                 shownMessages.clear();
                 q0 = Bench::StatementsSent(c);
+                const qint64 p0 = Bench::PaintNs();
                 QElapsedTimer t;
                 t.start();
                 ok = a.run();
                 ns = t.nsecsElapsed();
+                paint = Bench::PaintNs() - p0;
             } catch (const std::exception& e) {
                 f.failure = QString::fromUtf8(e.what());
                 break;
@@ -107,8 +111,8 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
                 f.failure = shownMessages.isEmpty() ? QString("no effect") : shownMessages.first();
                 break;
             }
-            ms.push_back(double(ns) / 1e6);
-            spent += ms.back();
+            ms.push_back({double(ns) / 1e6, double(paint) / 1e6});
+            spent += ms.back().first;
             if (const long kb = residentKb(); kb > f.residentKb) {
                 f.residentKb = kb;
                 f.heapFreeKb = heapFreeKb();
@@ -117,8 +121,9 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
-            f.median = ms[ms.size() / 2];
-            f.p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
+            f.median = ms[ms.size() / 2].first;
+            f.paintMedian = ms[ms.size() / 2].second;
+            f.p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))].first;
         }
         std::fprintf(stderr, "  %-44s %3d runs  %8.2f ms  %s\n", qPrintable(a.name), f.runs, f.p95,
                      qPrintable(f.failure));
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
                                              {ten ? "10y p50" : "", 8},
                                              {ten ? "10y p95" : "", 8},
                                              {ten ? "10y/5y" : "", 7},
+                                             {"paint", 6},
                                              {"stmts", 6},
                                              {"RSS MB", 7},
                                              {"free MB", 8},
@@ -237,7 +243,7 @@ int main(int argc, char** argv) {
     line(captions);
     QString table =
         "action,small_median_ms,small_p95_ms,big_median_ms,big_p95_ms,big10_median_ms,"
-        "big10_p95_ms,ratio_10y_5y,statements,resident_mb,heap_free_mb,disk_median_ms,"
+        "big10_p95_ms,ratio_10y_5y,paint_ms,statements,resident_mb,heap_free_mb,disk_median_ms,"
         "disk_p95_ms,runs,note\n";
     auto ms = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QString(); };
     for (int i = 0; i < names.size(); ++i) {
@@ -255,9 +261,9 @@ int main(int argc, char** argv) {
         if (ten) runsText += QString("/%1").arg(t.runs);
         line({names[i], ms(s.median), ms(b.median), ms(b.p95), ten ? ms(t.median) : QString(),
               ten ? ms(t.p95) : QString(), ratio > 0 ? QString::number(ratio, 'f', 2) : QString(),
-              stmts, QString::number(t.residentKb / 1024), QString::number(t.heapFreeKb / 1024),
-              ms(d.median), ms(d.p95), runsText, note});
-        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,%14,\"%15\"\n")
+              ms(t.paintMedian), stmts, QString::number(t.residentKb / 1024),
+              QString::number(t.heapFreeKb / 1024), ms(d.median), ms(d.p95), runsText, note});
+        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,%14,%15,\"%16\"\n")
                      .arg(QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\"")))
                      .arg(s.median, 0, 'f', 3)
                      .arg(s.p95, 0, 'f', 3)
@@ -266,6 +272,7 @@ int main(int argc, char** argv) {
                      .arg(ten ? t.median : 0, 0, 'f', 3)
                      .arg(ten ? t.p95 : 0, 0, 'f', 3)
                      .arg(ratio, 0, 'f', 2)
+                     .arg(t.paintMedian, 0, 'f', 3)
                      .arg(t.statements)
                      .arg(t.residentKb / 1024)
                      .arg(t.heapFreeKb / 1024)
