@@ -254,7 +254,8 @@ int main(int argc, char** argv) {
         const Figures d = onDisk.empty() ? Figures{} : onDisk[size_t(i)];
         const double ratio = ten && b.median > 0 ? t.median / b.median : 0;
         QString stmts = QString::number(t.statements);
-        if (s.statements != t.statements) stmts = QString::number(s.statements) + "/" + stmts;
+        if (s.runs > 0 && s.statements != t.statements)
+            stmts = QString::number(s.statements) + "/" + stmts;
         QString note =
             t.failure.isEmpty() ? (b.failure.isEmpty() ? s.failure : b.failure) : t.failure;
         QString runsText = QString("%1/%2").arg(s.runs).arg(b.runs);
