@@ -79,7 +79,23 @@ hotel bench_big10 500 3650 1
 
 mkdir -p "$here/bench/results"
 csv=$here/bench/results/$(date +%Y%m%d-%H%M%S).csv
+# What the figures are of: the commit, the build and the machine's load (the
+# one-minute load average every ten seconds while the actions run).
+commit=$(git -C "$here" rev-parse --short HEAD 2>/dev/null || echo unknown)
+git -C "$here" diff --quiet HEAD -- 2>/dev/null || commit="$commit with uncommitted changes"
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+loads=$home/load.txt
+: >"$loads"
+( while :; do cut -d' ' -f1 /proc/loadavg >>"$loads"; sleep 10; done ) &
+sampler=$!
+trap 'kill $sampler 2>/dev/null' EXIT
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
   "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
   --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --csv "$csv" \
   ${BENCH_ONLY:+--only "$BENCH_ONLY"}
+kill $sampler 2>/dev/null
+cut -d' ' -f1 /proc/loadavg >>"$loads"
+sort -n "$loads" | awk -v commit="$commit" -v type="$build_type" -v cores="$(nproc)" '
+  NR == 1 { low = $1 } { high = $1; sum += $1; n++ }
+  END { printf "commit %s, %s build; load %.1f to %.1f (mean %.1f) on %d cores while it ran\n",
+        commit, type, low, high, sum / n, cores }'

@@ -1,5 +1,7 @@
 #include "reports/ArrivalsList.h"
 
+#include <algorithm>
+
 #include "platform/Database.h"
 
 namespace {
@@ -87,4 +89,68 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
         if (!end || day < *end) end = day;
     }
     return end;
+}
+
+std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
+    ReportStatement s;
+    s.Add(QStringLiteral("Select EnterD From trans Force Index (ix_trans_enterd)"))
+        .Add(QStringLiteral("where EnterD>= :X1 and EnterD<= :X11"))
+        .Add(QStringLiteral("Order By EnterD limit ") + QString::number(qMax(1, rows) - 1) +
+             QStringLiteral(", 1"))
+        .Bind(QStringLiteral("X1"), f.from)
+        .Bind(QStringLiteral("X11"), f.to);
+    db::Query q(&c);
+    s.ApplyTo(q);
+    q.Open();
+    if (q.Eof()) return std::nullopt;
+    return q.Fields(0).AsDate();
+}
+
+ArrivalsRows::ArrivalsRows(const db::Query& held) : fields_(held.FieldNames()) {
+    held_.reserve(held.RecordCount());
+    for (int r = 0; r < held.RecordCount(); ++r) {
+        QVariantList row;
+        row.reserve(fields_.size());
+        for (int c = 0; c < fields_.size(); ++c) row << held.FieldAt(r, c).Value();
+        held_ << row;
+    }
+}
+
+void ArrivalsRows::ReadRest(db::Connection& c, const ArrivalsFilter& rest, int pieceRows) {
+    ArrivalsFilter piece = rest;
+    while (piece.from <= rest.to) {
+        piece.to = rest.to;
+        const std::optional<QDate> end = Arrivals_PieceEnd(c, piece, pieceRows);
+        if (end) piece.to = *end;
+        auto q = std::make_unique<db::Query>(&c);
+        Arrivals_Statement(piece).ApplyTo(*q);
+        q->Open();
+        if (fields_.isEmpty()) fields_ = q->FieldNames();
+        ends_.push_back(RowCount() - int(held_.size()) + q->RecordCount());
+        pieces_.push_back(std::move(q));
+        piece.from = piece.to.addDays(1);
+    }
+}
+
+int ArrivalsRows::RowCount() const {
+    return int(held_.size()) + (ends_.empty() ? 0 : ends_.back());
+}
+
+int ArrivalsRows::column(const QString& field) const {
+    auto it = columns_.constFind(field);
+    if (it != columns_.constEnd()) return *it;
+    int found = -1;
+    for (int i = 0; i < fields_.size() && found < 0; ++i)
+        if (fields_[i].compare(field, Qt::CaseInsensitive) == 0) found = i;
+    columns_.insert(field, found);
+    return found;
+}
+
+QVariant ArrivalsRows::Value(int row, const QString& field) const {
+    const int c = column(field);
+    if (row < 0 || row >= RowCount() || c < 0) return QVariant();
+    if (row < held_.size()) return held_[row].value(c);
+    row -= int(held_.size());
+    const size_t piece = size_t(std::upper_bound(ends_.begin(), ends_.end(), row) - ends_.begin());
+    return pieces_[piece]->FieldAt(row - (piece == 0 ? 0 : ends_[piece - 1]), c).Value();
 }

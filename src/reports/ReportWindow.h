@@ -151,8 +151,9 @@ class ReportWindow : public QDialog {
     // empty and reaches the standard error box.
     void run(const ReportStatement& s, const QString& order = {});
     // Reads every row of the list shown into MyQuery1 (a list read a page at
-    // a time before it is printed or exported).
-    void readWhole();
+    // a time before it is printed or exported); a list that can read only
+    // what the grid lacks for its printout does so instead.
+    virtual void readWhole();
     // Opens a page of a list read a page at a time: at least its first
     // `limit` rows in the list's order (default: the statement with a row
     // limit); true when rows of the list may remain unread.

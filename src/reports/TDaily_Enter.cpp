@@ -28,6 +28,8 @@ void TDaily_Enter::display() {
 }
 
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
+    heldTo_.reset();
+    printed_.reset();
     if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
     const std::optional<QDate> end = Arrivals_PageEnd(session().db(), shownFilter_, limit);
     if (!end || *end >= shownFilter_.to) {
@@ -37,5 +39,34 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     ArrivalsFilter page = shownFilter_;
     page.to = *end;
     open(Arrivals_Statement(page), order, 0);
+    heldTo_ = *end;
     return true;
+}
+
+void TDaily_Enter::readWhole() {
+    if (!Model->partial() || !heldTo_) {
+        ReportWindow::readWhole();
+        return;
+    }
+    if (printed_) return;  // read for an earlier printout of the same rows
+    auto rows = std::make_shared<ArrivalsRows>(MyQuery1);
+    ArrivalsFilter rest = shownFilter_;
+    rest.from = heldTo_->addDays(1);
+    rows->ReadRest(session().db(), rest);
+    printed_ = std::move(rows);
+}
+
+void TDaily_Enter::closing() {
+    heldTo_.reset();
+    printed_.reset();
+    MovementList::closing();
+}
+
+Report TDaily_Enter::Printout() const {
+    Report r = MovementList::Printout();
+    if (printed_)
+        r.SetRowSource(printed_->RowCount(), [rows = printed_](int row, const QString& field) {
+            return rows->Value(row, field);
+        });
+    return r;
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The arrivals of a period, real rooms only, with an optional nationality
 // filter.
+#include <memory>
+#include <optional>
+
 #include "reports/ArrivalsList.h"
 #include "reports/MovementLists.h"
 
@@ -12,15 +15,26 @@ class TDaily_Enter : public MovementList {
     ReportStatement statement() const override;
     // The filters as they stand.
     ArrivalsFilter filter() const;
+    // The rows the grid holds, then the rest of the list once it was read
+    // for printing.
+    Report Printout() const override;
 
   protected:
     void display() override;
     // A page in arrival order is the list over the period up to the day
     // that holds its rows; a list ordered by a column title is cut by rows.
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
+    // Before printing, a list in arrival order reads only the days after the
+    // rows the grid holds (ArrivalsRows); the grid keeps its rows.
+    void readWhole() override;
+    void closing() override;
 
   private:
     ArrivalsFilter shownFilter_;  // the filters of the list shown
+    // The last day whose rows the grid holds, while the list in arrival order
+    // is read a page at a time.
+    std::optional<QDate> heldTo_;
+    std::shared_ptr<const ArrivalsRows> printed_;  // what the printout prints
 };
 
 extern TDaily_Enter* Daily_Enter;

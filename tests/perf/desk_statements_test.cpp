@@ -161,7 +161,7 @@ class DeskStatementsTest : public QObject, BenchHotel {
         QTest::newRow("rack hover")
             << "room rack hover over an occupied room" << QStringList{} << false;
         QTest::newRow("balances") << "guests' balances" << QStringList{"ix_newdaily_pf"} << false;
-        QTest::newRow("arrivals") << "arrivals list of a month" << QStringList{"ix_trans_enterd"}
+        QTest::newRow("arrivals") << "arrivals of a month" << QStringList{"ix_trans_enterd"}
                                   << true;
     }
 

@@ -225,6 +225,7 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         QTest::addColumn<QString>("action");
         QTest::newRow("similar names, one letter") << "similar names per keystroke, 1 letter";
         QTest::newRow("similar names, two letters") << "similar names per keystroke, 2 letters";
+        QTest::newRow("similar names, three letters") << "similar names per keystroke, 3 letters";
         QTest::newRow("rack repaint") << "room rack repaint";
     }
     void oneStatement() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PdfText.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
@@ -12,13 +13,24 @@
 #include "reports/TDaily_Enter.h"
 
 // The arrivals list read a page at a time shows, at every page and once
-// scrolled to its end, the rows of the whole list in the whole list's order.
+// scrolled to its end, the rows of the whole list in the whole list's order;
+// its printout, which reads only the days after the grid's rows, prints what
+// the whole list read again would print.
 // February 2026 in six rooms: two guests a room a day in the history (same
 // room and day: the order goes on by name), one guest whose row the history
 // holds 150 times (the history's first page is all copies of one row), guests
 // in house whose rows equal history rows, others only in house, and rows the
 // list leaves out (invoice-only check-out, a temporary account, the days
 // before and after the period).
+// The arrivals window with its reads before printing open to the test.
+class ArrivalsPrinting : public TDaily_Enter {
+  public:
+    using TDaily_Enter::TDaily_Enter;
+    void readForPrinting() { readWhole(); }
+    // The whole list read again into the grid's query.
+    void readWholeAgain() { ReportWindow::readWhole(); }
+};
+
 class ArrivalsPagesTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
@@ -152,6 +164,107 @@ class ArrivalsPagesTest : public QObject {
             QVERIFY(++pages < 20);
         }
         QCOMPARE(rowsOf(w.MyQuery1), all);
+    }
+
+    // The rest of the list after a page, read in pieces of whole days, is
+    // the whole list after the page's rows: every field of every row, a
+    // piece's last day never cut (twelve history rows a day, fourteen on the
+    // 4th, counted whatever the list leaves out).
+    void piecesAreTheRestOfTheList_data() {
+        QTest::addColumn<QString>("nation");
+        QTest::addColumn<int>("pieceRows");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("a day a piece") << "" << 1 << 27;
+        QTest::newRow("pieces of days") << "" << 25 << 9;
+        QTest::newRow("one piece") << "" << 10000 << 1;
+        QTest::newRow("one nationality, pieces of days") << "2" << 25 << 9;
+    }
+    void piecesAreTheRestOfTheList() {
+        QFETCH(QString, nation);
+        QFETCH(int, pieceRows);
+        QFETCH(int, pieces);
+        ArrivalsFilter f{kFirst, kLast, {}};
+        if (!nation.isEmpty()) f.nation = nation.toInt();
+        db::Query whole(&MF->MyConnection1);
+        Arrivals_Statement(f).ApplyTo(whole);
+        whole.Open();
+        ArrivalsFilter page = f;
+        page.to = kFirst;  // the first day held
+        db::Query held(&MF->MyConnection1);
+        Arrivals_Statement(page).ApplyTo(held);
+        held.Open();
+        QVERIFY(held.RecordCount() > 0);
+        ArrivalsRows rows(held);
+        ArrivalsFilter rest = f;
+        rest.from = kFirst.addDays(1);
+        rows.ReadRest(MF->MyConnection1, rest, pieceRows);
+        QCOMPARE(rows.Pieces(), pieces);
+        QCOMPARE(rows.RowCount(), whole.RecordCount());
+        const QStringList fields = whole.FieldNames();
+        for (int r = 0; r < whole.RecordCount(); ++r)
+            for (int c = 0; c < fields.size(); ++c)
+                QCOMPARE(rows.Value(r, fields[c].toUpper()), whole.FieldAt(r, c).Value());
+        QCOMPARE(rows.Value(0, "NoSuchField"), QVariant());
+        QCOMPARE(rows.Value(whole.RecordCount(), fields[0]), QVariant());
+    }
+
+    // Printing reads only the days after the grid's rows and the grid keeps
+    // its rows; the printout is what it was when printing read the whole
+    // list again: every row, the same text on the same pages, in its PDF too.
+    // A list ordered by a column title is still read whole.
+    void printoutIsTheWholeList_data() {
+        QTest::addColumn<QString>("nation");
+        QTest::addColumn<int>("scrolls");  // times the grid was scrolled to its end
+        QTest::addColumn<int>("title");    // a column title clicked, -1 none
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("pdf");  // the PDF's text compared too
+        QTest::newRow("first page") << "" << 0 << -1 << 340 << true;
+        QTest::newRow("scrolled once") << "" << 1 << -1 << 340 << false;
+        QTest::newRow("one nationality") << "2" << 0 << -1 << 169 << false;
+        QTest::newRow("ordered by name") << "" << 0 << 2 << 340 << false;
+    }
+    void printoutIsTheWholeList() {
+        QFETCH(QString, nation);
+        QFETCH(int, scrolls);
+        QFETCH(int, title);
+        QFETCH(int, rows);
+        QFETCH(bool, pdf);
+        ArrivalsPrinting before(MF->session), now(MF->session);
+        for (ArrivalsPrinting* w : {&before, &now}) {
+            w->FormActivate();
+            w->DT1->setDate(kFirst);
+            w->DT2->setDate(kLast);
+            if (!nation.isEmpty()) {
+                w->NationCheck->setChecked(true);
+                w->CB11->setEditText(nation);
+            }
+            w->b1->click();
+            if (title >= 0) w->TitleClick(title);
+            for (int i = 0; i < scrolls; ++i) w->Model->fetchMore({});
+            QVERIFY(w->Model->partial());
+        }
+        const int shown = now.Model->rowCount();
+        before.readWholeAgain();
+        now.readForPrinting();
+        const Report printed = now.Printout();
+        QCOMPARE(printed.RowCount(), rows);
+        QCOMPARE(now.Model->rowCount(), title >= 0 ? rows : shown);
+        const QStringList text = printed.TextLines();
+        QCOMPARE(text, before.Printout().TextLines());
+        QCOMPARE(printed.PageCount(), before.Printout().PageCount());
+        if (pdf) {
+            const QString printedPdf = PdfText(printed);
+            QVERIFY(printedPdf.contains("28106"));  // the last day's rows
+            QCOMPARE(printedPdf, PdfText(before.Printout()));
+        }
+        // printed again: the same rows
+        now.readForPrinting();
+        QCOMPARE(now.Printout().TextLines(), text);
+        // a list shown again prints its own rows
+        now.DT2->setDate(kFirst.addDays(1));
+        now.b1->click();
+        now.readForPrinting();
+        QVERIFY(now.Printout().RowCount() < rows);
     }
 };
 

@@ -4,8 +4,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -21,6 +23,7 @@
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "platform/Report.h"
 #include "platform/ReportPreview.h"
 #include "rack/TRoomRack.h"
 #include "reception/CheckInSave.h"
@@ -111,9 +114,10 @@ struct State {
     std::unique_ptr<TName_Rep> names;
     std::unique_ptr<TApplicationForm> checkIn;
     std::unique_ptr<TDaily_Enter> arrivals;
+    int arrivalsPages = 0;  // the pages of the whole list of the arrivals printed
     // The list window a run left open (its memory is measured with it open).
     std::unique_ptr<QDialog> shown;
-    QStringList prefixes;  // the commonest first letter and first two letters of the names
+    QStringList prefixes;  // the commonest first one, two and three letters of the names
     QString passport;
     std::unique_ptr<TRoomRack> rack;
     QString room;
@@ -122,8 +126,21 @@ struct State {
     int invoice = 0;
 };
 
-// A list window over the period [from, to] shows its first screen of rows;
-// the window stays open until the next action is prepared.
+qint64 paintNs = 0;  // spent painting so far
+
+// What the operator waits for: the window (or the part of it that changed)
+// painted with what it now shows.
+bool Painted(QWidget& w) {
+    QElapsedTimer t;
+    t.start();
+    const bool painted = !w.grab().isNull();
+    paintNs += t.nsecsElapsed();
+    return painted;
+}
+
+// A list window opened as the desk opens it (shown, which sets its
+// defaults), over the period [from, to], with its first screen of rows
+// painted; the window stays open until the next action is prepared.
 template <class Window>
 bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
     std::unique_ptr<Window> w;
@@ -131,11 +148,11 @@ bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
         w = std::make_unique<Window>(MF->session);
     else
         w = std::make_unique<Window>();
-    w->FormActivate();
+    w->show();
     w->DT1->setDate(from);
     w->DT2->setDate(to);
     w->b1->click();
-    const bool shown = w->Model->rowCount() > 0;
+    const bool shown = w->Model->rowCount() > 0 && Painted(*w);
     s.shown = std::move(w);
     return shown;
 }
@@ -144,10 +161,11 @@ bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
 // them (the count of invoices found is answered like every message).
 bool ShowInvoices(State& s, const QDate& from, const QDate& to) {
     auto w = std::make_unique<TNEW1Preview_Invoice>();
+    w->show();
     w->DT1->setDate(from);
     w->DT2->setDate(to);
     w->SB2Click();
-    const bool shown = w->Model->rowCount() > 0;
+    const bool shown = w->Model->rowCount() > 0 && Painted(*w);
     s.shown = std::move(w);
     return shown;
 }
@@ -155,6 +173,31 @@ bool ShowInvoices(State& s, const QDate& from, const QDate& to) {
 // The folio window shows a stay: its folio number and its guests.
 bool FolioShown(const TExitFormNew& folio) {
     return !folio.edtPF->text().isEmpty() && folio.CB1->count() > 0;
+}
+
+// The rack of the hotel's member, opened and painted once.
+bool OpenRack(State& s) {
+    if (s.rack) return true;
+    const QStringList members = RackMembersFor(MF->session.hotelCode);
+    if (members.isEmpty()) return false;
+    s.rack = std::make_unique<TRoomRack>(nullptr, members.first());
+    s.rack->show();
+    return Painted(*s.rack);
+}
+
+// The pages the printout of the whole list the window shows takes: its rows
+// counted on the server, laid out under the window's own heading.
+int PagesOfWholeList(db::Connection& c, const TDaily_Enter& w) {
+    const ReportStatement list = w.statement();
+    ReportStatement count;
+    count.Add(QStringLiteral("select count(*) from (")).Add(list.Text()).Add(QStringLiteral(") l"));
+    for (const auto& p : list.Params()) count.Bind(p.first, p.second);
+    db::Query q(&c);
+    count.ApplyTo(q);
+    q.Open();
+    Report r = w.Printout();
+    r.SetRowSource(int(q.Fields(0).AsInteger()), [](int, const QString&) { return QVariant(); });
+    return r.PageCount();
 }
 
 int previewPages = 0;
@@ -176,7 +219,7 @@ int AnswerPreview(QDialog& d) {
     if (!preview) return -1;
     // Shown as the operator sees it: the window with its first page painted.
     preview->show();
-    preview->grab();
+    Painted(*preview);
     if (preview->paintedPages().contains(1)) previewPages += preview->pageCount();
     preview->hide();
     return QDialog::Rejected;
@@ -184,6 +227,10 @@ int AnswerPreview(QDialog& d) {
 
 int PreviewPages() {
     return previewPages;
+}
+
+qint64 PaintNs() {
+    return paintNs;
 }
 
 void SignInDesk(db::Connection& c) {
@@ -210,9 +257,13 @@ void SignInDesk(db::Connection& c) {
 std::vector<Action> DeskActions(db::Connection& c) {
     auto s = std::make_shared<State>();
     const QDate day = MF->session.businessDate.date();
+    // The folio window open and painted, as the desk has it before a room
+    // is typed.
     auto newFolio = [s] {
         s->folio = std::make_unique<TExitFormNew>();
         s->folio->FormActivate();
+        s->folio->show();
+        Painted(*s->folio);
     };
     auto showFolio = [s, newFolio](const QString& room) {
         s->room = room;
@@ -235,12 +286,15 @@ std::vector<Action> DeskActions(db::Connection& c) {
     auto search = [s](const QString& prefix) -> Action {
         return {QStringLiteral("guest search in history: \"%1\"").arg(prefix),
                 [s] {
-                    if (!s->names) s->names = std::make_unique<TName_Rep>(MF);
+                    if (!s->names) {
+                        s->names = std::make_unique<TName_Rep>(MF);
+                        s->names->show();
+                    }
                     return true;
                 },
                 [s, prefix] {
                     s->names->Find_Similar_In_Trans(prefix);
-                    return s->names->Model->rowCount() > 0;
+                    return s->names->Model->rowCount() > 0 && Painted(*s->names);
                 }};
     };
     std::vector<Action> out{
@@ -268,10 +322,10 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [s] {
              s->folio->edtRoomNo->setText(s->room);
              s->folio->RoomEnter();
-             return FolioShown(*s->folio);
+             return FolioShown(*s->folio) && Painted(*s->folio);
          }},
-        // The same with the window built and activated first, as the desk
-        // opens it.
+        // The same with the window built, activated and shown first, as the
+        // desk opens it.
         {QStringLiteral("folio with its window built"),
          [s, inHouse] {
              s->folio.reset();
@@ -281,9 +335,10 @@ std::vector<Action> DeskActions(db::Connection& c) {
          [s] {
              s->folio = std::make_unique<TExitFormNew>();
              s->folio->FormActivate();
+             s->folio->show();
              s->folio->edtRoomNo->setText(s->room);
              s->folio->RoomEnter();
-             return FolioShown(*s->folio);
+             return FolioShown(*s->folio) && Painted(*s->folio);
          }},
         {QStringLiteral("post a service line"),
          [inHouse, showFolio] { return showFolio(inHouse("DESC")); },
@@ -397,31 +452,20 @@ std::vector<Action> DeskActions(db::Connection& c) {
              if (p.outcome != Prepared::Outcome::Prepared) return false;
              return WritePost(c, Variant::Vintaro, p.row) == PostOutcome::Posted;
          }},
-        // The rack of the hotel's member painted from the rooms' status.
-        {QStringLiteral("room rack repaint"),
-         [s] {
-             if (!s->rack) {
-                 const QStringList members = RackMembersFor(MF->session.hotelCode);
-                 if (members.isEmpty()) return false;
-                 s->rack = std::make_unique<TRoomRack>(nullptr, members.first());
-             }
-             return true;
-         },
+        // The rack of the hotel's member opened and painted (not timed), then
+        // read again from the rooms' status and painted, as at each return
+        // to it.
+        {QStringLiteral("room rack repaint"), [s] { return OpenRack(*s); },
          [s] {
              const int before = s->rack->repaints;
              s->rack->FormActivate();
-             return s->rack->repaints > before;
+             return s->rack->repaints > before && Painted(*s->rack);
          }},
         // The mouse reaches an occupied room of the plan: its guests fill the
         // panels under the plan.
         {QStringLiteral("room rack hover over an occupied room"),
          [&c, s] {
-             if (!s->rack) {
-                 const QStringList members = RackMembersFor(MF->session.hotelCode);
-                 if (members.isEmpty()) return false;
-                 s->rack = std::make_unique<TRoomRack>(nullptr, members.first());
-                 s->rack->FormActivate();
-             }
+             if (!OpenRack(*s)) return false;
              QSet<QString> plan;
              for (const RackRoomCell& cell : s->rack->member().cells) plan.insert(cell.room);
              s->room.clear();
@@ -439,33 +483,33 @@ std::vector<Action> DeskActions(db::Connection& c) {
              if (!panel) return false;
              panel->clear();
              s->rack->hoverRoom(s->room, true);
-             return !panel->text().isEmpty();
+             if (panel->text().isEmpty()) return false;
+             // the panels under the plan painted
+             bool painted = !s->rack->Panel1 || Painted(*s->rack->Panel1);
+             for (QLabel* p : s->rack->SP) painted = painted && Painted(*p);
+             return painted;
          }},
         {QStringLiteral("guests' balances"), [] { return true; },
-         [] {
-             TNewBalances w(MF->session);
-             w.RG11->setChecked(true);
-             w.b1Click();
-             return w.Model->rowCount() > 0;
-         }},
-        {QStringLiteral("arrivals list of a month"), [] { return true; },
-         [day] {
-             TDaily_Enter w(MF->session);
-             w.FormActivate();
-             w.DT1->setDate(day.addMonths(-1).addDays(1));
-             w.DT2->setDate(day);
-             w.b1Click();
-             return w.Model->rowCount() > 0;
+         [s] {
+             auto w = std::make_unique<TNewBalances>(MF->session);
+             w->show();
+             w->RG11->setChecked(true);
+             w->b1Click();
+             const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+             s->shown = std::move(w);
+             return shown;
          }},
         // The operation log window over the last closed day.
         {QStringLiteral("operator log of a day"), [] { return true; },
-         [day] {
-             TTraceOp w(MF->session);
-             w.FormActivate();
-             w.DT1->setDate(day.addDays(-1));
-             w.DT2->setDate(day.addDays(-1));
-             w.Show(TTraceOp::Filter::All);
-             return w.Model->rowCount() > 0;
+         [s, day] {
+             auto w = std::make_unique<TTraceOp>(MF->session);
+             w->show();
+             w->DT1->setDate(day.addDays(-1));
+             w->DT2->setDate(day.addDays(-1));
+             w->Show(TTraceOp::Filter::All);
+             const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+             s->shown = std::move(w);
+             return shown;
          }},
     };
     // The actions that write and commit.
@@ -479,15 +523,19 @@ std::vector<Action> DeskActions(db::Connection& c) {
                              QStringLiteral("revenue statement prepare and post")}
                      .contains(a.name);
     // The check-in form's similar names as the operator types the commonest
-    // first letter and first two letters of the names.
-    for (int letters : {1, 2})
+    // first letter, first two and first three letters of the names, the
+    // list under the name repainted.
+    for (int letters : {1, 2, 3})
         out.push_back({QStringLiteral("similar names per keystroke, %1 letter%2")
                            .arg(letters)
                            .arg(letters > 1 ? QStringLiteral("s") : QString()),
                        [&c, s, letters] {
-                           if (!s->checkIn) s->checkIn = std::make_unique<TApplicationForm>();
+                           if (!s->checkIn) {
+                               s->checkIn = std::make_unique<TApplicationForm>();
+                               s->checkIn->show();
+                           }
                            if (s->prefixes.isEmpty())
-                               for (int n : {1, 2})
+                               for (int n : {1, 2, 3})
                                    s->prefixes << First(
                                        c, QStringLiteral("SELECT LEFT(TenantN, %1) AS p FROM "
                                                          "personinfo GROUP BY p ORDER BY "
@@ -497,7 +545,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        },
                        [s, letters] {
                            s->checkIn->Find_Similar(s->prefixes.value(letters - 1));
-                           return s->checkIn->DBGrid2->queryModel()->rowCount() > 0;
+                           return s->checkIn->DBGrid2->queryModel()->rowCount() > 0 &&
+                                  Painted(*s->checkIn->DBGrid2);
                        }});
     // The list windows over a month, a year and five years up to today.
     const struct {
@@ -526,28 +575,34 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        return !s->passport.isEmpty();
                    },
                    [s] {
-                       TSearch_Passport w(MF->session);
-                       w.FormActivate();
-                       w.e1->setText(s->passport);
-                       w.b1->click();
-                       return w.Model->rowCount() > 0;
+                       auto w = std::make_unique<TSearch_Passport>(MF->session);
+                       w->show();
+                       w->e1->setText(s->passport);
+                       w->b1->click();
+                       const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+                       s->shown = std::move(w);
+                       return shown;
                    }});
-    // The arrivals of a year printed: the whole list read and laid out, and
-    // the preview shown with its first page.
+    // The arrivals of a year printed from the window showing their first
+    // page: the whole list read and laid out, and the preview shown with its
+    // first page painted; it holds a page for every row of the list.
     out.push_back({QStringLiteral("printing the arrivals of a year"),
-                   [s, day] {
+                   [&c, s, day] {
                        s->arrivals = std::make_unique<TDaily_Enter>(MF->session);
-                       s->arrivals->FormActivate();
+                       s->arrivals->show();
                        s->arrivals->DT1->setDate(day.addYears(-1).addDays(1));
                        s->arrivals->DT2->setDate(day);
                        s->arrivals->b1->click();
-                       return s->arrivals->Model->rowCount() > 0;
+                       if (s->arrivals->Model->rowCount() == 0 || !Painted(*s->arrivals))
+                           return false;
+                       if (s->arrivalsPages == 0)
+                           s->arrivalsPages = PagesOfWholeList(c, *s->arrivals);
+                       return true;
                    },
                    [s] {
-                       const int first = s->arrivals->Model->rowCount();
                        const int pages = PreviewPages();
                        s->arrivals->PrintClick();
-                       return s->arrivals->Model->rowCount() > first && PreviewPages() > pages;
+                       return PreviewPages() - pages == s->arrivalsPages;
                    }});
     // A window a run left open is closed before the next run is prepared.
     for (Action& a : out)

@@ -41,4 +41,7 @@ qint64 StatementsSent(db::Connection& c);
 int AnswerPreview(QDialog& d);
 int PreviewPages();
 
+// The time spent painting windows so far (nanoseconds).
+qint64 PaintNs();
+
 }  // namespace Bench

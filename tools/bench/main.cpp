@@ -2,9 +2,12 @@
 // generated big one of five years, optionally the same of ten years) through
 // the program's own windows and routines, offscreen, and prints per action
 // the median and 95th percentile time, the statements sent, the ratio of the
-// ten-year to the five-year hotel, the resident memory after the action and
-// the saves' times again with every commit written to disk
-// (innodb_flush_log_at_trx_commit=1). Results also go to a CSV file.
+// ten-year to the five-year hotel, the resident memory after the action as the
+// program leaves it, the part of it the heap holds free, and the saves' times
+// again with every commit written to disk (innodb_flush_log_at_trx_commit=1).
+// A window's time runs until it is shown with its first screen painted; the
+// painting's part of the ten-year median run is shown beside it.
+// Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
 //         [--max-seconds S] [--only REGEX]
 // --max-seconds ends an action's runs once they took S seconds together
@@ -38,22 +41,29 @@ namespace {
 struct Figures {
     int runs = 0;
     double median = 0, p95 = 0;  // milliseconds
+    double paintMedian = 0;      // of the median run's time, the windows' painting
     qint64 statements = 0;       // of the last run
     long residentKb = 0;         // the most after a run (what it opened still open)
+    long heapFreeKb = 0;         // of it, what the heap held free then
     QString failure;
 };
 
 QStringList shownMessages;
 
-// The resident memory now: the heap's freed memory is given back first, so
-// the figure is what the process holds, not what an earlier action once took.
+// The resident memory now, as the program leaves it.
 long residentKb() {
-    malloc_trim(0);
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
     return 0;
+}
+
+// The memory the heap holds free now: freed by the program and kept for its
+// next allocations rather than given back to the system (at most what giving
+// it back could save).
+long heapFreeKb() {
+    return long(mallinfo2().fordblks / 1024);
 }
 
 double maxSeconds = 0;    // 0: every action makes all its runs
@@ -73,23 +83,25 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
             out.push_back(f);
             continue;
         }
-        std::vector<double> ms;
+        std::vector<std::pair<double, double>> ms;  // the run's time and its painting's
         double spent = 0;
         for (int i = 0; i < runs; ++i) {
             if (maxSeconds > 0 && i >= 5 && spent > maxSeconds * 1000) break;
             // An error ends the action's runs and is its note; the other
             // actions still run.
             bool ok = false;
-            qint64 ns = 0, q0 = 0;
+            qint64 ns = 0, q0 = 0, paint = 0;
             try {
                 Bench::SignInDesk(c);
                 if (!a.prepare()) break;
                 shownMessages.clear();
                 q0 = Bench::StatementsSent(c);
+                const qint64 p0 = Bench::PaintNs();
                 QElapsedTimer t;
                 t.start();
                 ok = a.run();
                 ns = t.nsecsElapsed();
+                paint = Bench::PaintNs() - p0;
             } catch (const std::exception& e) {
                 f.failure = QString::fromUtf8(e.what());
                 break;
@@ -99,15 +111,19 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
                 f.failure = shownMessages.isEmpty() ? QString("no effect") : shownMessages.first();
                 break;
             }
-            ms.push_back(double(ns) / 1e6);
-            spent += ms.back();
-            f.residentKb = std::max(f.residentKb, residentKb());
+            ms.push_back({double(ns) / 1e6, double(paint) / 1e6});
+            spent += ms.back().first;
+            if (const long kb = residentKb(); kb > f.residentKb) {
+                f.residentKb = kb;
+                f.heapFreeKb = heapFreeKb();
+            }
         }
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
-            f.median = ms[ms.size() / 2];
-            f.p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
+            f.median = ms[ms.size() / 2].first;
+            f.paintMedian = ms[ms.size() / 2].second;
+            f.p95 = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))].first;
         }
         std::fprintf(stderr, "  %-44s %3d runs  %8.2f ms  %s\n", qPrintable(a.name), f.runs, f.p95,
                      qPrintable(f.failure));
@@ -198,25 +214,38 @@ int main(int argc, char** argv) {
     const std::vector<Figures>& T = results.back();  // the ten-year hotel when there is one
     const bool ten = results.size() > 2;
     QTextStream out(stdout);
-    out << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12\n")
-               .arg("action", -44)
-               .arg("small p50", 9)
-               .arg("5y p50", 8)
-               .arg("5y p95", 8)
-               .arg(ten ? "10y p50" : "", 8)
-               .arg(ten ? "10y p95" : "", 8)
-               .arg(ten ? "10y/5y" : "", 7)
-               .arg("stmts", 6)
-               .arg("RSS MB", 7)
-               .arg("disk p50", 9)
-               .arg("disk p95", 9)
-               .arg("runs", 9);
+    // The table's columns: caption and width (negative: left aligned).
+    const QList<QPair<QString, int>> columns{{"action", -44},
+                                             {"small p50", 9},
+                                             {"5y p50", 8},
+                                             {"5y p95", 8},
+                                             {ten ? "10y p50" : "", 8},
+                                             {ten ? "10y p95" : "", 8},
+                                             {ten ? "10y/5y" : "", 7},
+                                             {"paint", 6},
+                                             {"stmts", 6},
+                                             {"RSS MB", 7},
+                                             {"free MB", 8},
+                                             {"disk p50", 9},
+                                             {"disk p95", 9},
+                                             {"runs", 9},
+                                             {"", 0}};
+    auto line = [&](const QStringList& cells) {
+        QStringList padded;
+        for (int i = 0; i < cells.size(); ++i) {
+            const int w = columns[i].second;
+            padded << (w < 0 ? cells[i].leftJustified(-w) : cells[i].rightJustified(w));
+        }
+        out << padded.join(' ').trimmed() << "\n";
+    };
+    QStringList captions;
+    for (const auto& c : columns) captions << c.first;
+    line(captions);
     QString table =
         "action,small_median_ms,small_p95_ms,big_median_ms,big_p95_ms,big10_median_ms,"
-        "big10_p95_ms,ratio_10y_5y,statements,resident_mb,disk_median_ms,disk_p95_ms,runs,note\n";
-    auto ms = [](double v, int width) {
-        return v > 0 ? QString("%1").arg(v, width, 'f', 2) : QString(width, QChar(' '));
-    };
+        "big10_p95_ms,ratio_10y_5y,paint_ms,statements,resident_mb,heap_free_mb,disk_median_ms,"
+        "disk_p95_ms,runs,note\n";
+    auto ms = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QString(); };
     for (int i = 0; i < names.size(); ++i) {
         if (!Chosen(names[i])) continue;
         const Figures& s = S[size_t(i)];
@@ -225,27 +254,17 @@ int main(int argc, char** argv) {
         const Figures d = onDisk.empty() ? Figures{} : onDisk[size_t(i)];
         const double ratio = ten && b.median > 0 ? t.median / b.median : 0;
         QString stmts = QString::number(t.statements);
-        if (s.statements != t.statements) stmts = QString::number(s.statements) + "/" + stmts;
+        if (s.runs > 0 && s.statements != t.statements)
+            stmts = QString::number(s.statements) + "/" + stmts;
         QString note =
             t.failure.isEmpty() ? (b.failure.isEmpty() ? s.failure : b.failure) : t.failure;
         QString runsText = QString("%1/%2").arg(s.runs).arg(b.runs);
         if (ten) runsText += QString("/%1").arg(t.runs);
-        out << QString("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11 %12 %13\n")
-                   .arg(names[i], -44)
-                   .arg(ms(s.median, 9))
-                   .arg(ms(b.median, 8))
-                   .arg(ms(b.p95, 8))
-                   .arg(ten ? ms(t.median, 8) : QString(8, QChar(' ')))
-                   .arg(ten ? ms(t.p95, 8) : QString(8, QChar(' ')))
-                   .arg(ten && ratio > 0 ? QString("%1").arg(ratio, 7, 'f', 2)
-                                         : QString(7, QChar(' ')))
-                   .arg(stmts, 6)
-                   .arg(t.residentKb / 1024, 7)
-                   .arg(ms(d.median, 9))
-                   .arg(ms(d.p95, 9))
-                   .arg(runsText, 9)
-                   .arg(note);
-        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,\"%14\"\n")
+        line({names[i], ms(s.median), ms(b.median), ms(b.p95), ten ? ms(t.median) : QString(),
+              ten ? ms(t.p95) : QString(), ratio > 0 ? QString::number(ratio, 'f', 2) : QString(),
+              ms(t.paintMedian), stmts, QString::number(t.residentKb / 1024),
+              QString::number(t.heapFreeKb / 1024), ms(d.median), ms(d.p95), runsText, note});
+        table += QString("\"%1\",%2,%3,%4,%5,%6,%7,%8,%9,%10,%11,%12,%13,%14,%15,\"%16\"\n")
                      .arg(QString(names[i]).replace(QLatin1Char('"'), QLatin1String("\"\"")))
                      .arg(s.median, 0, 'f', 3)
                      .arg(s.p95, 0, 'f', 3)
@@ -254,8 +273,10 @@ int main(int argc, char** argv) {
                      .arg(ten ? t.median : 0, 0, 'f', 3)
                      .arg(ten ? t.p95 : 0, 0, 'f', 3)
                      .arg(ratio, 0, 'f', 2)
+                     .arg(t.paintMedian, 0, 'f', 3)
                      .arg(t.statements)
                      .arg(t.residentKb / 1024)
+                     .arg(t.heapFreeKb / 1024)
                      .arg(d.median, 0, 'f', 3)
                      .arg(d.p95, 0, 'f', 3)
                      .arg(runsText)
