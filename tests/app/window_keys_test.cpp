@@ -11,9 +11,16 @@
 #include "TestApp.h"
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
+#include "core/TPasswordDlg.h"
+#include "core/Tcheck_user.h"
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
 #include "platform/ProgressWindow.h"
+#include "platform/Report.h"
+#include "platform/ReportPreview.h"
+#include "reception/TAdd_Catagory.h"
+#include "reception/TMesg.h"
+#include "reports/TGuide_Frm.h"
 
 // Every button of every window from the keyboard alone: Tab reaches it, or
 // a key its tooltip names (in parentheses at its end) presses it; and Enter
@@ -73,10 +80,12 @@ QStringList KeyFaults(QWidget& window) {
         list->setModel(rows);
     }
 
-    // Tab, from where the window puts the focus, round its whole chain.
-    QSet<QWidget*> reached;
-    QSet<QWidget*> trapping;
-    int stops = 10;
+    // Tab, from where the window puts the focus, round its whole chain. A
+    // control may keep a few Tabs for its own parts (a date's day, month and
+    // year), never the focus for good while others are there to take it.
+    QList<QWidget*> reached;  // in the order Tab reached them
+    QSet<QWidget*> keeping;
+    int stops = 10, stays = 0;
     for (QWidget* w : window.findChildren<QWidget*>())
         stops += (w->focusPolicy() & Qt::TabFocus) ? 2 : 0;
     for (int i = 0; i < stops; ++i) {
@@ -85,12 +94,14 @@ QStringList KeyFaults(QWidget& window) {
         QTest::keyClick(at ? at : &window, Qt::Key_Tab);
         QWidget* now = QApplication::focusWidget();
         if (!now) continue;
-        reached << now;
-        if (now == at && qobject_cast<QAbstractItemView*>(now) && !trapping.contains(now)) {
-            trapping << now;
-            faults << now->objectName() + ": Tab moves inside the list instead of on";
+        if (!reached.contains(now)) reached << now;
+        stays = now == at ? stays + 1 : 0;
+        if (stays == 6 && !keeping.contains(now)) {
+            keeping << now;
+            faults << now->objectName() + ": Tab stays in it";
         }
     }
+    if (reached.size() == 1) faults.removeAll(reached[0]->objectName() + ": Tab stays in it");
 
     for (QAbstractButton* b : buttons) {
         clicks.clear();
@@ -100,7 +111,15 @@ QStringList KeyFaults(QWidget& window) {
                 faults << NameOf(b) + ": neither Tab nor a key in its tooltip reaches it";
                 continue;
             }
-            QTest::keySequence(&window, key);
+            // The key where the window has the focus, or in a control of its
+            // own (Enter in a password box).
+            QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                               key);
+            for (int i = 0; i < reached.size() && !clicks.value(b) && b->isVisible(); ++i) {
+                if (qobject_cast<QAbstractButton*>(reached[i])) continue;
+                reached[i]->setFocus(Qt::TabFocusReason);
+                QTest::keySequence(reached[i], key);
+            }
             if (clicks.value(b) != 1)
                 faults << NameOf(b) + ": its key " + key.toString() + " pressed it " +
                               QString::number(clicks.value(b)) + " times";
@@ -119,12 +138,33 @@ QStringList KeyFaults(QWidget& window) {
     return faults;
 }
 
+// The windows that no command opens by name: made here as their callers
+// make them.
+std::unique_ptr<QWidget> MadeWindow(const QString& name, const Report& report) {
+    if (name == QLatin1String("Tcheck_user")) return std::make_unique<Tcheck_user>();
+    if (name == QLatin1String("TPasswordDlg")) return std::make_unique<TPasswordDlg>();
+    if (name == QLatin1String("TMesg")) return std::make_unique<TMesg>();
+    if (name == QLatin1String("TAdd_Catagory")) return std::make_unique<TAdd_Catagory>();
+    if (name == QLatin1String("TGuide_Frm")) return std::make_unique<TGuide_Frm>(MF->session);
+    if (name == QLatin1String("ReportPreview")) return std::make_unique<ReportPreview>(report);
+    return nullptr;
+}
+
+// Shown and active, then walked.
+QStringList Walked(QWidget& w, bool* walked) {
+    w.show();
+    QApplication::setActiveWindow(&w);
+    *walked = QTest::qWaitForWindowActive(&w);
+    return *walked ? KeyFaults(w) : QStringList();
+}
+
 }  // namespace
 
 class WindowKeysTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
+    Report list;  // what the print preview shows
 
   private slots:
     void initTestCase() {
@@ -132,12 +172,23 @@ class WindowKeysTest : public QObject {
         desk.open();
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay, QTime(10, 0, 0)));
         ProgressWindow::setHandler([](const ProgressWindow::StepRecord&) { return true; });
+        list.title = QStringLiteral("قائمة");
+        list.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 70);
+        QList<QVariantList> rows;
+        for (int i = 0; i < 200; ++i) rows << QVariantList{QStringLiteral("نزيل %1").arg(i)};
+        list.SetRows({QStringLiteral("TenantN")}, rows);
     }
 
     void everyWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("member");  // the rack's
         QStringList classes = WindowRegistry::Classes();
+        classes << "Tcheck_user"
+                << "TPasswordDlg"
+                << "TMesg"
+                << "TAdd_Catagory"
+                << "TGuide_Frm"
+                << "ReportPreview";
         classes.sort();
         for (const QString& c : classes) {
             if (c == QLatin1String(RoomRackWindow)) continue;
@@ -150,6 +201,8 @@ class WindowKeysTest : public QObject {
             QTest::newRow(qPrintable(QLatin1String(RoomRackWindow) + "/" + member))
                 << QString::fromLatin1(RoomRackWindow) << member;
         }
+        // Last: the main window's own buttons are cut from their commands.
+        QTest::newRow("TMF") << "TMF" << QString();
     }
 
     void everyWindow() {
@@ -164,18 +217,21 @@ class WindowKeysTest : public QObject {
         Forms::setHook([&](QDialog& w) {
             if (depth > 0) return int(QDialog::Rejected);  // a window it opens by itself
             ++depth;
-            w.show();
-            QApplication::setActiveWindow(&w);
-            if (QTest::qWaitForWindowActive(&w)) {
-                faults = KeyFaults(w);
-                walked = true;
-            }
+            faults = Walked(w, &walked);
             --depth;
             return int(QDialog::Rejected);
         });
-        WindowRegistry::Open(window, MF, [&member](QDialog& w) {
-            if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
-        });
+        if (window == QLatin1String("TMF")) {
+            ++depth;
+            faults = Walked(*mf, &walked);
+        } else if (auto made = MadeWindow(window, list)) {
+            ++depth;
+            faults = Walked(*made, &walked);
+        } else {
+            WindowRegistry::Open(window, MF, [&member](QDialog& w) {
+                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
+            });
+        }
         Forms::setHook({});
         QVERIFY(walked);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
