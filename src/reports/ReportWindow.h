@@ -158,6 +158,11 @@ class ReportWindow : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Tab goes from the show button along the row of buttons, then to the
+    // grid: the filters lead to the show button, and printing is one Tab
+    // further.
+    void orderButtons();
+
     Session& session_;
     bool activated_ = false;
     bool activating_ = false;
