@@ -20,11 +20,14 @@
 #include "platform/ReportPreview.h"
 #include "reception/TAdd_Catagory.h"
 #include "reception/TMesg.h"
+#include "reports/ReportWindow.h"
 #include "reports/TGuide_Frm.h"
 
 // Every button of every window from the keyboard alone: Tab reaches it, or
 // a key its tooltip names (in parentheses at its end) presses it; and Enter
-// on a focused button presses that button, once, and no other. Each window
+// on a focused button presses that button, once, and no other. A list is one
+// stop of the Tab order, and a report window's print button is one Tab from
+// its show button. Each window
 // opens by its name as its command opens it, on the demo hotel; its buttons
 // are cut from their actions first, so that the walk only sees them pressed.
 namespace {
@@ -150,12 +153,33 @@ std::unique_ptr<QWidget> MadeWindow(const QString& name, const Report& report) {
     return nullptr;
 }
 
+// A report window's filters lead to its show button; from there Tab goes
+// along its row of buttons (printing one Tab further), then to the list.
+QStringList ReportTabFaults(QWidget& window) {
+    auto* report = qobject_cast<ReportWindow*>(&window);
+    if (!report) return {};
+    QList<QWidget*> row;
+    report->b1->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 12 && qobject_cast<QAbstractButton*>(QApplication::focusWidget()); ++i) {
+        row << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList faults;
+    for (QAbstractButton* b : {report->b2, report->b3})
+        if (b && !row.contains(b))
+            faults << NameOf(b) + ": not on Tab's way from the show button along the buttons";
+    if (report->DBGrid1->isVisible() && QApplication::focusWidget() != report->DBGrid1)
+        faults << "Tab goes from the buttons to " + QApplication::focusWidget()->objectName() +
+                      ", not to the list";
+    return faults;
+}
+
 // Shown and active, then walked.
 QStringList Walked(QWidget& w, bool* walked) {
     w.show();
     QApplication::setActiveWindow(&w);
     *walked = QTest::qWaitForWindowActive(&w);
-    return *walked ? KeyFaults(w) : QStringList();
+    return *walked ? ReportTabFaults(w) + KeyFaults(w) : QStringList();
 }
 
 }  // namespace
