@@ -394,7 +394,10 @@ class GuestDataTest : public QObject {
         QVERIFY(w.e1->text().isEmpty());
         QTest::keyClick(w.B1, Qt::Key_Return);
         QCOMPARE(w.e1->text(), QString("Salem"));
-
+        // Loading clears the window first, as "تراجع" does: the focus is on
+        // the number again, the name two Tabs on.
+        QCOMPARE(QApplication::focusWidget(), w.Edit2);
+        QTest::keyClick(w.Edit2, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.e1);
         w.e1->selectAll();
