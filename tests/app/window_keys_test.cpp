@@ -25,11 +25,12 @@
 
 // Every button of every window from the keyboard alone: Tab reaches it, or
 // a key its tooltip names (in parentheses at its end) presses it; and Enter
-// on a focused button presses that button, once, and no other. A list is one
-// stop of the Tab order, and a report window's print button is one Tab from
-// its show button. Each window
-// opens by its name as its command opens it, on the demo hotel; its buttons
-// are cut from their actions first, so that the walk only sees them pressed.
+// on a focused button presses that button, once, and no other (no window
+// gives Enter another meaning on a button). A list is one stop of the Tab
+// order, and a report window's print button is one Tab from its show
+// button. Each window opens by its name as its command opens it, on the
+// demo hotel; its buttons are cut from their actions first, so that the walk
+// only sees them pressed.
 namespace {
 
 // The buttons an operator works in `window`: its push and tool buttons on
