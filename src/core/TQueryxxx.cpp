@@ -59,6 +59,7 @@ TQueryxxx::TQueryxxx(QWidget* owner) : QDialog(owner), MyQuery1(&MF->MyConnectio
     setWindowTitle(QString());
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setTabChangesFocus(true);  // Tab goes on to the button
     DBGrid2 = new EditableGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     B1 = Kit::NewButton(this, "B1", QStringLiteral("تنفيذ"));

@@ -55,7 +55,8 @@ Tcheck_user::Tcheck_user(QWidget* owner)
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setText(QStringLiteral("Authentication"));
-    SpeedButton1->setToolTip(QStringLiteral("Authentication"));
+    // It takes no focus: Enter in the password box presses it.
+    SpeedButton1->setToolTip(QStringLiteral("Authentication (Enter)"));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     sLabel3 = new QLabel(QStringLiteral("0.00"), this);
@@ -130,7 +131,7 @@ bool Tcheck_user::eventFilter(QObject* obj, QEvent* e) {
         (CB3->currentText().isEmpty() ? static_cast<QWidget*>(CB1) : Edit2)->setFocus();
         return true;
     }
-    if (SignInBoxKey(obj, key, CB1, Edit2, [this] { SpeedButton1Click(); })) return true;
+    if (SignInBoxKey(obj, key, CB1, Edit2, [this] { SpeedButton1->click(); })) return true;
     return QDialog::eventFilter(obj, e);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The controls every window builds, made one way: named as the program
-// names them, right to left from their window, buttons that Enter does not
-// press by default. And the one focus order of a window.
+// names them, right to left from their window, buttons that are no window's
+// default (Enter presses the button that has the focus, by the application's
+// rule in Forms). And the one focus order of a window.
 #include <QList>
 #include <QString>
 #include <functional>

@@ -261,6 +261,9 @@ EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
+    // Tab leaves the grid (the arrows move in it; Tab in a cell being edited
+    // writes it and edits the next one).
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(22);
     guard_ = GridCtrlDelete::Install(this);
 }

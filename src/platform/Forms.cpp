@@ -33,6 +33,22 @@ bool IsEnter(const QKeyEvent* key) {
            !(key->modifiers() & ~Qt::KeypadModifier);
 }
 
+// A window of Qt's own (the print dialog, the file dialog, ...) keeps Qt's
+// handling of Enter: its fields' Enter presses its default button. Its class
+// is Qt's; the program's windows are classes of their own or plain windows.
+bool QtsOwnWindow(const QWidget* window) {
+    const char* name = window->metaObject()->className();
+    return name[0] == 'Q' && qstrcmp(name, "QDialog") != 0 && qstrcmp(name, "QWidget") != 0 &&
+           qstrcmp(name, "QMainWindow") != 0;
+}
+
+// A button Enter presses when it has the focus (a check box or a radio
+// button is a field).
+QAbstractButton* PressedButton(QWidget* w) {
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    return button && !button->isCheckable() ? button : nullptr;
+}
+
 // A control whose Enter moves the focus on when its window has no rule of
 // its own for it.
 bool IsField(QWidget* w) {
@@ -47,11 +63,12 @@ bool IsField(QWidget* w) {
 // every control gets the rule as an event filter of its own when it is
 // made, before its window can put one there, and a control's filters are
 // asked newest first, so the window's filters answer Enter before it. A
-// field moves the focus to the next control and keeps Enter from the
-// window's default button. A control marked "ownEnter" answers Enter itself
-// (returnPressed), and then the default button is not pressed after it; a
-// window marked "ownEnter" gets Enter as Qt delivers it (its default
-// button).
+// focused button is pressed, once, and no other; a field moves the focus to
+// the next control and keeps Enter from the window's default button. A
+// control marked "ownEnter" answers Enter itself (returnPressed), and then
+// the default button is not pressed after it; on the fields of a window
+// marked "ownEnter" Enter comes as Qt delivers it (its default button), and
+// so it does in the whole of a window of Qt's own.
 class FieldEnter : public QObject {
   public:
     using QObject::QObject;
@@ -84,7 +101,12 @@ class FieldEnter : public QObject {
 bool FieldEnter::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() != QEvent::KeyPress || !IsEnter(static_cast<QKeyEvent*>(ev))) return false;
     auto* w = qobject_cast<QWidget*>(obj);
-    if (!w || w != QApplication::focusWidget() || w->isWindow()) return false;
+    if (!w || w != QApplication::focusWidget() || w->isWindow() || QtsOwnWindow(w->window()))
+        return false;
+    if (QAbstractButton* button = PressedButton(w); button && !w->property("ownEnter").toBool()) {
+        button->click();
+        return true;
+    }
     for (QWidget* p = w; p; p = p->parentWidget()) {
         if (p->property("ownEnter").toBool()) {
             if (!p->isWindow()) remember(static_cast<QKeyEvent*>(ev));

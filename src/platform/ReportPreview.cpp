@@ -1,6 +1,7 @@
 #include "platform/ReportPreview.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QLabel>
@@ -13,7 +14,9 @@
 #include <cmath>
 
 #include "platform/Forms.h"
+#include "platform/Messages.h"
 #include "platform/ProgressWindow.h"
+#include "platform/SystemDialogs.h"
 
 namespace {
 constexpr double kGap = 12;  // pixels of grey around the page
@@ -91,30 +94,41 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
                                  &progress);
     }
 
-    auto button = [this](const QString& text) {
+    // The buttons are a tool bar: they take no focus, which stays on the
+    // page; each is pressed by its key, which its tooltip names.
+    auto button = [this](const QString& text, const QKeySequence& key) {
         auto* b = new QPushButton(text, this);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QStringLiteral("%1 (%2)").arg(text, key.toString()));
+        // Shortcuts speak before the scroll area, so Page Up and Page Down
+        // turn pages; a disabled button's key does nothing.
+        connect(new QShortcut(key, this), &QShortcut::activated, b, &QAbstractButton::click);
         return b;
     };
-    BPrint = button(QStringLiteral("طباعة"));
-    BFirst = button(QStringLiteral("الأولى"));
-    BPrior = button(QStringLiteral("السابقة"));
+    BPrint = button(QStringLiteral("طباعة"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    BSavePdf = button(QStringLiteral("حفظ PDF"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    BFirst = button(QStringLiteral("الأولى"), QKeySequence(Qt::Key_Home));
+    BPrior = button(QStringLiteral("السابقة"), QKeySequence(Qt::Key_PageUp));
     LPage = new QLabel(this);
     LPage->setAlignment(Qt::AlignCenter);
     LPage->setMinimumWidth(
         LPage->fontMetrics().horizontalAdvance(QStringLiteral("صفحة %1 من %1").arg(pageCount())) +
         8);
-    BNext = button(QStringLiteral("التالية"));
-    BLast = button(QStringLiteral("الأخيرة"));
-    BZoomIn = button(QStringLiteral("تكبير"));
-    BZoomOut = button(QStringLiteral("تصغير"));
-    BFitWidth = button(QStringLiteral("ملء العرض"));
-    BFitPage = button(QStringLiteral("الصفحة كاملة"));
-    BClose = button(QStringLiteral("إغلاق"));
+    BNext = button(QStringLiteral("التالية"), QKeySequence(Qt::Key_PageDown));
+    BLast = button(QStringLiteral("الأخيرة"), QKeySequence(Qt::Key_End));
+    BZoomIn = button(QStringLiteral("تكبير"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    BZoomOut = button(QStringLiteral("تصغير"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    BFitWidth = button(QStringLiteral("ملء العرض"), QKeySequence(Qt::CTRL | Qt::Key_2));
+    BFitPage = button(QStringLiteral("الصفحة كاملة"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    BClose = button(QStringLiteral("إغلاق"), QKeySequence(Qt::Key_Escape));
+    // Ctrl with "=", the key "+" shares, zooms in too.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated,
+            BZoomIn, &QAbstractButton::click);
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(BPrint);
+    bar->addWidget(BSavePdf);
     bar->addSpacing(8);
     for (QWidget* w : std::initializer_list<QWidget*>{BFirst, BPrior, LPage, BNext, BLast})
         bar->addWidget(w);
@@ -137,6 +151,7 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     box->addWidget(scroll_, 1);
 
     connect(BPrint, &QPushButton::clicked, this, [this] { PrintClick(); });
+    connect(BSavePdf, &QPushButton::clicked, this, [this] { SavePdfClick(); });
     connect(BFirst, &QPushButton::clicked, this, [this] { setCurrentPage(1); });
     connect(BPrior, &QPushButton::clicked, this, [this] { setCurrentPage(page_ - 1); });
     connect(BNext, &QPushButton::clicked, this, [this] { setCurrentPage(page_ + 1); });
@@ -146,16 +161,6 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     connect(BFitWidth, &QPushButton::clicked, this, &ReportPreview::fitToWidth);
     connect(BFitPage, &QPushButton::clicked, this, &ReportPreview::fitToPage);
     connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
-
-    const std::pair<int, std::function<void()>> keys[] = {
-        {Qt::Key_PageDown, [this] { setCurrentPage(page_ + 1); }},
-        {Qt::Key_PageUp, [this] { setCurrentPage(page_ - 1); }},
-        {Qt::Key_Home, [this] { setCurrentPage(1); }},
-        {Qt::Key_End, [this] { setCurrentPage(pageCount()); }},
-    };
-    // Shortcuts speak before the scroll area, so these keys turn pages.
-    for (const auto& [key, act] : keys)
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, act);
 
     resize(900, 700);
     showPage();
@@ -228,6 +233,17 @@ bool ReportPreview::PrintClick() {
     QPrintDialog dialog(&printer_, this);
     if (Forms::ShowModal(dialog) != QDialog::Accepted) return false;
     return PrintPages();
+}
+
+bool ReportPreview::SavePdfClick() {
+    QString path = SystemDialogs::SaveFile(this, QStringLiteral("حفظ التقرير بصيغة PDF"),
+                                           QStringLiteral("PDF (*.pdf)"),
+                                           report_.title + QStringLiteral(".pdf"));
+    if (path.isEmpty()) return false;
+    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QLatin1String(".pdf");
+    if (report_.ExportPdf(path)) return true;
+    Messages::Error(QStringLiteral("تعذر حفظ الملف %1").arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 bool ReportPreview::PrintPages() {

@@ -2,9 +2,12 @@
 // The print preview of a report. The pages are laid out once when it opens
 // (with a progress window when that takes a while) and a page is painted only
 // when it is shown, so a list of thousands of pages shows its first page at
-// once. Keys: Page Down / Page Up the next and previous page, Home and End
-// the first and last, Esc closes. Printing asks for the printer (the print
-// dialog), then paints every page with a progress window.
+// once. Its buttons take no focus; each has a key, named in its tooltip:
+// Ctrl+P prints, Ctrl+S saves a PDF, Page Down / Page Up the next and
+// previous page, Home and End the first and last, Ctrl++ and Ctrl+- zoom,
+// Ctrl+2 fits the page's width and Ctrl+0 the whole page, Esc closes.
+// Printing asks for the printer (the print dialog), then paints every page
+// with a progress window.
 #include <QDialog>
 #include <QList>
 #include <QPrinter>
@@ -42,11 +45,16 @@ class ReportPreview : public QDialog {
 
     // The print dialog (through Forms::ShowModal), then every page.
     bool PrintClick();
+    // Asks for a file name (the system's save dialog) and writes the report
+    // there as a PDF; the preview stays open. False when cancelled or the
+    // file could not be written (told in a box).
+    bool SavePdfClick();
     // Every page onto printer() as it stands, with a progress window; false
     // when it cannot be printed on or the operator cancelled.
     bool PrintPages();
 
     QPushButton* BPrint = nullptr;
+    QPushButton* BSavePdf = nullptr;
     QPushButton* BFirst = nullptr;
     QPushButton* BPrior = nullptr;
     QPushButton* BNext = nullptr;

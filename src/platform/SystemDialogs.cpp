@@ -26,6 +26,13 @@ QString OpenFile(QWidget* owner, const QString& title, const QString& filter,
     return QFileDialog::getOpenFileName(owner, title, start, filter);
 }
 
+QString SaveFile(QWidget* owner, const QString& title, const QString& filter,
+                 const QString& start) {
+    Messages::RefuseWhileHeld(title);
+    if (handler()) return AnswerText(Kind::SaveFile, title);
+    return QFileDialog::getSaveFileName(owner, title, start, filter);
+}
+
 QString Folder(QWidget* owner, const QString& title, const QString& start) {
     Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::Folder, title);

@@ -16,6 +16,10 @@ enum class Kind { OpenFile, SaveFile, Folder, Colour, Font };
 // The file picked to open; `filter` as Qt writes it ("Pictures (*.bmp *.jpg)").
 QString OpenFile(QWidget* owner, const QString& title, const QString& filter = {},
                  const QString& start = {});
+// The file name given to save under, asking before an existing file is
+// replaced.
+QString SaveFile(QWidget* owner, const QString& title, const QString& filter = {},
+                 const QString& start = {});
 // The folder picked.
 QString Folder(QWidget* owner, const QString& title, const QString& start = {});
 // The colour picked, starting from `initial`.

@@ -338,7 +338,9 @@ void TRoomRack::build() {
                 break;
             case RackPopupEntry::Action::Group: {
                 const int group = e.group;
-                connect(a, &QAction::triggered, this, [this, group] { showGroup(group); });
+                connect(a, &QAction::triggered, this, [this, group] {
+                    pressOrDo(RackKey{0, RackKey::Action::Group, group});
+                });
                 break;
             }
             default:
@@ -349,8 +351,39 @@ void TRoomRack::build() {
         // entries nor their keys.
         if (m.popupAttached) addAction(a);
     }
-    // A window that answers keys itself lets no control take the focus.
+    // A window that answers keys itself lets no control take the focus; its
+    // buttons are pressed by their keys, which their tooltips name.
     if (!m.keys.empty() && CloseButton) CloseButton->setFocusPolicy(Qt::NoFocus);
+    for (const RackKey& k : m.keys) {
+        QAbstractButton* b = buttonOf(k);
+        if (!b || !b->toolTip().isEmpty()) continue;
+        QString caption = b->text();
+        for (const RackPopupEntry& e : m.popup)
+            if (caption.isEmpty() && e.action == RackPopupEntry::Action::Group &&
+                e.group == k.group)
+                caption = e.caption;
+        b->setToolTip(QStringLiteral("%1 (%2)").arg(caption, QKeySequence(k.key).toString()));
+    }
+}
+
+void TRoomRack::pressOrDo(const RackKey& key) {
+    if (QAbstractButton* b = buttonOf(key); b && b->isVisible())
+        b->click();
+    else if (key.action == RackKey::Action::Close)
+        reject();
+    else
+        showGroup(key.group);
+}
+
+QAbstractButton* TRoomRack::buttonOf(const RackKey& key) const {
+    if (key.action == RackKey::Action::Close) return CloseButton;
+    size_t b = 0;
+    for (const RackGroup& g : member_.groups) {
+        if (g.button.isEmpty()) continue;
+        if (g.shows == key.group && b < GroupButtons.size()) return GroupButtons[b];
+        ++b;
+    }
+    return nullptr;
 }
 
 void TRoomRack::showEvent(QShowEvent* e) {
@@ -621,10 +654,7 @@ void TRoomRack::keyPressEvent(QKeyEvent* e) {
     // The key alone decides; the modifiers are not looked at.
     for (const RackKey& k : member_.keys) {
         if (k.key != e->key()) continue;
-        if (k.action == RackKey::Action::Close)
-            reject();
-        else
-            showGroup(k.group);
+        pressOrDo(k);
         return;
     }
     QDialog::keyPressEvent(e);

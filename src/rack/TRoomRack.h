@@ -117,6 +117,11 @@ class TRoomRack : public QDialog {
     void openDialog(const QString& className);
     void clearPanels();
     int cellIndex(const QString& room) const;
+    // The button a key of the window presses: the close control, or the
+    // switch button that shows the key's group; none when there is none.
+    QAbstractButton* buttonOf(const RackKey& key) const;
+    // A key's action: its button pressed when the button is on show.
+    void pressOrDo(const RackKey& key);
 
     RackMember member_;
     bool built_ = false;

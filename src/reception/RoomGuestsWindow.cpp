@@ -1,5 +1,6 @@
 #include "reception/RoomGuestsWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -8,6 +9,30 @@
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
+
+namespace {
+
+// Enter or Space in the guests' list chooses the current guest, as a
+// double-click does.
+class ChooseByKey : public QObject {
+  public:
+    explicit ChooseByKey(RoomGuestsWindow* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) ||
+            (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+             key->key() != Qt::Key_Space))
+            return false;
+        window_->DB1DblClick(window_->DB1->currentRow());
+        return true;
+    }
+
+  private:
+    RoomGuestsWindow* window_;
+};
+
+}  // namespace
 
 RoomGuestsWindow::RoomGuestsWindow(QWidget* owner, const char* objectName, const QString& caption)
     : QDialog(owner), Query1(&MF->MyConnection1) {
@@ -27,6 +52,7 @@ RoomGuestsWindow::RoomGuestsWindow(QWidget* owner, const char* objectName, const
     connect(E1, &QLineEdit::editingFinished, this, &RoomGuestsWindow::E1Exit);
     connect(DB1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { DB1DblClick(index.row()); });
+    DB1->installEventFilter(new ChooseByKey(this));
 }
 
 void RoomGuestsWindow::showEvent(QShowEvent* event) {

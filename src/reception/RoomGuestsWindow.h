@@ -1,7 +1,8 @@
 #pragma once
 // A window over the guests of one room: the room box E1 with its show
 // button B1, the room's guests listed in DB1 (usable once listed), the guest
-// chosen by a double-click in E2, and the close button. A window built on
+// chosen by a double-click (or Enter or Space on its row) in E2, and the
+// close button. A window built on
 // it adds its columns, its layout and its action.
 #include <QDialog>
 
@@ -28,7 +29,8 @@ class RoomGuestsWindow : public QDialog {
     // Takes the room typed in E1 (in capitals) and refuses a room that does
     // not exist.
     void E1Exit();
-    // Double-click on row `row` of the list: its guest is the chosen one.
+    // Double-click on row `row` of the list, or Enter or Space while it is
+    // the current row: its guest is the chosen one.
     virtual void DB1DblClick(int row);
 
   protected:

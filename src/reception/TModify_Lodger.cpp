@@ -150,10 +150,12 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     auto* lay = new QHBoxLayout(this);
     lay->addLayout(left);
     lay->addLayout(right);
-    Kit::SetFocusOrder({Edit2, B1,    e1,    cb1,   ComboBox1,     DTP3,   e2,
-                        Edit8, e8,    e7,    Edit1, Edit5,         Edit6,  e9,
-                        E6,    Edit9, Edit4, EE6,   edtMotherName, Edit7,  edtphone,
-                        DT1,   DT2,   CCBB1, B2,    btnClear,      BitBtn1});
+    Kit::SetFocusOrder(
+        {Edit2,    B1,          e1,          CB11,         cb1,     ComboBox1,     DTP3,
+         e2,       Edit8,       e8,          e7,           Edit1,   Edit5,         Edit6,
+         e9,       E6,          Edit9,       Edit4,        EE6,     edtMotherName, Edit7,
+         edtphone, DT1,         DT2,         CCBB1,        B2,      btnClear,      BitBtn1,
+         DBGrid1,  cbbSrvsCode, cbbSrvsName, edtMaxAmount, btnsave, dbgrd1});
 
     // Enter follows the entry order of the guest's data, which is not the
     // tab order.

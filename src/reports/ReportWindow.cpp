@@ -89,8 +89,17 @@ void ReportWindow::FormActivate() {
     if (config_.showOnActivate) b1Click();
 }
 
+void ReportWindow::orderButtons() {
+    QList<QWidget*> order;
+    for (int i = 0; i < Buttons->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(Buttons->itemAt(i)->widget())) order << b;
+    order << DBGrid1;
+    Kit::SetFocusOrder(order);
+}
+
 void ReportWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!activated_) orderButtons();  // the window's filters are in place by now
     if (!activated_) {
         activated_ = true;
         FormActivate();

@@ -182,6 +182,11 @@ class ReportWindow : public QDialog {
     // Keeps what the filter boxes hold as the filters of the list shown.
     void keepShownFilters();
 
+    // Tab goes from the show button along the row of buttons, then to the
+    // grid: the filters lead to the show button, and printing is one Tab
+    // further.
+    void orderButtons();
+
     Session& session_;
     bool activated_ = false;
     QDate defaultsDay_;  // the business date the defaults were set for

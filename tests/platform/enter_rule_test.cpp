@@ -1,12 +1,17 @@
 // Enter in a window run as the program runs it: the window's own handling
 // of a control speaks first, the application-wide rule (Enter moves to the
-// next field) only when nothing took it, and the default button is pressed
-// only where Qt's own handling of the window is wanted.
+// next field, presses the focused button) only when nothing took it, and
+// the default button is pressed only where Qt's own handling of the window
+// is wanted.
 #include <QComboBox>
 #include <QDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include "TestApp.h"
@@ -32,11 +37,16 @@ class Probe : public QDialog {
         button = new QPushButton("حفظ", this);
         button->setObjectName("button");
         button->setDefault(true);
+        // A button as the window kit makes them: no default of its own.
+        other = new QPushButton("تراجع", this);
+        other->setObjectName("other");
+        other->setAutoDefault(false);
         for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(combo),
                            static_cast<QWidget*>(second), static_cast<QWidget*>(third),
-                           static_cast<QWidget*>(button)})
+                           static_cast<QWidget*>(button), static_cast<QWidget*>(other)})
             l->addWidget(w);
         connect(button, &QPushButton::clicked, this, [this] { log << "button"; });
+        connect(other, &QPushButton::clicked, this, [this] { log << "other"; });
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
@@ -54,6 +64,7 @@ class Probe : public QDialog {
     QLineEdit* second;
     QLineEdit* third;
     QPushButton* button;
+    QPushButton* other;
     QStringList log;
 };
 
@@ -93,6 +104,17 @@ class EnterRuleTest : public QObject {
         QTest::newRow("window answers itself") << "own window"
                                                << "first"
                                                << "first" << QStringList{"returnPressed", "button"};
+        // A focused button is pressed, once, and not the default button;
+        // in a window answering Enter itself too.
+        QTest::newRow("focused button") << ""
+                                        << "other"
+                                        << "other" << QStringList{"other"};
+        QTest::newRow("focused default button") << ""
+                                                << "button"
+                                                << "button" << QStringList{"button"};
+        QTest::newRow("focused button, window answers itself") << "own window"
+                                                               << "other"
+                                                               << "other" << QStringList{"other"};
     }
 
     void enter() {
@@ -114,7 +136,8 @@ class EnterRuleTest : public QObject {
         auto* from = w.findChild<QWidget*>(start);
         from->setFocus();
         QCOMPARE(QApplication::focusWidget(), from);
-        QTest::keyClicks(from, "33");
+        if (qobject_cast<QLineEdit*>(from) || qobject_cast<QComboBox*>(from))
+            QTest::keyClicks(from, "33");
         QTest::keyClick(from, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         QCOMPARE(w.log, log);
@@ -135,6 +158,43 @@ class EnterRuleTest : public QObject {
         QTest::keyClick(w.third, Qt::Key_Return);  // the rule: on to the button
         QCOMPARE(QApplication::focusWidget(), w.button);
         QCOMPARE(w.log, QStringList{"filter:first"});
+    }
+
+    // A dialog of Qt's own keeps Qt's Enter: Enter in its field presses its
+    // default button (the print dialog prints, the file dialog saves).
+    void qtsOwnDialogs_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("input") << "input";
+        QTest::newRow("print") << "print";
+    }
+    void qtsOwnDialogs() {
+        QFETCH(QString, dialog);
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        std::unique_ptr<QDialog> d;
+        if (dialog == "input") {
+            auto* input = new QInputDialog;
+            input->setTextValue("101");
+            d.reset(input);
+        } else {
+            d = std::make_unique<QPrintDialog>(&printer);
+        }
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        // a field of the dialog, neither a button nor a list
+        QWidget* field = nullptr;
+        for (QWidget* w : d->findChildren<QWidget*>())
+            if (!field && w->isVisible() && w->isEnabled() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                field = w;
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+        QVERIFY(!d->isVisible());
     }
 };
 

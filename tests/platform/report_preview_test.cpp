@@ -218,6 +218,68 @@ class ReportPreviewTest : public QObject {
         QCOMPARE(zoomed, QList<int>(4, 1));  // in, out, the whole page, the width again
     }
 
+    // Every button of the preview is a key away; the focus stays on the
+    // page.
+    void theKeysPressTheButtons() {
+        auto r = guestList(200);
+        const int pages = r->PageCount();
+        ReportPreview preview(*r);
+        preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+        const QString printed = dir.filePath(QStringLiteral("keyed-print.pdf"));
+        preview.printer()->setOutputFileName(printed);
+        preview.show();
+        QApplication::setActiveWindow(&preview);
+        QVERIFY(QTest::qWaitForWindowActive(&preview));
+        auto* scroll = preview.findChild<QScrollArea*>();
+        scroll->setFocus();
+        auto press = [&](const QKeySequence& key) {
+            QTest::keySequence(QApplication::focusWidget(), key);
+            preview.grab();
+        };
+        const int pageWidth = scroll->widget()->width();
+        press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QCOMPARE(preview.fit(), ReportPreview::Fit::Factor);
+        QVERIFY(scroll->widget()->width() > pageWidth);
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QVERIFY(scroll->widget()->width() < pageWidth);
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(preview.fit(), ReportPreview::Fit::Page);
+        press(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(preview.fit(), ReportPreview::Fit::Width);
+        QCOMPARE(scroll->widget()->width(), pageWidth);
+
+        // Ctrl+S: the file asked for, the report written there as a PDF,
+        // the preview still open; a cancelled dialog writes nothing.
+        DialogRecorder dialogs;
+        dialogs.cancel();
+        press(QKeySequence(Qt::CTRL | Qt::Key_S));
+        const QString saved = dir.filePath(QStringLiteral("saved"));
+        dialogs.answer(saved);
+        press(QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(dialogs.records.size(), 2);
+        QCOMPARE(dialogs.records[1].kind, SystemDialogs::Kind::SaveFile);
+        QCOMPARE(pdfPages(saved + ".pdf"), pages);
+        QCOMPARE(QDir(dir.path()).entryList({"saved*"}), QStringList{"saved.pdf"});
+        QVERIFY(preview.isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(scroll));
+
+        // Ctrl+P: the print dialog, where Enter prints; the preview closes.
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            if (!QTest::qWaitForWindowActive(&d)) return -1;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return d.result();
+        };
+        press(QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(forms.opened, QStringList{"QPrintDialog"});
+        QCOMPARE(pdfPages(printed), pages);
+        QVERIFY(!preview.isVisible());
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+    }
+
     void printingPaintsEveryPageWithProgress() {
         auto r = guestList(300);
         const int pages = r->PageCount();

@@ -375,6 +375,50 @@ class GuestDataTest : public QObject {
         QCOMPARE(snapshot(), before);
         QCOMPARE(msgs.texts(), QStringList());
     }
+
+    // From the keyboard alone: the number, Enter to "عرض", Enter loads; Tab
+    // walks from the name to the nationality's number and name, and on to
+    // "تعديل", where Enter saves after the operator's password.
+    void theKeyboardAloneLoadsAndSaves() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) { return AnswerPassword(d, DemoPassword(2)); };
+        TModify_Lodger w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.Edit2);
+        QTest::keyClicks(w.Edit2, "1");
+        QTest::keyClick(w.Edit2, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.B1);
+        QVERIFY(w.e1->text().isEmpty());
+        QTest::keyClick(w.B1, Qt::Key_Return);
+        QCOMPARE(w.e1->text(), QString("Salem"));
+        // Loading clears the window first, as "تراجع" does: the focus is on
+        // the number again, the name two Tabs on.
+        QCOMPARE(QApplication::focusWidget(), w.Edit2);
+        QTest::keyClick(w.Edit2, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.e1);
+        w.e1->selectAll();
+        QTest::keyClicks(w.e1, "Salim");
+        QTest::keyClick(w.e1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.CB11);
+        QTest::keyClick(w.CB11, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.cb1);
+        for (int i = 0; i < 40 && QApplication::focusWidget() != w.B2; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.B2);
+        QTest::keyClick(w.B2, Qt::Key_Return);
+
+        QCOMPARE(forms.opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(rows("SELECT ID, TenantN FROM tenantd ORDER BY ID"),
+                 QStringList({"1|Salim", "2|Huda", "3|Omar"}));
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
+                   logRow(2, "تعديل اسم النزيل", "Salem => Salim"));
+        QVERIFY(w.e1->text().isEmpty());  // the window cleared for the next guest
+    }
 };
 
 PMS_TEST_MAIN(GuestDataTest)

@@ -8,6 +8,7 @@
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
+#include "platform/QueryModel.h"
 #include "reception/RoomMoves.h"
 #include "reception/TCh_Person_Room.h"
 #include "reception/TMainGuestChange.h"
@@ -135,6 +136,49 @@ class GuestMoveTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{"لا يمكن نقل نزيل واحد بالغرفة من هذا النموذج"});
         QCOMPARE(w.GuestID, 0);
         QVERIFY(w.E2->text().isEmpty());
+    }
+
+    // Enter or Space on a row of the list chooses its guest, as a
+    // double-click does; a room's only guest is refused the same way.
+    void aKeyChoosesTheGuest_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList alone{"لا يمكن نقل نزيل واحد بالغرفة من هذا النموذج"};
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "101"
+                               << "Amal" << none;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "101"
+                                      << "Amal" << none;
+        QTest::newRow("Space") << int(Qt::Key_Space) << "101"
+                               << "Amal" << none;
+        QTest::newRow("Enter, a lone guest") << int(Qt::Key_Return) << "102"
+                                             << "" << alone;
+    }
+    void aKeyChoosesTheGuest() {
+        QFETCH(int, key);
+        QFETCH(QString, room);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, messages);
+        MessageRecorder msgs;
+        TCh_Person_Room w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClicks(w.E1, room);
+        QTest::keyClick(w.E1, Qt::Key_Return);  // lists the room
+        QCOMPARE(w.GuestCount, room == "101" ? 2 : 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to "عرض"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to the list
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.DB1));
+        if (room == "101") QTest::keyClick(w.DB1, Qt::Key_Down);  // the second guest
+        QTest::keyClick(w.DB1, Qt::Key(key));
+        QCOMPARE(w.E2->text(), chosen);
+        QCOMPARE(w.GuestID, chosen.isEmpty() ? 0 : 2);
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(QApplication::focusWidget(),
+                 chosen.isEmpty() ? static_cast<QWidget*>(w.DB1) : static_cast<QWidget*>(w.Edit1));
     }
 
     // The checks in their order; a refusal writes nothing.

@@ -165,6 +165,34 @@ class RoomChangeTest : public QObject {
             QVERIFY(e->text().isEmpty());
     }
 
+    // From the keyboard alone: each room typed and Enter, the reason and
+    // Enter, Enter on "تبديل" changes the room.
+    void theKeyboardAloneChangesTheRoom() {
+        MessageRecorder msgs;
+        TChange_Room w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(QApplication::focusWidget(), w.Edit1);
+        QTest::keyClicks(w.Edit1, "101");
+        QTest::keyClick(w.Edit1, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.Edit2);
+        QCOMPARE(w.Edit3->text(), QString("300"));
+        QTest::keyClicks(w.Edit2, "103");
+        QTest::keyClick(w.Edit2, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.Edit6);
+        QTest::keyClicks(w.Edit6, "noise");
+        QTest::keyClick(w.Edit6, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.B1);
+        QTest::keyClick(w.B1, Qt::Key_Return);
+        QCOMPARE(msgs.texts(), QStringList({kQuestion, kDone}));
+        QCOMPARE(rows("SELECT ID, RoomNo FROM tenantd ORDER BY ID"),
+                 QStringList({"1|103", "2|103", "3|104"}));
+        QCOMPARE(rows("SELECT FromRoom, ToRoom, Reason FROM changes"),
+                 QStringList{"101|103|noise"});
+        QCOMPARE(QApplication::focusWidget(), w.Edit1);
+    }
+
     // The old room's cash special price: both answers write the log row
     // first; only Yes deletes the price.
     void specialPriceQuestion_data() {

@@ -97,6 +97,16 @@ more_windows() {
   done
   sleep 0.3
 }
+# Waits (up to 20 s) until the program shows $1 windows again: a window or
+# box over the last one has closed.
+windows_back() {
+  local end=$((SECONDS + 20))
+  while [ "$(windows)" -ne "$1" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "$(windows) windows stay open, not $1"
+    sleep 0.2
+  done
+  sleep 0.3
+}
 # Waits (up to 20 s) until the program shows its main window alone (every
 # window and box of the last step closed) and makes it the active one, so a
 # key meant for it is never taken by a window still closing.
@@ -156,8 +166,12 @@ openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
 sleep 1
 
+# The program's home folder is the road's own: the print dialog's PDF file
+# is written there.
+mkdir -p "$work/home"
 start_program() {
-  "$build/quorvintale" >>"$work/program.log" 2>&1 &
+  HOME=$work/home XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache} \
+    "$build/quorvintale" >>"$work/program.log" 2>&1 &
   program=$!
   pids+=("$program")
 }
@@ -359,8 +373,149 @@ keys Return Return Return
 expect_sql "SELECT Operator, Operation, Details, PC, RoomNo, PF FROM traceop
   WHERE Details='المغادرين اليوميين'" "يوسف عبدالله|عرض|المغادرين اليوميين|$(hostname)|0|0"
 shot departures
+
+# Waits (up to 20 s) for the PDF file $1, a whole document titled $2.
+expect_pdf() {
+  local end=$((SECONDS + 20))
+  until pdfinfo "$1" 2>/dev/null | grep -q "^Title: *$2\$"; do
+    [ "$SECONDS" -lt "$end" ] || fail "no PDF $1 titled \"$2\""
+    sleep 0.2
+  done
+}
+
+step "the departures printed from the keyboard: Tab to the print button, Enter, the preview"
+n=$(windows)
+keys Tab Return  # "طباعة"
+more_windows "$n"
+shot departures-preview
+step "the preview saved as a PDF (Ctrl+S, the file's name, Enter)"
+keys ctrl+s
+more_windows "$((n + 1))"
+type_text "$work/departures"
+keys Return
+expect_pdf "$work/departures.pdf" "قائمة المغادرين"
+windows_back "$((n + 1))"  # the preview stays, the file dialog gone
+step "the preview printed to a PDF file (Ctrl+P, Enter in the print dialog)"
+keys ctrl+p
+more_windows "$((n + 1))"
+shot print-dialog
+keys Return
+expect_pdf "$work/home/قائمة المغادرين.pdf" "قائمة المغادرين"
+# the preview closed after printing, the print written to the log
+expect_sql "SELECT Operator, Operation, Details, PC, RoomNo, PF FROM traceop
+  WHERE Details='المغادريين اليوميين'" "يوسف عبدالله|طباعة|المغادريين اليوميين|$(hostname)|0|0"
+windows_back "$n"
 keys Escape
 gone "قائمة المغادرين"
+
+step "two guests in room 103 and one in 105 (F1): the second asked for and added"
+check_in 103 "ROAD MOVER"
+# A guest for an occupied room: the warning box, then the question.
+check_in_companion() {
+  desk
+  keys F1
+  window "نموذج تسكين"
+  type_text "$1"
+  local n
+  n=$(windows)
+  keys Return
+  more_windows "$n"
+  keys Return  # "الغرفة مشغولة، هل ترغب في اضافة نزيل": موافق
+  more_windows "$n"
+  keys Return  # " هل ترغب في اضافة نزيل للغرفة": yes
+  type_text "$2"
+  keys Return
+  type_text 1
+  keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+    Return Return Return
+  type_text 0
+  keys Return Return Return Return
+  n=$(windows)
+  keys Return
+  more_windows "$n"
+  keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+  expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd WHERE TenantN='$2'" \
+    "$2|$1|0|0"
+  keys Escape
+  gone "نموذج تسكين"
+}
+check_in_companion 103 "ROAD COMPANION"
+check_in 105 "ROAD HOST"
+pf103=$(sql "SELECT PF FROM tenantd WHERE RoomNo='103' AND GStatus=1")
+pf105=$(sql "SELECT PF FROM tenantd WHERE RoomNo='105'")
+
+step "the companion's name corrected (Ctrl+F2): the number, Enter, Enter, the name, 'تعديل'"
+id=$(sql "SELECT ID FROM tenantd WHERE TenantN='ROAD COMPANION'")
+desk
+keys ctrl+F2
+window "تعديل بيانات نزيل"
+type_text "$id"
+keys Return Return  # to "عرض", which shows the guest; the focus is back on the number
+expect_sql "SELECT Operation, Details, RoomNo, PF FROM traceop
+  WHERE Operation='عرض بيانات نزيل للتعديل'" "عرض بيانات نزيل للتعديل|$id|103|$pf103"
+keys Tab Tab  # the name
+type_text "ROAD MOVED"
+# On to "تعديل": the nationality's number and name, the gender, the birth
+# date's day, month and year, eleven fields, the arrival's and the
+# departure's parts, the guest type.
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
+  Tab Tab Tab Tab Tab Tab
+keys Return
+window "التأكد من هوية المستخدم"
+type_text "$audit_pass"
+keys Return
+expect_sql "SELECT TenantN, RoomNo, PF, GStatus FROM tenantd WHERE RoomNo='103' ORDER BY ID" \
+  "ROAD MOVER|103|$pf103|1 ROAD MOVED|103|$pf103|0"
+expect_sql "SELECT Operator, Operation, Details, RoomNo, PF FROM traceop
+  WHERE Operation='تعديل اسم النزيل'" "يوسف عبدالله|تعديل اسم النزيل|ROAD COMPANION => ROAD MOVED|103|0"
+keys Escape
+gone "تعديل بيانات نزيل"
+
+step "the guest moved to room 105 (Ctrl+C): the room, Enter, Tab to the list, Down, Enter"
+desk
+keys ctrl+c
+window "نقل نزيل"
+type_text 103
+keys Return  # lists the room's guests
+keys Tab Tab Down Return  # "عرض", the list, the second guest chosen
+type_text 105
+keys Return  # on to "نقل نزيل"
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "تمت عملية النقل بنجاح"
+expect_sql "SELECT TenantN, RoomNo, PF, GStatus, Single FROM tenantd WHERE RoomNo IN ('103', '105')
+  ORDER BY RoomNo, ID" "ROAD MOVER|103|$pf103|1|2 ROAD HOST|105|$pf105|1|1 ROAD MOVED|105|$pf105|0|2"
+expect_sql "SELECT Operation, Details, RoomNo, PF FROM traceop WHERE Operation='نقل نزيل '" \
+  "نقل نزيل |الى غرفة رقم105|103|0"
+keys Escape
+gone "نقل نزيل"
+
+step "room 105 changed for 106 (the fourth menu's first line): rooms, reason, Enter on 'تبديل'"
+desk
+keys alt
+keys Left Left Left Down Return  # "اجراءات" > "تبديـل غرفــة "
+window "تبديل غرفة"
+type_text 105
+keys Return
+type_text 106
+keys Return
+type_text "noise"
+keys Return  # on to "تبديل"
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "هل ترغب في تغيير غرفة النزيل": yes
+more_windows "$n"
+keys Return  # "تم نقل جميع بيانات النزيل للغرفة الجديدة"
+expect_sql "SELECT TenantN, RoomNo, PF FROM tenantd WHERE PF=$pf105 ORDER BY ID" \
+  "ROAD HOST|106|$pf105 ROAD MOVED|106|$pf105"
+expect_sql "SELECT DISTINCT Room FROM newdaily WHERE PF=$pf105" "106"
+expect_sql "SELECT Room, Status FROM status WHERE Room IN ('105', '106') ORDER BY Room" \
+  "105|2 106|1"
+expect_sql "SELECT OperatorID, FromRoom, ToRoom, Reason FROM changes" "$audit_id|105|106|noise"
+keys Escape
+gone "تبديل غرفة"
 
 step "the neighbour's stay in room 102 as it went in"
 [ "$(neighbour)" = "$neighbour_before" ] || fail "the stay in room 102 changed"
