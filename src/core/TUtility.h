@@ -17,6 +17,8 @@ class QAction;
 class TUtility : public QDialog {
     Q_OBJECT
   public:
+    // The dialog's own open() stays beside this class's open(...).
+    using QDialog::open;
     explicit TUtility(QWidget* owner = nullptr);
 
     QComboBox* CB111 = nullptr;      // table

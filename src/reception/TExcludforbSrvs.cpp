@@ -53,7 +53,7 @@ TExcludforbSrvs::TExcludforbSrvs(QWidget* owner) : QDialog(owner), Query1(&MF->M
     DBGrid1->setQueryModel(Model);
     GridCtrlDelete::Install(DBGrid1);
 
-    auto pair = [this](QLineEdit* a, QLineEdit* b) {
+    auto pair = [](QLineEdit* a, QLineEdit* b) {
         auto* h = new QHBoxLayout;
         h->addWidget(a);
         h->addWidget(b, 1);

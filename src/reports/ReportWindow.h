@@ -80,6 +80,8 @@ class ReportModel : public PagedQueryModel {
 class ReportWindow : public QDialog {
     Q_OBJECT
   public:
+    // The dialog's own open() stays beside this class's open(...).
+    using QDialog::open;
     // A window works for the session it is made with: its connection,
     // operator, business date and hotel code.
     ReportWindow(Session& session, QWidget* owner, ReportConfig config);
