@@ -731,9 +731,11 @@ class FolioTest : public QObject {
         QFETCH(QString, doc);
         QFETCH(QString, amount);
         const int pf = stay("201", 40, 0, {"سالم"});
+        // Limits on the invoice: only a service line reads them, so the
+        // refund, the receipt and the transfer out post whatever their code.
         exec(
             "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
-            "(0, 3, 0, 40)");
+            "(0, 3, 0, 40), (0, 56, 0, 40), (0, 52, 0, 40), (0, 2, 0, 40)");
         auto w = window();
         show(*w, "201");
         const QString p = QString::number(pf);

@@ -648,6 +648,8 @@ class RackTest : public QObject {
         for (const char* m : {"TTenant_Cormesto", "TTenant_Horvanti3"}) {
             QTest::addRow("%s none", m) << QString(m) << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
             QTest::addRow("%s one", m) << QString(m) << 1 << QList<int>{1, 0, 0, 0, 0, 0, 0, 0};
+            QTest::addRow("%s seven: the eighth empty", m)
+                << QString(m) << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7, 0};
             QTest::addRow("%s eight", m) << QString(m) << 8 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
             QTest::addRow("%s ten: the last in the eighth", m)
                 << QString(m) << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, 10};
