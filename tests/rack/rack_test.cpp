@@ -669,6 +669,30 @@ class RackTest : public QObject {
         for (QLabel* p : w.SP) got << p->text();
         QCOMPARE(got, expected);
         QVERIFY(w.Panel1->isHidden());
+        // Two columns of four panels, 23 high, the member's first top down.
+        const int top = member == "TTenant_Cormesto" ? 349 : 389;
+        const QList<int> tops{top, top + 33, top + 61, top + 90};
+        QCOMPARE(int(w.SP.size()), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(w.SP[i]->geometry(),
+                     i < 4 ? QRect(7, tops[i], 291, 23) : QRect(304, tops[i - 4], 289, 23));
+    }
+
+    // A member of its own colour paints its window so; the others keep the
+    // button face colour.
+    void windowColour_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QColor>("colour");  // invalid: the button face
+        QTest::newRow("Rastomel, pale green") << "TTenant_Rastomel" << QColor(217, 255, 217);
+        QTest::newRow("Cormesto, button face") << "TTenant_Cormesto" << QColor();
+    }
+    void windowColour() {
+        QFETCH(QString, member);
+        QFETCH(QColor, colour);
+        TRoomRack w(nullptr, member);
+        const QColor face = QApplication::palette(&w).color(QPalette::Window);
+        QCOMPARE(w.palette().color(QPalette::Window), colour.isValid() ? colour : face);
+        QCOMPARE(w.autoFillBackground(), colour.isValid());
     }
 
     // The room-category picture: shown from its file, none without a path,
