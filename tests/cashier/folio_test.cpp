@@ -1053,8 +1053,13 @@ class FolioTest : public QObject {
         auto w = window();
         show(*w, "201");
         const FolioLine l{sn.toInt(), code, kBusiness, name, "5", debit, credit};
+        boxes->clear();
         const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, l, "201");
         QVERIFY(r.done);
+        // The question names the debit, or the credit of a line without one.
+        const QString amount = debit != "0.000" ? debit : credit;
+        QCOMPARE(boxes->texts().value(0), "هل انت متأكد من حذف عملية " + name + " رقم " + sn +
+                                              " بقيمة " + amount + " د.ل ");
         QCOMPARE(ledger(), expected);
         QFETCH(QStringList, log);
         QCOMPARE(rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"), log);
