@@ -1094,12 +1094,15 @@ class RackTest : public QObject {
     void missingPicture_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("alone");  // a painter called on its own
         QTest::newRow("data folder or Z:")
             << "TTenant_Hembriol"
             << QStringList{
                    QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
-                                  "السابقة:\nZ:\\Data\\Red.JPG")};
-        QTest::newRow("data folder: silent") << "TTenant_Gelvistro" << QStringList();
+                                  "السابقة:\nZ:\\Data\\Red.JPG")}
+            << QStringList{QStringLiteral("تعذر تحميل صورة حالة الغرفة: Z:\\Data\\Red.JPG")};
+        QTest::newRow("data folder: silent")
+            << "TTenant_Gelvistro" << QStringList() << QStringList();
     }
     void missingPicture() {
         QFETCH(QString, member);
@@ -1115,6 +1118,10 @@ class RackTest : public QObject {
         QCOMPARE(shown(w, "101"), QString("Blue.JPG"));
         QCOMPARE(shown(w, "102"), QString("Service.JPG"));
         QCOMPARE(shown(w, "103"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "104"), QString("Blue.JPG"));
+        msgs.clear();
+        w.TurnOn("104");
+        QTEST(msgs.texts(), "alone");
         QCOMPARE(shown(w, "104"), QString("Blue.JPG"));
         // The Z: folder is the fallback, its file named in any letter case.
         putPictures(drives.path() + "/Z/Data");
