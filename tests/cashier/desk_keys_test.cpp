@@ -178,6 +178,41 @@ class DeskKeysTest : public QObject {
         QCOMPARE(otherStay(), other);
     }
 
+    // Leaving the service name box for the amount: a name that is none of the
+    // list's is refused and the code box loses its selection; a name of the
+    // list passes without a box.
+    void leavingTheServiceName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("codeKept");
+        QTest::newRow("unknown") << "خدمة مجهولة" << QStringList{"لا توجد خدمة  بهذا الاسم"}
+                                 << false;
+        QTest::newRow("of the list") << "المطعم" << QStringList{} << true;
+    }
+
+    void leavingTheServiceName() {
+        QFETCH(QString, name);
+        MF->HotelReceiptNo = 1;  // the focus stays where the operator puts it
+        TExitFormNew w;
+        activate(w);
+        w.FormActivate();
+        type("201");
+        key(Qt::Key_Return);
+        w.findChild<QAction*>("N14")->trigger();
+        const int chosen = w.CCB1->findText("3");
+        QVERIFY(chosen >= 0);
+        w.CCB1->setCurrentIndex(chosen);
+        w.CCB2->setCurrentIndex(chosen);
+        w.CCB2->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.CCB2));
+        QCOMPARE(boxes->texts(), QStringList{});
+        w.CCB2->setEditText(name);
+        w.Edit6->setFocus();
+        QTEST(boxes->texts(), "messages");
+        QFETCH(bool, codeKept);
+        QCOMPARE(w.CCB1->currentIndex(), codeKept ? chosen : -1);
+    }
+
     // The receipt's Enter chain: number (proposed), room, then the amount
     // (not the payer), the payment method, the description, the save
     // button; Enter there saves once.

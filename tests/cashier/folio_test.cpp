@@ -731,9 +731,11 @@ class FolioTest : public QObject {
         QFETCH(QString, doc);
         QFETCH(QString, amount);
         const int pf = stay("201", 40, 0, {"سالم"});
+        // Limits on the invoice: only a service line reads them, so the
+        // refund, the receipt and the transfer out post whatever their code.
         exec(
             "INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
-            "(0, 3, 0, 40)");
+            "(0, 3, 0, 40), (0, 56, 0, 40), (0, 52, 0, 40), (0, 2, 0, 40)");
         auto w = window();
         show(*w, "201");
         const QString p = QString::number(pf);
@@ -1051,8 +1053,13 @@ class FolioTest : public QObject {
         auto w = window();
         show(*w, "201");
         const FolioLine l{sn.toInt(), code, kBusiness, name, "5", debit, credit};
+        boxes->clear();
         const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, l, "201");
         QVERIFY(r.done);
+        // The question names the debit, or the credit of a line without one.
+        const QString amount = debit != "0.000" ? debit : credit;
+        QCOMPARE(boxes->texts().value(0), "هل انت متأكد من حذف عملية " + name + " رقم " + sn +
+                                              " بقيمة " + amount + " د.ل ");
         QCOMPARE(ledger(), expected);
         QFETCH(QStringList, log);
         QCOMPARE(rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"), log);

@@ -174,15 +174,18 @@ class GuestLeavingTest : public QObject {
                          {"PF", "0"}});
     }
 
-    // What the window refuses; nothing is written.
+    // What the window refuses; nothing is written. A room with guests, one
+    // too, lists them in an enabled grid; a room without is a disabled one.
     void refusals_data() {
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("gridEnabled");
         QTest::newRow("a single guest cannot be chosen")
-            << "202" << QStringList{"لا يمكن مغادرة نزيل واحد بالغرفة من هذا النموذج"};
-        QTest::newRow("an empty room") << "101" << QStringList{"لا يوجد نزلاء بهذه الغرفة"};
+            << "202" << QStringList{"لا يمكن مغادرة نزيل واحد بالغرفة من هذا النموذج"} << true;
+        QTest::newRow("an empty room") << "101" << QStringList{"لا يوجد نزلاء بهذه الغرفة"}
+                                       << false;
         QTest::newRow("no such room")
-            << "9x" << QStringList{"لا توجد غرفة بهذا الرقم", "لا يوجد نزلاء بهذه الغرفة"};
+            << "9x" << QStringList{"لا توجد غرفة بهذا الرقم", "لا يوجد نزلاء بهذه الغرفة"} << false;
     }
 
     void refusals() {
@@ -193,6 +196,7 @@ class GuestLeavingTest : public QObject {
         w.E1->setText(room);
         w.E1Exit();
         w.B1Click();
+        QTEST(w.Grid->isEnabled(), "gridEnabled");
         w.ChooseGuest(0);
         w.B2Click();
         QTEST(boxes->texts(), "messages");
@@ -249,12 +253,16 @@ class GuestLeavingTest : public QObject {
         QTest::addColumn<QStringList>("meanwhile");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<int>("departed");  // history and log rows written
         QTest::newRow("the chosen guest already left")
             << QStringList{"DELETE FROM tenantd WHERE TenantN='خالد'"} << QStringList{}
-            << QStringList{"سالم|3|0", "علي|3|1"};
+            << QStringList{"سالم|3|0", "علي|3|1"} << 0;
         QTest::newRow("the chosen guest is now alone")
             << QStringList{"DELETE FROM tenantd WHERE TenantN<>'خالد'"}
-            << QStringList{"لا يمكن ازالة آخر نزيل بالغرفة"} << QStringList{"خالد|3|0"};
+            << QStringList{"لا يمكن ازالة آخر نزيل بالغرفة"} << QStringList{"خالد|3|0"} << 0;
+        QTest::newRow("another guest left: of two, one may still leave")
+            << QStringList{"DELETE FROM tenantd WHERE TenantN='سالم'"}
+            << QStringList{"تم مغادرة النزيل من الغرفة"} << QStringList{"علي|2|1"} << 1;
     }
 
     void guestGoneOrAloneMeanwhile() {
@@ -265,8 +273,9 @@ class GuestLeavingTest : public QObject {
         w->B2Click();
         QTEST(boxes->texts(), "messages");
         QTEST(rows(kRoom), "remaining");
-        QCOMPARE(rows("SELECT COUNT(*) FROM trans"), QStringList{"0"});
-        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
+        QFETCH(int, departed);
+        QCOMPARE(rows("SELECT COUNT(*) FROM trans"), QStringList{QString::number(departed)});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{QString::number(departed)});
     }
 
     // Ctrl+A and its speed button open the window after their log rows.

@@ -681,6 +681,19 @@ class ReceiptTest : public QObject {
         QCOMPARE(d.rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
     }
 
+    // A cheque without its bank stops the print with the print's own
+    // message, before the save is tried: nothing is written.
+    void printWantsTheChequesBank() {
+        d.stay("201", 40, 0, {"سالم احمد"});
+        auto w = receiptFor("201", "100", 1);
+        w->EE9->setText("4471");
+        w->sBitBtn2Click();
+        QCOMPARE(boxes->texts(), QStringList{"الرجاء تحديد اسم المصرف"});
+        QCOMPARE(forms->opened, QStringList{});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM receipt"), QStringList{"0"});
+        QCOMPARE(d.rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
+    }
+
     void printSavesPreviewsAndLogsTheSavedNumber() {
         d.stay("201", 40, 0, {"سالم احمد"});
         auto w = receiptFor("201", "75.25");

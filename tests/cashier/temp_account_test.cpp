@@ -238,6 +238,9 @@ class TempAccountTest : public QObject {
         QTest::newRow("no number and no name: the number speaks")
             << 0 << 5 << ""
             << "" << DemoPassword(1) << QStringList{"يجب تحديد رقم الحساب"} << "EE1";
+        QTest::newRow("no name on an open account: the name speaks")
+            << 0 << 5 << "7000"
+            << "" << DemoPassword(1) << QStringList{"يجب تحديد الاسم"} << "E1";
         QTest::newRow("night audit and a room: the audit speaks")
             << 1 << 5 << "103"
             << "س" << DemoPassword(1) << QStringList{kAudit} << "";

@@ -248,6 +248,29 @@ class AdminToolsTest : public QObject {
         QCOMPARE(fx.count("newdaily"), 2);
     }
 
+    // "تعديل" only confirms, and only over a list that shows rows.
+    void editButtonConfirms_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("a row shown") << "101" << QStringList{"تمت عملية التعديل"};
+        QTest::newRow("no row shown") << "102" << QStringList{};
+    }
+    void editButtonConfirms() {
+        QFETCH(QString, room);
+        line(1, "2024-05-01", "10:00:00", 5, 0);
+        MessageRecorder msgs;
+        TUtility w(fx.mf.get());
+        w.B2Click();
+        QCOMPARE(msgs.texts(), QStringList{});
+        w.CB111->setCurrentIndex(0);
+        w.RG3->setChecked(true);
+        w.Edit1->setText(room);
+        w.B1Click();
+        w.B2Click();
+        QTEST(msgs.texts(), "messages");
+        QCOMPARE(rows("select Room, Debit from newdaily"), QStringList{"101|10.000"});
+    }
+
     // The company receipt's delete: its movement, the receipt mark and the
     // line go together with the before-image, or nothing goes.
     void companyReceiptDelete() {

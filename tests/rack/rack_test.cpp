@@ -648,6 +648,8 @@ class RackTest : public QObject {
         for (const char* m : {"TTenant_Cormesto", "TTenant_Horvanti3"}) {
             QTest::addRow("%s none", m) << QString(m) << 0 << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
             QTest::addRow("%s one", m) << QString(m) << 1 << QList<int>{1, 0, 0, 0, 0, 0, 0, 0};
+            QTest::addRow("%s seven: the eighth empty", m)
+                << QString(m) << 7 << QList<int>{1, 2, 3, 4, 5, 6, 7, 0};
             QTest::addRow("%s eight", m) << QString(m) << 8 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
             QTest::addRow("%s ten: the last in the eighth", m)
                 << QString(m) << 10 << QList<int>{1, 2, 3, 4, 5, 6, 7, 10};
@@ -667,6 +669,30 @@ class RackTest : public QObject {
         for (QLabel* p : w.SP) got << p->text();
         QCOMPARE(got, expected);
         QVERIFY(w.Panel1->isHidden());
+        // Two columns of four panels, 23 high, the member's first top down.
+        const int top = member == "TTenant_Cormesto" ? 349 : 389;
+        const QList<int> tops{top, top + 33, top + 61, top + 90};
+        QCOMPARE(int(w.SP.size()), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(w.SP[i]->geometry(),
+                     i < 4 ? QRect(7, tops[i], 291, 23) : QRect(304, tops[i - 4], 289, 23));
+    }
+
+    // A member of its own colour paints its window so; the others keep the
+    // button face colour.
+    void windowColour_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QColor>("colour");  // invalid: the button face
+        QTest::newRow("Rastomel, pale green") << "TTenant_Rastomel" << QColor(217, 255, 217);
+        QTest::newRow("Cormesto, button face") << "TTenant_Cormesto" << QColor();
+    }
+    void windowColour() {
+        QFETCH(QString, member);
+        QFETCH(QColor, colour);
+        TRoomRack w(nullptr, member);
+        const QColor face = QApplication::palette(&w).color(QPalette::Window);
+        QCOMPARE(w.palette().color(QPalette::Window), colour.isValid() ? colour : face);
+        QCOMPARE(w.autoFillBackground(), colour.isValid());
     }
 
     // The room-category picture: shown from its file, none without a path,
@@ -1068,12 +1094,15 @@ class RackTest : public QObject {
     void missingPicture_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("alone");  // a painter called on its own
         QTest::newRow("data folder or Z:")
             << "TTenant_Hembriol"
             << QStringList{
                    QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
-                                  "السابقة:\nZ:\\Data\\Red.JPG")};
-        QTest::newRow("data folder: silent") << "TTenant_Gelvistro" << QStringList();
+                                  "السابقة:\nZ:\\Data\\Red.JPG")}
+            << QStringList{QStringLiteral("تعذر تحميل صورة حالة الغرفة: Z:\\Data\\Red.JPG")};
+        QTest::newRow("data folder: silent")
+            << "TTenant_Gelvistro" << QStringList() << QStringList();
     }
     void missingPicture() {
         QFETCH(QString, member);
@@ -1089,6 +1118,10 @@ class RackTest : public QObject {
         QCOMPARE(shown(w, "101"), QString("Blue.JPG"));
         QCOMPARE(shown(w, "102"), QString("Service.JPG"));
         QCOMPARE(shown(w, "103"), QString("Blue.JPG"));
+        QCOMPARE(shown(w, "104"), QString("Blue.JPG"));
+        msgs.clear();
+        w.TurnOn("104");
+        QTEST(msgs.texts(), "alone");
         QCOMPARE(shown(w, "104"), QString("Blue.JPG"));
         // The Z: folder is the fallback, its file named in any letter case.
         putPictures(drives.path() + "/Z/Data");

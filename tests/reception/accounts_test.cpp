@@ -92,6 +92,13 @@ class AccountsTest : public QObject {
         QVERIFY(w.Model->setData(w.Model->index(r, 1), "العصائر", Qt::EditRole));
         QVERIFY(w.Model->setData(w.Model->index(r, 2), "Juices", Qt::EditRole));
         QVERIFY(w.Model->setData(w.Model->index(r, 3), "1", Qt::EditRole));
+        // Not written yet, the edit is what the cell and its editor show;
+        // other roles of the cell stay the grid's.
+        const QModelIndex name = w.Model->index(r, 1);
+        QCOMPARE(w.Model->data(name, Qt::DisplayRole).toString(), QString("العصائر"));
+        QCOMPARE(w.Model->data(name, Qt::EditRole).toString(), QString("العصائر"));
+        QCOMPARE(w.Model->data(name, Qt::ToolTipRole),
+                 w.Model->QueryModel::data(name, Qt::ToolTipRole));
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية التعديل"});
         QCOMPARE(rows("SELECT * FROM accno WHERE AccNo=3").value(0), before);

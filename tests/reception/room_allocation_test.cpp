@@ -115,6 +115,8 @@ class RoomAllocationTest : public QObject {
                                               << "تم تخصيص نفس عدد الغرف المطلوبة لهذا الحجز";
         QTest::newRow("nights before room") << "nights+room"
                                             << "يجب تحديد عدد الليالي";
+        QTest::newRow("nights before room type") << "nights+type"
+                                                 << "يجب تحديد عدد الليالي";
         QTest::newRow("booking before room count") << "booking+count"
                                                    << "يجب تحديد رقم الحجز";
     }
@@ -132,7 +134,7 @@ class RoomAllocationTest : public QObject {
         if (field.startsWith("booking")) e.bookHeaderId.clear();
         if (field.endsWith("count")) e.roomCount.clear();
         if (field.startsWith("nights")) e.nights.clear();
-        if (field == "type") e.roomTypeName.clear();
+        if (field.endsWith("type")) e.roomTypeName.clear();
         if (field.contains("room")) e.room.clear();
         const QStringList before = nights();
         const AllocationResult r = AllocateRoom(MF->MyConnection1, e, never());
