@@ -133,31 +133,39 @@ void Application::WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
     Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));
-    Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm));
+    Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm, SignedIn));
     Register(QStringLiteral("TNations"), OpenerFor(Nations));
-    Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
-    Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
-    Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
+    Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep, SignedIn));
+    Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2, SignedIn));
+    Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep, SignedIn));
     Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro, SignedIn));
     Register(QStringLiteral("TBaian_Eradat_VintaroQuery"),
              OpenerFor(Baian_Eradat_VintaroQuery, SignedIn));
     Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra, SignedIn));
     Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel, SignedIn));
-    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
-    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
+    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate, SignedIn));
+    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice, SignedIn));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
-    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
-    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
-    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
-    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
-    Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice, SignedIn));
+    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice, SignedIn));
+    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2, SignedIn));
+    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo, SignedIn));
+    // The folio window opens after the main window's password box: it works
+    // under the operator confirmed there.
+    Register(QStringLiteral("TExitFormNew"), [](QWidget* owner, const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew, new TExitFormNew(SignedIn(), owner),
+                                             [&preset](TExitFormNew& w) {
+                                                 w.confirmedOperatorId = MF->NewMainOperatorID;
+                                                 if (preset) preset(w);
+                                             });
+    });
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
-    Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
-    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice));
-    Register(QStringLiteral("TServices"), OpenerFor(Services));
-    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book));
-    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3));
+    Register(QStringLiteral("TStatus"), OpenerFor(StatusForm, SignedIn));
+    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice, SignedIn));
+    Register(QStringLiteral("TServices"), OpenerFor(Services, SignedIn));
+    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book, SignedIn));
+    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3, SignedIn));
     // administration
     Register(QStringLiteral("TNew_user"), OpenerFor(New_user));
     Register(QStringLiteral("TDel_user"), OpenerFor(Del_user));
@@ -207,31 +215,40 @@ void Application::WireWindows() {
     Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
     Register(QStringLiteral("TCompany"), OpenerFor(Company, SignedIn));
     Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return, SignedIn));
-    Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
-    Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
-    Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
-    Register(QStringLiteral("TShift_Account"), OpenerFor(Shift_Account));
-    Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
-    Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
+    Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review, SignedIn));
+    Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN, SignedIn));
+    Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt, SignedIn));
+    // The main window asks for a sign-in after a closed shift.
+    Register(QStringLiteral("TShift_Account"), [](QWidget* owner, const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<TShift_Account>(
+            owner, Shift_Account, new TShift_Account(SignedIn(), owner), [&preset](TShift_Account& w) {
+                QObject::connect(&w, &QDialog::finished, &w, [&w] {
+                    MF->CLOSE_ACCOUNT = w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
+                });
+                if (preset) preset(w);
+            });
+    });
+    Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc, SignedIn));
+    Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep, SignedIn));
     // stay changes
-    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room));
-    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room));
-    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange));
-    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
-    Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
-    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
+    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room, SignedIn));
+    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room, SignedIn));
+    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange, SignedIn));
+    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList, SignedIn));
+    Register(QStringLiteral("TReminder"), OpenerFor(Reminder, SignedIn));
+    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger, SignedIn));
     Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms, SignedIn));
     Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms, SignedIn));
     Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep, SignedIn));
     Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2, SignedIn));
-    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
-    Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
+    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs, SignedIn));
+    Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs, SignedIn));
     // checked-out stays, transfers, departures
-    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
-    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
-    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
+    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data, SignedIn));
+    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form, SignedIn));
+    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog, SignedIn));
     // temporary accounts, one guest leaving
-    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
+    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status, SignedIn));
     Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances, SignedIn));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery, SignedIn));
@@ -244,6 +261,6 @@ void Application::WireWindows() {
     Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011, SignedIn));
     Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge, SignedIn));
     // checked-out invoices and their reprints
-    Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));
+    Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice, SignedIn));
     Register(QStringLiteral("TPreview_Invoice2"), OpenerFor(Preview_Invoice2));
 }

@@ -3,13 +3,13 @@
 #include "core/Functions.h"
 #include "core/TMF.h"
 
-bool NightAuditBlocks(db::Connection& c) {
-    return Night_Audit_Flag(c) == 1 && MF->session.operatorLevel != 9;
+bool NightAuditBlocks(const Session& s) {
+    return Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9;
 }
 
-DeskState CurrentFolioDesk() {
-    DeskState d(MF->session);
-    d.confirmedOperatorId = MF->NewMainOperatorID;
+DeskState FolioDesk(Session& s, int confirmedOperatorId) {
+    DeskState d(s);
+    d.confirmedOperatorId = confirmedOperatorId;
     d.canDiscount = MF->CanMakeDiscount;
     d.canDeleteRent = MF->GenCanDeleteRate;
     d.canCloseInvoice = MF->GenF8;
@@ -22,8 +22,8 @@ DeskState CurrentFolioDesk() {
     return d;
 }
 
-void SetDeskBusinessDate(const QDate& date) {
-    MF->session.businessDate = QDateTime(date, QTime(0, 0));
+void SetDeskBusinessDate(Session& s, const QDate& date) {
+    s.businessDate = QDateTime(date, QTime(0, 0));
 }
 
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk) {

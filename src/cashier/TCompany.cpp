@@ -119,7 +119,7 @@ bool TCompany::B1Click() {
     e.amount = FE5->text();
     e.paymentIndex = FE3->currentIndex();
     const MoneyDocResult r =
-        Save_Company_Receipt(Db(), e, [this] { return Confirm_Operator(this); });
+        Save_Company_Receipt(session(), e, [this] { return Confirm_Operator(this); });
     if (!r.saved) {
         if (!r.message.isEmpty()) refused(r);
         return false;

@@ -25,7 +25,7 @@ QString DateText(const QDate& d) {
 
 }  // namespace
 
-TReceipt_Review::TReceipt_Review(QWidget* owner) : QDialog(owner) {
+TReceipt_Review::TReceipt_Review(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Receipt_Review"));
     setWindowTitle(QStringLiteral("مراجعة ايصالات (الاستلام-الترجيع)"));
     setLayoutDirection(Qt::RightToLeft);
@@ -85,7 +85,7 @@ TReceipt_Review::TReceipt_Review(QWidget* owner) : QDialog(owner) {
 
 void TReceipt_Review::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    EE2->setText(DateText(MF->ToDaySystemDate.date()));
+    EE2->setText(DateText(session_.businessDate.date()));
     E1->setFocus();
 }
 
@@ -103,15 +103,15 @@ bool TReceipt_Review::eventFilter(QObject* watched, QEvent* e) {
 void TReceipt_Review::clearFields() {
     shown = FoundDocument();
     for (QLineEdit* e : {EE3, EE4, EE5, EE6, EE8, EE9, Edit1}) e->clear();
-    EE2->setText(DateText(MF->ToDaySystemDate.date()));
+    EE2->setText(DateText(session_.businessDate.date()));
     EE7->setCurrentIndex(-1);
 }
 
 void TReceipt_Review::BitBtn1Click() {
     if (E1->text().isEmpty()) return;
     const int number = E1->text().toInt();
-    const FoundDocument d = RG->currentIndex() == 1 ? Find_Refund(MF->MyConnection1, number)
-                                                    : Find_Receipt(MF->MyConnection1, number);
+    const FoundDocument d = RG->currentIndex() == 1 ? Find_Refund(session_.db(), number)
+                                                    : Find_Receipt(session_.db(), number);
     if (!d.found) {
         Messages::Error(QStringLiteral("لا يوجد ايصال بهذا الرقم"));
         clearFields();

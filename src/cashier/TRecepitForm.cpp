@@ -168,7 +168,7 @@ ReceiptEntry TRecepitForm::entry() const {
 bool TRecepitForm::B1Click() {
     PaymentIndex = RG1->currentIndex();
     const ReceiptEntry e = entry();
-    const MoneyDocResult r = Save_Receipt(Db(), e, [this] { return Confirm_Operator(this); });
+    const MoneyDocResult r = Save_Receipt(session(), e, [this] { return Confirm_Operator(this); });
     if (refused(r)) return false;
     EE2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     setResult(QDialog::Accepted);

@@ -5,6 +5,7 @@
 // changes only by deleting its row and adding a new one. The statements and
 // texts of each table are data, the writes plain functions, and the two
 // windows one window class over that data.
+#include "core/Session.h"
 #include "kit/SearchWindow.h"
 #include "platform/Messages.h"
 
@@ -46,7 +47,9 @@ void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QSt
 class SpecialPriceWindow : public SearchWindow {
     Q_OBJECT
   public:
-    SpecialPriceWindow(QWidget* owner, const char* objectName, const SpecialPriceTable& table);
+    SpecialPriceWindow(Session& session, QWidget* owner, const char* objectName,
+                       const SpecialPriceTable& table);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // key
     QLineEdit* E2 = nullptr;    // "السعر الخاص"
@@ -65,4 +68,5 @@ class SpecialPriceWindow : public SearchWindow {
     bool keyChecked();
     void openList();
     const SpecialPriceTable& table_;
+    Session& session_;
 };

@@ -8,6 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/QueryModel.h"
+#include "core/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,7 +51,9 @@ class AccountsModel : public QueryModel {
 class TAdd_AccNo : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TAdd_AccNo(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TAdd_AccNo(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "الرقم"
     QLineEdit* E2 = nullptr;    // Arabic name
@@ -76,6 +79,7 @@ class TAdd_AccNo : public SearchWindow {
   private:
     void openList();
     bool reloading_ = false;
+    Session& session_;
 };
 
 extern TAdd_AccNo* Add_AccNo;

@@ -7,6 +7,7 @@
 #include "kit/DocumentForm.h"
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
+#include "core/Session.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -23,7 +24,9 @@ class PagedQueryModel;
 class TApplicationForm : public DocumentForm {
     Q_OBJECT
   public:
-    explicit TApplicationForm(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TApplicationForm(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     // ---- entry fields
     QLineEdit* e3;       // room number
@@ -130,6 +133,7 @@ class TApplicationForm : public DocumentForm {
     db::Query similarQuery_;
     PagedQueryModel* similarModel_ = nullptr;
     bool skipRoomExit_ = false;
+    Session& session_;
 };
 
 extern TApplicationForm* ApplicationForm;

@@ -16,8 +16,8 @@
 
 TComp_Rep2* Comp_Rep2 = nullptr;
 
-TComp_Rep2::TComp_Rep2(QWidget* owner)
-    : SearchWindow(owner, "Comp_Rep2", QStringLiteral("بحث عن جهة - حسابات جارية")) {
+TComp_Rep2::TComp_Rep2(Session& session, QWidget* owner)
+    : SearchWindow(owner, "Comp_Rep2", QStringLiteral("بحث عن جهة - حسابات جارية")), session_(session) {
     resize(560, 480);
 
     Edit2 = Kit::NewEdit(this, "Edit2");

@@ -21,7 +21,7 @@
 
 TExcludforbSrvs* ExcludforbSrvs = nullptr;
 
-TExcludforbSrvs::TExcludforbSrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+TExcludforbSrvs::TExcludforbSrvs(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("ExcludforbSrvs"));
     setWindowTitle(QStringLiteral("استثناء فاتورة من الخدمات المحظورة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -113,7 +113,7 @@ void TExcludforbSrvs::FormActivate() {
 bool TExcludforbSrvs::edtRoomNoExit() {
     const QString room = edtRoomNo->text();
     if (room.isEmpty()) return true;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     if (!Room_Exists(c, room)) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         edtRoomNo->setFocus();
@@ -128,7 +128,7 @@ void TExcludforbSrvs::btnSaveClick() {
     if (edtAgencyid->text().isEmpty() || edtSrvsCode->text().isEmpty() ||
         edtTenantName->text().isEmpty())
         return;
-    Add_Exemption(MF->MyConnection1, {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
+    Add_Exemption(session_.db(), {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
                                       Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
                                       Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
     Messages::Box(QStringLiteral("تم استثناء هذه الغرفة من القيمة المحددة لهذه الجهة"),
@@ -152,7 +152,7 @@ void TExcludforbSrvs::DBGrid1DblClick(int row) {
     edtSrvsName->setText(text("accname"));
     edtRoomInvNo->setText(text("InvoiceNo"));
     edtRoomNo->setText(text("RoomNo"));
-    Delete_Exemption(MF->MyConnection1, text("sn").toInt(),
+    Delete_Exemption(session_.db(), text("sn").toInt(),
                      {text("AgencyID").toInt(), text("agency"), text("ServCode").toInt(),
                       text("accname"), text("InvoiceNo").toInt(), text("RoomNo")});
     reload();

@@ -24,9 +24,9 @@ const QString Joins = QStringLiteral(
     "( Select room from price )");
 }
 
-TMasters_Rep::TMasters_Rep(QWidget* owner)
+TMasters_Rep::TMasters_Rep(Session& session, QWidget* owner)
     : SearchWindow(owner, "Masters_Rep", QStringLiteral("بحث عن حسابات مؤقتة")),
-      Query2(&MF->MyConnection1) {
+      Query2(&session.db()), session_(session) {
     resize(720, 500);
 
     e1 = Kit::NewDigitsEdit(this, "e1");

@@ -18,8 +18,8 @@
 
 TName_Rep* Name_Rep = nullptr;
 
-TName_Rep::TName_Rep(QWidget* owner)
-    : SearchWindow(owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")) {
+TName_Rep::TName_Rep(Session& session, QWidget* owner)
+    : SearchWindow(owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")), session_(session) {
     resize(1060, 520);
     setPageRows(100);  // the departed guests are years of rows
 

@@ -8,6 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "core/Session.h"
 
 class QComboBox;
 class QLabel;
@@ -33,7 +34,9 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
 class TRoomPrice : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TRoomPrice(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TRoomPrice(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "رقم الغرفة"
     QLineEdit* E2 = nullptr;    // "شخص واحد"
@@ -70,6 +73,7 @@ class TRoomPrice : public SearchWindow {
   private:
     void openList();
     void showPicture();
+    Session& session_;
 };
 
 extern TRoomPrice* RoomPrice;

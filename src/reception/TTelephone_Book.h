@@ -4,6 +4,7 @@
 // the entry loaded from the list and deletes the entry of the list's
 // current row.
 #include "kit/SearchWindow.h"
+#include "core/Session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +35,9 @@ QString PhoneSearchPattern(PhoneSearch mode, const QString& typed);
 class TTelephone_Book : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TTelephone_Book(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TTelephone_Book(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     // Main area.
     QLineEdit* Edit1 = nullptr;      // the search text
@@ -93,6 +96,7 @@ class TTelephone_Book : public SearchWindow {
     void listCategory(int catId);
     void emptyPanel();
     QList<QLineEdit*> panelBoxes() const;
+    Session& session_;
 };
 
 extern TTelephone_Book* Telephone_Book;

@@ -359,7 +359,7 @@ class PrintoutsFitTest : public QObject {
         } else if (window == "TDaily_Exit2") {
             movement(new TDaily_Exit2(MF->session));
         } else {
-            auto* invoices = new TNEW1Preview_Invoice;
+            auto* invoices = new TNEW1Preview_Invoice(MF->session);
             w.reset(invoices);
             invoices->SB2Click();
             grid = invoices->DBGrid1;

@@ -589,7 +589,7 @@ void HostileInputTest::buildDesks() {
                   {"delete from telbook", "delete from telcatagory",
                    "insert into telcatagory values (1, 'air', 16777215)"},
                   [] {
-                      auto* w = new TTelephone_Book;
+                      auto* w = new TTelephone_Book(MF->session);
                       w->show();
                       w->B1Click();
                       w->E1->setText("Nile Air");
@@ -622,7 +622,7 @@ void HostileInputTest::buildDesks() {
                   "prohibted",
                   {"delete from prohibted"},
                   [] {
-                      auto* w = new TBlackList;
+                      auto* w = new TBlackList(MF->session);
                       w->show();
                       w->E4->setText("سالم");
                       w->E2->setText("سبب");
@@ -647,7 +647,7 @@ void HostileInputTest::buildDesks() {
         "reminder",
         {"delete from reminder"},
         [] {
-            auto* w = new TReminder;
+            auto* w = new TReminder(MF->session);
             w->show();
             w->E4->setText("اتصل بالاستقبال");
             return w;
@@ -706,7 +706,7 @@ void HostileInputTest::buildDesks() {
                   "service",
                   {"delete from service where Code >= 900"},
                   [] {
-                      auto* w = new TServices;
+                      auto* w = new TServices(MF->session);
                       w->show();
                       w->E3->setCurrentIndex(0);
                       emit w->E3->activated(0);
@@ -793,7 +793,7 @@ void HostileInputTest::buildDesks() {
                   "tenantd",
                   stay201,
                   [] {
-                      auto* w = new TModify_Lodger;
+                      auto* w = new TModify_Lodger(MF->session);
                       w->show();
                       w->Edit2->setText(
                           db::Value(MF->MyConnection1, "select ID from tenantd where RoomNo='201'")
@@ -856,7 +856,7 @@ void HostileInputTest::buildDesks() {
                   "tenantd",
                   {"delete from tenantd", "update status set Status=0 where Room='101'"},
                   [] {
-                      auto* w = new TApplicationForm;
+                      auto* w = new TApplicationForm(MF->session);
                       w->show();
                       w->activateWindow();
                       QTest::qWaitForWindowActive(w);
@@ -982,7 +982,7 @@ void HostileInputTest::buildDesks() {
         MF->HotelReceiptNo = 1;
         MF->TempFileName = "TempPC1";
         MF->TempSplitFileName = "MasterTempPC1";
-        auto* w = new TExitFormNew;
+        auto* w = new TExitFormNew(MF->session);
         w->FormActivate();
         w->show();
         w->edtRoomNo->setText("201");
@@ -1114,7 +1114,7 @@ void HostileInputTest::buildSearches() {
     // The archive of departed stays: each field with its tick.
     for (const char* name : {"Edit2", "Edit4", "Edit6", "Edit5", "Edit3", "Edit7"})
         searches << Search{"TNEW1Preview_Invoice", name,
-                           report([] { return new TNEW1Preview_Invoice; }),
+                           report([] { return new TNEW1Preview_Invoice(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TNEW1Preview_Invoice>(d);
                                const QString n = name;
@@ -1129,17 +1129,17 @@ void HostileInputTest::buildSearches() {
                            },
                            pressing(&TNEW1Preview_Invoice::SB2)};
     searches << Search{"TNEW1Preview_Invoice", "E1",
-                       report([] { return new TNEW1Preview_Invoice; }),
+                       report([] { return new TNEW1Preview_Invoice(MF->session); }),
                        control(&TNEW1Preview_Invoice::E1), pressing(&TNEW1Preview_Invoice::SB1)};
-    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review; }),
+    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review(MF->session); }),
                        control(&TReceipt_Review::E1), pressing(&TReceipt_Review::BitBtn1)};
-    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep; }),
+    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep(MF->session); }),
                        control(&TBriefComp_Rep::E1), [](QDialog& d) {
                            auto& w = as<TBriefComp_Rep>(d);
                            w.NumberExit(w.E1->text());
                            press(w.BitBtn5);
                        }};
-    searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc; }),
+    searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc(MF->session); }),
                        control(&TBlockAcc::EE1), [](QDialog& d) {
                            auto& w = as<TBlockAcc>(d);
                            w.AccountExit();
@@ -1225,9 +1225,9 @@ void HostileInputTest::buildDates() {
                       report([] { return new TDaily_ExceptExit(MF->session); }), showList};
     periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep(MF->session); }),
                       pressing(&TReserv_Date_Rep::B1)};
-    periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
+    periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3(MF->session); }),
                       pressing(&TTelephon_Rep3::B1)};
-    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice; }),
+    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice(MF->session); }),
                       pressing(&TNEW1Preview_Invoice::SB2)};
 }
 
@@ -1238,7 +1238,7 @@ void HostileInputTest::buildGrids() {
                   {"delete from telcatagory",
                    "insert into telcatagory values (1, 'air', 16777215), (2, 'sea', 255)"},
                   [] {
-                      auto* w = new TAdd_Catagory;
+                      auto* w = new TAdd_Catagory(MF->session);
                       w->show();
                       w->activateWindow();
                       return w;
