@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "kit/ReportStatement.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"

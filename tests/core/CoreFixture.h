@@ -90,7 +90,7 @@ struct FakeWindows {
     std::function<void(const QString&)> onOpen;
     explicit FakeWindows(const QStringList& classNames) : names(classNames) {
         for (const QString& n : classNames)
-            WindowRegistry::Register(n, [this, n](QWidget*, const WindowRegistry::Preset& p) {
+            WindowRegistry::Register(n, [this, n](Session&, QWidget*, const WindowRegistry::Preset& p) {
                 QDialog d;
                 if (p) p(d);
                 // A rack window is named with the member it shows.
