@@ -150,15 +150,17 @@ void Application::WireWindows() {
     Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice, SignedIn));
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2, SignedIn));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo, SignedIn));
-    // The folio window opens after the main window's password box: it works
-    // under the operator confirmed there.
-    Register(QStringLiteral("TExitFormNew"), [](QWidget* owner, const WindowRegistry::Preset& preset) {
-        return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew, new TExitFormNew(SignedIn(), owner),
-                                             [&preset](TExitFormNew& w) {
-                                                 w.confirmedOperatorId = MF->NewMainOperatorID;
-                                                 if (preset) preset(w);
-                                             });
-    });
+    // The folio window opens after the main window's password box, with the
+    // operator confirmed there; its rack item opens the main window's rack.
+    Register(QStringLiteral("TExitFormNew"),
+             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
+                 return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew,
+                                                      new TExitFormNew(session, owner),
+                                                      [&preset](TExitFormNew& w) {
+                                                          w.openRack = [] { MF->MN2Click(); };
+                                                          if (preset) preset(w);
+                                                      });
+             });
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
     Register(QStringLiteral("TStatus"), OpenerFor(StatusForm, SignedIn));
@@ -219,9 +221,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN, SignedIn));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt, SignedIn));
     // The main window asks for a sign-in after a closed shift.
-    Register(QStringLiteral("TShift_Account"), [](QWidget* owner, const WindowRegistry::Preset& preset) {
+    Register(QStringLiteral("TShift_Account"),
+             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
         return Forms::OpenMade<TShift_Account>(
-            owner, Shift_Account, new TShift_Account(SignedIn(), owner), [&preset](TShift_Account& w) {
+            owner, Shift_Account, new TShift_Account(session, owner), [&preset](TShift_Account& w) {
                 QObject::connect(&w, &QDialog::finished, &w, [&w] {
                     MF->CLOSE_ACCOUNT = w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
                 });

@@ -3,7 +3,7 @@
 #include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 namespace {

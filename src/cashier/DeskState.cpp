@@ -1,7 +1,6 @@
 #include "cashier/DeskState.h"
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 
 bool NightAuditBlocks(const Session& s) {
     return Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9;
@@ -10,15 +9,15 @@ bool NightAuditBlocks(const Session& s) {
 DeskState FolioDesk(Session& s, int confirmedOperatorId) {
     DeskState d(s);
     d.confirmedOperatorId = confirmedOperatorId;
-    d.canDiscount = MF->CanMakeDiscount;
-    d.canDeleteRent = MF->GenCanDeleteRate;
-    d.canCloseInvoice = MF->GenF8;
-    d.manualReceiptNumbers = MF->HotelReceiptNo != 0;
-    d.blockDays = MF->GenBlockDays;
-    d.serviceFees = MF->GenServiceFees;
-    d.firstAccountNo = MF->GenFirstMastersNo;
-    d.lastAccountNo = MF->GenLastMastersNo;
-    d.scratchTable = MF->TempFileName;
+    d.canDiscount = s.canMakeDiscount;
+    d.canDeleteRent = s.canDeleteRate;
+    d.canCloseInvoice = s.canCloseInvoice;
+    d.manualReceiptNumbers = s.hotelReceiptNo != 0;
+    d.blockDays = s.blockDays;
+    d.serviceFees = s.serviceFees;
+    d.firstAccountNo = s.firstMastersNo;
+    d.lastAccountNo = s.lastMastersNo;
+    d.scratchTable = s.tempFileName;
     return d;
 }
 

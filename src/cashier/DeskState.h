@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QString>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 namespace db {
 class Connection;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "cashier/CashierDb.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
 #include "platform/Clock.h"

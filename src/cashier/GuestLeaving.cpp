@@ -1,7 +1,7 @@
 #include "cashier/GuestLeaving.h"
 
 #include "core/Functions.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 

@@ -1,6 +1,6 @@
 #include "cashier/MoneyDocRows.h"
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 

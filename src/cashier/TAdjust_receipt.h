@@ -2,7 +2,7 @@
 // The next number of a voucher sequence: shown, skipped, or set.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLabel;
 class QLineEdit;

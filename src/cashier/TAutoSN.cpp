@@ -29,6 +29,6 @@ TAutoSN::TAutoSN(Session& session, QWidget* owner) : QDialog(owner), session_(se
 
 void TAutoSN::B1Click() {
     if (RG1->currentIndex() < 0) return;
-    Set_Receipt_Numbering(session_.db(), RG1->currentIndex());
+    Set_Receipt_Numbering(session_, RG1->currentIndex());
     Messages::Box(QStringLiteral("تم ضبط طريقة الترقيم بصورة صحيحة"), MsgIcon::Confirmation);
 }

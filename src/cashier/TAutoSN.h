@@ -2,7 +2,7 @@
 // "طريقة الترقيم": receipts and refunds numbered automatically or typed.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QPushButton;

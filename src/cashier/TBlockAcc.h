@@ -3,7 +3,7 @@
 // active again, on every guest row of its folio.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QMenu;

@@ -3,7 +3,7 @@
 // with its opening row.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLabel;

@@ -27,7 +27,6 @@
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
@@ -271,7 +270,9 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     item(PopupMenu1, QStringLiteral("Room logfile"), "N9", &TExitFormNew::RoomLogClick);
     item(PopupMenu1, QStringLiteral("بحث عن حساب مؤقت"), "N10",
          [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
-    item(PopupMenu1, QStringLiteral("توزيع الغرف"), "N11", [] { MF->MN2Click(); });
+    item(PopupMenu1, QStringLiteral("توزيع الغرف"), "N11", [this] {
+        if (openRack) openRack();
+    });
     item(PopupMenu1, QStringLiteral("طباعة مطالبة للغرفة"), "N12",
          &TExitFormNew::PaymentRequestClick);
     item(PopupMenu1, QStringLiteral("اعادة المؤشر الى رقم الغرفة"), "N13",
@@ -796,7 +797,7 @@ void TExitFormNew::Print_English_Accumulated_Invoice(const QString& INVNO) {
     InvoiceHeader h;
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
-    Report r = English_Accumulated_Invoice(session_.db(), scratch(), folio, h);
+    Report r = English_Accumulated_Invoice(session_, scratch(), folio, h);
     r.Preview(this);
 }
 
@@ -811,7 +812,7 @@ void TExitFormNew::printArabic(const QString& INVNO, bool temporaryAccount) {
     h.partyId = folio.partyId();
     h.accountBox = Edit3->text();
     h.temporaryAccount = temporaryAccount;
-    Report r = Proforma_Arabic(session_.db(), scratch(), folio, h);
+    Report r = Proforma_Arabic(session_, scratch(), folio, h);
     r.Preview(this);
     Register_Operation(Db(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),
                        edtRoomNo->text(), ToIntOrZero(edtPF->text()));
@@ -910,8 +911,8 @@ void TExitFormNew::RoomLogClick() {
 void TExitFormNew::PaymentRequestClick() {
     if (edtRoomNo->text().isEmpty() || CB1->currentText().isEmpty()) return;
     TGuestCard card(this);
-    card.QRLabel187 = MF->PrnHotelName;
-    card.QRImage = MF->PrnHotellogo;
+    card.QRLabel187 = session_.printing.hotelName;
+    card.QRImage = session_.printing.logo;
     card.A1 = card.E1 = card.F1 = edtRoomNo->text();
     card.A2 = card.E2 = card.F2 = CB1->currentText();
     card.A3 = card.E3 = card.F3 = L7->text();

@@ -4,11 +4,12 @@
 // the totals and the balance; from here the cashier posts documents, deletes
 // lines, splits off services, settles, prints and checks the stay out.
 #include <QDialog>
+#include <functional>
 
 #include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 #include "platform/Database.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,7 +23,7 @@ class QueryModel;
 
 class TExitFormNew : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(int confirmedOperatorId MEMBER confirmedOperatorId)
+    Q_PROPERTY(int ConfirmedOperator MEMBER confirmedOperatorId)
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TExitFormNew(Session& session, QWidget* owner = nullptr);
@@ -31,6 +32,8 @@ class TExitFormNew : public QDialog {
     // The operator who confirmed with the password box that the folio be
     // opened; the folio's postings and check-outs are written under them.
     int confirmedOperatorId = 0;
+    // Opens the room rack (the main window's); nothing when not given.
+    std::function<void()> openRack;
     DeskState desk() const { return FolioDesk(session_, confirmedOperatorId); }
     ~TExitFormNew() override;
 

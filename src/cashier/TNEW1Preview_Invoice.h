@@ -7,7 +7,7 @@
 #include "cashier/Reprints.h"
 #include "kit/SearchWindow.h"
 #include "printouts/InvoiceReprints.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QAction;
 class QCheckBox;
@@ -22,7 +22,6 @@ class TNEW1Preview_Invoice : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TNEW1Preview_Invoice(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QDateEdit* DT1;        // "من تاريخ"
     QDateEdit* DT2;        // "الى تاريخ"
@@ -84,7 +83,6 @@ class TNEW1Preview_Invoice : public SearchWindow {
     void readWholeList();
     bool copyMarksBlanked_ = false;
     ReprintSummary summary_ = ReprintSummary::Designed;
-    Session& session_;
 };
 
 extern TNEW1Preview_Invoice* NEW1Preview_Invoice;

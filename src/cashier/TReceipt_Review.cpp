@@ -9,7 +9,6 @@
 
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
@@ -134,7 +133,7 @@ void TReceipt_Review::BitBtn1Click() {
 Report TReceipt_Review::List() const {
     Report r;
     r.title = QStringLiteral("قائمة بالايصالات");
-    r.PageHeader.Text(0, 0, 190, 8, MF->PrnHotelName)
+    r.PageHeader.Text(0, 0, 190, 8, session_.printing.hotelName)
         .Bold()
         .Size(14)
         .Aligned(Report::Align::Center);

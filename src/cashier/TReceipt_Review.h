@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "cashier/ReceiptNumbers.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;

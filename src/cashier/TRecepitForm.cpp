@@ -7,7 +7,6 @@
 #include "cashier/FolioRules.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/DecimalField.h"
 #include "platform/Messages.h"
@@ -82,7 +81,7 @@ TRecepitForm::TRecepitForm(Session& session, QWidget* owner)
 }
 
 bool TRecepitForm::automatic() const {
-    return MF->HotelReceiptNo == 0;
+    return session().hotelReceiptNo == 0;
 }
 
 void TRecepitForm::showEvent(QShowEvent* e) {
@@ -205,7 +204,7 @@ void TRecepitForm::sBitBtn2Click() {
     if (RG1->currentIndex() == 1 && EE8->text().isEmpty())
         return stop(QStringLiteral("الرجاء تحديد اسم المصرف"), EE8);
     ReceiptVoucherData d;
-    d.hotelName = MF->PrnHotelName;
+    d.hotelName = session().printing.hotelName;
     d.room = edtRoomNo->text();
     d.payer = EE3->currentText();
     d.description = EE5->currentText();

@@ -2,7 +2,7 @@
 // "استعادة بيانات نزيل": brings a stay checked out today back in house.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;

@@ -6,7 +6,6 @@
 #include "cashier/FolioRules.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/DecimalField.h"
 #include "platform/Messages.h"
@@ -68,7 +67,7 @@ TReturn::TReturn(Session& session, QWidget* owner)
 }
 
 bool TReturn::automatic() const {
-    return MF->HotelReceiptNo == 0;
+    return session().hotelReceiptNo == 0;
 }
 
 void TReturn::showEvent(QShowEvent* e) {

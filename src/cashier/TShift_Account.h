@@ -6,7 +6,7 @@
 #include <QDialog>
 
 #include "platform/Money.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLabel;
 class QLineEdit;

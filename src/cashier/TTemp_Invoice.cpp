@@ -10,7 +10,6 @@
 #include "cashier/TRecepitForm.h"
 #include "cashier/TempAccount.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/AppErrors.h"
 #include "platform/Forms.h"
@@ -99,7 +98,7 @@ void TTemp_Invoice::FormActivate() {
 }
 
 void TTemp_Invoice::SpeedButton1Click() {
-    EE1->setText(Free_Master_No(Db(), MF->GenFirstMastersNo, MF->GenLastMastersNo));
+    EE1->setText(Free_Master_No(Db(), session().firstMastersNo, session().lastMastersNo));
 }
 
 void TTemp_Invoice::EE1Exit() {

@@ -4,7 +4,7 @@
 
 #include "cashier/Folio.h"
 #include "platform/Money.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;

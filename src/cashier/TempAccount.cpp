@@ -2,7 +2,7 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 namespace {

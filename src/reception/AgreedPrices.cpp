@@ -80,7 +80,7 @@ void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QSt
 
 SpecialPriceWindow::SpecialPriceWindow(Session& session, QWidget* owner, const char* objectName,
                                        const SpecialPriceTable& table)
-    : SearchWindow(owner, objectName, table.caption), table_(table), session_(session) {
+    : SearchWindow(session, owner, objectName, table.caption), table_(table) {
     resize(380, 420);
     E1 = Kit::NewEdit(this, "E1");
     // Enter in the key runs the key check before the price.
@@ -127,7 +127,7 @@ void SpecialPriceWindow::FormActivate() {
 }
 
 bool SpecialPriceWindow::keyChecked() {
-    if (SpecialPriceKeyValid(session_.db(), table_, E1->text())) return true;
+    if (SpecialPriceKeyValid(session().db(), table_, E1->text())) return true;
     Messages::Box(table_.keyMissing, table_.keyMissingIcon);
     E1->setFocus();
     return false;
@@ -143,7 +143,7 @@ void SpecialPriceWindow::E1Enter() {
 
 void SpecialPriceWindow::B1Click() {
     if (E1->text().isEmpty() || E2->text().isEmpty()) return;
-    switch (AddSpecialPrice(session_.db(), table_, E1->text(), E2->text())) {
+    switch (AddSpecialPrice(session().db(), table_, E1->text(), E2->text())) {
         case SpecialPriceSave::KeyMissing:
             Messages::Box(table_.keyMissing, table_.keyMissingIcon);
             E1->setFocus();
@@ -169,6 +169,6 @@ void SpecialPriceWindow::GridDblClick(int row) {
     if (Messages::Box(QStringLiteral("هل انت متاكد من حذف هذه الغرفة من الاسعار الخاصة"),
                       MsgIcon::Error, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    DeleteSpecialPrice(session_.db(), table_, key);
+    DeleteSpecialPrice(session().db(), table_, key);
     openList();
 }

@@ -5,7 +5,7 @@
 // changes only by deleting its row and adding a new one. The statements and
 // texts of each table are data, the writes plain functions, and the two
 // windows one window class over that data.
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "kit/SearchWindow.h"
 #include "platform/Messages.h"
 
@@ -49,7 +49,6 @@ class SpecialPriceWindow : public SearchWindow {
   public:
     SpecialPriceWindow(Session& session, QWidget* owner, const char* objectName,
                        const SpecialPriceTable& table);
-    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // key
     QLineEdit* E2 = nullptr;    // "السعر الخاص"
@@ -68,5 +67,4 @@ class SpecialPriceWindow : public SearchWindow {
     bool keyChecked();
     void openList();
     const SpecialPriceTable& table_;
-    Session& session_;
 };

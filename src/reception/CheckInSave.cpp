@@ -5,8 +5,7 @@
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
 #include "core/Numbering.h"
-#include "core/Session.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -215,7 +214,7 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
 
     // Re-pricing of the night's rent line for the new number of persons.
     const QTime repriceAt = Clock::Now().time();
-    const bool reprice = repriceAt <= QTime(6, 0) ? MF->HotelDailyRate == 0 && guestType == 0
+    const bool reprice = repriceAt <= QTime(6, 0) ? s.hotelDailyRate == 0 && guestType == 0
                                                   : Room_Enter_Date(conn, room) == business;
     if (reprice)
         Change_Room_Rate_For_This_Date(conn, room, agencyId, persons, pf,
@@ -235,7 +234,7 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
     status.ExecSQL();
 
     // First night's rent.
-    if (MF->HotelDailyRate == 0 && guestType == 0) {
+    if (s.hotelDailyRate == 0 && guestType == 0) {
         const QTime rentAt = Clock::Now().time();
         const bool dayTime = rentAt >= QTime(6, 0) && rentAt <= QTime(13, 59, 59);
         const bool post =

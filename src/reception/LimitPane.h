@@ -5,7 +5,7 @@
 // The windows own what the button does.
 #include <QGroupBox>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 class DbGrid;

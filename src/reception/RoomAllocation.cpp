@@ -2,7 +2,7 @@
 
 #include <QCryptographicHash>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 QString AllocationLockName(db::Connection& c) {

@@ -6,7 +6,7 @@
 // it adds its columns, its layout and its action.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 class DbGrid;

@@ -5,7 +5,7 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "reception/TStatus.h"

@@ -8,7 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/QueryModel.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -53,7 +53,6 @@ class TAdd_AccNo : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TAdd_AccNo(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "الرقم"
     QLineEdit* E2 = nullptr;    // Arabic name
@@ -79,7 +78,6 @@ class TAdd_AccNo : public SearchWindow {
   private:
     void openList();
     bool reloading_ = false;
-    Session& session_;
 };
 
 extern TAdd_AccNo* Add_AccNo;

@@ -7,7 +7,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class EditableGrid;
 class EditableModel;

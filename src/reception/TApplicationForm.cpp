@@ -20,7 +20,6 @@
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "platform/AppErrors.h"
@@ -78,8 +77,8 @@ bool IsEnter(QKeyEvent* k) {
 }  // namespace
 
 TApplicationForm::TApplicationForm(Session& session, QWidget* owner)
-    : DocumentForm(owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
-      similarQuery_(&session.db()), session_(session) {
+    : DocumentForm(session, owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
+      similarQuery_(&session.db()) {
     // The form moves the focus along its own chain on Enter.
     setProperty("ownEnter", true);
     buildControls();
@@ -302,7 +301,7 @@ void TApplicationForm::buildControls() {
 }
 
 void TApplicationForm::buildLimitPane(QBoxLayout* beside) {
-    limitPane = new LimitPane(session_, this, QStringLiteral("تحديد الخدمات المحظورة"), true);
+    limitPane = new LimitPane(session(), this, QStringLiteral("تحديد الخدمات المحظورة"), true);
     cbbSrvsCode = limitPane->cbbSrvsCode;
     cbbSrvsName = limitPane->cbbSrvsName;
     edtMaxAmount = limitPane->edtMaxAmount;
@@ -347,7 +346,7 @@ void TApplicationForm::btnsaveClick() {
             return;
         }
         const int invoiceNo = Limit_Number(lblInvoiceNo->text());
-        Add_Invoice_Limit(session_.db(), Limit_Number(lblAgencyId->text()),
+        Add_Invoice_Limit(session().db(), Limit_Number(lblAgencyId->text()),
                           Limit_Number(cbbSrvsCode->currentText()),
                           DecimalAmount(edtMaxAmount->text()), invoiceNo,
                           lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(),
@@ -372,7 +371,7 @@ void TApplicationForm::addPopup(const QString& caption, const QKeySequence& key,
 
 template <class T>
 void TApplicationForm::openFromPopup(T*& global) {
-    Forms::OpenMade<T>(this, global, new T(session_, this));
+    Forms::OpenMade<T>(this, global, new T(session(), this));
     FormActivate();
 }
 
@@ -386,7 +385,7 @@ void TApplicationForm::buildPopup() {
     addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
              [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
     addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [this] {
-        Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(session_, this));
+        Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(session(), this));
         FormActivate();
     });
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
@@ -421,7 +420,7 @@ void TApplicationForm::pickNationality() {
     }
     FormActivate();
     FillKeepingText(CB11, [this] {
-        FillKeepingText(CB1, [this] { Fill_Nations(session_.db(), CB11, CB1); });
+        FillKeepingText(CB1, [this] { Fill_Nations(session().db(), CB11, CB1); });
     });
     Is_Nation_loaded = true;
 }
@@ -451,7 +450,7 @@ void TApplicationForm::FormShow() {
     for (QLineEdit* e : {e1, e2, Edit9, e3}) e->clear();
     for (QComboBox* c : {E7, E8, Edit1, E9}) c->clear();
     for (QComboBox* c : {E6, E66, CB1}) Unselect(c);
-    const QDate business = session_.businessDate.date();
+    const QDate business = session().businessDate.date();
     DT1->setDate(business);
     DTP4->setDate(business);
     DTP2->setTime(Clock::TimeNow());
@@ -459,10 +458,10 @@ void TApplicationForm::FormShow() {
 }
 
 void TApplicationForm::FormActivate() {
-    if (CheckInFormSetsToday(session_.hotelCode))
-        session_.businessDate = QDateTime(Clock::Today(), QTime(0, 0));
+    if (CheckInFormSetsToday(session().hotelCode))
+        session().businessDate = QDateTime(Clock::Today(), QTime(0, 0));
     const QString party = E6->currentText(), partyId = E66->currentText();
-    Fill_Active_Agencies(session_.db(), E6, E66);
+    Fill_Active_Agencies(session().db(), E6, E66);
     E6->setCurrentIndex(E6->findText(party, Qt::MatchExactly));
     E6->setEditText(party);
     E66->setCurrentIndex(E66->findText(partyId, Qt::MatchExactly));
@@ -472,7 +471,7 @@ void TApplicationForm::FormActivate() {
     focusRoom();
     Disable_Items();
     FillKeepingText(
-        CB1, [this] { Fill_Distinct_Nations(session_.db(), CB1, QStringLiteral("nations")); });
+        CB1, [this] { Fill_Distinct_Nations(session().db(), CB1, QStringLiteral("nations")); });
     limitPane->FillServices();
 }
 
@@ -495,7 +494,7 @@ void TApplicationForm::refuseRoom(bool withBox, const QString& text) {
 void TApplicationForm::e3Enter() {
     if (e3->text().isEmpty()) return;
     RmNo = e3->text();
-    if (!Room_Exists(session_.db(), RmNo)) {
+    if (!Room_Exists(session().db(), RmNo)) {
         refuseRoom(false, kNoRoom);
         return;
     }
@@ -510,19 +509,19 @@ bool TApplicationForm::e3Exit() {
     if (e3->text().isEmpty()) return true;
     e3->setText(e3->text().toUpper());
     RmNo = e3->text();
-    if (!Room_Exists(session_.db(), RmNo)) {
+    if (!Room_Exists(session().db(), RmNo)) {
         refuseRoom(true, kNoRoom);
         return false;
     }
-    if (!Is_Room_Ready(session_.db(), RmNo)) {
+    if (!Is_Room_Ready(session().db(), RmNo)) {
         refuseRoom(true, kRoomNotReady);
         return false;
     }
     MajorGuest = 1;
-    if (Room_Occupied(session_.db(), RmNo)) {
-        InvNoLabel->setText(SixDigits(Room_Invoice_No(session_.db(), RmNo)));
+    if (Room_Occupied(session().db(), RmNo)) {
+        InvNoLabel->setText(SixDigits(Room_Invoice_No(session().db(), RmNo)));
         MajorGuest = 0;
-        if (Room_Occupancy(session_.db(), RmNo) == Guests_In_Room(session_.db(), RmNo)) {
+        if (Room_Occupancy(session().db(), RmNo) == Guests_In_Room(session().db(), RmNo)) {
             TMesg::Show(this, QStringLiteral("الغرفة مشغولة، هل ترغب في اضافة نزيل"));
             if (!Messages::AskWarning(QStringLiteral(" هل ترغب في اضافة نزيل للغرفة"))) {
                 Disable_Items();
@@ -532,7 +531,7 @@ bool TApplicationForm::e3Exit() {
             limitPane->List(lblInvoiceNo->text().toInt());
         }
     } else {
-        InvNoLabel->setText(SixDigits(Next_Invoice_No(session_.db())));
+        InvNoLabel->setText(SixDigits(Next_Invoice_No(session().db())));
         limitPane->CloseGrid();
     }
     resetLimitPane();
@@ -575,7 +574,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
     };
     e1->setText(f("TenantN"));
     CB11->setEditText(f("NationID"));
-    CB1->setEditText(Nation_Name(session_.db(), f("NationID").toInt()));
+    CB1->setEditText(Nation_Name(session().db(), f("NationID").toInt()));
     e2->setText(f("Passport"));
     DTP3->setDate(QDate::fromString(f("BD"), QStringLiteral("dd/MM/yyyy")));
     E7->setEditText(f("BP"));
@@ -595,7 +594,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
 
 void TApplicationForm::Edit3Enter() {
     if (Edit3->text().isEmpty()) return;
-    db::Query q(&session_.db());
+    db::Query q(&session().db());
     q.SQL.Add(QStringLiteral(
         "Select b.agencyID, b.Name, b.FromDate, b.Todate, b.ReservNo, b.RoomType, b.AccNo, "
         "b.Notes"));
@@ -609,9 +608,9 @@ void TApplicationForm::Edit3Enter() {
         DTP4->setDate(q.FieldByName(QStringLiteral("Todate")).AsDate());
         const int agency = int(q.FieldByName(QStringLiteral("agencyID")).AsInteger());
         E66->setEditText(QString::number(agency));
-        E6->setEditText(Active_Agency_Name(session_.db(), agency));
+        E6->setEditText(Active_Agency_Name(session().db(), agency));
     } else {
-        e1->setText(Reservation_Name(session_.db(), Edit3->text()));
+        e1->setText(Reservation_Name(session().db(), Edit3->text()));
     }
     e3->setFocus(Qt::OtherFocusReason);
 }
@@ -619,7 +618,7 @@ void TApplicationForm::Edit3Enter() {
 void TApplicationForm::fillPlaces() {
     for (QComboBox* c : {E7, Edit1, E9, ED9})
         FillKeepingText(c, [this, c] {
-            Fill_Distinct_Values(session_.db(), c, QStringLiteral("Place"),
+            Fill_Distinct_Values(session().db(), c, QStringLiteral("Place"),
                                  QStringLiteral("places"));
         });
     Is_Places_Loaded = true;
@@ -632,14 +631,14 @@ void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == Edit5) English_Keyboard();
     if ((w == CB11 || w == CB1) && static_cast<QComboBox*>(w)->currentText().isEmpty() &&
         !Is_Nation_loaded) {
-        Fill_Nations(session_.db(), CB11, CB1);
+        Fill_Nations(session().db(), CB11, CB1);
         Unselect(CB11);
         Unselect(CB1);
         Is_Nation_loaded = true;
     }
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
-            Fill_Distinct_Values(session_.db(), E8, QStringLiteral("Job"),
+            Fill_Distinct_Values(session().db(), E8, QStringLiteral("Job"),
                                  QStringLiteral("jobs"));
         });
         Is_Jobs_Loaded = true;
@@ -655,19 +654,19 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == Edit5) {
         Arabic_Keyboard();
     } else if (w == Edit6 && !Edit6->text().isEmpty()) {
-        if (!Is_Open_MasterNo(session_.db(), Edit6->text())) {
+        if (!Is_Open_MasterNo(session().db(), Edit6->text())) {
             Messages::Error(kNoAccount);
             Edit6->setFocus(Qt::OtherFocusReason);
             Edit6->setToolTip(kNoAccount);
         } else {
-            db::Query q(&session_.db());
+            db::Query q(&session().db());
             q.SQL.Add(QStringLiteral("Select TenantN From tenantd Where RoomNo= :X1"));
             q.ParamByName(QStringLiteral("X1")) = Edit6->text();
             q.Open();
             Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());
         }
     } else if (w == E66 && !E66->currentText().isEmpty()) {
-        E6->setEditText(Active_Agency_Name(session_.db(), E66->currentText().toInt()));
+        E6->setEditText(Active_Agency_Name(session().db(), E66->currentText().toInt()));
     } else if (w == E6 && !E6->currentText().isEmpty() &&
                E6->findText(E6->currentText(), Qt::MatchExactly) < 0) {
         Messages::Error(kNoParty);
@@ -675,7 +674,7 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == CB11) {
         CB1->setEditText(CB11->currentText().isEmpty()
                              ? QString()
-                             : Nation_Name(session_.db(), CB11->currentText().toInt()));
+                             : Nation_Name(session().db(), CB11->currentText().toInt()));
     } else if (w == CB1 && !CB1->currentText().isEmpty()) {
         const int i = CB1->findText(CB1->currentText(), Qt::MatchExactly);
         if (i < 0) {
@@ -706,7 +705,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
-                AppErrors::Guard([this] { Register_Screen(session_.db(), windowTitle()); });
+                AppErrors::Guard([this] { Register_Screen(session().db(), windowTitle()); });
                 return true;
             }
             if (w == e1 && k->key() == Qt::Key_F1) {
@@ -784,7 +783,7 @@ void TApplicationForm::save() {
         refuseRoom(false, kNoRoom);
         return;
     }
-    const CheckInResult r = Check_In_Guest(session_, Entry());
+    const CheckInResult r = Check_In_Guest(session(), Entry());
     if (refused(r, [&] {
             if (r.clearAgencyId) Unselect(E66);
         }))
@@ -813,8 +812,8 @@ void TApplicationForm::clearForNextGuest() {
     }
     Is_Places_Loaded = Is_Jobs_Loaded = false;
     for (QComboBox* c : {CCBB1, E6, E66, CB1, CB11}) Unselect(c);
-    DTP3->setDate(session_.businessDate.date());
-    DT1->setDate(session_.businessDate.date());
+    DTP3->setDate(session().businessDate.date());
+    DT1->setDate(session().businessDate.date());
     focusRoom();
     InvNoLabel->setText(QStringLiteral("000000"));
     RmNo.clear();
@@ -824,7 +823,7 @@ void TApplicationForm::clearForNextGuest() {
 void TApplicationForm::B2Click() {
     for (QLineEdit* e : {e1, Edit6, e2, Edit9, e3, Edit5, Edit2, edtMotherName, Edit8}) e->clear();
     for (QComboBox* c : {E7, E6, E66, E8, E9, ED9, Edit1, CB1, CB11}) Unselect(c);
-    DT1->setDate(session_.businessDate.date());
+    DT1->setDate(session().businessDate.date());
 }
 
 void TApplicationForm::BitBtn3Click() {
@@ -833,7 +832,7 @@ void TApplicationForm::BitBtn3Click() {
             return e1->text().isEmpty() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
         };
         TGuestCard card(this);
-        card.PrintRegisterationCard(MF->PrnHotellogo, MF->PrnHotelName, MF->PrnHotelEName,
+        card.PrintRegisterationCard(session().printing.logo, session().printing.hotelName, session().printing.hotelEName,
                                     e1->text(), edtMotherName->text(), CB1->currentText(),
                                     e2->text(), day(DTP3->date()), E7->currentText(),
                                     E8->currentText(), E9->currentText(), E6->currentText(),

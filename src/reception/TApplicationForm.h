@@ -7,7 +7,7 @@
 #include "kit/DocumentForm.h"
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -26,7 +26,6 @@ class TApplicationForm : public DocumentForm {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TApplicationForm(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     // ---- entry fields
     QLineEdit* e3;       // room number
@@ -133,7 +132,6 @@ class TApplicationForm : public DocumentForm {
     db::Query similarQuery_;
     PagedQueryModel* similarModel_ = nullptr;
     bool skipRoomExit_ = false;
-    Session& session_;
 };
 
 extern TApplicationForm* ApplicationForm;

@@ -19,7 +19,7 @@ void Set_Breakfast_Price(db::Connection& c, Money price) {
 }
 
 TBFPrice::TBFPrice(Session& session, QWidget* owner)
-    : SearchWindow(owner, "BFPrice", QStringLiteral("ضبط سعر وجبة الافطار الصباحي")), session_(session) {
+    : SearchWindow(session, owner, "BFPrice", QStringLiteral("ضبط سعر وجبة الافطار الصباحي")) {
     resize(360, 260);
     Edit1 = Kit::NewEdit(this, "Edit1");
     DecimalOnly(Edit1);
@@ -59,5 +59,5 @@ void TBFPrice::B2Click() {
         Edit1->setFocus();
         return;
     }
-    Set_Breakfast_Price(session_.db(), DecimalAmount(Edit1->text()));
+    Set_Breakfast_Price(session().db(), DecimalAmount(Edit1->text()));
 }

@@ -3,7 +3,7 @@
 // hotel's one Info row; "عرض" shows it, "تعديل" writes a new one silently.
 #include "kit/SearchWindow.h"
 #include "platform/Money.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,6 @@ class TBFPrice : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TBFPrice(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* Edit1 = nullptr;  // "السعر الجديد"
     QPushButton* B2 = nullptr;   // "تعديل"
@@ -25,8 +24,6 @@ class TBFPrice : public SearchWindow {
     void B1Click();
     void B2Click();
 
-  private:
-    Session& session_;
 };
 
 extern TBFPrice* BFPrice;

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QLineEdit;

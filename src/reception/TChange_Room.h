@@ -4,7 +4,7 @@
 // for a further change.
 #include <QDialog>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;

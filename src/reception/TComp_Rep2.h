@@ -5,7 +5,7 @@
 // number, Name: account name).
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -15,7 +15,6 @@ class TComp_Rep2 : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TComp_Rep2(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* Edit2 = nullptr;  // "اسم الحساب"
     QPushButton* b1 = nullptr;   // "طباعة"
@@ -30,8 +29,6 @@ class TComp_Rep2 : public SearchWindow {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
-    Session& session_;
 };
 
 extern TComp_Rep2* Comp_Rep2;

@@ -24,7 +24,7 @@ qint64 Set_Exchange_Rate(db::Connection& c, int id, const QString& rate) {
 }
 
 TExchange_Rate::TExchange_Rate(Session& session, QWidget* owner)
-    : SearchWindow(owner, "Exchange_Rate", QStringLiteral("ضبط سعر صرف العملات")), session_(session) {
+    : SearchWindow(session, owner, "Exchange_Rate", QStringLiteral("ضبط سعر صرف العملات")) {
     resize(420, 320);
     E1 = Kit::NewEdit(this, "E1");
     E1->setReadOnly(true);
@@ -87,7 +87,7 @@ void TExchange_Rate::B2Click() {
         E2->setFocus();
         return;
     }
-    Set_Exchange_Rate(session_.db(), E1->text().toInt(), E2->text());
+    Set_Exchange_Rate(session().db(), E1->text().toInt(), E2->text());
     Messages::Box(QStringLiteral("تمت عملية التعديل"), MsgIcon::Confirmation);
     E1->clear();
     E2->clear();

@@ -2,7 +2,7 @@
 // "ضبط سعر صرف العملات": the rate in dinars of a foreign currency. A
 // double-click on the list picks the currency, "تعديل" writes its new rate.
 #include "kit/SearchWindow.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,6 @@ class TExchange_Rate : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TExchange_Rate(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;     // currency ID, from the list
     QLineEdit* E2 = nullptr;     // rate
@@ -33,7 +32,6 @@ class TExchange_Rate : public SearchWindow {
 
   private:
     void openList();
-    Session& session_;
 };
 
 extern TExchange_Rate* Exchange_Rate;

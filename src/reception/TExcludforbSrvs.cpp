@@ -10,7 +10,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
@@ -159,5 +158,5 @@ void TExcludforbSrvs::DBGrid1DblClick(int row) {
 }
 
 void TExcludforbSrvs::btnPrintClick() {
-    Room_Exemptions_List(MF->PrnHotelName, Clock::Now(), Query1).Preview(this);
+    Room_Exemptions_List(session_.printing.hotelName, Clock::Now(), Query1).Preview(this);
 }

@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "platform/Database.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QDateEdit;
 class QPushButton;

@@ -9,7 +9,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,6 @@ class TMasters_Rep : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TMasters_Rep(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* e1 = nullptr;     // "رقم الحساب"
     QLineEdit* Edit1 = nullptr;  // "عدد الحسابات"
@@ -44,7 +43,6 @@ class TMasters_Rep : public SearchWindow {
     // The list of `where`, its parameters bound by name.
     void list(const QString& where, const QList<QPair<QString, QString>>& params);
     db::Query Query2;  // the count
-    Session& session_;
 };
 
 extern TMasters_Rep* Masters_Rep;

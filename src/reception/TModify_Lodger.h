@@ -6,7 +6,7 @@
 
 #include "platform/Database.h"
 #include "reception/GuestDataSave.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class LimitPane;

@@ -3,7 +3,7 @@
 // beginning of the name; a click on a column title sorts by it, a
 // double-click prints the row's guest card.
 #include "kit/SearchWindow.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +14,6 @@ class TName_Rep : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TName_Rep(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* e1 = nullptr;      // "الاسم"
     QRadioButton* RG1 = nullptr;  // "مقيم بالفندق"
@@ -39,7 +38,6 @@ class TName_Rep : public SearchWindow {
     void search(bool departed, const QString& prefix, const QString& orderBy);
     bool departed_ = false;
     QString prefix_;
-    Session& session_;
 };
 
 extern TName_Rep* Name_Rep;

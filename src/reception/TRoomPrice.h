@@ -8,7 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLabel;
@@ -36,7 +36,6 @@ class TRoomPrice : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TRoomPrice(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "رقم الغرفة"
     QLineEdit* E2 = nullptr;    // "شخص واحد"
@@ -73,7 +72,6 @@ class TRoomPrice : public SearchWindow {
   private:
     void openList();
     void showPicture();
-    Session& session_;
 };
 
 extern TRoomPrice* RoomPrice;

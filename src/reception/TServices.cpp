@@ -96,7 +96,7 @@ Report ServicePriceList(db::Connection& c, const QString& category) {
 
 // ---------------------------------------------------------------- window
 
-TServices::TServices(Session& session, QWidget* owner) : SearchWindow(owner, "Services", QStringLiteral("الخدمات")), session_(session) {
+TServices::TServices(Session& session, QWidget* owner) : SearchWindow(session, owner, "Services", QStringLiteral("الخدمات")) {
     resize(720, 520);
     E3 = Kit::NewCombo(this, "E3");
     E3->setEditable(false);
@@ -181,7 +181,7 @@ void TServices::openList() {
 }
 
 void TServices::FormShow() {
-    Fill_Accounts_By_No(session_.db(), EE3, E3);
+    Fill_Accounts_By_No(session().db(), EE3, E3);
     openList();
     E3->setFocus();
 }
@@ -210,7 +210,7 @@ void TServices::GridDblClick(int row) {
 }
 
 void TServices::B1Click() {
-    if (refused(AddService(session_.db(), entry()))) return;
+    if (refused(AddService(session().db(), entry()))) return;
     Messages::Box(QStringLiteral("تمت عملية تحديد السعر"), MsgIcon::Confirmation);
     openList();
     E4->clear();
@@ -228,7 +228,7 @@ void TServices::BitBtn1Click() {
         DBGrid1->setFocus();
         return;
     }
-    ChangeService(session_.db(), GenServ, GenCode, entry());
+    ChangeService(session().db(), GenServ, GenCode, entry());
     Messages::Box(QStringLiteral("تم تعديل الصنف بنجاح"), MsgIcon::Confirmation);
     openList();
     DBGrid1->setFocus();
@@ -243,14 +243,14 @@ void TServices::B2Click() {
     if (row < 0) return;
     const QString category = Model->text(row, QStringLiteral("Catagory"));
     const int code = Model->text(row, QStringLiteral("Code")).toInt();
-    if (Service_Code_Used(session_.db(), category, code)) {
+    if (Service_Code_Used(session().db(), category, code)) {
         Messages::Error(QStringLiteral("توجد حركة سابقة بنفس رقم الصنف لذلك لا يمكن حذفه"));
         return;
     }
-    DeleteService(session_.db(), category, code);
+    DeleteService(session().db(), category, code);
     openList();
 }
 
 void TServices::BitBtn2Click() {
-    ServicePriceList(session_.db(), E3->currentText()).Preview(this);
+    ServicePriceList(session().db(), E3->currentText()).Preview(this);
 }

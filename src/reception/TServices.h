@@ -5,7 +5,7 @@
 // service no invoice line uses, and prints the price list.
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -44,7 +44,6 @@ class TServices : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TServices(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QComboBox* E3 = nullptr;         // "نوع الخدمة"
     QComboBox* EE3 = nullptr;        // account numbers beside E3 (hidden)
@@ -77,7 +76,6 @@ class TServices : public SearchWindow {
   private:
     void openList();
     bool refused(const ServiceRefusal& r);
-    Session& session_;
 };
 
 extern TServices* Services;

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;

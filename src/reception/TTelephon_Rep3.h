@@ -8,7 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -37,7 +37,6 @@ class TTelephon_Rep3 : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TTelephon_Rep3(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     QDateEdit* DTP1 = nullptr;    // "من"
     QDateEdit* DTP2 = nullptr;    // "الى"
@@ -59,8 +58,6 @@ class TTelephon_Rep3 : public SearchWindow {
   protected:
     void showEvent(QShowEvent* event) override;
 
-  private:
-    Session& session_;
 };
 
 extern TTelephon_Rep3* Telephon_Rep3;

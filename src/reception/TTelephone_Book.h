@@ -4,7 +4,7 @@
 // the entry loaded from the list and deletes the entry of the list's
 // current row.
 #include "kit/SearchWindow.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -37,7 +37,6 @@ class TTelephone_Book : public SearchWindow {
   public:
     // Works for the session it is made with (its connection, operator, date).
     explicit TTelephone_Book(Session& session, QWidget* owner = nullptr);
-    Session& session() const { return session_; }
 
     // Main area.
     QLineEdit* Edit1 = nullptr;      // the search text
@@ -96,7 +95,6 @@ class TTelephone_Book : public SearchWindow {
     void listCategory(int catId);
     void emptyPanel();
     QList<QLineEdit*> panelBoxes() const;
-    Session& session_;
 };
 
 extern TTelephone_Book* Telephone_Book;

@@ -11,7 +11,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
@@ -212,7 +211,7 @@ void Tforbiddensrvs::DBGrid1DblClick(int row) {
 }
 
 void Tforbiddensrvs::btnPrintClick() {
-    Party_Limits_List(MF->PrnHotelName, Clock::Now(), Query1).Preview(this);
+    Party_Limits_List(session_.printing.hotelName, Clock::Now(), Query1).Preview(this);
 }
 
 void Tforbiddensrvs::btnExcludeClick() {

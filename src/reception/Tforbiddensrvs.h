@@ -6,7 +6,7 @@
 
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "core/Session.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QComboBox;

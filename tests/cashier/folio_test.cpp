@@ -1154,7 +1154,7 @@ class FolioTest : public QObject {
         h.partyId = "1";
         QTemporaryDir dir;
         const Report english =
-            English_Accumulated_Invoice(MF->MyConnection1, "`temppc1`", w->folio, h);
+            English_Accumulated_Invoice(MF->session, "`temppc1`", w->folio, h);
         QVERIFY(english.ExportPdf(dir.filePath("e.pdf")));
         QProcess p;
         p.start("pdftotext", {"-layout", dir.filePath("e.pdf"), "-"});
@@ -1171,7 +1171,7 @@ class FolioTest : public QObject {
         QVERIFY(lines.contains("0.000"));
         h.temporaryAccount = true;
         const QStringList arabic =
-            Proforma_Arabic(MF->MyConnection1, "`temppc1`", w->folio, h).TextLines();
+            Proforma_Arabic(MF->session, "`temppc1`", w->folio, h).TextLines();
         QVERIFY(arabic.contains("كشف حساب Statement "));
         QVERIFY(arabic.contains("شركة الواحة الضيف"));
     }
