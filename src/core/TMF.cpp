@@ -272,8 +272,8 @@ void TMF::FormCreate() {
     GenLastMastersNo = 9999;
 
     const QString version = Label2->text();
-    Forms::Open<Tcheck_user>(this, check_user,
-                             [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
+    Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this),
+                                 [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
     if (Program::Terminated()) return;
 
     ShowSession();
@@ -537,7 +537,7 @@ void TMF::runSpecial(const MainCommand& c) {
         CLOSE_ACCOUNT = QStringLiteral("NO");
         openWindow(QStringLiteral("TShift_Account"));
         if (CLOSE_ACCOUNT == QLatin1String("OK") && !Program::Terminated())
-            Forms::Open<Tcheck_user>(this, check_user);
+            Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this));
     } else if (name == QLatin1String("N13")) {
         const QString file = SystemDialogs::OpenFile(this, QString(), QString(),
                                                      Paths::Local(QStringLiteral("D:\\Skins")));

@@ -163,8 +163,8 @@ Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, con
     return r;
 }
 
-Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& totals,
-                       const QString& nation) {
+Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
+                       const db::Query& totals, const QString& nation) {
     Report r;
     r.title = QStringLiteral("Invoice #  ") + h.GenInvNo;
     r.rightToLeft = false;
@@ -228,8 +228,8 @@ Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h, co
     return r;
 }
 
-Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list, const QDate& from,
-                              const QDate& to) {
+Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
+                              const QDate& from, const QDate& to) {
     Report r;
     r.title = QStringLiteral("كشف الفواتير المغادرة خلال الفترة");
     const double w = r.PrintableSize().width();
