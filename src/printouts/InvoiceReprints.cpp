@@ -1,6 +1,6 @@
 #include "printouts/InvoiceReprints.h"
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "printouts/Letterhead.h"
@@ -52,15 +52,15 @@ void Signatures(Report::Band& s, double w, double y, const QStringList& places,
 
 Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o) {
-    return Arabic_Reprint(MF->session.printing, h, lines, o);
+    return Arabic_Reprint(Kit::SignedIn().printing, h, lines, o);
 }
 
 Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation) {
-    return English_Reprint(MF->session.printing, h, totals, nation);
+    return English_Reprint(Kit::SignedIn().printing, h, totals, nation);
 }
 
 Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to) {
-    return Departed_Invoices_List(MF->session.printing, list, from, to);
+    return Departed_Invoices_List(Kit::SignedIn().printing, list, from, to);
 }
 
 Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
