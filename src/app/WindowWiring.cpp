@@ -122,9 +122,23 @@
 
 namespace {
 
-// The windows built on the shared windows work for the signed-in session.
+// A window is made for the session it is opened for (the main window's, or
+// the session of the window that opens it); lines that still name the
+// signed-in session here come from an earlier wiring and open the same way.
 Session& SignedIn() {
     return MF->session;
+}
+
+// The opener of a window that works for a session and asks things of the
+// main window itself (the desk).
+template <class T>
+WindowRegistry::Opener DeskOpenerFor(T*& global) {
+    T** slot = &global;
+    return [slot](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<T>(owner, *slot, new T(session, *MF, owner), [&preset](T& w) {
+            if (preset) preset(w);
+        });
+    };
 }
 
 }  // namespace
@@ -132,24 +146,23 @@ Session& SignedIn() {
 void Application::WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
-    Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));
-    Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm, SignedIn));
+    Register(QStringLiteral("TTemp_LogOff"), DeskOpenerFor(Temp_LogOff));
+    Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm));
     Register(QStringLiteral("TNations"), OpenerFor(Nations));
-    Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep, SignedIn));
-    Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2, SignedIn));
-    Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep, SignedIn));
-    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro, SignedIn));
-    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"),
-             OpenerFor(Baian_Eradat_VintaroQuery, SignedIn));
-    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra, SignedIn));
-    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel, SignedIn));
-    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate, SignedIn));
-    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice, SignedIn));
+    Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
+    Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
+    Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
+    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro));
+    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
+    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
+    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
+    Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
+    Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
-    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice, SignedIn));
-    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice, SignedIn));
-    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2, SignedIn));
-    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo, SignedIn));
+    Register(QStringLiteral("TCashSpecialPrice"), OpenerFor(CashSpecialPrice));
+    Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
+    Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
+    Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     // The folio window opens after the main window's password box, with the
     // operator confirmed there; its rack item opens the main window's rack.
     Register(QStringLiteral("TExitFormNew"),
@@ -163,11 +176,11 @@ void Application::WireWindows() {
              });
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
-    Register(QStringLiteral("TStatus"), OpenerFor(StatusForm, SignedIn));
-    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice, SignedIn));
-    Register(QStringLiteral("TServices"), OpenerFor(Services, SignedIn));
-    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book, SignedIn));
-    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3, SignedIn));
+    Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
+    Register(QStringLiteral("TRoomPrice"), OpenerFor(RoomPrice));
+    Register(QStringLiteral("TServices"), OpenerFor(Services));
+    Register(QStringLiteral("TTelephone_Book"), OpenerFor(Telephone_Book));
+    Register(QStringLiteral("TTelephon_Rep3"), OpenerFor(Telephon_Rep3));
     // administration
     Register(QStringLiteral("TNew_user"), OpenerFor(New_user));
     Register(QStringLiteral("TDel_user"), OpenerFor(Del_user));
@@ -179,91 +192,93 @@ void Application::WireWindows() {
     Register(QStringLiteral("TUtility"), OpenerFor(Utility));
     Register(QStringLiteral("TForm1"), OpenerFor(Form1));
     Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
-    Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
+    Register(QStringLiteral("Txdatabase"), DeskOpenerFor(xdatabase));
     // report windows
-    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep, SignedIn));
-    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter, SignedIn));
-    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit, SignedIn));
-    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2, SignedIn));
-    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit, SignedIn));
-    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window, SignedIn));
-    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window, SignedIn));
-    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window, SignedIn));
+    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep));
+    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter));
+    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit));
+    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2));
+    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit));
+    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window));
+    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window));
+    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window));
+    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window));
+    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window));
+    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window));
+    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window));
     Register(QStringLiteral("TRoom_Status"), OpenerFor(Room_Status));
-    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp, SignedIn));
-    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2, SignedIn));
-    Register(QStringLiteral("TPassports"), OpenerFor(Passports, SignedIn));
-    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report, SignedIn));
-    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2, SignedIn));
-    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport, SignedIn));
-    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep, SignedIn));
-    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date, SignedIn));
-    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep, SignedIn));
-    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3, SignedIn));
-    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2, SignedIn));
-    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast, SignedIn));
-    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22, SignedIn));
-    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2, SignedIn));
-    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search, SignedIn));
-    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1, SignedIn));
-    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep, SignedIn));
-    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm, SignedIn));
+    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp));
+    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2));
+    Register(QStringLiteral("TPassports"), OpenerFor(Passports));
+    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report));
+    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2));
+    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport));
+    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep));
+    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date));
+    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep));
+    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3));
+    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2));
+    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast));
+    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22));
+    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2));
+    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search));
+    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
+    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
+    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
     // money documents
     Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm, SignedIn));
     Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
     Register(QStringLiteral("TCompany"), OpenerFor(Company, SignedIn));
     Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return, SignedIn));
-    Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review, SignedIn));
-    Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN, SignedIn));
-    Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt, SignedIn));
+    Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
+    Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
+    Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
     // The main window asks for a sign-in after a closed shift.
     Register(QStringLiteral("TShift_Account"),
              [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
-        return Forms::OpenMade<TShift_Account>(
-            owner, Shift_Account, new TShift_Account(session, owner), [&preset](TShift_Account& w) {
-                QObject::connect(&w, &QDialog::finished, &w, [&w] {
-                    MF->CLOSE_ACCOUNT = w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
-                });
-                if (preset) preset(w);
-            });
-    });
-    Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc, SignedIn));
-    Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep, SignedIn));
+                 return Forms::OpenMade<TShift_Account>(
+                     owner, Shift_Account, new TShift_Account(session, owner),
+                     [&preset](TShift_Account& w) {
+                         QObject::connect(&w, &QDialog::finished, &w, [&w] {
+                             MF->CLOSE_ACCOUNT =
+                                 w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
+                         });
+                         if (preset) preset(w);
+                     });
+             });
+    Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
+    Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
     // stay changes
-    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room, SignedIn));
-    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room, SignedIn));
-    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange, SignedIn));
-    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList, SignedIn));
-    Register(QStringLiteral("TReminder"), OpenerFor(Reminder, SignedIn));
-    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger, SignedIn));
+    Register(QStringLiteral("TChange_Room"), OpenerFor(Change_Room));
+    Register(QStringLiteral("TCh_Person_Room"), OpenerFor(Ch_Person_Room));
+    Register(QStringLiteral("TMainGuestChange"), OpenerFor(MainGuestChange));
+    Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
+    Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
+    Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
     Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms, SignedIn));
     Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms, SignedIn));
     Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep, SignedIn));
     Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2, SignedIn));
-    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs, SignedIn));
-    Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs, SignedIn));
+    Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
+    Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
     // checked-out stays, transfers, departures
-    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data, SignedIn));
-    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form, SignedIn));
-    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog, SignedIn));
+    Register(QStringLiteral("TRecovery_Data"), OpenerFor(Recovery_Data));
+    Register(QStringLiteral("TTransfer_Form"), OpenerFor(Transfer_Form));
+    Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
     // temporary accounts, one guest leaving
-    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status, SignedIn));
+    Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
     Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
-    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances, SignedIn));
-    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery, SignedIn));
-    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2, SignedIn));
-    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement, SignedIn));
-    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op, SignedIn));
+    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
+    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
+    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
+    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement));
+    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op));
     Register(QStringLiteral("TShifts_Operator"), OpenerFor(Shifts_Operator));
-    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts, SignedIn));
-    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep, SignedIn));
-    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011, SignedIn));
-    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge, SignedIn));
+    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts));
+    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
+    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
+    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge));
     // checked-out invoices and their reprints
-    Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice, SignedIn));
+    Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));
     Register(QStringLiteral("TPreview_Invoice2"), OpenerFor(Preview_Invoice2));
 }

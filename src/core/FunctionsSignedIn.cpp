@@ -1,13 +1,14 @@
-// The shared procedures on a connection for the main window's signed-in
-// session: the callers not yet given their session still reach them here.
+// The shared procedures on a connection for the signed-in session (the one
+// the kit's hooks give, the main window's): the callers not yet given their
+// session still reach them here. Post_Room_Rent and Confirm_Operator of that
+// kind keep the main window's last confirmation and live with it (TMF.cpp).
 #include "core/Functions.h"
-#include "core/TMF.h"
-#include "core/TPasswordDlg.h"
+#include "kit/KitHooks.h"
 
 namespace {
-// The main window's session, on the caller's connection.
+// The signed-in session, on the caller's connection.
 Session SignedInOn(db::Connection& c) {
-    Session s = MF->session;
+    Session s = Kit::SignedIn();
     s.connection = &c;
     return s;
 }
@@ -25,18 +26,13 @@ void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int p
                     date);
 }
 
-void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
-                    int accNo, Money rate, const QDate& date) {
-    Post_Room_Rent(SignedInOn(c), MF->NewMainOperatorID, companyId, room, pf, persons, accNo, rate,
-                   date);
-}
-
 void Set_System_Date(db::Connection& c) {
+    Session& signedIn = Kit::SignedIn();
     Session s = SignedInOn(c);
     s.changed = nullptr;
     Set_System_Date(s);
-    MF->session.businessDate = s.businessDate;
-    MF->ShowSession();
+    signedIn.businessDate = s.businessDate;
+    if (signedIn.changed) signedIn.changed();
 }
 
 void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
@@ -69,9 +65,4 @@ void Insert_Master_Account(db::Connection& c, const QString& name, const QString
                            int agencyId, int accNo) {
     Insert_Master_Account(SignedInOn(c), name, accountNo, address, notes, invoiceNo, pf, agencyId,
                           accNo);
-}
-
-int Confirm_Operator(QWidget* owner) {
-    MF->NewMainOperatorID = Confirm_Operator(MF->session, owner);
-    return MF->NewMainOperatorID;
 }

@@ -272,8 +272,8 @@ void TMF::FormCreate() {
     GenLastMastersNo = 9999;
 
     const QString version = Label2->text();
-    Forms::Open<Tcheck_user>(this, check_user,
-                             [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
+    Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this),
+                                 [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
     if (Program::Terminated()) return;
 
     ShowSession();
@@ -537,7 +537,7 @@ void TMF::runSpecial(const MainCommand& c) {
         CLOSE_ACCOUNT = QStringLiteral("NO");
         openWindow(QStringLiteral("TShift_Account"));
         if (CLOSE_ACCOUNT == QLatin1String("OK") && !Program::Terminated())
-            Forms::Open<Tcheck_user>(this, check_user);
+            Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this));
     } else if (name == QLatin1String("N13")) {
         const QString file = SystemDialogs::OpenFile(this, QString(), QString(),
                                                      Paths::Local(QStringLiteral("D:\\Skins")));
@@ -618,4 +618,19 @@ QString TMF::CONVERT_THREE_DIGIT(const QString& digits) const {
 
 QString TMF::CONVERT_TWO_DIGIT(const QString& digits) const {
     return Two_Digits_To_Words(digits);
+}
+
+// ---- the main window's last confirmation, for the callers that still read
+// it here (NewMainOperatorID) instead of being handed it
+
+int Confirm_Operator(QWidget* owner) {
+    MF->NewMainOperatorID = Confirm_Operator(MF->session, owner);
+    return MF->NewMainOperatorID;
+}
+
+void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
+                    int accNo, Money rate, const QDate& date) {
+    Session s = MF->session;
+    s.connection = &c;
+    Post_Room_Rent(s, MF->NewMainOperatorID, companyId, room, pf, persons, accNo, rate, date);
 }

@@ -146,9 +146,9 @@ class TMF : public QMainWindow, public MainDesk {
     // its menu item or button would.
     void RunCommand(const QString& name);
     void MN2Click() override;  // room rack of the hotel
-    void N34Click();   // revenue statement, reports menu
-    void MN81Click();  // revenue statement, speed button
-    void MN83Click();  // rent
+    void N34Click();           // revenue statement, reports menu
+    void MN81Click();          // revenue statement, speed button
+    void MN83Click();          // rent
     // Stores the appearance chosen for the signed-in operator.
     void Save_Skin(const QString& fileName);
 

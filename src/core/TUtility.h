@@ -5,6 +5,8 @@
 
 #include "core/DataRepair.h"
 
+struct Session;
+
 class EditableGrid;
 class EditableModel;
 class QComboBox;
@@ -17,7 +19,7 @@ class QAction;
 class TUtility : public QDialog {
     Q_OBJECT
   public:
-    explicit TUtility(QWidget* owner = nullptr);
+    TUtility(Session& session, QWidget* owner = nullptr);
 
     QComboBox* CB111 = nullptr;      // table
     QLabel* TableLabel = nullptr;    // "جدول": a click starts the column patches
@@ -60,6 +62,7 @@ class TUtility : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Session& session_;
     DataRepair::Filter chosenFilter() const;
     // Shows `table` filtered; a value that fits no filter shows its error
     // and leaves the grid empty. Returns whether the table was opened.

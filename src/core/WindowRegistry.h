@@ -25,8 +25,7 @@ using Opener = std::function<int(Session& session, QWidget* owner, const Preset&
 void Register(const QString& className, Opener opener);
 bool Has(const QString& className);
 // Opens the window for `session` when one is wired; false when none is.
-bool Open(const QString& className, Session& session, QWidget* owner,
-          const Preset& preset = {});
+bool Open(const QString& className, Session& session, QWidget* owner, const Preset& preset = {});
 // Opens a search window for `session` in pick mode (Place = 1) and hands the
 // row the operator chose to `picked`; nothing is handed on when the window
 // is closed without a choice. False when no such window is wired.

@@ -18,11 +18,11 @@ class Connection;
 // What printouts print of the hotel: its names and sub-titles (Arabic and
 // English), the footer, the logo and the folder of the rack's pictures.
 struct PrintingTexts {
-    QString hotelName;   // PrnHotelName
-    QString hotelEName;  // PrnHotelEName
-    QString hotelASub;   // PrnHotelASub
-    QString hotelESub;   // PrnHotelESub
-    QString footer;      // PrnHotelFooter
+    QString hotelName;                                           // PrnHotelName
+    QString hotelEName;                                          // PrnHotelEName
+    QString hotelASub;                                           // PrnHotelASub
+    QString hotelESub;                                           // PrnHotelESub
+    QString footer;                                              // PrnHotelFooter
     QString logo = QStringLiteral("C:\\Hotel\\Data\\logo.bmp");  // PrnHotellogo
     QString imagePath = QStringLiteral("C:\\Hotel\\Data");       // GenImgPath
 };
@@ -45,11 +45,11 @@ struct Session {
     // The range of company-account numbers (GenFirstMastersNo, GenLastMastersNo).
     int firstMastersNo = 7000;
     int lastMastersNo = 9999;
-    int hotelDailyRate = 0;           // HotelDailyRate
-    int blockDays = 60;               // GenBlockDays
-    double minimumRoomRate = 104.0;   // GenMinimumRoomRate
+    int hotelDailyRate = 0;               // HotelDailyRate
+    int blockDays = 60;                   // GenBlockDays
+    double minimumRoomRate = 104.0;       // GenMinimumRoomRate
     double roomServicePercentage = 0.25;  // RoomServicePercentage
-    double serviceFees = 0;           // GenServiceFees
+    double serviceFees = 0;               // GenServiceFees
 
     // ---- the operator's flags from the rights row
     bool canMakeDiscount = false;  // CanMakeDiscount

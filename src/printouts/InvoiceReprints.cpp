@@ -1,6 +1,6 @@
 #include "printouts/InvoiceReprints.h"
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "printouts/Letterhead.h"
@@ -52,15 +52,15 @@ void Signatures(Report::Band& s, double w, double y, const QStringList& places,
 
 Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o) {
-    return Arabic_Reprint(MF->session.printing, h, lines, o);
+    return Arabic_Reprint(Kit::SignedIn().printing, h, lines, o);
 }
 
 Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation) {
-    return English_Reprint(MF->session.printing, h, totals, nation);
+    return English_Reprint(Kit::SignedIn().printing, h, totals, nation);
 }
 
 Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to) {
-    return Departed_Invoices_List(MF->session.printing, list, from, to);
+    return Departed_Invoices_List(Kit::SignedIn().printing, list, from, to);
 }
 
 Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
@@ -163,8 +163,8 @@ Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, con
     return r;
 }
 
-Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& totals,
-                       const QString& nation) {
+Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
+                       const db::Query& totals, const QString& nation) {
     Report r;
     r.title = QStringLiteral("Invoice #  ") + h.GenInvNo;
     r.rightToLeft = false;
@@ -228,8 +228,8 @@ Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h, co
     return r;
 }
 
-Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list, const QDate& from,
-                              const QDate& to) {
+Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
+                              const QDate& from, const QDate& to) {
     Report r;
     r.title = QStringLiteral("كشف الفواتير المغادرة خلال الفترة");
     const double w = r.PrintableSize().width();

@@ -37,14 +37,14 @@ struct ArabicReprintOptions {
 Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o);
 // `totals`: one row per service code (EClasify, Clasify, debit, credit).
-Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& totals,
-                       const QString& nation);
+Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
+                       const db::Query& totals, const QString& nation);
 // The departed invoices listed for a period, under the hotel's name.
-Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list, const QDate& from,
-                              const QDate& to);
+Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
+                              const QDate& from, const QDate& to);
 
-// The same with the main window's printing texts, for the callers not yet
-// given their session.
+// The same with the signed-in session's printing texts, for the callers not
+// yet given their session.
 Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o);
 Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation);

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 
 QString KeepNumbersInOrder(const QString& text) {
     // A number with its separators ("021-3334455", "+218-21-3334455") is a
@@ -15,7 +15,7 @@ QString KeepNumbersInOrder(const QString& text) {
 }
 
 void HotelLetterhead(Report::Band& band, double width) {
-    HotelLetterhead(band, width, MF->session.printing);
+    HotelLetterhead(band, width, Kit::SignedIn().printing);
 }
 
 void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& printing) {

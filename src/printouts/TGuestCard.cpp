@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 
 TGuestCard* GuestCard = nullptr;
@@ -72,9 +72,11 @@ double AmountSentence(Report& r, double y, bool arabic, const QString& lead, con
 TGuestCard::TGuestCard(const PrintingTexts& printing, QWidget* owner)
     : QObject(owner), owner_(owner), printing_(printing) {}
 
-TGuestCard::TGuestCard(QWidget* owner)
-    : QObject(owner), owner_(owner), printing_(MF ? MF->session.printing : PrintingTexts{}) {
-    if (!MF) printing_.logo.clear();
+TGuestCard::TGuestCard(QWidget* owner) : QObject(owner), owner_(owner) {
+    if (Kit::TheHooks().signedIn)
+        printing_ = Kit::SignedIn().printing;
+    else
+        printing_.logo.clear();
 }
 
 void TGuestCard::loadHotelTexts() {

@@ -145,7 +145,8 @@ QStringList KeyFaults(QWidget& window) {
 // The windows that no command opens by name: made here as their callers
 // make them.
 std::unique_ptr<QWidget> MadeWindow(const QString& name, const Report& report) {
-    if (name == QLatin1String("Tcheck_user")) return std::make_unique<Tcheck_user>();
+    if (name == QLatin1String("Tcheck_user"))
+        return std::make_unique<Tcheck_user>(MF->session, *MF);
     if (name == QLatin1String("TPasswordDlg")) return std::make_unique<TPasswordDlg>(MF->session);
     if (name == QLatin1String("TMesg")) return std::make_unique<TMesg>();
     if (name == QLatin1String("TAdd_Catagory")) return std::make_unique<TAdd_Catagory>(MF->session);

@@ -688,7 +688,7 @@ void HostileInputTest::buildDesks() {
         "staffd",
         {"delete from staffd where OperatorID > 3", "delete from rightsnew where UID > 3"},
         [] {
-            auto* w = new TNew_user;
+            auto* w = new TNew_user(MF->session);
             w->show();
             w->E2->setText("newdesk");
             w->E3->setText("pw1");
@@ -1078,7 +1078,8 @@ void HostileInputTest::buildSearches() {
                                return QString(name) == "E1" ? w.E1 : w.E2;
                            },
                            showList};
-    searches << Search{"TShifts_Operator", "E1", report([] { return new TShifts_Operator; }),
+    searches << Search{"TShifts_Operator", "E1",
+                       report([] { return new TShifts_Operator(MF->session); }),
                        control(&TShifts_Operator::E1), pressing(&TShifts_Operator::b1)};
     searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep(MF->session); }),
                        control(&TTenant_Rep::e1), showList};
@@ -1266,7 +1267,7 @@ void HostileInputTest::buildGrids() {
     // and nationality, a line's amount and document number.
     const auto repair = [](const char* table, QRadioButton* TUtility::*filter, const char* value) {
         return [=]() -> QDialog* {
-            auto* w = new TUtility;
+            auto* w = new TUtility(MF->session);
             w->show();
             w->CB111->setCurrentIndex(w->CB111->findData(table));
             (w->*filter)->setChecked(true);

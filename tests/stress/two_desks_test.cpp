@@ -94,7 +94,7 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
     if (!std::getline(std::cin, line)) return 4;
     const QStringList rooms = QString::fromStdString(line).simplified().split(' ');
     const int boxesBefore = int(d.boxes.texts().size());
-    TRoomRack rack(nullptr, RackMembersFor(MF->ThisHotel).value(0));
+    TRoomRack rack(MF->session, nullptr, RackMembersFor(MF->ThisHotel).value(0));
     rack.FormActivate();
     for (const QString& r : rooms) {
         const int i = [&] {

@@ -180,7 +180,7 @@ bool OpenRack(State& s) {
     if (s.rack) return true;
     const QStringList members = RackMembersFor(MF->session.hotelCode);
     if (members.isEmpty()) return false;
-    s.rack = std::make_unique<TRoomRack>(nullptr, members.first());
+    s.rack = std::make_unique<TRoomRack>(MF->session, nullptr, members.first());
     s.rack->show();
     return Painted(*s.rack);
 }
@@ -301,7 +301,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
     std::vector<Action> out{
         {QStringLiteral("sign-in and start with room counters"), [] { return true; },
          [] {
-             Tcheck_user d(MF);
+             Tcheck_user d(MF->session, *MF, MF);
              d.FormActivate();
              // A receptionist (operator 2, level 1) signs in.
              d.CB3->setEditText(QStringLiteral("2"));
