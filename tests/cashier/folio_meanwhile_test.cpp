@@ -278,6 +278,7 @@ class FolioMeanwhileTest : public QObject {
             return int(QDialog::Rejected);
         };
         TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         w.FormActivate();
         w.edtRoomNo->setText("201");
         w.RoomEnter();
@@ -441,6 +442,7 @@ class FolioMeanwhileTest : public QObject {
             return AnswerPassword(d);
         };
         TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         w.FormActivate();
         w.edtRoomNo->setText("201");
         w.RoomEnter();
