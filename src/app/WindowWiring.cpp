@@ -122,9 +122,23 @@
 
 namespace {
 
-// The windows built on the shared windows work for the signed-in session.
+// A window is made for the session it is opened for (the main window's, or
+// the session of the window that opens it); lines that still name the
+// signed-in session here come from an earlier wiring and open the same way.
 Session& SignedIn() {
     return MF->session;
+}
+
+// The opener of a window that works for a session and asks things of the
+// main window itself (the desk).
+template <class T>
+WindowRegistry::Opener DeskOpenerFor(T*& global) {
+    T** slot = &global;
+    return [slot](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<T>(owner, *slot, new T(session, *MF, owner), [&preset](T& w) {
+            if (preset) preset(w);
+        });
+    };
 }
 
 }  // namespace
@@ -132,17 +146,16 @@ Session& SignedIn() {
 void Application::WireWindows() {
     using WindowRegistry::OpenerFor;
     using WindowRegistry::Register;
-    Register(QStringLiteral("TTemp_LogOff"), OpenerFor(Temp_LogOff));
+    Register(QStringLiteral("TTemp_LogOff"), DeskOpenerFor(Temp_LogOff));
     Register(QStringLiteral("TApplicationForm"), OpenerFor(ApplicationForm));
     Register(QStringLiteral("TNations"), OpenerFor(Nations));
     Register(QStringLiteral("TName_Rep"), OpenerFor(Name_Rep));
     Register(QStringLiteral("TComp_Rep2"), OpenerFor(Comp_Rep2));
     Register(QStringLiteral("TMasters_Rep"), OpenerFor(Masters_Rep));
-    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro, SignedIn));
-    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"),
-             OpenerFor(Baian_Eradat_VintaroQuery, SignedIn));
-    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra, SignedIn));
-    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel, SignedIn));
+    Register(QStringLiteral("TBaian_Eradat_Vintaro"), OpenerFor(Baian_Eradat_Vintaro));
+    Register(QStringLiteral("TBaian_Eradat_VintaroQuery"), OpenerFor(Baian_Eradat_VintaroQuery));
+    Register(QStringLiteral("TBaian_Ilmestra"), OpenerFor(Baian_Ilmestra));
+    Register(QStringLiteral("TBaian_Eradat_Morvel"), OpenerFor(Baian_Eradat_Morvel));
     Register(QStringLiteral("TExchange_Rate"), OpenerFor(Exchange_Rate));
     Register(QStringLiteral("TBFPrice"), OpenerFor(BFPrice));
     Register(QStringLiteral("TNew_RoomType"), OpenerFor(New_RoomType));
@@ -150,7 +163,17 @@ void Application::WireWindows() {
     Register(QStringLiteral("TmasterSpecialPrice"), OpenerFor(masterSpecialPrice));
     Register(QStringLiteral("TManuelRate2"), OpenerFor(ManuelRate2));
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
-    Register(QStringLiteral("TExitFormNew"), OpenerFor(ExitFormNew));
+    // The folio window opens after the main window's password box, with the
+    // operator confirmed there; its rack item opens the main window's rack.
+    Register(QStringLiteral("TExitFormNew"),
+             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
+                 return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew,
+                                                      new TExitFormNew(session, owner),
+                                                      [&preset](TExitFormNew& w) {
+                                                          w.openRack = [] { MF->MN2Click(); };
+                                                          if (preset) preset(w);
+                                                      });
+             });
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
     Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
@@ -169,39 +192,39 @@ void Application::WireWindows() {
     Register(QStringLiteral("TUtility"), OpenerFor(Utility));
     Register(QStringLiteral("TForm1"), OpenerFor(Form1));
     Register(QStringLiteral("TQueryxxx"), OpenerFor(Queryxxx));
-    Register(QStringLiteral("Txdatabase"), OpenerFor(xdatabase));
+    Register(QStringLiteral("Txdatabase"), DeskOpenerFor(xdatabase));
     // report windows
-    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep, SignedIn));
-    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter, SignedIn));
-    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit, SignedIn));
-    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2, SignedIn));
-    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit, SignedIn));
-    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window, SignedIn));
-    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window, SignedIn));
-    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window, SignedIn));
-    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window, SignedIn));
+    Register(QStringLiteral("TTenant_Rep"), OpenerFor(Tenant_Rep));
+    Register(QStringLiteral("TDaily_Enter"), OpenerFor(Daily_Enter));
+    Register(QStringLiteral("TDaily_Exit"), OpenerFor(Daily_Exit));
+    Register(QStringLiteral("TDaily_Exit2"), OpenerFor(Daily_Exit2));
+    Register(QStringLiteral("TDaily_ExceptExit"), OpenerFor(Daily_ExceptExit));
+    Register(QStringLiteral("TCurrent_Situation"), OpenerFor(TCurrent_Situation_Window));
+    Register(QStringLiteral("TEmpty_Rooms"), OpenerFor(TEmpty_Rooms_Window));
+    Register(QStringLiteral("TNot_Ready_Rooms"), OpenerFor(TNot_Ready_Rooms_Window));
+    Register(QStringLiteral("TMaintenance_Rooms"), OpenerFor(TMaintenance_Rooms_Window));
+    Register(QStringLiteral("TReserved_Rooms"), OpenerFor(TReserved_Rooms_Window));
+    Register(QStringLiteral("TBlocked_Rooms"), OpenerFor(TBlocked_Rooms_Window));
+    Register(QStringLiteral("THouseuseRooms"), OpenerFor(THouseuseRooms_Window));
     Register(QStringLiteral("TRoom_Status"), OpenerFor(Room_Status));
-    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp, SignedIn));
-    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2, SignedIn));
-    Register(QStringLiteral("TPassports"), OpenerFor(Passports, SignedIn));
-    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report, SignedIn));
-    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2, SignedIn));
-    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport, SignedIn));
-    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep, SignedIn));
-    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date, SignedIn));
-    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep, SignedIn));
-    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3, SignedIn));
-    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2, SignedIn));
-    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast, SignedIn));
-    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22, SignedIn));
-    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2, SignedIn));
-    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search, SignedIn));
-    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1, SignedIn));
-    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep, SignedIn));
-    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm, SignedIn));
+    Register(QStringLiteral("TTraceOp"), OpenerFor(TraceOp));
+    Register(QStringLiteral("TTraceop2"), OpenerFor(Traceop2));
+    Register(QStringLiteral("TPassports"), OpenerFor(Passports));
+    Register(QStringLiteral("TSecurity_Report"), OpenerFor(Security_Report));
+    Register(QStringLiteral("TName_Rep2"), OpenerFor(Name_Rep2));
+    Register(QStringLiteral("TSearch_Passport"), OpenerFor(Search_Passport));
+    Register(QStringLiteral("TNation_rep"), OpenerFor(Nation_rep));
+    Register(QStringLiteral("TSearch_Date"), OpenerFor(Search_Date));
+    Register(QStringLiteral("TResidance_Rep"), OpenerFor(Residance_Rep));
+    Register(QStringLiteral("TResidance_Rep3"), OpenerFor(Residance_Rep3));
+    Register(QStringLiteral("TResidance_Rep2"), OpenerFor(Residance_Rep2));
+    Register(QStringLiteral("TBreakfast"), OpenerFor(Breakfast));
+    Register(QStringLiteral("TMasters_Rep22"), OpenerFor(Masters_Rep22));
+    Register(QStringLiteral("TAgency_Search2"), OpenerFor(Agency_Search2));
+    Register(QStringLiteral("TAgency_Search"), OpenerFor(Agency_Search));
+    Register(QStringLiteral("TStatistics1"), OpenerFor(Statistics1));
+    Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
+    Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
     // money documents
     Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm, SignedIn));
     Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
@@ -210,7 +233,19 @@ void Application::WireWindows() {
     Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
-    Register(QStringLiteral("TShift_Account"), OpenerFor(Shift_Account));
+    // The main window asks for a sign-in after a closed shift.
+    Register(QStringLiteral("TShift_Account"),
+             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
+                 return Forms::OpenMade<TShift_Account>(
+                     owner, Shift_Account, new TShift_Account(session, owner),
+                     [&preset](TShift_Account& w) {
+                         QObject::connect(&w, &QDialog::finished, &w, [&w] {
+                             MF->CLOSE_ACCOUNT =
+                                 w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
+                         });
+                         if (preset) preset(w);
+                     });
+             });
     Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
     Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
     // stay changes
@@ -233,16 +268,16 @@ void Application::WireWindows() {
     // temporary accounts, one guest leaving
     Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
     Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
-    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances, SignedIn));
-    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery, SignedIn));
-    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2, SignedIn));
-    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement, SignedIn));
-    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op, SignedIn));
+    Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
+    Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
+    Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));
+    Register(QStringLiteral("TMoney_Movement"), OpenerFor(Money_Movement));
+    Register(QStringLiteral("TShiftS_Op"), OpenerFor(ShiftS_Op));
     Register(QStringLiteral("TShifts_Operator"), OpenerFor(Shifts_Operator));
-    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts, SignedIn));
-    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep, SignedIn));
-    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011, SignedIn));
-    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge, SignedIn));
+    Register(QStringLiteral("TIdleAccounts"), OpenerFor(IdleAccounts));
+    Register(QStringLiteral("TX_Service_Rep"), OpenerFor(X_Service_Rep));
+    Register(QStringLiteral("TX_Service_Rep2011"), OpenerFor(X_Service_Rep2011));
+    Register(QStringLiteral("TCatagRoomCharge"), OpenerFor(CatagRoomCharge));
     // checked-out invoices and their reprints
     Register(QStringLiteral("TNEW1Preview_Invoice"), OpenerFor(NEW1Preview_Invoice));
     Register(QStringLiteral("TPreview_Invoice2"), OpenerFor(Preview_Invoice2));

@@ -4,7 +4,6 @@
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -32,13 +31,14 @@ bool IsCompany(const Folio& f) {
 }
 
 // The checks both check-outs open with; false when one refused.
-bool FirstChecks(db::Connection& c, const Folio& f, const FolioBoxes& b, const QString& question,
-                 MsgIcon icon) {
+bool FirstChecks(const DeskState& desk, const Folio& f, const FolioBoxes& b,
+                 const QString& question, MsgIcon icon) {
+    db::Connection& c = desk.db();
     if (f.partyNames.isEmpty() || f.partyName().isEmpty()) {
         Messages::Info(kShowFirst);
         return false;
     }
-    if (NightAuditBlocks(c)) {
+    if (NightAuditBlocks(desk.session)) {
         Messages::Error(kNightAudit);
         return false;
     }
@@ -161,7 +161,8 @@ void PostSettlement(db::Connection& c, const Folio& f, const FolioBoxes& b, cons
 
 }  // namespace
 
-void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo, int invFlag) {
+void Transaction_Tenant_Data(Session& s, int pf, const QString& invoiceNo, int invFlag) {
+    db::Connection& c = s.db();
     const QDateTime now = Clock::Now();
     db::Exec(c,
              QStringLiteral(
@@ -177,7 +178,7 @@ void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
               {QStringLiteral("X4"), ToIntOrZero(invoiceNo)},
-              {QStringLiteral("X5"), MF->session.operatorId},
+              {QStringLiteral("X5"), s.operatorId},
               {QStringLiteral("X6"), invFlag}});
     if (invFlag == 0)
         db::Exec(c, QStringLiteral("Delete From tenantd Where PF= :X1"),
@@ -209,11 +210,11 @@ void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
              {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), pf}, {QStringLiteral("X3"), 0}});
 }
 
-CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b) {
+CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const FolioBoxes& b) {
+    db::Connection& c = desk.db();
     CheckOutResult r;
-    if (!FirstChecks(c, f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
+    if (!FirstChecks(desk, f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
         return r;
-    DeskState desk = CurrentFolioDesk();
     if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
@@ -223,7 +224,7 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
+    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
@@ -239,7 +240,7 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
             r.notices = RemoveSpecialPrices(c, f, b);
             PostSettlement(c, f, b, desk, company, f.RmNo, {QStringLiteral("طباعة فاتورة نهائية")});
 
-            Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 0);
+            Transaction_Tenant_Data(desk.session, f.GenPF, f.GenInvNo, 0);
             Transaction_InvDetails_Service_Data(c, f.GenPF);
             Delete_PF_Portfolio(c, f.GenPF);
             Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
@@ -271,16 +272,21 @@ CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxe
     return r;
 }
 
-CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b,
+CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const FolioBoxes& b,
                                  QWidget* owner) {
+    // The operator confirmed here is the one this check-out posts under.
+    DeskState desk = shown;
+    db::Connection& c = desk.db();
     CheckOutResult r;
-    if (!FirstChecks(c, f, b, QStringLiteral("هل ترغب في مغادرة الفاتورة "), MsgIcon::Error))
+    if (!FirstChecks(desk, f, b, QStringLiteral("هل ترغب في مغادرة الفاتورة "), MsgIcon::Error))
         return r;
     if (b.roomBox.isEmpty()) {
         Messages::Info(kShowFirst);
         return r;
     }
-    if (Confirm_Operator(owner) == 0) {
+    desk.confirmedOperatorId = Confirm_Operator(owner);
+    r.confirmedOperatorId = desk.confirmedOperatorId;
+    if (desk.confirmedOperatorId == 0) {
         Messages::Error(QStringLiteral("لا يوجد مشغل بهذا الرقم"));
         return r;
     }
@@ -289,8 +295,7 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
-    const DeskState desk = CurrentFolioDesk();
+    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
@@ -310,7 +315,7 @@ CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioB
             PostSettlement(
                 c, f, b, desk, company, b.roomBox,
                 {QStringLiteral("مغادرة فاتورة فقط"), QStringLiteral("طباعة فاتورة نهائية")});
-            Transaction_Tenant_Data(c, f.GenPF, f.GenInvNo, 1);
+            Transaction_Tenant_Data(desk.session, f.GenPF, f.GenInvNo, 1);
             Transaction_InvDetails_Service_Data(c, f.GenPF);
             Convert_NewDaily_Service_CheckedOut(c, f.GenPF);
             Set_Room_Invoice_No(c, newInv, f.RmNo);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 
 class QWidget;
@@ -29,17 +30,20 @@ struct CheckOutResult {
     QStringList notices;   // warning boxes to show now that the writes are in
     int newInvoiceNo = 0;  // invoice-only check-out
     int newPF = 0;
+    // The operator the invoice-only check-out confirmed (0: nobody), from
+    // then on the folio window's; -1 when none was asked.
+    int confirmedOperatorId = -1;
 };
 
 // Room check-out: settles the folio, moves the stay to history and marks the
 // room under preparation.
-CheckOutResult Room_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b);
+CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const FolioBoxes& b);
 // Invoice-only check-out: settles and closes the current invoice; the guests
 // stay on a new invoice and folio number. `owner` owns the password dialog.
-CheckOutResult Invoice_Check_Out(db::Connection& c, const Folio& f, const FolioBoxes& b,
+CheckOutResult Invoice_Check_Out(const DeskState& desk, const Folio& f, const FolioBoxes& b,
                                  QWidget* owner);
 
 // The move to history of one stay's rows (inside the caller's transaction).
-void Transaction_Tenant_Data(db::Connection& c, int pf, const QString& invoiceNo, int invFlag);
+void Transaction_Tenant_Data(Session& s, int pf, const QString& invoiceNo, int invFlag);
 void Transaction_InvDetails_Service_Data(db::Connection& c, int pf);
 void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf);

@@ -3,7 +3,6 @@
 #include "cashier/CashierDb.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "platform/Database.h"
 
 namespace {

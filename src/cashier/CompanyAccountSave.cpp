@@ -3,7 +3,7 @@
 #include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 namespace {
@@ -37,8 +37,9 @@ int Next_Company_Refund_No(db::Connection& c) {
     return std::max(a, b) + 1;
 }
 
-MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry& e,
+MoneyDocResult Save_Company_Receipt(Session& s, const CompanyReceiptEntry& e,
                                     const ConfirmOperator& confirm) {
+    db::Connection& c = s.db();
     if (!IsDocumentNumber(e.number))
         return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
     if (e.paymentIndex == -1)
@@ -53,7 +54,7 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
     const int agency = DocumentNumberOf(e.companyId);
 
     const Money amount = Money::parse(e.amount);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = s.businessDate.date();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     // Automatic numbering: the next number no receipt holds, told when it is
@@ -73,19 +74,20 @@ MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry
               {QStringLiteral("X5"), amount},
               {QStringLiteral("X6"), Money()},
               {QStringLiteral("X7"), balance},
-              {QStringLiteral("X8"), MF->session.shiftText()},
+              {QStringLiteral("X8"), s.shiftText()},
               {QStringLiteral("x9"), QStringLiteral("RECEIPT")}});
     Register_Operation(c, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
                        QStringLiteral("999"), 0);
-    Insert_Receipt(c, {number, amount, business, CompanyAccountsRoom, e.companyName, e.paymentIndex,
+    Insert_Receipt(s, {number, amount, business, CompanyAccountsRoom, e.companyName, e.paymentIndex,
                        QStringLiteral("مدفوعات حسابات جارية"), QString(), QString(), 0, 0, opId});
     Post_Daily_Line(c, 77, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
     tx.commit();
     return MoneyDocSaved(number, number != typed, opId);
 }
 
-MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& e,
+MoneyDocResult Save_Company_Refund(Session& s, const CompanyRefundEntry& e,
                                    const ConfirmOperator& confirm) {
+    db::Connection& c = s.db();
     if (e.companyName.isEmpty())
         return MoneyDocRefusal(QStringLiteral("يجب  تحديد اسم الشركة"), "CB1");
     if (e.amount.trimmed().isEmpty())
@@ -103,7 +105,7 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
     const bool automatic = Proposed(e.number, e.proposal);
 
     const Money amount = Money::parse(e.amount);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = s.businessDate.date();
     const QString& name = e.companyName;
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
@@ -119,9 +121,9 @@ MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& 
               {QStringLiteral("X5"), Money()},
               {QStringLiteral("X6"), amount},
               {QStringLiteral("X7"), Money()},
-              {QStringLiteral("X8"), MF->session.shiftText()},
+              {QStringLiteral("X8"), s.shiftText()},
               {QStringLiteral("x9"), QStringLiteral("PAIDOUT")}});
-    Insert_Paidout(c, {number, amount, business, CompanyAccountsRoom, name, e.paymentIndex,
+    Insert_Paidout(s, {number, amount, business, CompanyAccountsRoom, name, e.paymentIndex,
                        e.description, e.bank, e.chequeNo, 0, 0, opId});
     // Code 78 lands on the credit side, as the company receipts' 77.
     Post_Daily_Line(c, 78, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);

@@ -30,9 +30,9 @@ struct CompanyRefundEntry {
 // The company room of the folio lines.
 inline const QString CompanyAccountsRoom = QStringLiteral("99999");
 
-MoneyDocResult Save_Company_Receipt(db::Connection& c, const CompanyReceiptEntry& e,
+MoneyDocResult Save_Company_Receipt(Session& s, const CompanyReceiptEntry& e,
                                     const ConfirmOperator& confirm);
-MoneyDocResult Save_Company_Refund(db::Connection& c, const CompanyRefundEntry& e,
+MoneyDocResult Save_Company_Refund(Session& s, const CompanyRefundEntry& e,
                                    const ConfirmOperator& confirm);
 // The next company refund number: the greatest ReturnNo of Paidout and
 // Trans_Return plus one.

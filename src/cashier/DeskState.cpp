@@ -1,29 +1,28 @@
 #include "cashier/DeskState.h"
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 
-bool NightAuditBlocks(db::Connection& c) {
-    return Night_Audit_Flag(c) == 1 && MF->session.operatorLevel != 9;
+bool NightAuditBlocks(const Session& s) {
+    return Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9;
 }
 
-DeskState CurrentFolioDesk() {
-    DeskState d(MF->session);
-    d.confirmedOperatorId = MF->NewMainOperatorID;
-    d.canDiscount = MF->CanMakeDiscount;
-    d.canDeleteRent = MF->GenCanDeleteRate;
-    d.canCloseInvoice = MF->GenF8;
-    d.manualReceiptNumbers = MF->HotelReceiptNo != 0;
-    d.blockDays = MF->GenBlockDays;
-    d.serviceFees = MF->GenServiceFees;
-    d.firstAccountNo = MF->GenFirstMastersNo;
-    d.lastAccountNo = MF->GenLastMastersNo;
-    d.scratchTable = MF->TempFileName;
+DeskState FolioDesk(Session& s, int confirmedOperatorId) {
+    DeskState d(s);
+    d.confirmedOperatorId = confirmedOperatorId;
+    d.canDiscount = s.canMakeDiscount;
+    d.canDeleteRent = s.canDeleteRate;
+    d.canCloseInvoice = s.canCloseInvoice;
+    d.manualReceiptNumbers = s.hotelReceiptNo != 0;
+    d.blockDays = s.blockDays;
+    d.serviceFees = s.serviceFees;
+    d.firstAccountNo = s.firstMastersNo;
+    d.lastAccountNo = s.lastMastersNo;
+    d.scratchTable = s.tempFileName;
     return d;
 }
 
-void SetDeskBusinessDate(const QDate& date) {
-    MF->session.businessDate = QDateTime(date, QTime(0, 0));
+void SetDeskBusinessDate(Session& s, const QDate& date) {
+    s.businessDate = QDateTime(date, QTime(0, 0));
 }
 
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk) {

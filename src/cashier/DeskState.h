@@ -6,15 +6,15 @@
 #include <QDate>
 #include <QString>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 
 namespace db {
 class Connection;
 }
 
 struct DeskState {
-    explicit DeskState(const Session& s) : session(s) {}
-    const Session& session;
+    explicit DeskState(Session& s) : session(s) {}
+    Session& session;
     int confirmedOperatorId = 0;  // operator who confirmed the window with a password
     bool canDiscount = false;
     bool canDeleteRent = false;
@@ -27,12 +27,14 @@ struct DeskState {
     QString scratchTable;
 
     QDate businessDate() const { return session.businessDate.date(); }
+    db::Connection& db() const { return session.db(); }
 };
 
-DeskState CurrentFolioDesk();
-// Sets the business date of the signed-in desk.
-void SetDeskBusinessDate(const QDate& date);
+// The desk of session `s`, confirmed by the operator `confirmedOperatorId`.
+DeskState FolioDesk(Session& s, int confirmedOperatorId);
+// Sets the business date of the desk's session.
+void SetDeskBusinessDate(Session& s, const QDate& date);
 // The folio has had no line for the desk's block days and is marked blocked.
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk);
-// The night audit runs and the operator is no supervisor.
-bool NightAuditBlocks(db::Connection& c);
+// The night audit runs and the session's operator is no supervisor.
+bool NightAuditBlocks(const Session& s);

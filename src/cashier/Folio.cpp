@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "cashier/CashierDb.h"
-#include "cashier/DeskState.h"
+#include "kit/Session.h"
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
 #include "platform/Clock.h"
@@ -118,8 +118,8 @@ QString MoneyText(Money m) {
     return Format_Money(m);
 }
 
-Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox) {
-    const DeskState desk = CurrentFolioDesk();
+Folio Load_Folio(Session& s, const QString& scratch, int pf, const QString& roomBox) {
+    db::Connection& c = s.db();
     Folio f;
     f.GenPF = pf;
     db::Exec(c, QStringLiteral("Delete From ") + scratch);
@@ -142,7 +142,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     f.GenCompanyLabel = field("Company").AsString();
     f.GenAgencyID = field("AgencyID").AsString();
     f.GenNation = field("Nation").AsString();
-    f.GenOPID = QString::number(desk.session.operatorId);
+    f.GenOPID = QString::number(s.operatorId);
     f.Public_GroupName = field("GroupName").AsString();
     f.GenEnterDate = field("EnterD").AsDate().toString(QStringLiteral("dd/MM/yyyy"));
     f.GenEnterTime = field("ETime").AsTime().toString(QStringLiteral("HH:mm:ss"));
@@ -179,7 +179,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
             c, pf, f.partyId(), [&] { return f.GenAccomodation; }, QString());
     if (!f.Comp_Discount.isZero())
         InsertDisplayLine(c, scratch, kDiscountLineSn, 56, QStringLiteral("تخفيض"),
-                          QStringLiteral("Discount"), f.Comp_Discount, desk.businessDate());
+                          QStringLiteral("Discount"), f.Comp_Discount, s.businessDate.date());
 
     // The lines are only shown: outside a save they are copied without being
     // held (a copy holding them would deadlock with a workstation checking
@@ -206,7 +206,7 @@ Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QStrin
     if (f.company() && f.BalanceSide > Money()) {
         f.GenCredit = f.BalanceSide;
         InsertDisplayLine(c, scratch, kCompanyLineSn, 50, QStringLiteral("حسابات جارية"),
-                          QStringLiteral("Credit"), f.BalanceSide, desk.businessDate());
+                          QStringLiteral("Credit"), f.BalanceSide, s.businessDate.date());
         Totals(c, scratch, f);
     }
     f.loaded = true;

@@ -7,6 +7,7 @@
 
 #include "platform/Money.h"
 
+struct Session;
 namespace db {
 class Connection;
 }
@@ -58,7 +59,7 @@ struct Folio {
 
 // Loads folio `pf` into `scratch` (a checked, back-quoted table name).
 // `roomBox` is the room box text at the moment of the display.
-Folio Load_Folio(db::Connection& c, const QString& scratch, int pf, const QString& roomBox);
+Folio Load_Folio(Session& s, const QString& scratch, int pf, const QString& roomBox);
 
 // The stay's open lines as they are now, with `payer` (the paying party its
 // guest rows hold, as `Lock_Stay_In_House` gave it) and the discount it

@@ -5,7 +5,6 @@
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -30,9 +29,10 @@ bool KnownRoom(db::Connection& c, const QString& room) {
 }
 
 // Checks shared by the posting and the percentage posting.
-bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
+bool PostingChecks(const DeskState& desk, const Folio& f, const PostingEntry& e,
                    const QString& emptyAmount, bool discountCode, CommandResult& r) {
-    if (NightAuditBlocks(c)) {
+    db::Connection& c = desk.db();
+    if (NightAuditBlocks(desk.session)) {
         Messages::Error(kNightAudit);
         return false;
     }
@@ -52,7 +52,7 @@ bool PostingChecks(db::Connection& c, const Folio& f, const PostingEntry& e,
         return refuse(QStringLiteral("لا توجد غرفة بهذا الرقم"), QStringLiteral("edtRoomNo"), true);
     if (f.partyNames.isEmpty())
         return refuse(QStringLiteral("يجب عرض حساب الغرفة اولاً"), QStringLiteral("edtRoomNo"));
-    if (discountCode && !CurrentFolioDesk().canDiscount)
+    if (discountCode && !desk.canDiscount)
         return refuse(kNoDiscountRight, QStringLiteral("CCB1"), true);
     return true;
 }
@@ -156,13 +156,13 @@ const QString kAccountUsed = QStringLiteral("هذا الرقم مستخدم من
 
 }  // namespace
 
-CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e) {
+CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEntry& e) {
+    db::Connection& c = desk.db();
     CommandResult r;
     const bool discount = e.code == QLatin1String("53") || e.code == QLatin1String("50");
-    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r))
+    if (!PostingChecks(desk, f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r))
         return r;
     Set_System_Date(c);
-    const DeskState desk = CurrentFolioDesk();
     if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
@@ -305,17 +305,17 @@ CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry&
     return r;
 }
 
-CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEntry& e) {
+CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const PostingEntry& e) {
+    db::Connection& c = desk.db();
     CommandResult r;
-    if (!PostingChecks(c, f, e, QStringLiteral("يجب ادخال القيمة  بصورة صحيحة"),
+    if (!PostingChecks(desk, f, e, QStringLiteral("يجب ادخال القيمة  بصورة صحيحة"),
                        e.code == QLatin1String("53"), r))
         return r;
-    if (AccountSuspended(c, f.GenPF, CurrentFolioDesk())) {
+    if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
     }
     Set_System_Date(c);
-    const DeskState desk = CurrentFolioDesk();
     const Money amount = f.GenAccomodation.times(Money::parse(e.amount).toDouble() / 100.0);
     QString refused;
     {
@@ -347,11 +347,11 @@ CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEn
     return r;
 }
 
-CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLine& line,
+CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const FolioLine& line,
                                 const QString& roomBox) {
+    db::Connection& c = desk.db();
     CommandResult r;
     if (line.sn == 0) return r;
-    const DeskState desk = CurrentFolioDesk();
     if (line.date != desk.businessDate()) {
         Messages::Error(QStringLiteral("لا يمكن حذف اي عملية بتاريخ سابق"));
         return r;
@@ -428,13 +428,13 @@ CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLi
     return r;
 }
 
-CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QString& split,
+CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const QString& split,
                                     const QString& invoiceBox) {
+    db::Connection& c = desk.db();
     CommandResult r;
-    const DeskState desk = CurrentFolioDesk();
     int n = FreeAccountNo(c, desk);
     QString account = QString::number(n);
-    if (NightAuditBlocks(c)) {
+    if (NightAuditBlocks(desk.session)) {
         Messages::Error(kNightAudit);
         return r;
     }

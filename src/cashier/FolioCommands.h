@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 
 namespace db {
@@ -31,8 +32,8 @@ struct CommandResult {
     int number = 0;       // the document number used, or the new account
 };
 
-CommandResult Post_Direct(db::Connection& c, const Folio& f, const PostingEntry& e);
-CommandResult Post_Percentage(db::Connection& c, const Folio& f, const PostingEntry& e);
+CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEntry& e);
+CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const PostingEntry& e);
 
 // The selected row of the line grid.
 struct FolioLine {
@@ -45,10 +46,10 @@ struct FolioLine {
     QString credit;
 };
 
-CommandResult Delete_Folio_Line(db::Connection& c, const Folio& f, const FolioLine& line,
+CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const FolioLine& line,
                                 const QString& roomBox);
 
 // The services invoice: a new temporary account holding the lines chosen in
 // `split` (checked, back-quoted name).
-CommandResult Make_Services_Invoice(db::Connection& c, const Folio& f, const QString& split,
+CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const QString& split,
                                     const QString& invoiceBox);

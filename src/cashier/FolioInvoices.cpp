@@ -1,7 +1,6 @@
 #include "cashier/FolioInvoices.h"
 
 #include "cashier/Folio.h"
-#include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "printouts/Letterhead.h"
@@ -44,8 +43,9 @@ QString Money3(Money m) {
 
 }  // namespace
 
-Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, const Folio& f,
+Report English_Accumulated_Invoice(const Session& session, const QString& scratch, const Folio& f,
                                    const InvoiceHeader& h) {
+    db::Connection& c = session.db();
     db::Query q(&c);
     db::Prepare(q, QStringLiteral("SELECT AccNo, EClasify , Clasify ,Sum(Credit) as credit,"
                                   "Sum(Debit) as debit,Sum(Credit)+Sum(Debit)  as Total FROM ") +
@@ -57,7 +57,7 @@ Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, co
     r.pageSize = QPageSize(QSizeF(210, 250), QPageSize::Millimeter, QStringLiteral("A4Small"));
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
-    HotelLetterhead(r.PageHeader, w);
+    HotelLetterhead(r.PageHeader, w, session.printing);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7, QStringLiteral("Invoice #  ") + h.invoiceText)
         .Bold()
@@ -112,15 +112,16 @@ Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, co
             .LeftToRight()
             .Aligned(Report::Align::Center);
     }
-    r.PageFooter.Text(0, 0, w, 6, MF->PrnHotelFooter).Aligned(Report::Align::Center);
+    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center);
     r.PageFooter.PageNumber(0, 6, w, 6, QStringLiteral("Page %1 of %2"))
         .LeftToRight()
         .Aligned(Report::Align::Center);
     return r;
 }
 
-Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f,
+Report Proforma_Arabic(const Session& session, const QString& scratch, const Folio& f,
                        const InvoiceHeader& h) {
+    db::Connection& c = session.db();
     db::Query q(&c);
     db::Prepare(q, QStringLiteral("SELECT Sn, AccNo, XDate, XTime, DocNo, Clasify, EClasify, "
                                   "Credit, Debit, flg FROM ") +
@@ -129,7 +130,7 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
     Report r;
     r.title = QStringLiteral("Statement");
     const double w = r.PrintableSize().width();
-    HotelLetterhead(r.PageHeader, w);
+    HotelLetterhead(r.PageHeader, w, session.printing);
     auto& b = r.PageHeader;
     b.Text(0, 20, w, 7,
            h.temporaryAccount ? QStringLiteral("كشف حساب Statement ")
@@ -192,7 +193,7 @@ Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f
         s.Text(x, 34, 60, 6, QStringLiteral("------------------------------"))
             .Aligned(Report::Align::Center);
     }
-    r.PageFooter.Text(0, 0, w, 6, MF->PrnHotelFooter).Aligned(Report::Align::Center);
+    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center);
     r.PageFooter.PageNumber(0, 6, w, 6, QStringLiteral("%1 صفحة")).Aligned(Report::Align::Center);
     return r;
 }

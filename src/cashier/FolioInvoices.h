@@ -8,6 +8,8 @@
 
 class QWidget;
 struct Folio;
+#include "kit/Session.h"
+
 namespace db {
 class Connection;
 }
@@ -19,7 +21,7 @@ struct InvoiceHeader {
     bool temporaryAccount = false;  // the Arabic title becomes "كشف حساب Statement "
 };
 
-Report English_Accumulated_Invoice(db::Connection& c, const QString& scratch, const Folio& f,
+Report English_Accumulated_Invoice(const Session& s, const QString& scratch, const Folio& f,
                                    const InvoiceHeader& h);
-Report Proforma_Arabic(db::Connection& c, const QString& scratch, const Folio& f,
+Report Proforma_Arabic(const Session& s, const QString& scratch, const Folio& f,
                        const InvoiceHeader& h);

@@ -4,7 +4,6 @@
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
 
@@ -12,24 +11,26 @@ namespace {
 
 // One line on `room`'s folio; its document number names the other room's
 // invoice, which is how a reprint names where a transferred value came from.
-void PostSide(db::Connection& c, int code, const QString& room, const QString& invoice,
+void PostSide(const DeskState& desk, int code, const QString& room, const QString& invoice,
               const QString& otherRoom, Money amount, const QDate& date) {
+    db::Connection& c = desk.db();
     Post_Daily_Line(c, code, room, Room_PF(c, room), Room_Invoice_No(c, otherRoom),
-                    ToIntOrZero(invoice), MF->NewMainOperatorID, Room_AgencyID(c, room), amount,
+                    ToIntOrZero(invoice), desk.confirmedOperatorId, Room_AgencyID(c, room), amount,
                     date);
 }
 
 }  // namespace
 
-TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
+TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r) {
+    db::Connection& c = desk.db();
     TransferResult res;
     if (Night_Audit_Flag(c) == 1) {
         Messages::Error(QStringLiteral(
             "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
         return res;
     }
-    SetDeskBusinessDate(Last_Closed_Day(c).addDays(1));
-    const QDate date = MF->session.businessDate.date();
+    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
+    const QDate date = desk.businessDate();
     if (r.toRoom.isEmpty() || r.toGuest.isEmpty()) {
         Messages::Error(QStringLiteral("يجب  تحديد الغرفة المنقول لها القيمة"));
         res.focus = QStringLiteral("E3");
@@ -74,13 +75,13 @@ TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r) {
             refused = kFolioChanged;
         } else {
             if (r.mony < Money()) {
-                PostSide(c, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
-                PostSide(c, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
+                PostSide(desk, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
+                PostSide(desk, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
                 Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
                 Register_Operation(c, QStringLiteral("قيمة منقولة"), r.toRoom, r.toRoom, 0);
             } else {
-                PostSide(c, 55, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
-                PostSide(c, 54, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
+                PostSide(desk, 55, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
+                PostSide(desk, 54, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
             }
             Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
             Register_Operation(c, QStringLiteral("منقولة الى الغرفة"), r.toRoom, r.toRoom, 0);

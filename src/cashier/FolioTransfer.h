@@ -3,6 +3,7 @@
 // lines (54 out, 55 in) and their log rows, all in one transaction.
 #include <QString>
 
+#include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 #include "platform/Money.h"
 
@@ -28,4 +29,4 @@ struct TransferResult {
 // the transaction both stays are read again, and the shown folio's payer and
 // open lines: a balance that changed since it was shown is not moved. A
 // refusal found there is told after the rollback.
-TransferResult Transfer_Balance(db::Connection& c, const TransferRequest& r);
+TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r);

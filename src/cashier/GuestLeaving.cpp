@@ -1,11 +1,12 @@
 #include "cashier/GuestLeaving.h"
 
 #include "core/Functions.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
-LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
+LeavingResult Guest_Leaves(Session& s, int guestId) {
+    db::Connection& c = s.db();
     db::Transaction tx(c);
     db::Query q(&c);
     db::Prepare(q, QStringLiteral("Select TenantN, RoomNo From tenantd Where ID= :X1 FOR UPDATE"),
@@ -39,8 +40,8 @@ LeavingResult Guest_Leaves(db::Connection& c, int guestId) {
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
               {QStringLiteral("X4"), pf},
-              {QStringLiteral("X5"), MF->session.shiftNo},
-              {QStringLiteral("X6"), MF->session.operatorId}});
+              {QStringLiteral("X5"), s.shiftNo},
+              {QStringLiteral("X6"), s.operatorId}});
     db::Exec(c, QStringLiteral("Delete From tenantd Where ID= :X1"),
              {{QStringLiteral("X1"), guestId}});
     // The main guest stays the main guest; a departed main guest hands over

@@ -4,6 +4,7 @@
 // its lines and its invoice stay with the remaining guests.
 #include <QString>
 
+struct Session;
 namespace db {
 class Connection;
 }
@@ -18,4 +19,4 @@ enum class LeavingResult {
 // was, the workstation's date and time, the room's PF), the guest's row
 // deleted, and one remaining row takes Single - 1 and becomes the main guest:
 // the main guest when one remains, else the lowest ID.
-LeavingResult Guest_Leaves(db::Connection& c, int guestId);
+LeavingResult Guest_Leaves(Session& s, int guestId);

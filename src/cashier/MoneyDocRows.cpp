@@ -1,6 +1,6 @@
 #include "cashier/MoneyDocRows.h"
 
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -44,8 +44,8 @@ namespace {
 // Writes `row` with a statement that names its values :Number, :Amount,
 // :Day, :Time, :Room, :Name, :Method, :Description, :Bank, :Cheque,
 // :Invoice, :Shift, :Operator and :PF.
-void InsertDocument(db::Connection& c, const QString& sql, const MoneyDocRow& row) {
-    db::Exec(c, sql,
+void InsertDocument(const Session& s, const QString& sql, const MoneyDocRow& row) {
+    db::Exec(s.db(), sql,
              {{QStringLiteral("Number"), row.number},
               {QStringLiteral("Amount"), row.amount},
               {QStringLiteral("Day"), row.day},
@@ -57,15 +57,15 @@ void InsertDocument(db::Connection& c, const QString& sql, const MoneyDocRow& ro
               {QStringLiteral("Bank"), row.bank},
               {QStringLiteral("Cheque"), row.chequeNo},
               {QStringLiteral("Invoice"), row.invoiceNo},
-              {QStringLiteral("Shift"), MF->session.shiftNo},
+              {QStringLiteral("Shift"), s.shiftNo},
               {QStringLiteral("Operator"), row.operatorId},
               {QStringLiteral("PF"), row.pf}});
 }
 
 }  // namespace
 
-void Insert_Receipt(db::Connection& c, const MoneyDocRow& row) {
-    InsertDocument(c,
+void Insert_Receipt(Session& s, const MoneyDocRow& row) {
+    InsertDocument(s,
                    QStringLiteral("insert into receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, "
                                   "Name, MoneyType, Description, Bank, CheckNo, Invoce_No, "
                                   "ShiftNo, OpID, PF) Values (:Number, :Amount, :Day, :Time, "
@@ -74,8 +74,8 @@ void Insert_Receipt(db::Connection& c, const MoneyDocRow& row) {
                    row);
 }
 
-void Insert_Paidout(db::Connection& c, const MoneyDocRow& row) {
-    InsertDocument(c,
+void Insert_Paidout(Session& s, const MoneyDocRow& row) {
+    InsertDocument(s,
                    QStringLiteral("insert into paidout (ReturnNo, XMoney, XDate, XTime, ROOMNO, "
                                   "Name, Description, ShiftNo, Invoce_No, PF, OpID,MoneyType, "
                                   "BankName, ChequeNo) Values (:Number, :Amount, :Day, :Time, "

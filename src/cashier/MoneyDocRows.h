@@ -8,6 +8,7 @@
 #include "cashier/ReceiptSave.h"  // MoneyDocResult
 #include "platform/Money.h"
 
+struct Session;
 namespace db {
 class Connection;
 }
@@ -38,5 +39,6 @@ struct MoneyDocRow {
     int pf = 0;
     int operatorId = 0;
 };
-void Insert_Receipt(db::Connection& c, const MoneyDocRow& row);
-void Insert_Paidout(db::Connection& c, const MoneyDocRow& row);
+// The row on the session's connection and shift.
+void Insert_Receipt(Session& s, const MoneyDocRow& row);
+void Insert_Paidout(Session& s, const MoneyDocRow& row);

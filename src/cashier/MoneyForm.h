@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "kit/DocumentForm.h"
 
 class MoneyForm : public DocumentForm {

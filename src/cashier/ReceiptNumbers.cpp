@@ -2,12 +2,12 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
-void Set_Receipt_Numbering(db::Connection& c, int mode) {
-    db::Exec(c, QStringLiteral("update info set receiptSn= :x1"), {{QStringLiteral("x1"), mode}});
-    MF->HotelReceiptNo = mode;
+void Set_Receipt_Numbering(Session& s, int mode) {
+    db::Exec(s.db(), QStringLiteral("update info set receiptSn= :x1"), {{QStringLiteral("x1"), mode}});
+    s.hotelReceiptNo = mode;
 }
 
 int Voucher_Sequence(const QString& code) {

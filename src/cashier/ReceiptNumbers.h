@@ -7,13 +7,14 @@
 
 #include "platform/Money.h"
 
+struct Session;
 namespace db {
 class Connection;
 }
 
 // Writes the hotel's numbering mode (0 automatic, 1 manual) and makes it this
 // workstation's at once.
-void Set_Receipt_Numbering(db::Connection& c, int mode);
+void Set_Receipt_Numbering(Session& s, int mode);
 // The sequence a typed code stands for ("51" is "52").
 int Voucher_Sequence(const QString& code);
 // The next number of a sequence, "000000" (1 when it has none).

@@ -5,7 +5,6 @@
 #include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "kit/DecimalField.h"
 #include "platform/Database.h"
 
@@ -30,8 +29,8 @@ Money AmountOf(const QString& text) {
     return Money::parse(text.trimmed().isEmpty() ? QStringLiteral("0") : text);
 }
 
-bool Suspended(db::Connection& c, int pf) {
-    return AccountSuspended(c, pf, CurrentFolioDesk());
+bool Suspended(Session& s, int pf) {
+    return AccountSuspended(s.db(), pf, FolioDesk(s, 0));
 }
 
 // Inside the save's transaction: the number to use. Automatic numbering
@@ -67,9 +66,9 @@ void Recode_Receipts_51(db::Connection& c) {
     tx.commit();
 }
 
-MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
-                            const ConfirmOperator& confirm) {
-    if (NightAuditBlocks(c)) return MoneyDocRefusal(MoneyMsg::NightAudit);
+MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOperator& confirm) {
+    db::Connection& c = s.db();
+    if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
         return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
     if (e.roomText.isEmpty())
@@ -91,17 +90,17 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     Set_System_Date(c);
     const int opId = confirm();
     if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
-    if (Suspended(c, e.pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
+    if (Suspended(s, e.pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = s.businessDate.date();
     db::Transaction tx(c);
     // The numbering lock before the stay's rows, as every save takes them.
     Numbering::Lock(c, Numbering::Series::Voucher);
     if (!Lock_Stay_In_House(c, e.rmNo, e.pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "edtRoomNo");
     const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
     if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
-    Insert_Receipt(c, {number, amount, business, e.rmNo, e.payer, e.paymentIndex, e.description,
+    Insert_Receipt(s, {number, amount, business, e.rmNo, e.payer, e.paymentIndex, e.description,
                        e.bank, e.chequeNo, e.invoiceNo, e.pf, opId});
     // Only the two listed descriptions credit the folio.
     if (e.descriptionIndex == 0 || e.descriptionIndex == 1)
@@ -113,9 +112,9 @@ MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
     return MoneyDocSaved(number, number != typed, opId);
 }
 
-MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
-                           const ConfirmOperator& confirm) {
-    if (NightAuditBlocks(c)) return MoneyDocRefusal(MoneyMsg::NightAudit);
+MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperator& confirm) {
+    db::Connection& c = s.db();
+    if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
         return MoneyDocRefusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
     const int typed = DocumentNumberOf(e.number);
@@ -134,16 +133,16 @@ MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e,
     Set_System_Date(c);
     const int opId = confirm();
     if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
-    if (Suspended(c, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
+    if (Suspended(s, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = s.businessDate.date();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     if (!Lock_Stay_In_House(c, e.rmNo, pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "E1");
     const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
     if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
-    Insert_Paidout(c, {number, amount, business, e.rmNo, e.recipient, e.paymentIndex, e.description,
+    Insert_Paidout(s, {number, amount, business, e.rmNo, e.recipient, e.paymentIndex, e.description,
                        e.bank, e.chequeNo, e.invoiceNo, pf, opId});
     Post_Daily_Line(c, 56, e.rmNo, pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo), amount,
                     business);

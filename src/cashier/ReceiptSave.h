@@ -12,6 +12,7 @@
 #include "cashier/CashierDb.h"  // SixDigits
 #include "platform/Money.h"
 
+struct Session;
 namespace db {
 class Connection;
 }
@@ -62,9 +63,8 @@ struct RefundEntry {
     int invoiceNo = 0;      // Edit2
 };
 
-MoneyDocResult Save_Receipt(db::Connection& c, const ReceiptEntry& e,
-                            const ConfirmOperator& confirm);
-MoneyDocResult Save_Refund(db::Connection& c, const RefundEntry& e, const ConfirmOperator& confirm);
+MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOperator& confirm);
+MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperator& confirm);
 
 // The number as the number fields show it once left ("#0000000").
 QString SevenDigits(int n);

@@ -9,22 +9,13 @@
 
 #include "cashier/ReceiptNumbers.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
 
 TAdjust_receipt* Adjust_receipt = nullptr;
 
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
-
-TAdjust_receipt::TAdjust_receipt(QWidget* owner) : QDialog(owner) {
+TAdjust_receipt::TAdjust_receipt(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Adjust_receipt"));
     setWindowTitle(QStringLiteral("ضبط ارقام الايصالات"));
     setLayoutDirection(Qt::RightToLeft);

@@ -2,6 +2,8 @@
 // The next number of a voucher sequence: shown, skipped, or set.
 #include <QDialog>
 
+#include "kit/Session.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,7 +11,10 @@ class QPushButton;
 class TAdjust_receipt : public QDialog {
     Q_OBJECT
   public:
-    explicit TAdjust_receipt(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TAdjust_receipt(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
+    db::Connection& Db() const { return session_.db(); }
     QLineEdit* edt11;   // sequence code
     QLineEdit* edt22;   // its account name
     QLineEdit* edt1;    // the number to issue next
@@ -30,6 +35,7 @@ class TAdjust_receipt : public QDialog {
   private:
     bool named();
     int code() const;
+    Session& session_;
 };
 
 extern TAdjust_receipt* Adjust_receipt;

@@ -5,13 +5,12 @@
 #include <QPushButton>
 
 #include "cashier/ReceiptNumbers.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 
 TAutoSN* AutoSN = nullptr;
 
-TAutoSN::TAutoSN(QWidget* owner) : QDialog(owner) {
+TAutoSN::TAutoSN(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("AutoSN"));
     setWindowTitle(QStringLiteral("طريقة الترقيم"));
     setLayoutDirection(Qt::RightToLeft);
@@ -30,6 +29,6 @@ TAutoSN::TAutoSN(QWidget* owner) : QDialog(owner) {
 
 void TAutoSN::B1Click() {
     if (RG1->currentIndex() < 0) return;
-    Set_Receipt_Numbering(MF->MyConnection1, RG1->currentIndex());
+    Set_Receipt_Numbering(session_, RG1->currentIndex());
     Messages::Box(QStringLiteral("تم ضبط طريقة الترقيم بصورة صحيحة"), MsgIcon::Confirmation);
 }

@@ -12,7 +12,6 @@
 #include "cashier/ReceiptNumbers.h"
 #include "cashier/ReceiptSave.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
@@ -22,15 +21,12 @@ TBlockAcc* BlockAcc = nullptr;
 
 namespace {
 
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
 
 const QString kNoAccount = QStringLiteral("لا يوجد حساب بهذا الرقم");
 
 }  // namespace
 
-TBlockAcc::TBlockAcc(QWidget* owner) : QDialog(owner) {
+TBlockAcc::TBlockAcc(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("BlockAcc"));
     setWindowTitle(QStringLiteral("تفعيل / الغاء تفعيل  حساب موقوف مؤقتاً"));
     setLayoutDirection(Qt::RightToLeft);
@@ -114,7 +110,7 @@ void TBlockAcc::B1Click() {
         EE1->setFocus();
         return;
     }
-    if (NightAuditBlocks(Db())) {
+    if (NightAuditBlocks(session_)) {
         Messages::Error(MoneyMsg::NightAudit);
         return;
     }

@@ -3,6 +3,8 @@
 // active again, on every guest row of its folio.
 #include <QDialog>
 
+#include "kit/Session.h"
+
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -10,7 +12,10 @@ class QPushButton;
 class TBlockAcc : public QDialog {
     Q_OBJECT
   public:
-    explicit TBlockAcc(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TBlockAcc(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
+    db::Connection& Db() const { return session_.db(); }
     QLineEdit* EE1;    // account number
     QLineEdit* E1;     // guest name
     QLineEdit* E3;     // invoice number
@@ -32,6 +37,7 @@ class TBlockAcc : public QDialog {
 
   private:
     void setBlock(bool blocked);
+    Session& session_;
 };
 
 extern TBlockAcc* BlockAcc;

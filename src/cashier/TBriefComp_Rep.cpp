@@ -12,7 +12,6 @@
 #include "cashier/CompanyAccountSave.h"
 #include "cashier/TCompany.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
@@ -20,15 +19,7 @@
 
 TBriefComp_Rep* BriefComp_Rep = nullptr;
 
-namespace {
-
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
-
-}  // namespace
-
-TBriefComp_Rep::TBriefComp_Rep(QWidget* owner) : QDialog(owner) {
+TBriefComp_Rep::TBriefComp_Rep(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("BriefComp_Rep"));
     setWindowTitle(QStringLiteral("حركة الحسابات الجارية"));
     setLayoutDirection(Qt::RightToLeft);

@@ -3,6 +3,8 @@
 // with its opening row.
 #include <QDialog>
 
+#include "kit/Session.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,7 +14,10 @@ class QPushButton;
 class TBriefComp_Rep : public QDialog {
     Q_OBJECT
   public:
-    explicit TBriefComp_Rep(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TBriefComp_Rep(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
+    db::Connection& Db() const { return session_.db(); }
     QComboBox* CB2;        // company number
     QComboBox* CB1;        // company name
     QPushButton* BitBtn5;  // "المغادرين": the totals
@@ -31,6 +36,9 @@ class TBriefComp_Rep : public QDialog {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    Session& session_;
 };
 
 extern TBriefComp_Rep* BriefComp_Rep;

@@ -10,7 +10,6 @@
 #include "cashier/GuestLeaving.h"
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
@@ -18,7 +17,7 @@
 
 TCh_Status* Ch_Status = nullptr;
 
-TCh_Status::TCh_Status(QWidget* owner) : QDialog(owner), query_(&MF->MyConnection1) {
+TCh_Status::TCh_Status(Session& session, QWidget* owner) : QDialog(owner), query_(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Ch_Status"));
     setWindowTitle(QStringLiteral("مغادرة نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -69,7 +68,7 @@ bool TCh_Status::eventFilter(QObject* watched, QEvent* event) {
 
 void TCh_Status::E1Exit() {
     E1->setText(E1->text().toUpper());
-    if (E1->text().isEmpty() || Room_Exists(MF->MyConnection1, E1->text())) return;
+    if (E1->text().isEmpty() || Room_Exists(session_.db(), E1->text())) return;
     Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
     E1->setFocus();
 }
@@ -108,7 +107,7 @@ void TCh_Status::B2Click() {
         Messages::Error(QStringLiteral("لا يمكن ازالة آخر نزيل بالغرفة"));
         return;
     }
-    const LeavingResult r = Guest_Leaves(MF->MyConnection1, GuestID);
+    const LeavingResult r = Guest_Leaves(session_, GuestID);
     if (r == LeavingResult::LastGuest)
         Messages::Error(QStringLiteral("لا يمكن ازالة آخر نزيل بالغرفة"));
     if (r == LeavingResult::Done)
@@ -120,7 +119,7 @@ void TCh_Status::B2Click() {
 }
 
 void TCh_Status::reject() {
-    AppErrors::Guard([&] { db::Exec(MF->MyConnection1, QStringLiteral("Delete From temp")); });
+    AppErrors::Guard([&] { db::Exec(session_.db(), QStringLiteral("Delete From temp")); });
     query_.Close();
     model_->refresh();
     QDialog::reject();

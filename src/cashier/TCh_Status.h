@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QLineEdit;
@@ -12,7 +13,9 @@ class QueryModel;
 class TCh_Status : public QDialog {
     Q_OBJECT
   public:
-    explicit TCh_Status(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TCh_Status(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     QLineEdit* E1;    // "رقم الغرفة"
     QLineEdit* E2;    // "اسماء المغادرين" (the chosen guest)
     DbGrid* Grid;     // the room's guests
@@ -36,6 +39,7 @@ class TCh_Status : public QDialog {
   private:
     db::Query query_;
     QueryModel* model_;
+    Session& session_;
 };
 
 extern TCh_Status* Ch_Status;

@@ -7,7 +7,6 @@
 #include "cashier/CompanyAccountSave.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "core/WindowRegistry.h"
 #include "kit/DecimalField.h"
@@ -83,7 +82,7 @@ void TCompany::showEvent(QShowEvent* e) {
 
 void TCompany::FormShow() {
     proposal_.clear();
-    if (MF->HotelReceiptNo == 0) {
+    if (session().hotelReceiptNo == 0) {
         proposal_ = Peek_Voucher_No(Db(), 52);
         L1->setText(proposal_);
     }
@@ -119,7 +118,7 @@ bool TCompany::B1Click() {
     e.amount = FE5->text();
     e.paymentIndex = FE3->currentIndex();
     const MoneyDocResult r =
-        Save_Company_Receipt(Db(), e, [this] { return Confirm_Operator(this); });
+        Save_Company_Receipt(session(), e, [this] { return Confirm_Operator(this); });
     if (!r.saved) {
         if (!r.message.isEmpty()) refused(r);
         return false;
@@ -128,7 +127,7 @@ bool TCompany::B1Click() {
         Messages::Info(QStringLiteral("رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال ") +
                        SevenDigits(r.number));
     Messages::Box(QStringLiteral("تم اضافة هذا المبلغ لرصيد الشركة"), MsgIcon::Confirmation);
-    if (MF->HotelReceiptNo == 0) {
+    if (session().hotelReceiptNo == 0) {
         proposal_ = Peek_Voucher_No(Db(), 52);
         L1->setText(proposal_);
     }

@@ -27,7 +27,6 @@
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
@@ -39,10 +38,6 @@ TExitFormNew* ExitFormNew = nullptr;
 
 namespace {
 
-// The shared connection the window works on.
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
 
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
@@ -103,11 +98,11 @@ void DigitsOnly(QLineEdit* e, bool money = false) {
 
 }  // namespace
 
-TExitFormNew::TExitFormNew(QWidget* owner)
+TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     : QDialog(owner),
-      lines_(&MF->MyConnection1),
-      summary_(&MF->MyConnection1),
-      splitRows_(&MF->MyConnection1) {
+      lines_(&session.db()),
+      summary_(&session.db()),
+      splitRows_(&session.db()), session_(session) {
     setObjectName(QStringLiteral("ExitFormNew"));
     setWindowTitle(QStringLiteral("قائمة حساب نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -275,7 +270,9 @@ TExitFormNew::TExitFormNew(QWidget* owner)
     item(PopupMenu1, QStringLiteral("Room logfile"), "N9", &TExitFormNew::RoomLogClick);
     item(PopupMenu1, QStringLiteral("بحث عن حساب مؤقت"), "N10",
          [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
-    item(PopupMenu1, QStringLiteral("توزيع الغرف"), "N11", [] { MF->MN2Click(); });
+    item(PopupMenu1, QStringLiteral("توزيع الغرف"), "N11", [this] {
+        if (openRack) openRack();
+    });
     item(PopupMenu1, QStringLiteral("طباعة مطالبة للغرفة"), "N12",
          &TExitFormNew::PaymentRequestClick);
     item(PopupMenu1, QStringLiteral("اعادة المؤشر الى رقم الغرفة"), "N13",
@@ -327,11 +324,11 @@ TExitFormNew::TExitFormNew(QWidget* owner)
 TExitFormNew::~TExitFormNew() = default;
 
 QString TExitFormNew::scratch() const {
-    return ScratchName(CurrentFolioDesk().scratchTable);
+    return ScratchName(desk().scratchTable);
 }
 
 QString TExitFormNew::split() const {
-    return SplitName(CurrentFolioDesk().scratchTable);
+    return SplitName(desk().scratchTable);
 }
 
 bool TExitFormNew::eventFilter(QObject* watched, QEvent* e) {
@@ -382,8 +379,8 @@ void TExitFormNew::CloseClick() {
 }
 
 void TExitFormNew::FormActivate() {
-    const DeskState desk = CurrentFolioDesk();
-    if (FolioFormSetsToday(desk.session.hotelCode)) SetDeskBusinessDate(Clock::Today());
+    const DeskState desk = this->desk();
+    if (FolioFormSetsToday(desk.session.hotelCode)) SetDeskBusinessDate(session_, Clock::Today());
     B9->setEnabled(desk.canCloseInvoice);
     edtRoomNo->setFocus();
 }
@@ -418,8 +415,8 @@ void TExitFormNew::ClearWindow() {
 void TExitFormNew::RoomEnter() {
     const QString typed = edtRoomNo->text();
     if (typed.isEmpty()) return;
-    const QString room = FolioRules::RoomForTyped(MF->session.hotelCode, typed);
-    if (room.isEmpty() || (!Room_Exists(Db(), room) && !MF->Is_Valid_MasterNo(room))) {
+    const QString room = FolioRules::RoomForTyped(session_.hotelCode, typed);
+    if (room.isEmpty() || (!Room_Exists(Db(), room) && !Is_Valid_MasterNo(Db(), room))) {
         Messages::Error(kNoRoom);
         ClearWindow();
         RmNo.clear();
@@ -437,12 +434,12 @@ void TExitFormNew::RoomEnter() {
 
 void TExitFormNew::B1Click() {
     if (edtRoomNo->text().isEmpty()) return;
-    const QString room = FolioRules::RoomForTyped(MF->session.hotelCode, edtRoomNo->text());
+    const QString room = FolioRules::RoomForTyped(session_.hotelCode, edtRoomNo->text());
     if (scratch().isEmpty()) {
         Messages::Error(kBadTable);
         return;
     }
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From ") + scratch());
+    db::Exec(session_.db(), QStringLiteral("Delete From ") + scratch());
     RmNo = room;
     Display_Invoce(Room_PF(Db(), room));
 }
@@ -466,7 +463,7 @@ void TExitFormNew::InvoiceEnter() {
 
 void TExitFormNew::NewLoad_Room_Tenant_Name_Agent(int PF, QComboBox* AgnID, QComboBox* LB1,
                                                   QComboBox* LB2) {
-    db::Query q(&MF->MyConnection1);
+    db::Query q(&session_.db());
     db::Prepare(q,
                 QStringLiteral("select GStatus,TenantN, AgencyID, agency_info.Agency From tenantd, "
                                "agency_info Where PF= :X1 and tenantd.AgencyID=agency_info.ID "
@@ -502,7 +499,7 @@ void TExitFormNew::Display_Invoce(int ProPF) {
     CreditTot->clear();
     edtEnterDate->clear();
     edtEnterTime->clear();
-    folio = Load_Folio(MF->MyConnection1, scratch(), ProPF, edtRoomNo->text());
+    folio = Load_Folio(session_, scratch(), ProPF, edtRoomNo->text());
     RmNo = room;
     if (!folio.loaded) {
         Messages::Info(QStringLiteral("لا يوجد نزيل بهذه الغرفة"));
@@ -581,7 +578,7 @@ void TExitFormNew::B4Click() {
     const FolioBoxes b = boxes();
     const Folio shown = folio;
     const bool temporary = b.printType == 1 && Is_Open_MasterNo(Db(), b.roomBox);
-    const CheckOutResult r = Room_Check_Out(MF->MyConnection1, folio, b);
+    const CheckOutResult r = Room_Check_Out(desk(), folio, b);
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();
     if (!r.done) return;
@@ -603,7 +600,8 @@ void TExitFormNew::B9Click() {
     const FolioBoxes b = boxes();
     const Folio shown = folio;
     const bool temporary = b.printType == 1 && Is_Open_MasterNo(Db(), b.roomBox);
-    const CheckOutResult r = Invoice_Check_Out(MF->MyConnection1, folio, b, this);
+    const CheckOutResult r = Invoice_Check_Out(desk(), folio, b, this);
+    if (r.confirmedOperatorId >= 0) confirmedOperatorId = r.confirmedOperatorId;
     if (r.focus == QLatin1String("RGPrint")) RGPrint->setFocus();
     if (r.reshow) B1Click();
     if (!r.done) return;
@@ -637,7 +635,7 @@ void TExitFormNew::afterPosting() {
 }
 
 void TExitFormNew::BB2Click() {
-    const CommandResult r = Post_Direct(MF->MyConnection1, folio, posting());
+    const CommandResult r = Post_Direct(desk(), folio, posting());
     if (r.reshow) B1Click();
     if (!r.done) {
         if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();
@@ -648,7 +646,7 @@ void TExitFormNew::BB2Click() {
 }
 
 void TExitFormNew::SpeedButton3Click() {
-    const CommandResult r = Post_Percentage(MF->MyConnection1, folio, posting());
+    const CommandResult r = Post_Percentage(desk(), folio, posting());
     if (r.reshow) B1Click();
     if (r.done) afterPosting();
 }
@@ -659,7 +657,7 @@ void TExitFormNew::CodeBoxLeft() {
     CCB2->setEditText(Account_Name(Db(), code.toInt()));
     Edit4->setReadOnly(false);
     const bool transfer = code == QLatin1String("54") || code == QLatin1String("55");
-    if (!CurrentFolioDesk().manualReceiptNumbers || transfer) {
+    if (!desk().manualReceiptNumbers || transfer) {
         Edit4->setText(Peek_Voucher_No(Db(), code.toInt()));
         if (!transfer) Edit4->setReadOnly(true);
         Edit6->setFocus();
@@ -678,12 +676,12 @@ void TExitFormNew::N7Click() {
     line.docNo = lines_.FieldByName(QStringLiteral("DocNo")).AsString();
     line.debit = Format_Money(lines_.FieldByName(QStringLiteral("Debit")).AsMoney());
     line.credit = Format_Money(lines_.FieldByName(QStringLiteral("Credit")).AsMoney());
-    const CommandResult r = Delete_Folio_Line(MF->MyConnection1, folio, line, edtRoomNo->text());
+    const CommandResult r = Delete_Folio_Line(desk(), folio, line, edtRoomNo->text());
     if (r.done) B1Click();
 }
 
 void TExitFormNew::splitTotals() {
-    db::Query q(&MF->MyConnection1);
+    db::Query q(&session_.db());
     db::Prepare(q, QStringLiteral("Select Sum(debit) as debit, sum(Credit) as credit, "
                                   "Sum(Credit)-Sum(Debit) as Balance from ") +
                        split());
@@ -699,7 +697,7 @@ void TExitFormNew::CheckBox1Click() {
         Messages::Error(kBadTable);
         return;
     }
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete from ") + split());
+    db::Exec(session_.db(), QStringLiteral("Delete from ") + split());
     for (QLabel* l : {SplitDebit, SplitCredit, SplitBalance}) l->setText(QStringLiteral("0.000"));
     splitRows_.Close();
     db::Prepare(splitRows_, QStringLiteral("Select * from ") + split());
@@ -715,7 +713,7 @@ void TExitFormNew::DBGrid1DblClick() {
     const int code = int(lines_.FieldByName(QStringLiteral("AccNo")).AsInteger());
     if (code == 1 || code == 50) return;
     const int sn = int(lines_.FieldByName(QStringLiteral("Sn")).AsInteger());
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     if (db::Exists(
             c, QStringLiteral("Select xdate from ") + split() + QStringLiteral(" where sn= :x1 "),
             {{QStringLiteral("x1"), sn}})) {
@@ -749,7 +747,7 @@ void TExitFormNew::DBGrid4DblClick() {
     const int row = DBGrid4->currentRow();
     if (row < 0 || splitRows_.IsEmpty()) return;
     splitRows_.setRecNo(row + 1);
-    db::Exec(MF->MyConnection1,
+    db::Exec(session_.db(),
              QStringLiteral("Delete from ") + split() + QStringLiteral(" where sn= :x1"),
              {{QStringLiteral("x1"), splitRows_.FieldByName(QStringLiteral("sn")).AsInteger()}});
     splitRows_.Close();
@@ -759,7 +757,7 @@ void TExitFormNew::DBGrid4DblClick() {
 
 void TExitFormNew::sBitBtn3Click() {
     CheckBox1->setChecked(false);
-    if (!split().isEmpty()) db::Exec(MF->MyConnection1, QStringLiteral("Delete from ") + split());
+    if (!split().isEmpty()) db::Exec(session_.db(), QStringLiteral("Delete from ") + split());
     for (QLabel* l : {SplitDebit, SplitCredit, SplitBalance}) l->setText(QStringLiteral("0.000"));
     splitRows_.Close();
     if (!split().isEmpty()) {
@@ -776,7 +774,7 @@ void TExitFormNew::sBitBtn4Click() {
         return;
     }
     const CommandResult r =
-        Make_Services_Invoice(MF->MyConnection1, folio, split(), edtInvNo->text());
+        Make_Services_Invoice(desk(), folio, split(), edtInvNo->text());
     if (r.reshow) {
         sBitBtn3Click();
         B1Click();
@@ -786,7 +784,7 @@ void TExitFormNew::sBitBtn4Click() {
         return;
     }
     sBitBtn3Click();
-    db::Exec(MF->MyConnection1, QStringLiteral("Delete From ") + scratch());
+    db::Exec(session_.db(), QStringLiteral("Delete From ") + scratch());
     const QString account = QString::number(r.number);
     edtRoomNo->setText(account);
     RmNo = account;
@@ -799,7 +797,7 @@ void TExitFormNew::Print_English_Accumulated_Invoice(const QString& INVNO) {
     InvoiceHeader h;
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
-    Report r = English_Accumulated_Invoice(MF->MyConnection1, scratch(), folio, h);
+    Report r = English_Accumulated_Invoice(session_, scratch(), folio, h);
     r.Preview(this);
 }
 
@@ -808,13 +806,13 @@ void TExitFormNew::Print_Proforma_Arabic(const QString& INVNO) {
 }
 
 void TExitFormNew::printArabic(const QString& INVNO, bool temporaryAccount) {
-    if (!db::Exists(MF->MyConnection1, QStringLiteral("SELECT Sn FROM ") + scratch())) return;
+    if (!db::Exists(session_.db(), QStringLiteral("SELECT Sn FROM ") + scratch())) return;
     InvoiceHeader h;
     h.invoiceText = INVNO;
     h.partyId = folio.partyId();
     h.accountBox = Edit3->text();
     h.temporaryAccount = temporaryAccount;
-    Report r = Proforma_Arabic(MF->MyConnection1, scratch(), folio, h);
+    Report r = Proforma_Arabic(session_, scratch(), folio, h);
     r.Preview(this);
     Register_Operation(Db(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),
                        edtRoomNo->text(), ToIntOrZero(edtPF->text()));
@@ -874,7 +872,7 @@ void TExitFormNew::CashReceipt() {
 }
 
 void TExitFormNew::B7Click() {
-    if (NightAuditBlocks(Db())) {
+    if (NightAuditBlocks(session_)) {
         Messages::Error(kNightAudit);
         return;
     }
@@ -885,9 +883,12 @@ void TExitFormNew::B7Click() {
                               {QStringLiteral("Edit2"), edtInvNo->text()},
                               {QStringLiteral("Mony"), Format_Money(folio.BalanceTotParam)}});
     const OpenLines shown = folio.shownLines;
+    const int operatorId = confirmedOperatorId;
     WindowRegistry::Open(QStringLiteral("TTransfer_Form"), this, [=](QDialog& d) {
         texts(d);
-        static_cast<TTransfer_Form&>(d).shownLines = shown;
+        auto& w = static_cast<TTransfer_Form&>(d);
+        w.shownLines = shown;
+        w.confirmedOperatorId = operatorId;
     });
     B1Click();
 }
@@ -895,7 +896,7 @@ void TExitFormNew::B7Click() {
 void TExitFormNew::RoomLogClick() {
     const QString room = edtRoomNo->text();
     if (room.isEmpty()) return;
-    if (!Room_Exists(Db(), room) && !MF->Is_Valid_MasterNo(room)) {
+    if (!Room_Exists(Db(), room) && !Is_Valid_MasterNo(Db(), room)) {
         Messages::Error(kNoRoom);
         return;
     }
@@ -910,8 +911,8 @@ void TExitFormNew::RoomLogClick() {
 void TExitFormNew::PaymentRequestClick() {
     if (edtRoomNo->text().isEmpty() || CB1->currentText().isEmpty()) return;
     TGuestCard card(this);
-    card.QRLabel187 = MF->PrnHotelName;
-    card.QRImage = MF->PrnHotellogo;
+    card.QRLabel187 = session_.printing.hotelName;
+    card.QRImage = session_.printing.logo;
     card.A1 = card.E1 = card.F1 = edtRoomNo->text();
     card.A2 = card.E2 = card.F2 = CB1->currentText();
     card.A3 = card.E3 = card.F3 = L7->text();

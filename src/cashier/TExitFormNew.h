@@ -4,9 +4,12 @@
 // the totals and the balance; from here the cashier posts documents, deletes
 // lines, splits off services, settles, prints and checks the stay out.
 #include <QDialog>
+#include <functional>
 
+#include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,8 +23,18 @@ class QueryModel;
 
 class TExitFormNew : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(int ConfirmedOperator MEMBER confirmedOperatorId)
   public:
-    explicit TExitFormNew(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TExitFormNew(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
+    db::Connection& Db() const { return session_.db(); }
+    // The operator who confirmed with the password box that the folio be
+    // opened; the folio's postings and check-outs are written under them.
+    int confirmedOperatorId = 0;
+    // Opens the room rack (the main window's); nothing when not given.
+    std::function<void()> openRack;
+    DeskState desk() const { return FolioDesk(session_, confirmedOperatorId); }
     ~TExitFormNew() override;
 
     // ---- the loaded stay
@@ -124,6 +137,7 @@ class TExitFormNew : public QDialog {
     QueryModel* linesModel_;
     QueryModel* summaryModel_;
     QueryModel* splitModel_;
+    Session& session_;
 };
 
 extern TExitFormNew* ExitFormNew;

@@ -17,7 +17,6 @@
 #include "cashier/DepartedSearch.h"
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -49,14 +48,14 @@ bool IsEnter(QEvent* e) {
 
 }  // namespace
 
-TNEW1Preview_Invoice::TNEW1Preview_Invoice(QWidget* owner)
-    : SearchWindow(owner, "NEW1Preview_Invoice", QStringLiteral("عرض الفواتير المغادرة الجديدة")) {
+TNEW1Preview_Invoice::TNEW1Preview_Invoice(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "NEW1Preview_Invoice", QStringLiteral("عرض الفواتير المغادرة الجديدة")) {
     resize(1100, 620);
     setPageRows(kPageRows);
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
-    DT1->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DT1->setDate(session.businessDate.date());
+    DT2->setDate(session.businessDate.date());
     CheckBox1 = Tick(this, "CheckBox1", QStringLiteral("ماستر"));
     Edit2 = Kit::NewDigitsEdit(this, "Edit2");
     CheckBox2 = Tick(this, "CheckBox2", QStringLiteral("من ...الى"));
@@ -242,7 +241,7 @@ void TNEW1Preview_Invoice::SB2Click() {
     // A first page that is full leaves rows unread: they are counted.
     qint64 found = Model->rowCount();
     if (found >= kPageRows) {
-        db::Query count(&MF->MyConnection1);
+        db::Query count(&session().db());
         Departed_Count(f).ApplyTo(count);
         count.Open();
         found = count.Fields(0).AsInteger();
@@ -278,7 +277,7 @@ void TNEW1Preview_Invoice::send(const Report& r) {
 }
 
 bool TNEW1Preview_Invoice::loadHeader(const QString& invoiceNo) {
-    if (Load_Reprint_Header(MF->MyConnection1, invoiceNo, Header)) {
+    if (Load_Reprint_Header(session().db(), invoiceNo, Header)) {
         GenPF = Header.GenPF;
         return true;
     }
@@ -290,10 +289,10 @@ bool TNEW1Preview_Invoice::loadHeader(const QString& invoiceNo) {
 void TNEW1Preview_Invoice::arabicStatement(bool transferNames) {
     const QString n = E1->text();
     if (n.isEmpty() || !loadHeader(n)) return;
-    db::Connection& c = MF->MyConnection1;
-    if (MF->OperatorLevel > 7) copyMarksBlanked_ = true;
+    db::Connection& c = session().db();
+    if (session().operatorLevel > 7) copyMarksBlanked_ = true;
     if (transferNames)
-        summary_ = ReprintShowsPartyAccount(MF->ThisHotel) && Header.GenAgencyID != "0"
+        summary_ = ReprintShowsPartyAccount(session().hotelCode) && Header.GenAgencyID != "0"
                        ? ReprintSummary::PartyAccount
                        : ReprintSummary::Balance;
     ArabicReprintOptions o;
@@ -321,13 +320,13 @@ void TNEW1Preview_Invoice::B5Click() {
 
 void TNEW1Preview_Invoice::Print_English_Accumulated_Invoice(const QString& invoiceNo) {
     if (invoiceNo.isEmpty()) return;
-    const QString scratch = ScratchName(MF->TempFileName);
+    const QString scratch = ScratchName(session().tempFileName);
     if (scratch.isEmpty()) {
         Messages::Error(QStringLiteral("اسم الجدول المؤقت في ملف الاتصال غير صالح"));
         return;
     }
     if (!loadHeader(invoiceNo)) return;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session().db();
     Register_Operation(c, QStringLiteral("طباعة فاتورة تجميعية"), QString(), Header.GenRoomNo, 0);
     db::Query totals(&c);
     Open_Accumulated_Lines(c, totals, scratch, Header.GenPF.toInt());
@@ -362,5 +361,5 @@ void TNEW1Preview_Invoice::BatchPrint() {
 
 void TNEW1Preview_Invoice::Edit3Enter() {
     if (Edit3->text().isEmpty()) return;
-    Edit7->setText(Agency_Name(MF->MyConnection1, Edit3->text().toInt()));
+    Edit7->setText(Agency_Name(session().db(), Edit3->text().toInt()));
 }

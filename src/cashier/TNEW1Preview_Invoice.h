@@ -7,6 +7,7 @@
 #include "cashier/Reprints.h"
 #include "kit/SearchWindow.h"
 #include "printouts/InvoiceReprints.h"
+#include "kit/Session.h"
 
 class QAction;
 class QCheckBox;
@@ -19,7 +20,8 @@ struct DepartedFilters;
 class TNEW1Preview_Invoice : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TNEW1Preview_Invoice(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TNEW1Preview_Invoice(Session& session, QWidget* owner = nullptr);
 
     QDateEdit* DT1;        // "من تاريخ"
     QDateEdit* DT2;        // "الى تاريخ"

@@ -9,7 +9,6 @@
 
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
@@ -25,7 +24,7 @@ QString DateText(const QDate& d) {
 
 }  // namespace
 
-TReceipt_Review::TReceipt_Review(QWidget* owner) : QDialog(owner) {
+TReceipt_Review::TReceipt_Review(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Receipt_Review"));
     setWindowTitle(QStringLiteral("مراجعة ايصالات (الاستلام-الترجيع)"));
     setLayoutDirection(Qt::RightToLeft);
@@ -85,7 +84,7 @@ TReceipt_Review::TReceipt_Review(QWidget* owner) : QDialog(owner) {
 
 void TReceipt_Review::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    EE2->setText(DateText(MF->ToDaySystemDate.date()));
+    EE2->setText(DateText(session_.businessDate.date()));
     E1->setFocus();
 }
 
@@ -103,15 +102,15 @@ bool TReceipt_Review::eventFilter(QObject* watched, QEvent* e) {
 void TReceipt_Review::clearFields() {
     shown = FoundDocument();
     for (QLineEdit* e : {EE3, EE4, EE5, EE6, EE8, EE9, Edit1}) e->clear();
-    EE2->setText(DateText(MF->ToDaySystemDate.date()));
+    EE2->setText(DateText(session_.businessDate.date()));
     EE7->setCurrentIndex(-1);
 }
 
 void TReceipt_Review::BitBtn1Click() {
     if (E1->text().isEmpty()) return;
     const int number = E1->text().toInt();
-    const FoundDocument d = RG->currentIndex() == 1 ? Find_Refund(MF->MyConnection1, number)
-                                                    : Find_Receipt(MF->MyConnection1, number);
+    const FoundDocument d = RG->currentIndex() == 1 ? Find_Refund(session_.db(), number)
+                                                    : Find_Receipt(session_.db(), number);
     if (!d.found) {
         Messages::Error(QStringLiteral("لا يوجد ايصال بهذا الرقم"));
         clearFields();
@@ -134,7 +133,7 @@ void TReceipt_Review::BitBtn1Click() {
 Report TReceipt_Review::List() const {
     Report r;
     r.title = QStringLiteral("قائمة بالايصالات");
-    r.PageHeader.Text(0, 0, 190, 8, MF->PrnHotelName)
+    r.PageHeader.Text(0, 0, 190, 8, session_.printing.hotelName)
         .Bold()
         .Size(14)
         .Aligned(Report::Align::Center);

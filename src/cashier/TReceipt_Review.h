@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "cashier/ReceiptNumbers.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -13,7 +14,9 @@ class Report;
 class TReceipt_Review : public QDialog {
     Q_OBJECT
   public:
-    explicit TReceipt_Review(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TReceipt_Review(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     QComboBox* RG;         // "ايصال استلام", "ايصال ترجيع"
     QLineEdit* E1;         // number
     QPushButton* BitBtn1;  // "عرض"
@@ -41,6 +44,7 @@ class TReceipt_Review : public QDialog {
 
   private:
     void clearFields();
+    Session& session_;
 };
 
 extern TReceipt_Review* Receipt_Review;

@@ -7,7 +7,6 @@
 #include "cashier/FolioRules.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/DecimalField.h"
 #include "platform/Messages.h"
@@ -82,7 +81,7 @@ TRecepitForm::TRecepitForm(Session& session, QWidget* owner)
 }
 
 bool TRecepitForm::automatic() const {
-    return MF->HotelReceiptNo == 0;
+    return session().hotelReceiptNo == 0;
 }
 
 void TRecepitForm::showEvent(QShowEvent* e) {
@@ -168,7 +167,7 @@ ReceiptEntry TRecepitForm::entry() const {
 bool TRecepitForm::B1Click() {
     PaymentIndex = RG1->currentIndex();
     const ReceiptEntry e = entry();
-    const MoneyDocResult r = Save_Receipt(Db(), e, [this] { return Confirm_Operator(this); });
+    const MoneyDocResult r = Save_Receipt(session(), e, [this] { return Confirm_Operator(this); });
     if (refused(r)) return false;
     EE2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     setResult(QDialog::Accepted);
@@ -205,7 +204,7 @@ void TRecepitForm::sBitBtn2Click() {
     if (RG1->currentIndex() == 1 && EE8->text().isEmpty())
         return stop(QStringLiteral("الرجاء تحديد اسم المصرف"), EE8);
     ReceiptVoucherData d;
-    d.hotelName = MF->PrnHotelName;
+    d.hotelName = session().printing.hotelName;
     d.room = edtRoomNo->text();
     d.payer = EE3->currentText();
     d.description = EE5->currentText();

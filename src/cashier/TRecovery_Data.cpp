@@ -7,14 +7,13 @@
 #include <QPushButton>
 
 #include "cashier/CheckOutUndo.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
 
 TRecovery_Data* Recovery_Data = nullptr;
 
-TRecovery_Data::TRecovery_Data(QWidget* owner) : QDialog(owner) {
+TRecovery_Data::TRecovery_Data(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Recovery_Data"));
     setWindowTitle(QStringLiteral("استعادة بيانات نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -58,7 +57,7 @@ void TRecovery_Data::E1Exit() {
     E3->clear();
     if (E1->text().isEmpty()) return;
     UndoStay s;
-    const QString refusal = Undo_Lookup(MF->MyConnection1, E1->text().toInt(), s);
+    const QString refusal = Undo_Lookup(session_.db(), E1->text().toInt(), s);
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -71,8 +70,8 @@ void TRecovery_Data::B1Click() {
     E2->clear();
     E3->clear();
     if (E1->text().isEmpty()) return;
-    db::Connection& c = MF->MyConnection1;
-    const QDate business = MF->session.businessDate.date();
+    db::Connection& c = session_.db();
+    const QDate business = session_.businessDate.date();
     UndoStay s;
     const QString refusal = Undo_Checks(c, E1->text().toInt(), business, s);
     if (!refusal.isEmpty()) {

@@ -2,13 +2,17 @@
 // "استعادة بيانات نزيل": brings a stay checked out today back in house.
 #include <QDialog>
 
+#include "kit/Session.h"
+
 class QLineEdit;
 class QPushButton;
 
 class TRecovery_Data : public QDialog {
     Q_OBJECT
   public:
-    explicit TRecovery_Data(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TRecovery_Data(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     QLineEdit* E1;    // "رقم الفاتورة"
     QLineEdit* E2;    // "اسم النزيل"
     QLineEdit* E3;    // "اسم الجهة"
@@ -22,6 +26,7 @@ class TRecovery_Data : public QDialog {
 
   private:
     void refuse(const QString& message);
+    Session& session_;
 };
 
 extern TRecovery_Data* Recovery_Data;

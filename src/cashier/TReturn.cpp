@@ -6,7 +6,6 @@
 #include "cashier/FolioRules.h"
 #include "core/AmountInWords.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/DecimalField.h"
 #include "platform/Messages.h"
@@ -68,7 +67,7 @@ TReturn::TReturn(Session& session, QWidget* owner)
 }
 
 bool TReturn::automatic() const {
-    return MF->HotelReceiptNo == 0;
+    return session().hotelReceiptNo == 0;
 }
 
 void TReturn::showEvent(QShowEvent* e) {
@@ -123,7 +122,7 @@ bool TReturn::B1Click() {
     e.chequeNo = EE9->text();
     e.bank = EE8->text();
     e.invoiceNo = Edit2->text().toInt();
-    const MoneyDocResult r = Save_Refund(Db(), e, [this] { return Confirm_Operator(this); });
+    const MoneyDocResult r = Save_Refund(session(), e, [this] { return Confirm_Operator(this); });
     if (refused(r)) return false;
     E2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     if (r.numberChanged)

@@ -4,13 +4,12 @@
 #include <QVBoxLayout>
 
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
 
 TRoomLog* RoomLog = nullptr;
 
-TRoomLog::TRoomLog(QWidget* owner) : QDialog(owner), query_(&MF->MyConnection1) {
+TRoomLog::TRoomLog(Session& session, QWidget* owner) : QDialog(owner), query_(&session.db()), session_(session) {
     setObjectName(QStringLiteral("RoomLog"));
     setWindowTitle(QStringLiteral("التعديل والحذف "));
     setLayoutDirection(Qt::RightToLeft);

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QPushButton;
@@ -13,7 +14,9 @@ class QueryModel;
 class TRoomLog : public QDialog {
     Q_OBJECT
   public:
-    explicit TRoomLog(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TRoomLog(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     // Presets, set by the caller as the properties "RoomNo" (text) and
     // "EnterD" (date).
     QString RoomNo() const;
@@ -29,6 +32,7 @@ class TRoomLog : public QDialog {
   private:
     db::Query query_;
     QueryModel* model_;
+    Session& session_;
 };
 
 extern TRoomLog* RoomLog;

@@ -10,7 +10,6 @@
 #include "core/Numbering.h"
 #include "core/Program.h"
 #include "core/Secrets.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Database.h"
@@ -20,9 +19,6 @@ TShift_Account* Shift_Account = nullptr;
 
 namespace {
 
-db::Connection& Db() {
-    return MF->MyConnection1;
-}
 
 const QString kClosedElsewhere = QStringLiteral("تم اقفال حساب هذه الوردية من محطة أخرى");
 
@@ -51,13 +47,14 @@ Money Shift_Total(db::Connection& c, int shiftNo) {
     return credit - debit;
 }
 
-bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes) {
+bool Close_Shift(Session& s, const QString& operatorName, const QString& notes) {
+    db::Connection& c = s.db();
     db::Transaction tx(c);
     // One workstation at a time; a shift another one closed meanwhile (its
     // row is there) is not closed a second time.
     Numbering::Lock(c, Numbering::Series::Shift);
     if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM shifts")).AsInteger() >=
-        MF->session.shiftNo)
+        s.shiftNo)
         return false;
     Close_Shift_Record(c, operatorName, notes);
     Register_Operation(c, QStringLiteral("خدمات"), QStringLiteral("اقفال حساب وردية"),
@@ -66,11 +63,11 @@ bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& 
     return true;
 }
 
-TShift_Account::TShift_Account(QWidget* owner) : QDialog(owner) {
+TShift_Account::TShift_Account(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Shift_Account"));
     setWindowTitle(QStringLiteral("اقفال حساب وردية"));
     setLayoutDirection(Qt::RightToLeft);
-    OperatorName = new QLabel(MF->session.operatorName, this);
+    OperatorName = new QLabel(session_.operatorName, this);
     Edit2 = Kit::NewEdit(this, "Edit2");
     Edit2->setEchoMode(QLineEdit::Password);
     Edit3 = Kit::NewEdit(this, "Edit3", 50);
@@ -117,7 +114,7 @@ void TShift_Account::PasswordEnter() {
         Messages::Error(QStringLiteral("لا يوجد مستخدم بهذ الرقم"));
         return;
     }
-    const QString signedIn = MF->session.operatorName;
+    const QString signedIn = session_.operatorName;
     if (name != signedIn) {
         Messages::Error(QStringLiteral(" يا استاذ ") + name + QStringLiteral(" ") +
                         QStringLiteral("يجب ان يقوم ") + signedIn +
@@ -126,7 +123,7 @@ void TShift_Account::PasswordEnter() {
         Edit2->setFocus();
         return;
     }
-    Edit1->setText(Format_Money(Shift_Total(Db(), MF->session.shiftNo)));
+    Edit1->setText(Format_Money(Shift_Total(Db(), session_.shiftNo)));
     Edit3->setFocus();
 }
 
@@ -136,11 +133,11 @@ void TShift_Account::B2Click() {
         Edit1->setFocus();
         return;
     }
-    if (!Close_Shift(Db(), MF->session.operatorName, Edit3->text()))
+    if (!Close_Shift(session_, session_.operatorName, Edit3->text()))
         Messages::Error(kClosedElsewhere);
     B2->setEnabled(false);
     B3->setEnabled(false);
-    MF->CLOSE_ACCOUNT = QStringLiteral("OK");
+    accountClosed = true;
     Program::Terminate();
     accept();
 }
@@ -150,7 +147,7 @@ void TShift_Account::B3Click() {
 }
 
 void TShift_Account::reject() {
-    MF->CLOSE_ACCOUNT = Edit1->text().isEmpty() ? QStringLiteral("NO") : QStringLiteral("OK");
+    accountClosed = !Edit1->text().isEmpty();
     QDialog::reject();
 }
 

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "platform/Money.h"
+#include "kit/Session.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,12 +21,15 @@ Money Shift_Total(db::Connection& c, int shiftNo);
 // The Shifts row of the open shift and its log row, in one transaction.
 // False (nothing written) when the shift was closed already, by another
 // workstation of the same operator.
-bool Close_Shift(db::Connection& c, const QString& operatorName, const QString& notes);
+bool Close_Shift(Session& s, const QString& operatorName, const QString& notes);
 
 class TShift_Account : public QDialog {
     Q_OBJECT
   public:
-    explicit TShift_Account(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TShift_Account(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
+    db::Connection& Db() const { return session_.db(); }
 
     QLabel* OperatorName;
     QLineEdit* Edit2;  // password
@@ -33,6 +37,9 @@ class TShift_Account : public QDialog {
     QLineEdit* Edit1;  // shift total
     QPushButton* B2;   // "اقفال الوردية"
     QPushButton* B3;   // "تراجع"
+    // The shift is closed, or the operator left after the shift's total was
+    // shown: the main window then asks for a sign-in.
+    bool accountClosed = false;
 
     void PasswordEnter();
     void B2Click();
@@ -42,6 +49,9 @@ class TShift_Account : public QDialog {
     bool eventFilter(QObject* watched, QEvent* e) override;
     void reject() override;
     void done(int r) override;
+
+  private:
+    Session& session_;
 };
 
 extern TShift_Account* Shift_Account;

@@ -10,7 +10,6 @@
 #include "cashier/TRecepitForm.h"
 #include "cashier/TempAccount.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/AppErrors.h"
 #include "platform/Forms.h"
@@ -99,7 +98,7 @@ void TTemp_Invoice::FormActivate() {
 }
 
 void TTemp_Invoice::SpeedButton1Click() {
-    EE1->setText(Free_Master_No(Db(), MF->GenFirstMastersNo, MF->GenLastMastersNo));
+    EE1->setText(Free_Master_No(Db(), session().firstMastersNo, session().lastMastersNo));
 }
 
 void TTemp_Invoice::EE1Exit() {
@@ -143,7 +142,7 @@ void TTemp_Invoice::B1Click() {
     e.agencyNo = E22->currentText();
     e.shownInvoiceNo = E3->text().toInt();
     const TempAccountResult r =
-        Save_Temp_Account(Db(), e, [this] { return Confirm_Operator(this); });
+        Save_Temp_Account(session(), e, [this] { return Confirm_Operator(this); });
     if (!r.saved) {
         Messages::Box(r.message, r.icon);
         if (auto* w = findChild<QWidget*>(r.focus); w && !r.focus.isEmpty()) w->setFocus();

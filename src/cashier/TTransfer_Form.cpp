@@ -11,14 +11,13 @@
 #include "cashier/CashierDb.h"
 #include "cashier/FolioTransfer.h"
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
 
 TTransfer_Form* Transfer_Form = nullptr;
 
-TTransfer_Form::TTransfer_Form(QWidget* owner) : QDialog(owner) {
+TTransfer_Form::TTransfer_Form(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Transfer_Form"));
     setWindowTitle(QStringLiteral("نقل رصيد"));
     setLayoutDirection(Qt::RightToLeft);
@@ -62,7 +61,7 @@ Money TTransfer_Form::Mony() const {
 }
 
 void TTransfer_Form::showEvent(QShowEvent* event) {
-    E5->setText(MF->session.businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
+    E5->setText(session_.businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     QDialog::showEvent(event);
 }
 
@@ -88,10 +87,10 @@ void TTransfer_Form::E3Exit() {
 void TTransfer_Form::lookUp(bool withName) {
     const QString to = E3->text();
     if (to.isEmpty()) return;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     const bool occupied = Room_Occupied(c, to);
     if (withName && occupied) E4->setText(First_Room_Guest(c, to));
-    if (!Room_Exists(c, to) && !MF->Is_Valid_MasterNo(to)) return;
+    if (!Room_Exists(c, to) && !Is_Valid_MasterNo(c, to)) return;
     if (occupied) {
         Edit1->setText(SixDigits(Room_Invoice_No(c, to)));
         B1->setFocus();
@@ -112,6 +111,6 @@ void TTransfer_Form::B1Click() {
     r.amount = Money::parse(E6->text());
     r.mony = Mony();
     r.shown = shownLines;
-    const TransferResult res = Transfer_Balance(MF->MyConnection1, r);
+    const TransferResult res = Transfer_Balance(FolioDesk(session_, confirmedOperatorId), r);
     if (res.focus == QLatin1String("E3")) E3->setFocus();
 }

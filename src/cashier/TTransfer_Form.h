@@ -4,6 +4,7 @@
 
 #include "cashier/Folio.h"
 #include "platform/Money.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +12,9 @@ class QPushButton;
 class TTransfer_Form : public QDialog {
     Q_OBJECT
   public:
-    explicit TTransfer_Form(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TTransfer_Form(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     QLineEdit* E1;     // "من غرفة"
     QLineEdit* E2;     // "اسم النزيل" of the source
     QLineEdit* Edit2;  // "رقم الفاتورة" of the source
@@ -26,6 +29,8 @@ class TTransfer_Form : public QDialog {
     Money Mony() const;
     // The folio's open lines as the folio window showed them, set by the caller.
     OpenLines shownLines;
+    // The operator who confirmed the folio window it was opened from.
+    int confirmedOperatorId = 0;
     void E3Exit();
     void B1Click();
 
@@ -35,6 +40,7 @@ class TTransfer_Form : public QDialog {
 
   private:
     void lookUp(bool withName);
+    Session& session_;
 };
 
 extern TTransfer_Form* Transfer_Form;

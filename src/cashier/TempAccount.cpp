@@ -2,7 +2,7 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 namespace {
@@ -36,9 +36,10 @@ bool Master_No_Used(db::Connection& c, const QString& accountNo) {
                       {{QStringLiteral("X1"), accountNo}});
 }
 
-TempAccountResult Save_Temp_Account(db::Connection& c, const TempAccountEntry& e,
+TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
                                     const std::function<int()>& confirm) {
-    if (MF->Get_NightAuditor_Status() == 1 && MF->OperatorLevel != 9)
+    db::Connection& c = s.db();
+    if (Night_Audit_Flag(c) == 1 && s.operatorLevel != 9)
         return Refusal(QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى "
                                       "ينتهي المراجع الليلي"),
                        MsgIcon::Error);
@@ -49,8 +50,7 @@ TempAccountResult Save_Temp_Account(db::Connection& c, const TempAccountEntry& e
         return Refusal(QStringLiteral("يجب تحديد الاسم"), MsgIcon::Warning, QStringLiteral("E1"));
     if (Master_No_Used(c, e.accountNo))
         return Refusal(kUsed, MsgIcon::Warning, QStringLiteral("EE1"));
-    MF->NewMainOperatorID = confirm();
-    if (MF->NewMainOperatorID == 0)
+    if (confirm() == 0)
         return Refusal(QStringLiteral("لا يوجد مشغل بهذا الرقم"), MsgIcon::Error);
     const int agencyId = e.agencyNo.isEmpty() ? 0 : e.agencyNo.toInt();
     const QString& n = e.accountNo;

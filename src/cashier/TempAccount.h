@@ -6,6 +6,7 @@
 
 #include "platform/Messages.h"
 
+struct Session;
 namespace db {
 class Connection;
 }
@@ -41,5 +42,5 @@ struct TempAccountResult {
 // its guest row with an invoice number from the numbering service, and the
 // log row. A folio number that history already carries refuses the save and
 // leaves every table as it was; the next save draws a higher one.
-TempAccountResult Save_Temp_Account(db::Connection& c, const TempAccountEntry& e,
+TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
                                     const std::function<int()>& confirm);

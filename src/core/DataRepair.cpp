@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -139,9 +139,9 @@ QString LoggedName(const QString& table) {
 
 }  // namespace
 
-void WriteBeforeImage(db::Connection& c, const QString& operation, const QString& table,
+void WriteBeforeImage(const Session& s, const QString& operation, const QString& table,
                       const QStringList& order, const QVariantMap& row) {
-    db::Query q(&c);
+    db::Query q(&s.db());
     QStringList fields{QStringLiteral("Xdate"), QStringLiteral("XTime"), QStringLiteral("Operator"),
                        QStringLiteral("Operation"), QStringLiteral("TableNam")};
     QStringList params{QStringLiteral(":D1"), QStringLiteral(":T1"), QStringLiteral(":O1"),
@@ -157,7 +157,7 @@ void WriteBeforeImage(db::Connection& c, const QString& operation, const QString
     const QDateTime now = Clock::Now();
     q.ParamByName(QStringLiteral("D1")) = now.date();
     q.ParamByName(QStringLiteral("T1")) = now.time().toString(QStringLiteral("HH:mm:ss"));
-    q.ParamByName(QStringLiteral("O1")) = MF->session.operatorName;
+    q.ParamByName(QStringLiteral("O1")) = s.operatorName;
     q.ParamByName(QStringLiteral("O2")) = operation;
     q.ParamByName(QStringLiteral("O3")) = LoggedName(table);
     for (int i = 0; i < n; ++i) {
@@ -170,7 +170,8 @@ void WriteBeforeImage(db::Connection& c, const QString& operation, const QString
     q.ExecSQL();
 }
 
-bool DeleteDailyLine(db::Connection& c, const QStringList& order, const QVariantMap& row) {
+bool DeleteDailyLine(const Session& s, const QStringList& order, const QVariantMap& row) {
+    db::Connection& c = s.db();
     auto get = [&row](const char* field) {
         for (auto it = row.cbegin(); it != row.cend(); ++it)
             if (it.key().compare(QLatin1String(field), Qt::CaseInsensitive) == 0) return it.value();
@@ -178,7 +179,7 @@ bool DeleteDailyLine(db::Connection& c, const QStringList& order, const QVariant
     };
     const bool company = get("Room").toString() == QLatin1String("99999");
     db::Transaction t(c);
-    WriteBeforeImage(c, QStringLiteral("Delete"), QStringLiteral("newdaily"), order, row);
+    WriteBeforeImage(s, QStringLiteral("Delete"), QStringLiteral("newdaily"), order, row);
     if (company) Delete_Movement_Doc(c, get("DocNo").toInt());
     db::Exec(
         c,

@@ -11,6 +11,8 @@ namespace db {
 class Connection;
 }
 
+struct Session;
+
 namespace DataRepair {
 
 struct Table {
@@ -38,15 +40,16 @@ struct Select {
 Select BuildSelect(db::Connection& c, const QString& table, Filter filter, const QString& value,
                    const QString& hiddenColumn = {});
 
-// One List row: the row's first 38 fields (in `order`) as text, the table
-// named as the log's older rows name it ("NewDaily", "MOVEMENT").
-void WriteBeforeImage(db::Connection& c, const QString& operation, const QString& table,
+// One List row of the session's operator: the row's first 38 fields (in
+// `order`) as text, the table named as the log's older rows name it
+// ("NewDaily", "MOVEMENT").
+void WriteBeforeImage(const Session& s, const QString& operation, const QString& table,
                       const QStringList& order, const QVariantMap& row);
 
 // Deletes a NewDaily line: its company movement first when the line is the
 // company pseudo-room's, then the receipt line of the same day, folio,
 // invoice and document is marked deleted, then the line goes; one
 // transaction with its before-image. Returns whether a movement was removed.
-bool DeleteDailyLine(db::Connection& c, const QStringList& order, const QVariantMap& row);
+bool DeleteDailyLine(const Session& s, const QStringList& order, const QVariantMap& row);
 
 }  // namespace DataRepair

@@ -2,13 +2,15 @@
 // The shared procedures of the front office: folio postings, room rent,
 // numbering, business date and logs, look-ups and small writes, company
 // account movements, list fillers and number formats. Each works on the connection it is given,
-// with queries of its own, and reads the signed-in state from the main window's session
-// (MF->session).
+// with queries of its own; one that writes or reads the signed-in state (operator, shift,
+// business date, workstation, hotel, settings) takes the session it works for first and
+// works on its connection.
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include "kit/Session.h"
 #include "platform/Money.h"
 
 namespace db {
@@ -19,18 +21,21 @@ class QComboBox;
 
 // ---- folio ledger posting
 
-// Writes one NewDaily line; the side (Debit or Credit) follows from the
-// service code, and a code outside the posting ranges writes nothing.
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+// Writes one NewDaily line in the session's shift; the side (Debit or
+// Credit) follows from the service code, and a code outside the posting
+// ranges writes nothing. `opId` is the operator who confirmed the operation.
+void Post_Daily_Line(const Session& s, int servCode, const QString& room, int pf, int docNo,
                      int invoiceNo, int opId, int agencyId, Money amount, const QDate& date);
 // The same for a date-time: the time of day is dropped.
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+void Post_Daily_Line(const Session& s, int servCode, const QString& room, int pf, int docNo,
                      int invoiceNo, int opId, int agencyId, Money amount, const QDateTime& date);
 
 // ---- room rent and special prices
 
-void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
-                    int accNo, Money rate, const QDate& date);
+// The rent line of a day and its folio line, the folio line in the name of
+// `opId`, the operator who confirmed the operation.
+void Post_Room_Rent(const Session& s, int opId, int companyId, const QString& room, int pf,
+                    int persons, int accNo, Money rate, const QDate& date);
 Money Room_Rate_By_Persons(db::Connection& c, const QString& room, int persons);
 bool Rent_Already_Posted(db::Connection& c, const QString& room, int pf, const QDate& date);
 int Get_Room_Type(db::Connection& c, const QString& room);
@@ -70,13 +75,21 @@ bool Return_No_Used(db::Connection& c, int returnNo);
 
 // ---- business date and logs
 
-// Sets MF->ToDaySystemDate by the hotel's rule and shows it in panel 0.
-void Set_System_Date(db::Connection& c);
+// Sets the session's business date by the hotel's rule and tells the desk
+// that shows it (Session::changed).
+void Set_System_Date(Session& s);
 // The last day whose revenue statement is posted (yesterday when none is).
 QDate Last_Closed_Day(db::Connection& c);
-void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
+// The operation log's row of the session's operator and workstation.
+void Register_Operation(const Session& s, const QString& operation, const QString& details,
                         const QString& room, int pf);
-void Register_Screen(db::Connection& c, const QString& text);
+// The screen log's row of the session's operator.
+void Register_Screen(const Session& s, const QString& text);
+// The night auditor's flag set (on) or cleared (off).
+void NightAuditor_On(db::Connection& c);
+void NightAuditor_Off(db::Connection& c);
+// The hotel's last shift number, "000012" form ("1" when there is none).
+QString Get_ShiftNo(db::Connection& c);
 void Event_Hook(const QString& title, const QString& detail1, const QString& detail2);
 void Empty_Hook();
 
@@ -94,7 +107,8 @@ void Set_Room_Invoice_No(db::Connection& c, int invoiceNo, const QString& room);
 int Room_PF(db::Connection& c, const QString& room);
 void Set_Room_PF(db::Connection& c, int pf, const QString& room);
 int Room_AgencyID(db::Connection& c, const QString& room);
-QDate Room_Enter_Date(db::Connection& c, const QString& room);
+// The guest's arrival day; the session's business date when the room has no guest.
+QDate Room_Enter_Date(const Session& s, const QString& room);
 QString First_Room_Guest(db::Connection& c, const QString& room);
 int Invoice_PF(db::Connection& c, int invoiceNo);
 QString Invoice_Room(db::Connection& c, int invoiceNo);
@@ -106,7 +120,8 @@ bool Is_Valid_MasterNo(db::Connection& c, const QString& number);
 // maintenance, 4 reserved) and its description, on the caller's connection so
 // that it is part of the caller's transaction.
 void Set_Room_Status(db::Connection& c, const QString& room, int status);
-// The night auditor's flag (1 while the night audit runs).
+// The night auditor's flag (1 while the night audit runs; the main window's
+// Get_NightAuditor_Status).
 int Night_Audit_Flag(db::Connection& c);
 bool Is_Account_Blocked(db::Connection& c, int pf);
 // The date of the folio's last line; ZeroDate() when it has none.
@@ -142,8 +157,9 @@ bool Agency_Exists(db::Connection& c, const QString& agency);
 QString Nation_Name(db::Connection& c, int nationId);
 QString Account_Name(db::Connection& c, int servCode);
 QString Tel_Category_Name(db::Connection& c, int catId);
-int OperatorID_By_Password(db::Connection& c, const QString& digest);
-QString Operator_By_Password(db::Connection& c, const QString& digest);
+// The operator whose digest, in the session's password column, is `digest`.
+int OperatorID_By_Password(const Session& s, const QString& digest);
+QString Operator_By_Password(const Session& s, const QString& digest);
 QString Shift_Operator(db::Connection& c, int shiftNo);
 QString Get_This_Hotel(db::Connection& c);
 QString Hotel_Name(db::Connection& c);
@@ -157,7 +173,8 @@ Money Agency_Balance(db::Connection& c, int agencyId);
 Money Agency_Deposits(db::Connection& c, int agencyId);
 Money Agency_Draws(db::Connection& c, int agencyId);
 void Rebuild_Agency_Balance(db::Connection& c, int agencyId);
-void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QString& notes);
+// The shifts row of the session's shift, dated the session's business date.
+void Close_Shift_Record(const Session& s, const QString& operatorName, const QString& notes);
 void Delete_Service_Line(db::Connection& c, int pf, int invoiceNo, const QString& category,
                          const QDate& date, Money amount);
 void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const QDate& date,
@@ -165,7 +182,8 @@ void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const
 void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, const QString& room,
                            int invoiceNo, Money debit, Money credit);
 void Delete_Movement_Doc(db::Connection& c, int docNo);
-void Insert_Master_Account(db::Connection& c, const QString& name, const QString& accountNo,
+// The temporary account's guest row, by the session's operator on its business date.
+void Insert_Master_Account(const Session& s, const QString& name, const QString& accountNo,
                            const QString& address, const QString& notes, int invoiceNo, int pf,
                            int agencyId, int accNo);
 Money Percent_Of(Money a, Money b);
@@ -203,3 +221,26 @@ QString Feminine_Form(const QString& word);
 int Days_Between(const QDateTime& a, const QDateTime& b);
 int Year_Of_Date(const QDate& date);
 int Month_Of_Date(const QDate& date);
+
+// ---- the same on connection `c` for the main window's signed-in session
+// (FunctionsSignedIn.cpp), for the callers not yet given their session; each
+// goes when nothing calls it any more. Post_Room_Rent's folio line is in the
+// name of the operator who last confirmed an operation at the main window.
+
+void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+                     int invoiceNo, int opId, int agencyId, Money amount, const QDate& date);
+void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+                     int invoiceNo, int opId, int agencyId, Money amount, const QDateTime& date);
+void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
+                    int accNo, Money rate, const QDate& date);
+void Set_System_Date(db::Connection& c);
+void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
+                        const QString& room, int pf);
+void Register_Screen(db::Connection& c, const QString& text);
+QDate Room_Enter_Date(db::Connection& c, const QString& room);
+int OperatorID_By_Password(db::Connection& c, const QString& digest);
+QString Operator_By_Password(db::Connection& c, const QString& digest);
+void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QString& notes);
+void Insert_Master_Account(db::Connection& c, const QString& name, const QString& accountNo,
+                           const QString& address, const QString& notes, int invoiceNo, int pf,
+                           int agencyId, int accNo);

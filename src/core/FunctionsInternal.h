@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <initializer_list>
 
-#include "core/TMF.h"
 #include "platform/Database.h"
 
 namespace fn {
@@ -29,11 +28,6 @@ inline int ToInt(const QString& text) {
     const int n = text.trimmed().toInt(&ok);
     if (!ok) throw db::Error(0, QStringLiteral("'%1' is not a valid integer value").arg(text));
     return n;
-}
-
-// The signed-in state of this workstation.
-inline const Session& S() {
-    return MF->session;
 }
 
 // Runs `work` in the caller's transaction, or in one of its own when the

@@ -10,43 +10,62 @@ QDate Last_Closed_Day(db::Connection& c) {
     return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
 }
 
-void Set_System_Date(db::Connection& c) {
-    const QString& hotel = fn::S().hotelCode;
+void Set_System_Date(Session& s) {
     QDate date;
-    if (SystemDateIsToday(hotel))
+    if (SystemDateIsToday(s.hotelCode))
         date = Clock::Today();
     else
-        date = Last_Closed_Day(c).addDays(1);
-    MF->session.businessDate = QDateTime(date, QTime(0, 0));
-    MF->ShowSession();
+        date = Last_Closed_Day(s.db()).addDays(1);
+    s.businessDate = QDateTime(date, QTime(0, 0));
+    if (s.changed) s.changed();
 }
 
-void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
+void NightAuditor_On(db::Connection& c) {
+    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{QStringLiteral("X1"), 1}});
+}
+
+void NightAuditor_Off(db::Connection& c) {
+    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{QStringLiteral("X1"), 0}});
+}
+
+QString Get_ShiftNo(db::Connection& c) {
+    db::Query q(&c);
+    fn::Prepare(q, {QStringLiteral("Select Max(ShiftNo) as  ShiftNo From shifts")});
+    q.Open();
+    QString shift = QStringLiteral("1");
+    if (!q.IsEmpty())
+        shift = QStringLiteral("%1").arg(q.FieldByName(QStringLiteral("ShiftNo")).AsInteger(), 6,
+                                         10, QLatin1Char('0'));
+    q.Close();
+    return shift;
+}
+
+void Register_Operation(const Session& s, const QString& operation, const QString& details,
                         const QString& room, int pf) {
     const QDateTime now = Clock::Now();
     // The logs keep the time with its milliseconds.
-    db::Exec(c,
+    db::Exec(s.db(),
              QStringLiteral("Insert into traceop (Operator, XDate, XTime, Operation, \n"
                             " Details, PC, RoomNo,PF) Values(:X1,:X2,:X3,:X4, \n"
                             ":X5,:X6,:X7,:X8)"),
-             {{QStringLiteral("X1"), fn::S().operatorName},
+             {{QStringLiteral("X1"), s.operatorName},
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},
               {QStringLiteral("X4"), operation},
               {QStringLiteral("X5"), details},
-              {QStringLiteral("X6"), fn::S().workstation},
+              {QStringLiteral("X6"), s.workstation},
               {QStringLiteral("X7"), room},
               {QStringLiteral("X8"), pf}});
 }
 
-void Register_Screen(db::Connection& c, const QString& text) {
+void Register_Screen(const Session& s, const QString& text) {
     const QDateTime now = Clock::Now();
-    db::Exec(c,
+    db::Exec(s.db(),
              QStringLiteral("Insert into trace2 (XDate, XTime, opid, Fn) \n"
                             " Values(:X1,:X2,:X3, :x4)"),
              {{QStringLiteral("X1"), now.date()},
               {QStringLiteral("X2"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},
-              {QStringLiteral("X3"), fn::S().operatorId},
+              {QStringLiteral("X3"), s.operatorId},
               {QStringLiteral("x4"), text}});
 }
 

@@ -166,13 +166,13 @@ int Room_AgencyID(db::Connection& c, const QString& room) {
     return int(q.FieldByName(QStringLiteral("AgencyID")).AsInteger());
 }
 
-QDate Room_Enter_Date(db::Connection& c, const QString& room) {
-    db::Query q(&c);
+QDate Room_Enter_Date(const Session& s, const QString& room) {
+    db::Query q(&s.db());
     Prepare(q, {QStringLiteral("SELECT EnterD"), QStringLiteral("FROM tenantd"),
                 QStringLiteral("WHERE ROOMNo= :X1")});
     q.ParamByName(X1) = room;
     q.Open();
-    QDate date = fn::S().businessDate.date();
+    QDate date = s.businessDate.date();
     if (!q.IsEmpty()) {
         q.Last();
         date = QDate::fromString(q.FieldByName(QStringLiteral("EnterD")).AsString(),
@@ -398,29 +398,29 @@ QString Tel_Category_Name(db::Connection& c, int catId) {
 }
 
 namespace {
-// The condition on the digest column named by the main window.
-QString PasswordCondition() {
+// The condition on the session's digest column.
+QString PasswordCondition(const Session& s) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    const QString& column = MF->Password_Field;
+    const QString& column = s.passwordField;
     if (!identifier.match(column).hasMatch())
         throw db::Error(0, QStringLiteral("Invalid password column name '%1'").arg(column));
     return QStringLiteral("WHERE ") + column + QStringLiteral("= :X1");
 }
 }  // namespace
 
-int OperatorID_By_Password(db::Connection& c, const QString& digest) {
-    const int id = int(Read(c,
+int OperatorID_By_Password(const Session& s, const QString& digest) {
+    const int id = int(Read(s.db(),
                             {QStringLiteral("SELECT OperatorID"), QStringLiteral("FROM staffd"),
-                             PasswordCondition()},
+                             PasswordCondition(s)},
                             digest, QStringLiteral("OperatorID"))
                            .AsInteger());
     return id;
 }
 
-QString Operator_By_Password(db::Connection& c, const QString& digest) {
-    const QString name = Read(c,
+QString Operator_By_Password(const Session& s, const QString& digest) {
+    const QString name = Read(s.db(),
                               {QStringLiteral("SELECT Operator"), QStringLiteral("FROM staffd"),
-                               PasswordCondition()},
+                               PasswordCondition(s)},
                               digest, QStringLiteral("Operator"))
                              .AsString();
     return name;

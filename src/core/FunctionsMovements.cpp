@@ -70,8 +70,9 @@ void Rebuild_Agency_Balance(db::Connection& c, int agencyId) {
 // ---- shift record
 
 // Cancelled folio lines (CheckedOut 2) are no money of the shift.
-void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QString& notes) {
-    const int shiftNo = fn::S().shiftNo;
+void Close_Shift_Record(const Session& s, const QString& operatorName, const QString& notes) {
+    db::Connection& c = s.db();
+    const int shiftNo = s.shiftNo;
     const Money credit =
         db::Value(
             c,
@@ -93,7 +94,7 @@ void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QS
              QStringLiteral("Insert Into shifts (XDATE,XTIME,OPERATOR,ROOM_SERVICES,GEN_SERVICES,"
                             "CASH_MONEY,TOTAL_DEBIT,RETURNSS,Notes) \n"
                             " values(:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9)"),
-             {{X1, fn::S().businessDate.date()},
+             {{X1, s.businessDate.date()},
               {QStringLiteral("X2"), Clock::TimeNow()},
               {QStringLiteral("X3"), operatorName},
               {QStringLiteral("X4"), 0},
@@ -187,12 +188,12 @@ void Delete_Movement_Doc(db::Connection& c, int docNo) {
 
 // ---- temporary accounts
 
-void Insert_Master_Account(db::Connection& c, const QString& name, const QString& accountNo,
+void Insert_Master_Account(const Session& s, const QString& name, const QString& accountNo,
                            const QString& address, const QString& notes, int invoiceNo, int pf,
                            int agencyId, int accNo) {
-    const int opId = fn::S().operatorId;
-    const QDate today = fn::S().businessDate.date();
-    db::Query q(&c);
+    const int opId = s.operatorId;
+    const QDate today = s.businessDate.date();
+    db::Query q(&s.db());
     Prepare(
         q, {QStringLiteral("Insert into tenantd (TenantN,EnterD,ExitDate,RoomNo,BD,ETime,Address,"
                            "PF,Single,Invoce_No,AccNo,AgencyID,GuestNotes,NationID,OpID,GStatus) "),

@@ -49,10 +49,10 @@ int RentInvoiceNo(db::Connection& c, const QString& room) {
 
 // ---- folio ledger posting
 
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+void Post_Daily_Line(const Session& s, int servCode, const QString& room, int pf, int docNo,
                      int invoiceNo, int opId, int agencyId, Money amount, const QDate& date) {
-    if (servCode == 4 && RentCarriesRoomService(fn::S().hotelCode))
-        amount += amount.times(MF->RoomServicePercentage);
+    if (servCode == 4 && RentCarriesRoomService(s.hotelCode))
+        amount += amount.times(s.roomServicePercentage);
 
     QString sql;
     if (IsDebitCode(servCode))
@@ -68,8 +68,8 @@ void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int p
     else
         return;
 
-    const int shiftNo = fn::S().shiftNo;
-    db::Query q(&c);
+    const int shiftNo = s.shiftNo;
+    db::Query q(&s.db());
     Prepare(q, {sql});
     q.ParamByName(QStringLiteral("X1")) = pf;
     q.ParamByName(QStringLiteral("X2")) = invoiceNo;
@@ -87,15 +87,16 @@ void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int p
     q.Close();
 }
 
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
+void Post_Daily_Line(const Session& s, int servCode, const QString& room, int pf, int docNo,
                      int invoiceNo, int opId, int agencyId, Money amount, const QDateTime& date) {
-    Post_Daily_Line(c, servCode, room, pf, docNo, invoiceNo, opId, agencyId, amount, date.date());
+    Post_Daily_Line(s, servCode, room, pf, docNo, invoiceNo, opId, agencyId, amount, date.date());
 }
 
 // ---- room rent
 
-void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
-                    int accNo, Money rate, const QDate& date) {
+void Post_Room_Rent(const Session& s, int opId, int companyId, const QString& room, int pf,
+                    int persons, int accNo, Money rate, const QDate& date) {
+    db::Connection& c = s.db();
     const int invoiceNo = RentInvoiceNo(c, room);
     const int roomType = Get_Room_Type(c, room);
     const int agencyId = Room_AgencyID(c, room);
@@ -141,14 +142,13 @@ void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int p
         q.ParamByName(QStringLiteral("X7")) = rate;
         q.ParamByName(QStringLiteral("X8")) = date;
         q.ParamByName(QStringLiteral("X9")) = Clock::TimeNow();
-        q.ParamByName(QStringLiteral("X10")) = fn::S().shiftNo;
+        q.ParamByName(QStringLiteral("X10")) = s.shiftNo;
         q.ParamByName(QStringLiteral("X11")) = pf;
         q.ParamByName(QStringLiteral("X12")) = invoiceNo;
         q.ExecSQL();
         q.Close();
 
-        Post_Daily_Line(c, 1, room, pf, special, invoiceNo, MF->NewMainOperatorID, agencyId, rate,
-                        date);
+        Post_Daily_Line(s, 1, room, pf, special, invoiceNo, opId, agencyId, rate, date);
     });
 }
 

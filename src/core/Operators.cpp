@@ -8,8 +8,9 @@ namespace {
 constexpr unsigned DuplicateKey = 1062;
 }
 
-AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField, const NewOperator& e,
-                              int* newId) {
+AddOperatorResult AddOperator(const Session& s, const NewOperator& e, int* newId) {
+    db::Connection& c = s.db();
+    const QString& passwordField = s.passwordField;
     if (e.name.isEmpty() || e.password.isEmpty() || e.confirmation.isEmpty())
         return AddOperatorResult::Incomplete;
     if (e.password != e.confirmation) return AddOperatorResult::Mismatch;
@@ -34,7 +35,7 @@ AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField, c
     const int id = db::Value(c, QStringLiteral("Select LAST_INSERT_ID() as sn")).AsInteger();
     db::Exec(c, QStringLiteral("Insert into rightsnew (uname, UID )values(:X1, :x2)"),
              {{QStringLiteral("X1"), e.name}, {QStringLiteral("x2"), id}});
-    Register_Operation(c, QStringLiteral("اضافة مشغل"), e.name, QString(), 0);
+    Register_Operation(s, QStringLiteral("اضافة مشغل"), e.name, QString(), 0);
     t.commit();
     if (newId) *newId = id;
     return AddOperatorResult::Added;
@@ -49,8 +50,10 @@ void DeleteOperator(db::Connection& c, const QString& name) {
     t.commit();
 }
 
-PasswordChangeResult ChangePassword(db::Connection& c, const QString& passwordField,
-                                    int signedInLevel, const PasswordChange& e) {
+PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& e) {
+    db::Connection& c = s.db();
+    const QString& passwordField = s.passwordField;
+    const int signedInLevel = s.operatorLevel;
     PasswordChangeResult r;
     if (e.operatorName.isEmpty() || e.newPassword.isEmpty() || e.confirmation.isEmpty()) {
         r.incomplete = true;
@@ -70,7 +73,7 @@ PasswordChangeResult ChangePassword(db::Connection& c, const QString& passwordFi
                      QStringLiteral("= :X1 Where Operator= :X2"),
                  {{QStringLiteral("X1"), Password_Digest(e.newPassword)},
                   {QStringLiteral("X2"), e.operatorName}});
-        Register_Operation(c, QStringLiteral("تغيير كلمة المرور بنجاح   "), e.operatorName,
+        Register_Operation(s, QStringLiteral("تغيير كلمة المرور بنجاح   "), e.operatorName,
                            QStringLiteral("0"), 0);
         t.commit();
         r.changed = true;

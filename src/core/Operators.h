@@ -1,12 +1,14 @@
 #pragma once
 // The operators' table (StaffD) and their rights rows (rightsnew): adding an
 // operator, deleting one and changing a password. Each write is a plain
-// function on a connection; the windows only show the result.
+// function on a connection or, where it is logged, on the session of the
+// operator who makes it; the windows only show the result.
 #include <QString>
 
 namespace db {
 class Connection;
 }
+struct Session;
 
 // The name of the built-in programmer sign-in; no operator may take it.
 inline const QString ProgrammerName = QStringLiteral("مبرمج النظام");
@@ -26,10 +28,10 @@ enum class AddOperatorResult {
 };
 
 // Checks in order, then writes the StaffD row (level 0, the password's digest
-// in `passwordField`), its rights row with the table's defaults and the
-// operation-log row in one transaction. `newId` receives the operator's ID.
-AddOperatorResult AddOperator(db::Connection& c, const QString& passwordField,
-                              const NewOperator& entry, int* newId = nullptr);
+// in the session's password column), its rights row with the table's
+// defaults and the operation-log row in one transaction. `newId` receives the
+// operator's ID.
+AddOperatorResult AddOperator(const Session& s, const NewOperator& entry, int* newId = nullptr);
 
 // Whether the signed-in operator must type the chosen operator's own password
 // to delete him: only an operator of a higher level deletes without it.
@@ -55,7 +57,7 @@ struct PasswordChangeResult {
     bool mismatch = false;  // "كلمة المرور والتأكيد غير متطابقتين"
 };
 
-// Above level 7 the old password is not asked for. A change writes the new
-// digest and the operation-log row in one transaction.
-PasswordChangeResult ChangePassword(db::Connection& c, const QString& passwordField,
-                                    int signedInLevel, const PasswordChange& entry);
+// Above level 7 (the session's operator) the old password is not asked for.
+// A change writes the new digest and the operation-log row in one
+// transaction.
+PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& entry);

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/BackupFiles.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/SqlDump.h"
@@ -20,7 +20,7 @@
 
 TBackups* Backups = nullptr;
 
-TBackups::TBackups(QWidget* owner) : QDialog(owner) {
+TBackups::TBackups(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Backups"));
     setWindowTitle(QStringLiteral("نسخ اختياطي للبيانات"));
     setLayoutDirection(Qt::RightToLeft);
@@ -82,7 +82,7 @@ void TBackups::btn1Click() {
     BackupFiles::Feedback feedback;
     feedback.progress = [this](int percent) { pb1->setValue(percent); };
     feedback.busy = [this](bool busy) { btn1->setEnabled(!busy); };
-    BackupFiles::RunBackup(MF->MyConnection1, MF->PrnHotelEName, edt2->text(), feedback);
+    BackupFiles::RunBackup(session_.db(), session_.printing.hotelEName, edt2->text(), feedback);
     Messages::Box(QStringLiteral("تمت العملية بنجاح"), MsgIcon::Confirmation);
 }
 
@@ -104,15 +104,14 @@ QString RestoreFileTitle(const QString& database) {
 }  // namespace
 
 void TBackups::R1Click() {
-    if (MF->OperatorLevel < 4) return;
+    if (session_.operatorLevel < 4) return;
     if (!Messages::AskWarning(QStringLiteral(
             "في حالة الاستعادة ستفقد كل البيانات السابقة ولن تستطيع استعادتها , هل ترغب في "
             "الاستمرار")))
         return;
     // A backup holds no database name: it goes back into the database this
     // workstation works on, and the dialog says which.
-    const QString file =
-        SystemDialogs::OpenFile(this, RestoreFileTitle(MF->MyConnection1.Database));
+    const QString file = SystemDialogs::OpenFile(this, RestoreFileTitle(session_.db().Database));
     if (file.isEmpty()) return;
-    SqlDump::Restore(MF->MyConnection1, file);
+    SqlDump::Restore(session_.db(), file);
 }

@@ -3,6 +3,8 @@
 // once; its popup runs a dump back (restore).
 #include <QDialog>
 
+struct Session;
+
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -11,7 +13,7 @@ class QAction;
 class TBackups : public QDialog {
     Q_OBJECT
   public:
-    explicit TBackups(QWidget* owner = nullptr);
+    TBackups(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* edt2 = nullptr;  // folder of the fourth copy
     QPushButton* edt2Browse = nullptr;
@@ -32,6 +34,9 @@ class TBackups : public QDialog {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TBackups* Backups;

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 
 #include "core/Operators.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TChg_pass* Chg_pass = nullptr;
 
-TChg_pass::TChg_pass(QWidget* owner) : QDialog(owner) {
+TChg_pass::TChg_pass(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Chg_pass"));
     setWindowTitle(QStringLiteral("تغيير كلمة المرور"));
     setLayoutDirection(Qt::RightToLeft);
@@ -60,13 +60,13 @@ void TChg_pass::showEvent(QShowEvent* event) {
 void TChg_pass::FormActivate() {
     ACB1->clear();
     ACB2->clear();
-    db::Query& q = MF->MyQuery1;
+    db::Query q(&session_.db());
     q.Close();
     db::Prepare(q, QStringLiteral("Select * From staffd"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         ACB1->addItem(q.FieldByName(QStringLiteral("Operator")).AsString());
-        ACB2->addItem(q.FieldByName(MF->Password_Field).AsString());
+        ACB2->addItem(q.FieldByName(session_.passwordField).AsString());
     }
     q.Close();
     ACB1->setCurrentIndex(-1);
@@ -76,8 +76,7 @@ void TChg_pass::FormActivate() {
 void TChg_pass::SB1Click() {
     const PasswordChange entry{ACB1->currentText(), ACB2->currentText(), E1->text(), E2->text(),
                                E3->text()};
-    const PasswordChangeResult r =
-        ChangePassword(MF->MyConnection1, MF->Password_Field, MF->OperatorLevel, entry);
+    const PasswordChangeResult r = ChangePassword(session_, entry);
     if (r.incomplete) return;
     if (r.changed) {
         Messages::Box(QStringLiteral("تم تغيير كلمة المرور بنجاح"), MsgIcon::Confirmation);

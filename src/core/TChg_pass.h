@@ -3,6 +3,8 @@
 // 8 or 9) needs no old password.
 #include <QDialog>
 
+struct Session;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -10,7 +12,7 @@ class QPushButton;
 class TChg_pass : public QDialog {
     Q_OBJECT
   public:
-    explicit TChg_pass(QWidget* owner = nullptr);
+    TChg_pass(Session& session, QWidget* owner = nullptr);
 
     QComboBox* ACB1 = nullptr;  // names
     QComboBox* ACB2 = nullptr;  // digests, parallel to ACB1 (hidden)
@@ -25,6 +27,9 @@ class TChg_pass : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TChg_pass* Chg_pass;

@@ -8,12 +8,12 @@
 
 #include "core/BackupFiles.h"
 #include "core/Program.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 
 TCloseZKW* CloseZKW = nullptr;
 
-TCloseZKW::TCloseZKW(QWidget* owner) : QDialog(owner) {
+TCloseZKW::TCloseZKW(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("CloseZKW"));
     setWindowTitle(QStringLiteral("نسخ احتياطي"));
     setLayoutDirection(Qt::RightToLeft);
@@ -46,8 +46,8 @@ void TCloseZKW::btn1Click() {
     feedback.busy = [this](bool busy) { btn1->setEnabled(!busy); };
     // A failing dump leaves the program running; its error reaches the
     // standard error box.
-    BackupFiles::RunCloseBackup(MF->MyConnection1, MF->PrnHotelEName, MF->GenPCName, MF->GenUser,
-                                MF->GenDataBase, feedback);
+    BackupFiles::RunCloseBackup(session_.db(), session_.printing.hotelEName, session_.workstation,
+                                session_.databaseUser, session_.databaseName, feedback);
     Program::Terminate();
     done(QDialog::Accepted);
 }

@@ -3,13 +3,15 @@
 // program ends. A workstation that has made them today only ends the program.
 #include <QDialog>
 
+struct Session;
+
 class QProgressBar;
 class QPushButton;
 
 class TCloseZKW : public QDialog {
     Q_OBJECT
   public:
-    explicit TCloseZKW(QWidget* owner = nullptr);
+    TCloseZKW(Session& session, QWidget* owner = nullptr);
 
     QPushButton* btn1 = nullptr;  // "اغلاق "
     QProgressBar* pb1 = nullptr;
@@ -20,6 +22,9 @@ class TCloseZKW : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TCloseZKW* CloseZKW;

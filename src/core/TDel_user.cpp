@@ -10,13 +10,13 @@
 
 #include "core/Operators.h"
 #include "core/Secrets.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TDel_user* Del_user = nullptr;
 
-TDel_user::TDel_user(QWidget* owner) : QDialog(owner) {
+TDel_user::TDel_user(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Del_user"));
     setWindowTitle(QStringLiteral("حذف مشغل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -68,12 +68,12 @@ void TDel_user::fillLists() {
     CB1->clear();
     CB2->clear();
     CB3->clear();
-    db::Query q(&MF->MyConnection1);
+    db::Query q(&session_.db());
     db::Prepare(q, QStringLiteral("Select * From staffd"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {
         CB1->addItem(q.FieldByName(QStringLiteral("Operator")).AsString());
-        CB2->addItem(q.FieldByName(MF->Password_Field).AsString());
+        CB2->addItem(q.FieldByName(session_.passwordField).AsString());
         CB3->addItem(q.FieldByName(QStringLiteral("OperatorID")).AsString());
     }
     Kit::Unselect(CB1);
@@ -104,16 +104,16 @@ void TDel_user::CB3Exit() {
         Messages::Error(QStringLiteral("'%1' ليس رقماً صحيحاً").arg(typed));
         return;
     }
-    db::Query& q = MF->MyQuery2;
+    db::Query q(&session_.db());
     q.Close();
     db::Prepare(q,
-                QStringLiteral("SELECT Operator, OpLevel, ") + MF->Password_Field +
+                QStringLiteral("SELECT Operator, OpLevel, ") + session_.passwordField +
                     QStringLiteral(" From staffd Where OperatorID= :X1"),
                 {{QStringLiteral("X1"), id}});
     q.Open();
     const bool found = !q.Eof();
     const QString name = found ? q.FieldByName(QStringLiteral("Operator")).AsString() : QString();
-    const QString digest = found ? q.FieldByName(MF->Password_Field).AsString() : QString();
+    const QString digest = found ? q.FieldByName(session_.passwordField).AsString() : QString();
     q.Close();
     CB1->setCurrentIndex(CB1->findText(name));
     CB2->setCurrentIndex(CB2->findText(digest));
@@ -126,15 +126,15 @@ void TDel_user::CB3Exit() {
 void TDel_user::SB1Click() {
     const QString name = CB1->currentText();
     if (name.isEmpty()) return;
-    const db::Field level = db::Value(
-        MF->MyConnection1, QStringLiteral("Select Oplevel From staffd Where Operator= :X1"),
-        {{QStringLiteral("X1"), name}});
+    const db::Field level =
+        db::Value(session_.db(), QStringLiteral("Select Oplevel From staffd Where Operator= :X1"),
+                  {{QStringLiteral("X1"), name}});
     if (level.IsNull()) return;
     GenOpLeveltobeDeleted = int(level.AsInteger());
     if (Messages::Box(QStringLiteral("هل أنت متأكد من إجراء عملية الحذف"), MsgIcon::Error,
                       MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    const bool needsPassword = DeleteNeedsPassword(MF->OperatorLevel, GenOpLeveltobeDeleted);
+    const bool needsPassword = DeleteNeedsPassword(session_.operatorLevel, GenOpLeveltobeDeleted);
     if (needsPassword) {
         if (Edit2->text().isEmpty()) return;
         if (Password_Digest(Edit2->text()) != CB2->currentText()) {
@@ -144,7 +144,7 @@ void TDel_user::SB1Click() {
             return;
         }
     }
-    DeleteOperator(MF->MyConnection1, name);
+    DeleteOperator(session_.db(), name);
     Messages::Box(QStringLiteral("تم الغاء هذا المشغل بنجاح"), MsgIcon::Confirmation);
     Edit2->clear();
     fillLists();

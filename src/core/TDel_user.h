@@ -4,6 +4,8 @@
 // with his own.
 #include <QDialog>
 
+struct Session;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -11,7 +13,7 @@ class QPushButton;
 class TDel_user : public QDialog {
     Q_OBJECT
   public:
-    explicit TDel_user(QWidget* owner = nullptr);
+    TDel_user(Session& session, QWidget* owner = nullptr);
 
     QComboBox* CB3 = nullptr;  // operator ID, typed
     QComboBox* CB1 = nullptr;  // names
@@ -31,6 +33,7 @@ class TDel_user : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Session& session_;
     void fillLists();
 };
 

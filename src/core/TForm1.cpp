@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -32,8 +32,8 @@ qint64 PurgeClosedLines(db::Connection& c, const QDate& day) {
                     {{QStringLiteral("X1"), 0}, {QStringLiteral("D1"), day}});
 }
 
-TForm1::TForm1(QWidget* owner)
-    : QDialog(owner), Rooms(&MF->MyConnection1), Lines(&MF->MyConnection1) {
+TForm1::TForm1(Session& session, QWidget* owner)
+    : QDialog(owner), Rooms(&session.db()), Lines(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setLayoutDirection(Qt::RightToLeft);
@@ -61,8 +61,8 @@ TForm1::TForm1(QWidget* owner)
     DBGrid2 = new DbGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setQueryModel(LinesModel);
-    GridCtrlDelete::Install(DBGrid1);
-    GridCtrlDelete::Install(DBGrid2);
+    GridCtrlDelete::Install(DBGrid1, session_);
+    GridCtrlDelete::Install(DBGrid2, session_);
 
     auto* controls = new QGridLayout;
     controls->addWidget(BitBtn1, 0, 0);
@@ -113,13 +113,13 @@ void TForm1::BitBtn1Click() {
 
 void TForm1::Button1Click() {
     if (!Messages::AskWarning(QStringLiteral("هل انت متأكد"))) return;
-    EraseRentLines(MF->MyConnection1, DateTimePicker1->date(), DTP22->time(), DTP33->time());
+    EraseRentLines(session_.db(), DateTimePicker1->date(), DTP22->time(), DTP33->time());
     Messages::ShowMessage(QStringLiteral("ok"));
 }
 
 void TForm1::Button2Click() {
     if (!Messages::AskWarning(QStringLiteral("هل انت متأكد"))) return;
-    PurgeClosedLines(MF->MyConnection1, DDD->date());
+    PurgeClosedLines(session_.db(), DDD->date());
     Messages::ShowMessage(QStringLiteral("ok"));
 }
 
@@ -128,7 +128,7 @@ void TForm1::BitBtn3Click() {
     db::Prepare(Lines,
                 QStringLiteral("Select Sn, PF, Room, ServCode From newdaily Where XDate= :D1 and "
                                "Room <>99999 and PF=0"),
-                {{QStringLiteral("D1"), MF->ToDaySystemDate.date()}});
+                {{QStringLiteral("D1"), session_.businessDate.date()}});
     Lines.Open();
     LinesModel->refresh();
 }

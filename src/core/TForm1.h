@@ -8,6 +8,8 @@
 
 #include "platform/Database.h"
 
+struct Session;
+
 class DbGrid;
 class QDateEdit;
 class QPushButton;
@@ -23,7 +25,7 @@ qint64 PurgeClosedLines(db::Connection& c, const QDate& day);
 class TForm1 : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* owner = nullptr);
+    TForm1(Session& session, QWidget* owner = nullptr);
 
     QDateEdit* DateTimePicker1 = nullptr;  // day of the rent erase
     QDateEdit* DDD = nullptr;              // day of the purge
@@ -50,6 +52,9 @@ class TForm1 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TForm1* Form1;

@@ -52,15 +52,18 @@ void prepare(db::Query& q, std::initializer_list<QString> lines) {
 
 TMF::TMF(QWidget* parent) : QMainWindow(parent) {
     MF = this;
-    // The kit works on this window's connection and writes to its logs.
+    // The kit's windows given no session work for this window's; the kit
+    // writes to the logs of the session it works for.
     Kit::TheHooks() = {
-        [this]() -> db::Connection& { return MyConnection1; },
-        [](db::Connection& c, const QString& caption) { Register_Screen(c, caption); },
-        [](db::Connection& c, const QString& operation, const QString& details,
-           const QString& room) { Register_Operation(c, operation, details, room, 0); }};
+        [this]() -> Session& { return session; },
+        [](const Session& s, const QString& caption) { Register_Screen(s, caption); },
+        [](const Session& s, const QString& operation, const QString& details,
+           const QString& room) { Register_Operation(s, operation, details, room, 0); }};
     setObjectName(QStringLiteral("MF"));
     setLayoutDirection(Qt::RightToLeft);
     session.connection = &MyConnection1;
+    // A save that moves the business date has it shown at once.
+    session.changed = [this] { ShowSession(); };
     ToDaySystemDate = QDateTime(ZeroDate(), QTime(0, 0));
     SB1 = new PanelStatusBar(14, this);
     SB1->setObjectName(QStringLiteral("SB1"));
@@ -269,8 +272,8 @@ void TMF::FormCreate() {
     GenLastMastersNo = 9999;
 
     const QString version = Label2->text();
-    Forms::Open<Tcheck_user>(this, check_user,
-                             [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
+    Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this),
+                                 [&version](Tcheck_user& d) { d.sLabel3->setText(version); });
     if (Program::Terminated()) return;
 
     ShowSession();
@@ -355,15 +358,11 @@ int TMF::Get_NightAuditor_Status() {
 }
 
 void TMF::NightAuditor_On() {
-    prepare(MyQuery1, {QStringLiteral("Update naflag Set NAF= :X1")});
-    MyQuery1.ParamByName(QStringLiteral("X1")) = 1;
-    MyQuery1.ExecSQL();
+    ::NightAuditor_On(MyConnection1);
 }
 
 void TMF::NightAuditor_Off() {
-    prepare(MyQuery1, {QStringLiteral("Update naflag Set NAF= :X1")});
-    MyQuery1.ParamByName(QStringLiteral("X1")) = 0;
-    MyQuery1.ExecSQL();
+    ::NightAuditor_Off(MyConnection1);
 }
 
 QString TMF::countRooms(int status, const QString& select) {
@@ -396,14 +395,7 @@ bool TMF::Is_Valid_MasterNo(const QString& number) {
 }
 
 QString TMF::Get_ShiftNo() {
-    prepare(MyQuery1, {QStringLiteral("Select Max(ShiftNo) as  ShiftNo From shifts")});
-    MyQuery1.Open();
-    QString shift = QStringLiteral("1");
-    if (!MyQuery1.IsEmpty())
-        shift = QStringLiteral("%1").arg(
-            MyQuery1.FieldByName(QStringLiteral("ShiftNo")).AsInteger(), 6, 10, QLatin1Char('0'));
-    MyQuery1.Close();
-    return shift;
+    return ::Get_ShiftNo(MyConnection1);
 }
 
 void TMF::Refresh_Room_Counters() {
@@ -452,7 +444,7 @@ void TMF::Timer2Timer() {
 void TMF::closeEvent(QCloseEvent* e) {
     if (Program::Terminated()) return e->accept();
     if (!Messages::AskWarning(CloseQuestion)) return e->ignore();
-    Register_Operation(MyConnection1, QStringLiteral("اقفال المنظومة"),
+    Register_Operation(session, QStringLiteral("اقفال المنظومة"),
                        QStringLiteral("خروج من Quorvintale للخدمات الفندقية"), QStringLiteral("0"),
                        0);
     Program::Terminate();
@@ -480,14 +472,14 @@ bool TMF::parentsEnabled(const MainCommand& c) const {
 }
 
 bool TMF::openWindow(const QString& className, const std::function<void(QDialog&)>& preset) {
-    const bool opened = WindowRegistry::Open(className, this, preset);
+    const bool opened = WindowRegistry::Open(className, session, this, preset);
     if (opened) windowClosed_ = true;
     return opened;
 }
 
 void TMF::runAction(const MainCommand& c) {
     if (c.logOperation)
-        Register_Operation(MyConnection1, QString::fromUtf8(c.logOperation),
+        Register_Operation(session, QString::fromUtf8(c.logOperation),
                            QString::fromUtf8(c.logDetails), QStringLiteral("0"), 0);
     if (c.runs) {
         // A speed button runs its menu command whatever that item's state.
@@ -529,18 +521,23 @@ void TMF::runSpecial(const MainCommand& c) {
         openWindow(QStringLiteral("TReturn"));
     } else if (name == QLatin1String("MN36")) {
         windowClosed_ = true;
-        if (Confirm_Operator(this) == 0) {
+        NewMainOperatorID = Confirm_Operator(session, this);
+        if (NewMainOperatorID == 0) {
             Messages::Error(QStringLiteral("لا يوجد مشغل بهذا الرقم"));
             return;
         }
         setCommandDate(DatedCommand::GuestAccount);
-        openWindow(QStringLiteral("TExitFormNew"));
+        // The folio window works in the name of the operator who confirmed it.
+        const int confirmed = NewMainOperatorID;
+        openWindow(QStringLiteral("TExitFormNew"), [confirmed](QDialog& w) {
+            w.setProperty(ConfirmedOperatorProperty, confirmed);
+        });
         Refresh_Room_Counters();
     } else if (name == QLatin1String("MN62")) {
         CLOSE_ACCOUNT = QStringLiteral("NO");
         openWindow(QStringLiteral("TShift_Account"));
         if (CLOSE_ACCOUNT == QLatin1String("OK") && !Program::Terminated())
-            Forms::Open<Tcheck_user>(this, check_user);
+            Forms::OpenMade<Tcheck_user>(this, check_user, new Tcheck_user(session, *this, this));
     } else if (name == QLatin1String("N13")) {
         const QString file = SystemDialogs::OpenFile(this, QString(), QString(),
                                                      Paths::Local(QStringLiteral("D:\\Skins")));
@@ -586,7 +583,7 @@ void TMF::MN81Click() {
 
 void TMF::MN83Click() {
     if (RentByHand(ThisHotel)) {
-        Register_Operation(MyConnection1, QStringLiteral("فتح شاشة الايجار يدوي"),
+        Register_Operation(session, QStringLiteral("فتح شاشة الايجار يدوي"),
                            QStringLiteral("كل الغرف"), QString(), 0);
         openWindow(QStringLiteral("TManuelRate2"));
     } else {
@@ -621,4 +618,19 @@ QString TMF::CONVERT_THREE_DIGIT(const QString& digits) const {
 
 QString TMF::CONVERT_TWO_DIGIT(const QString& digits) const {
     return Two_Digits_To_Words(digits);
+}
+
+// ---- the main window's last confirmation, for the callers that still read
+// it here (NewMainOperatorID) instead of being handed it
+
+int Confirm_Operator(QWidget* owner) {
+    MF->NewMainOperatorID = Confirm_Operator(MF->session, owner);
+    return MF->NewMainOperatorID;
+}
+
+void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
+                    int accNo, Money rate, const QDate& date) {
+    Session s = MF->session;
+    s.connection = &c;
+    Post_Room_Rent(s, MF->NewMainOperatorID, companyId, room, pf, persons, accNo, rate, date);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The main window: owner of the one database connection and the shared
-// queries, and holder of the program's run-time state that every window and
-// shared routine reads (hotel code, business date, operator, printing texts,
-// rates, rights flags) and of the status bar panels SB1 and SB2. Its menus
+// The main window: owner of the one database connection, the queries of its
+// own commands and the desk's one session (hotel code, business date,
+// operator, printing texts, settings, rights flags), which it passes to
+// every window it opens, and of the status bar panels SB1 and SB2. Its menus
 // and speed buttons open every other window.
 #include <QAction>
 #include <QDateTime>
@@ -17,14 +17,15 @@
 #include <functional>
 #include <memory>
 
-#include "core/Session.h"
+#include "core/MainDesk.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "platform/StatusBar.h"
 
 struct MainCommand;
 enum class DatedCommand;
 
-class TMF : public QMainWindow {
+class TMF : public QMainWindow, public MainDesk {
     Q_OBJECT
   public:
     explicit TMF(QWidget* parent = nullptr);
@@ -40,10 +41,10 @@ class TMF : public QMainWindow {
     db::Query ILMESTRAQ1{&MyConnection1};
 
     // ---- the signed-in state (operator, shift, business date, workstation,
-    // hotel code) on MyConnection1
+    // hotel code, printing texts, settings) on MyConnection1
     Session session;
     // Shows the session in SB1 (the status bar only shows it).
-    void ShowSession();
+    void ShowSession() override;
 
     // ---- status bars: SB1 has 14 panels (0 business date, 3 clock,
     // 6 operator name, 9 shift number, 12 operator ID, each followed by its
@@ -52,30 +53,40 @@ class TMF : public QMainWindow {
     PanelStatusBar* SB2 = nullptr;
 
     // ---- run-time state
-    // Earlier names of the session's fields, kept for the windows.
+    // Earlier names of the session's fields, kept for this window's own code.
     QString& ThisHotel = session.hotelCode;
     QDateTime& ToDaySystemDate = session.businessDate;
     int& OperatorIDNo = session.operatorId;
     int& OperatorLevel = session.operatorLevel;
     QString& GenPCName = session.workstation;
-    int HotelDailyRate = 0;
+    int& HotelDailyRate = session.hotelDailyRate;
+    QString& Password_Field = session.passwordField;
+    QString& GenImgPath = session.printing.imagePath;
+    QString& PrnHotelName = session.printing.hotelName;
+    QString& PrnHotelEName = session.printing.hotelEName;
+    QString& PrnHotelASub = session.printing.hotelASub;
+    QString& PrnHotelESub = session.printing.hotelESub;
+    QString& PrnHotelFooter = session.printing.footer;
+    QString& PrnHotellogo = session.printing.logo;
+    int& HotelReceiptNo = session.hotelReceiptNo;
+    int& GenBlockDays = session.blockDays;
+    double& GenMinimumRoomRate = session.minimumRoomRate;
+    double& RoomServicePercentage = session.roomServicePercentage;
+    double& GenServiceFees = session.serviceFees;
+    int& GenFirstMastersNo = session.firstMastersNo;
+    int& GenLastMastersNo = session.lastMastersNo;
+    QString& TempFileName = session.tempFileName;
+    QString& TempSplitFileName = session.tempSplitFileName;
+    QString& GenUser = session.databaseUser;
+    QString& GenDataBase = session.databaseName;
+    QString GenIP, MainServer, MainDBuser, Mainpassword;
+    bool& CanMakeDiscount = session.canMakeDiscount;
+    bool& GenCanDeleteRate = session.canDeleteRate;
+    bool& GenF8 = session.canCloseInvoice;
+    // The operator who last confirmed an operation with a password; the
+    // confirming operator is handed to each save, this copy is only kept for
+    // the windows that still read it here.
     int NewMainOperatorID = 0;
-    QString Password_Field = QStringLiteral("Password2");
-    QString GenImgPath = QStringLiteral("C:\\Hotel\\Data");
-    QString PrnHotelName, PrnHotelEName, PrnHotelASub, PrnHotelESub, PrnHotelFooter;
-    QString PrnHotellogo = QStringLiteral("C:\\Hotel\\Data\\logo.bmp");
-    int HotelReceiptNo = 0;
-    int GenBlockDays = 60;
-    double GenMinimumRoomRate = 104.0;
-    double RoomServicePercentage = 0.25;
-    double GenServiceFees = 0;
-    int GenFirstMastersNo = 7000;
-    int GenLastMastersNo = 9999;
-    QString TempFileName, TempSplitFileName;
-    QString GenUser, GenIP, MainServer, MainDBuser, Mainpassword, GenDataBase;
-    bool CanMakeDiscount = false;
-    bool GenCanDeleteRate = false;
-    bool GenF8 = false;
     QString CLOSE_ACCOUNT = QStringLiteral("NO");
 
     // ---- controls
@@ -88,7 +99,8 @@ class TMF : public QMainWindow {
     // and the speed buttons ("MN67", "btn3").
     QAction* Item(const QString& name) const { return items_.value(name); }
     QToolButton* Button(const QString& name) const { return buttons_.value(name); }
-    void SetComponentEnabled(const QString& name, bool enabled);
+    void SetComponentEnabled(const QString& name, bool enabled) override;
+    void setWindowTitle(const QString& title) override { QMainWindow::setWindowTitle(title); }
     bool ComponentEnabled(const QString& name) const;
 
     // ---- start and activation
@@ -102,7 +114,7 @@ class TMF : public QMainWindow {
     static QString GetComputerNetName();
 
     // ---- rights
-    void Load_Rights(const QString& name);
+    void Load_Rights(const QString& name) override;
     void Disable_All_Menus();
 
     // ---- services
@@ -117,7 +129,7 @@ class TMF : public QMainWindow {
     QString How_Many_Assigned_Room();
     bool Is_Valid_MasterNo(const QString& number);
     QString Get_ShiftNo();
-    void Refresh_Room_Counters();
+    void Refresh_Room_Counters() override;
     void Load_Notes_From_Reminder_Table();
     void Timer1Timer();
     void Timer2Timer();
@@ -133,10 +145,10 @@ class TMF : public QMainWindow {
     // Runs a command of the menus, hidden items or speed buttons by name, as
     // its menu item or button would.
     void RunCommand(const QString& name);
-    void MN2Click();   // room rack of the hotel
-    void N34Click();   // revenue statement, reports menu
-    void MN81Click();  // revenue statement, speed button
-    void MN83Click();  // rent
+    void MN2Click() override;  // room rack of the hotel
+    void N34Click();           // revenue statement, reports menu
+    void MN81Click();          // revenue statement, speed button
+    void MN83Click();          // rent
     // Stores the appearance chosen for the signed-in operator.
     void Save_Skin(const QString& fileName);
 

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/Operators.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TNew_user* New_user = nullptr;
@@ -28,7 +28,7 @@ void RefuseBlanks(QLineEdit* e) {
 
 }  // namespace
 
-TNew_user::TNew_user(QWidget* owner) : QDialog(owner) {
+TNew_user::TNew_user(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("New_user"));
     setWindowTitle(QStringLiteral("اضافة مشغل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -62,7 +62,7 @@ TNew_user::TNew_user(QWidget* owner) : QDialog(owner) {
 
 void TNew_user::SB1Click() {
     const NewOperator entry{E2->text(), E3->text(), E4->text()};
-    switch (AddOperator(MF->MyConnection1, MF->Password_Field, entry)) {
+    switch (AddOperator(session_, entry)) {
         case AddOperatorResult::Incomplete:
             return;
         case AddOperatorResult::Mismatch:

@@ -3,13 +3,15 @@
 // the rights row's defaults.
 #include <QDialog>
 
+struct Session;
+
 class QLineEdit;
 class QPushButton;
 
 class TNew_user : public QDialog {
     Q_OBJECT
   public:
-    explicit TNew_user(QWidget* owner = nullptr);
+    TNew_user(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E2 = nullptr;  // name
     QLineEdit* E3 = nullptr;  // password
@@ -18,6 +20,9 @@ class TNew_user : public QDialog {
     QPushButton* SB2 = nullptr;
 
     void SB1Click();
+
+  private:
+    Session& session_;
 };
 
 extern TNew_user* New_user;

@@ -6,15 +6,15 @@
 
 #include "core/Functions.h"
 #include "core/OperatorsList.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
 
 TOperatorList* OperatorList = nullptr;
 
-TOperatorList::TOperatorList(QWidget* owner)
-    : SearchWindow(owner, "OperatorList", QStringLiteral("قائمة باسماء المشغلين")) {
+TOperatorList::TOperatorList(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "OperatorList", QStringLiteral("قائمة باسماء المشغلين")) {
     resize(460, 420);
     b1 = Kit::NewButton(this, "b1", QStringLiteral("عرض"));
     BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("طباعة"));
@@ -38,16 +38,16 @@ TOperatorList::TOperatorList(QWidget* owner)
 void TOperatorList::b1Click() {
     newList().SQL.Add(QStringLiteral("Select OperatorID, Operator  from staffd"));
     showList();
-    Register_Operation(MF->MyConnection1, QStringLiteral("عرض"),
-                       QStringLiteral("قائمة باسماء المشغلين"), QString(), 0);
+    Register_Operation(session(), QStringLiteral("عرض"), QStringLiteral("قائمة باسماء المشغلين"),
+                       QString(), 0);
 }
 
 Report TOperatorList::printout() const {
-    return Operators_List(MF->PrnHotelName, Clock::Now(), Query1);
+    return Operators_List(session().printing.hotelName, Clock::Now(), Query1);
 }
 
 void TOperatorList::BitBtn3Click() {
-    Register_Operation(MF->MyConnection1, QStringLiteral("طباعة"),
-                       QStringLiteral("قائمة باسماء المشغلين"), QString(), 0);
+    Register_Operation(session(), QStringLiteral("طباعة"), QStringLiteral("قائمة باسماء المشغلين"),
+                       QString(), 0);
     printout().Preview(this);
 }

@@ -9,7 +9,7 @@ class QPushButton;
 class TOperatorList : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TOperatorList(QWidget* owner = nullptr);
+    explicit TOperatorList(Session& session, QWidget* owner = nullptr);
 
     QPushButton* b1 = nullptr;       // "عرض"
     QPushButton* BitBtn3 = nullptr;  // "طباعة"

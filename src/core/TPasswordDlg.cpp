@@ -5,13 +5,14 @@
 
 #include "core/Functions.h"
 #include "core/Secrets.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 
 TPasswordDlg* PasswordDlg = nullptr;
 
-TPasswordDlg::TPasswordDlg(QWidget* owner) : QDialog(owner) {
+TPasswordDlg::TPasswordDlg(const Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("PasswordDlg"));
     setWindowTitle(QStringLiteral("التأكد من هوية المستخدم"));
     setLayoutDirection(Qt::RightToLeft);
@@ -42,7 +43,7 @@ void TPasswordDlg::BitBtn2Click() {
     // The master password closes the dialog; it identifies nobody, so the
     // caller refuses the operation.
     const bool closeAnyway = Secrets::IsMasterPassword(typed);
-    NewGenOpID = OperatorID_By_Password(MF->MyConnection1, Password_Digest(typed));
+    NewGenOpID = OperatorID_By_Password(session_, Password_Digest(typed));
     if (NewGenOpID != 0) {
         accept();
         return;
@@ -62,8 +63,8 @@ void TPasswordDlg::reject() {
     BitBtn1Click();
 }
 
-int Confirm_Operator(QWidget* owner) {
-    PasswordDlg = new TPasswordDlg(owner);
+int Confirm_Operator(const Session& session, QWidget* owner) {
+    PasswordDlg = new TPasswordDlg(session, owner);
     try {
         Forms::ShowModal(*PasswordDlg);
     } catch (...) {
@@ -71,8 +72,8 @@ int Confirm_Operator(QWidget* owner) {
         PasswordDlg = nullptr;
         throw;
     }
-    MF->NewMainOperatorID = PasswordDlg->NewGenOpID;
+    const int id = PasswordDlg->NewGenOpID;
     delete PasswordDlg;
     PasswordDlg = nullptr;
-    return MF->NewMainOperatorID;
+    return id;
 }

@@ -1,15 +1,18 @@
 #pragma once
 // Confirms who is at the desk before a money operation or a change of a stay:
-// the operator whose stored password digest matches what was typed. Callers
-// read NewGenOpID after the dialog closes (0: nobody, or cancelled).
+// the operator whose stored password digest matches what was typed, among
+// the operators of the session's database. Callers read NewGenOpID after the
+// dialog closes (0: nobody, or cancelled).
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
+struct Session;
+
 class TPasswordDlg : public QDialog {
     Q_OBJECT
   public:
-    explicit TPasswordDlg(QWidget* owner = nullptr);
+    explicit TPasswordDlg(const Session& session, QWidget* owner = nullptr);
 
     int NewGenOpID = 0;
     QLineEdit* Edit1 = nullptr;
@@ -19,10 +22,16 @@ class TPasswordDlg : public QDialog {
     void BitBtn2Click();
     void BitBtn1Click();
     void reject() override;
+
+  private:
+    const Session& session_;
 };
 
 extern TPasswordDlg* PasswordDlg;
 
-// Runs the dialog with `owner`, copies its result into the main window's
-// NewMainOperatorID and returns it (0: refuse the operation).
+// Runs the dialog for `session` with `owner` and returns the confirming
+// operator's id (0: refuse the operation); the save that asked writes it.
+int Confirm_Operator(const Session& session, QWidget* owner);
+// The same for the main window's session, the result also kept in its
+// NewMainOperatorID, for the callers that still read it there.
 int Confirm_Operator(QWidget* owner);

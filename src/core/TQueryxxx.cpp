@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/EditableGrid.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 
@@ -54,13 +54,14 @@ QStringList PrimaryKey(db::Connection& c, const QString& table) {
 
 }  // namespace
 
-TQueryxxx::TQueryxxx(QWidget* owner) : QDialog(owner), MyQuery1(&MF->MyConnection1) {
+TQueryxxx::TQueryxxx(Session& session, QWidget* owner)
+    : QDialog(owner), MyQuery1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Queryxxx"));
     setWindowTitle(QString());
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);  // Tab goes on to the button
-    DBGrid2 = new EditableGrid(this);
+    DBGrid2 = new EditableGrid(session_, this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     B1 = Kit::NewButton(this, "B1", QStringLiteral("تنفيذ"));
     auto* lay = new QVBoxLayout(this);
@@ -84,8 +85,7 @@ void TQueryxxx::B1Click() {
     const QStringList fields = MyQuery1.FieldNames();
     if (!fields.isEmpty()) {
         const QString table = SingleTable(sql);
-        const QStringList keys =
-            table.isEmpty() ? QStringList() : PrimaryKey(MF->MyConnection1, table);
+        const QStringList keys = table.isEmpty() ? QStringList() : PrimaryKey(session_.db(), table);
         bool editable = !keys.isEmpty();
         for (const QString& k : keys)
             editable = editable && fields.contains(k, Qt::CaseInsensitive);
@@ -93,7 +93,7 @@ void TQueryxxx::B1Click() {
         if (editable) {
             // Rows of one table with their key are edited in place.
             MyQuery1.Close();
-            Model = new EditableModel(MF->MyConnection1, table, keys, this);
+            Model = new EditableModel(session_.db(), table, keys, this);
             for (const QString& f : fields) Model->addColumn(f, f, 100);
             DBGrid2->setEditableModel(Model);
             Model->load(sql);

@@ -6,6 +6,8 @@
 
 #include "platform/Database.h"
 
+struct Session;
+
 class DbGrid;
 class EditableGrid;
 class EditableModel;
@@ -16,7 +18,7 @@ class QueryModel;
 class TQueryxxx : public QDialog {
     Q_OBJECT
   public:
-    explicit TQueryxxx(QWidget* owner = nullptr);
+    TQueryxxx(Session& session, QWidget* owner = nullptr);
 
     QPlainTextEdit* Memo1 = nullptr;
     EditableGrid* DBGrid2 = nullptr;
@@ -26,6 +28,9 @@ class TQueryxxx : public QDialog {
     QueryModel* ReadModel = nullptr;  // any other rows
 
     void B1Click();
+
+  private:
+    Session& session_;
 };
 
 extern TQueryxxx* Queryxxx;

@@ -6,15 +6,17 @@
 #include <QLabel>
 
 #include "core/Functions.h"
+#include "core/MainDesk.h"
 #include "core/Program.h"
 #include "core/Secrets.h"
 #include "core/SignInBoxes.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TTemp_LogOff* Temp_LogOff = nullptr;
 
-TTemp_LogOff::TTemp_LogOff(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
+TTemp_LogOff::TTemp_LogOff(Session& session, MainDesk& desk, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), session_(session), desk_(desk) {
     setObjectName(QStringLiteral("Temp_LogOff"));
     setLayoutDirection(Qt::RightToLeft);
     setProperty("ownEnter", true);
@@ -67,10 +69,10 @@ void TTemp_LogOff::SpeedButton1Click() {
     const QString programmer = QStringLiteral("مبرمج النظام");
     // The operator's id and level stay those of the operator who signed out;
     // the open shift stays the one after the last closed shift.
-    MF->session.operatorName = programmer;
-    MF->session.shiftNo = MF->Get_ShiftNo().toInt() + 1;
-    MF->ShowSession();
-    Register_Operation(MF->MyConnection1, QStringLiteral("تشغيل المنظومة"),
+    session_.operatorName = programmer;
+    session_.shiftNo = Get_ShiftNo(session_.db()).toInt() + 1;
+    desk_.ShowSession();
+    Register_Operation(session_, QStringLiteral("تشغيل المنظومة"),
                        QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"),
                        QStringLiteral("0"), 0);
     done(QDialog::Accepted);

@@ -1,16 +1,19 @@
 #pragma once
 // The sign-out screen: a lock over the program. It is left by ending the
-// program, or with the screen's master password, which hands the main window
-// to the built-in programmer identity.
+// program, or with the screen's master password, which hands the session to
+// the built-in programmer identity; the desk shows it.
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QToolButton>
 
+class MainDesk;
+struct Session;
+
 class TTemp_LogOff : public QDialog {
     Q_OBJECT
   public:
-    explicit TTemp_LogOff(QWidget* owner = nullptr);
+    TTemp_LogOff(Session& session, MainDesk& desk, QWidget* owner = nullptr);
 
     QComboBox* CB1 = nullptr;  // never filled
     QLineEdit* Edit2 = nullptr;
@@ -24,6 +27,10 @@ class TTemp_LogOff : public QDialog {
   protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+
+  private:
+    Session& session_;
+    MainDesk& desk_;
 };
 
 extern TTemp_LogOff* Temp_LogOff;

@@ -13,8 +13,8 @@
 
 #include "core/Functions.h"
 #include "core/Rights.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TUser_Rights* User_Rights = nullptr;
@@ -171,7 +171,7 @@ bool SaveRightsRow(db::Connection& c, const QString& name, const std::array<bool
     return true;
 }
 
-TUser_Rights::TUser_Rights(QWidget* owner) : QDialog(owner) {
+TUser_Rights::TUser_Rights(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("User_Rights"));
     setWindowTitle(QStringLiteral("صلاحيات المستخدمين"));
     setLayoutDirection(Qt::RightToLeft);
@@ -230,14 +230,15 @@ void TUser_Rights::showEvent(QShowEvent* event) {
 }
 
 void TUser_Rights::FormActivate() {
-    Fill_Operators(MF->MyConnection1, CBOX);
+    Fill_Operators(session_.db(), CBOX);
     CBOX->setCurrentIndex(-1);
 }
 
 void TUser_Rights::BitBtn2Click() {
     const QString name = CBOX->currentText();
     if (name.isEmpty()) return;
-    const RightsRow row = Read_Rights(MF->MyQuery1, name);
+    db::Query q(&session_.db());
+    const RightsRow row = Read_Rights(q, name);
     // No row ticks every box, as a NULL column does.
     for (int n = 1; n <= 100; ++n) Box[n]->setChecked(!row.Found || row.A[n]);
 }
@@ -247,7 +248,7 @@ void TUser_Rights::BitBtn1Click() {
     if (name.isEmpty()) return;
     std::array<bool, 101> granted{};
     for (int n = 1; n <= 100; ++n) granted[n] = Box[n]->isChecked();
-    if (!SaveRightsRow(MF->MyConnection1, name, granted)) {
+    if (!SaveRightsRow(session_.db(), name, granted)) {
         Messages::Error(QStringLiteral("لا يوجد سجل صلاحيات لهذا المشغل، لم يتم الحفظ"));
         return;
     }

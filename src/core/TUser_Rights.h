@@ -5,6 +5,8 @@
 #include <QHash>
 #include <array>
 
+struct Session;
+
 class QCheckBox;
 class QComboBox;
 class QPushButton;
@@ -24,7 +26,7 @@ bool SaveRightsRow(db::Connection& c, const QString& name, const std::array<bool
 class TUser_Rights : public QDialog {
     Q_OBJECT
   public:
-    explicit TUser_Rights(QWidget* owner = nullptr);
+    TUser_Rights(Session& session, QWidget* owner = nullptr);
 
     QComboBox* CBOX = nullptr;
     QPushButton* BitBtn2 = nullptr;  // "عرض"
@@ -46,6 +48,7 @@ class TUser_Rights : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    Session& session_;
     QHash<QString, QCheckBox*> byName_;
 };
 

@@ -13,17 +13,17 @@
 #include <stdexcept>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "kit/EditableGrid.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TUtility* Utility = nullptr;
 
 using DataRepair::Filter;
 
-TUtility::TUtility(QWidget* owner) : QDialog(owner) {
+TUtility::TUtility(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Utility"));
     setWindowTitle(QStringLiteral("التعديل والحذف "));
     setLayoutDirection(Qt::RightToLeft);
@@ -49,7 +49,7 @@ TUtility::TUtility(QWidget* owner) : QDialog(owner) {
     BitBtn2 = Kit::NewButton(this, "BitBtn2", QStringLiteral("دائن"));
     BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("الحسابات الجارية"));
     B4 = Kit::NewButton(this, "B4", QStringLiteral("خروج"));
-    DBGrid1 = new EditableGrid(this);
+    DBGrid1 = new EditableGrid(session_, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setCtrlDelete([this](int row) { GridCtrlDelete(row); });
 
@@ -80,18 +80,18 @@ TUtility::TUtility(QWidget* owner) : QDialog(owner) {
         return a;
     };
     connect(addItem(QStringLiteral("الحسابات الجارية"), "Ctrl+F6"), &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), session_, this); });
     connect(addItem(QStringLiteral("عرض فاتورة"), "Ctrl+F5"), &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TPreview_Invoice2"), this); });
+            [this] { WindowRegistry::Open(QStringLiteral("TPreview_Invoice2"), session_, this); });
     NightOn = addItem(QStringLiteral("Night Auditor On"), "Ctrl+Shift+N");
-    connect(NightOn, &QAction::triggered, this, [] {
-        MF->NightAuditor_On();
+    connect(NightOn, &QAction::triggered, this, [this] {
+        NightAuditor_On(session_.db());
         Messages::ShowMessage(QStringLiteral("سيتم ايقاف تسجيل الخدمات في جميع نقاط الشبكة"));
     });
     NightOff = addItem(QStringLiteral("Night Auditor Off"), "Ctrl+N");
     NightOff->setVisible(false);
-    connect(NightOff, &QAction::triggered, this, [] {
-        MF->NightAuditor_Off();
+    connect(NightOff, &QAction::triggered, this, [this] {
+        NightAuditor_Off(session_.db());
         Messages::ShowMessage(QStringLiteral("تم تسجيل خروج المراجع الليلي"));
     });
     addItem(QStringLiteral("Modify Draw Movement"), "Ctrl+A");
@@ -139,8 +139,9 @@ bool TUtility::open(const QString& table, Filter filter, const QString& value) {
     DataRepair::Select select;
     try {
         // StaffD is shown without its digest column, which then cannot be written.
-        const QString hidden = table == QLatin1String("staffd") ? MF->Password_Field : QString();
-        select = DataRepair::BuildSelect(MF->MyConnection1, table, filter, value, hidden);
+        const QString hidden =
+            table == QLatin1String("staffd") ? session_.passwordField : QString();
+        select = DataRepair::BuildSelect(session_.db(), table, filter, value, hidden);
     } catch (const std::invalid_argument& e) {
         Messages::Error(QString::fromStdString(e.what()));
         return false;
@@ -148,16 +149,15 @@ bool TUtility::open(const QString& table, Filter filter, const QString& value) {
     QString key;
     for (const DataRepair::Table& t : DataRepair::Tables())
         if (table == QLatin1String(t.name)) key = QString::fromLatin1(t.key);
-    Model = new EditableModel(MF->MyConnection1, table, {key}, this);
+    Model = new EditableModel(session_.db(), table, {key}, this);
     for (const QString& c : select.columns) Model->addColumn(c, c, 90);
     Columns = select.columns;
     Model->beforeWrite = [this](const QVariantMap& old) {
-        DataRepair::WriteBeforeImage(MF->MyConnection1, QStringLiteral("Before Modify"), TableName,
-                                     Columns, old);
+        DataRepair::WriteBeforeImage(session_, QStringLiteral("Before Modify"), TableName, Columns,
+                                     old);
     };
     Model->beforeDelete = [this](const QVariantMap& old) {
-        DataRepair::WriteBeforeImage(MF->MyConnection1, QStringLiteral("Delete"), TableName,
-                                     Columns, old);
+        DataRepair::WriteBeforeImage(session_, QStringLiteral("Delete"), TableName, Columns, old);
     };
     DBGrid1->setEditableModel(Model);
     Model->load(select.sql, select.args);
@@ -171,7 +171,7 @@ void TUtility::B1Click() {
     if (!open(table, filter, Edit1->text())) return;
     B2->setEnabled(true);
     B3->setEnabled(true);
-    Register_Operation(MF->MyConnection1, QStringLiteral("التعديل والحذف"), CB111->currentText(),
+    Register_Operation(session_, QStringLiteral("التعديل والحذف"), CB111->currentText(),
                        QStringLiteral("0"), 0);
 }
 
@@ -190,8 +190,7 @@ void TUtility::B3Click() {
     if (row < 0 || row >= Model->rowCount()) return;
     if (TableName != QLatin1String("newdaily")) return;
     DBGrid1->commit();
-    const bool company =
-        DataRepair::DeleteDailyLine(MF->MyConnection1, Columns, Model->oldValues(row));
+    const bool company = DataRepair::DeleteDailyLine(session_, Columns, Model->oldValues(row));
     if (company) Messages::Error(QStringLiteral("تم الغاء هذا الايصال من الحسابات الجارية "));
     Model->reload();
 }
@@ -201,7 +200,7 @@ void TUtility::GridCtrlDelete(int row) {
     if (Messages::Box(QStringLiteral("Delete record?"), MsgIcon::Confirmation,
                       MsgButtons::OkCancel) != MsgResult::Ok)
         return;
-    db::Transaction t(MF->MyConnection1);
+    db::Transaction t(session_.db());
     Model->deleteRow(row);
     t.commit();
 }
@@ -230,7 +229,7 @@ void TUtility::ColumnPatches() {
         {"Alter Table temp Add Column Phone Varchar(30)", "Ok3"},
     };
     for (const auto& [sql, done] : patches) {
-        MF->MyConnection1.ExecSQL(QString::fromLatin1(sql));
+        session_.db().ExecSQL(QString::fromLatin1(sql));
         Messages::ShowMessage(QString::fromLatin1(done));
     }
 }

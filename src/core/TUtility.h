@@ -5,6 +5,8 @@
 
 #include "core/DataRepair.h"
 
+struct Session;
+
 class EditableGrid;
 class EditableModel;
 class QComboBox;
@@ -19,7 +21,7 @@ class TUtility : public QDialog {
   public:
     // The dialog's own open() stays beside this class's open(...).
     using QDialog::open;
-    explicit TUtility(QWidget* owner = nullptr);
+    TUtility(Session& session, QWidget* owner = nullptr);
 
     QComboBox* CB111 = nullptr;      // table
     QLabel* TableLabel = nullptr;    // "جدول": a click starts the column patches
@@ -62,6 +64,7 @@ class TUtility : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    Session& session_;
     DataRepair::Filter chosenFilter() const;
     // Shows `table` filtered; a value that fits no filter shows its error
     // and leaves the grid empty. Returns whether the table was opened.

@@ -9,10 +9,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "core/Functions.h"
+#include "core/MainDesk.h"
 #include "core/Program.h"
 #include "core/Secrets.h"
 #include "core/SignInBoxes.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 
@@ -38,9 +40,11 @@ int toInt(const QString& text) {
 }
 }  // namespace
 
-Tcheck_user::Tcheck_user(QWidget* owner)
+Tcheck_user::Tcheck_user(Session& session, MainDesk& desk, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint),
-      Query1(&MF->MyConnection1) {
+      Query1(&session.db()),
+      session_(session),
+      desk_(desk) {
     setObjectName(QStringLiteral("check_user"));
     setLayoutDirection(Qt::RightToLeft);
     setProperty("ownEnter", true);
@@ -149,7 +153,7 @@ void Tcheck_user::FormActivate() {
     for (Query1.First(); !Query1.Eof(); Query1.Next()) {
         const QSignalBlocker b1(CB1), b3(CB3);
         CB1->addItem(Query1.FieldByName(QStringLiteral("Operator")).AsString());
-        CB2->addItem(Query1.FieldByName(MF->Password_Field).AsString());
+        CB2->addItem(Query1.FieldByName(session_.passwordField).AsString());
         CB3->addItem(Query1.FieldByName(QStringLiteral("OperatorID")).AsString());
         CB4->addItem(Query1.FieldByName(QStringLiteral("OpLevel")).AsString());
         ComboBox1->addItem(Query1.FieldByName(QStringLiteral("SkinDir")).AsString());
@@ -181,7 +185,7 @@ void Tcheck_user::CB3Exit() {
     }
     Query1.Close();
     Query1.SQL.Clear();
-    Query1.SQL.Add(QStringLiteral("SELECT Operator, OpLevel, ") + MF->Password_Field +
+    Query1.SQL.Add(QStringLiteral("SELECT Operator, OpLevel, ") + session_.passwordField +
                    QStringLiteral(" , SkinDir, Skin From staffd"));
     Query1.SQL.Add(QStringLiteral("Where OperatorID= :X1"));
     Query1.ParamByName(QStringLiteral("X1")) = toInt(id);
@@ -191,7 +195,7 @@ void Tcheck_user::CB3Exit() {
         return found ? Query1.FieldByName(field).AsString() : QString();
     };
     CB1->setEditText(text(QStringLiteral("Operator")));
-    CB2->setEditText(text(MF->Password_Field));
+    CB2->setEditText(text(session_.passwordField));
     CB4->setEditText(text(QStringLiteral("OpLevel")));
     ComboBox1->setEditText(text(QStringLiteral("SkinDir")));
     ComboBox2->setEditText(text(QStringLiteral("Skin")));
@@ -231,7 +235,7 @@ void Tcheck_user::Register_in_Trace_File(const QString& action, const QString& d
     Query1.SQL.Add(
         QStringLiteral("Insert into traceop  (PC,Operator,XDate,XTime,Operation,Details,RoomNo)"
                        "values (:X1, :X2, :X3, :X4, :X5, :X6, :X7)"));
-    Query1.ParamByName(QStringLiteral("X1")) = MF->session.workstation;
+    Query1.ParamByName(QStringLiteral("X1")) = session_.workstation;
     Query1.ParamByName(QStringLiteral("X2")) = user;
     Query1.ParamByName(QStringLiteral("X3")) = Clock::Today();
     Query1.ParamByName(QStringLiteral("X4")) = Clock::TimeNow();
@@ -251,16 +255,16 @@ void Tcheck_user::refuse(const QString& message) {
 void Tcheck_user::signInAs(const QString& identity) {
     Register_in_Trace_File(QStringLiteral("تشغيل المنظومة"),
                            QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"), identity);
-    MF->session.operatorName = identity;
-    MF->session.shiftNo = Get_Previous_ShiftNo() + 1;
-    MF->session.operatorId = 0;
+    session_.operatorName = identity;
+    session_.shiftNo = Get_Previous_ShiftNo() + 1;
+    session_.operatorId = 0;
     // A built-in identity has no level and only the rights kept under its own
     // name: nothing passes to it from the operator signed in before.
-    MF->session.operatorLevel = 0;
+    session_.operatorLevel = 0;
     for (const char* item : {"MN66", "N52", "N48"})
-        MF->SetComponentEnabled(QString::fromLatin1(item), false);
-    MF->Load_Rights(identity);
-    MF->ShowSession();
+        desk_.SetComponentEnabled(QString::fromLatin1(item), false);
+    desk_.Load_Rights(identity);
+    desk_.ShowSession();
     done(QDialog::Accepted);
 }
 
@@ -283,9 +287,7 @@ void Tcheck_user::SpeedButton1Click() {
     Register_in_Trace_File(QStringLiteral("تشغيل المنظومة"),
                            QStringLiteral("تشغيل برنامج Quorvintale للخدمات الفندقية"), name);
 
-    db::Query& q = MF->MyQuery1;
-    q.Close();
-    q.SQL.Clear();
+    db::Query q(&session_.db());
     q.SQL.Add(QStringLiteral("Select A83 From rightsnew where uid= :x1"));
     q.ParamByName(QStringLiteral("x1")) = toInt(CB3->currentText());
     q.Open();
@@ -303,14 +305,14 @@ void Tcheck_user::SpeedButton1Click() {
         Edit2->clear();
         return refuse(QStringLiteral("كلمة المرور غير صحيحة"));
     }
-    MF->session.shiftNo = Get_Previous_ShiftNo() + 1;
-    MF->session.operatorName = CB1->currentText();
-    MF->session.operatorId = toInt(CB3->currentText());
-    MF->session.operatorLevel = toInt(CB4->currentText());
-    MF->ShowSession();
-    if (MF->session.operatorLevel == 9) MF->NightAuditor_On();
-    const bool nightAuditor = MF->session.operatorLevel == 9;
+    session_.shiftNo = Get_Previous_ShiftNo() + 1;
+    session_.operatorName = CB1->currentText();
+    session_.operatorId = toInt(CB3->currentText());
+    session_.operatorLevel = toInt(CB4->currentText());
+    desk_.ShowSession();
+    if (session_.operatorLevel == 9) NightAuditor_On(session_.db());
+    const bool nightAuditor = session_.operatorLevel == 9;
     for (const char* item : {"MN66", "N52", "N48"})
-        MF->SetComponentEnabled(QString::fromLatin1(item), nightAuditor);
+        desk_.SetComponentEnabled(QString::fromLatin1(item), nightAuditor);
     done(QDialog::Accepted);
 }

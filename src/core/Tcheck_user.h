@@ -1,8 +1,8 @@
 #pragma once
 // Operator sign-in: identifies the operator who works at this workstation,
 // checks his right to use the front office and his password, and opens his
-// shift on the main window. It either signs an operator in or ends the
-// program.
+// shift on the session; the desk shows it. It either signs an operator in or
+// ends the program.
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -12,10 +12,13 @@
 
 #include "platform/Database.h"
 
+class MainDesk;
+struct Session;
+
 class Tcheck_user : public QDialog {
     Q_OBJECT
   public:
-    explicit Tcheck_user(QWidget* owner = nullptr);
+    Tcheck_user(Session& session, MainDesk& desk, QWidget* owner = nullptr);
 
     QComboBox* CB3 = nullptr;    // operator ID
     QComboBox* CB1 = nullptr;    // operator name
@@ -52,6 +55,8 @@ class Tcheck_user : public QDialog {
     void refuse(const QString& message);
     void selectRow(int index);
     void signInAs(const QString& identity);
+    Session& session_;
+    MainDesk& desk_;
     bool activated_ = false;
 };
 

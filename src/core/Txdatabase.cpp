@@ -7,14 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/MainDesk.h"
 #include "core/Secrets.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 Txdatabase* xdatabase = nullptr;
 
-Txdatabase::Txdatabase(QWidget* owner) : QDialog(owner) {
+Txdatabase::Txdatabase(Session& session, MainDesk& desk, QWidget* owner)
+    : QDialog(owner), session_(session), desk_(desk) {
     setObjectName(QStringLiteral("xdatabase"));
     setWindowTitle(QStringLiteral("تغيير قاعدة البيانات"));
     setLayoutDirection(Qt::RightToLeft);
@@ -39,7 +41,7 @@ Txdatabase::Txdatabase(QWidget* owner) : QDialog(owner) {
 }
 
 void Txdatabase::FormCreate() {
-    const db::Connection& shared = MF->MyConnection1;
+    const db::Connection& shared = session_.db();
     ThisConnection1.Server = shared.Server;
     ThisConnection1.Username = shared.Username;
     ThisConnection1.Password = Secrets::ConnectionPassword();
@@ -66,8 +68,8 @@ void Txdatabase::B1Click() {
         return;
     }
     // The connection stays open on its database when the switch fails.
-    MF->MyConnection1.ChangeDatabase(name);
-    MF->setWindowTitle(name);
+    session_.db().ChangeDatabase(name);
+    desk_.setWindowTitle(name);
     Messages::Box(QStringLiteral("\r\nتم الانتقال الى قاعدة البيانات \n\r     ") + name,
                   MsgIcon::Confirmation);
     CB1->setCurrentIndex(-1);

@@ -1,11 +1,14 @@
 #pragma once
-// "تغيير قاعدة البيانات": the shared connection moved to another of the
-// server's hotel schemas (those whose names begin with "hot").
+// "تغيير قاعدة البيانات": the session's connection moved to another of the
+// server's hotel schemas (those whose names begin with "hot"); the desk's
+// title names it.
 #include <QDialog>
 #include <QStringList>
 
 #include "platform/Database.h"
 
+class MainDesk;
+struct Session;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +16,7 @@ class QPushButton;
 class Txdatabase : public QDialog {
     Q_OBJECT
   public:
-    explicit Txdatabase(QWidget* owner = nullptr);
+    Txdatabase(Session& session, MainDesk& desk, QWidget* owner = nullptr);
 
     // Lists the schemas only.
     db::Connection ThisConnection1;
@@ -24,6 +27,10 @@ class Txdatabase : public QDialog {
 
     void FormCreate();
     void B1Click();
+
+  private:
+    Session& session_;
+    MainDesk& desk_;
 };
 
 extern Txdatabase* xdatabase;

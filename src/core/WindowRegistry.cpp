@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "kit/KitHooks.h"
 #include "kit/SearchWindow.h"
 
 namespace WindowRegistry {
@@ -21,17 +22,26 @@ bool Has(const QString& className) {
     return table().contains(className);
 }
 
-bool Open(const QString& className, QWidget* owner, const Preset& preset) {
+bool Open(const QString& className, Session& session, QWidget* owner, const Preset& preset) {
     const auto it = table().constFind(className);
     if (it == table().constEnd()) return false;
     const Opener opener = it.value();
-    opener(owner, preset);
+    opener(session, owner, preset);
     return true;
+}
+
+bool Open(const QString& className, QWidget* owner, const Preset& preset) {
+    return Open(className, Kit::SignedIn(), owner, preset);
 }
 
 bool Pick(const QString& className, QWidget* owner,
           const std::function<void(const PickResult&)>& picked) {
-    return Open(className, owner, [&picked](QDialog& d) {
+    return Pick(className, Kit::SignedIn(), owner, picked);
+}
+
+bool Pick(const QString& className, Session& session, QWidget* owner,
+          const std::function<void(const PickResult&)>& picked) {
+    return Open(className, session, owner, [&picked](QDialog& d) {
         auto* w = qobject_cast<SearchWindow*>(&d);
         if (!w) return;
         w->Place = 1;

@@ -26,13 +26,17 @@ void DeleteCodeRows(db::Connection& c, const CodeTable& t, const QString& key) {
     q.ExecSQL();
 }
 
+CodeTableWindow::CodeTableWindow(Session& session, QWidget* owner, const char* objectName,
+                                 const QString& caption, const CodeTable& table)
+    : SearchWindow(session, owner, objectName, caption), table_(table) {}
+
 CodeTableWindow::CodeTableWindow(QWidget* owner, const char* objectName, const QString& caption,
                                  const CodeTable& table)
     : SearchWindow(owner, objectName, caption), table_(table) {}
 
 bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetails,
                              const QString& logRoom) {
-    db::Connection& c = Kit::Connection();
+    db::Connection& c = session().db();
     std::optional<QString> holder;
     {
         // The row and its log row are written together or not at all.
@@ -40,7 +44,7 @@ bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetail
         holder = AddCodeRow(c, table_, values);
         if (!holder) {
             if (Kit::TheHooks().operationLog)
-                Kit::TheHooks().operationLog(c, table_.logAdd, logDetails, logRoom);
+                Kit::TheHooks().operationLog(session(), table_.logAdd, logDetails, logRoom);
             t.commit();
         }
     }
@@ -54,6 +58,6 @@ bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetail
 
 bool CodeTableWindow::deleteRows(const QString& key, const QString& name) {
     if (!Messages::AskWarning(table_.askDelete + name)) return false;
-    DeleteCodeRows(Kit::Connection(), table_, key);
+    DeleteCodeRows(session().db(), table_, key);
     return true;
 }

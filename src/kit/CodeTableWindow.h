@@ -28,6 +28,9 @@ void DeleteCodeRows(db::Connection& c, const CodeTable& t, const QString& key);
 class CodeTableWindow : public SearchWindow {
     Q_OBJECT
   public:
+    CodeTableWindow(Session& session, QWidget* owner, const char* objectName,
+                    const QString& caption, const CodeTable& table);
+    // A code table's window for the main window's session.
     CodeTableWindow(QWidget* owner, const char* objectName, const QString& caption,
                     const CodeTable& table);
 

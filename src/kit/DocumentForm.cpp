@@ -1,9 +1,14 @@
 #include "kit/DocumentForm.h"
 
+#include "kit/KitHooks.h"
 #include "platform/Messages.h"
 
 DocumentForm::DocumentForm(QWidget* owner, const char* objectName, const QString& caption)
-    : QDialog(owner) {
+    : DocumentForm(Kit::SignedIn(), owner, objectName, caption) {}
+
+DocumentForm::DocumentForm(Session& session, QWidget* owner, const char* objectName,
+                           const QString& caption)
+    : QDialog(owner), session_(session) {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);

@@ -7,11 +7,17 @@
 #include <QDialog>
 
 #include "kit/Controls.h"
+#include "kit/Session.h"
 
 class DocumentForm : public QDialog {
     Q_OBJECT
   public:
+    DocumentForm(Session& session, QWidget* owner, const char* objectName, const QString& caption);
+    // A document form for the main window's session.
     DocumentForm(QWidget* owner, const char* objectName, const QString& caption);
+
+    // The session the form works for.
+    Session& session() const { return session_; }
 
   protected:
     // A refused save: the error message, `alsoClear` (fields the refusal
@@ -27,6 +33,7 @@ class DocumentForm : public QDialog {
     Kit::FocusOrder focusOrder_;
 
   private:
+    Session& session_;
     void showRefusal(const QString& message, const QString& focus,
                      const std::function<void()>& alsoClear);
 };

@@ -255,7 +255,17 @@ QVariant EditableModel::headerData(int section, Qt::Orientation orientation, int
 
 // ---------------------------------------------------------------- grid
 
+EditableGrid::EditableGrid(const Session& session, QWidget* parent) : QTableView(parent) {
+    setUp();
+    guard_ = GridCtrlDelete::Install(this, session);
+}
+
 EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent) {
+    setUp();
+    guard_ = GridCtrlDelete::Install(this);
+}
+
+void EditableGrid::setUp() {
     setLayoutDirection(Qt::RightToLeft);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -265,7 +275,6 @@ EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent) {
     // writes it and edits the next one).
     setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(22);
-    guard_ = GridCtrlDelete::Install(this);
 }
 
 void EditableGrid::setEditableModel(EditableModel* model) {

@@ -13,6 +13,8 @@
 
 #include "platform/Database.h"
 
+struct Session;
+
 class EditableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
@@ -84,6 +86,9 @@ class EditableModel : public QAbstractTableModel {
 class EditableGrid : public QTableView {
     Q_OBJECT
   public:
+    // A grid of a window working for `session` (its Ctrl+Delete is logged there).
+    EditableGrid(const Session& session, QWidget* parent);
+    // A grid of a window given no session (the main window's).
     explicit EditableGrid(QWidget* parent = nullptr);
     void setEditableModel(EditableModel* model);
     EditableModel* editableModel() const { return model_; }
@@ -106,5 +111,6 @@ class EditableGrid : public QTableView {
   private:
     QPointer<EditableModel> model_;
     QPointer<QObject> guard_;
+    void setUp();
     std::function<void(int)> ctrlDelete_;
 };

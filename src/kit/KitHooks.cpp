@@ -7,8 +7,8 @@ Hooks& TheHooks() {
     return h;
 }
 
-db::Connection& Connection() {
-    return TheHooks().connection();
+Session& SignedIn() {
+    return TheHooks().signedIn();
 }
 
 }  // namespace Kit

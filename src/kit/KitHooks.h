@@ -1,28 +1,27 @@
 #pragma once
 // What the kit's windows and grids need from the program above them: the
-// connection they work on and the program's logs. The main window sets them
-// when it is made; unset, nothing is logged.
+// program's logs, and the session a window given none works for. The main
+// window sets them when it is made; unset, nothing is logged.
 #include <QString>
 #include <functional>
 
-namespace db {
-class Connection;
-}
+struct Session;
 
 namespace Kit {
 
 struct Hooks {
-    // the connection the program works on
-    std::function<db::Connection&()> connection;
+    // the session of a kit window made without one (the main window's)
+    std::function<Session&()> signedIn;
     // a grid's Ctrl+Delete refused, with the window's caption
-    std::function<void(db::Connection&, const QString& caption)> screenLog;
-    // an operation of the signed-in operator: what, its details, its room
-    std::function<void(db::Connection&, const QString& operation, const QString& details,
+    std::function<void(const Session&, const QString& caption)> screenLog;
+    // an operation of the session's operator: what, its details, its room
+    std::function<void(const Session&, const QString& operation, const QString& details,
                        const QString& room)>
         operationLog;
 };
 
 Hooks& TheHooks();
-db::Connection& Connection();
+// The session of a kit window made without one.
+Session& SignedIn();
 
 }  // namespace Kit

@@ -49,7 +49,11 @@ class ListModel : public QueryModel {
 }  // namespace
 
 SearchWindow::SearchWindow(QWidget* owner, const char* objectName, const QString& caption)
-    : QDialog(owner), Query1(&Kit::Connection()) {
+    : SearchWindow(Kit::SignedIn(), owner, objectName, caption) {}
+
+SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectName,
+                           const QString& caption)
+    : QDialog(owner), session_(session), Query1(&session.db()) {
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
@@ -59,7 +63,7 @@ SearchWindow::SearchWindow(QWidget* owner, const char* objectName, const QString
     DBGrid1->setQueryModel(Model);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
-    GridCtrlDelete::Install(DBGrid1);
+    GridCtrlDelete::Install(DBGrid1, session_);
 }
 
 void SearchWindow::setPickFields(const QString& id, const QString& name, const QString& extra) {

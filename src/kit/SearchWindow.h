@@ -7,6 +7,7 @@
 // Ctrl+Delete in the grid writes the caption to the screen log.
 #include <QDialog>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 class DbGrid;
@@ -23,7 +24,12 @@ struct PickResult {
 class SearchWindow : public QDialog {
     Q_OBJECT
   public:
+    SearchWindow(Session& session, QWidget* owner, const char* objectName, const QString& caption);
+    // A search window for the main window's session.
     SearchWindow(QWidget* owner, const char* objectName, const QString& caption);
+
+    // The session the window works for.
+    Session& session() const { return session_; }
 
     DbGrid* DBGrid1 = nullptr;
     QueryModel* Model = nullptr;
@@ -47,6 +53,10 @@ class SearchWindow : public QDialog {
     // Runs when the window closes, before the list is closed.
     virtual void closing() {}
 
+  private:
+    Session& session_;
+
+  protected:
     db::Query Query1;  // the list
 
   private:

@@ -1,6 +1,6 @@
 #include "printouts/InvoiceReprints.h"
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "printouts/Letterhead.h"
@@ -51,6 +51,19 @@ void Signatures(Report::Band& s, double w, double y, const QStringList& places,
 }  // namespace
 
 Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
+                      const ArabicReprintOptions& o) {
+    return Arabic_Reprint(Kit::SignedIn().printing, h, lines, o);
+}
+
+Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation) {
+    return English_Reprint(Kit::SignedIn().printing, h, totals, nation);
+}
+
+Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to) {
+    return Departed_Invoices_List(Kit::SignedIn().printing, list, from, to);
+}
+
+Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o) {
     Report r;
     r.title = QStringLiteral("فاتورة رقم ") + h.GenInvNo;
@@ -146,11 +159,12 @@ Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
         {QStringLiteral("الزبون"), QStringLiteral("ر. موظف الاستقبال"), QStringLiteral("الحسابات")},
         h.GenOPID, false);
     r.PageFooter.PageNumber(w - 40, 0, 40, 6, QStringLiteral("صفحة %1"));
-    r.PageFooter.Text(0, 6, w, 6, MF->PrnHotelFooter).Aligned(Align::Center);
+    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center);
     return r;
 }
 
-Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation) {
+Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
+                       const db::Query& totals, const QString& nation) {
     Report r;
     r.title = QStringLiteral("Invoice #  ") + h.GenInvNo;
     r.rightToLeft = false;
@@ -210,16 +224,17 @@ Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QS
     r.PageFooter.PageNumber(0, 0, 40, 6, QStringLiteral("page %1"))
         .LeftToRight()
         .Aligned(Align::Left);
-    r.PageFooter.Text(0, 6, w, 6, MF->PrnHotelFooter).Aligned(Align::Center);
+    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center);
     return r;
 }
 
-Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to) {
+Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
+                              const QDate& from, const QDate& to) {
     Report r;
     r.title = QStringLiteral("كشف الفواتير المغادرة خلال الفترة");
     const double w = r.PrintableSize().width();
     auto& b = r.PageHeader;
-    b.Text(0, 0, w, 8, MF->PrnHotelName).Bold().Size(14).Aligned(Align::Center);
+    b.Text(0, 0, w, 8, printing.hotelName).Bold().Size(14).Aligned(Align::Center);
     b.Text(0, 9, w, 7, QStringLiteral("كشف الفواتير المغادرة خلال الفترة"))
         .Bold()
         .Aligned(Align::Center);

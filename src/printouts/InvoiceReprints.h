@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include "kit/Session.h"
 #include "platform/Report.h"
 
 namespace db {
@@ -31,10 +32,20 @@ struct ArabicReprintOptions {
     QString nation;  // name of the header's nationality
 };
 
-// `lines`: the folio lines (Sn, XDate, XTime, DocNo, AccName, Debit, Credit).
-Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
+// `lines`: the folio lines (Sn, XDate, XTime, DocNo, AccName, Debit, Credit);
+// the hotel's footer at the foot of each page.
+Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o);
 // `totals`: one row per service code (EClasify, Clasify, debit, credit).
+Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
+                       const db::Query& totals, const QString& nation);
+// The departed invoices listed for a period, under the hotel's name.
+Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
+                              const QDate& from, const QDate& to);
+
+// The same with the signed-in session's printing texts, for the callers not
+// yet given their session.
+Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
+                      const ArabicReprintOptions& o);
 Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation);
-// The departed invoices listed for a period.
 Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to);

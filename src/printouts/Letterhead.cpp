@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 
 QString KeepNumbersInOrder(const QString& text) {
     // A number with its separators ("021-3334455", "+218-21-3334455") is a
@@ -15,16 +15,20 @@ QString KeepNumbersInOrder(const QString& text) {
 }
 
 void HotelLetterhead(Report::Band& band, double width) {
+    HotelLetterhead(band, width, Kit::SignedIn().printing);
+}
+
+void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& printing) {
     using Align = Report::Align;
     constexpr double logo = 24;
     const double side = (width - logo) / 2 - 2;
     const double arabic = width - side;
     const double english = 0;
-    band.Text(arabic, 0, side, 7, KeepNumbersInOrder(MF->PrnHotelName)).Bold();
-    band.Text(arabic, 7, side, 12, KeepNumbersInOrder(MF->PrnHotelASub)).Size(9).Wrap();
-    band.Image((width - logo) / 2, 0, logo, 18, MF->PrnHotellogo);
-    band.Text(english, 0, side, 7, MF->PrnHotelEName).Bold().LeftToRight().Aligned(Align::Left);
-    band.Text(english, 7, side, 12, MF->PrnHotelESub)
+    band.Text(arabic, 0, side, 7, KeepNumbersInOrder(printing.hotelName)).Bold();
+    band.Text(arabic, 7, side, 12, KeepNumbersInOrder(printing.hotelASub)).Size(9).Wrap();
+    band.Image((width - logo) / 2, 0, logo, 18, printing.logo);
+    band.Text(english, 0, side, 7, printing.hotelEName).Bold().LeftToRight().Aligned(Align::Left);
+    band.Text(english, 7, side, 12, printing.hotelESub)
         .Size(9)
         .Wrap()
         .LeftToRight()

@@ -3,8 +3,12 @@
 // Arabic name and address at the right, its English name and address at the
 // left, the logo between them. A long address wraps onto a second line; a
 // number in the Arabic lines (the telephone) prints in its own order.
+#include "kit/Session.h"
 #include "platform/Report.h"
 
+void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& printing);
+// The same with the signed-in session's printing texts, for the callers not
+// yet given their session.
 void HotelLetterhead(Report::Band& band, double width);
 
 // `text` with each number (digits and the hyphens, slashes and dots between

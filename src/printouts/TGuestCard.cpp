@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/TMF.h"
+#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 
 TGuestCard* GuestCard = nullptr;
@@ -69,11 +69,19 @@ double AmountSentence(Report& r, double y, bool arabic, const QString& lead, con
 
 }  // namespace
 
-TGuestCard::TGuestCard(QWidget* owner) : QObject(owner), owner_(owner) {}
+TGuestCard::TGuestCard(const PrintingTexts& printing, QWidget* owner)
+    : QObject(owner), owner_(owner), printing_(printing) {}
+
+TGuestCard::TGuestCard(QWidget* owner) : QObject(owner), owner_(owner) {
+    if (Kit::TheHooks().signedIn)
+        printing_ = Kit::SignedIn().printing;
+    else
+        printing_.logo.clear();
+}
 
 void TGuestCard::loadHotelTexts() {
     PrintedAt = Clock::Now();
-    QRImage = MF ? MF->PrnHotellogo : QString();
+    QRImage = printing_.logo;
 }
 
 void TGuestCard::PrintRegisterationCard(
@@ -135,7 +143,7 @@ void TGuestCard::PaymentRequest(const QString& X1, const QString& X2, const QStr
 
 void TGuestCard::PreviewPaymentRequest() {
     loadHotelTexts();
-    QRLabel187 = MF ? MF->PrnHotelName : QString();
+    QRLabel187 = printing_.hotelName;
     PaymentRequestReport().Preview(owner_);
 }
 

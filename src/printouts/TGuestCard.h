@@ -2,13 +2,15 @@
 // The reception's guest documents: the bilingual registration card
 // (QuickRep2), the Arabic guest card (QuickRep1) and the payment request in
 // Arabic, English and French (QuickRep4). Every value arrives as a ready
-// text. Callers create the object with themselves as owner, call one method,
+// text; the logo and the payment request's hotel name are the printing texts
+// it is made with. Callers create the object with themselves as owner, call one method,
 // which fills the layout and opens its maximised print preview (printing
 // from there), and free it.
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include "kit/Session.h"
 #include "platform/Report.h"
 
 class QWidget;
@@ -16,6 +18,9 @@ class QWidget;
 class TGuestCard : public QObject {
     Q_OBJECT
   public:
+    explicit TGuestCard(const PrintingTexts& printing, QWidget* owner = nullptr);
+    // With the signed-in session's printing texts (none when no session is
+    // signed in), for the callers not yet given their session.
     explicit TGuestCard(QWidget* owner = nullptr);
 
     // ---- registration card QuickRep2
@@ -65,6 +70,7 @@ class TGuestCard : public QObject {
   private:
     void loadHotelTexts();
     QWidget* owner_;
+    PrintingTexts printing_;
 };
 
 extern TGuestCard* GuestCard;

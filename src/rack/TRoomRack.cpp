@@ -21,7 +21,6 @@
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -126,12 +125,15 @@ QKeySequence KeyOf(const QString& key) {
 
 }  // namespace
 
-TRoomRack::TRoomRack(QWidget* owner, const QString& member)
+TRoomRack::TRoomRack(Session& session, QWidget* owner, const QString& member)
     : QDialog(owner),
       owner_(owner),
-      MyQuery1(&MF->MyConnection1),
-      myqry1(&MF->MyConnection1),
-      myqry2(&MF->MyConnection1) {
+      session_(session),
+      MyQuery1(&session.db()),
+      myqry1(&session.db()),
+      myqry2(&session.db()),
+      hintQuery_(&session.db()),
+      pictureQuery_(&session.db()) {
     setObjectName(QStringLiteral("TRoomRack"));
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -449,7 +451,7 @@ void TRoomRack::Refresh_Room_Status_Group1() {
                          int(myqry2.FieldByName(QStringLiteral("STATUS")).AsInteger()));
         myqry2.Close();
     }
-    RackPictureLoader pictures(member_.source, MF->GenImgPath);
+    RackPictureLoader pictures(member_.source, session_.printing.imagePath);
     pictures_ = &pictures;
     for (const QString& unit : units) {
         // A unit without a row reads as vacant.
@@ -489,7 +491,7 @@ void TRoomRack::Refresh_Pc_Status() {
     }
     for (const auto& [name, value] : member_.statusParams) MyQuery1.ParamByName(name) = value;
     MyQuery1.Open();
-    RackPictureLoader pictures(member_.source, MF->GenImgPath);
+    RackPictureLoader pictures(member_.source, session_.printing.imagePath);
     pictures_ = &pictures;
     const bool description = member_.paintHint == RackPaintHint::Description;
     for (MyQuery1.First(); !MyQuery1.Eof(); MyQuery1.Next()) {
@@ -533,7 +535,7 @@ void TRoomRack::paint(int code, const QString& room) {
         std::unique_ptr<RackPictureLoader> own;
         RackPictureLoader* loader = pictures_;
         if (!loader) {
-            own = std::make_unique<RackPictureLoader>(member_.source, MF->GenImgPath);
+            own = std::make_unique<RackPictureLoader>(member_.source, session_.printing.imagePath);
             loader = own.get();
         }
         if (!member_.standBy.isEmpty() && !member_.standByExcept.contains(code)) {
@@ -561,9 +563,9 @@ void TRoomRack::paint(int code, const QString& room) {
             image->setToolTip(QString());
             break;
         case RackPaintHint::PriceLine:
-            image->setToolTip(rowHint_ ? *rowHint_
-                                       : Room_Type_Hint(MF->MyConnection1, room) +
-                                             QStringLiteral("\n\r"));
+            image->setToolTip(rowHint_
+                                  ? *rowHint_
+                                  : Room_Type_Hint(session_.db(), room) + QStringLiteral("\n\r"));
             break;
         case RackPaintHint::None:
             break;
@@ -573,7 +575,7 @@ void TRoomRack::paint(int code, const QString& room) {
 }
 
 void TRoomRack::Load_Room_Hint(const QString& room) {
-    db::Query& q = member_.ownGuestQuery ? myqry1 : MF->MyQuery2;
+    db::Query& q = member_.ownGuestQuery ? myqry1 : hintQuery_;
     q.Close();
     q.SQL.Clear();
     for (const QString& line : member_.guestQuery) q.SQL.Add(line);
@@ -612,7 +614,7 @@ void TRoomRack::hoverRoom(const QString& room, bool again) {
         // A unit that is no number has no price.
         bool number = false;
         room.toLongLong(&number);
-        Images[i]->setToolTip(number ? Room_Type_Hint(MF->MyConnection1, room) : QString());
+        Images[i]->setToolTip(number ? Room_Type_Hint(session_.db(), room) : QString());
     }
     Load_Room_Hint(room);
     if (img1) Load_Category_Picture(room);
@@ -620,7 +622,7 @@ void TRoomRack::hoverRoom(const QString& room, bool again) {
 
 void TRoomRack::Load_Category_Picture(const QString& room) {
     img1->clear();
-    db::Query& q = MF->MyQuery1;
+    db::Query& q = pictureQuery_;
     q.Close();
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("Select xpic from roomcatag where room= :x1"));
@@ -699,7 +701,7 @@ bool TRoomRack::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TRoomRack::openDialog(const QString& className) {
-    WindowRegistry::Open(className, this);
+    WindowRegistry::Open(className, session_, this);
     // What the operator has just changed shows at once.
     Refresh_Pc_Status();
 }
@@ -726,6 +728,7 @@ void TRoomRack::B3Click() {
 
 void TRoomRack::openSubRack() {
     const QString sub = member_.subRack;
-    Forms::Open<TRoomRack>(this, SubRoomRack, [sub](TRoomRack& w) { w.setMember(sub); });
+    Forms::OpenMade<TRoomRack>(this, SubRoomRack, new TRoomRack(session_, this),
+                               [sub](TRoomRack& w) { w.setMember(sub); });
     Refresh_Pc_Status();
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "rack/RackMember.h"
 
@@ -45,7 +46,8 @@ QString RackFindFile(const QString& programPath);
 class TRoomRack : public QDialog {
     Q_OBJECT
   public:
-    explicit TRoomRack(QWidget* owner = nullptr, const QString& member = QString());
+    explicit TRoomRack(Session& session, QWidget* owner = nullptr,
+                       const QString& member = QString());
 
     // Builds the plan of a member (done once).
     void setMember(const QString& className);
@@ -129,6 +131,7 @@ class TRoomRack : public QDialog {
     bool activating_ = false;
     QString notBuilt_;
     QPointer<QWidget> owner_;
+    Session& session_;
     QHash<QString, int> cellByRoom_;
     RackPictureLoader* pictures_ = nullptr;  // during a repaint
     QString hovered_;
@@ -137,6 +140,8 @@ class TRoomRack : public QDialog {
     db::Query MyQuery1;
     db::Query myqry1;
     db::Query myqry2;
+    db::Query hintQuery_;     // a room's guests for the panels
+    db::Query pictureQuery_;  // a room's category picture
 };
 
 extern TRoomRack* RoomRack;

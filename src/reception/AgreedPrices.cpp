@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
 #include "kit/DecimalField.h"
@@ -79,9 +78,9 @@ void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QSt
     db::Exec(c, t.remove, {{QStringLiteral("X1"), keyValue(t, key)}});
 }
 
-SpecialPriceWindow::SpecialPriceWindow(QWidget* owner, const char* objectName,
+SpecialPriceWindow::SpecialPriceWindow(Session& session, QWidget* owner, const char* objectName,
                                        const SpecialPriceTable& table)
-    : SearchWindow(owner, objectName, table.caption), table_(table) {
+    : SearchWindow(session, owner, objectName, table.caption), table_(table) {
     resize(380, 420);
     E1 = Kit::NewEdit(this, "E1");
     // Enter in the key runs the key check before the price.
@@ -128,7 +127,7 @@ void SpecialPriceWindow::FormActivate() {
 }
 
 bool SpecialPriceWindow::keyChecked() {
-    if (SpecialPriceKeyValid(MF->MyConnection1, table_, E1->text())) return true;
+    if (SpecialPriceKeyValid(session().db(), table_, E1->text())) return true;
     Messages::Box(table_.keyMissing, table_.keyMissingIcon);
     E1->setFocus();
     return false;
@@ -144,7 +143,7 @@ void SpecialPriceWindow::E1Enter() {
 
 void SpecialPriceWindow::B1Click() {
     if (E1->text().isEmpty() || E2->text().isEmpty()) return;
-    switch (AddSpecialPrice(MF->MyConnection1, table_, E1->text(), E2->text())) {
+    switch (AddSpecialPrice(session().db(), table_, E1->text(), E2->text())) {
         case SpecialPriceSave::KeyMissing:
             Messages::Box(table_.keyMissing, table_.keyMissingIcon);
             E1->setFocus();
@@ -170,6 +169,6 @@ void SpecialPriceWindow::GridDblClick(int row) {
     if (Messages::Box(QStringLiteral("هل انت متاكد من حذف هذه الغرفة من الاسعار الخاصة"),
                       MsgIcon::Error, MsgButtons::YesNo) != MsgResult::Yes)
         return;
-    DeleteSpecialPrice(MF->MyConnection1, table_, key);
+    DeleteSpecialPrice(session().db(), table_, key);
     openList();
 }

@@ -5,6 +5,7 @@
 // changes only by deleting its row and adding a new one. The statements and
 // texts of each table are data, the writes plain functions, and the two
 // windows one window class over that data.
+#include "kit/Session.h"
 #include "kit/SearchWindow.h"
 #include "platform/Messages.h"
 
@@ -46,7 +47,8 @@ void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QSt
 class SpecialPriceWindow : public SearchWindow {
     Q_OBJECT
   public:
-    SpecialPriceWindow(QWidget* owner, const char* objectName, const SpecialPriceTable& table);
+    SpecialPriceWindow(Session& session, QWidget* owner, const char* objectName,
+                       const SpecialPriceTable& table);
 
     QLineEdit* E1 = nullptr;    // key
     QLineEdit* E2 = nullptr;    // "السعر الخاص"

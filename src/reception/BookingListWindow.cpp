@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
@@ -88,7 +87,7 @@ int BookingListWindow::listedRows() const {
 
 void BookingListWindow::BitBtn3Click() {
     if (!Query1.Active()) B1Click();
-    Booking_List(MF->PrnHotelName, printTitle(), DT1->date(), DT2->date(), Clock::Now(),
+    Booking_List(session().printing.hotelName, printTitle(), DT1->date(), DT2->date(), Clock::Now(),
                  printsAssigned(), assignedField(), Query1)
         .Preview(this);
 }

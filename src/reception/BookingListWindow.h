@@ -2,7 +2,7 @@
 // The booking lists' common shape: a period of first nights ("من", "الى"),
 // "عرض" to list, "طباعة" to preview the list, "خروج" to close. Each list
 // window gives its statement and columns.
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "kit/SearchWindow.h"
 
 class QDateEdit;

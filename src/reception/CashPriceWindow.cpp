@@ -2,5 +2,5 @@
 
 TCashSpecialPrice* CashSpecialPrice = nullptr;
 
-TCashSpecialPrice::TCashSpecialPrice(QWidget* owner)
-    : SpecialPriceWindow(owner, "CashSpecialPrice", CashSpecialPrices()) {}
+TCashSpecialPrice::TCashSpecialPrice(Session& session, QWidget* owner)
+    : SpecialPriceWindow(session, owner, "CashSpecialPrice", CashSpecialPrices()) {}

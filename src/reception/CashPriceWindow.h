@@ -5,7 +5,7 @@
 class TCashSpecialPrice : public SpecialPriceWindow {
     Q_OBJECT
   public:
-    explicit TCashSpecialPrice(QWidget* owner = nullptr);
+    explicit TCashSpecialPrice(Session& session, QWidget* owner = nullptr);
 };
 
 extern TCashSpecialPrice* CashSpecialPrice;

@@ -5,7 +5,7 @@
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -38,9 +38,10 @@ CheckInResult Refusal(const QString& message, const QString& focus = QString(),
 }
 
 // The checks of the save, in their order; nothing is written here.
-CheckInResult CheckEntry(const CheckInEntry& e, db::Connection& conn) {
-    const QDate business = MF->ToDaySystemDate.date();
-    if (Night_Audit_Flag(conn) == 1 && MF->OperatorLevel != 9)
+CheckInResult CheckEntry(const Session& s, const CheckInEntry& e) {
+    db::Connection& conn = s.db();
+    const QDate business = s.businessDate.date();
+    if (Night_Audit_Flag(conn) == 1 && s.operatorLevel != 9)
         return Refusal(QStringLiteral(
             "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
     if (e.guestName.length() < 3)
@@ -147,8 +148,8 @@ void Change_Room_Rate_For_This_Date(db::Connection& c, const QString& room, int 
     q.ExecSQL();
 }
 
-CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) {
-    db::Connection& conn = connection ? *connection : MF->MyConnection1;
+CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
+    db::Connection& conn = s.db();
     // Everything, the checks too, runs in one transaction that holds the
     // folio numbering from the start: check-ins of all workstations run one
     // at a time, and the room's paying party and guests checked here are
@@ -157,15 +158,15 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     Numbering::Lock(conn, Numbering::Series::Folio);
 
     Set_System_Date(conn);
-    CheckInResult checked = CheckEntry(e, conn);
+    CheckInResult checked = CheckEntry(s, e);
     if (!checked.saved) return checked;
 
     // Values the writes need; a bad number stops the save before any write.
     const int agencyId = ToInt(e.agencyId);
     const int account = ToIntOrZero(e.tempAccount);
     const int guestType = e.guestType < 0 ? 0 : e.guestType;
-    const int shiftNo = MF->session.shiftNo;
-    const int opId = MF->session.operatorId;
+    const int shiftNo = s.shiftNo;
+    const int opId = s.operatorId;
     const QString& room = e.room;
 
     // Folio clean-up: the Portfolio rows of rooms without guests. The rows
@@ -205,7 +206,7 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     const int invoiceNo = occupied ? Room_Invoice_No(conn, room) : Numbering::Take_Invoice_No(conn);
 
     Set_System_Date(conn);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = s.businessDate.date();
 
     InsertGuest(conn, e, invoiceNo, pf, agencyId, account, guestType, occupied ? 0 : 1, persons,
                 shiftNo, opId);
@@ -213,7 +214,7 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
 
     // Re-pricing of the night's rent line for the new number of persons.
     const QTime repriceAt = Clock::Now().time();
-    const bool reprice = repriceAt <= QTime(6, 0) ? MF->HotelDailyRate == 0 && guestType == 0
+    const bool reprice = repriceAt <= QTime(6, 0) ? s.hotelDailyRate == 0 && guestType == 0
                                                   : Room_Enter_Date(conn, room) == business;
     if (reprice)
         Change_Room_Rate_For_This_Date(conn, room, agencyId, persons, pf,
@@ -233,7 +234,7 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
     status.ExecSQL();
 
     // First night's rent.
-    if (MF->HotelDailyRate == 0 && guestType == 0) {
+    if (s.hotelDailyRate == 0 && guestType == 0) {
         const QTime rentAt = Clock::Now().time();
         const bool dayTime = rentAt >= QTime(6, 0) && rentAt <= QTime(13, 59, 59);
         const bool post =
@@ -260,8 +261,7 @@ CheckInResult Check_In_Guest(const CheckInEntry& e, db::Connection* connection) 
 
     tx.commit();
 
-    if (DateResetsAfterCheckIn(MF->ThisHotel))
-        MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
+    if (DateResetsAfterCheckIn(s.hotelCode)) s.businessDate = QDateTime(Clock::Today(), QTime(0, 0));
 
     CheckInResult r;
     r.saved = true;

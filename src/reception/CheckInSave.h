@@ -12,6 +12,7 @@
 namespace db {
 class Connection;
 }
+struct Session;
 
 // The check-in form's values at the moment of the save.
 struct CheckInEntry {
@@ -61,10 +62,10 @@ struct CheckInResult {
                                   // saved in between
 };
 
-// Checks the entry and registers the guest. Runs on `connection`, the main
-// window's connection when null (another workstation's in the tests).
-// Database errors are thrown (db::Error) with nothing written.
-CheckInResult Check_In_Guest(const CheckInEntry& entry, db::Connection* connection = nullptr);
+// Checks the entry and registers the guest for the session `s` (its
+// connection, operator, shift and business date). Database errors are
+// thrown (db::Error) with nothing written.
+CheckInResult Check_In_Guest(Session& s, const CheckInEntry& entry);
 
 // Re-prices a stay's rent line of `date` for `persons`: the company's special
 // price, then the temporary account's or the room's cash special price,

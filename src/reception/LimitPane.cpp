@@ -8,13 +8,12 @@
 #include <QVBoxLayout>
 
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
 #include "kit/DecimalField.h"
 
-LimitPane::LimitPane(QWidget* parent, const QString& caption, bool withParty)
-    : QGroupBox(caption, parent), Query(&MF->MyConnection1) {
+LimitPane::LimitPane(Session& session, QWidget* parent, const QString& caption, bool withParty)
+    : QGroupBox(caption, parent), Query(&session.db()), session_(session) {
     setObjectName(QStringLiteral("LimitPane"));
     cbbSrvsCode = Kit::NewCombo(this, "cbbSrvsCode");
     cbbSrvsCode->setMaximumWidth(70);
@@ -55,7 +54,7 @@ LimitPane::LimitPane(QWidget* parent, const QString& caption, bool withParty)
 }
 
 void LimitPane::FillServices() {
-    db::Query q(&MF->MyConnection1);
+    db::Query q(&session_.db());
     db::Prepare(q,
                 QStringLiteral("SELECT accno, accname From accno Where accno >1 and accno < 50"));
     q.Open();

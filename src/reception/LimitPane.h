@@ -5,6 +5,7 @@
 // The windows own what the button does.
 #include <QGroupBox>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 class DbGrid;
@@ -17,7 +18,7 @@ class LimitPane : public QGroupBox {
     Q_OBJECT
   public:
     // `withParty`: the grid also shows the party's name.
-    LimitPane(QWidget* parent, const QString& caption, bool withParty);
+    LimitPane(Session& session, QWidget* parent, const QString& caption, bool withParty);
 
     QComboBox* cbbSrvsCode = nullptr;
     QComboBox* cbbSrvsName = nullptr;
@@ -40,4 +41,5 @@ class LimitPane : public QGroupBox {
   private:
     void open(const QString& columns, int invoiceNo);
     db::Query Query;
+    Session& session_;
 };

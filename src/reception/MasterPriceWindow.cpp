@@ -2,5 +2,5 @@
 
 TmasterSpecialPrice* masterSpecialPrice = nullptr;
 
-TmasterSpecialPrice::TmasterSpecialPrice(QWidget* owner)
-    : SpecialPriceWindow(owner, "masterSpecialPrice", MasterSpecialPrices()) {}
+TmasterSpecialPrice::TmasterSpecialPrice(Session& session, QWidget* owner)
+    : SpecialPriceWindow(session, owner, "masterSpecialPrice", MasterSpecialPrices()) {}

@@ -5,7 +5,7 @@
 class TmasterSpecialPrice : public SpecialPriceWindow {
     Q_OBJECT
   public:
-    explicit TmasterSpecialPrice(QWidget* owner = nullptr);
+    explicit TmasterSpecialPrice(Session& session, QWidget* owner = nullptr);
 };
 
 extern TmasterSpecialPrice* masterSpecialPrice;

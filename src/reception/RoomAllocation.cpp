@@ -2,7 +2,7 @@
 
 #include <QCryptographicHash>
 
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 QString AllocationLockName(db::Connection& c) {
@@ -16,8 +16,9 @@ QString AllocationLockName(db::Connection& c) {
     return name;
 }
 
-AllocationResult AllocateRoom(db::Connection& c, const AllocationEntry& e,
+AllocationResult AllocateRoom(Session& s, const AllocationEntry& e,
                               const std::function<bool(const QString&)>& askType) {
+    db::Connection& c = s.db();
     AllocationResult r;
     auto refuse = [&r](const QString& message, MsgIcon icon, const QString& focus = QString()) {
         r.message = message;
@@ -92,7 +93,7 @@ AllocationResult AllocateRoom(db::Connection& c, const AllocationEntry& e,
                  {{QStringLiteral("bookingdetailsID"), e.detailId},
                   {QStringLiteral("RoomNo"), e.room},
                   {QStringLiteral("xDate"), e.firstNight.addDays(n)},
-                  {QStringLiteral("UserID"), MF->OperatorIDNo}});
+                  {QStringLiteral("UserID"), s.operatorId}});
     t.commit();
     r.saved = true;
     return r;

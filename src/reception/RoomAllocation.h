@@ -11,6 +11,7 @@
 namespace db {
 class Connection;
 }
+struct Session;
 
 // The chosen booking detail and the room typed, as the window shows them.
 struct AllocationEntry {
@@ -35,6 +36,6 @@ struct AllocationResult {
 // a server lock and in one transaction so that two workstations never
 // allocate one room-night twice. `askType` gets the question when the room's
 // type differs from the booked one and says whether to go on.
-AllocationResult AllocateRoom(db::Connection& c, const AllocationEntry& e,
+AllocationResult AllocateRoom(Session& s, const AllocationEntry& e,
                               const std::function<bool(const QString&)>& askType);
 QString AllocationLockName(db::Connection& c);

@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -34,8 +33,9 @@ class ChooseByKey : public QObject {
 
 }  // namespace
 
-RoomGuestsWindow::RoomGuestsWindow(QWidget* owner, const char* objectName, const QString& caption)
-    : QDialog(owner), Query1(&MF->MyConnection1) {
+RoomGuestsWindow::RoomGuestsWindow(Session& session, QWidget* owner, const char* objectName,
+                                   const QString& caption)
+    : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
@@ -70,7 +70,7 @@ void RoomGuestsWindow::E1Exit() {
     if (E1->text().isEmpty()) return;
     E1->setText(E1->text().toUpper());
     RmNo = roomOf(E1->text());
-    if (!Room_Exists(MF->MyConnection1, RmNo)) {
+    if (!Room_Exists(session_.db(), RmNo)) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         E1->setFocus();
     }

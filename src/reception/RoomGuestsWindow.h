@@ -6,6 +6,7 @@
 // it adds its columns, its layout and its action.
 #include <QDialog>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 
 class DbGrid;
@@ -22,6 +23,7 @@ class RoomGuestsWindow : public QDialog {
     QPushButton* B1 = nullptr;        // "عرض"
     QPushButton* sBitBtn3 = nullptr;  // "اغلاق"
     QString RmNo;
+    Session& session() const { return session_; }
     int GuestCount = 0;
     int GuestID = 0;
 
@@ -34,7 +36,8 @@ class RoomGuestsWindow : public QDialog {
     virtual void DB1DblClick(int row);
 
   protected:
-    RoomGuestsWindow(QWidget* owner, const char* objectName, const QString& caption);
+    RoomGuestsWindow(Session& session, QWidget* owner, const char* objectName,
+                     const QString& caption);
     void showEvent(QShowEvent* event) override;
     // The room a typed text names; the text itself unless a window reads it
     // otherwise.
@@ -46,4 +49,5 @@ class RoomGuestsWindow : public QDialog {
 
     db::Query Query1;
     QueryModel* Model = nullptr;
+    Session& session_;
 };

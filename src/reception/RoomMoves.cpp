@@ -5,7 +5,7 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "reception/TStatus.h"
@@ -26,8 +26,8 @@ const QString kTransitColumns = QStringLiteral(
 
 // ---------------------------------------------------------------- room change
 
-StayRefusal NightAuditRefusal(db::Connection& c) {
-    if (Night_Audit_Flag(c) == 1 && MF->OperatorLevel != 9)
+StayRefusal NightAuditRefusal(Session& s) {
+    if (Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9)
         return Refusal(
             QStringLiteral(
                 "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"),
@@ -48,8 +48,9 @@ StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QStrin
     return {};
 }
 
-bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
+bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
                     const QString& reason, bool deleteSpecialPrice) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     // The folio rows move: the folio numbering lock first, as every save
     // writing them takes it before any row. The checks are read again under
@@ -93,7 +94,7 @@ bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, i
                             "values(:X1, :X2, :X3, :X4, :X5,:X6)"),
              {{QStringLiteral("X1"), Clock::Today()},
               {QStringLiteral("X2"), Clock::TimeNow()},
-              {QStringLiteral("X3"), MF->OperatorIDNo},
+              {QStringLiteral("X3"), s.operatorId},
               {QStringLiteral("X4"), from},
               {QStringLiteral("X5"), to},
               {QStringLiteral("X6"), reason}});

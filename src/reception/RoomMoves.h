@@ -12,6 +12,7 @@
 namespace db {
 class Connection;
 }
+struct Session;
 
 // A refused step: its message, the box's icon and the field to focus (object
 // name, may be empty). An empty message passes.
@@ -25,7 +26,7 @@ struct StayRefusal {
 // ---- room change
 
 // The night audit (read on the caller's connection) refuses every level but 9.
-StayRefusal NightAuditRefusal(db::Connection& c);
+StayRefusal NightAuditRefusal(Session& s);
 // The checks after the operator's question: the room left has guests, the
 // room taken exists and has none.
 StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QString& to);
@@ -36,7 +37,7 @@ StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QStrin
 // and refunds (those of the old room and the stay's folio), room balance,
 // folio row and the Changes row. False (nothing written) when, read again in
 // the transaction, the stay has left the room or the room taken has guests.
-bool ChangeStayRoom(db::Connection& c, const QString& from, const QString& to, int pf,
+bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
                     const QString& reason, bool deleteSpecialPrice);
 
 // ---- one guest into another room

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
@@ -109,8 +108,8 @@ QString AccountsModel::value(int row, int column) const {
 
 // ---------------------------------------------------------------- window
 
-TAdd_AccNo::TAdd_AccNo(QWidget* owner)
-    : SearchWindow(owner, "Add_AccNo", QStringLiteral("اضافة حساب رئيسي")) {
+TAdd_AccNo::TAdd_AccNo(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Add_AccNo", QStringLiteral("اضافة حساب رئيسي")) {
     resize(620, 460);
     E1 = Kit::NewEdit(this, "E1");
     E2 = Kit::NewEdit(this, "E2");
@@ -197,7 +196,7 @@ void TAdd_AccNo::FormShow() {
 }
 
 void TAdd_AccNo::B1Click() {
-    if (!AddMainAccount(MF->MyConnection1, E1->text(), E2->text(), edt1->text(),
+    if (!AddMainAccount(session().db(), E1->text(), E2->text(), edt1->text(),
                         cbb1->currentIndex())) {
         Messages::Error(QStringLiteral("يوجد حساب سابق بنفس الرقم"));
         E1->setFocus();
@@ -217,18 +216,18 @@ void TAdd_AccNo::B3Click() {
     const int row = DBGrid1->currentRow();
     if (row < 0) return;
     const int number = Accounts->value(row, kNumber).toInt();
-    if (MainAccountUsed(MF->MyConnection1, number)) {
+    if (MainAccountUsed(session().db(), number)) {
         Messages::Error(QStringLiteral("توجد حركة سابقة على الحساب ، لا يمكن حذفه"));
         return;
     }
     if (!Messages::AskWarning(QStringLiteral("هل انت متأكد من إجراء عملية الحذف"))) return;
-    DeleteMainAccount(MF->MyConnection1, number);
+    DeleteMainAccount(session().db(), number);
     openList();
 }
 
 void TAdd_AccNo::RowLeft(int row) {
     if (!Accounts->edited(row)) return;
-    UpdateMainAccount(MF->MyConnection1, Accounts->value(row, kNumber).toInt(),
+    UpdateMainAccount(session().db(), Accounts->value(row, kNumber).toInt(),
                       Accounts->value(row, kName), Accounts->value(row, kEnglishName),
                       Accounts->value(row, kNature).toInt());
     Accounts->written(row);

@@ -8,6 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/QueryModel.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -50,7 +51,8 @@ class AccountsModel : public QueryModel {
 class TAdd_AccNo : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TAdd_AccNo(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TAdd_AccNo(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E1 = nullptr;    // "الرقم"
     QLineEdit* E2 = nullptr;    // Arabic name

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/EditableGrid.h"
 #include "platform/Messages.h"
@@ -39,7 +38,7 @@ bool AddTelCategory(db::Connection& c, const QString& number, const QString& nam
     return true;
 }
 
-TAdd_Catagory::TAdd_Catagory(QWidget* owner) : QDialog(owner) {
+TAdd_Catagory::TAdd_Catagory(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Add_Catagory"));
     setWindowTitle(QStringLiteral("اضافة  مجموعة لدليل الهاتف"));
     setLayoutDirection(Qt::RightToLeft);
@@ -51,7 +50,7 @@ TAdd_Catagory::TAdd_Catagory(QWidget* owner) : QDialog(owner) {
     B2 = Kit::NewButton(this, "B2", QStringLiteral("تعديل"));
     B3 = Kit::NewButton(this, "B3", QStringLiteral("حذف"));
     B4 = Kit::NewButton(this, "B4", QStringLiteral("خروج"));
-    Model = new EditableModel(MF->MyConnection1, QStringLiteral("telcatagory"),
+    Model = new EditableModel(session_.db(), QStringLiteral("telcatagory"),
                               {QStringLiteral("CatID")}, this);
     Model->addColumn(QStringLiteral("رقم المجموعة"), QStringLiteral("CatID"), 90);
     Model->addColumn(QStringLiteral("اسم المجموعة"), QStringLiteral("Catagory"), 200);
@@ -111,7 +110,7 @@ void TAdd_Catagory::B5Click() {
 }
 
 void TAdd_Catagory::B1Click() {
-    if (!AddTelCategory(MF->MyConnection1, E1->text(), E2->text(), StoredColour(Colour))) {
+    if (!AddTelCategory(session_.db(), E1->text(), E2->text(), StoredColour(Colour))) {
         Messages::Error(QStringLiteral("توجد مجموعة سابقة بنفس الرقم"));
         E1->setFocus();
         return;

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class EditableGrid;
 class EditableModel;
@@ -23,7 +24,9 @@ bool AddTelCategory(db::Connection& c, const QString& number, const QString& nam
 class TAdd_Catagory : public QDialog {
     Q_OBJECT
   public:
-    explicit TAdd_Catagory(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TAdd_Catagory(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "الرقم"
     QLineEdit* E2 = nullptr;    // "المجموعة"
@@ -45,6 +48,9 @@ class TAdd_Catagory : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TAdd_Catagory* Add_Catagory;

@@ -20,7 +20,6 @@
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "platform/AppErrors.h"
@@ -61,10 +60,6 @@ QString SixDigits(int n) {
     return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
 }
 
-QDate BusinessDate() {
-    return MF->ToDaySystemDate.date();
-}
-
 // Empties a box that was empty before a filler ran: the filler's first item
 // must not turn up as the field's text.
 template <class Fill>
@@ -81,9 +76,9 @@ bool IsEnter(QKeyEvent* k) {
 
 }  // namespace
 
-TApplicationForm::TApplicationForm(QWidget* owner)
-    : DocumentForm(owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
-      similarQuery_(&MF->MyConnection1) {
+TApplicationForm::TApplicationForm(Session& session, QWidget* owner)
+    : DocumentForm(session, owner, "ApplicationForm", QStringLiteral("نموذج تسكين")),
+      similarQuery_(&session.db()) {
     // The form moves the focus along its own chain on Enter.
     setProperty("ownEnter", true);
     buildControls();
@@ -306,7 +301,7 @@ void TApplicationForm::buildControls() {
 }
 
 void TApplicationForm::buildLimitPane(QBoxLayout* beside) {
-    limitPane = new LimitPane(this, QStringLiteral("تحديد الخدمات المحظورة"), true);
+    limitPane = new LimitPane(session(), this, QStringLiteral("تحديد الخدمات المحظورة"), true);
     cbbSrvsCode = limitPane->cbbSrvsCode;
     cbbSrvsName = limitPane->cbbSrvsName;
     edtMaxAmount = limitPane->edtMaxAmount;
@@ -351,7 +346,7 @@ void TApplicationForm::btnsaveClick() {
             return;
         }
         const int invoiceNo = Limit_Number(lblInvoiceNo->text());
-        Add_Invoice_Limit(MF->MyConnection1, Limit_Number(lblAgencyId->text()),
+        Add_Invoice_Limit(session().db(), Limit_Number(lblAgencyId->text()),
                           Limit_Number(cbbSrvsCode->currentText()),
                           DecimalAmount(edtMaxAmount->text()), invoiceNo,
                           lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(),
@@ -376,7 +371,7 @@ void TApplicationForm::addPopup(const QString& caption, const QKeySequence& key,
 
 template <class T>
 void TApplicationForm::openFromPopup(T*& global) {
-    Forms::Open<T>(this, global);
+    Forms::OpenMade<T>(this, global, new T(session(), this));
     FormActivate();
 }
 
@@ -390,7 +385,7 @@ void TApplicationForm::buildPopup() {
     addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
              [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
     addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [this] {
-        Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(MF->session, this));
+        Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(session(), this));
         FormActivate();
     });
     addPopup(QStringLiteral("بحث عن الغرف المخصصة"), QKeySequence(Qt::Key_F7), true, [] {});
@@ -425,7 +420,7 @@ void TApplicationForm::pickNationality() {
     }
     FormActivate();
     FillKeepingText(CB11, [this] {
-        FillKeepingText(CB1, [this] { Fill_Nations(MF->MyConnection1, CB11, CB1); });
+        FillKeepingText(CB1, [this] { Fill_Nations(session().db(), CB11, CB1); });
     });
     Is_Nation_loaded = true;
 }
@@ -455,7 +450,7 @@ void TApplicationForm::FormShow() {
     for (QLineEdit* e : {e1, e2, Edit9, e3}) e->clear();
     for (QComboBox* c : {E7, E8, Edit1, E9}) c->clear();
     for (QComboBox* c : {E6, E66, CB1}) Unselect(c);
-    const QDate business = BusinessDate();
+    const QDate business = session().businessDate.date();
     DT1->setDate(business);
     DTP4->setDate(business);
     DTP2->setTime(Clock::TimeNow());
@@ -463,10 +458,10 @@ void TApplicationForm::FormShow() {
 }
 
 void TApplicationForm::FormActivate() {
-    if (CheckInFormSetsToday(MF->ThisHotel))
-        MF->ToDaySystemDate = QDateTime(Clock::Today(), QTime(0, 0));
+    if (CheckInFormSetsToday(session().hotelCode))
+        session().businessDate = QDateTime(Clock::Today(), QTime(0, 0));
     const QString party = E6->currentText(), partyId = E66->currentText();
-    Fill_Active_Agencies(MF->MyConnection1, E6, E66);
+    Fill_Active_Agencies(session().db(), E6, E66);
     E6->setCurrentIndex(E6->findText(party, Qt::MatchExactly));
     E6->setEditText(party);
     E66->setCurrentIndex(E66->findText(partyId, Qt::MatchExactly));
@@ -476,7 +471,7 @@ void TApplicationForm::FormActivate() {
     focusRoom();
     Disable_Items();
     FillKeepingText(
-        CB1, [this] { Fill_Distinct_Nations(MF->MyConnection1, CB1, QStringLiteral("nations")); });
+        CB1, [this] { Fill_Distinct_Nations(session().db(), CB1, QStringLiteral("nations")); });
     limitPane->FillServices();
 }
 
@@ -499,7 +494,7 @@ void TApplicationForm::refuseRoom(bool withBox, const QString& text) {
 void TApplicationForm::e3Enter() {
     if (e3->text().isEmpty()) return;
     RmNo = e3->text();
-    if (!Room_Exists(MF->MyConnection1, RmNo)) {
+    if (!Room_Exists(session().db(), RmNo)) {
         refuseRoom(false, kNoRoom);
         return;
     }
@@ -514,19 +509,19 @@ bool TApplicationForm::e3Exit() {
     if (e3->text().isEmpty()) return true;
     e3->setText(e3->text().toUpper());
     RmNo = e3->text();
-    if (!Room_Exists(MF->MyConnection1, RmNo)) {
+    if (!Room_Exists(session().db(), RmNo)) {
         refuseRoom(true, kNoRoom);
         return false;
     }
-    if (!Is_Room_Ready(MF->MyConnection1, RmNo)) {
+    if (!Is_Room_Ready(session().db(), RmNo)) {
         refuseRoom(true, kRoomNotReady);
         return false;
     }
     MajorGuest = 1;
-    if (Room_Occupied(MF->MyConnection1, RmNo)) {
-        InvNoLabel->setText(SixDigits(Room_Invoice_No(MF->MyConnection1, RmNo)));
+    if (Room_Occupied(session().db(), RmNo)) {
+        InvNoLabel->setText(SixDigits(Room_Invoice_No(session().db(), RmNo)));
         MajorGuest = 0;
-        if (Room_Occupancy(MF->MyConnection1, RmNo) == Guests_In_Room(MF->MyConnection1, RmNo)) {
+        if (Room_Occupancy(session().db(), RmNo) == Guests_In_Room(session().db(), RmNo)) {
             TMesg::Show(this, QStringLiteral("الغرفة مشغولة، هل ترغب في اضافة نزيل"));
             if (!Messages::AskWarning(QStringLiteral(" هل ترغب في اضافة نزيل للغرفة"))) {
                 Disable_Items();
@@ -536,7 +531,7 @@ bool TApplicationForm::e3Exit() {
             limitPane->List(lblInvoiceNo->text().toInt());
         }
     } else {
-        InvNoLabel->setText(SixDigits(Next_Invoice_No(MF->MyConnection1)));
+        InvNoLabel->setText(SixDigits(Next_Invoice_No(session().db())));
         limitPane->CloseGrid();
     }
     resetLimitPane();
@@ -579,7 +574,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
     };
     e1->setText(f("TenantN"));
     CB11->setEditText(f("NationID"));
-    CB1->setEditText(Nation_Name(MF->MyConnection1, f("NationID").toInt()));
+    CB1->setEditText(Nation_Name(session().db(), f("NationID").toInt()));
     e2->setText(f("Passport"));
     DTP3->setDate(QDate::fromString(f("BD"), QStringLiteral("dd/MM/yyyy")));
     E7->setEditText(f("BP"));
@@ -599,9 +594,7 @@ void TApplicationForm::Load_Tenant_Data_From_Archive() {
 
 void TApplicationForm::Edit3Enter() {
     if (Edit3->text().isEmpty()) return;
-    db::Query& q = MF->MyQuery2;
-    q.Close();
-    q.SQL.Clear();
+    db::Query q(&session().db());
     q.SQL.Add(QStringLiteral(
         "Select b.agencyID, b.Name, b.FromDate, b.Todate, b.ReservNo, b.RoomType, b.AccNo, "
         "b.Notes"));
@@ -615,17 +608,17 @@ void TApplicationForm::Edit3Enter() {
         DTP4->setDate(q.FieldByName(QStringLiteral("Todate")).AsDate());
         const int agency = int(q.FieldByName(QStringLiteral("agencyID")).AsInteger());
         E66->setEditText(QString::number(agency));
-        E6->setEditText(Active_Agency_Name(MF->MyConnection1, agency));
+        E6->setEditText(Active_Agency_Name(session().db(), agency));
     } else {
-        e1->setText(Reservation_Name(MF->MyConnection1, Edit3->text()));
+        e1->setText(Reservation_Name(session().db(), Edit3->text()));
     }
     e3->setFocus(Qt::OtherFocusReason);
 }
 
 void TApplicationForm::fillPlaces() {
     for (QComboBox* c : {E7, Edit1, E9, ED9})
-        FillKeepingText(c, [c] {
-            Fill_Distinct_Values(MF->MyConnection1, c, QStringLiteral("Place"),
+        FillKeepingText(c, [this, c] {
+            Fill_Distinct_Values(session().db(), c, QStringLiteral("Place"),
                                  QStringLiteral("places"));
         });
     Is_Places_Loaded = true;
@@ -638,14 +631,14 @@ void TApplicationForm::fieldEntered(QWidget* w) {
     if (w == Edit5) English_Keyboard();
     if ((w == CB11 || w == CB1) && static_cast<QComboBox*>(w)->currentText().isEmpty() &&
         !Is_Nation_loaded) {
-        Fill_Nations(MF->MyConnection1, CB11, CB1);
+        Fill_Nations(session().db(), CB11, CB1);
         Unselect(CB11);
         Unselect(CB1);
         Is_Nation_loaded = true;
     }
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
-            Fill_Distinct_Values(MF->MyConnection1, E8, QStringLiteral("Job"),
+            Fill_Distinct_Values(session().db(), E8, QStringLiteral("Job"),
                                  QStringLiteral("jobs"));
         });
         Is_Jobs_Loaded = true;
@@ -661,21 +654,19 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == Edit5) {
         Arabic_Keyboard();
     } else if (w == Edit6 && !Edit6->text().isEmpty()) {
-        if (!Is_Open_MasterNo(MF->MyConnection1, Edit6->text())) {
+        if (!Is_Open_MasterNo(session().db(), Edit6->text())) {
             Messages::Error(kNoAccount);
             Edit6->setFocus(Qt::OtherFocusReason);
             Edit6->setToolTip(kNoAccount);
         } else {
-            db::Query& q = MF->MyQuery2;
-            q.Close();
-            q.SQL.Clear();
+            db::Query q(&session().db());
             q.SQL.Add(QStringLiteral("Select TenantN From tenantd Where RoomNo= :X1"));
             q.ParamByName(QStringLiteral("X1")) = Edit6->text();
             q.Open();
             Edit6->setToolTip(q.FieldByName(QStringLiteral("TenantN")).AsString());
         }
     } else if (w == E66 && !E66->currentText().isEmpty()) {
-        E6->setEditText(Active_Agency_Name(MF->MyConnection1, E66->currentText().toInt()));
+        E6->setEditText(Active_Agency_Name(session().db(), E66->currentText().toInt()));
     } else if (w == E6 && !E6->currentText().isEmpty() &&
                E6->findText(E6->currentText(), Qt::MatchExactly) < 0) {
         Messages::Error(kNoParty);
@@ -683,7 +674,7 @@ void TApplicationForm::fieldLeft(QWidget* w) {
     } else if (w == CB11) {
         CB1->setEditText(CB11->currentText().isEmpty()
                              ? QString()
-                             : Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
+                             : Nation_Name(session().db(), CB11->currentText().toInt()));
     } else if (w == CB1 && !CB1->currentText().isEmpty()) {
         const int i = CB1->findText(CB1->currentText(), Qt::MatchExactly);
         if (i < 0) {
@@ -714,7 +705,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
-                AppErrors::Guard([this] { Register_Screen(MF->MyConnection1, windowTitle()); });
+                AppErrors::Guard([this] { Register_Screen(session().db(), windowTitle()); });
                 return true;
             }
             if (w == e1 && k->key() == Qt::Key_F1) {
@@ -792,7 +783,7 @@ void TApplicationForm::save() {
         refuseRoom(false, kNoRoom);
         return;
     }
-    const CheckInResult r = Check_In_Guest(Entry());
+    const CheckInResult r = Check_In_Guest(session(), Entry());
     if (refused(r, [&] {
             if (r.clearAgencyId) Unselect(E66);
         }))
@@ -821,8 +812,8 @@ void TApplicationForm::clearForNextGuest() {
     }
     Is_Places_Loaded = Is_Jobs_Loaded = false;
     for (QComboBox* c : {CCBB1, E6, E66, CB1, CB11}) Unselect(c);
-    DTP3->setDate(BusinessDate());
-    DT1->setDate(BusinessDate());
+    DTP3->setDate(session().businessDate.date());
+    DT1->setDate(session().businessDate.date());
     focusRoom();
     InvNoLabel->setText(QStringLiteral("000000"));
     RmNo.clear();
@@ -832,7 +823,7 @@ void TApplicationForm::clearForNextGuest() {
 void TApplicationForm::B2Click() {
     for (QLineEdit* e : {e1, Edit6, e2, Edit9, e3, Edit5, Edit2, edtMotherName, Edit8}) e->clear();
     for (QComboBox* c : {E7, E6, E66, E8, E9, ED9, Edit1, CB1, CB11}) Unselect(c);
-    DT1->setDate(BusinessDate());
+    DT1->setDate(session().businessDate.date());
 }
 
 void TApplicationForm::BitBtn3Click() {
@@ -841,7 +832,7 @@ void TApplicationForm::BitBtn3Click() {
             return e1->text().isEmpty() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
         };
         TGuestCard card(this);
-        card.PrintRegisterationCard(MF->PrnHotellogo, MF->PrnHotelName, MF->PrnHotelEName,
+        card.PrintRegisterationCard(session().printing.logo, session().printing.hotelName, session().printing.hotelEName,
                                     e1->text(), edtMotherName->text(), CB1->currentText(),
                                     e2->text(), day(DTP3->date()), E7->currentText(),
                                     E8->currentText(), E9->currentText(), E6->currentText(),

@@ -7,6 +7,7 @@
 #include "kit/DocumentForm.h"
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
+#include "kit/Session.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -23,7 +24,8 @@ class PagedQueryModel;
 class TApplicationForm : public DocumentForm {
     Q_OBJECT
   public:
-    explicit TApplicationForm(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TApplicationForm(Session& session, QWidget* owner = nullptr);
 
     // ---- entry fields
     QLineEdit* e3;       // room number

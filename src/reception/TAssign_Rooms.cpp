@@ -111,7 +111,7 @@ void TAssign_Rooms::B4Click() {
     e.firstNight = QDate::fromString(edtFromDate->text(), kShortDate);
     e.room = edtRoomNo->text();
     const AllocationResult r =
-        AllocateRoom(session().db(), e, [](const QString& q) { return Messages::AskWarning(q); });
+        AllocateRoom(session(), e, [](const QString& q) { return Messages::AskWarning(q); });
     if (!r.message.isEmpty()) {
         Messages::Box(r.message, r.icon);
         if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -19,8 +18,8 @@ void Set_Breakfast_Price(db::Connection& c, Money price) {
     db::Exec(c, QStringLiteral("Update info Set BFPrice= :X1"), {{QStringLiteral("X1"), price}});
 }
 
-TBFPrice::TBFPrice(QWidget* owner)
-    : SearchWindow(owner, "BFPrice", QStringLiteral("ضبط سعر وجبة الافطار الصباحي")) {
+TBFPrice::TBFPrice(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "BFPrice", QStringLiteral("ضبط سعر وجبة الافطار الصباحي")) {
     resize(360, 260);
     Edit1 = Kit::NewEdit(this, "Edit1");
     DecimalOnly(Edit1);
@@ -60,5 +59,5 @@ void TBFPrice::B2Click() {
         Edit1->setFocus();
         return;
     }
-    Set_Breakfast_Price(MF->MyConnection1, DecimalAmount(Edit1->text()));
+    Set_Breakfast_Price(session().db(), DecimalAmount(Edit1->text()));
 }

@@ -3,6 +3,7 @@
 // hotel's one Info row; "عرض" shows it, "تعديل" writes a new one silently.
 #include "kit/SearchWindow.h"
 #include "platform/Money.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ void Set_Breakfast_Price(db::Connection& c, Money price);
 class TBFPrice : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TBFPrice(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TBFPrice(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* Edit1 = nullptr;  // "السعر الجديد"
     QPushButton* B2 = nullptr;   // "تعديل"
@@ -21,6 +23,7 @@ class TBFPrice : public SearchWindow {
 
     void B1Click();
     void B2Click();
+
 };
 
 extern TBFPrice* BFPrice;

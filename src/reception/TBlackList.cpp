@@ -8,14 +8,14 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 
 TBlackList* BlackList = nullptr;
 
-void AddBan(db::Connection& c, const BanEntry& e) {
+void AddBan(Session& s, const BanEntry& e) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c,
              QStringLiteral("Insert into prohibted (Passport,Name,NationID,Reason1,Reason2,"
@@ -25,14 +25,14 @@ void AddBan(db::Connection& c, const BanEntry& e) {
               {QStringLiteral("X3"), e.nationality},
               {QStringLiteral("X4"), e.reason},
               {QStringLiteral("X5"), e.remarks},
-              {QStringLiteral("X6"), MF->ToDaySystemDate.date()}});
+              {QStringLiteral("X6"), s.businessDate.date()}});
     Register_Operation(c, QStringLiteral("اضافة اسم الى قائمة المننوعين"), e.name,
                        QStringLiteral("0"), 0);
     t.commit();
 }
 
-TBlackList::TBlackList(QWidget* owner)
-    : QDialog(owner), Query1(&MF->MyConnection1), Query2(&MF->MyConnection1) {
+TBlackList::TBlackList(Session& session, QWidget* owner)
+    : QDialog(owner), Query1(&session.db()), Query2(&session.db()), session_(session) {
     setObjectName(QStringLiteral("BlackList"));
     setWindowTitle(QStringLiteral("قوائم الممنوعين من الاقامة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -128,7 +128,7 @@ void TBlackList::B1Click() {
     }
     if (Messages::AskWarning(QStringLiteral("هل ترغب في اضافة ") + E4->text() +
                              QStringLiteral(" ") + QStringLiteral("الى قائمة الممنوعين"))) {
-        AddBan(MF->MyConnection1, {E4->text(), E5->text(), E6->text(), E2->text(), E3->text()});
+        AddBan(session_, {E4->text(), E5->text(), E6->text(), E2->text(), E3->text()});
         Messages::Box(QStringLiteral("تم اضافة هذا الاسم الى قائمة الممنوعين"),
                       MsgIcon::Confirmation);
         E2->clear();

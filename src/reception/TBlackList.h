@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QLineEdit;
@@ -19,12 +20,14 @@ struct BanEntry {
 };
 
 // Writes the ban (dated with the business date) and its log row.
-void AddBan(db::Connection& c, const BanEntry& e);
+void AddBan(Session& s, const BanEntry& e);
 
 class TBlackList : public QDialog {
     Q_OBJECT
   public:
-    explicit TBlackList(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TBlackList(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E4 = nullptr;         // "الاسم"
     QLineEdit* E5 = nullptr;         // "الجنسية"
@@ -49,6 +52,7 @@ class TBlackList : public QDialog {
   private:
     db::Query Query1;
     db::Query Query2;
+    Session& session_;
 };
 
 extern TBlackList* BlackList;

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -16,8 +15,8 @@
 
 TCh_Person_Room* Ch_Person_Room = nullptr;
 
-TCh_Person_Room::TCh_Person_Room(QWidget* owner)
-    : RoomGuestsWindow(owner, "Ch_Person_Room", QStringLiteral("نقل نزيل")) {
+TCh_Person_Room::TCh_Person_Room(Session& session, QWidget* owner)
+    : RoomGuestsWindow(session, owner, "Ch_Person_Room", QStringLiteral("نقل نزيل")) {
     Edit1 = Kit::NewEdit(this, "Edit1", 10);
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 220);
     Model->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 100);
@@ -89,7 +88,7 @@ void TCh_Person_Room::DB1DblClick(int row) {
 }
 
 void TCh_Person_Room::B2Click() {
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     const QString from = E1->text();
     const QString to = Edit1->text().toUpper();
     const StayRefusal refusal = CheckGuestMove(c, GuestID, from, to);

@@ -7,7 +7,7 @@
 class TCh_Person_Room : public RoomGuestsWindow {
     Q_OBJECT
   public:
-    explicit TCh_Person_Room(QWidget* owner = nullptr);
+    explicit TCh_Person_Room(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* Edit1 = nullptr;  // "الى الغرفة "
     QPushButton* B2 = nullptr;   // "نقل نزيل"

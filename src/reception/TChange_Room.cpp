@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "reception/RoomMoves.h"
 
 TChange_Room* Change_Room = nullptr;
 
-TChange_Room::TChange_Room(QWidget* owner) : QDialog(owner) {
+TChange_Room::TChange_Room(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Change_Room"));
     setWindowTitle(QStringLiteral("تبديل غرفة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -63,7 +62,7 @@ void TChange_Room::FormActivate() {
 void TChange_Room::Edit1Exit() {
     if (Edit1->text().isEmpty()) return;
     Edit1->setText(Edit1->text().toUpper());
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     if (!Room_Exists(c, Edit1->text())) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         Edit1->setFocus();
@@ -76,7 +75,7 @@ void TChange_Room::Edit1Exit() {
 void TChange_Room::Edit2Exit() {
     if (Edit2->text().isEmpty()) return;
     Edit2->setText(Edit2->text().toUpper());
-    if (!Room_Exists(MF->MyConnection1, Edit2->text())) {
+    if (!Room_Exists(session_.db(), Edit2->text())) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         Edit2->setFocus();
     }
@@ -86,8 +85,8 @@ void TChange_Room::B1Click() {
     const QString from = Edit1->text().toUpper();
     const QString to = Edit2->text().toUpper();
     if (from.isEmpty() || to.isEmpty()) return;
-    db::Connection& c = MF->MyConnection1;
-    StayRefusal refusal = NightAuditRefusal(c);
+    db::Connection& c = session_.db();
+    StayRefusal refusal = NightAuditRefusal(session_);
     if (refusal.refused()) {
         Messages::Box(refusal.message, refusal.icon);
         return;
@@ -105,7 +104,7 @@ void TChange_Room::B1Click() {
         Has_Cash_Special_Price(c, from) &&
         Messages::Confirm(QStringLiteral(
             "هذه الغرفة موجودة بقائمة الاسعار الخاصة، هل ترغب بحذفها من القائمة بعد التبديل"));
-    if (!ChangeStayRoom(c, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice)) {
+    if (!ChangeStayRoom(session_, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice)) {
         // Another workstation let the room or moved the stay since the checks.
         Messages::Warning(QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة"));
         Edit2->setFocus();

@@ -4,13 +4,17 @@
 // for a further change.
 #include <QDialog>
 
+#include "kit/Session.h"
+
 class QLineEdit;
 class QPushButton;
 
 class TChange_Room : public QDialog {
     Q_OBJECT
   public:
-    explicit TChange_Room(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TChange_Room(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* Edit1 = nullptr;       // "من غرفة رقم"
     QLineEdit* Edit2 = nullptr;       // "الى غرفة رقم"
@@ -27,6 +31,9 @@ class TChange_Room : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TChange_Room* Change_Room;

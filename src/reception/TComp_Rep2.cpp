@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
@@ -16,8 +15,8 @@
 
 TComp_Rep2* Comp_Rep2 = nullptr;
 
-TComp_Rep2::TComp_Rep2(QWidget* owner)
-    : SearchWindow(owner, "Comp_Rep2", QStringLiteral("بحث عن جهة - حسابات جارية")) {
+TComp_Rep2::TComp_Rep2(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Comp_Rep2", QStringLiteral("بحث عن جهة - حسابات جارية")) {
     resize(560, 480);
 
     Edit2 = Kit::NewEdit(this, "Edit2");
@@ -73,7 +72,7 @@ Report TComp_Rep2::List() const {
     name.caption = QStringLiteral("الاســـــــــــــــــــــــــــــــــــــــم");
     name.field = QStringLiteral("Agency");
     name.width = 148;
-    return Accounts_List(MF->PrnHotelName, QStringLiteral("قائمة الحسابات الجارية"), Clock::Today(),
+    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات الجارية"), Clock::Today(),
                          {id, name}, Query1);
 }
 

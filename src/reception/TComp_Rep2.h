@@ -5,6 +5,7 @@
 // number, Name: account name).
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +13,8 @@ class QPushButton;
 class TComp_Rep2 : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TComp_Rep2(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TComp_Rep2(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* Edit2 = nullptr;  // "اسم الحساب"
     QPushButton* b1 = nullptr;   // "طباعة"
@@ -26,6 +28,7 @@ class TComp_Rep2 : public SearchWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
 };
 
 extern TComp_Rep2* Comp_Rep2;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -24,8 +23,8 @@ qint64 Set_Exchange_Rate(db::Connection& c, int id, const QString& rate) {
                     {{QStringLiteral("X1"), rate}, {QStringLiteral("X2"), id}});
 }
 
-TExchange_Rate::TExchange_Rate(QWidget* owner)
-    : SearchWindow(owner, "Exchange_Rate", QStringLiteral("ضبط سعر صرف العملات")) {
+TExchange_Rate::TExchange_Rate(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Exchange_Rate", QStringLiteral("ضبط سعر صرف العملات")) {
     resize(420, 320);
     E1 = Kit::NewEdit(this, "E1");
     E1->setReadOnly(true);
@@ -88,14 +87,10 @@ void TExchange_Rate::B2Click() {
         E2->setFocus();
         return;
     }
-    Set_Exchange_Rate(MF->MyConnection1, E1->text().toInt(), E2->text());
+    Set_Exchange_Rate(session().db(), E1->text().toInt(), E2->text());
     Messages::Box(QStringLiteral("تمت عملية التعديل"), MsgIcon::Confirmation);
     E1->clear();
     E2->clear();
     Edit1->clear();
     openList();
-}
-
-void TExchange_Rate::closing() {
-    MF->MyQuery2.Close();
 }

@@ -2,6 +2,7 @@
 // "ضبط سعر صرف العملات": the rate in dinars of a foreign currency. A
 // double-click on the list picks the currency, "تعديل" writes its new rate.
 #include "kit/SearchWindow.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +14,8 @@ qint64 Set_Exchange_Rate(db::Connection& c, int id, const QString& rate);
 class TExchange_Rate : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TExchange_Rate(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TExchange_Rate(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E1 = nullptr;     // currency ID, from the list
     QLineEdit* E2 = nullptr;     // rate
@@ -27,7 +29,6 @@ class TExchange_Rate : public SearchWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void closing() override;
 
   private:
     void openList();

@@ -10,7 +10,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
@@ -21,7 +20,7 @@
 
 TExcludforbSrvs* ExcludforbSrvs = nullptr;
 
-TExcludforbSrvs::TExcludforbSrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+TExcludforbSrvs::TExcludforbSrvs(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("ExcludforbSrvs"));
     setWindowTitle(QStringLiteral("استثناء فاتورة من الخدمات المحظورة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -113,7 +112,7 @@ void TExcludforbSrvs::FormActivate() {
 bool TExcludforbSrvs::edtRoomNoExit() {
     const QString room = edtRoomNo->text();
     if (room.isEmpty()) return true;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     if (!Room_Exists(c, room)) {
         Messages::Error(QStringLiteral("لا توجد غرفة بهذا الرقم"));
         edtRoomNo->setFocus();
@@ -128,7 +127,7 @@ void TExcludforbSrvs::btnSaveClick() {
     if (edtAgencyid->text().isEmpty() || edtSrvsCode->text().isEmpty() ||
         edtTenantName->text().isEmpty())
         return;
-    Add_Exemption(MF->MyConnection1, {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
+    Add_Exemption(session_.db(), {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
                                       Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
                                       Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
     Messages::Box(QStringLiteral("تم استثناء هذه الغرفة من القيمة المحددة لهذه الجهة"),
@@ -152,12 +151,12 @@ void TExcludforbSrvs::DBGrid1DblClick(int row) {
     edtSrvsName->setText(text("accname"));
     edtRoomInvNo->setText(text("InvoiceNo"));
     edtRoomNo->setText(text("RoomNo"));
-    Delete_Exemption(MF->MyConnection1, text("sn").toInt(),
+    Delete_Exemption(session_.db(), text("sn").toInt(),
                      {text("AgencyID").toInt(), text("agency"), text("ServCode").toInt(),
                       text("accname"), text("InvoiceNo").toInt(), text("RoomNo")});
     reload();
 }
 
 void TExcludforbSrvs::btnPrintClick() {
-    Room_Exemptions_List(MF->PrnHotelName, Clock::Now(), Query1).Preview(this);
+    Room_Exemptions_List(session_.printing.hotelName, Clock::Now(), Query1).Preview(this);
 }

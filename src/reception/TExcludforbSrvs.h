@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QLineEdit;
@@ -15,7 +16,9 @@ class QueryModel;
 class TExcludforbSrvs : public QDialog {
     Q_OBJECT
   public:
-    explicit TExcludforbSrvs(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TExcludforbSrvs(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* edtAgencyid = nullptr;
     QLineEdit* edtAgencyName = nullptr;
@@ -44,6 +47,7 @@ class TExcludforbSrvs : public QDialog {
   private:
     void reload();
     db::Query Query1;
+    Session& session_;
 };
 
 extern TExcludforbSrvs* ExcludforbSrvs;

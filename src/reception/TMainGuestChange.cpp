@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/GridCtrlDelete.h"
 #include "platform/Messages.h"
@@ -18,8 +17,8 @@
 
 TMainGuestChange* MainGuestChange = nullptr;
 
-TMainGuestChange::TMainGuestChange(QWidget* owner)
-    : RoomGuestsWindow(owner, "MainGuestChange", QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
+TMainGuestChange::TMainGuestChange(Session& session, QWidget* owner)
+    : RoomGuestsWindow(session, owner, "MainGuestChange", QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 240);
     GridCtrlDelete::Install(DB1);
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("نزيل رئيسي"));
@@ -76,7 +75,7 @@ void TMainGuestChange::FormActivate() {
 }
 
 QString TMainGuestChange::roomOf(const QString& typed) {
-    return MainGuestRoom(MF->ThisHotel, typed, RmNo);
+    return MainGuestRoom(session_.hotelCode, typed, RmNo);
 }
 
 void TMainGuestChange::B1Click() {
@@ -87,7 +86,7 @@ void TMainGuestChange::B1Click() {
 
 void TMainGuestChange::BitBtn1Click() {
     if (!Query1.Active() || E2->text().isEmpty()) return;
-    MakeMainGuest(MF->MyConnection1, GuestID, RmNo);
+    MakeMainGuest(session_.db(), GuestID, RmNo);
     Messages::Box(QStringLiteral("تم تغيير النزيل الرئيسي بالغرفة"), MsgIcon::Confirmation);
     B1Click();
     E2->clear();

@@ -9,7 +9,7 @@
 class TMainGuestChange : public RoomGuestsWindow {
     Q_OBJECT
   public:
-    explicit TMainGuestChange(QWidget* owner = nullptr);
+    explicit TMainGuestChange(Session& session, QWidget* owner = nullptr);
 
     QPushButton* BitBtn1 = nullptr;  // "نزيل رئيسي"
 

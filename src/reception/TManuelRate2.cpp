@@ -8,7 +8,6 @@
 
 #include "core/Functions.h"
 #include "core/Numbering.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
 
@@ -47,7 +46,7 @@ void PostManualRent(db::Connection& c, const QDate& date) {
     t.commit();
 }
 
-TManuelRate2::TManuelRate2(QWidget* owner) : QDialog(owner) {
+TManuelRate2::TManuelRate2(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("ManuelRate2"));
     setWindowTitle(QStringLiteral("نموذج تسجيل ايجار الغرف يدوياً"));
     setLayoutDirection(Qt::RightToLeft);
@@ -76,13 +75,13 @@ void TManuelRate2::showEvent(QShowEvent* event) {
 }
 
 void TManuelRate2::FormActivate() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session_.businessDate.date());
     DTP1->setFocus();
 }
 
 void TManuelRate2::B1Click() {
     if (Messages::AskWarning(QStringLiteral("هل انت متأكد من تسجيل الايجار لكل الغرف")))
-        PostManualRent(MF->MyConnection1, DTP1->date());
+        PostManualRent(session_.db(), DTP1->date());
     Messages::ShowMessage(QStringLiteral("ok"));
     DTP1->setFocus();
 }

@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class QDateEdit;
 class QPushButton;
@@ -31,7 +32,9 @@ void PostManualRent(db::Connection& c, const QDate& date);
 class TManuelRate2 : public QDialog {
     Q_OBJECT
   public:
-    explicit TManuelRate2(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TManuelRate2(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QDateEdit* DTP1 = nullptr;  // "تاريخ الايجار"
     QPushButton* B1 = nullptr;  // "تسجيل"
@@ -42,6 +45,9 @@ class TManuelRate2 : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    Session& session_;
 };
 
 extern TManuelRate2* ManuelRate2;

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/EitherKaf.h"
@@ -24,9 +23,9 @@ const QString Joins = QStringLiteral(
     "( Select room from price )");
 }
 
-TMasters_Rep::TMasters_Rep(QWidget* owner)
-    : SearchWindow(owner, "Masters_Rep", QStringLiteral("بحث عن حسابات مؤقتة")),
-      Query2(&MF->MyConnection1) {
+TMasters_Rep::TMasters_Rep(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Masters_Rep", QStringLiteral("بحث عن حسابات مؤقتة")),
+      Query2(&session.db()) {
     resize(720, 500);
 
     e1 = Kit::NewDigitsEdit(this, "e1");
@@ -134,7 +133,7 @@ Report TMasters_Rep::List() const {
         c.width = width;
         return c;
     };
-    return Accounts_List(MF->PrnHotelName, QStringLiteral("قائمة الحسابات المؤقتة"), Clock::Today(),
+    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات المؤقتة"), Clock::Today(),
                          {column("رقم الحساب", "RoomNo", 28),
                           column("الاســـــــــــــــــــــــــــــــــــــــم", "TenantN", 80),
                           column("الجهـــــــــــــــــــة", "Agency", 70)},

@@ -9,6 +9,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -16,7 +17,8 @@ class QPushButton;
 class TMasters_Rep : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TMasters_Rep(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TMasters_Rep(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* e1 = nullptr;     // "رقم الحساب"
     QLineEdit* Edit1 = nullptr;  // "عدد الحسابات"

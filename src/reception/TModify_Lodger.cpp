@@ -14,7 +14,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
@@ -31,7 +30,7 @@ namespace {
 const QString kShortDate = QStringLiteral("dd/MM/yyyy");
 }
 
-TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->MyConnection1) {
+TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner) : QDialog(owner), MyQuery1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Modify_Lodger"));
     setWindowTitle(QStringLiteral("تعديل بيانات نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -137,7 +136,7 @@ TModify_Lodger::TModify_Lodger(QWidget* owner) : QDialog(owner), MyQuery1(&MF->M
     auto* left = new QVBoxLayout;
     left->addLayout(form);
     left->addLayout(buttons);
-    limitPane = new LimitPane(this, QStringLiteral("الخدمات المحظورة"), false);
+    limitPane = new LimitPane(session_, this, QStringLiteral("الخدمات المحظورة"), false);
     cbbSrvsCode = limitPane->cbbSrvsCode;
     cbbSrvsName = limitPane->cbbSrvsName;
     edtMaxAmount = limitPane->edtMaxAmount;
@@ -207,12 +206,12 @@ void TModify_Lodger::FormActivate() {
     RG->setExclusive(false);
     for (auto* b : RG->buttons()) b->setChecked(false);
     RG->setExclusive(true);
-    const QDate business = MF->ToDaySystemDate.date();
+    const QDate business = session_.businessDate.date();
     DT1->setDate(business);
     DT2->setDate(business);
     DTP3->setDate(business);
     DTP2->setTime(Clock::TimeNow());
-    Fill_Nations(MF->MyConnection1, CB11, cb1);
+    Fill_Nations(session_.db(), CB11, cb1);
     db::Prepare(MyQuery1, QStringLiteral("Select a.ID, cast(a.RoomNo as signed) as RoomNo, "
                                          "a.TenantN, b.agency From tenantd a inner join "
                                          "agency_info b on a.agencyID=b.ID "
@@ -247,8 +246,8 @@ void TModify_Lodger::btnClearClick() {
     RG->setExclusive(false);
     for (auto* b : RG->buttons()) b->setChecked(false);
     RG->setExclusive(true);
-    DTP3->setDate(MF->ToDaySystemDate.date());
-    DT2->setDate(MF->ToDaySystemDate.date());
+    DTP3->setDate(session_.businessDate.date());
+    DT2->setDate(session_.businessDate.date());
     DT1->setDate(Clock::Today());
     DTP2->setTime(Clock::TimeNow());
     Kept = GuestData();
@@ -298,7 +297,7 @@ void TModify_Lodger::fill(const LoadedGuest& g) {
 void TModify_Lodger::B1Click() {
     if (Edit2->text().isEmpty()) return;
     btnClearClick();
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     // A guest whose stored data cannot be read leaves the window empty, so
     // that no save writes half-filled fields over the row.
     LoadedGuest g;
@@ -329,7 +328,7 @@ void TModify_Lodger::CB11Exit() {
     if (CB11->currentText().isEmpty())
         cb1->setCurrentIndex(-1);
     else
-        cb1->setEditText(Nation_Name(MF->MyConnection1, CB11->currentText().toInt()));
+        cb1->setEditText(Nation_Name(session_.db(), CB11->currentText().toInt()));
 }
 
 TModify_Lodger::~TModify_Lodger() {
@@ -348,7 +347,7 @@ void TModify_Lodger::cb1Exit() {
 
 void TModify_Lodger::EE6Exit() {
     if (EE6->text().isEmpty()) return;
-    E6->setText(Active_Agency_Name(MF->MyConnection1, EE6->text().toInt()));
+    E6->setText(Active_Agency_Name(session_.db(), EE6->text().toInt()));
     if (E6->text().isEmpty()) {
         Messages::Error(QStringLiteral("لا توجد شركة بهذا الاسم، او ان حساب الجهة مقفل"));
         E6->setFocus();
@@ -358,7 +357,7 @@ void TModify_Lodger::EE6Exit() {
 void TModify_Lodger::Edit9Exit() {
     const QString typed = Edit9->text();
     if (typed.isEmpty() || typed == QLatin1String("0")) return;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     if (!Is_Open_MasterNo(c, typed)) {
         const QString none = QStringLiteral("لا يوجد حساب مؤقت بهذا الرقم");
         Messages::Error(none);
@@ -402,7 +401,7 @@ GuestData TModify_Lodger::Current() const {
 
 void TModify_Lodger::B2Click() {
     if (Edit2->text().isEmpty()) return;
-    const GuestSaveResult r = SaveGuest(MF->MyConnection1, Edit3->text().toInt(), e3->text(), Kept,
+    const GuestSaveResult r = SaveGuest(session_.db(), Edit3->text().toInt(), e3->text(), Kept,
                                         Current(), [this] { return Confirm_Operator(this); });
     if (!r.message.isEmpty()) {
         Messages::Error(r.message);
@@ -423,7 +422,7 @@ void TModify_Lodger::btnsaveClick() {
         return;
     }
     const int invoiceNo = Limit_Number(edtInvoiceNo->text());
-    Add_Invoice_Limit(MF->MyConnection1, Limit_Number(EE6->text()),
+    Add_Invoice_Limit(session_.db(), Limit_Number(EE6->text()),
                       Limit_Number(cbbSrvsCode->currentText()), DecimalAmount(edtMaxAmount->text()),
                       invoiceNo, limitDetails(), e3->text(), edtPF->text().toInt());
     limitPane->List(invoiceNo);
@@ -446,7 +445,7 @@ void TModify_Lodger::dbgrd1DblClick(int row) {
         cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
     }
     edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
-    Delete_Invoice_Limit(MF->MyConnection1, m->text(row, QStringLiteral("sn")).toInt(),
+    Delete_Invoice_Limit(session_.db(), m->text(row, QStringLiteral("sn")).toInt(),
                          limitDetails(), e3->text(), edtPF->text().toInt());
     limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Database.h"
 #include "reception/GuestDataSave.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class LimitPane;
@@ -21,7 +22,9 @@ class QueryModel;
 class TModify_Lodger : public QDialog {
     Q_OBJECT
   public:
-    explicit TModify_Lodger(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TModify_Lodger(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
     ~TModify_Lodger() override;
 
     QLineEdit* Edit2 = nullptr;  // "الرقم الآلي", the number typed
@@ -97,6 +100,7 @@ class TModify_Lodger : public QDialog {
     QHash<QObject*, QWidget*> enterTo_;
     db::Query MyQuery1;
     QueryModel* Model = nullptr;
+    Session& session_;
 };
 
 extern TModify_Lodger* Modify_Lodger;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/EitherKaf.h"
 #include "platform/QueryModel.h"
@@ -18,8 +17,8 @@
 
 TName_Rep* Name_Rep = nullptr;
 
-TName_Rep::TName_Rep(QWidget* owner)
-    : SearchWindow(owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")) {
+TName_Rep::TName_Rep(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Name_Rep", QStringLiteral("بحث حسب الاسم")) {
     resize(1060, 520);
     setPageRows(100);  // the departed guests are years of rows
 
@@ -128,7 +127,7 @@ void TName_Rep::GridDblClick(int row) {
     if (row < 0 || row >= Model->rowCount()) return;
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
     TGuestCard card(this);
-    card.PrintGuestCard(MF->PrnHotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
+    card.PrintGuestCard(session().printing.hotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
                         t("BP"), t("Job"), t("Address"), t("Agency"), t("RoomNo"), t("EnterD"),
                         t("ExitDate"));
 }

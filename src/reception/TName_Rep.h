@@ -3,6 +3,7 @@
 // beginning of the name; a click on a column title sorts by it, a
 // double-click prints the row's guest card.
 #include "kit/SearchWindow.h"
+#include "kit/Session.h"
 
 class QLineEdit;
 class QPushButton;
@@ -11,7 +12,8 @@ class QRadioButton;
 class TName_Rep : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TName_Rep(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TName_Rep(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* e1 = nullptr;      // "الاسم"
     QRadioButton* RG1 = nullptr;  // "مقيم بالفندق"

@@ -11,7 +11,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -19,8 +18,8 @@
 
 TReminder* Reminder = nullptr;
 
-void AddNote(db::Connection& c, const NoteEntry& e) {
-    db::Exec(c,
+void AddNote(Session& s, const NoteEntry& e) {
+    db::Exec(s.db(),
              QStringLiteral("insert into reminder (XDate, XTime, Room, Lodger, NoteFrom, Notes1, "
                             "Notes2,ShiftNo ) Values (:X1, :X2,:X3,:X4,:X5,:X6,:X7,:X8)"),
              {{QStringLiteral("X1"), e.date},
@@ -30,14 +29,14 @@ void AddNote(db::Connection& c, const NoteEntry& e) {
               {QStringLiteral("X5"), e.noteFrom},
               {QStringLiteral("X6"), e.notes1},
               {QStringLiteral("X7"), e.notes2},
-              {QStringLiteral("X8"), QString::number(MF->session.shiftNo)}});
+              {QStringLiteral("X8"), QString::number(s.shiftNo)}});
 }
 
 void DeleteNote(db::Connection& c, int sn) {
     db::Exec(c, QStringLiteral("Delete From reminder Where sn= :X1"), {{QStringLiteral("X1"), sn}});
 }
 
-TReminder::TReminder(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+TReminder::TReminder(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Reminder"));
     setWindowTitle(QStringLiteral("ملاحظات للنزلاء"));
     setLayoutDirection(Qt::RightToLeft);
@@ -102,13 +101,13 @@ void TReminder::reload() {
 void TReminder::FormActivate() {
     reload();
     TP->setTime(Clock::TimeNow());
-    DP->setDate(MF->ToDaySystemDate.date());
+    DP->setDate(session_.businessDate.date());
 }
 
 void TReminder::E1Exit() {
     if (E1->text().isEmpty()) return;
-    if (Room_Occupied(MF->MyConnection1, E1->text()))
-        Fill_Room_Guests(MF->MyConnection1, E1->text(), E2);
+    if (Room_Occupied(session_.db(), E1->text()))
+        Fill_Room_Guests(session_.db(), E1->text(), E2);
     else
         Messages::Warning(QStringLiteral("هذه الغرفة غير مشغولة"));
 }
@@ -119,7 +118,7 @@ void TReminder::B1Click() {
         E4->setFocus();
         return;
     }
-    AddNote(MF->MyConnection1,
+    AddNote(session_,
             {DP->date(), E1->text(), E2->currentText(), E3->text(), E4->text(), E5->text()});
     Messages::Box(QStringLiteral("تم تسجيل الملاحظة"), MsgIcon::Confirmation);
     E1->clear();
@@ -135,6 +134,6 @@ void TReminder::DBGrid1DblClick(int row) {
     if (row < 0 || row >= Model->rowCount()) return;
     const int sn = Model->text(row, QStringLiteral("sn")).toInt();
     if (Messages::AskWarning(QStringLiteral("هل تم تبليغ الرسالة وترغب في حذفها")))
-        DeleteNote(MF->MyConnection1, sn);
+        DeleteNote(session_.db(), sn);
     reload();
 }

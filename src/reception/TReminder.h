@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QComboBox;
@@ -24,13 +25,15 @@ struct NoteEntry {
 };
 
 // Writes the note with the workstation's time and the open shift.
-void AddNote(db::Connection& c, const NoteEntry& e);
+void AddNote(Session& s, const NoteEntry& e);
 void DeleteNote(db::Connection& c, int sn);
 
 class TReminder : public QDialog {
     Q_OBJECT
   public:
-    explicit TReminder(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TReminder(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;    // "غرفة رقم"
     QComboBox* E2 = nullptr;    // "الى النزيل"
@@ -56,6 +59,7 @@ class TReminder : public QDialog {
   private:
     void reload();
     db::Query Query1;
+    Session& session_;
 };
 
 extern TReminder* Reminder;

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "platform/Clock.h"
@@ -134,8 +133,8 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
 
 // ---------------------------------------------------------------- window
 
-TRoomPrice::TRoomPrice(QWidget* owner)
-    : SearchWindow(owner, "RoomPrice", QStringLiteral("اسعار الغرف")) {
+TRoomPrice::TRoomPrice(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "RoomPrice", QStringLiteral("اسعار الغرف")) {
     resize(760, 560);
     E1 = Kit::NewEdit(this, "E1");
     E1->setReadOnly(true);
@@ -225,7 +224,7 @@ void TRoomPrice::openList() {
 }
 
 void TRoomPrice::FormActivate() {
-    Fill_Room_Types(MF->MyConnection1, CB2, CB1);
+    Fill_Room_Types(session().db(), CB2, CB1);
     openList();
 }
 
@@ -250,7 +249,7 @@ void TRoomPrice::GridDblClick(int row) {
         OldRates << rate;
     }
     xRoompic =
-        db::Value(MF->MyConnection1, QStringLiteral("Select xpic from roomcatag where room= :x1"),
+        db::Value(session().db(), QStringLiteral("Select xpic from roomcatag where room= :x1"),
                   {{QStringLiteral("x1"), E1->text()}})
             .AsString();
     showPicture();
@@ -276,7 +275,7 @@ void TRoomPrice::B1Click() {
     for (QLineEdit* e : rateFields()) r.rates << e->text();
     r.type = CB1->currentIndex() < 0 ? -1 : CB2->itemText(CB1->currentIndex()).toInt();
     r.picture = xRoompic;
-    const QString refusal = SaveRoomRates(MF->MyConnection1, r, OldRates);
+    const QString refusal = SaveRoomRates(session().db(), r, OldRates);
     if (!refusal.isEmpty()) {
         Messages::Error(refusal);
         return;
@@ -286,13 +285,13 @@ void TRoomPrice::B1Click() {
 }
 
 void TRoomPrice::B2Click() {
-    FillRoomCatalogue(MF->MyConnection1);
+    FillRoomCatalogue(session().db());
     Messages::ShowMessage(QStringLiteral("Ok"));
 }
 
 void TRoomPrice::B3Click() {
-    const Report r = RoomPriceList(MF->MyConnection1, MF->PrnHotelName, Clock::Now());
-    Register_Operation(MF->MyConnection1, QStringLiteral("طباعة"),
+    const Report r = RoomPriceList(session().db(), session().printing.hotelName, Clock::Now());
+    Register_Operation(session().db(), QStringLiteral("طباعة"),
                        QStringLiteral("قائمة باسعار الغرف"), QStringLiteral("0"), 0);
     r.Preview(this);
 }

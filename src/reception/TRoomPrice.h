@@ -8,6 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLabel;
@@ -33,7 +34,8 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
 class TRoomPrice : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TRoomPrice(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TRoomPrice(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E1 = nullptr;    // "رقم الغرفة"
     QLineEdit* E2 = nullptr;    // "شخص واحد"

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "platform/Messages.h"
@@ -97,7 +96,7 @@ Report ServicePriceList(db::Connection& c, const QString& category) {
 
 // ---------------------------------------------------------------- window
 
-TServices::TServices(QWidget* owner) : SearchWindow(owner, "Services", QStringLiteral("الخدمات")) {
+TServices::TServices(Session& session, QWidget* owner) : SearchWindow(session, owner, "Services", QStringLiteral("الخدمات")) {
     resize(720, 520);
     E3 = Kit::NewCombo(this, "E3");
     E3->setEditable(false);
@@ -182,7 +181,7 @@ void TServices::openList() {
 }
 
 void TServices::FormShow() {
-    Fill_Accounts_By_No(MF->MyConnection1, EE3, E3);
+    Fill_Accounts_By_No(session().db(), EE3, E3);
     openList();
     E3->setFocus();
 }
@@ -211,7 +210,7 @@ void TServices::GridDblClick(int row) {
 }
 
 void TServices::B1Click() {
-    if (refused(AddService(MF->MyConnection1, entry()))) return;
+    if (refused(AddService(session().db(), entry()))) return;
     Messages::Box(QStringLiteral("تمت عملية تحديد السعر"), MsgIcon::Confirmation);
     openList();
     E4->clear();
@@ -229,7 +228,7 @@ void TServices::BitBtn1Click() {
         DBGrid1->setFocus();
         return;
     }
-    ChangeService(MF->MyConnection1, GenServ, GenCode, entry());
+    ChangeService(session().db(), GenServ, GenCode, entry());
     Messages::Box(QStringLiteral("تم تعديل الصنف بنجاح"), MsgIcon::Confirmation);
     openList();
     DBGrid1->setFocus();
@@ -244,14 +243,14 @@ void TServices::B2Click() {
     if (row < 0) return;
     const QString category = Model->text(row, QStringLiteral("Catagory"));
     const int code = Model->text(row, QStringLiteral("Code")).toInt();
-    if (Service_Code_Used(MF->MyConnection1, category, code)) {
+    if (Service_Code_Used(session().db(), category, code)) {
         Messages::Error(QStringLiteral("توجد حركة سابقة بنفس رقم الصنف لذلك لا يمكن حذفه"));
         return;
     }
-    DeleteService(MF->MyConnection1, category, code);
+    DeleteService(session().db(), category, code);
     openList();
 }
 
 void TServices::BitBtn2Click() {
-    ServicePriceList(MF->MyConnection1, E3->currentText()).Preview(this);
+    ServicePriceList(session().db(), E3->currentText()).Preview(this);
 }

@@ -5,6 +5,7 @@
 // service no invoice line uses, and prints the price list.
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -41,7 +42,8 @@ Report ServicePriceList(db::Connection& c, const QString& category);
 class TServices : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TServices(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TServices(Session& session, QWidget* owner = nullptr);
 
     QComboBox* E3 = nullptr;         // "نوع الخدمة"
     QComboBox* EE3 = nullptr;        // account numbers beside E3 (hidden)

@@ -12,7 +12,6 @@
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
 #include "platform/Messages.h"
 
 TStatus* StatusForm = nullptr;
@@ -52,7 +51,7 @@ QString Room_Of_Entry(const QString& hotel, const QString& text) {
     return QString::number(1001 + (letter[0].unicode() - 'A'));
 }
 
-TStatus::TStatus(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+TStatus::TStatus(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Status"));
     setWindowTitle(QStringLiteral("ضبط حالة الغرف"));
     setLayoutDirection(Qt::RightToLeft);
@@ -134,11 +133,11 @@ void TStatus::refuse(const QString& text, QWidget* focus) {
 }
 
 void TStatus::B1Click() {
-    RmNo = Room_Of_Entry(MF->ThisHotel, E1->text());
+    RmNo = Room_Of_Entry(session_.hotelCode, E1->text());
     const QString noRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
-    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(MF->MyConnection1, RmNo))
+    if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(session_.db(), RmNo))
         return refuse(noRoom, E1);
-    if (Room_Occupied(MF->MyConnection1, RmNo))
+    if (Room_Occupied(session_.db(), RmNo))
         return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
     // A save without a chosen state would write no valid code: refused.
     if (CB1->currentIndex() < 0) return refuse(QStringLiteral("الرجاء اختيار حالة الغرفة"), CB1);

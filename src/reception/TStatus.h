@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "platform/Database.h"
+#include "kit/Session.h"
 
 class QComboBox;
 class QLineEdit;
@@ -21,7 +22,9 @@ QString Room_Of_Entry(const QString& hotel, const QString& text);
 class TStatus : public QDialog {
     Q_OBJECT
   public:
-    explicit TStatus(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TStatus(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QLineEdit* E1 = nullptr;         // room
     QComboBox* CB1 = nullptr;        // state list
@@ -41,6 +44,7 @@ class TStatus : public QDialog {
   private:
     void refuse(const QString& text, QWidget* focus);
     db::Query Query1;
+    Session& session_;
 };
 
 extern TStatus* StatusForm;

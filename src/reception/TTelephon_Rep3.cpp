@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -105,8 +104,8 @@ Report CallReport(const db::Query& rows, const QString& hotelName, const QString
 
 // ---------------------------------------------------------------- window
 
-TTelephon_Rep3::TTelephon_Rep3(QWidget* owner)
-    : SearchWindow(owner, "Telephon_Rep3", QStringLiteral("تقرير الهواتف للغرف المقيمة")) {
+TTelephon_Rep3::TTelephon_Rep3(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Telephon_Rep3", QStringLiteral("تقرير الهواتف للغرف المقيمة")) {
     resize(760, 520);
     DTP1 = Kit::NewDate(this, "DTP1");
     DTP2 = Kit::NewDate(this, "DTP2");
@@ -162,8 +161,8 @@ void TTelephon_Rep3::showEvent(QShowEvent* event) {
 }
 
 void TTelephon_Rep3::FormActivate() {
-    DTP1->setDate(MF->ToDaySystemDate.date());
-    DTP2->setDate(MF->ToDaySystemDate.date());
+    DTP1->setDate(session().businessDate.date());
+    DTP2->setDate(session().businessDate.date());
     DTP1->setFocus();
 }
 
@@ -185,9 +184,9 @@ void TTelephon_Rep3::ShowList(CallList list) {
 }
 
 void TTelephon_Rep3::B5Click() {
-    const Report r = CallReport(Query1, MF->PrnHotelName, Edit1->text(), DTP1->date(), DTP2->date(),
+    const Report r = CallReport(Query1, session().printing.hotelName, Edit1->text(), DTP1->date(), DTP2->date(),
                                 Clock::Now());
-    Register_Operation(MF->MyConnection1, QStringLiteral("طباعة"), QStringLiteral("تقرير الهواتف"),
+    Register_Operation(session().db(), QStringLiteral("طباعة"), QStringLiteral("تقرير الهواتف"),
                        QStringLiteral("0"), 0);
     r.Preview(this);
 }

@@ -8,6 +8,7 @@
 
 #include "kit/SearchWindow.h"
 #include "platform/Report.h"
+#include "kit/Session.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -34,7 +35,8 @@ Report CallReport(const db::Query& rows, const QString& hotelName, const QString
 class TTelephon_Rep3 : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TTelephon_Rep3(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TTelephon_Rep3(Session& session, QWidget* owner = nullptr);
 
     QDateEdit* DTP1 = nullptr;    // "من"
     QDateEdit* DTP2 = nullptr;    // "الى"
@@ -55,6 +57,7 @@ class TTelephon_Rep3 : public SearchWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+
 };
 
 extern TTelephon_Rep3* Telephon_Rep3;

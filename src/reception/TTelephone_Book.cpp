@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
@@ -102,8 +101,8 @@ QString PhoneSearchPattern(PhoneSearch mode, const QString& typed) {
 
 // ---------------------------------------------------------------- window
 
-TTelephone_Book::TTelephone_Book(QWidget* owner)
-    : SearchWindow(owner, "Telephone_Book", QStringLiteral("دليل الهواتف")) {
+TTelephone_Book::TTelephone_Book(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Telephone_Book", QStringLiteral("دليل الهواتف")) {
     resize(900, 600);
     Edit1 = Kit::NewEdit(this, "Edit1", 50);
     RB1 = new QRadioButton(QStringLiteral("يحتوي على"), this);
@@ -236,7 +235,7 @@ void TTelephone_Book::listCategory(int catId) {
 
 void TTelephone_Book::FormActivate() {
     GenSn = 0;
-    Fill_Tel_Categories(MF->MyConnection1, ComboBox1, ComboBox2);
+    Fill_Tel_Categories(session().db(), ComboBox1, ComboBox2);
     listAll();
 }
 
@@ -287,9 +286,9 @@ void TTelephone_Book::GridDblClick(int row) {
     Panel1->setVisible(true);
     E2->setFocus();
     if (row < 0 || row >= Model->rowCount()) return;
-    Fill_Tel_Categories(MF->MyConnection1, EE2, EE1);
+    Fill_Tel_Categories(session().db(), EE2, EE1);
     const int catId = Model->text(row, QStringLiteral("CatID")).toInt();
-    EE1->setCurrentIndex(EE1->findText(Tel_Category_Name(MF->MyConnection1, catId)));
+    EE1->setCurrentIndex(EE1->findText(Tel_Category_Name(session().db(), catId)));
     E1->setText(Model->text(row, QStringLiteral("Name")));
     EE5->setText(Model->text(row, QStringLiteral("Mobile")));
     E2->setText(Model->text(row, QStringLiteral("Tel1")));
@@ -316,12 +315,12 @@ void TTelephone_Book::HidePanel() {
 
 void TTelephone_Book::B1Click() {
     Panel1->setVisible(true);
-    Fill_Tel_Categories(MF->MyConnection1, EE2, EE1);
+    Fill_Tel_Categories(session().db(), EE2, EE1);
     E1->setFocus();
 }
 
 void TTelephone_Book::BB1Click() {
-    const QString refusal = SavePhoneEntry(MF->MyConnection1, panelEntry());
+    const QString refusal = SavePhoneEntry(session().db(), panelEntry());
     if (!refusal.isEmpty()) {
         Messages::Warning(refusal);
         E1->setFocus();
@@ -333,7 +332,7 @@ void TTelephone_Book::BB1Click() {
 }
 
 void TTelephone_Book::BB2Click() {
-    const QString refusal = UpdatePhoneEntry(MF->MyConnection1, GenSn, panelEntry());
+    const QString refusal = UpdatePhoneEntry(session().db(), GenSn, panelEntry());
     if (!refusal.isEmpty()) {
         Messages::Warning(refusal);
         if (GenSn != 0) E1->setFocus();
@@ -357,7 +356,7 @@ void TTelephone_Book::BB3Click() {
             MsgIcon::Error, MsgButtons::YesNo) != MsgResult::Yes)
         return;
     const int sn = Model->text(row, QStringLiteral("Sn")).toInt();
-    DeletePhoneEntry(MF->MyConnection1, sn);
+    DeletePhoneEntry(session().db(), sn);
     if (sn == GenSn) GenSn = 0;
     listCategory(GenCat);
     emptyPanel();
@@ -368,13 +367,13 @@ void TTelephone_Book::BB3Click() {
 
 void TTelephone_Book::BB4Click() {
     emptyPanel();
-    Fill_Tel_Categories(MF->MyConnection1, EE2, EE1);
+    Fill_Tel_Categories(session().db(), EE2, EE1);
     E1->setFocus();
 }
 
 void TTelephone_Book::BB5Click() {
-    Forms::Open<TAdd_Catagory>(this, Add_Catagory);
-    Fill_Tel_Categories(MF->MyConnection1, EE2, EE1);
+    Forms::OpenMade(this, Add_Catagory, new TAdd_Catagory(session(), this));
+    Fill_Tel_Categories(session().db(), EE2, EE1);
 }
 
 void TTelephone_Book::BB6Click() {

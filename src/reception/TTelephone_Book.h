@@ -4,6 +4,7 @@
 // the entry loaded from the list and deletes the entry of the list's
 // current row.
 #include "kit/SearchWindow.h"
+#include "kit/Session.h"
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +35,8 @@ QString PhoneSearchPattern(PhoneSearch mode, const QString& typed);
 class TTelephone_Book : public SearchWindow {
     Q_OBJECT
   public:
-    explicit TTelephone_Book(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit TTelephone_Book(Session& session, QWidget* owner = nullptr);
 
     // Main area.
     QLineEdit* Edit1 = nullptr;      // the search text

@@ -11,7 +11,6 @@
 
 #include "core/Functions.h"
 #include "kit/GridCtrlDelete.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
@@ -77,7 +76,7 @@ void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l) {
     t.commit();
 }
 
-Tforbiddensrvs::Tforbiddensrvs(QWidget* owner) : QDialog(owner), Query1(&MF->MyConnection1) {
+Tforbiddensrvs::Tforbiddensrvs(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("forbiddensrvs"));
     setWindowTitle(QStringLiteral("الخدمات المحظورة للجهات"));
     setLayoutDirection(Qt::RightToLeft);
@@ -165,7 +164,7 @@ void Tforbiddensrvs::reload(bool withInvoice) {
 }
 
 void Tforbiddensrvs::FormActivate() {
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     FillParallel(
         c, QStringLiteral("SELECT Agency, Id From agency_info Where Comp_Status= 1 and id<>0"),
         cbbAgencyName, QStringLiteral("Agency"), cbbAgencyid, QStringLiteral("Id"));
@@ -178,7 +177,7 @@ void Tforbiddensrvs::btnSaveClick() {
     if (cbbAgencyid->currentText().isEmpty() || cbbSrvsCode->currentText().isEmpty() ||
         edtMaxAmount->text().isEmpty())
         return;
-    db::Connection& c = MF->MyConnection1;
+    db::Connection& c = session_.db();
     const PartyLimit l{cbbAgencyid->currentText().toInt(), cbbAgencyName->currentText(),
                        cbbSrvsCode->currentText().toInt(), cbbSrvsName->currentText(),
                        DecimalAmount(edtMaxAmount->text())};
@@ -205,14 +204,14 @@ void Tforbiddensrvs::DBGrid1DblClick(int row) {
     cbbSrvsCode->setEditText(text("ServCode"));
     cbbSrvsName->setEditText(text("accname"));
     edtMaxAmount->setText(text("maxamount"));
-    Delete_Party_Limit(MF->MyConnection1, text("sn").toInt(),
+    Delete_Party_Limit(session_.db(), text("sn").toInt(),
                        {text("Agencyid").toInt(), text("agency"), text("ServCode").toInt(),
                         text("accname"), DecimalAmount(text("maxamount"))});
     reload(false);
 }
 
 void Tforbiddensrvs::btnPrintClick() {
-    Party_Limits_List(MF->PrnHotelName, Clock::Now(), Query1).Preview(this);
+    Party_Limits_List(session_.printing.hotelName, Clock::Now(), Query1).Preview(this);
 }
 
 void Tforbiddensrvs::btnExcludeClick() {
@@ -220,7 +219,8 @@ void Tforbiddensrvs::btnExcludeClick() {
         Messages::Error(QStringLiteral("يجب تحديد الجهة ومركز الخدمة"));
         return;
     }
-    Forms::Open<TExcludforbSrvs>(this, ExcludforbSrvs, [this](TExcludforbSrvs& w) {
+    Forms::OpenMade<TExcludforbSrvs>(this, ExcludforbSrvs, new TExcludforbSrvs(session_, this),
+                                     [this](TExcludforbSrvs& w) {
         w.edtAgencyid->setText(cbbAgencyid->currentText());
         w.edtAgencyName->setText(cbbAgencyName->currentText());
         w.edtSrvsCode->setText(cbbSrvsCode->currentText());

@@ -6,6 +6,7 @@
 
 #include "platform/Database.h"
 #include "platform/Money.h"
+#include "kit/Session.h"
 
 class DbGrid;
 class QComboBox;
@@ -32,7 +33,9 @@ void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l);
 class Tforbiddensrvs : public QDialog {
     Q_OBJECT
   public:
-    explicit Tforbiddensrvs(QWidget* owner = nullptr);
+    // Works for the session it is made with (its connection, operator, date).
+    explicit Tforbiddensrvs(Session& session, QWidget* owner = nullptr);
+    Session& session() const { return session_; }
 
     QComboBox* cbbAgencyid = nullptr;
     QComboBox* cbbAgencyName = nullptr;  // "اسم الجهـــة"
@@ -64,6 +67,7 @@ class Tforbiddensrvs : public QDialog {
     // invoice column, which then stays empty until the window opens again.
     void reload(bool withInvoice = true);
     db::Query Query1;
+    Session& session_;
 };
 
 extern Tforbiddensrvs* forbiddensrvs;

@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
@@ -43,7 +42,8 @@ void AgencySearch::addAgencyFilter() {
 }
 
 void AgencySearch::OpenCompanySearch() {
-    openOther([this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+    openOther(
+        [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this->session(), this); });
 }
 
 void AgencySearch::defaults() {

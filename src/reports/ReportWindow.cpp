@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
@@ -48,7 +47,7 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
     DBGrid1->setQueryModel(Model);
     DBGrid1->horizontalHeader()->setCursor(Qt::PointingHandCursor);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    GridCtrlDelete::Install(DBGrid1, config_.guard == ReportConfig::Guard::Log);
+    GridCtrlDelete::Install(DBGrid1, session_, config_.guard == ReportConfig::Guard::Log);
 
     b1 = Kit::NewButton(this, "b1", config_.showCaption);
     if (config_.print != ReportConfig::Print::None)
@@ -141,7 +140,7 @@ QString ReportWindow::shownText(const QComboBox* box) const {
 }
 
 void ReportWindow::log(const ReportLog& row) const {
-    Register_Operation(session_.db(), row.operation, row.details, row.room, 0);
+    Register_Operation(session_, row.operation, row.details, row.room, 0);
 }
 
 void ReportWindow::open(const ReportStatement& s, const QString& order, int limit) {
@@ -239,10 +238,10 @@ void ReportWindow::GridDblClick() {
         return;
     }
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
-    TGuestCard card(this);
-    card.PrintGuestCard(MF->PrnHotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
-                        t("BP"), t("Job"), t("Address"), cardAgency(row), t("RoomNo"), t("EnterD"),
-                        t("Exitdate"));
+    TGuestCard card(session_.printing, this);
+    card.PrintGuestCard(session_.printing.hotelName, t("TenantN"), t("Nation"), t("Passport"),
+                        t("BD"), t("BP"), t("Job"), t("Address"), cardAgency(row), t("RoomNo"),
+                        t("EnterD"), t("Exitdate"));
 }
 
 Report ReportWindow::basePrintout(const QString& title, const QStringList& labels,
@@ -253,7 +252,10 @@ Report ReportWindow::basePrintout(const QString& title, const QStringList& label
     r.pageSize = paper;
     r.orientation = orientation;
     const double w = r.PrintableSize().width();
-    r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelName).Bold().Size(14).Aligned(Report::Align::Center);
+    r.PageHeader.Text(0, 0, w, 8, session_.printing.hotelName)
+        .Bold()
+        .Size(14)
+        .Aligned(Report::Align::Center);
     r.PageHeader.Text(0, 9, w, 7, title).Bold().Size(12).Aligned(Report::Align::Center);
     double y = 17;
     for (const QString& l : labels) {

@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "core/Session.h"
 #include "kit/ReportStatement.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
 #include "platform/Report.h"

@@ -2,7 +2,6 @@
 
 #include <QPushButton>
 
-#include "core/TMF.h"
 #include "platform/Clock.h"
 
 namespace {

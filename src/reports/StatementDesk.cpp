@@ -1,20 +1,20 @@
 #include "reports/StatementDesk.h"
 
 #include "core/HotelProfile.h"
-#include "core/TMF.h"
+#include "kit/Session.h"
 
 StatementDesk DeskOf(const Session& session) {
     StatementDesk d;
     d.hotel = session.hotelCode;
     d.businessDate = session.businessDate.date();
     d.level = session.operatorLevel;
-    d.hotelName = MF->PrnHotelName;
+    d.hotelName = session.printing.hotelName;
     return d;
 }
 
 void SetBusinessDate(Session& session, const QDate& day) {
     session.businessDate = QDateTime(day, QTime(0, 0));
-    MF->ShowSession();
+    if (session.changed) session.changed();
 }
 
 bool CaptionsFromAccounts(RevenueStatement::Variant v, const QString& hotel) {

@@ -17,7 +17,7 @@ struct StatementDesk {
 
 StatementDesk DeskOf(const Session& session);
 // Moves the session's business date (the day after the newest posted day)
-// and shows it in the main window's status bar.
+// and tells the desk that shows it (Session::changed).
 void SetBusinessDate(Session& session, const QDate& day);
 
 // Hotel codes whose statement printouts take the captions of items 1 to 12

@@ -269,8 +269,8 @@ void StatementWindow::AccumulatedClick() {
         return;
     }
     AccumulatedPrint.dateText = variant_ == Variant::Ilmestra ? DayText(day) : ShortDate(day);
-    Register_Operation(session_.db(), QStringLiteral("طباعة"),
-                       QStringLiteral("بيان الايرادات التراكمي"), QString(), 0);
+    Register_Operation(session_, QStringLiteral("طباعة"), QStringLiteral("بيان الايرادات التراكمي"),
+                       QString(), 0);
     const auto sums = [&](const QDate& from) {
         return RevenueStatement::AccumulatedSums(c, variant_, from, day);
     };
@@ -291,5 +291,5 @@ void StatementWindow::GeneralReportClick() {
 }
 
 void StatementWindow::BackupClick() {
-    WindowRegistry::Open(QStringLiteral("TCloseZKW"), this);
+    WindowRegistry::Open(QStringLiteral("TCloseZKW"), session_, this);
 }

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/Session.h"
+#include "kit/Session.h"
 #include "platform/Report.h"
 #include "reports/RevenuePrintouts.h"
 #include "reports/RevenueStatement.h"

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 TAgency_Search* Agency_Search = nullptr;

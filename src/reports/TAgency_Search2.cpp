@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 TAgency_Search2* Agency_Search2 = nullptr;

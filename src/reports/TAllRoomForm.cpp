@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/TMF.h"
 #include "platform/Clock.h"
 
 TAllRoomForm* AllRoomForm = nullptr;
@@ -52,7 +51,10 @@ Report TAllRoomForm::Printout() const {
     r.rightToLeft = false;
     const QDateTime now = Clock::Now();
     const double w = r.PrintableSize().width();
-    r.PageHeader.Text(0, 0, w, 8, MF->PrnHotelEName).Bold().Size(14).Aligned(Report::Align::Center);
+    r.PageHeader.Text(0, 0, w, 8, session().printing.hotelEName)
+        .Bold()
+        .Size(14)
+        .Aligned(Report::Align::Center);
     r.PageHeader
         .Text(0, 9, w / 2, 6, QStringLiteral("Date: ") + now.toString(QStringLiteral("dd/MM/yyyy")))
         .Aligned(Report::Align::Left);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "reports/ReportFilters.h"
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
@@ -66,10 +65,13 @@ TIdleAccounts::TIdleAccounts(Session& session, QWidget* owner)
         menu->addAction(a);
     }
     connect(N3, &QAction::triggered, this, [this] {
-        openOther([this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+        openOther(
+            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this->session(), this); });
     });
     connect(N4, &QAction::triggered, this, [this] {
-        openOther([this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
+        openOther([this] {
+            WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this->session(), this);
+        });
     });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,

@@ -5,7 +5,6 @@
 #include <QLabel>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 TNation_rep* Nation_rep = nullptr;

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "kit/Controls.h"
 #include "kit/SearchWindow.h"
@@ -192,7 +191,7 @@ void TNewBalances::N1Click() {
     Spreadsheet::Options o;
     o.headerRow = 5;
     o.firstColumn = 2;
-    o.cells = {{2, 2, MF->PrnHotelName}};
+    o.cells = {{2, 2, session().printing.hotelName}};
     if (!Spreadsheet::ExportGrid(captions, rows, o))
         Messages::Error(QStringLiteral("حدث خطأ أثناء فتح برنامج الجداول الالكترونية الاكسل"));
 }
@@ -206,7 +205,7 @@ void TNewBalances::N4Click() {
 }
 
 void TNewBalances::pickAccount(const QString& searchWindow) {
-    WindowRegistry::Pick(searchWindow, this, [this](const PickResult& row) {
+    WindowRegistry::Pick(searchWindow, session(), this, [this](const PickResult& row) {
         Edit1->setText(row.ID);
         Edit2->setText(row.Name);
     });

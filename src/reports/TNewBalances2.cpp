@@ -8,7 +8,6 @@
 #include <QRadioButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -147,7 +146,7 @@ void TNewBalances2::B3Click() {
     if (!MyQuery1.Active() || Model->rowCount() == 0) return;
     const int row = DBGrid1->currentRow();
     if (row < 0) return;
-    TGuestCard card(this);
+    TGuestCard card(session().printing, this);
     card.PaymentRequest(
         Model->text(row, QStringLiteral("RoomNo")), Model->text(row, QStringLiteral("TenantN")),
         MyQuery1.RecordCount() > row ? Model->text(row, QStringLiteral("DB")) : QString());

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -129,7 +128,7 @@ Report TPassports::Printout() const {
     double y = 0;
     for (const QString& t :
          {QStringLiteral("الادارة العامة للجوازات والجنسية"), QStringLiteral("وزارة العدل"),
-          QStringLiteral("فرع الجوازات والجنسية بالمنطقة"), MF->PrnHotelName,
+          QStringLiteral("فرع الجوازات والجنسية بالمنطقة"), session().printing.hotelName,
           QStringLiteral("قسم الاستقبال والايواء")}) {
         r.Title.Text(w / 2, y, w / 2, 6, t).Bold();
         y += 6;

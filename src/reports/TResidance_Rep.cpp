@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "reports/ReportFilters.h"
 

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 

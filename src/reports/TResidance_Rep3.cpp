@@ -1,6 +1,5 @@
 #include "reports/TResidance_Rep3.h"
 
-#include "core/TMF.h"
 #include "reports/ReportFilters.h"
 
 TResidance_Rep3* Residance_Rep3 = nullptr;

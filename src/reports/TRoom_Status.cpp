@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
@@ -53,7 +53,7 @@ Occupancy ReadOccupancy(db::Query& q) {
     return o;
 }
 
-TRoom_Status::TRoom_Status(QWidget* owner) : QDialog(owner) {
+TRoom_Status::TRoom_Status(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Room_Status"));
     setWindowTitle(QStringLiteral("تقرير التشغيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -94,7 +94,8 @@ void TRoom_Status::FormActivate() {
 }
 
 void TRoom_Status::b1Click() {
-    const Occupancy o = ReadOccupancy(MF->MyQuery2);
+    db::Query q(&session_.db());
+    const Occupancy o = ReadOccupancy(q);
     for (int i = 0; i < 7; ++i) {
         const int n = i < 6 ? o.states[i] : o.houseUse;
         Counts[i]->setText(QString::number(n));
@@ -106,7 +107,10 @@ Report TRoom_Status::Printout() const {
     Report r;
     r.title = QStringLiteral("نسبة تشغيل الفندق");
     const QDateTime now = Clock::Now();
-    r.Title.Text(0, 0, 190, 8, MF->PrnHotelName).Bold().Size(14).Aligned(Report::Align::Center);
+    r.Title.Text(0, 0, 190, 8, session_.printing.hotelName)
+        .Bold()
+        .Size(14)
+        .Aligned(Report::Align::Center);
     r.Title.Text(0, 10, 190, 8, QStringLiteral("نسبة تشغيل الفندق"))
         .Bold()
         .Size(12)

@@ -7,6 +7,8 @@
 
 #include "platform/Report.h"
 
+struct Session;
+
 class QLabel;
 class QPushButton;
 namespace db {
@@ -23,13 +25,13 @@ struct Occupancy {
     QString Percent(int figure) const;
 };
 
-// Reads the figures through `query` (the main window's shared query).
+// Reads the figures through `query` (a query on the window's connection).
 Occupancy ReadOccupancy(db::Query& query);
 
 class TRoom_Status : public QDialog {
     Q_OBJECT
   public:
-    explicit TRoom_Status(QWidget* owner = nullptr);
+    TRoom_Status(Session& session, QWidget* owner = nullptr);
     // Count and percentage labels: vacant, occupied, under preparation,
     // maintenance, reserved, blocked, house use.
     std::array<QLabel*, 7> Counts{};
@@ -46,6 +48,7 @@ class TRoom_Status : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    Session& session_;
     bool activated_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 
 TSearch_Date* Search_Date = nullptr;

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"

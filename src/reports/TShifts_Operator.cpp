@@ -6,13 +6,14 @@
 #include <QPushButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 TShifts_Operator* Shifts_Operator = nullptr;
 
-TShifts_Operator::TShifts_Operator(QWidget* owner) : QDialog(owner) {
+TShifts_Operator::TShifts_Operator(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Shifts_Operator"));
     setWindowTitle(QStringLiteral("مشغل وردية رقم"));
     setLayoutDirection(Qt::RightToLeft);
@@ -44,7 +45,7 @@ TShifts_Operator::TShifts_Operator(QWidget* owner) : QDialog(owner) {
 void TShifts_Operator::b1Click() {
     const QString number = E1->text().trimmed();
     if (number.isEmpty()) return;
-    const QString name = Shift_Operator(MF->MyConnection1, number.toInt());
+    const QString name = Shift_Operator(session_.db(), number.toInt());
     if (name.isEmpty()) {
         Messages::Error(QStringLiteral("لا يوجد وردية بهذا الرقم"));
         E2->clear();

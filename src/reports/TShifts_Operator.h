@@ -4,13 +4,15 @@
 // can be typed one after another.
 #include <QDialog>
 
+struct Session;
+
 class QLineEdit;
 class QPushButton;
 
 class TShifts_Operator : public QDialog {
     Q_OBJECT
   public:
-    explicit TShifts_Operator(QWidget* owner = nullptr);
+    TShifts_Operator(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E1 = nullptr;    // "رقـم الــوردية"
     QLineEdit* E2 = nullptr;    // "اســــم المشغل"
@@ -19,6 +21,9 @@ class TShifts_Operator : public QDialog {
 
     void b1Click();
     void b2Click();
+
+  private:
+    Session& session_;
 };
 
 extern TShifts_Operator* Shifts_Operator;

@@ -10,7 +10,6 @@
 #include <QPushButton>
 
 #include "core/Functions.h"
-#include "core/TMF.h"
 #include "kit/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"

@@ -145,10 +145,11 @@ QStringList KeyFaults(QWidget& window) {
 // The windows that no command opens by name: made here as their callers
 // make them.
 std::unique_ptr<QWidget> MadeWindow(const QString& name, const Report& report) {
-    if (name == QLatin1String("Tcheck_user")) return std::make_unique<Tcheck_user>();
-    if (name == QLatin1String("TPasswordDlg")) return std::make_unique<TPasswordDlg>();
+    if (name == QLatin1String("Tcheck_user"))
+        return std::make_unique<Tcheck_user>(MF->session, *MF);
+    if (name == QLatin1String("TPasswordDlg")) return std::make_unique<TPasswordDlg>(MF->session);
     if (name == QLatin1String("TMesg")) return std::make_unique<TMesg>();
-    if (name == QLatin1String("TAdd_Catagory")) return std::make_unique<TAdd_Catagory>();
+    if (name == QLatin1String("TAdd_Catagory")) return std::make_unique<TAdd_Catagory>(MF->session);
     if (name == QLatin1String("TGuide_Frm")) return std::make_unique<TGuide_Frm>(MF->session);
     if (name == QLatin1String("ReportPreview")) return std::make_unique<ReportPreview>(report);
     return nullptr;

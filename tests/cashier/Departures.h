@@ -76,7 +76,7 @@ struct Departures {
                   bool invoiceOnly = false) {
         Clock::setFixed(QDateTime(day, QTime(11, 0)));
         {
-            TExitFormNew w;
+            TExitFormNew w(MF->session);
             w.FormActivate();
             w.edtRoomNo->setText(room);
             w.RoomEnter();

@@ -67,7 +67,7 @@ class AmountWordsTest : public QObject {
             words = d->Edit1;
             w.reset(d);
         } else {
-            auto* d = new TReceipt_Review;
+            auto* d = new TReceipt_Review(MF->session);
             words = d->Edit1;
             w.reset(d);
         }

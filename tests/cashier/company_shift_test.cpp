@@ -260,7 +260,7 @@ class CompanyShiftTest : public QObject {
         e.paymentIndex = 1;
         e.chequeNo = "778812";
         e.bank = "مصرف الجمهورية";
-        const MoneyDocResult r = Save_Company_Refund(MF->MyConnection1, e, [] { return 3; });
+        const MoneyDocResult r = Save_Company_Refund(MF->session, e, [] { return 3; });
         QVERIFY(r.saved);
         compareRow(row("SELECT * FROM paidout"), {{"ReturnNo", "1"},
                                                   {"XMoney", "120.500"},
@@ -349,7 +349,7 @@ class CompanyShiftTest : public QObject {
         }
         const QByteArray before = d.snapshot();
         const MoneyDocResult r =
-            Save_Company_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+            Save_Company_Refund(MF->session, e, [] { return Confirm_Operator(nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
     }
@@ -403,7 +403,7 @@ class CompanyShiftTest : public QObject {
         d.line(0, "99999", 77, "0", "40", kBusiness, 5, 2);
         d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
         d.line(pf, "201", 52, "0", "30", kBusiness, 4);
-        TShift_Account w;
+        TShift_Account w(MF->session);
         QCOMPARE(w.OperatorName->text(), QString("admin"));
         w.Edit2->setText(DemoPassword(1));
         w.PasswordEnter();
@@ -424,7 +424,7 @@ class CompanyShiftTest : public QObject {
         d.line(pf, "201", 56, "25", "0", kBusiness, 5, 2);
         d.line(pf, "201", 52, "0", "30", kBusiness, 4);
         d.line(pf, "201", 56, "9", "0", kBusiness, 4);
-        TShift_Account w;
+        TShift_Account w(MF->session);
         w.B2Click();
         QCOMPARE(boxes->texts(), QStringList{"يجب ادخال بطاقة المشغل"});
         QVERIFY(!Program::Terminated());
@@ -435,7 +435,7 @@ class CompanyShiftTest : public QObject {
         Clock::setFixed(QDateTime(kBusiness.addDays(1), QTime(0, 50)));
         w.B2Click();
         QVERIFY(Program::Terminated());
-        QCOMPARE(MF->CLOSE_ACCOUNT, QString("OK"));
+        QVERIFY(w.accountClosed);
         QCOMPARE(d.rows("SELECT XDATE, XTIME, OPERATOR, ROOM_SERVICES, GEN_SERVICES, CASH_MONEY, "
                         "TOTAL_DEBIT, RETURNSS, Notes FROM shifts ORDER BY ShiftNo DESC LIMIT 1"),
                  QStringList{"10/03/2025|00:50:00|admin|0.000|0.000|450.000|0.000|50.000|تسليم "
@@ -447,7 +447,7 @@ class CompanyShiftTest : public QObject {
     void shiftPasswordOfAnotherOperator() {
         d.exec(QString("UPDATE staffd SET Password2='%1' WHERE OperatorID=3")
                    .arg(Password_Digest("5555")));
-        TShift_Account w;
+        TShift_Account w(MF->session);
         w.Edit2->setText("5555");
         w.PasswordEnter();
         QCOMPARE(boxes->texts(),
@@ -458,13 +458,13 @@ class CompanyShiftTest : public QObject {
         w.PasswordEnter();
         QCOMPARE(boxes->last(), QString("لا يوجد مستخدم بهذ الرقم"));
         w.B3Click();
-        QCOMPARE(MF->CLOSE_ACCOUNT, QString("NO"));
+        QVERIFY(!w.accountClosed);
     }
 
     // ---- numbering mode, adjustment, review
 
     void numberingMode() {
-        TAutoSN w;
+        TAutoSN w(MF->session);
         w.B1Click();
         QCOMPARE(boxes->texts(), QStringList{});
         w.RG1->setCurrentIndex(1);
@@ -501,7 +501,7 @@ class CompanyShiftTest : public QObject {
         QFETCH(QString, code);
         QFETCH(QString, action);
         d.exec("INSERT INTO vouchers (docno, code) VALUES (250, 52)");
-        TAdjust_receipt w;
+        TAdjust_receipt w(MF->session);
         w.edt11->setText(code);
         w.CodeExit();
         QVERIFY(!w.edt22->text().isEmpty());
@@ -518,7 +518,7 @@ class CompanyShiftTest : public QObject {
     }
 
     void adjustmentNeedsAnAccount() {
-        TAdjust_receipt w;
+        TAdjust_receipt w(MF->session);
         w.edt11->setText("4321");
         w.CodeExit();
         w.btn1Click();
@@ -534,7 +534,7 @@ class CompanyShiftTest : public QObject {
         d.exec(
             "INSERT INTO paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description, "
             "MoneyType) VALUES (5, 12, '2025-03-01', '201', 'منى', 'رد', 0)");
-        TReceipt_Review w;
+        TReceipt_Review w(MF->session);
         w.E1->setText("31");
         w.BitBtn1Click();
         const QStringList shown = {w.EE2->text(), w.EE3->text(), w.EE4->text(),
@@ -571,7 +571,7 @@ class CompanyShiftTest : public QObject {
             "INSERT INTO trans_receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
             "MoneyType, Description) VALUES (9, 12, '2025-03-01', '09:00:00', '202', 'علي', 0, "
             "'نقل قيمة')");
-        TReceipt_Review w;
+        TReceipt_Review w(MF->session);
         w.E1->setText("8");
         w.BitBtn1Click();
         const QStringList shown = {w.EE2->text(), w.EE3->text(), w.EE4->text(),
@@ -589,7 +589,7 @@ class CompanyShiftTest : public QObject {
     void suspensionOnEveryRowOfOneFolioOnly() {
         const int pf = d.stay("201", 40, 0, {"سالم", "منى"});
         d.stay("202", 41, 0, {"علي"});
-        TBlockAcc w;
+        TBlockAcc w(MF->session);
         w.B2Click();
         QCOMPARE(boxes->texts(), QStringList{"يرجي عرض الحساب بصورة صحيحة"});
         w.EE1->setText("201");
@@ -608,7 +608,7 @@ class CompanyShiftTest : public QObject {
     // button.
     void suspensionEnterGoesToLock() {
         const int pf = d.stay("201", 40, 0, {"سالم"});
-        TBlockAcc w;
+        TBlockAcc w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -624,7 +624,7 @@ class CompanyShiftTest : public QObject {
         movement(1, "500", "0");
         movement(1, "0", "200");
         d.exec("INSERT INTO openmove (AGENCYID, Credit, Debit) VALUES (1, 100, 0)");
-        TBriefComp_Rep w;
+        TBriefComp_Rep w(MF->session);
         w.CB2->setCurrentIndex(w.CB2->findText("1"));
         w.CB1->setCurrentIndex(w.CB2->currentIndex());
         w.BitBtn5Click();

@@ -107,7 +107,8 @@ class DeskKeysTest : public QObject {
         MF->HotelReceiptNo = numbering;
         const QStringList other = otherStay();
         const int next = Peek_Voucher_No(MF->MyConnection1, 2).toInt();
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         activate(w);
         w.FormActivate();
         type("201");

@@ -53,6 +53,14 @@ class FolioMeanwhileTest : public QObject {
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
     std::unique_ptr<db::Connection> check, other;
+    // The other desk's session: this desk's, on the other connection.
+    Session otherSession_;
+    Session& otherSession() {
+        otherSession_ = MF->session;
+        otherSession_.connection = other.get();
+        return otherSession_;
+    }
+    DeskState otherDesk() { return FolioDesk(otherSession(), MF->NewMainOperatorID); }
     std::unique_ptr<FormRecorder> forms;
     QStringList boxes;      // the texts of the boxes told, questions left out
     QStringList heldBoxes;  // boxes shown while this desk held a transaction
@@ -73,14 +81,14 @@ class FolioMeanwhileTest : public QObject {
     // ---- the other desk: its own connection, scratch tables and saves
 
     Folio otherFolio(const QString& room, int pf) {
-        Folio f = Load_Folio(*other, "`TempPC2`", pf, room);
+        Folio f = Load_Folio(otherSession(), "`TempPC2`", pf, room);
         f.RmNo = room;
         return f;
     }
     void otherCharge(const QString& amount) {
         const Folio f = otherFolio("201", pf201);
         PostingEntry e{"2", "المطعم", "7", amount, "201", f.invoiceBox, QString::number(pf201)};
-        QVERIFY(Post_Direct(*other, f, e).done);
+        QVERIFY(Post_Direct(otherDesk(), f, e).done);
     }
     void otherReceipt(const QString& amount) {
         ReceiptEntry e;
@@ -94,7 +102,7 @@ class FolioMeanwhileTest : public QObject {
         e.descriptionIndex = 1;
         e.paymentIndex = 0;
         e.invoiceNo = 40;
-        QVERIFY(Save_Receipt(*other, e, [] { return 2; }).saved);
+        QVERIFY(Save_Receipt(otherSession(), e, [] { return 2; }).saved);
     }
     // The guest-data save of the other desk gives the stay another payer.
     void otherPayer(int agency, const QString& name) {
@@ -131,7 +139,7 @@ class FolioMeanwhileTest : public QObject {
             FolioBoxes b{"201", f.invoiceBox,           QString::number(pf201),
                          "0",   MoneyText(f.DebitSide), MoneyText(f.CreditSide),
                          2};
-            QVERIFY(Room_Check_Out(*other, f, b).done);
+            QVERIFY(Room_Check_Out(otherDesk(), f, b).done);
         }
         if (act == "transfer") {
             const Folio f = otherFolio("201", pf201);
@@ -143,7 +151,7 @@ class FolioMeanwhileTest : public QObject {
                               Money::parse("110"),
                               Money::parse("-110"),
                               f.shownLines};
-            QVERIFY(Transfer_Balance(*other, r).done);
+            QVERIFY(Transfer_Balance(otherDesk(), r).done);
         }
         if (act == "delete") {
             const Folio f = otherFolio("201", pf201);
@@ -152,7 +160,7 @@ class FolioMeanwhileTest : public QObject {
                     .value(0)
                     .toInt();
             FolioLine l{sn, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
-            QVERIFY(Delete_Folio_Line(*other, f, l, "201").done);
+            QVERIFY(Delete_Folio_Line(otherDesk(), f, l, "201").done);
         }
         if (act == "split") {
             const Folio f = otherFolio("201", pf201);
@@ -162,7 +170,7 @@ class FolioMeanwhileTest : public QObject {
                         "'Restaurant', DocNo, XDate, Credit, Debit FROM newdaily WHERE "
                         "ServCode=2 AND PF=%1")
                     .arg(pf201));
-            QVERIFY(Make_Services_Invoice(*other, f, "`MasterTempPC2`", "000040").done);
+            QVERIFY(Make_Services_Invoice(otherDesk(), f, "`MasterTempPC2`", "000040").done);
         }
     }
 
@@ -269,7 +277,8 @@ class FolioMeanwhileTest : public QObject {
             }
             return int(QDialog::Rejected);
         };
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         w.FormActivate();
         w.edtRoomNo->setText("201");
         w.RoomEnter();
@@ -432,7 +441,8 @@ class FolioMeanwhileTest : public QObject {
             }
             return AnswerPassword(d);
         };
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         w.FormActivate();
         w.edtRoomNo->setText("201");
         w.RoomEnter();

@@ -77,7 +77,7 @@ class FolioTest : public QObject {
     }
 
     std::unique_ptr<TExitFormNew> window() {
-        auto w = std::make_unique<TExitFormNew>();
+        auto w = std::make_unique<TExitFormNew>(MF->session);
         w->FormActivate();
         return w;
     }
@@ -445,7 +445,7 @@ class FolioTest : public QObject {
         w->E3->setText("2");
         // Past midnight of the business day, a confirming operator (3) who is
         // not the one signed in (2).
-        MF->NewMainOperatorID = 3;
+        w->confirmedOperatorId = 3;
         Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(1, 30)));
         w->B4Click();
         QFETCH(QStringList, posted);
@@ -746,7 +746,7 @@ class FolioTest : public QObject {
         boxes->clear();
         // Past midnight of the business day; the line carries the confirming
         // operator (3), the documents the one signed in (2).
-        MF->NewMainOperatorID = 3;
+        w->confirmedOperatorId = 3;
         Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(0, 30)));
         w->BB2Click();
         QFETCH(QStringList, receipts);
@@ -832,7 +832,7 @@ class FolioTest : public QObject {
         }
         const QByteArray before = snapshot();
         boxes->clear();
-        const CommandResult r = Post_Direct(MF->MyConnection1, f, e);
+        const CommandResult r = Post_Direct(FolioDesk(MF->session, MF->NewMainOperatorID), f, e);
         QVERIFY(!r.done);
         QFETCH(QString, message);
         QCOMPARE(boxes->texts(), QStringList{message});
@@ -920,10 +920,10 @@ class FolioTest : public QObject {
         FolioLine service{3, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
         boxes->clear();
         MF->OperatorLevel = 3;
-        Delete_Folio_Line(MF->MyConnection1, f, old, "201");
-        Delete_Folio_Line(MF->MyConnection1, f, rent, "201");
-        Delete_Folio_Line(MF->MyConnection1, f, discount, "201");
-        Delete_Folio_Line(MF->MyConnection1, f, service, "201");
+        Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, old, "201");
+        Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, rent, "201");
+        Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, discount, "201");
+        Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, service, "201");
         QCOMPARE(
             boxes->texts(),
             (QStringList{
@@ -948,7 +948,7 @@ class FolioTest : public QObject {
         const int sn =
             rows("SELECT Sn FROM newdaily WHERE PF=" + QString::number(pf)).value(0).toInt();
         FolioLine receipt{sn, 52, kBusiness, "دفعة على الحساب", "17", "0.000", "50.000"};
-        const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, receipt, "201");
+        const CommandResult r = Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, receipt, "201");
         QVERIFY(r.done);
         QCOMPARE(rows("SELECT ReceiptNo, PF, Description FROM receipt"), QStringList{"17|900|x"});
         QCOMPARE(rows("SELECT ReturnNo, PF FROM paidout"), QStringList{"8|900"});
@@ -1054,7 +1054,7 @@ class FolioTest : public QObject {
         show(*w, "201");
         const FolioLine l{sn.toInt(), code, kBusiness, name, "5", debit, credit};
         boxes->clear();
-        const CommandResult r = Delete_Folio_Line(MF->MyConnection1, w->folio, l, "201");
+        const CommandResult r = Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, l, "201");
         QVERIFY(r.done);
         // The question names the debit, or the credit of a line without one.
         const QString amount = debit != "0.000" ? debit : credit;
@@ -1161,7 +1161,7 @@ class FolioTest : public QObject {
         h.partyId = "1";
         QTemporaryDir dir;
         const Report english =
-            English_Accumulated_Invoice(MF->MyConnection1, "`temppc1`", w->folio, h);
+            English_Accumulated_Invoice(MF->session, "`temppc1`", w->folio, h);
         QVERIFY(english.ExportPdf(dir.filePath("e.pdf")));
         QProcess p;
         p.start("pdftotext", {"-layout", dir.filePath("e.pdf"), "-"});
@@ -1178,7 +1178,7 @@ class FolioTest : public QObject {
         QVERIFY(lines.contains("0.000"));
         h.temporaryAccount = true;
         const QStringList arabic =
-            Proforma_Arabic(MF->MyConnection1, "`temppc1`", w->folio, h).TextLines();
+            Proforma_Arabic(MF->session, "`temppc1`", w->folio, h).TextLines();
         QVERIFY(arabic.contains("كشف حساب Statement "));
         QVERIFY(arabic.contains("شركة الواحة الضيف"));
     }

@@ -67,7 +67,7 @@ class FolioTotalsTest : public QObject {
     void valuesStandBesideTheirCaptions() {
         QFETCH(int, width);
         QFETCH(bool, split);
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
         w.SplitPanel->setVisible(split);
         struct Pair {
             QString caption;

@@ -54,7 +54,7 @@ class GuestLeavingTest : public QObject {
     }
     // The window listing `room`.
     std::unique_ptr<TCh_Status> listed(const QString& room) {
-        auto w = std::make_unique<TCh_Status>();
+        auto w = std::make_unique<TCh_Status>(MF->session);
         w->E1->setText(room);
         w->B1Click();
         return w;
@@ -192,7 +192,7 @@ class GuestLeavingTest : public QObject {
         QFETCH(QString, room);
         guest("202", "وحيد", 1, 1, 4);
         const QByteArray before = snapshot();
-        TCh_Status w;
+        TCh_Status w(MF->session);
         w.E1->setText(room);
         w.E1Exit();
         w.B1Click();
@@ -244,7 +244,7 @@ class GuestLeavingTest : public QObject {
             "CREATE TRIGGER stop_it BEFORE DELETE ON tenantd FOR EACH ROW SIGNAL SQLSTATE "
             "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
-        QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->MyConnection1, idOf("خالد")));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->session, idOf("خالد")));
         QCOMPARE(snapshot(), before);
     }
 

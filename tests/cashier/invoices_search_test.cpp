@@ -56,7 +56,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     void cleanup() { closeDesk(); }
 
     void opensOnTheBusinessDate() {
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         QCOMPARE(w.DT1->date(), DemoDesk::kBusinessDay);
         QCOMPARE(w.DT2->date(), DemoDesk::kBusinessDay);
         QVERIFY(w.RB1->isChecked() && w.RB3->isChecked());
@@ -122,7 +122,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QFETCH(QString, name);
         QFETCH(QString, message);
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         const QStringList shown = column(w, "invoice_No");
         boxes->clear();
@@ -179,7 +179,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QFETCH(QString, value2);
         QFETCH(QStringList, invoices);
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.DT1->setDate(QDate(2025, 3, fromDay));
         if (ticked == "m") {
             w.CheckBox1->setChecked(true);
@@ -228,7 +228,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
             "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, GStatus, "
             "InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
             values.join(','));
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  253  فاتورة  "});
         // the first page is the whole list's first rows, every column
@@ -268,7 +268,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // of the folio passed to the company.
     void aListedRow() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.CheckBox2->setChecked(true);
         w.Edit4->setText("70");
         w.Edit6->setText("71");
@@ -294,7 +294,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // them back.
     void sortReloadsThePeriod() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.CheckBox5->setChecked(true);
         w.Edit3->setText("1");
         w.TitleClick(0);  // an empty list is not sorted
@@ -326,7 +326,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // Picking a row shows its Arabic statement and remembers its folio.
     void pickShowsTheStatement() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         w.GridDblClick(column(w, "invoice_No").indexOf("71"));
         QCOMPARE(w.E1->text(), QString("71"));
@@ -344,7 +344,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     void batchPrintFromTheFirstRow() {
         QFETCH(bool, analysis);
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         const QStringList listed = column(w, "invoice_No");
         QCOMPARE(listed.size(), 3);
@@ -374,7 +374,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
 
     void batchPrintAnsweredNoOrEmpty() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         check->ExecSQL("DELETE FROM traceop");
         boxes->clear();
@@ -396,7 +396,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // The list printout: the period "yyyy/mm/dd", one line per listed row.
     void listPrintout() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.BitBtn1Click();  // before any search: an empty list
         QCOMPARE(w.LastReport.RowCount(), 0);
         previews.clear();
@@ -429,7 +429,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // its number.
     void enterKeys() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         QTest::keyClick(w.DT2, Qt::Key_Return);
         QCOMPARE(w.Model->rowCount(), 3);
         w.CheckBox2->setChecked(true);
@@ -452,7 +452,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // screen log.
     void ctrlDeleteIsLogged() {
         departures();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         check->ExecSQL("DELETE FROM trace2");
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);

@@ -246,7 +246,7 @@ class ReceiptTest : public QObject {
         MoneyDesk::answerPasswords(*forms, password);
         const QByteArray before = d.snapshot();
         const MoneyDocResult r =
-            Save_Receipt(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+            Save_Receipt(MF->session, e, [] { return Confirm_Operator(nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(r.saved, message.isEmpty());
         if (!r.saved) QCOMPARE(d.snapshot(), before);
@@ -348,7 +348,7 @@ class ReceiptTest : public QObject {
         const QStringList lines = d.rows(nextDoor.arg("newdaily")),
                           receipts = d.rows(nextDoor.arg("receipt"));
 
-        TExitFormNew folio;
+        TExitFormNew folio(MF->session);
         folio.FormActivate();
         folio.edtRoomNo->setText("201");
         folio.RoomEnter();
@@ -388,7 +388,7 @@ class ReceiptTest : public QObject {
         f.GenPF = pf;
         FolioLine line{sn.toInt(), 54,      kBusiness, "قيمة محولة الى حساب آخر",
                        "1",        "0.000", "30.000"};
-        QVERIFY(Delete_Folio_Line(MF->MyConnection1, f, line, "201").done);
+        QVERIFY(Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, line, "201").done);
         compareRow(row("SELECT * FROM receipt WHERE PF=" + QString::number(pf)), receipt);
         QCOMPARE(d.rows(nextDoor.arg("newdaily")), lines);
         QCOMPARE(d.rows(nextDoor.arg("receipt")), receipts);
@@ -453,7 +453,7 @@ class ReceiptTest : public QObject {
             e.companyId = "1";
             e.amount = "500";
             e.paymentIndex = 0;
-            QVERIFY(Save_Company_Receipt(MF->MyConnection1, e, confirm).saved);
+            QVERIFY(Save_Company_Receipt(MF->session, e, confirm).saved);
             QVERIFY(receiptFor("201", "10")->B1Click());
         }
         if (held == "company refund") {
@@ -464,7 +464,7 @@ class ReceiptTest : public QObject {
             e.amount = "40";
             e.description = "رد مبلغ زائد";
             e.paymentIndex = 0;
-            QVERIFY(Save_Company_Refund(MF->MyConnection1, e, confirm).saved);
+            QVERIFY(Save_Company_Refund(MF->session, e, confirm).saved);
         }
         boxes->clear();
         std::unique_ptr<TRecepitForm> receiptWindow;
@@ -566,7 +566,7 @@ class ReceiptTest : public QObject {
         d.line(other, "202", 56, "20.000", "0", kBusiness);
         const QStringList otherLines = d.rows("SELECT * FROM newdaily WHERE Room='202'");
         if (!before.isEmpty()) d.exec(before);
-        TExitFormNew folio;
+        TExitFormNew folio(MF->session);
         folio.FormActivate();
         folio.edtRoomNo->setText("201");
         folio.RoomEnter();
@@ -755,7 +755,7 @@ class ReceiptTest : public QObject {
         });
         MF->TempFileName = "TempPC1";
         MF->TempSplitFileName = "MasterTempPC1";
-        TExitFormNew folio;
+        TExitFormNew folio(MF->session);
         folio.FormActivate();
         folio.edtRoomNo->setText("201");
         folio.RoomEnter();
@@ -865,7 +865,7 @@ class ReceiptTest : public QObject {
         }
         const QByteArray before = d.snapshot();
         const MoneyDocResult r =
-            Save_Refund(MF->MyConnection1, e, [] { return Confirm_Operator(nullptr); });
+            Save_Refund(MF->session, e, [] { return Confirm_Operator(nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
     }

@@ -85,7 +85,7 @@ class ReprintTest : public DeparturesTestBase {
         check->ExecSQL(
             "UPDATE trans SET TenantN='رفيق', GStatus=0 WHERE Invoice_No=61 AND "
             "GStatus=1 ORDER BY Sn LIMIT 1");
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         show(w, "60", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(boxes->texts(), QStringList());
         QCOMPARE(previews, QStringList{"فاتورة رقم 60"});
@@ -113,7 +113,7 @@ class ReprintTest : public DeparturesTestBase {
     // The variant with service names describes every line by its service.
     void arabicStatementWithServiceNames() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         show(w, "60", &TNEW1Preview_Invoice::SpeedButton1Click);
         const QStringList detail = Rows(w.LastReport.TextLines(), "دائن Credit", 3, 7);
         QCOMPARE(detail.mid(1, 2),
@@ -127,7 +127,7 @@ class ReprintTest : public DeparturesTestBase {
     // the rest of the window's life.
     void copyMarksByLevel() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         const auto marks = [&] {
             const QStringList l = w.LastReport.TextLines();
             return int(l.contains("نسخـــــة من الفاتورة")) + int(l.contains("Copy of invoice"));
@@ -142,7 +142,7 @@ class ReprintTest : public DeparturesTestBase {
         MF->OperatorLevel = 5;
         show(w, "60", &TNEW1Preview_Invoice::SpeedButton1Click);
         QCOMPARE(marks(), 0);
-        TNEW1Preview_Invoice fresh;
+        TNEW1Preview_Invoice fresh(MF->session);
         show(fresh, "60", &TNEW1Preview_Invoice::SB1Click);
         QVERIFY(fresh.LastReport.TextLines().contains("Copy of invoice"));
     }
@@ -180,7 +180,7 @@ class ReprintTest : public DeparturesTestBase {
         QFETCH(QStringList, absent);
         companyStay();
         MF->ThisHotel = hotel;
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         if (firstWithNames) show(w, invoice, &TNEW1Preview_Invoice::SB1Click);
         show(w, invoice, &TNEW1Preview_Invoice::SpeedButton1Click);
         const QStringList lines = w.LastReport.TextLines();
@@ -194,7 +194,7 @@ class ReprintTest : public DeparturesTestBase {
     // account is open on its number again; a room's never does.
     void statementTitleForAnOpenAccount() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         check->ExecSQL("UPDATE trans SET RoomNo='7100' WHERE Invoice_No=61");
         show(w, "61", &TNEW1Preview_Invoice::SB1Click);
         QVERIFY(w.LastReport.TextLines().contains("فاتورة رقم 61"));
@@ -212,7 +212,7 @@ class ReprintTest : public DeparturesTestBase {
     // its invoice, one line per service, through the scratch table.
     void englishInvoiceSumsByFolio() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         w.E1->setText("60");
         w.B5Click();
         QCOMPARE(previews, QStringList{"Invoice #  60"});
@@ -247,7 +247,7 @@ class ReprintTest : public DeparturesTestBase {
     // blank header and still prints.
     void oneGuestAndMissingParty() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         show(w, "61", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(w.Header.MainGuest, QString("مصدر"));
         QVERIFY(!w.LastReport.TextLines().contains("Lodger 2"));
@@ -264,7 +264,7 @@ class ReprintTest : public DeparturesTestBase {
         const int pf = d.inHouse({"304", 63, 1, {"اقدم", "لاحق"}});
         check->ExecSQL("UPDATE tenantd SET GStatus=1-GStatus WHERE PF=" + QString::number(pf));
         d.checkOut("304");
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         show(w, "63", &TNEW1Preview_Invoice::SB1Click);
         QCOMPARE(w.Header.MainGuest, QString("اقدم"));
         QCOMPARE(w.Header.Guest2, QString("لاحق"));
@@ -281,7 +281,7 @@ class ReprintTest : public DeparturesTestBase {
     void unknownNumber() {
         QFETCH(int, command);
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         const auto run = [&](const QString& n) {
             w.E1->setText(n);
             if (command == 0) w.SB1Click();
@@ -300,7 +300,7 @@ class ReprintTest : public DeparturesTestBase {
     // "طباعة" sends to the printer: its dialog instead of the preview.
     void printGoesToThePrinter() {
         companyStay();
-        TNEW1Preview_Invoice w;
+        TNEW1Preview_Invoice w(MF->session);
         QStringList opened;
         forms->handler = [&](QDialog& dlg) {
             opened << dlg.metaObject()->className();

@@ -89,7 +89,7 @@ class StayHistoryTest : public QObject {
         const QVariantMap salem = row("SELECT * FROM tenantd WHERE ID = 1");
         const QVariantMap huda = row("SELECT * FROM tenantd WHERE ID = 2");
         const QString omar = rows("SELECT * FROM tenantd WHERE ID = 3").join("");
-        Transaction_Tenant_Data(MF->MyConnection1, 300, "30", flag);
+        Transaction_Tenant_Data(MF->session, 300, "30", flag);
 
         QCOMPARE(rows("SELECT ID FROM trans ORDER BY Sn"), QStringList({"1", "2"}));
         // What history holds of a guest row: its own columns, then the

@@ -315,7 +315,9 @@ class TempAccountTest : public QObject {
         e.agencyName = "نقدي";
         e.agencyNameListed = true;
         e.shownInvoiceNo = 1;
-        const CheckInResult in = Check_In_Guest(e, other.get());
+        Session otherDesk = MF->session;
+        otherDesk.connection = other.get();
+        const CheckInResult in = Check_In_Guest(otherDesk, e);
         QVERIFY(in.saved);
         boxes->clear();
         w->B1Click();
@@ -353,7 +355,7 @@ class TempAccountTest : public QObject {
     std::unique_ptr<TExitFormNew> folioOf(const QString& room) {
         MF->TempFileName = "TempPC1";
         MF->TempSplitFileName = "MasterTempPC1";
-        auto w = std::make_unique<TExitFormNew>();
+        auto w = std::make_unique<TExitFormNew>(MF->session);
         w->FormActivate();
         w->edtRoomNo->setText(room);
         w->RoomEnter();

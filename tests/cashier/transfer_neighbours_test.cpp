@@ -80,7 +80,7 @@ class TransferNeighboursTest : public QObject {
         r.mony = Money::parse(mony);
         r.shown = Read_Open_Lines(MF->MyConnection1, 300, 2);  // party 2 pays room 101
         MessageRecorder msgs;
-        QVERIFY(Transfer_Balance(MF->MyConnection1, r).done);
+        QVERIFY(Transfer_Balance(FolioDesk(MF->session, MF->NewMainOperatorID), r).done);
         QCOMPARE(msgs.texts(), QStringList{"تمت عملية نقل القيمة"});
 
         QCOMPARE(rows("SELECT * FROM newdaily WHERE Sn <= 5 ORDER BY Sn"), before);

@@ -48,7 +48,7 @@ class TransferTest : public QObject {
 
     // The window as the folio window of 201 presets it.
     std::unique_ptr<TTransfer_Form> window(const QString& mony, const QString& amount) {
-        auto w = std::make_unique<TTransfer_Form>();
+        auto w = std::make_unique<TTransfer_Form>(MF->session);
         w->E1->setText("201");
         w->E2->setText("سالم");
         w->Edit2->setText("000040");
@@ -114,7 +114,7 @@ class TransferTest : public QObject {
         QCOMPARE(w->Edit1->text(), QString("000041"));
         // Past midnight of the business day; the lines carry the confirming
         // operator (3), not the one signed in (2), and each room's party.
-        MF->NewMainOperatorID = 3;
+        w->confirmedOperatorId = 3;
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay.addDays(1), QTime(0, 20)));
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية نقل القيمة"});
@@ -206,7 +206,7 @@ class TransferTest : public QObject {
             "('b', '2025-03-09', '12:00:00', 'ثاني', 'y', '201'), "
             "('c', '2025-03-08', '09:00:00', 'اول', 'z', '201'), "
             "('d', '2025-03-09', '08:00:00', 'غرفة اخرى', 'w', '202')");
-        TRoomLog w;
+        TRoomLog w(MF->session);
         w.setProperty("RoomNo", "201");
         w.setProperty("EnterD", QDate(2025, 3, 8));
         w.FormActivate();

@@ -81,7 +81,7 @@ class UndoCheckOutTest : public QObject {
     }
 
     void checkOut(const QString& room = "301", bool invoiceOnly = false) {
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
         w.FormActivate();
         w.edtRoomNo->setText(room);
         w.RoomEnter();
@@ -175,7 +175,7 @@ class UndoCheckOutTest : public QObject {
                     .value(0)
                     .toInt() > 0);
 
-        TRecovery_Data w;
+        TRecovery_Data w(MF->session);
         w.E1->setText("60");
         w.E1Exit();
         QCOMPARE(w.E2->text(), QString("شركة"));
@@ -288,7 +288,7 @@ class UndoCheckOutTest : public QObject {
         checkOut("301", invoiceOnly);
         for (const QString& sql : after) exec(sql);
         const QByteArray before = snapshot();
-        TRecovery_Data w;
+        TRecovery_Data w(MF->session);
         undo(w);
         QTEST(boxes->texts().join("\n"), "message");
         QVERIFY(w.E2->text().isEmpty());
@@ -298,7 +298,7 @@ class UndoCheckOutTest : public QObject {
     void leavingTheNumberNamesOrRefuses() {
         companyStay();
         checkOut();
-        TRecovery_Data w;
+        TRecovery_Data w(MF->session);
         w.E1->setText("77");
         w.E1Exit();
         QCOMPARE(boxes->texts(), QStringList{"لا يمكن استعادة هذه الفاتورة"});
@@ -310,7 +310,7 @@ class UndoCheckOutTest : public QObject {
         checkOut();
         const QByteArray before = snapshot();
         boxes->answer(MsgResult::No);
-        TRecovery_Data w;
+        TRecovery_Data w(MF->session);
         undo(w);
         QCOMPARE(snapshot(), before);
         QCOMPARE(w.E2->text(), QString("شركة"));
@@ -323,7 +323,7 @@ class UndoCheckOutTest : public QObject {
             "CREATE TRIGGER stop_it BEFORE INSERT ON traceop FOR EACH ROW SIGNAL SQLSTATE '45000' "
             "SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
-        TRecovery_Data w;
+        TRecovery_Data w(MF->session);
         w.E1->setText("60");
         QVERIFY_THROWS_EXCEPTION(db::Error, w.B1Click());
         QCOMPARE(snapshot(), before);

@@ -81,25 +81,31 @@ inline QByteArray sha1Hex(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
 }
 
-// Windows wired for one test: each records its name when opened and may run
-// an action while "open".
+// Windows wired for one test: each records its name when opened (with the
+// session it was opened for and the confirming operator handed to it) and
+// may run an action while "open".
 struct FakeWindows {
     QStringList opened;
     QStringList captions;
+    QList<const Session*> sessions;
+    QStringList confirmed;  // the ConfirmedOperator property, empty when none
     QStringList names;
     std::function<void(const QString&)> onOpen;
     explicit FakeWindows(const QStringList& classNames) : names(classNames) {
         for (const QString& n : classNames)
-            WindowRegistry::Register(n, [this, n](QWidget*, const WindowRegistry::Preset& p) {
-                QDialog d;
-                if (p) p(d);
-                // A rack window is named with the member it shows.
-                const QString member = d.property("RackMember").toString();
-                opened << (member.isEmpty() ? n : n + QLatin1Char(':') + member);
-                captions << d.windowTitle();
-                if (onOpen) onOpen(n);
-                return 0;
-            });
+            WindowRegistry::Register(
+                n, [this, n](Session& s, QWidget*, const WindowRegistry::Preset& p) {
+                    QDialog d;
+                    if (p) p(d);
+                    sessions << &s;
+                    confirmed << d.property("ConfirmedOperator").toString();
+                    // A rack window is named with the member it shows.
+                    const QString member = d.property("RackMember").toString();
+                    opened << (member.isEmpty() ? n : n + QLatin1Char(':') + member);
+                    captions << d.windowTitle();
+                    if (onOpen) onOpen(n);
+                    return 0;
+                });
     }
     ~FakeWindows() {
         for (const QString& n : names) WindowRegistry::Unregister(n);

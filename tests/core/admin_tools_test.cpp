@@ -96,7 +96,7 @@ class AdminToolsTest : public QObject {
         line(6, "2024-05-01", "14:30:00", 5, 0);
         line(7, "2024-04-30", "14:30:00", 1, 0);
         MessageRecorder msgs;
-        TForm1 w(fx.mf.get());
+        TForm1 w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         QCOMPARE(w.DateTimePicker1->date(), QDate(2024, 5, 1));
         QCOMPARE(w.DTP22->time(), QTime(14, 0));
@@ -115,7 +115,7 @@ class AdminToolsTest : public QObject {
         line(3, "2024-04-30", "10:00:00", 5, 2);
         line(4, "2024-05-01", "10:00:00", 5, 1);
         MessageRecorder msgs;
-        TForm1 w(fx.mf.get());
+        TForm1 w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         msgs.answer(MsgResult::No);
         w.Button2Click();
@@ -132,7 +132,7 @@ class AdminToolsTest : public QObject {
         line(2, "2024-05-01", "10:00:00", 5, 0, "99999", 0);
         line(3, "2024-05-01", "10:00:00", 5, 0, "102", 4);
         line(4, "2024-04-30", "10:00:00", 5, 0, "102", 0);
-        TForm1 w(fx.mf.get());
+        TForm1 w(fx.mf->session, fx.mf.get());
         w.BitBtn1Click();
         QCOMPARE(rows("select RoomNo, Sum(GStatus) from tenantd group by RoomNo order by RoomNo"),
                  QStringList({"101|2", "102|0", "103|1"}));
@@ -147,7 +147,7 @@ class AdminToolsTest : public QObject {
     void consoleRunsAndShows() {
         line(1, "2024-05-01", "10:00:00", 5, 0);
         MessageRecorder msgs;
-        TQueryxxx w(fx.mf.get());
+        TQueryxxx w(fx.mf->session, fx.mf.get());
         w.Memo1->setPlainText("update newdaily set ServCode=6");
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList{"Ok"});
@@ -174,7 +174,7 @@ class AdminToolsTest : public QObject {
         fx.mf->MyConnection1.ChangeDatabase(a);
         MessageRecorder msgs;
         {
-            Txdatabase w(fx.mf.get());
+            Txdatabase w(fx.mf->session, *fx.mf, fx.mf.get());
             QStringList offered;
             for (int i = 0; i < w.CB1->count(); ++i) offered << w.CB1->itemText(i);
             QVERIFY(offered.contains(a) && offered.contains(b) && !offered.contains(x));
@@ -233,7 +233,7 @@ class AdminToolsTest : public QObject {
         line(2, "2024-05-01", "10:00:00", 5, 0, "102", 9);
         fx.sql("insert into status (Room, Status) values ('101', 1)");
         MessageRecorder msgs;
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.CB111->setCurrentIndex(table);
         QRadioButton* chosen = button == "RG1"   ? w.RG1
                                : button == "RG2" ? w.RG2
@@ -277,7 +277,7 @@ class AdminToolsTest : public QObject {
         line(1, "2024-05-01", "10:00:00", 52, 0, "99999", 7);
         fx.sql("insert into movement (AgencyID, DocNo, Credit) values (3, '0000030', 10)");
         MessageRecorder msgs;
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.CB111->setCurrentIndex(0);
         w.B1Click();
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
@@ -341,7 +341,7 @@ class AdminToolsTest : public QObject {
         fx.sql("insert into agency_info (ID, Agency) values (5, 'Tours')");
         fx.sql("insert into personinfo (TenantN, NationID) values ('Salem', 2)");
         MessageRecorder msgs;
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.Edit1->setText("3");
         if (table == -1)
             w.BitBtn3Click();
@@ -378,7 +378,7 @@ class AdminToolsTest : public QObject {
 
     // The window's popup menu, as the night auditor knows it.
     void repairMenuCaptions() {
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         QStringList items;
         for (const QAction* a : w.actions())
             items << a->text() + "|" + a->shortcut().toString() + "|" +
@@ -398,7 +398,7 @@ class AdminToolsTest : public QObject {
     void deleteOnOtherTablesDoesNothing() {
         fx.sql("insert into status (Room, Status) values ('101', 1)");
         MessageRecorder msgs;
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.CB111->setCurrentIndex(3);
         w.B1Click();
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
@@ -411,7 +411,7 @@ class AdminToolsTest : public QObject {
     // before-image first.
     void operatorsWithoutDigest() {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1"));
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.CB111->setCurrentIndex(13);
         w.B1Click();
         QVERIFY(!w.Columns.contains("Password2", Qt::CaseInsensitive));

@@ -98,7 +98,7 @@ class BackupsTest : public QObject {
         QFETCH(QStringList, written);
         for (const QString& d : drivesThere) makeDrive(d);
         MessageRecorder msgs;
-        TBackups w(fx.mf.get());
+        TBackups w(fx.mf->session, fx.mf.get());
         w.FormShow();
         QCOMPARE(w.edt2->text(), preset);
         w.edt2->setText(preset.left(3) + "Box");
@@ -119,7 +119,7 @@ class BackupsTest : public QObject {
     void presetBoxWritesThreeFiles() {
         makeDrive("D");
         MessageRecorder msgs;
-        TBackups w(fx.mf.get());
+        TBackups w(fx.mf->session, fx.mf.get());
         w.FormShow();
         w.btn1Click();
         QCOMPARE(files().size(), 3);
@@ -130,7 +130,7 @@ class BackupsTest : public QObject {
     void folderThatCannotBeMade() {
         makeDrive("D");
         MessageRecorder msgs;
-        TBackups w(fx.mf.get());
+        TBackups w(fx.mf->session, fx.mf.get());
         w.FormShow();
         w.edt2->setText("D:\\No\\Such");
         QVERIFY_THROWS_EXCEPTION(std::exception, w.btn1Click());
@@ -200,7 +200,7 @@ class BackupsTest : public QObject {
             files.answer(Paths::Local(written.first()));
         else
             files.cancel();
-        TBackups w(fx.mf.get());
+        TBackups w(fx.mf->session, fx.mf.get());
         w.R1Click();
         QCOMPARE(msgs.records.size(), questions);
         if (questions)
@@ -231,7 +231,7 @@ class BackupsTest : public QObject {
         QFETCH(QStringList, drivesThere);
         QFETCH(QString, driveCopy);
         for (const QString& d : drivesThere) makeDrive(d);
-        TCloseZKW w(fx.mf.get());
+        TCloseZKW w(fx.mf->session, fx.mf.get());
         w.btn1Click();
         QStringList expected{driveCopy, "home/.local/share/Backup/OasisPMSdump020520240930.sql",
                              "home/Documents/Backup/OasisPMSdump020520240930.sql"};
@@ -276,7 +276,7 @@ class BackupsTest : public QObject {
         fx.sql(QStringLiteral("insert into backups (PcName, xdate, opid, xdatabase) values ('%1', "
                               "'%2', 'pms', '%3')")
                    .arg(pc, day, database));
-        TCloseZKW w(fx.mf.get());
+        TCloseZKW w(fx.mf->session, fx.mf.get());
         w.btn1Click();
         QCOMPARE(this->files().size(), files);
         QCOMPARE(fx.count("backups"), files ? 2 : 1);
@@ -290,7 +290,7 @@ class BackupsTest : public QObject {
         QFile blocker(drives() + "/D/ZKWBackup");
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        TCloseZKW w(fx.mf.get());
+        TCloseZKW w(fx.mf->session, fx.mf.get());
         QVERIFY_THROWS_EXCEPTION(std::exception, w.btn1Click());
         QCOMPARE(fx.count("backups"), 0);
         QVERIFY(!Program::Terminated());
@@ -303,8 +303,8 @@ class BackupsTest : public QObject {
 
     // Neither window can be left with Alt+F4 or Escape.
     void altF4IsSwallowed() {
-        TCloseZKW close(fx.mf.get());
-        TBackups backups(fx.mf.get());
+        TCloseZKW close(fx.mf->session, fx.mf.get());
+        TBackups backups(fx.mf->session, fx.mf.get());
         for (QDialog* w : {static_cast<QDialog*>(&close), static_cast<QDialog*>(&backups)}) {
             w->show();
             QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);

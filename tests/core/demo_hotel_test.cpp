@@ -53,11 +53,11 @@ class DemoHotelTest : public QObject {
         auto c = TestDb::connect(name);
         if (!day.isValid()) day = db::Value(*c, "SELECT CURDATE()").AsDate();
         const auto text = [](const QDate& d) { return d.toString("dd/MM/yyyy"); };
-        const QString hotel = MF->ThisHotel;
-        MF->ThisHotel = TestDb::rows(*c, "SELECT TopHeader FROM info").value(0);
-        Set_System_Date(*c);
-        MF->ThisHotel = hotel;
-        QCOMPARE(MF->session.businessDate.date(), day);
+        Session desk;
+        desk.connection = c.get();
+        desk.hotelCode = TestDb::rows(*c, "SELECT TopHeader FROM info").value(0);
+        Set_System_Date(desk);
+        QCOMPARE(desk.businessDate.date(), day);
         QCOMPARE(TestDb::rows(*c, "SELECT XDate FROM dailystatementnew"),
                  QStringList{text(day.addDays(-1))});
         QCOMPARE(TestDb::rows(*c, "SELECT ShiftNo, XDATE FROM shifts"),
@@ -74,7 +74,7 @@ class DemoHotelTest : public QObject {
     void eachOperatorsPasswordConfirmsThatOperator() {
         QFETCH(int, op);
         MessageRecorder boxes;
-        TPasswordDlg d;
+        TPasswordDlg d(MF->session);
         d.Edit1->setText(DemoPassword(op));
         d.BitBtn2Click();
         QCOMPARE(boxes.texts(), QStringList());

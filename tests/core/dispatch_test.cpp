@@ -210,6 +210,10 @@ class DispatchTest : public QObject {
         fx.mf->ThisHotel = QStringLiteral("Rastomel");
         fx.mf->RunCommand(QStringLiteral("MN36"));
         QCOMPARE(fake.opened, QStringList{"TExitFormNew"});
+        // The folio window works for the main window's session in the name of
+        // the operator who confirmed it.
+        QCOMPARE(fake.sessions, QList<const Session*>{&fx.mf->session});
+        QCOMPARE(fake.confirmed, QStringList{"4"});
         QCOMPARE(fx.mf->NewMainOperatorID, 4);
         QCOMPARE(fx.mf->ToDaySystemDate.date(), QDate(2024, 3, 15));
         QCOMPARE(logRows(), QStringList{"فتح شاشة|قائمة حساب|0|0"});

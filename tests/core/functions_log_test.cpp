@@ -62,7 +62,7 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, panel);
         if (posted) exec("INSERT INTO dailystatementnew (XDate) VALUES ('2026-03-10')");
         MF->ThisHotel = hotel;
-        Set_System_Date(MF->MyConnection1);
+        Set_System_Date(MF->session);
         QCOMPARE(MF->session.businessDate.toString("dd/MM/yyyy"), panel);
         QCOMPARE(MF->ToDaySystemDate,
                  QDateTime(QDate::fromString(panel, "dd/MM/yyyy"), QTime(0, 0)));
@@ -90,7 +90,7 @@ class FunctionsLogTest : public QObject {
         QFETCH(QString, pf);
         QFETCH(QString, row);
         MF->session.operatorName = operatorName;
-        Register_Operation(MF->MyConnection1, QStringLiteral("حذف"), QStringLiteral("تفاصيل"), room,
+        Register_Operation(MF->session, QStringLiteral("حذف"), QStringLiteral("تفاصيل"), room,
                            pf.toInt());
         QCOMPARE(
             rows("SELECT Operator, XDate, CAST(XTime AS CHAR), Operation, Details, PC, RoomNo, PF "
@@ -99,7 +99,7 @@ class FunctionsLogTest : public QObject {
     }
 
     void screenLog() {
-        Register_Screen(MF->MyConnection1, QStringLiteral("شاشة الحسابات"));
+        Register_Screen(MF->session, QStringLiteral("شاشة الحسابات"));
         QCOMPARE(rows("SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM trace2"),
                  QStringList{QStringLiteral("20/03/2026|15:04:05.250|3|شاشة الحسابات")});
     }

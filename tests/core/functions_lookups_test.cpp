@@ -109,7 +109,7 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Room_Invoice_No(MF->MyConnection1, room), invoice);
         QCOMPARE(Room_PF(MF->MyConnection1, room), pf);
         QCOMPARE(Room_AgencyID(MF->MyConnection1, room), agency);
-        QCOMPARE(Room_Enter_Date(MF->MyConnection1, room), entered);
+        QCOMPARE(Room_Enter_Date(MF->session, room), entered);
         QCOMPARE(First_Room_Guest(MF->MyConnection1, room), firstGuest);
     }
 
@@ -295,10 +295,10 @@ class FunctionsLookupsTest : public QObject {
         QCOMPARE(Tel_Category_Name(MF->MyConnection1, 3), QString());
 
         exec("INSERT INTO staffd (OperatorID, Operator, Password2) VALUES (3, 'salem', 'abc123')");
-        QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "abc123"), 3);
-        QCOMPARE(Operator_By_Password(MF->MyConnection1, "abc123"), QString("salem"));
-        QCOMPARE(OperatorID_By_Password(MF->MyConnection1, "nope"), 0);
-        QCOMPARE(Operator_By_Password(MF->MyConnection1, "nope"), QString());
+        QCOMPARE(OperatorID_By_Password(MF->session, "abc123"), 3);
+        QCOMPARE(Operator_By_Password(MF->session, "abc123"), QString("salem"));
+        QCOMPARE(OperatorID_By_Password(MF->session, "nope"), 0);
+        QCOMPARE(Operator_By_Password(MF->session, "nope"), QString());
 
         exec("INSERT INTO shifts (ShiftNo, OPERATOR) VALUES (7, 'salem')");
         QCOMPARE(Shift_Operator(MF->MyConnection1, 7), QString("salem"));

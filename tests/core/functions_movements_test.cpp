@@ -20,8 +20,8 @@ class FunctionsMovementsTest : public QObject {
 
     void post(int code, int docNo, int fils, int shift = 7) {
         MF->session.shiftNo = shift;
-        Post_Daily_Line(MF->MyConnection1, code, "101", 500, docNo, 900, 4, 0,
-                        Money::fromFils(fils), day);
+        Post_Daily_Line(MF->session, code, "101", 500, docNo, 900, 4, 0, Money::fromFils(fils),
+                        day);
         MF->session.shiftNo = 7;
     }
 
@@ -89,7 +89,7 @@ class FunctionsMovementsTest : public QObject {
             post(56, 8, 5000);
             exec("UPDATE newdaily SET CheckedOut = 2 WHERE DocNo IN (7, 8)");
         }
-        Close_Shift_Record(MF->MyConnection1, QStringLiteral("سالم"), QStringLiteral("ملاحظة"));
+        Close_Shift_Record(MF->session, QStringLiteral("سالم"), QStringLiteral("ملاحظة"));
         QCOMPARE(rows("SELECT COUNT(*) FROM shifts"), QStringList{"1"});
         // Every column but ShiftNo, the auto-increment.
         compareRow(
@@ -354,8 +354,8 @@ class FunctionsMovementsTest : public QObject {
     }
 
     void masterAccount() {
-        Insert_Master_Account(MF->MyConnection1, QStringLiteral("شركة"), "7001", "addr", "notes",
-                              900, 500, 5, 7001);
+        Insert_Master_Account(MF->session, QStringLiteral("شركة"), "7001", "addr", "notes", 900,
+                              500, 5, 7001);
         QCOMPARE(rows("SELECT COUNT(*) FROM tenantd"), QStringList{"1"});
         // Every column but ID, the auto-increment.
         QVariantMap actual = readRow(MF->MyConnection1, "SELECT * FROM tenantd");

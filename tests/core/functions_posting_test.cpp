@@ -74,8 +74,8 @@ class FunctionsPostingTest : public QObject {
     }
 
     void rent(int company = 0, int persons = 1, int accNo = 0, const QString& room = "101") {
-        Post_Room_Rent(MF->MyConnection1, company, room, 500, persons, accNo,
-                       Money::fromFils(100000), day);
+        Post_Room_Rent(MF->session, 4, company, room, 500, persons, accNo, Money::fromFils(100000),
+                       day);
     }
 
   private slots:
@@ -90,7 +90,9 @@ class FunctionsPostingTest : public QObject {
             exec(QStringLiteral("DELETE FROM %1").arg(t));
         MF->ThisHotel = "Nestrova";
         MF->RoomServicePercentage = 0.25;
-        MF->NewMainOperatorID = 4;
+        // The rent's folio line names the operator handed to it, never the
+        // main window's last confirmation.
+        MF->NewMainOperatorID = 77;
         MF->session.shiftNo = 7;
         at(QTime(14, 25, 36, 789));
         exec(
@@ -119,8 +121,7 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, code);
         QFETCH(QString, debit);
         QFETCH(QString, credit);
-        Post_Daily_Line(MF->MyConnection1, code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500),
-                        day);
+        Post_Daily_Line(MF->session, code, "101", 500, 33, 900, 4, 12, Money::fromFils(12500), day);
         if (debit.isNull()) {
             QVERIFY(rows("SELECT Sn FROM newdaily").isEmpty());
             return;
@@ -146,13 +147,12 @@ class FunctionsPostingTest : public QObject {
         QFETCH(int, code);
         QFETCH(QString, debit);
         MF->ThisHotel = hotel;
-        Post_Daily_Line(MF->MyConnection1, code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000),
-                        day);
+        Post_Daily_Line(MF->session, code, "101", 500, 0, 900, 4, 12, Money::fromFils(40000), day);
         compareRow(dailyLine(), expectedDaily({{"ServCode", code}, {"Debit", debit}}));
     }
 
     void amountRoundedAndDateWithoutTime() {
-        Post_Daily_Line(MF->MyConnection1, 2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
+        Post_Daily_Line(MF->session, 2, "101", 500, 0, 900, 4, 12, Money::fromDouble(12.3456),
                         QDateTime(day, QTime(17, 45)));
         compareRow(dailyLine(), expectedDaily({{"ServCode", 2}, {"Debit", "12.346"}}));
     }
@@ -161,7 +161,7 @@ class FunctionsPostingTest : public QObject {
         Money sum;
         for (int i = 0; i < 300; ++i) {
             const Money amount = Money::fromDouble(i % 3 == 0 ? 0.1 : 33.333);
-            Post_Daily_Line(MF->MyConnection1, 52, "101", 500, i, 900, 4, 12, amount, day);
+            Post_Daily_Line(MF->session, 52, "101", 500, i, 900, 4, 12, amount, day);
             sum += amount;
         }
         QCOMPARE(sum, Money::fromFils(100 * 100 + 200 * 33333));
@@ -323,7 +323,7 @@ class FunctionsPostingTest : public QObject {
         Delete_Cash_Special_Price(MF->MyConnection1, "101");
         QVERIFY(!Has_Master_Special_Price(MF->MyConnection1, 7001));
         QVERIFY(!Has_Cash_Special_Price(MF->MyConnection1, "101"));
-        Post_Daily_Line(MF->MyConnection1, 2, "101", 500, 0, 900, 4, 12, Money::fromFils(5000),
+        Post_Daily_Line(MF->session, 2, "101", 500, 0, 900, 4, 12, Money::fromFils(5000),
                         day);  // no rent
         QVERIFY(!Rent_Already_Posted(MF->MyConnection1, "101", 500, day));
         rent();

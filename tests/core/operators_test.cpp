@@ -36,7 +36,7 @@ class OperatorsTest : public QObject {
         return r;
     }
     void addThrough(const QString& name, const QString& password, const QString& confirmation) {
-        TNew_user w(fx.mf.get());
+        TNew_user w(fx.mf->session, fx.mf.get());
         w.E2->setText(name);
         w.E3->setText(password);
         w.E4->setText(confirmation);
@@ -61,7 +61,7 @@ class OperatorsTest : public QObject {
     // Once A83 is granted he signs in with it.
     void addWritesOperatorRightsAndLog() {
         MessageRecorder msgs;
-        TNew_user w(fx.mf.get());
+        TNew_user w(fx.mf->session, fx.mf.get());
         w.E2->setText(QStringLiteral("خالد"));
         w.E3->setText(QStringLiteral("سري"));
         w.E4->setText(QStringLiteral("سري"));
@@ -83,7 +83,7 @@ class OperatorsTest : public QObject {
         compareRow(row("select * from traceop"), logRow("اضافة مشغل", "خالد", ""));
 
         fx.sql(QStringLiteral("update rightsnew set A83=1"));
-        Tcheck_user signIn(fx.mf.get());
+        Tcheck_user signIn(fx.mf->session, *fx.mf, fx.mf.get());
         signIn.FormActivate();
         signIn.CB3->setEditText(QStringLiteral("1"));
         signIn.CB3Exit();
@@ -142,7 +142,7 @@ class OperatorsTest : public QObject {
     // A blank typed into a password box is refused and dropped.
     void blankInPasswordIsRefused() {
         MessageRecorder msgs;
-        TNew_user w(fx.mf.get());
+        TNew_user w(fx.mf->session, fx.mf.get());
         w.E3->setFocus();
         QTest::keyClicks(w.E3, QStringLiteral("ab c"));
         QCOMPARE(w.E3->text(), QStringLiteral("abc"));
@@ -153,7 +153,7 @@ class OperatorsTest : public QObject {
     void failureAfterOperatorRowLeavesNothing() {
         fx.sql(QStringLiteral("rename table traceop to Traceop_away"));
         const NewOperator entry{QStringLiteral("خالد"), QStringLiteral("1"), QStringLiteral("1")};
-        QVERIFY_THROWS_EXCEPTION(db::Error, AddOperator(fx.mf->MyConnection1, "Password2", entry));
+        QVERIFY_THROWS_EXCEPTION(db::Error, AddOperator(fx.mf->session, entry));
         fx.sql(QStringLiteral("rename table Traceop_away to traceop"));
         QCOMPARE(fx.count("staffd"), 0);
         QCOMPARE(fx.count("rightsnew"), 0);
@@ -176,7 +176,7 @@ class OperatorsTest : public QObject {
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             other.Commit();
         });
-        const AddOperatorResult result = AddOperator(fx.mf->MyConnection1, "Password2", entry);
+        const AddOperatorResult result = AddOperator(fx.mf->session, entry);
         commitLater.join();
         QCOMPARE(int(result), int(AddOperatorResult::NameTaken));
         QCOMPARE(names(), QStringList{"خالد"});
@@ -225,7 +225,7 @@ class OperatorsTest : public QObject {
         fx.addRights(8, QStringLiteral("ثامن"));
         fx.mf->OperatorLevel = signedInLevel;
         MessageRecorder msgs;
-        TDel_user w(fx.mf.get());
+        TDel_user w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         w.CB1->setCurrentIndex(w.CB1->findText(chosen));
         w.CB1Change(w.CB1->currentIndex());
@@ -244,7 +244,7 @@ class OperatorsTest : public QObject {
     void deleteChoosesByTypedId() {
         fx.addOperator(3, QStringLiteral("ثالث"), 3, QStringLiteral("3333"));
         fx.addOperator(5, QStringLiteral("خامس"), 5, QStringLiteral("5555"));
-        TDel_user w(fx.mf.get());
+        TDel_user w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         w.CB3->setEditText(QStringLiteral("5"));
         w.CB3Exit();
@@ -298,7 +298,7 @@ class OperatorsTest : public QObject {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
         fx.mf->OperatorLevel = signedInLevel;
         MessageRecorder msgs;
-        TChg_pass w(fx.mf.get());
+        TChg_pass w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         w.ACB1->setCurrentIndex(0);
         w.E1->setText(old);
@@ -321,7 +321,7 @@ class OperatorsTest : public QObject {
         fx.addOperator(12, QStringLiteral("خالد"), 0, QStringLiteral("1"));
         fx.mf->PrnHotelName = QStringLiteral("فندق الواحة");
         FormRecorder forms;
-        TOperatorList w(fx.mf.get());
+        TOperatorList w(fx.mf->session, fx.mf.get());
         w.b1Click();
         QCOMPARE(w.Model->rowCount(), 2);
         w.BitBtn3Click();

@@ -55,7 +55,7 @@ class SigninTest : public QObject {
         fx.addOperator(7, QStringLiteral("كبير"), 4, QStringLiteral("1234"));
         fx.addRights(7, QStringLiteral("كبير"), QStringLiteral("A83=1"));
         fx.sql(QStringLiteral("update staffd set Password2=UPPER(Password2) where OperatorID=7"));
-        dlg = std::make_unique<Tcheck_user>(fx.mf.get());
+        dlg = std::make_unique<Tcheck_user>(fx.mf->session, *fx.mf, fx.mf.get());
     }
     void cleanup() {
         dlg.reset();
@@ -318,16 +318,17 @@ class SigninTest : public QObject {
             if (d.result() == 0) d.BitBtn1Click();
             return d.result();
         };
+        // The confirming operator is handed to the caller, not kept on the main window.
         fx.mf->NewMainOperatorID = 77;
-        QCOMPARE(Confirm_Operator(fx.mf.get()), id);
-        QCOMPARE(fx.mf->NewMainOperatorID, id);
+        QCOMPARE(Confirm_Operator(fx.mf->session, fx.mf.get()), id);
+        QCOMPARE(fx.mf->NewMainOperatorID, 77);
         QCOMPARE(rec.texts(), messages);
         QCOMPARE(forms.opened, QStringList{"TPasswordDlg"});
     }
 
     void confirmationWrongPasswordKeepsTheDialog() {
         MessageRecorder rec;
-        TPasswordDlg d;
+        TPasswordDlg d(fx.mf->session);
         d.Edit1->setText(QStringLiteral("0000"));
         d.BitBtn2Click();
         QCOMPARE(d.result(), 0);  // not closed
@@ -346,7 +347,7 @@ class SigninTest : public QObject {
         fx.mf->session.operatorId = 3;
         fx.mf->OperatorIDNo = 3;
         MessageRecorder rec;
-        TTemp_LogOff screen(fx.mf.get());
+        TTemp_LogOff screen(fx.mf->session, *fx.mf, fx.mf.get());
         screen.SpeedButton1Click();                     // empty password: nothing
         screen.Edit2->setText(QStringLiteral("1234"));  // an operator's password does not open it
         screen.SpeedButton1Click();
@@ -367,7 +368,7 @@ class SigninTest : public QObject {
 
     void signOutScreenWithoutSettingOnlyEnds() {
         MessageRecorder rec;
-        TTemp_LogOff screen(fx.mf.get());
+        TTemp_LogOff screen(fx.mf->session, *fx.mf, fx.mf.get());
         screen.Edit2->setText(QStringLiteral("unlock0123456789"));
         screen.SpeedButton1Click();
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("كلمة المرور غير صحيحة")});

@@ -56,7 +56,7 @@ class UserRightsTest : public QObject {
         QFETCH(QString, box);
         fx.sql(QStringLiteral("update rightsnew set A%1=1 where UID=3").arg(column));
         MessageRecorder msgs;
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         choose(w, QStringLiteral("سالم"));
         w.BitBtn2Click();
         QCOMPARE(ticked(w), QStringList{box});
@@ -77,7 +77,7 @@ class UserRightsTest : public QObject {
     // Show: 0 clears, anything else or NULL ticks; no row ticks every box.
     void showReadsValues() {
         fx.sql(QStringLiteral("update rightsnew set A5=NULL, A83=7 where UID=3"));
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         choose(w, QStringLiteral("سالم"));
         w.BitBtn2Click();
         QCOMPARE(ticked(w), QStringList({"CB5", "CB83"}));
@@ -89,7 +89,7 @@ class UserRightsTest : public QObject {
     // No operator chosen: show and save do nothing.
     void noOperatorDoesNothing() {
         MessageRecorder msgs;
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         w.Box[7]->setChecked(true);
         w.BitBtn2Click();
@@ -102,7 +102,7 @@ class UserRightsTest : public QObject {
     // An operator without a rights row: nothing is written, and he is told.
     void operatorWithoutRowIsTold() {
         MessageRecorder msgs;
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         choose(w, QStringLiteral("بلا صف"));
         w.N1Click();
         w.BitBtn1Click();
@@ -115,7 +115,7 @@ class UserRightsTest : public QObject {
     // Saving an unchanged row still succeeds (no rows affected is no failure).
     void unchangedRowSaves() {
         MessageRecorder msgs;
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         choose(w, QStringLiteral("علي"));
         w.BitBtn2Click();
         w.BitBtn1Click();
@@ -123,7 +123,7 @@ class UserRightsTest : public QObject {
     }
 
     void tickAllAndClearAll() {
-        TUser_Rights w(fx.mf.get());
+        TUser_Rights w(fx.mf->session, fx.mf.get());
         w.N1Click();
         QCOMPARE(ticked(w).size(), 100);
         QVERIFY(w.box("chkforbiddenSrvs")->isChecked());

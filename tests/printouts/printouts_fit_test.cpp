@@ -158,13 +158,13 @@ class PrintoutsFitTest : public QObject {
             h.invoiceText = QStringLiteral("000123");
             h.partyId = QStringLiteral("1");
             h.accountBox = QStringLiteral("0");
-            return Proforma_Arabic(MF->MyConnection1, "`temppc1`", folio(), h);
+            return Proforma_Arabic(MF->session, "`temppc1`", folio(), h);
         };
         documents["English invoice"] = [] {
             InvoiceHeader h;
             h.invoiceText = QStringLiteral("000123");
             h.partyId = QStringLiteral("1");
-            return English_Accumulated_Invoice(MF->MyConnection1, "`temppc1`", folio(), h);
+            return English_Accumulated_Invoice(MF->session, "`temppc1`", folio(), h);
         };
         documents["Arabic reprint"] = [] {
             db::Query q(&MF->MyConnection1);
@@ -359,7 +359,7 @@ class PrintoutsFitTest : public QObject {
         } else if (window == "TDaily_Exit2") {
             movement(new TDaily_Exit2(MF->session));
         } else {
-            auto* invoices = new TNEW1Preview_Invoice;
+            auto* invoices = new TNEW1Preview_Invoice(MF->session);
             w.reset(invoices);
             invoices->SB2Click();
             grid = invoices->DBGrid1;

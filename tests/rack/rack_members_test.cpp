@@ -240,7 +240,7 @@ class RackMembersTest : public QObject {
                 {{"X1", room.toInt()}, {"X2", neighbour.toInt()}});
 
         MessageRecorder msgs;
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.FormActivate();
 
         // Painted codes and the no-entry cursor.

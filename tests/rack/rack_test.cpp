@@ -231,7 +231,7 @@ class RackTest : public QObject {
                          qPrintable(m.cells[i].room + " " + m.cells[j].room));
         }
         // The window builds from it.
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         QCOMPARE(w.size(), m.client);
         QCOMPARE(w.windowTitle(), m.caption);
         QCOMPARE(int(w.Images.size()), rooms);
@@ -315,7 +315,7 @@ class RackTest : public QObject {
         QFETCH(bool, noEntry);
         statuses({room + ":" + QString::number(code)});
         MessageRecorder msgs;
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.FormActivate();
         QCOMPARE(shown(w, room), file);
         QCOMPARE(w.Images[indexOf(w, room)]->pixmap().isNull(), file.isEmpty());
@@ -327,7 +327,7 @@ class RackTest : public QObject {
     // the no-entry cursor stays after the room is painted vacant.
     void unpaintedCodeKeepsThePicture() {
         statuses({"101:1", "102:2"});
-        TRoomRack w(nullptr, "TTenant_Hembriol");
+        TRoomRack w(MF->session, nullptr, "TTenant_Hembriol");
         w.FormActivate();
         statuses({"101:5", "102:0"});
         w.Refresh_Pc_Status();
@@ -335,7 +335,7 @@ class RackTest : public QObject {
         QCOMPARE(shown(w, "102"), QString("Blue.JPG"));
 
         statuses({"102:2"});
-        TRoomRack q(nullptr, "TTenant_QNF2");
+        TRoomRack q(MF->session, nullptr, "TTenant_QNF2");
         q.FormActivate();
         statuses({"102:0"});
         q.Refresh_Pc_Status();
@@ -346,14 +346,14 @@ class RackTest : public QObject {
     // Rooms not on the plan, and each rack's own range of the three-building hotel.
     void roomsOffThePlanPaintNothing() {
         statuses({"0:1", "606:1", "105:1", "3505:1", "4101:1", "3600:1"});
-        TRoomRack g(nullptr, "TTenant_Gelvistro");
+        TRoomRack g(MF->session, nullptr, "TTenant_Gelvistro");
         g.FormActivate();
         QStringList painted;
         for (int i = 0; i < int(g.shownFiles.size()); ++i)
             if (!g.shownFiles[i].isEmpty()) painted << g.member().cells[i].room;
         QCOMPARE(painted, QStringList{"105"});
-        TRoomRack h(nullptr, "TTenant_HORVANTI");
-        TRoomRack h4(nullptr, "TTenant_Horvanti4");
+        TRoomRack h(MF->session, nullptr, "TTenant_HORVANTI");
+        TRoomRack h4(MF->session, nullptr, "TTenant_Horvanti4");
         MessageRecorder msgs;
         h.FormActivate();
         h4.FormActivate();
@@ -370,7 +370,7 @@ class RackTest : public QObject {
         rows << "1101:1";
         statuses(rows);
         MessageRecorder msgs;
-        TRoomRack h(nullptr, "TTenant_HORVANTI");
+        TRoomRack h(MF->session, nullptr, "TTenant_HORVANTI");
         h.FormActivate();
         h.Refresh_Pc_Status();
         QCOMPARE(msgs.texts(), QStringList());
@@ -415,7 +415,7 @@ class RackTest : public QObject {
         QFETCH(int, count);
         QFETCH(QStringList, expected);
         guests("101", count);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.Panel3->setText("old");  // a room hovered before
         w.Load_Room_Hint("101");
         QCOMPARE(panels(w), expected);
@@ -425,7 +425,7 @@ class RackTest : public QObject {
     void guestWithoutNationalityIsNotListed() {
         guests("101", 2);
         exec("UPDATE tenantd SET NationID=9 WHERE TenantN='G1'");
-        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        TRoomRack w(MF->session, nullptr, "TTenant_Gelvistro");
         w.Load_Room_Hint("101");
         QCOMPARE(w.Panel1->text(),
                  QStringLiteral("الغرفة ") + "101=>     G2     Libyan     Oasis     10/03/2025");
@@ -446,7 +446,7 @@ class RackTest : public QObject {
         QFETCH(QString, member);
         QFETCH(bool, bandClears);
         guests("101", 1);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         const QString guest =
             QStringLiteral("الغرفة ") + "101=>     G1     Libyan     Oasis     10/03/2025";
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
@@ -464,7 +464,7 @@ class RackTest : public QObject {
     void hoverReadsOncePerRoom() {
         guests("101", 1);
         statuses({"101:1"});
-        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        TRoomRack w(MF->session, nullptr, "TTenant_Gelvistro");
         w.hoverRoom("101");
         guests("101", 2);
         w.hoverRoom("101");
@@ -496,7 +496,7 @@ class RackTest : public QObject {
         QFETCH(QString, room);
         QFETCH(bool, answers);
         guests(room, 1);
-        TRoomRack w(nullptr, "TTenant_Hembriol");
+        TRoomRack w(MF->session, nullptr, "TTenant_Hembriol");
         QLabel* image = w.Images[indexOf(w, room)];
         QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
@@ -523,7 +523,7 @@ class RackTest : public QObject {
         const QString suite = "Suite 120.000" + d + "150.500" + d + "180.000" + d;
         const QString second = "Suite 90.000" + d + "100.000" + d + "110.000" + d;
         statuses({"101:0", "102:0", "202:0"});
-        TRoomRack g(nullptr, "TTenant_Gelvistro");
+        TRoomRack g(MF->session, nullptr, "TTenant_Gelvistro");
         g.FormActivate();
         QCOMPARE(g.Images[indexOf(g, "101")]->toolTip(), QString());
         g.hoverRoom("101");
@@ -533,7 +533,7 @@ class RackTest : public QObject {
 
         // vintaro sets it when painting, ending in a line feed and a carriage
         // return; the hover of 101 keeps that text, others lose the two.
-        TRoomRack v(nullptr, "TTenant_vintaro");
+        TRoomRack v(MF->session, nullptr, "TTenant_vintaro");
         v.FormActivate();
         QCOMPARE(v.Images[indexOf(v, "101")]->toolTip(), suite + "\n\r");
         QCOMPARE(v.Images[indexOf(v, "102")]->toolTip(), second + "\n\r");
@@ -543,7 +543,7 @@ class RackTest : public QObject {
         QCOMPARE(v.Images[indexOf(v, "102")]->toolTip(), second);
 
         // Kovantis: room 202 never; a repaint empties every tooltip.
-        TRoomRack k(nullptr, "TTenant_Kovantis");
+        TRoomRack k(MF->session, nullptr, "TTenant_Kovantis");
         k.FormActivate();
         k.hoverRoom("202");
         k.hoverRoom("101");
@@ -553,7 +553,7 @@ class RackTest : public QObject {
         QCOMPARE(k.Images[indexOf(k, "101")]->toolTip(), QString());
 
         // Status description members show the row's text, and no prices.
-        TRoomRack h(nullptr, "TTenant_Hembriol");
+        TRoomRack h(MF->session, nullptr, "TTenant_Hembriol");
         h.FormActivate();
         h.hoverRoom("101");
         QCOMPARE(h.Images[indexOf(h, "101")]->toolTip(), QString("state 0"));
@@ -660,7 +660,7 @@ class RackTest : public QObject {
         QFETCH(int, count);
         QFETCH(QList<int>, shown);
         guests("301", count);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         for (QLabel* p : w.SP) p->setText("old");  // a room hovered before
         w.hoverRoom("301");
         QStringList expected, got;
@@ -727,7 +727,7 @@ class RackTest : public QObject {
             "VALUES ('301', 1, 95, 100, 110, :X1), ('302', 1, 95, 100, 110, '')",
             {{"X1", xpic}});
         MessageRecorder msgs;
-        TRoomRack w(nullptr, "TTenant_Cormesto");
+        TRoomRack w(MF->session, nullptr, "TTenant_Cormesto");
         for (int move = 0; move < 3; ++move) {
             w.hoverRoom("301", true);
             QCOMPARE(w.img1->pixmap().isNull(), !shown);
@@ -744,7 +744,7 @@ class RackTest : public QObject {
         QVERIFY(w.img1->pixmap().isNull());
         QCOMPARE(msgs.texts().size(), told ? 1 : 0);
         // A new opening tells it again.
-        TRoomRack again(nullptr, "TTenant_Cormesto");
+        TRoomRack again(MF->session, nullptr, "TTenant_Cormesto");
         again.hoverRoom("301");
         QCOMPARE(msgs.texts().size(), told ? 2 : 0);
         exec("DELETE FROM roomcatag WHERE Room IN ('301', '302')");
@@ -769,7 +769,7 @@ class RackTest : public QObject {
         QFETCH(QString, member);
         QFETCH(QString, steps);
         guests("101", 1);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.show();
         for (const QString& step : steps.split(' ')) {
             const QString what = step.section(':', 0, 0);
@@ -822,7 +822,7 @@ class RackTest : public QObject {
     void groupButtonArrows() {
         QFETCH(QString, button);
         QFETCH(bool, up);
-        TRoomRack w(nullptr, "TTenant_Ilmestra");
+        TRoomRack w(MF->session, nullptr, "TTenant_Ilmestra");
         auto* b = w.findChild<QAbstractButton*>(button);
         QVERIFY(b);
         const QImage arrow = b->icon().pixmap(32, 48).toImage();
@@ -834,7 +834,7 @@ class RackTest : public QObject {
     // One status query paints both groups; the hidden group keeps its pictures.
     void roomGroupsPaintTogether() {
         statuses({"220:1", "1462:3", "241:2"});
-        TRoomRack w(nullptr, "TTenant_Ilmestra");
+        TRoomRack w(MF->session, nullptr, "TTenant_Ilmestra");
         w.FormActivate();
         w.showGroup(1);
         QCOMPARE(shown(w, "220"), QString("Red.JPG"));
@@ -849,7 +849,7 @@ class RackTest : public QObject {
     void unitWalk() {
         statuses({"A1:1", "B12:3", "C28:4", "C8:5", "13:1"});
         MessageRecorder msgs;
-        TRoomRack w(nullptr, "TTenant_Rastomel");
+        TRoomRack w(MF->session, nullptr, "TTenant_Rastomel");
         w.FormActivate();
         QCOMPARE(msgs.texts(), QStringList());
         QCOMPARE(shown(w, "A1"), QString("RED.JPG"));
@@ -904,7 +904,7 @@ class RackTest : public QObject {
             QVERIFY(QFile::remove(dataFolder() + "/" + f));
         statuses({"215:" + QString::number(code)});
         MessageRecorder msgs;
-        TRoomRack w(nullptr, "TTenant_Wendrolis");
+        TRoomRack w(MF->session, nullptr, "TTenant_Wendrolis");
         w.FormActivate();
         QCOMPARE(shown(w, "215"), file);
         QCOMPARE(msgs.texts(), QStringList());
@@ -944,7 +944,7 @@ class RackTest : public QObject {
         QFETCH(QString, file);
         const QString room = LoadRackMember(member).cells.front().room;
         statuses({room + ":0"});
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.FormActivate();
         QCOMPARE(shown(w, room), QString("Blue.JPG"));
         FormRecorder forms;
@@ -994,7 +994,7 @@ class RackTest : public QObject {
         QFETCH(QStringList, tips);
         statuses({});
         MessageRecorder msgs;
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.FormActivate();
         statuses(rooms);
         const qint64 before = statementsSent();
@@ -1021,7 +1021,7 @@ class RackTest : public QObject {
     }
     void spaceBarKeepsTheRackOpen() {
         QFETCH(QString, member);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -1038,7 +1038,7 @@ class RackTest : public QObject {
     // desks changed meanwhile show at once.
     void repaintsWhenActiveAgain() {
         statuses({"101:0"});
-        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        TRoomRack w(MF->session, nullptr, "TTenant_Gelvistro");
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -1076,7 +1076,7 @@ class RackTest : public QObject {
         QFETCH(QString, member);
         QFETCH(QStringList, entries);
         QFETCH(QString, close);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         QStringList attached;
         for (QAction* a : w.actions()) attached << a->text() + " " + a->shortcut().toString();
         QCOMPARE(attached, entries);
@@ -1108,7 +1108,7 @@ class RackTest : public QObject {
         QFETCH(QString, member);
         QFETCH(QStringList, messages);
         statuses({"101:0", "102:0", "103:0"});
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         w.FormActivate();
         QVERIFY(QFile::remove(dataFolder() + "/Red.JPG"));
         statuses({"101:1", "102:3", "103:1", "104:0"});
@@ -1140,11 +1140,11 @@ class RackTest : public QObject {
         MF->GenImgPath = "D:\\Pics";
         QFile::remove(dataFolder() + "/Red.JPG");
         MessageRecorder msgs;
-        TRoomRack w(nullptr, "TTenant_Nestrova");
+        TRoomRack w(MF->session, nullptr, "TTenant_Nestrova");
         w.FormActivate();
         QCOMPARE(shown(w, "201"), QString("Red.JPG"));
         MF->GenImgPath = "D:\\Nothing";
-        TRoomRack e(nullptr, "TTenant_Nestrova");
+        TRoomRack e(MF->session, nullptr, "TTenant_Nestrova");
         e.FormActivate();
         QCOMPARE(shown(e, "201"), QString());
         QCOMPARE(msgs.texts(), QStringList());
@@ -1174,7 +1174,7 @@ class RackTest : public QObject {
                 "REPLACE INTO roomcatag (Room, RType, Price, Price2, Price3, xpic) "
                 "VALUES (:X1, 1, 95, 100, 110, :X2)",
                 {{"X1", m.cells[3].room}, {"X2", "C:\\Hotel\\Pics\\suite.png"}});
-            TRoomRack w(nullptr, name);
+            TRoomRack w(MF->session, nullptr, name);
             w.show();
             w.FormActivate();
             w.hoverRoom(m.cells[3].room);
@@ -1196,7 +1196,7 @@ class RackTest : public QObject {
         TestDb::open(MF->MyConnection1, demo);
         const QString room =
             TestDb::rows(MF->MyConnection1, "SELECT RoomNo FROM tenantd LIMIT 1").value(0);
-        TRoomRack w(nullptr, "TTenant_Gelvistro");
+        TRoomRack w(MF->session, nullptr, "TTenant_Gelvistro");
         w.FormActivate();
         QCOMPARE(w.shownFiles.count(QString()), 0);
         if (!room.isEmpty()) {

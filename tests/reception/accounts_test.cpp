@@ -34,7 +34,7 @@ class AccountsTest : public QObject {
     // starts at "مدين" each time the window is shown.
     void addsAccountsKeepingNameAndNature() {
         MessageRecorder msgs;
-        TAdd_AccNo w;
+        TAdd_AccNo w(MF->session);
         w.show();
         QCOMPARE(w.cbb1->currentText(), QString("مدين"));
         w.E1->setText("60");
@@ -65,7 +65,7 @@ class AccountsTest : public QObject {
     void takenNumberIsRefused() {
         const QStringList before = rows("SELECT * FROM accno ORDER BY AccNo");
         MessageRecorder msgs;
-        TAdd_AccNo w;
+        TAdd_AccNo w(MF->session);
         w.show();
         w.E1->setText("2");
         w.E2->setText("جديد");
@@ -83,7 +83,7 @@ class AccountsTest : public QObject {
     void inPlaceEditsAreWrittenWhenTheRowIsLeft() {
         const QString before = rows("SELECT * FROM accno WHERE AccNo=3").value(0);
         MessageRecorder msgs;
-        TAdd_AccNo w;
+        TAdd_AccNo w(MF->session);
         w.show();
         const int r = rowOf(w, 3);
         w.DBGrid1->setCurrentIndex(w.Model->index(r, 1));
@@ -133,7 +133,7 @@ class AccountsTest : public QObject {
                                 " (PF, Room, ServCode) VALUES (1, '101', 4)");
         MessageRecorder msgs;
         msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
-        TAdd_AccNo w;
+        TAdd_AccNo w(MF->session);
         w.show();
         w.DBGrid1->setCurrentIndex(w.Model->index(rowOf(w, 4), 0));
         w.B3Click();

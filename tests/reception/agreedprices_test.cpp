@@ -25,8 +25,8 @@ class SpecialPricesTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(*desk.check, sql); }
     std::unique_ptr<SpecialPriceWindow> window(bool master) {
-        if (master) return std::make_unique<TmasterSpecialPrice>();
-        return std::make_unique<TCashSpecialPrice>();
+        if (master) return std::make_unique<TmasterSpecialPrice>(MF->session);
+        return std::make_unique<TCashSpecialPrice>(MF->session);
     }
     QString table(bool master) { return master ? "mastersp" : "cashsp"; }
 
@@ -119,7 +119,7 @@ class SpecialPricesTest : public QObject {
     void masterTakenKey() {
         desk.check->ExecSQL("INSERT INTO mastersp VALUES (7001, '70.000')");
         MessageRecorder msgs;
-        TmasterSpecialPrice w;
+        TmasterSpecialPrice w(MF->session);
         w.show();
         w.E1->setText("7001");
         w.E2->setText("50");

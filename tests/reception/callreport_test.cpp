@@ -92,7 +92,7 @@ class CallReportTest : public QObject {
         QFETCH(int, kind);
         QFETCH(QStringList, calls);
         MessageRecorder msgs;
-        TTelephon_Rep3 w;
+        TTelephon_Rep3 w(MF->session);
         w.show();
         QCOMPARE(w.DTP1->date(), QDate(2025, 3, 10));
         w.Edit1->setText(extension);
@@ -120,7 +120,7 @@ class CallReportTest : public QObject {
         QFETCH(int, list);
         QFETCH(QString, message);
         MessageRecorder msgs;
-        TTelephon_Rep3 w;
+        TTelephon_Rep3 w(MF->session);
         w.show();
         w.DTP1->setDate(QDate(2025, 3, 11));  // after the second date
         w.ShowList(CallList(list));
@@ -134,7 +134,7 @@ class CallReportTest : public QObject {
     void printout() {
         MessageRecorder msgs;
         FormRecorder forms;
-        TTelephon_Rep3 w;
+        TTelephon_Rep3 w(MF->session);
         w.show();
         w.DTP1->setDate(QDate(2025, 3, 9));
         w.Edit1->setText("101");

@@ -64,7 +64,7 @@ class CheckInFormTest : public QObject {
             if (auto* m = qobject_cast<TMesg*>(&d)) warnings << m->Label1->text();
             return int(QDialog::Accepted);
         };
-        form = std::make_unique<TApplicationForm>();
+        form = std::make_unique<TApplicationForm>(MF->session);
         form->show();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -112,8 +112,12 @@ class CheckInSaveTest : public QObject {
         exec("ALTER TABLE portfolio AUTO_INCREMENT=300");
     }
 
+    // Saves for the signed-in session, or for a desk like it on connection `c`.
     CheckInResult save(const CheckInEntry& e, db::Connection* c = nullptr) {
-        return Check_In_Guest(e, c);
+        if (!c) return Check_In_Guest(MF->session, e);
+        Session other = MF->session;
+        other.connection = c;
+        return Check_In_Guest(other, e);
     }
 
   private slots:

@@ -279,7 +279,7 @@ class GuestDataTest : public QObject {
         MessageRecorder msgs;
         FormRecorder forms;
         forms.handler = [](QDialog&) { return int(QDialog::Rejected); };
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         w.Edit2->setText("1");
         w.B1Click();
@@ -327,7 +327,7 @@ class GuestDataTest : public QObject {
         QFETCH(QString, single);
         exec("UPDATE tenantd SET Single = " + single + " WHERE ID = 3");
         MessageRecorder msgs;
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         w.Edit2->setText("3");
         w.B1Click();
@@ -345,7 +345,7 @@ class GuestDataTest : public QObject {
             if (auto* edit = d.findChild<QLineEdit*>()) edit->setText("x");
             return int(QDialog::Rejected);
         };
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         w.Edit2->setText("1");
         w.B1Click();
@@ -383,7 +383,7 @@ class GuestDataTest : public QObject {
         MessageRecorder msgs;
         FormRecorder forms;
         forms.handler = [](QDialog& d) { return AnswerPassword(d, DemoPassword(2)); };
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));

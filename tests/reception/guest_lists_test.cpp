@@ -77,7 +77,7 @@ class GuestListsTest : public QObject {
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
         msgs.fallbackQuestion = MsgResult(answer);
-        TBlackList w;
+        TBlackList w(MF->session);
         w.show();
         w.E4->setText(name);
         w.E2->setText(reason);
@@ -89,7 +89,7 @@ class GuestListsTest : public QObject {
 
     void aBanFromTheGuestList() {
         MessageRecorder msgs;
-        TBlackList w;
+        TBlackList w(MF->session);
         w.show();
         QCOMPARE(w.Model1->rowCount(), 2);
         w.DBGrid1DblClick(w.Model1->text(0, "TenantN") == "Rami" ? 0 : 1);
@@ -123,7 +123,7 @@ class GuestListsTest : public QObject {
 
     void aNoteForAGuestAndItsDeletion() {
         MessageRecorder msgs;
-        TReminder w;
+        TReminder w(MF->session);
         w.show();
         w.E1->setText("101");
         w.E1Exit();
@@ -161,7 +161,7 @@ class GuestListsTest : public QObject {
     // message refuses.
     void notesForEmptyRoomsAndEmptyMessages() {
         MessageRecorder msgs;
-        TReminder w;
+        TReminder w(MF->session);
         w.show();
         w.E1->setText("105");
         w.E1Exit();
@@ -186,7 +186,7 @@ class GuestListsTest : public QObject {
             "INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
             "(7, 12, 5, '20.000', NULL), (8, 1, 2, '0.000', 44)");
         MessageRecorder msgs;
-        Tforbiddensrvs w;
+        Tforbiddensrvs w(MF->session);
         w.show();
         auto save = [&](const QString& party, const QString& code, const QString& amount) {
             w.cbbAgencyid->setCurrentIndex(w.cbbAgencyid->findText(party));

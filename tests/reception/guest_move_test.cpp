@@ -81,7 +81,7 @@ class GuestMoveTest : public QObject {
         QVariantMap expected = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
         const QVariantMap carim = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
         MessageRecorder msgs;
-        TCh_Person_Room w;
+        TCh_Person_Room w(MF->session);
         w.show();
         w.E1->setText("101");
         w.E1Exit();
@@ -128,7 +128,7 @@ class GuestMoveTest : public QObject {
 
     void aLoneGuestCannotBeChosen() {
         MessageRecorder msgs;
-        TCh_Person_Room w;
+        TCh_Person_Room w(MF->session);
         w.show();
         w.E1->setText("102");
         w.B1Click();
@@ -162,7 +162,7 @@ class GuestMoveTest : public QObject {
         QFETCH(QString, chosen);
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
-        TCh_Person_Room w;
+        TCh_Person_Room w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -227,7 +227,7 @@ class GuestMoveTest : public QObject {
         exec("INSERT INTO temp (TenantN) VALUES ('Stuck')");
         const QStringList stuck = snapshot();
         MessageRecorder msgs;
-        TCh_Person_Room w;
+        TCh_Person_Room w(MF->session);
         w.show();
         w.E1->setText("101");
         w.B1Click();
@@ -322,7 +322,7 @@ class GuestMoveTest : public QObject {
             "INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES "
             "(10, 'Hadi', 'B7', 1), (11, 'Ilham', 'B7', 0), (12, 'Jamal', 'B7', 0)");
         MessageRecorder msgs;
-        TMainGuestChange w;
+        TMainGuestChange w(MF->session);
         w.show();
         w.E1->setText("b7");
         w.E1Exit();
@@ -348,7 +348,7 @@ class GuestMoveTest : public QObject {
         exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 1, 'x')");
         exec("INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES (10, 'Hadi', 'B7', 1)");
         MessageRecorder msgs;
-        TMainGuestChange w;
+        TMainGuestChange w(MF->session);
         w.show();
         QTest::keyClicks(w.E1, "b7");
         QCOMPARE(w.RmNo, QString());
@@ -389,7 +389,7 @@ class GuestMoveTest : public QObject {
         exec("INSERT INTO status (Room, Status, Description) VALUES ('1003', 1, 'x')");
         exec("INSERT INTO tenantd (TenantN, RoomNo, GStatus) VALUES ('Kamal', '1003', 1)");
         MessageRecorder msgs;
-        TMainGuestChange w;
+        TMainGuestChange w(MF->session);
         w.show();
         w.E1->setText("C");
         w.E1Exit();

@@ -89,7 +89,7 @@ class ManualRentTest : public QObject {
 
     void postsOneNightPerStay() {
         MessageRecorder msgs;
-        TManuelRate2 w;
+        TManuelRate2 w(MF->session);
         w.show();
         QCOMPARE(w.DTP1->date(), DemoDesk::kBusinessDay);
         w.DTP1->setDate(kNight);
@@ -140,7 +140,7 @@ class ManualRentTest : public QObject {
     void noPostsNothingAndStillSaysOk() {
         MessageRecorder msgs;
         msgs.answer(MsgResult::No);
-        TManuelRate2 w;
+        TManuelRate2 w(MF->session);
         w.show();
         w.B1Click();
         QCOMPARE(msgs.texts(), QStringList({"هل انت متأكد من تسجيل الايجار لكل الغرف", "ok"}));

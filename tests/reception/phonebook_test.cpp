@@ -80,7 +80,7 @@ class PhoneBookTest : public QObject {
         QFETCH(int, mode);
         QFETCH(QString, typed);
         QFETCH(QStringList, found);
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         QCOMPARE(w.Model->rowCount(), 4);
         QRadioButton* modes[] = {w.RB1, w.RB2, w.RB3};
@@ -91,7 +91,7 @@ class PhoneBookTest : public QObject {
 
     void noCategoryFindsNothing() {
         c().ExecSQL("delete from telcatagory");
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.Edit1->setText("Air");
         QCOMPARE(w.Model->rowCount(), 0);
@@ -100,7 +100,7 @@ class PhoneBookTest : public QObject {
     // A double-click loads the entry; an update rewrites it whole and logs.
     void loadAndUpdate() {
         MessageRecorder msgs;
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "Libyan Air"));
         QVERIFY(w.Panel1->isVisibleTo(&w));
@@ -148,7 +148,7 @@ class PhoneBookTest : public QObject {
         QFETCH(QString, message);
         const QStringList before = book();
         MessageRecorder msgs;
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.B1Click();
         w.E1->setText(name);
@@ -161,7 +161,7 @@ class PhoneBookTest : public QObject {
 
     void saveAddsEntryWithItsCategory() {
         MessageRecorder msgs;
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.B1Click();
         w.E1->setText("Nile Air");
@@ -193,7 +193,7 @@ class PhoneBookTest : public QObject {
     // category last chosen (none chosen: nothing).
     void deleteTakesTheNamedEntry() {
         MessageRecorder msgs;
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "Libyan Air"));
         w.DBGrid1->setCurrentIndex(w.Model->index(rowOf(w, "Air Malta"), 0));
@@ -209,7 +209,7 @@ class PhoneBookTest : public QObject {
 
     void deleteRefusalsAndEmptyList() {
         MessageRecorder msgs;
-        TTelephone_Book w;
+        TTelephone_Book w(MF->session);
         w.show();
         w.BB3Click();  // nothing in the name box
         QCOMPARE(msgs.texts(), QStringList{"يجب تحديد الاسم المراد حذفه"});
@@ -232,7 +232,7 @@ class PhoneBookTest : public QObject {
     void categoryWindow() {
         MessageRecorder msgs;
         DialogRecorder dialogs;
-        TAdd_Catagory w;
+        TAdd_Catagory w(MF->session);
         w.show();
         QCOMPARE(w.Model->rowCount(), 2);
         w.E1->setText("2");
@@ -258,7 +258,7 @@ class PhoneBookTest : public QObject {
     // stays; deleting a category leaves its entries, no longer listed.
     void categoryEditsAndDelete() {
         MessageRecorder msgs;
-        TAdd_Catagory w;
+        TAdd_Catagory w(MF->session);
         w.show();
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 1));
         QVERIFY(!w.Model->setData(w.Model->index(0, 0), "9", Qt::EditRole));
@@ -273,7 +273,7 @@ class PhoneBookTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList{"هل انت متأكد من إجراء عملية الحذف"});
         QCOMPARE(TestDb::rows(c(), "select CatID from telcatagory"), QStringList{"1"});
         QCOMPARE(TestDb::rows(c(), "select count(*) from telbook where CatID=2"), QStringList{"1"});
-        TTelephone_Book book;
+        TTelephone_Book book(MF->session);
         book.show();
         QCOMPARE(rowOf(book, "Central Air Clinic"), -1);
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);

@@ -35,7 +35,7 @@ class RatesTest : public QObject {
 
     void pickedEuroTakesItsNewRateAlone() {
         MessageRecorder msgs;
-        TExchange_Rate w;
+        TExchange_Rate w(MF->session);
         w.show();
         QCOMPARE(gridTexts(w), QStringList({"دولار امريكي|4.8500", "يورو|5.2500"}));
         w.GridDblClick(1);
@@ -51,7 +51,7 @@ class RatesTest : public QObject {
     }
 
     void rateOfFourDecimalsKeepsThem() {
-        TExchange_Rate w;
+        TExchange_Rate w(MF->session);
         w.show();
         w.GridDblClick(0);
         w.E2->setText("4.8725");
@@ -63,7 +63,7 @@ class RatesTest : public QObject {
 
     void changeBeforeAPickIsRefused() {
         MessageRecorder msgs;
-        TExchange_Rate w;
+        TExchange_Rate w(MF->session);
         w.show();
         w.E2->setText("3.25");
         w.B2Click();
@@ -86,8 +86,8 @@ class RatesTest : public QObject {
     void rateFieldsTakeDigitsAndOnePoint() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
-        TExchange_Rate x;
-        TBFPrice b;
+        TExchange_Rate x(MF->session);
+        TBFPrice b(MF->session);
         for (QLineEdit* e : {x.E2, b.Edit1}) {
             QTest::keyClicks(e, typed);
             QCOMPARE(e->text(), kept);
@@ -98,7 +98,7 @@ class RatesTest : public QObject {
     // shown until "عرض".
     void breakfastChangeShowChange() {
         MessageRecorder msgs;
-        TBFPrice w;
+        TBFPrice w(MF->session);
         w.show();
         QCOMPARE(w.Model->rowCount(), 0);
         w.Edit1->setText("12.5");
@@ -126,7 +126,7 @@ class RatesTest : public QObject {
     void breakfastWithoutAPriceIsRefused() {
         QFETCH(QString, price);
         MessageRecorder msgs;
-        TBFPrice w;
+        TBFPrice w(MF->session);
         w.show();
         w.Edit1->setText(price);
         w.B2Click();

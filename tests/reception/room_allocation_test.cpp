@@ -59,7 +59,7 @@ class RoomAllocationTest : public QObject {
 
     // One row per night, from the first night to the night before departure.
     void threeNightsFromThe10th() {
-        const AllocationResult r = AllocateRoom(MF->MyConnection1, Detail(11, k10, "103"), never());
+        const AllocationResult r = AllocateRoom(MF->session, Detail(11, k10, "103"), never());
         QVERIFY(r.saved);
         QCOMPARE(nights(), QStringList({"11|103|10/03/2025|2", "11|103|11/03/2025|2",
                                         "11|103|12/03/2025|2"}));
@@ -78,11 +78,11 @@ class RoomAllocationTest : public QObject {
     void overlapExcludesTheDepartureDay() {
         QFETCH(int, day);
         QFETCH(bool, saved);
-        QVERIFY(AllocateRoom(MF->MyConnection1, Detail(11, k10, "103"), never()).saved);
+        QVERIFY(AllocateRoom(MF->session, Detail(11, k10, "103"), never()).saved);
         const QStringList before = nights();
         const int n = day < 10 ? 2 : 3;
         const AllocationResult r =
-            AllocateRoom(MF->MyConnection1, Detail(12, QDate(2025, 3, day), "103", n, 1), never());
+            AllocateRoom(MF->session, Detail(12, QDate(2025, 3, day), "103", n, 1), never());
         QCOMPARE(r.saved, saved);
         if (!saved) {
             QCOMPARE(r.message, QString("يوجد حجز على هذه الغرفة خلال الفترة المطلوبة"));
@@ -125,8 +125,8 @@ class RoomAllocationTest : public QObject {
         QFETCH(QString, message);
         AllocationEntry e = Detail(11, k10, "104");
         if (field.contains("reached")) {
-            QVERIFY(AllocateRoom(MF->MyConnection1, Detail(11, k10, "103"), never()).saved);
-            QVERIFY(AllocateRoom(MF->MyConnection1, Detail(11, k10, "203"), [](const QString&) {
+            QVERIFY(AllocateRoom(MF->session, Detail(11, k10, "103"), never()).saved);
+            QVERIFY(AllocateRoom(MF->session, Detail(11, k10, "203"), [](const QString&) {
                         return true;
                     }).saved);
         }
@@ -137,7 +137,7 @@ class RoomAllocationTest : public QObject {
         if (field.endsWith("type")) e.roomTypeName.clear();
         if (field.contains("room")) e.room.clear();
         const QStringList before = nights();
-        const AllocationResult r = AllocateRoom(MF->MyConnection1, e, never());
+        const AllocationResult r = AllocateRoom(MF->session, e, never());
         QVERIFY(!r.saved);
         QCOMPARE(r.message, message);
         QCOMPARE(nights(), before);
@@ -183,14 +183,14 @@ class RoomAllocationTest : public QObject {
             asked << q;
             return answer;
         };
-        AllocationResult r = AllocateRoom(MF->MyConnection1, Detail(11, k10, "101"), ask);
+        AllocationResult r = AllocateRoom(MF->session, Detail(11, k10, "101"), ask);
         QVERIFY(!r.saved);
         QVERIFY(r.message.isEmpty());
         QCOMPARE(nights(), QStringList());
         QCOMPARE(asked, QStringList{"الغرفة المطلوبة غرفة مزدوجة والغرفة المخصصة غرفة مفردة هل "
                                     "ترغب في الاستمرار؟"});
         answer = true;
-        QVERIFY(AllocateRoom(MF->MyConnection1, Detail(11, k10, "101"), ask).saved);
+        QVERIFY(AllocateRoom(MF->session, Detail(11, k10, "101"), ask).saved);
         QCOMPARE(rows("SELECT count(*) FROM booktrans WHERE RoomNo = '101'"), QStringList{"3"});
     }
 
@@ -209,7 +209,7 @@ class RoomAllocationTest : public QObject {
                 "VALUES (12, '103', '2025-03-11', 7)");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
-        const AllocationResult r = AllocateRoom(MF->MyConnection1, Detail(11, k10, "103"), never());
+        const AllocationResult r = AllocateRoom(MF->session, Detail(11, k10, "103"), never());
         otherSave.join();
         QVERIFY(!r.saved);
         QCOMPARE(r.message, QString("يوجد حجز على هذه الغرفة خلال الفترة المطلوبة"));

@@ -118,7 +118,7 @@ class RoomChangeTest : public QObject {
                                        rows("SELECT * FROM tenantd WHERE ID = 3").join("")};
 
         MessageRecorder msgs;
-        TChange_Room w;
+        TChange_Room w(MF->session);
         w.show();
         w.Edit1->setText("101");
         w.Edit1Exit();
@@ -169,7 +169,7 @@ class RoomChangeTest : public QObject {
     // Enter, Enter on "تبديل" changes the room.
     void theKeyboardAloneChangesTheRoom() {
         MessageRecorder msgs;
-        TChange_Room w;
+        TChange_Room w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -208,7 +208,7 @@ class RoomChangeTest : public QObject {
         MessageRecorder msgs;
         msgs.answer(MsgResult::Yes);
         msgs.answer(MsgResult(answer));
-        TChange_Room w;
+        TChange_Room w(MF->session);
         w.show();
         change(w, "101", "103");
         QCOMPARE(msgs.texts(), QStringList({kQuestion, kPriceQuestion, kDone}));
@@ -273,7 +273,7 @@ class RoomChangeTest : public QObject {
         const QStringList before = snapshot();
         MessageRecorder msgs;
         msgs.fallbackQuestion = MsgResult(answer);
-        TChange_Room w;
+        TChange_Room w(MF->session);
         w.show();
         change(w, from, to);
         MF->OperatorLevel = 1;
@@ -286,7 +286,7 @@ class RoomChangeTest : public QObject {
         exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 0, 'x')");
         const QStringList before = snapshot();
         MessageRecorder msgs;
-        TChange_Room w;
+        TChange_Room w(MF->session);
         w.show();
         w.Edit1->setText("101");
         w.Edit1Exit();

@@ -73,7 +73,7 @@ class RoomPriceTest : public QObject {
     }
 
     void listsRoomsWithKnownTypes() {
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         QCOMPARE(w.Model->rowCount(), 3);
         QCOMPARE(rowOf(w, "999"), -1);
@@ -105,7 +105,7 @@ class RoomPriceTest : public QObject {
         QFETCH(QStringList, saved);
         QFETCH(QStringList, logged);
         MessageRecorder msgs;
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "101"));
         QCOMPARE(w.E2->text(), QString("50.000"));
@@ -143,7 +143,7 @@ class RoomPriceTest : public QObject {
             dialogs.answer(file);
         else
             dialogs.cancel();
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "101"));
         QCOMPARE(w.xRoompic, QString("C:\\Hotel\\Pics\\101.jpg"));
@@ -159,7 +159,7 @@ class RoomPriceTest : public QObject {
     void noTypeChosenWritesNothing() {
         const QStringList before = table("price") + table("roomcatag");
         MessageRecorder msgs;
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "101"));
         w.CB1->setCurrentIndex(-1);
@@ -169,7 +169,7 @@ class RoomPriceTest : public QObject {
         QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
         QCOMPARE(table("price") + table("roomcatag"), before);
         QVERIFY(log().isEmpty());
-        TRoomPrice none;  // no room chosen: nothing at all
+        TRoomPrice none(MF->session);  // no room chosen: nothing at all
         none.show();
         none.B1Click();
         QCOMPARE(msgs.records.size(), 1);
@@ -180,7 +180,7 @@ class RoomPriceTest : public QObject {
     void fillCatalogue() {
         const QStringList before = table("roomcatag");
         MessageRecorder msgs;
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         QVERIFY_THROWS_EXCEPTION(db::Error, w.B2Click());
         QCOMPARE(table("roomcatag"), before);
@@ -225,7 +225,7 @@ class RoomPriceTest : public QObject {
         // printing writes its log row
         MessageRecorder msgs;
         FormRecorder forms;
-        TRoomPrice w;
+        TRoomPrice w(MF->session);
         w.show();
         w.B3Click();
         QCOMPARE(log(), QStringList{"طباعة|قائمة باسعار الغرف|0|0"});

@@ -102,7 +102,7 @@ class SearchesTest : public QObject {
         QFETCH(QString, prefix);
         QFETCH(QStringList, names);
         MessageRecorder msgs;
-        TName_Rep w;
+        TName_Rep w(MF->session);
         w.e1->setText(prefix);
         (departed ? w.RG2 : w.RG1)->setChecked(true);
         w.b1->click();
@@ -111,7 +111,7 @@ class SearchesTest : public QObject {
     }
 
     void nameSearchRowShowsItsFields() {
-        TName_Rep w;
+        TName_Rep w(MF->session);
         w.Find_Similar_In_Trans("محمد");
         QStringList cells;
         for (int c = 0; c < w.Model->columnCount(); ++c) cells << w.Model->text(0, c);
@@ -120,7 +120,7 @@ class SearchesTest : public QObject {
     }
 
     void titleClickSortsAndHighlights() {
-        TName_Rep w;
+        TName_Rep w(MF->session);
         w.TitleClick(1);  // nothing shown yet: nothing happens
         QCOMPARE(w.Model->highlightedColumn(), -1);
         w.Find_Similar_In_Exist("");
@@ -143,7 +143,7 @@ class SearchesTest : public QObject {
             maximized = d.windowState() & Qt::WindowMaximized;
             return int(QDialog::Rejected);
         };
-        TName_Rep w;
+        TName_Rep w(MF->session);
         w.GridDblClick(0);  // no rows: nothing
         QVERIFY(forms.opened.isEmpty());
         w.Find_Similar_In_Exist("محمد");
@@ -153,7 +153,7 @@ class SearchesTest : public QObject {
     }
 
     void closingEmptiesTheName() {
-        TName_Rep w;
+        TName_Rep w(MF->session);
         w.e1->setText("محمد");
         w.b1->click();
         w.b2->click();
@@ -172,7 +172,7 @@ class SearchesTest : public QObject {
     void partySearchMatchesAnyPart() {
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
-        TComp_Rep2 w;
+        TComp_Rep2 w(MF->session);
         w.Edit2->setText(text);
         QCOMPARE(column(w.Model, "ID"), ids);
     }
@@ -207,7 +207,7 @@ class SearchesTest : public QObject {
         QStringList found;
         if (search == "party") {
             exec("insert into agency_info (ID, Agency) values (90, :A1), (91, :A2)", both);
-            TComp_Rep2 w;
+            TComp_Rep2 w(MF->session);
             w.Edit2->setText(text);
             found = column(w.Model, "Agency");
             exec("delete from agency_info where ID in (90, 91)", {});
@@ -223,11 +223,11 @@ class SearchesTest : public QObject {
                     room + "', 91, 1, 0, '2026-03-01')",
                 both);
             if (search == "account") {
-                TMasters_Rep w;
+                TMasters_Rep w(MF->session);
                 w.Edit2->setText(text);
                 found = column(w.Model, "TenantN");
             } else {
-                TName_Rep w;
+                TName_Rep w(MF->session);
                 w.e1->setText(text);
                 w.b1->click();
                 found = column(w.Model, "TenantN");
@@ -281,7 +281,7 @@ class SearchesTest : public QObject {
                  {});
         QStringList found;
         if (search == "in-house" || search == "departed") {
-            TName_Rep w;
+            TName_Rep w(MF->session);
             w.e1->setText(typed);
             (search == "departed" ? w.RG2 : w.RG1)->setChecked(true);
             w.b1->click();
@@ -293,11 +293,11 @@ class SearchesTest : public QObject {
             found = column(w.Model, "TenantN");
             w.e1->setText(QString());
         } else if (search == "account") {
-            TMasters_Rep w;
+            TMasters_Rep w(MF->session);
             w.Edit2->setText(typed);
             found = column(w.Model, "TenantN");
         } else if (search == "check-in similar names") {
-            TApplicationForm w;
+            TApplicationForm w(MF->session);
             w.Find_Similar(typed);
             found = column(w.DBGrid2->queryModel(), "TenantN");
         } else {
@@ -338,13 +338,13 @@ class SearchesTest : public QObject {
             return w.result();
         };
         const int result =
-            Forms::Open<TComp_Rep2>(nullptr, Comp_Rep2, [&](TComp_Rep2& w) { w.Place = place; });
+            Forms::OpenMade<TComp_Rep2>(nullptr, Comp_Rep2, new TComp_Rep2(MF->session, nullptr), [&](TComp_Rep2& w) { w.Place = place; });
         QCOMPARE(result, int(place ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(handed, place ? QString("2|وكالة السفر الدولية|0") : QString("||0"));
     }
 
     void partyListPrintsTheListedRows() {
-        TComp_Rep2 w;
+        TComp_Rep2 w(MF->session);
         w.Edit2->setText("ال");
         const QStringList text = w.List().TextLines();
         for (const char* t :
@@ -381,7 +381,7 @@ class SearchesTest : public QObject {
         QFETCH(QStringList, names);
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
-        TMasters_Rep w;
+        TMasters_Rep w(MF->session);
         w.e1->setText(number);
         w.b1->click();
         QCOMPARE(w.Edit1->text(), count);
@@ -391,7 +391,7 @@ class SearchesTest : public QObject {
     }
 
     void accountsShowAllAndByName() {
-        TMasters_Rep w;
+        TMasters_Rep w(MF->session);
         w.b2->click();
         QCOMPARE(w.Edit1->text(), QString("3"));
         QCOMPARE(column(w.Model, "RoomNo"), QStringList({"7001", "7001", "7002"}));
@@ -421,14 +421,14 @@ class SearchesTest : public QObject {
             handed = QString("%1|%2|%3").arg(w.Picked.ID, w.Picked.Name).arg(w.Place);
             return w.result();
         };
-        const int result = Forms::Open<TMasters_Rep>(nullptr, Masters_Rep,
+        const int result = Forms::OpenMade<TMasters_Rep>(nullptr, Masters_Rep, new TMasters_Rep(MF->session, nullptr),
                                                      [&](TMasters_Rep& w) { w.Place = place; });
         QCOMPARE(result, int(place ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(handed, place ? QString("7002|سالم الهادي|0") : QString("||0"));
     }
 
     void accountListPrintsTheListedRows() {
-        TMasters_Rep w;
+        TMasters_Rep w(MF->session);
         w.b2->click();
         const Report r = w.List();
         QCOMPARE(r.RowCount(), 3);
@@ -439,7 +439,7 @@ class SearchesTest : public QObject {
     }
 
     void closingEmptiesTheAccountNumber() {
-        TMasters_Rep w;
+        TMasters_Rep w(MF->session);
         w.e1->setText("7001");
         w.b1->click();
         w.b4->click();

@@ -103,7 +103,7 @@ class ServiceLimitsTest : public QObject {
         MessageRecorder msgs;
         FormRecorder windows;
         windows.handler = [](QDialog&) { return int(QDialog::Accepted); };
-        TApplicationForm form;
+        TApplicationForm form(MF->session);
         form.show();
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -183,7 +183,7 @@ class ServiceLimitsTest : public QObject {
     void guestDataPane() {
         guestIn103();
         MessageRecorder msgs;
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         choose(w.cbbSrvsCode, "4");
         w.btnsave->click();
@@ -262,7 +262,7 @@ class ServiceLimitsTest : public QObject {
         QFETCH(QString, from);
         QFETCH(QString, to);
         MessageRecorder msgs;
-        TModify_Lodger w;
+        TModify_Lodger w(MF->session);
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -294,9 +294,9 @@ class ServiceLimitsTest : public QObject {
         QFETCH(QString, layout);
         std::unique_ptr<QDialog> w;
         if (window == "TBlackList")
-            w = std::make_unique<TBlackList>();
+            w = std::make_unique<TBlackList>(MF->session);
         else
-            w = std::make_unique<TModify_Lodger>();
+            w = std::make_unique<TModify_Lodger>(MF->session);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -346,7 +346,7 @@ class ServiceLimitsTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, pair);
         MessageRecorder msgs;
-        Tforbiddensrvs w;
+        Tforbiddensrvs w(MF->session);
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -367,7 +367,7 @@ class ServiceLimitsTest : public QObject {
     }
 
     void partyEnterOrder() {
-        Tforbiddensrvs w;
+        Tforbiddensrvs w(MF->session);
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -390,7 +390,7 @@ class ServiceLimitsTest : public QObject {
             "INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount, InvoiceNo) VALUES "
             "(8, 1, 2, '0.000', 44)");
         MessageRecorder msgs;
-        Tforbiddensrvs w;
+        Tforbiddensrvs w(MF->session);
         w.show();
         QCOMPARE(w.Model->text(0, "InvoiceNo"), "44");
         choose(w.cbbAgencyName, "وكالة السفر الدولية");
@@ -415,7 +415,7 @@ class ServiceLimitsTest : public QObject {
                    << x.edtSrvsName->text();
             return int(QDialog::Rejected);
         };
-        Tforbiddensrvs w;
+        Tforbiddensrvs w(MF->session);
         w.show();
         choose(w.cbbAgencyName, "وكالة السفر الدولية");
         w.btnExclude->click();
@@ -437,7 +437,7 @@ class ServiceLimitsTest : public QObject {
     void roomExemptions() {
         guestIn103();
         MessageRecorder msgs;
-        TExcludforbSrvs w;
+        TExcludforbSrvs w(MF->session);
         w.edtAgencyid->setText("2");
         w.edtAgencyName->setText("وكالة السفر الدولية");
         w.edtSrvsCode->setText("5");

@@ -130,7 +130,7 @@ class ServicesTest : public QObject {
         QFETCH(QString, focus);
         const QStringList before = all();
         MessageRecorder msgs;
-        TServices w;
+        TServices w(MF->session);
         w.show();
         fill(w, category, code, name, price);
         w.B1Click();
@@ -145,7 +145,7 @@ class ServicesTest : public QObject {
     // service keeps the category shown, the other fields are emptied.
     void sameNumberInAnotherCategory() {
         MessageRecorder msgs;
-        TServices w;
+        TServices w(MF->session);
         w.show();
         fill(w, "المشروبات", "5", "قهوة", "12.5", "Coffee");
         w.B1Click();
@@ -172,7 +172,7 @@ class ServicesTest : public QObject {
     }
 
     void priceIsShownWithThreeDecimalsOnLeaving() {
-        TServices w;
+        TServices w(MF->session);
         w.show();
         w.E2->setText("12.5");
         QFocusEvent out(QEvent::FocusOut);
@@ -184,7 +184,7 @@ class ServicesTest : public QObject {
     void changeBeforeLoadWritesNothing() {
         const QStringList before = all();
         MessageRecorder msgs;
-        TServices w;
+        TServices w(MF->session);
         w.show();
         fill(w, "المطعم", "5", "فطور كامل", "9");
         w.BitBtn1Click();
@@ -196,7 +196,7 @@ class ServicesTest : public QObject {
     // takes the new names and price; no log row.
     void changeWritesTheRememberedRow() {
         MessageRecorder msgs;
-        TServices w;
+        TServices w(MF->session);
         w.show();
         w.GridDblClick(rowOf(w, "المطعم", 6));
         QCOMPARE(w.E2->text(), QString("15.000"));
@@ -241,7 +241,7 @@ class ServicesTest : public QObject {
                  {{"X1", QString("المطعم")}});
         MessageRecorder msgs;
         msgs.answer(MsgResult(answer));
-        TServices w;
+        TServices w(MF->session);
         w.show();
         w.DBGrid1->setCurrentIndex(w.Model->index(rowOf(w, "المطعم", code), 0));
         w.B2Click();

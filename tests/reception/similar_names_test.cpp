@@ -75,7 +75,7 @@ class SimilarNamesTest : public QObject {
         person("abxd", 2, "B2");
         person("ab%d", 1, "B3");
         for (int i = 1; i <= 70; ++i) person(QString("زكريا %1").arg(i, 2, 10, QChar('0')), 1, "Z");
-        form = std::make_unique<TApplicationForm>();
+        form = std::make_unique<TApplicationForm>(MF->session);
     }
     void cleanupTestCase() { form.reset(); }
 

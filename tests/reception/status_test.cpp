@@ -59,7 +59,7 @@ class StatusTest : public QObject {
         setStatus("101", 5);  // from blocked, any state can be set
         const QByteArray others = TestDb::client(dbName, "select * from status where Room<>'101'");
         MessageRecorder msgs;
-        TStatus w;
+        TStatus w(MF->session);
         w.E1->setText("101");
         w.CB1->setCurrentIndex(position);
         w.B1Click();
@@ -90,7 +90,7 @@ class StatusTest : public QObject {
         setStatus("103", 2);
         const QString before102 = statusOf("102"), before103 = statusOf("103");
         MessageRecorder msgs;
-        TStatus w;
+        TStatus w(MF->session);
         w.E1->setText(room);
         w.CB1->setCurrentIndex(position);
         w.B1Click();
@@ -103,7 +103,7 @@ class StatusTest : public QObject {
 
     void positionOutsideTheListWritesNothing() {
         setStatus("101", 2);
-        TStatus w;
+        TStatus w(MF->session);
         w.Change_Room_Status("101", 5);
         w.Change_Room_Status("101", -1);
         QCOMPARE(statusOf("101"), QString("2|x"));
@@ -135,7 +135,7 @@ class StatusTest : public QObject {
     void lorvessaLetterIsUpperCasedAndSaved() {
         MF->ThisHotel = "lorvessa";
         MessageRecorder msgs;
-        TStatus w;
+        TStatus w(MF->session);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.E1->setFocus();

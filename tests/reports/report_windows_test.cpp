@@ -1106,7 +1106,7 @@ class ReportWindowsTest : public QObject {
                                "('a', '%1', 1), ('b', '%1', 1)")
                            .arg(i + 1));
         TestDb::open(MF->MyConnection1, name);
-        TRoom_Status w;
+        TRoom_Status w(MF->session);
         w.FormActivate();
         w.b1->click();
         QStringList got;

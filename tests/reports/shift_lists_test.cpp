@@ -113,7 +113,7 @@ class ShiftListsTest : public QObject {
 
     void operatorOfOneShiftAfterAnother() {
         MessageRecorder msgs;
-        TShifts_Operator w;
+        TShifts_Operator w(MF->session);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.E1->setFocus();

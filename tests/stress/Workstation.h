@@ -66,6 +66,8 @@ struct Desk {
         Clock::setFixed(QDateTime(day, QTime(11, 0)));
     }
     db::Connection& c() { return MF->MyConnection1; }
+    // The desk as its folio window works: the operator confirmed is 2.
+    DeskState desk() { return FolioDesk(MF->session, confirm()); }
     QStringList rows(const QString& sql) { return TestDb::rows(c(), sql); }
     QString scratch() const { return ScratchName(QString("TempPC%1").arg(n)); }
     static int confirm() { return 2; }
@@ -87,12 +89,12 @@ struct Desk {
         e.agencyId = company ? "1" : "0";
         e.agencyName = company ? "شركة الواحة للخدمات النفطية" : "نقدي";
         e.agencyNameListed = true;
-        return Check_In_Guest(e, &c()).saved;
+        return Check_In_Guest(MF->session, e).saved;
     }
 
     // As the folio window has it after showing the room.
     Folio folio(const QString& room, int pf) {
-        Folio f = Load_Folio(c(), scratch(), pf, room);
+        Folio f = Load_Folio(MF->session, scratch(), pf, room);
         f.RmNo = room;
         return f;
     }
@@ -108,7 +110,7 @@ struct Desk {
         e.descriptionIndex = 1;
         e.paymentIndex = 0;
         e.invoiceNo = invoice;
-        return Save_Receipt(c(), e, confirm).saved;
+        return Save_Receipt(MF->session, e, confirm).saved;
     }
 
     bool refund(const QString& room, int invoice, Money amount) {
@@ -120,7 +122,7 @@ struct Desk {
         e.description = "ترجيع";
         e.paymentIndex = 0;
         e.invoiceNo = invoice;
-        return Save_Refund(c(), e, confirm).saved;
+        return Save_Refund(MF->session, e, confirm).saved;
     }
 
     bool companyReceipt(Money amount) {
@@ -130,7 +132,7 @@ struct Desk {
         e.companyId = "1";
         e.amount = amount.toString();
         e.paymentIndex = 0;
-        return Save_Company_Receipt(c(), e, confirm).saved;
+        return Save_Company_Receipt(MF->session, e, confirm).saved;
     }
 
     bool post(const QString& room, int pf, Money amount) {
@@ -143,7 +145,7 @@ struct Desk {
         e.roomBox = room;
         e.invoiceBox = f.invoiceBox;
         e.folioBox = QString::number(pf);
-        return Post_Direct(c(), f, e).done;
+        return Post_Direct(desk(), f, e).done;
     }
 
     bool transfer(const QString& from, int pf, const QString& to, int toInvoice) {
@@ -157,12 +159,12 @@ struct Desk {
         r.mony = f.CreditSide - f.DebitSide;
         r.amount = r.mony < Money() ? -r.mony : r.mony;
         r.shown = f.shownLines;
-        return Transfer_Balance(c(), r).done;
+        return Transfer_Balance(desk(), r).done;
     }
 
     bool changeRoom(const QString& from, int pf, const QString& to) {
         if (CheckRoomChange(c(), from, to).refused()) return false;
-        return ChangeStayRoom(c(), from, to, pf, "طلب النزيل", false);
+        return ChangeStayRoom(MF->session, from, to, pf, "طلب النزيل", false);
     }
 
     bool moveGuest(int guestId, const QString& from, const QString& to) {
@@ -187,8 +189,8 @@ struct Desk {
         b.debitTot = MoneyText(f.DebitSide);
         b.creditTot = MoneyText(f.CreditSide);
         b.printType = 2;
-        return invoiceOnly ? Invoice_Check_Out(c(), f, b, nullptr).done
-                           : Room_Check_Out(c(), f, b).done;
+        return invoiceOnly ? Invoice_Check_Out(desk(), f, b, nullptr).done
+                           : Room_Check_Out(desk(), f, b).done;
     }
 
     bool undo(int invoice) {
@@ -198,7 +200,7 @@ struct Desk {
     }
 
     bool closeShift() {
-        const bool closed = Close_Shift(c(), "admin", "اقفال");
+        const bool closed = Close_Shift(MF->session, "admin", "اقفال");
         MF->session.shiftNo = MF->Get_ShiftNo().toInt() + 1;
         return closed;
     }

@@ -99,9 +99,11 @@ class BooksReplayTest : public QObject {
         QStringList wrong;
         const QStringList stays =
             rows("SELECT DISTINCT PF, RoomNo FROM tenantd WHERE AgencyID=0 ORDER BY PF");
+        Session onCheck = MF->session;
+        onCheck.connection = &check;
         for (const QString& s : stays) {
             const QString pf = s.section('|', 0, 0), room = s.section('|', 1, 1);
-            const Folio f = Load_Folio(check, ScratchName("TempPC1"), pf.toInt(), room);
+            const Folio f = Load_Folio(onCheck, ScratchName("TempPC1"), pf.toInt(), room);
             const QString shown = MoneyText(f.DebitSide) + "|" + MoneyText(f.CreditSide);
             const QString sums = rows(
                                      "SELECT IFNULL(SUM(Debit),0), IFNULL(SUM(Credit),0) FROM "

@@ -53,9 +53,11 @@ class DeskStressTest : public QObject {
         QStringList wrong;
         const QStringList stays = TestDb::rows(
             *desk.check, "SELECT DISTINCT PF, RoomNo FROM tenantd WHERE AgencyID=0 ORDER BY PF");
+        Session onCheck = MF->session;
+        onCheck.connection = desk.check.get();
         for (const QString& s : stays) {
             const QString pf = s.section('|', 0, 0), room = s.section('|', 1, 1);
-            const Folio f = Load_Folio(*desk.check, ScratchName("TempPC1"), pf.toInt(), room);
+            const Folio f = Load_Folio(onCheck, ScratchName("TempPC1"), pf.toInt(), room);
             const QString shown = MoneyText(f.DebitSide) + "|" + MoneyText(f.CreditSide);
             const QString sums = TestDb::rows(*desk.check,
                                               "SELECT IFNULL(SUM(Debit),0), IFNULL(SUM(Credit),0) "

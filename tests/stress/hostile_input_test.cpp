@@ -589,7 +589,7 @@ void HostileInputTest::buildDesks() {
                   {"delete from telbook", "delete from telcatagory",
                    "insert into telcatagory values (1, 'air', 16777215)"},
                   [] {
-                      auto* w = new TTelephone_Book;
+                      auto* w = new TTelephone_Book(MF->session);
                       w->show();
                       w->B1Click();
                       w->E1->setText("Nile Air");
@@ -622,7 +622,7 @@ void HostileInputTest::buildDesks() {
                   "prohibted",
                   {"delete from prohibted"},
                   [] {
-                      auto* w = new TBlackList;
+                      auto* w = new TBlackList(MF->session);
                       w->show();
                       w->E4->setText("سالم");
                       w->E2->setText("سبب");
@@ -647,7 +647,7 @@ void HostileInputTest::buildDesks() {
         "reminder",
         {"delete from reminder"},
         [] {
-            auto* w = new TReminder;
+            auto* w = new TReminder(MF->session);
             w->show();
             w->E4->setText("اتصل بالاستقبال");
             return w;
@@ -688,7 +688,7 @@ void HostileInputTest::buildDesks() {
         "staffd",
         {"delete from staffd where OperatorID > 3", "delete from rightsnew where UID > 3"},
         [] {
-            auto* w = new TNew_user;
+            auto* w = new TNew_user(MF->session);
             w->show();
             w->E2->setText("newdesk");
             w->E3->setText("pw1");
@@ -706,7 +706,7 @@ void HostileInputTest::buildDesks() {
                   "service",
                   {"delete from service where Code >= 900"},
                   [] {
-                      auto* w = new TServices;
+                      auto* w = new TServices(MF->session);
                       w->show();
                       w->E3->setCurrentIndex(0);
                       emit w->E3->activated(0);
@@ -793,7 +793,7 @@ void HostileInputTest::buildDesks() {
                   "tenantd",
                   stay201,
                   [] {
-                      auto* w = new TModify_Lodger;
+                      auto* w = new TModify_Lodger(MF->session);
                       w->show();
                       w->Edit2->setText(
                           db::Value(MF->MyConnection1, "select ID from tenantd where RoomNo='201'")
@@ -856,7 +856,7 @@ void HostileInputTest::buildDesks() {
                   "tenantd",
                   {"delete from tenantd", "update status set Status=0 where Room='101'"},
                   [] {
-                      auto* w = new TApplicationForm;
+                      auto* w = new TApplicationForm(MF->session);
                       w->show();
                       w->activateWindow();
                       QTest::qWaitForWindowActive(w);
@@ -982,7 +982,7 @@ void HostileInputTest::buildDesks() {
         MF->HotelReceiptNo = 1;
         MF->TempFileName = "TempPC1";
         MF->TempSplitFileName = "MasterTempPC1";
-        auto* w = new TExitFormNew;
+        auto* w = new TExitFormNew(MF->session);
         w->FormActivate();
         w->show();
         w->edtRoomNo->setText("201");
@@ -1078,7 +1078,8 @@ void HostileInputTest::buildSearches() {
                                return QString(name) == "E1" ? w.E1 : w.E2;
                            },
                            showList};
-    searches << Search{"TShifts_Operator", "E1", report([] { return new TShifts_Operator; }),
+    searches << Search{"TShifts_Operator", "E1",
+                       report([] { return new TShifts_Operator(MF->session); }),
                        control(&TShifts_Operator::E1), pressing(&TShifts_Operator::b1)};
     searches << Search{"TTenant_Rep", "e1", report([] { return new TTenant_Rep(MF->session); }),
                        control(&TTenant_Rep::e1), showList};
@@ -1114,7 +1115,7 @@ void HostileInputTest::buildSearches() {
     // The archive of departed stays: each field with its tick.
     for (const char* name : {"Edit2", "Edit4", "Edit6", "Edit5", "Edit3", "Edit7"})
         searches << Search{"TNEW1Preview_Invoice", name,
-                           report([] { return new TNEW1Preview_Invoice; }),
+                           report([] { return new TNEW1Preview_Invoice(MF->session); }),
                            [name](QDialog& d) -> QLineEdit* {
                                auto& w = as<TNEW1Preview_Invoice>(d);
                                const QString n = name;
@@ -1129,17 +1130,17 @@ void HostileInputTest::buildSearches() {
                            },
                            pressing(&TNEW1Preview_Invoice::SB2)};
     searches << Search{"TNEW1Preview_Invoice", "E1",
-                       report([] { return new TNEW1Preview_Invoice; }),
+                       report([] { return new TNEW1Preview_Invoice(MF->session); }),
                        control(&TNEW1Preview_Invoice::E1), pressing(&TNEW1Preview_Invoice::SB1)};
-    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review; }),
+    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review(MF->session); }),
                        control(&TReceipt_Review::E1), pressing(&TReceipt_Review::BitBtn1)};
-    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep; }),
+    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep(MF->session); }),
                        control(&TBriefComp_Rep::E1), [](QDialog& d) {
                            auto& w = as<TBriefComp_Rep>(d);
                            w.NumberExit(w.E1->text());
                            press(w.BitBtn5);
                        }};
-    searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc; }),
+    searches << Search{"TBlockAcc", "EE1", report([] { return new TBlockAcc(MF->session); }),
                        control(&TBlockAcc::EE1), [](QDialog& d) {
                            auto& w = as<TBlockAcc>(d);
                            w.AccountExit();
@@ -1225,9 +1226,9 @@ void HostileInputTest::buildDates() {
                       report([] { return new TDaily_ExceptExit(MF->session); }), showList};
     periods << Period{"TReserv_Date_Rep", report([] { return new TReserv_Date_Rep(MF->session); }),
                       pressing(&TReserv_Date_Rep::B1)};
-    periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3; }),
+    periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3(MF->session); }),
                       pressing(&TTelephon_Rep3::B1)};
-    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice; }),
+    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice(MF->session); }),
                       pressing(&TNEW1Preview_Invoice::SB2)};
 }
 
@@ -1238,7 +1239,7 @@ void HostileInputTest::buildGrids() {
                   {"delete from telcatagory",
                    "insert into telcatagory values (1, 'air', 16777215), (2, 'sea', 255)"},
                   [] {
-                      auto* w = new TAdd_Catagory;
+                      auto* w = new TAdd_Catagory(MF->session);
                       w->show();
                       w->activateWindow();
                       return w;
@@ -1266,7 +1267,7 @@ void HostileInputTest::buildGrids() {
     // and nationality, a line's amount and document number.
     const auto repair = [](const char* table, QRadioButton* TUtility::*filter, const char* value) {
         return [=]() -> QDialog* {
-            auto* w = new TUtility;
+            auto* w = new TUtility(MF->session);
             w->show();
             w->CB111->setCurrentIndex(w->CB111->findData(table));
             (w->*filter)->setChecked(true);

@@ -76,7 +76,7 @@ class StayLeftMeanwhileTest : public QObject {
             e.descriptionIndex = 1;
             e.paymentIndex = 0;
             e.invoiceNo = invoice;
-            const MoneyDocResult r = Save_Receipt(desk->c(), e, confirmMeanwhile);
+            const MoneyDocResult r = Save_Receipt(MF->session, e, confirmMeanwhile);
             done = r.saved;
             QCOMPARE(r.message, QString("هذا الغرفة  شاغرة"));
         }
@@ -89,7 +89,7 @@ class StayLeftMeanwhileTest : public QObject {
             e.description = "ترجيع";
             e.paymentIndex = 0;
             e.invoiceNo = invoice;
-            const MoneyDocResult r = Save_Refund(desk->c(), e, confirmMeanwhile);
+            const MoneyDocResult r = Save_Refund(MF->session, e, confirmMeanwhile);
             done = r.saved;
             QCOMPARE(r.message, QString("هذا الغرفة  شاغرة"));
         }
@@ -102,10 +102,10 @@ class StayLeftMeanwhileTest : public QObject {
             e.roomBox = "105";
             e.invoiceBox = f.invoiceBox;
             e.folioBox = QString::number(pf);
-            done = Post_Direct(desk->c(), f, e).done;
+            done = Post_Direct(desk->desk(), f, e).done;
         }
-        if (op == "checkout") done = Room_Check_Out(desk->c(), f, b).done;
-        if (op == "invoice") done = Invoice_Check_Out(desk->c(), f, b, nullptr).done;
+        if (op == "checkout") done = Room_Check_Out(desk->desk(), f, b).done;
+        if (op == "invoice") done = Invoice_Check_Out(desk->desk(), f, b, nullptr).done;
         QVERIFY(!done);
         if (op != "receipt" && op != "refund")
             QCOMPARE(desk->boxes.last(), QString("هذا الغرفة  شاغرة"));
@@ -120,7 +120,7 @@ class StayLeftMeanwhileTest : public QObject {
         QVERIFY(desk->checkIn("106", false, 2));
         const QString before =
             rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written();
-        QVERIFY(!ChangeStayRoom(desk->c(), "105", "106", pf, "طلب النزيل", false));
+        QVERIFY(!ChangeStayRoom(MF->session, "105", "106", pf, "طلب النزيل", false));
         QCOMPARE(
             rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written(),
             before);
@@ -147,8 +147,8 @@ class StayLeftMeanwhileTest : public QObject {
     void shiftClosedOnce() {
         const int before = rows("SELECT COUNT(*) FROM shifts").value(0).toInt();
         MF->session.shiftNo = rows("SELECT IFNULL(MAX(ShiftNo),0)+1 FROM shifts").value(0).toInt();
-        QVERIFY(Close_Shift(desk->c(), "admin", "اقفال"));
-        QVERIFY(!Close_Shift(desk->c(), "admin", "اقفال"));
+        QVERIFY(Close_Shift(MF->session, "admin", "اقفال"));
+        QVERIFY(!Close_Shift(MF->session, "admin", "اقفال"));
         QCOMPARE(rows("SELECT COUNT(*) FROM shifts").value(0).toInt(), before + 1);
     }
 };

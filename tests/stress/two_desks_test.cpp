@@ -55,7 +55,7 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
     QTextStream out(stdout);
 
     // The receptionist fills the window as at the desk.
-    TApplicationForm form;
+    TApplicationForm form(MF->session);
     form.show();
     form.activateWindow();
     if (!QTest::qWaitForWindowActive(&form)) {
@@ -94,7 +94,7 @@ int RunDesk(const QString& database, int n, const QString& room, const QString& 
     if (!std::getline(std::cin, line)) return 4;
     const QStringList rooms = QString::fromStdString(line).simplified().split(' ');
     const int boxesBefore = int(d.boxes.texts().size());
-    TRoomRack rack(nullptr, RackMembersFor(MF->ThisHotel).value(0));
+    TRoomRack rack(MF->session, nullptr, RackMembersFor(MF->ThisHotel).value(0));
     rack.FormActivate();
     for (const QString& r : rooms) {
         const int i = [&] {
@@ -183,7 +183,7 @@ class TwoDesksTest : public QObject {
         earlier.agencyName = "نقدي";
         earlier.agencyNameListed = true;
         earlier.shownInvoiceNo = 1;
-        QVERIFY(Check_In_Guest(earlier, &MF->MyConnection1).saved);
+        QVERIFY(Check_In_Guest(MF->session, earlier).saved);
         Clock::setFixed({});
         const QStringList earlierInvoices =
             rows(check, "SELECT Invoce_No FROM tenantd UNION SELECT Invoice_No FROM trans");

@@ -160,7 +160,7 @@ bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
 // The checked-out invoices of the period [from, to] as the cashier searches
 // them (the count of invoices found is answered like every message).
 bool ShowInvoices(State& s, const QDate& from, const QDate& to) {
-    auto w = std::make_unique<TNEW1Preview_Invoice>();
+    auto w = std::make_unique<TNEW1Preview_Invoice>(MF->session);
     w->show();
     w->DT1->setDate(from);
     w->DT2->setDate(to);
@@ -180,7 +180,7 @@ bool OpenRack(State& s) {
     if (s.rack) return true;
     const QStringList members = RackMembersFor(MF->session.hotelCode);
     if (members.isEmpty()) return false;
-    s.rack = std::make_unique<TRoomRack>(nullptr, members.first());
+    s.rack = std::make_unique<TRoomRack>(MF->session, nullptr, members.first());
     s.rack->show();
     return Painted(*s.rack);
 }
@@ -260,7 +260,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
     // The folio window open and painted, as the desk has it before a room
     // is typed.
     auto newFolio = [s] {
-        s->folio = std::make_unique<TExitFormNew>();
+        s->folio = std::make_unique<TExitFormNew>(MF->session);
+        s->folio->confirmedOperatorId = MF->NewMainOperatorID;
         s->folio->FormActivate();
         s->folio->show();
         Painted(*s->folio);
@@ -287,7 +288,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
         return {QStringLiteral("guest search in history: \"%1\"").arg(prefix),
                 [s] {
                     if (!s->names) {
-                        s->names = std::make_unique<TName_Rep>(MF);
+                        s->names = std::make_unique<TName_Rep>(MF->session, MF);
                         s->names->show();
                     }
                     return true;
@@ -300,7 +301,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
     std::vector<Action> out{
         {QStringLiteral("sign-in and start with room counters"), [] { return true; },
          [] {
-             Tcheck_user d(MF);
+             Tcheck_user d(MF->session, *MF, MF);
              d.FormActivate();
              // A receptionist (operator 2, level 1) signs in.
              d.CB3->setEditText(QStringLiteral("2"));
@@ -333,7 +334,8 @@ std::vector<Action> DeskActions(db::Connection& c) {
              return !s->room.isEmpty();
          },
          [s] {
-             s->folio = std::make_unique<TExitFormNew>();
+             s->folio = std::make_unique<TExitFormNew>(MF->session);
+             s->folio->confirmedOperatorId = MF->NewMainOperatorID;
              s->folio->FormActivate();
              s->folio->show();
              s->folio->edtRoomNo->setText(s->room);
@@ -394,7 +396,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              e.descriptionIndex = 1;
              e.paymentIndex = 0;
              e.invoiceNo = s->invoice;
-             return Save_Receipt(c, e, [] { return 1; }).saved;
+             return Save_Receipt(MF->session, e, [] { return 1; }).saved;
          }},
         // A stay checked out through the folio (not timed), brought back.
         {QStringLiteral("undo a check-out"),
@@ -413,7 +415,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                     QLatin1String("0");
          },
          [&c, s] {
-             TRecovery_Data w;
+             TRecovery_Data w(MF->session);
              w.E1->setText(QString::number(s->invoice));
              w.B1Click();
              return First(
@@ -436,7 +438,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              }
              return false;
          },
-         [s, day] { return Check_In_Guest(WalkIn(s->room, day, ++s->n), nullptr).saved; }},
+         [s, day] { return Check_In_Guest(MF->session, WalkIn(s->room, day, ++s->n)).saved; }},
         search(QStringLiteral("م")),
         search(QStringLiteral("محم")),
         search(QStringLiteral("زينب علي")),
@@ -531,7 +533,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                            .arg(letters > 1 ? QStringLiteral("s") : QString()),
                        [&c, s, letters] {
                            if (!s->checkIn) {
-                               s->checkIn = std::make_unique<TApplicationForm>();
+                               s->checkIn = std::make_unique<TApplicationForm>(MF->session);
                                s->checkIn->show();
                            }
                            if (s->prefixes.isEmpty())
