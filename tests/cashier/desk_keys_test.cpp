@@ -194,7 +194,7 @@ class DeskKeysTest : public QObject {
     void leavingTheServiceName() {
         QFETCH(QString, name);
         MF->HotelReceiptNo = 1;  // the focus stays where the operator puts it
-        TExitFormNew w;
+        TExitFormNew w(MF->session);
         activate(w);
         w.FormActivate();
         type("201");

@@ -259,7 +259,7 @@ class AdminToolsTest : public QObject {
         QFETCH(QString, room);
         line(1, "2024-05-01", "10:00:00", 5, 0);
         MessageRecorder msgs;
-        TUtility w(fx.mf.get());
+        TUtility w(fx.mf->session, fx.mf.get());
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{});
         w.CB111->setCurrentIndex(0);

@@ -689,7 +689,7 @@ class RackTest : public QObject {
     void windowColour() {
         QFETCH(QString, member);
         QFETCH(QColor, colour);
-        TRoomRack w(nullptr, member);
+        TRoomRack w(MF->session, nullptr, member);
         const QColor face = QApplication::palette(&w).color(QPalette::Window);
         QCOMPARE(w.palette().color(QPalette::Window), colour.isValid() ? colour : face);
         QCOMPARE(w.autoFillBackground(), colour.isValid());
