@@ -165,15 +165,14 @@ void Application::WireWindows() {
     Register(QStringLiteral("TAdd_AccNo"), OpenerFor(Add_AccNo));
     // The folio window opens after the main window's password box, with the
     // operator confirmed there; its rack item opens the main window's rack.
-    Register(QStringLiteral("TExitFormNew"),
-             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
-                 return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew,
-                                                      new TExitFormNew(session, owner),
-                                                      [&preset](TExitFormNew& w) {
-                                                          w.openRack = [] { MF->MN2Click(); };
-                                                          if (preset) preset(w);
-                                                      });
-             });
+    Register(QStringLiteral("TExitFormNew"), [](Session& session, QWidget* owner,
+                                                const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<TExitFormNew>(owner, ExitFormNew, new TExitFormNew(session, owner),
+                                             [&preset](TExitFormNew& w) {
+                                                 w.openRack = [] { MF->MN2Click(); };
+                                                 if (preset) preset(w);
+                                             });
+    });
     // The room rack (every member) and the room-status window it opens.
     Register(QString::fromLatin1(RoomRackWindow), OpenerFor(RoomRack));
     Register(QStringLiteral("TStatus"), OpenerFor(StatusForm));
@@ -234,18 +233,17 @@ void Application::WireWindows() {
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
     // The main window asks for a sign-in after a closed shift.
-    Register(QStringLiteral("TShift_Account"),
-             [](Session& session, QWidget* owner, const WindowRegistry::Preset& preset) {
-                 return Forms::OpenMade<TShift_Account>(
-                     owner, Shift_Account, new TShift_Account(session, owner),
-                     [&preset](TShift_Account& w) {
-                         QObject::connect(&w, &QDialog::finished, &w, [&w] {
-                             MF->CLOSE_ACCOUNT =
-                                 w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
-                         });
-                         if (preset) preset(w);
-                     });
-             });
+    Register(QStringLiteral("TShift_Account"), [](Session& session, QWidget* owner,
+                                                  const WindowRegistry::Preset& preset) {
+        return Forms::OpenMade<TShift_Account>(
+            owner, Shift_Account, new TShift_Account(session, owner), [&preset](TShift_Account& w) {
+                QObject::connect(&w, &QDialog::finished, &w, [&w] {
+                    MF->CLOSE_ACCOUNT =
+                        w.accountClosed ? QStringLiteral("OK") : QStringLiteral("NO");
+                });
+                if (preset) preset(w);
+            });
+    });
     Register(QStringLiteral("TBlockAcc"), OpenerFor(BlockAcc));
     Register(QStringLiteral("TBriefComp_Rep"), OpenerFor(BriefComp_Rep));
     // stay changes

@@ -213,7 +213,8 @@ void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
 CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const FolioBoxes& b) {
     db::Connection& c = desk.db();
     CheckOutResult r;
-    if (!FirstChecks(desk, f, b, QStringLiteral("هل ترغب في مغادرة النزيل "), MsgIcon::Confirmation))
+    if (!FirstChecks(desk, f, b, QStringLiteral("هل ترغب في مغادرة النزيل "),
+                     MsgIcon::Confirmation))
         return r;
     if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);

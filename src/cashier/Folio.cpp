@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "cashier/CashierDb.h"
-#include "kit/Session.h"
 #include "cashier/FolioRules.h"
 #include "core/Functions.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "kit/Session.h"
 #include "kit/DocumentForm.h"
+#include "kit/Session.h"
 
 class MoneyForm : public DocumentForm {
     Q_OBJECT

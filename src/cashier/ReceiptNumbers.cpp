@@ -6,7 +6,8 @@
 #include "platform/Database.h"
 
 void Set_Receipt_Numbering(Session& s, int mode) {
-    db::Exec(s.db(), QStringLiteral("update info set receiptSn= :x1"), {{QStringLiteral("x1"), mode}});
+    db::Exec(s.db(), QStringLiteral("update info set receiptSn= :x1"),
+             {{QStringLiteral("x1"), mode}});
     s.hotelReceiptNo = mode;
 }
 

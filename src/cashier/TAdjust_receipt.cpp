@@ -15,7 +15,8 @@
 
 TAdjust_receipt* Adjust_receipt = nullptr;
 
-TAdjust_receipt::TAdjust_receipt(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TAdjust_receipt::TAdjust_receipt(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Adjust_receipt"));
     setWindowTitle(QStringLiteral("ضبط ارقام الايصالات"));
     setLayoutDirection(Qt::RightToLeft);

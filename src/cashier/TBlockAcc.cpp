@@ -21,7 +21,6 @@ TBlockAcc* BlockAcc = nullptr;
 
 namespace {
 
-
 const QString kNoAccount = QStringLiteral("لا يوجد حساب بهذا الرقم");
 
 }  // namespace

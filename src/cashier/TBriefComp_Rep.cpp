@@ -19,7 +19,8 @@
 
 TBriefComp_Rep* BriefComp_Rep = nullptr;
 
-TBriefComp_Rep::TBriefComp_Rep(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TBriefComp_Rep::TBriefComp_Rep(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("BriefComp_Rep"));
     setWindowTitle(QStringLiteral("حركة الحسابات الجارية"));
     setLayoutDirection(Qt::RightToLeft);

@@ -9,15 +9,16 @@
 
 #include "cashier/GuestLeaving.h"
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/AppErrors.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 
 TCh_Status* Ch_Status = nullptr;
 
-TCh_Status::TCh_Status(Session& session, QWidget* owner) : QDialog(owner), query_(&session.db()), session_(session) {
+TCh_Status::TCh_Status(Session& session, QWidget* owner)
+    : QDialog(owner), query_(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Ch_Status"));
     setWindowTitle(QStringLiteral("مغادرة نزيل"));
     setLayoutDirection(Qt::RightToLeft);

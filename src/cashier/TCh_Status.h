@@ -2,8 +2,8 @@
 // "مغادرة نزيل": one guest of a shared room departs while the others stay.
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class DbGrid;
 class QLineEdit;

@@ -38,7 +38,6 @@ TExitFormNew* ExitFormNew = nullptr;
 
 namespace {
 
-
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
 const QString kNightAudit =
@@ -102,7 +101,8 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     : QDialog(owner),
       lines_(&session.db()),
       summary_(&session.db()),
-      splitRows_(&session.db()), session_(session) {
+      splitRows_(&session.db()),
+      session_(session) {
     setObjectName(QStringLiteral("ExitFormNew"));
     setWindowTitle(QStringLiteral("قائمة حساب نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -773,8 +773,7 @@ void TExitFormNew::sBitBtn4Click() {
         Messages::Error(kBadTable);
         return;
     }
-    const CommandResult r =
-        Make_Services_Invoice(desk(), folio, split(), edtInvNo->text());
+    const CommandResult r = Make_Services_Invoice(desk(), folio, split(), edtInvNo->text());
     if (r.reshow) {
         sBitBtn3Click();
         B1Click();

@@ -8,8 +8,8 @@
 
 #include "cashier/DeskState.h"
 #include "cashier/Folio.h"
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class QCheckBox;
 class QComboBox;

@@ -49,7 +49,8 @@ bool IsEnter(QEvent* e) {
 }  // namespace
 
 TNEW1Preview_Invoice::TNEW1Preview_Invoice(Session& session, QWidget* owner)
-    : SearchWindow(session, owner, "NEW1Preview_Invoice", QStringLiteral("عرض الفواتير المغادرة الجديدة")) {
+    : SearchWindow(session, owner, "NEW1Preview_Invoice",
+                   QStringLiteral("عرض الفواتير المغادرة الجديدة")) {
     resize(1100, 620);
     setPageRows(kPageRows);
     DT1 = Kit::NewDate(this, "DT1");

@@ -6,8 +6,8 @@
 // prints the list, or prints the invoices of the whole list in turn.
 #include "cashier/Reprints.h"
 #include "kit/SearchWindow.h"
-#include "printouts/InvoiceReprints.h"
 #include "kit/Session.h"
+#include "printouts/InvoiceReprints.h"
 
 class QAction;
 class QCheckBox;

@@ -24,7 +24,8 @@ QString DateText(const QDate& d) {
 
 }  // namespace
 
-TReceipt_Review::TReceipt_Review(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TReceipt_Review::TReceipt_Review(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Receipt_Review"));
     setWindowTitle(QStringLiteral("مراجعة ايصالات (الاستلام-الترجيع)"));
     setLayoutDirection(Qt::RightToLeft);

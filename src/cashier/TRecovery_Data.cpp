@@ -13,7 +13,8 @@
 
 TRecovery_Data* Recovery_Data = nullptr;
 
-TRecovery_Data::TRecovery_Data(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TRecovery_Data::TRecovery_Data(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Recovery_Data"));
     setWindowTitle(QStringLiteral("استعادة بيانات نزيل"));
     setLayoutDirection(Qt::RightToLeft);

@@ -3,13 +3,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/QueryModel.h"
 
 TRoomLog* RoomLog = nullptr;
 
-TRoomLog::TRoomLog(Session& session, QWidget* owner) : QDialog(owner), query_(&session.db()), session_(session) {
+TRoomLog::TRoomLog(Session& session, QWidget* owner)
+    : QDialog(owner), query_(&session.db()), session_(session) {
     setObjectName(QStringLiteral("RoomLog"));
     setWindowTitle(QStringLiteral("التعديل والحذف "));
     setLayoutDirection(Qt::RightToLeft);

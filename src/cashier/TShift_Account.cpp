@@ -19,7 +19,6 @@ TShift_Account* Shift_Account = nullptr;
 
 namespace {
 
-
 const QString kClosedElsewhere = QStringLiteral("تم اقفال حساب هذه الوردية من محطة أخرى");
 
 }  // namespace
@@ -63,7 +62,8 @@ bool Close_Shift(Session& s, const QString& operatorName, const QString& notes) 
     return true;
 }
 
-TShift_Account::TShift_Account(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TShift_Account::TShift_Account(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Shift_Account"));
     setWindowTitle(QStringLiteral("اقفال حساب وردية"));
     setLayoutDirection(Qt::RightToLeft);

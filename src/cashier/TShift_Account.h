@@ -5,8 +5,8 @@
 // written together and the program ends.
 #include <QDialog>
 
-#include "platform/Money.h"
 #include "kit/Session.h"
+#include "platform/Money.h"
 
 class QLabel;
 class QLineEdit;

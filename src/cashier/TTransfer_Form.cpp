@@ -17,7 +17,8 @@
 
 TTransfer_Form* Transfer_Form = nullptr;
 
-TTransfer_Form::TTransfer_Form(Session& session, QWidget* owner) : QDialog(owner), session_(session) {
+TTransfer_Form::TTransfer_Form(Session& session, QWidget* owner)
+    : QDialog(owner), session_(session) {
     setObjectName(QStringLiteral("Transfer_Form"));
     setWindowTitle(QStringLiteral("نقل رصيد"));
     setLayoutDirection(Qt::RightToLeft);

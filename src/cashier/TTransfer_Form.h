@@ -3,8 +3,8 @@
 #include <QDialog>
 
 #include "cashier/Folio.h"
-#include "platform/Money.h"
 #include "kit/Session.h"
+#include "platform/Money.h"
 
 class QLineEdit;
 class QPushButton;

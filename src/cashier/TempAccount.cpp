@@ -50,8 +50,7 @@ TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
         return Refusal(QStringLiteral("يجب تحديد الاسم"), MsgIcon::Warning, QStringLiteral("E1"));
     if (Master_No_Used(c, e.accountNo))
         return Refusal(kUsed, MsgIcon::Warning, QStringLiteral("EE1"));
-    if (confirm() == 0)
-        return Refusal(QStringLiteral("لا يوجد مشغل بهذا الرقم"), MsgIcon::Error);
+    if (confirm() == 0) return Refusal(QStringLiteral("لا يوجد مشغل بهذا الرقم"), MsgIcon::Error);
     const int agencyId = e.agencyNo.isEmpty() ? 0 : e.agencyNo.toInt();
     const QString& n = e.accountNo;
 

@@ -7,8 +7,8 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"

@@ -9,8 +9,8 @@
 
 #include "core/Functions.h"
 #include "kit/Controls.h"
-#include "platform/QueryModel.h"
 #include "kit/DecimalField.h"
+#include "platform/QueryModel.h"
 
 const SpecialPriceTable& CashSpecialPrices() {
     static const SpecialPriceTable t{

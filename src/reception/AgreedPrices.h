@@ -5,8 +5,8 @@
 // changes only by deleting its row and adding a new one. The statements and
 // texts of each table are data, the writes plain functions, and the two
 // windows one window class over that data.
-#include "kit/Session.h"
 #include "kit/SearchWindow.h"
+#include "kit/Session.h"
 #include "platform/Messages.h"
 
 class QLineEdit;

@@ -2,8 +2,8 @@
 // The booking lists' common shape: a period of first nights ("من", "الى"),
 // "عرض" to list, "طباعة" to preview the list, "خروج" to close. Each list
 // window gives its statement and columns.
-#include "kit/Session.h"
 #include "kit/SearchWindow.h"
+#include "kit/Session.h"
 
 class QDateEdit;
 class QPushButton;

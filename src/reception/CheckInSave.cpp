@@ -261,7 +261,8 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
 
     tx.commit();
 
-    if (DateResetsAfterCheckIn(s.hotelCode)) s.businessDate = QDateTime(Clock::Today(), QTime(0, 0));
+    if (DateResetsAfterCheckIn(s.hotelCode))
+        s.businessDate = QDateTime(Clock::Today(), QTime(0, 0));
 
     CheckInResult r;
     r.saved = true;

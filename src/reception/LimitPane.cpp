@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
-#include "platform/QueryModel.h"
 #include "kit/DecimalField.h"
+#include "kit/GridCtrlDelete.h"
+#include "platform/QueryModel.h"
 
 LimitPane::LimitPane(Session& session, QWidget* parent, const QString& caption, bool withParty)
     : QGroupBox(caption, parent), Query(&session.db()), session_(session) {

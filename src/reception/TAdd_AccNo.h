@@ -7,8 +7,8 @@
 #include <QSet>
 
 #include "kit/SearchWindow.h"
-#include "platform/QueryModel.h"
 #include "kit/Session.h"
+#include "platform/QueryModel.h"
 
 class QComboBox;
 class QLineEdit;

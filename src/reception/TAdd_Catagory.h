@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class EditableGrid;
 class EditableModel;

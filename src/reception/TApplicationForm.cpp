@@ -638,8 +638,7 @@ void TApplicationForm::fieldEntered(QWidget* w) {
     }
     if (w == E8 && E8->currentText().isEmpty() && !Is_Jobs_Loaded) {
         FillKeepingText(E8, [this] {
-            Fill_Distinct_Values(session().db(), E8, QStringLiteral("Job"),
-                                 QStringLiteral("jobs"));
+            Fill_Distinct_Values(session().db(), E8, QStringLiteral("Job"), QStringLiteral("jobs"));
         });
         Is_Jobs_Loaded = true;
     }
@@ -832,11 +831,11 @@ void TApplicationForm::BitBtn3Click() {
             return e1->text().isEmpty() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
         };
         TGuestCard card(this);
-        card.PrintRegisterationCard(session().printing.logo, session().printing.hotelName, session().printing.hotelEName,
-                                    e1->text(), edtMotherName->text(), CB1->currentText(),
-                                    e2->text(), day(DTP3->date()), E7->currentText(),
-                                    E8->currentText(), E9->currentText(), E6->currentText(),
-                                    e3->text(), day(DT1->date()), day(DTP4->date()),
-                                    Edit1->currentText(), ED9->currentText(), Edit5->text());
+        card.PrintRegisterationCard(
+            session().printing.logo, session().printing.hotelName, session().printing.hotelEName,
+            e1->text(), edtMotherName->text(), CB1->currentText(), e2->text(), day(DTP3->date()),
+            E7->currentText(), E8->currentText(), E9->currentText(), E6->currentText(), e3->text(),
+            day(DT1->date()), day(DTP4->date()), Edit1->currentText(), ED9->currentText(),
+            Edit5->text());
     });
 }

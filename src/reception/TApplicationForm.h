@@ -5,9 +5,9 @@
 // temporary accounts) and saved; the form then clears itself for the next
 // guest and stays open.
 #include "kit/DocumentForm.h"
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "reception/CheckInSave.h"
-#include "kit/Session.h"
 
 class QBoxLayout;
 class QComboBox;

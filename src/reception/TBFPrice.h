@@ -2,8 +2,8 @@
 // "ضبط سعر وجبة الافطار الصباحي": the breakfast price per person of the
 // hotel's one Info row; "عرض" shows it, "تعديل" writes a new one silently.
 #include "kit/SearchWindow.h"
-#include "platform/Money.h"
 #include "kit/Session.h"
+#include "platform/Money.h"
 
 class QLineEdit;
 class QPushButton;
@@ -23,7 +23,6 @@ class TBFPrice : public SearchWindow {
 
     void B1Click();
     void B2Click();
-
 };
 
 extern TBFPrice* BFPrice;

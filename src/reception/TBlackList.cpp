@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 

@@ -3,8 +3,8 @@
 // The window only adds rows; the same person may be added again.
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class DbGrid;
 class QLineEdit;

@@ -72,8 +72,8 @@ Report TComp_Rep2::List() const {
     name.caption = QStringLiteral("الاســـــــــــــــــــــــــــــــــــــــم");
     name.field = QStringLiteral("Agency");
     name.width = 148;
-    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات الجارية"), Clock::Today(),
-                         {id, name}, Query1);
+    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات الجارية"),
+                         Clock::Today(), {id, name}, Query1);
 }
 
 void TComp_Rep2::b1Click() {

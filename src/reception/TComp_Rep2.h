@@ -4,8 +4,8 @@
 // account: a double-click then hands the row back in Picked (ID: account
 // number, Name: account name).
 #include "kit/SearchWindow.h"
-#include "platform/Report.h"
 #include "kit/Session.h"
+#include "platform/Report.h"
 
 class QLineEdit;
 class QPushButton;
@@ -28,7 +28,6 @@ class TComp_Rep2 : public SearchWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
 };
 
 extern TComp_Rep2* Comp_Rep2;

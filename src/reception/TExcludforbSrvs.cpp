@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
@@ -20,7 +20,8 @@
 
 TExcludforbSrvs* ExcludforbSrvs = nullptr;
 
-TExcludforbSrvs::TExcludforbSrvs(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
+TExcludforbSrvs::TExcludforbSrvs(Session& session, QWidget* owner)
+    : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("ExcludforbSrvs"));
     setWindowTitle(QStringLiteral("استثناء فاتورة من الخدمات المحظورة"));
     setLayoutDirection(Qt::RightToLeft);
@@ -128,8 +129,8 @@ void TExcludforbSrvs::btnSaveClick() {
         edtTenantName->text().isEmpty())
         return;
     Add_Exemption(session_.db(), {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
-                                      Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
-                                      Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
+                                  Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
+                                  Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
     Messages::Box(QStringLiteral("تم استثناء هذه الغرفة من القيمة المحددة لهذه الجهة"),
                   MsgIcon::Confirmation);
     // A further exemption opens the window again from the limits window.

@@ -5,8 +5,8 @@
 // printed only.
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class DbGrid;
 class QLineEdit;

@@ -18,7 +18,8 @@
 TMainGuestChange* MainGuestChange = nullptr;
 
 TMainGuestChange::TMainGuestChange(Session& session, QWidget* owner)
-    : RoomGuestsWindow(session, owner, "MainGuestChange", QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
+    : RoomGuestsWindow(session, owner, "MainGuestChange",
+                       QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 240);
     GridCtrlDelete::Install(DB1);
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("نزيل رئيسي"));

@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QList>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class QDateEdit;
 class QPushButton;

@@ -133,7 +133,8 @@ Report TMasters_Rep::List() const {
         c.width = width;
         return c;
     };
-    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات المؤقتة"), Clock::Today(),
+    return Accounts_List(session().printing.hotelName, QStringLiteral("قائمة الحسابات المؤقتة"),
+                         Clock::Today(),
                          {column("رقم الحساب", "RoomNo", 28),
                           column("الاســـــــــــــــــــــــــــــــــــــــم", "TenantN", 80),
                           column("الجهـــــــــــــــــــة", "Agency", 70)},

@@ -8,8 +8,8 @@
 #include <QPair>
 
 #include "kit/SearchWindow.h"
-#include "platform/Report.h"
 #include "kit/Session.h"
+#include "platform/Report.h"
 
 class QLineEdit;
 class QPushButton;

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "core/TPasswordDlg.h"
 #include "kit/Controls.h"
+#include "kit/DecimalField.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
-#include "kit/DecimalField.h"
 #include "reception/LimitPane.h"
 #include "reception/ServiceLimits.h"
 
@@ -30,7 +30,8 @@ namespace {
 const QString kShortDate = QStringLiteral("dd/MM/yyyy");
 }
 
-TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner) : QDialog(owner), MyQuery1(&session.db()), session_(session) {
+TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
+    : QDialog(owner), MyQuery1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Modify_Lodger"));
     setWindowTitle(QStringLiteral("تعديل بيانات نزيل"));
     setLayoutDirection(Qt::RightToLeft);
@@ -445,7 +446,7 @@ void TModify_Lodger::dbgrd1DblClick(int row) {
         cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
     }
     edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
-    Delete_Invoice_Limit(session_.db(), m->text(row, QStringLiteral("sn")).toInt(),
-                         limitDetails(), e3->text(), edtPF->text().toInt());
+    Delete_Invoice_Limit(session_.db(), m->text(row, QStringLiteral("sn")).toInt(), limitDetails(),
+                         e3->text(), edtPF->text().toInt());
     limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());
 }

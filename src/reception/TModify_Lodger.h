@@ -4,9 +4,9 @@
 #include <QDialog>
 #include <QHash>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "reception/GuestDataSave.h"
-#include "kit/Session.h"
 
 class DbGrid;
 class LimitPane;

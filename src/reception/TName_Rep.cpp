@@ -127,9 +127,9 @@ void TName_Rep::GridDblClick(int row) {
     if (row < 0 || row >= Model->rowCount()) return;
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
     TGuestCard card(this);
-    card.PrintGuestCard(session().printing.hotelName, t("TenantN"), t("Nation"), t("Passport"), t("BD"),
-                        t("BP"), t("Job"), t("Address"), t("Agency"), t("RoomNo"), t("EnterD"),
-                        t("ExitDate"));
+    card.PrintGuestCard(session().printing.hotelName, t("TenantN"), t("Nation"), t("Passport"),
+                        t("BD"), t("BP"), t("Job"), t("Address"), t("Agency"), t("RoomNo"),
+                        t("EnterD"), t("ExitDate"));
 }
 
 void TName_Rep::closing() {

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/Clock.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
@@ -36,7 +36,8 @@ void DeleteNote(db::Connection& c, int sn) {
     db::Exec(c, QStringLiteral("Delete From reminder Where sn= :X1"), {{QStringLiteral("X1"), sn}});
 }
 
-TReminder::TReminder(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
+TReminder::TReminder(Session& session, QWidget* owner)
+    : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Reminder"));
     setWindowTitle(QStringLiteral("ملاحظات للنزلاء"));
     setLayoutDirection(Qt::RightToLeft);

@@ -4,8 +4,8 @@
 #include <QDate>
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class DbGrid;
 class QComboBox;

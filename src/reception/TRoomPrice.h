@@ -7,8 +7,8 @@
 #include <QDateTime>
 
 #include "kit/SearchWindow.h"
-#include "platform/Report.h"
 #include "kit/Session.h"
+#include "platform/Report.h"
 
 class QComboBox;
 class QLabel;

@@ -96,7 +96,8 @@ Report ServicePriceList(db::Connection& c, const QString& category) {
 
 // ---------------------------------------------------------------- window
 
-TServices::TServices(Session& session, QWidget* owner) : SearchWindow(session, owner, "Services", QStringLiteral("الخدمات")) {
+TServices::TServices(Session& session, QWidget* owner)
+    : SearchWindow(session, owner, "Services", QStringLiteral("الخدمات")) {
     resize(720, 520);
     E3 = Kit::NewCombo(this, "E3");
     E3->setEditable(false);

@@ -4,8 +4,8 @@
 // and a price. Adds, changes the row last loaded from the list, deletes a
 // service no invoice line uses, and prints the price list.
 #include "kit/SearchWindow.h"
-#include "platform/Report.h"
 #include "kit/Session.h"
+#include "platform/Report.h"
 
 class QComboBox;
 class QLineEdit;

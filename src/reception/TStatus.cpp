@@ -51,7 +51,8 @@ QString Room_Of_Entry(const QString& hotel, const QString& text) {
     return QString::number(1001 + (letter[0].unicode() - 'A'));
 }
 
-TStatus::TStatus(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
+TStatus::TStatus(Session& session, QWidget* owner)
+    : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("Status"));
     setWindowTitle(QStringLiteral("ضبط حالة الغرف"));
     setLayoutDirection(Qt::RightToLeft);
@@ -137,8 +138,7 @@ void TStatus::B1Click() {
     const QString noRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
     if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(session_.db(), RmNo))
         return refuse(noRoom, E1);
-    if (Room_Occupied(session_.db(), RmNo))
-        return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
+    if (Room_Occupied(session_.db(), RmNo)) return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
     // A save without a chosen state would write no valid code: refused.
     if (CB1->currentIndex() < 0) return refuse(QStringLiteral("الرجاء اختيار حالة الغرفة"), CB1);
     Change_Room_Status(RmNo, CB1->currentIndex());

@@ -4,8 +4,8 @@
 // occupied state is never set here.
 #include <QDialog>
 
-#include "platform/Database.h"
 #include "kit/Session.h"
+#include "platform/Database.h"
 
 class QComboBox;
 class QLineEdit;

@@ -7,8 +7,8 @@
 #include <QDateTime>
 
 #include "kit/SearchWindow.h"
-#include "platform/Report.h"
 #include "kit/Session.h"
+#include "platform/Report.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -57,7 +57,6 @@ class TTelephon_Rep3 : public SearchWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-
 };
 
 extern TTelephon_Rep3* Telephon_Rep3;

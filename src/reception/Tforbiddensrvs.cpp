@@ -10,15 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
-#include "kit/GridCtrlDelete.h"
 #include "kit/Controls.h"
+#include "kit/DecimalField.h"
+#include "kit/GridCtrlDelete.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/QueryModel.h"
 #include "printouts/ServiceLimitLists.h"
-#include "kit/DecimalField.h"
 #include "reception/TExcludforbSrvs.h"
 
 Tforbiddensrvs* forbiddensrvs = nullptr;
@@ -76,7 +76,8 @@ void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l) {
     t.commit();
 }
 
-Tforbiddensrvs::Tforbiddensrvs(Session& session, QWidget* owner) : QDialog(owner), Query1(&session.db()), session_(session) {
+Tforbiddensrvs::Tforbiddensrvs(Session& session, QWidget* owner)
+    : QDialog(owner), Query1(&session.db()), session_(session) {
     setObjectName(QStringLiteral("forbiddensrvs"));
     setWindowTitle(QStringLiteral("الخدمات المحظورة للجهات"));
     setLayoutDirection(Qt::RightToLeft);
@@ -221,11 +222,11 @@ void Tforbiddensrvs::btnExcludeClick() {
     }
     Forms::OpenMade<TExcludforbSrvs>(this, ExcludforbSrvs, new TExcludforbSrvs(session_, this),
                                      [this](TExcludforbSrvs& w) {
-        w.edtAgencyid->setText(cbbAgencyid->currentText());
-        w.edtAgencyName->setText(cbbAgencyName->currentText());
-        w.edtSrvsCode->setText(cbbSrvsCode->currentText());
-        w.edtSrvsName->setText(cbbSrvsName->currentText());
-    });
+                                         w.edtAgencyid->setText(cbbAgencyid->currentText());
+                                         w.edtAgencyName->setText(cbbAgencyName->currentText());
+                                         w.edtSrvsCode->setText(cbbSrvsCode->currentText());
+                                         w.edtSrvsName->setText(cbbSrvsName->currentText());
+                                     });
 }
 
 void Tforbiddensrvs::ListExit(QComboBox* list) {

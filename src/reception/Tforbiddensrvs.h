@@ -4,9 +4,9 @@
 // printed; no posting reads the per-party rows.
 #include <QDialog>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "kit/Session.h"
 
 class DbGrid;
 class QComboBox;

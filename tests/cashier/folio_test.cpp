@@ -948,7 +948,8 @@ class FolioTest : public QObject {
         const int sn =
             rows("SELECT Sn FROM newdaily WHERE PF=" + QString::number(pf)).value(0).toInt();
         FolioLine receipt{sn, 52, kBusiness, "دفعة على الحساب", "17", "0.000", "50.000"};
-        const CommandResult r = Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, receipt, "201");
+        const CommandResult r = Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID),
+                                                  w->folio, receipt, "201");
         QVERIFY(r.done);
         QCOMPARE(rows("SELECT ReceiptNo, PF, Description FROM receipt"), QStringList{"17|900|x"});
         QCOMPARE(rows("SELECT ReturnNo, PF FROM paidout"), QStringList{"8|900"});
@@ -1054,12 +1055,13 @@ class FolioTest : public QObject {
         show(*w, "201");
         const FolioLine l{sn.toInt(), code, kBusiness, name, "5", debit, credit};
         boxes->clear();
-        const CommandResult r = Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, l, "201");
+        const CommandResult r =
+            Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, l, "201");
         QVERIFY(r.done);
         // The question names the debit, or the credit of a line without one.
         const QString amount = debit != "0.000" ? debit : credit;
-        QCOMPARE(boxes->texts().value(0), "هل انت متأكد من حذف عملية " + name + " رقم " + sn +
-                                              " بقيمة " + amount + " د.ل ");
+        QCOMPARE(boxes->texts().value(0),
+                 "هل انت متأكد من حذف عملية " + name + " رقم " + sn + " بقيمة " + amount + " د.ل ");
         QCOMPARE(ledger(), expected);
         QFETCH(QStringList, log);
         QCOMPARE(rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"), log);
@@ -1160,8 +1162,7 @@ class FolioTest : public QObject {
         h.invoiceText = "000060";
         h.partyId = "1";
         QTemporaryDir dir;
-        const Report english =
-            English_Accumulated_Invoice(MF->session, "`temppc1`", w->folio, h);
+        const Report english = English_Accumulated_Invoice(MF->session, "`temppc1`", w->folio, h);
         QVERIFY(english.ExportPdf(dir.filePath("e.pdf")));
         QProcess p;
         p.start("pdftotext", {"-layout", dir.filePath("e.pdf"), "-"});

@@ -182,8 +182,8 @@ class GuestLeavingTest : public QObject {
         QTest::addColumn<bool>("gridEnabled");
         QTest::newRow("a single guest cannot be chosen")
             << "202" << QStringList{"لا يمكن مغادرة نزيل واحد بالغرفة من هذا النموذج"} << true;
-        QTest::newRow("an empty room") << "101" << QStringList{"لا يوجد نزلاء بهذه الغرفة"}
-                                       << false;
+        QTest::newRow("an empty room")
+            << "101" << QStringList{"لا يوجد نزلاء بهذه الغرفة"} << false;
         QTest::newRow("no such room")
             << "9x" << QStringList{"لا توجد غرفة بهذا الرقم", "لا يوجد نزلاء بهذه الغرفة"} << false;
     }

@@ -388,7 +388,8 @@ class ReceiptTest : public QObject {
         f.GenPF = pf;
         FolioLine line{sn.toInt(), 54,      kBusiness, "قيمة محولة الى حساب آخر",
                        "1",        "0.000", "30.000"};
-        QVERIFY(Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, line, "201").done);
+        QVERIFY(
+            Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), f, line, "201").done);
         compareRow(row("SELECT * FROM receipt WHERE PF=" + QString::number(pf)), receipt);
         QCOMPARE(d.rows(nextDoor.arg("newdaily")), lines);
         QCOMPARE(d.rows(nextDoor.arg("receipt")), receipts);

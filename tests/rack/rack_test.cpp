@@ -1097,9 +1097,9 @@ class RackTest : public QObject {
         QTest::addColumn<QStringList>("alone");  // a painter called on its own
         QTest::newRow("data folder or Z:")
             << "TTenant_Hembriol"
-            << QStringList{
-                   QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
-                                  "السابقة:\nZ:\\Data\\Red.JPG")}
+            << QStringList{QStringLiteral(
+                   "تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
+                   "السابقة:\nZ:\\Data\\Red.JPG")}
             << QStringList{QStringLiteral("تعذر تحميل صورة حالة الغرفة: Z:\\Data\\Red.JPG")};
         QTest::newRow("data folder: silent")
             << "TTenant_Gelvistro" << QStringList() << QStringList();

@@ -338,7 +338,8 @@ class SearchesTest : public QObject {
             return w.result();
         };
         const int result =
-            Forms::OpenMade<TComp_Rep2>(nullptr, Comp_Rep2, new TComp_Rep2(MF->session, nullptr), [&](TComp_Rep2& w) { w.Place = place; });
+            Forms::OpenMade<TComp_Rep2>(nullptr, Comp_Rep2, new TComp_Rep2(MF->session, nullptr),
+                                        [&](TComp_Rep2& w) { w.Place = place; });
         QCOMPARE(result, int(place ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(handed, place ? QString("2|وكالة السفر الدولية|0") : QString("||0"));
     }
@@ -421,8 +422,9 @@ class SearchesTest : public QObject {
             handed = QString("%1|%2|%3").arg(w.Picked.ID, w.Picked.Name).arg(w.Place);
             return w.result();
         };
-        const int result = Forms::OpenMade<TMasters_Rep>(nullptr, Masters_Rep, new TMasters_Rep(MF->session, nullptr),
-                                                     [&](TMasters_Rep& w) { w.Place = place; });
+        const int result = Forms::OpenMade<TMasters_Rep>(nullptr, Masters_Rep,
+                                                         new TMasters_Rep(MF->session, nullptr),
+                                                         [&](TMasters_Rep& w) { w.Place = place; });
         QCOMPARE(result, int(place ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(handed, place ? QString("7002|سالم الهادي|0") : QString("||0"));
     }

@@ -1132,9 +1132,11 @@ void HostileInputTest::buildSearches() {
     searches << Search{"TNEW1Preview_Invoice", "E1",
                        report([] { return new TNEW1Preview_Invoice(MF->session); }),
                        control(&TNEW1Preview_Invoice::E1), pressing(&TNEW1Preview_Invoice::SB1)};
-    searches << Search{"TReceipt_Review", "E1", report([] { return new TReceipt_Review(MF->session); }),
+    searches << Search{"TReceipt_Review", "E1",
+                       report([] { return new TReceipt_Review(MF->session); }),
                        control(&TReceipt_Review::E1), pressing(&TReceipt_Review::BitBtn1)};
-    searches << Search{"TBriefComp_Rep", "E1", report([] { return new TBriefComp_Rep(MF->session); }),
+    searches << Search{"TBriefComp_Rep", "E1",
+                       report([] { return new TBriefComp_Rep(MF->session); }),
                        control(&TBriefComp_Rep::E1), [](QDialog& d) {
                            auto& w = as<TBriefComp_Rep>(d);
                            w.NumberExit(w.E1->text());
@@ -1228,7 +1230,8 @@ void HostileInputTest::buildDates() {
                       pressing(&TReserv_Date_Rep::B1)};
     periods << Period{"TTelephon_Rep3", report([] { return new TTelephon_Rep3(MF->session); }),
                       pressing(&TTelephon_Rep3::B1)};
-    periods << Period{"TNEW1Preview_Invoice", report([] { return new TNEW1Preview_Invoice(MF->session); }),
+    periods << Period{"TNEW1Preview_Invoice",
+                      report([] { return new TNEW1Preview_Invoice(MF->session); }),
                       pressing(&TNEW1Preview_Invoice::SB2)};
 }
 
