@@ -620,17 +620,15 @@ QString TMF::CONVERT_TWO_DIGIT(const QString& digits) const {
     return Two_Digits_To_Words(digits);
 }
 
-// ---- the main window's last confirmation, for the callers that still read
-// it here (NewMainOperatorID) instead of being handed it
+// ---- the main window's session, for the callers not yet given theirs
 
 int Confirm_Operator(QWidget* owner) {
-    MF->NewMainOperatorID = Confirm_Operator(MF->session, owner);
-    return MF->NewMainOperatorID;
+    return Confirm_Operator(MF->session, owner);
 }
 
 void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
                     int accNo, Money rate, const QDate& date) {
     Session s = MF->session;
     s.connection = &c;
-    Post_Room_Rent(s, MF->NewMainOperatorID, companyId, room, pf, persons, accNo, rate, date);
+    Post_Room_Rent(s, s.confirmedOperatorId, companyId, room, pf, persons, accNo, rate, date);
 }

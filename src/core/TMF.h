@@ -83,10 +83,9 @@ class TMF : public QMainWindow, public MainDesk {
     bool& CanMakeDiscount = session.canMakeDiscount;
     bool& GenCanDeleteRate = session.canDeleteRate;
     bool& GenF8 = session.canCloseInvoice;
-    // The operator who last confirmed an operation with a password; the
-    // confirming operator is handed to each save, this copy is only kept for
-    // the windows that still read it here.
-    int NewMainOperatorID = 0;
+    // The operator who last confirmed an operation with a password at this
+    // desk.
+    int& NewMainOperatorID = session.confirmedOperatorId;
     QString CLOSE_ACCOUNT = QStringLiteral("NO");
 
     // ---- controls

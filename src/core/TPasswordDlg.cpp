@@ -63,7 +63,7 @@ void TPasswordDlg::reject() {
     BitBtn1Click();
 }
 
-int Confirm_Operator(const Session& session, QWidget* owner) {
+int Confirm_Operator(Session& session, QWidget* owner) {
     PasswordDlg = new TPasswordDlg(session, owner);
     try {
         Forms::ShowModal(*PasswordDlg);
@@ -75,5 +75,6 @@ int Confirm_Operator(const Session& session, QWidget* owner) {
     const int id = PasswordDlg->NewGenOpID;
     delete PasswordDlg;
     PasswordDlg = nullptr;
+    session.confirmedOperatorId = id;
     return id;
 }

@@ -31,7 +31,9 @@ extern TPasswordDlg* PasswordDlg;
 
 // Runs the dialog for `session` with `owner` and returns the confirming
 // operator's id (0: refuse the operation); the save that asked writes it.
-int Confirm_Operator(const Session& session, QWidget* owner);
-// The same for the main window's session, the result also kept in its
-// NewMainOperatorID, for the callers that still read it there.
+// The result is also kept as the desk's last confirmation
+// (session.confirmedOperatorId).
+int Confirm_Operator(Session& session, QWidget* owner);
+// The same for the main window's session, for the callers not yet given
+// their session.
 int Confirm_Operator(QWidget* owner);

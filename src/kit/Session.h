@@ -37,6 +37,9 @@ struct Session {
     QDateTime businessDate;
     QString workstation;
     QString hotelCode;
+    // The operator who confirmed last at this desk (the password dialog
+    // keeps it here as well as handing it to the save that asked).
+    int confirmedOperatorId = 0;
 
     // ---- the hotel's settings row and printing texts
     PrintingTexts printing;

@@ -261,7 +261,8 @@ class TwoSessionsTest : public QObject {
     }
 
     // The password dialog of a desk confirms an operator of that desk's
-    // database and hands the id back; the main window keeps no copy.
+    // database, hands the id back and keeps it as that desk's last
+    // confirmation (a refusal too); the other desk's stays as it was.
     void confirmationAtEachDesk() {
         exec(c1(),
              "insert into staffd (OperatorID, Operator, OpLevel, Password2) values (4, 'a', 5, "
@@ -280,13 +281,21 @@ class TwoSessionsTest : public QObject {
             return d.result();
         };
         mf->NewMainOperatorID = 77;
+        desk2.confirmedOperatorId = 55;
         typed = QStringLiteral("9999");
         QCOMPARE(Confirm_Operator(desk2, nullptr), 9);
+        QCOMPARE(desk2.confirmedOperatorId, 9);
+        QCOMPARE(mf->NewMainOperatorID, 77);
         QCOMPARE(Confirm_Operator(desk1(), mf.get()), 0);
+        QCOMPARE(mf->NewMainOperatorID, 0);
+        QCOMPARE(desk2.confirmedOperatorId, 9);
         typed = QStringLiteral("4444");
         QCOMPARE(Confirm_Operator(desk1(), mf.get()), 4);
+        QCOMPARE(mf->NewMainOperatorID, 4);
+        QCOMPARE(desk2.confirmedOperatorId, 9);
         QCOMPARE(Confirm_Operator(desk2, nullptr), 0);
-        QCOMPARE(mf->NewMainOperatorID, 77);
+        QCOMPARE(desk2.confirmedOperatorId, 0);
+        QCOMPARE(mf->NewMainOperatorID, 4);
         QCOMPARE(msgs.texts(), QStringList({"Incorrect Password ! ", "Incorrect Password ! "}));
     }
 };

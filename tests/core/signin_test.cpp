@@ -318,10 +318,12 @@ class SigninTest : public QObject {
             if (d.result() == 0) d.BitBtn1Click();
             return d.result();
         };
-        // The confirming operator is handed to the caller, not kept on the main window.
+        // The confirming operator is handed to the caller and kept as the
+        // desk's last confirmation (0 after a refusal).
         fx.mf->NewMainOperatorID = 77;
         QCOMPARE(Confirm_Operator(fx.mf->session, fx.mf.get()), id);
-        QCOMPARE(fx.mf->NewMainOperatorID, 77);
+        QCOMPARE(fx.mf->session.confirmedOperatorId, id);
+        QCOMPARE(fx.mf->NewMainOperatorID, id);
         QCOMPARE(rec.texts(), messages);
         QCOMPARE(forms.opened, QStringList{"TPasswordDlg"});
     }
