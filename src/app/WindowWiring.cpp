@@ -122,13 +122,6 @@
 
 namespace {
 
-// A window is made for the session it is opened for (the main window's, or
-// the session of the window that opens it); lines that still name the
-// signed-in session here come from an earlier wiring and open the same way.
-Session& SignedIn() {
-    return MF->session;
-}
-
 // The opener of a window that works for a session and asks things of the
 // main window itself (the desk).
 template <class T>
@@ -225,10 +218,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TChange_Rep"), OpenerFor(Change_Rep));
     Register(QStringLiteral("TAllRoomForm"), OpenerFor(AllRoomForm));
     // money documents
-    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm, SignedIn));
-    Register(QStringLiteral("TReturn"), OpenerFor(Return, SignedIn));
-    Register(QStringLiteral("TCompany"), OpenerFor(Company, SignedIn));
-    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return, SignedIn));
+    Register(QStringLiteral("TRecepitForm"), OpenerFor(RecepitForm));
+    Register(QStringLiteral("TReturn"), OpenerFor(Return));
+    Register(QStringLiteral("TCompany"), OpenerFor(Company));
+    Register(QStringLiteral("TComp_Return"), OpenerFor(Comp_Return));
     Register(QStringLiteral("TReceipt_Review"), OpenerFor(Receipt_Review));
     Register(QStringLiteral("TAutoSN"), OpenerFor(AutoSN));
     Register(QStringLiteral("TAdjust_receipt"), OpenerFor(Adjust_receipt));
@@ -253,10 +246,10 @@ void Application::WireWindows() {
     Register(QStringLiteral("TBlackList"), OpenerFor(BlackList));
     Register(QStringLiteral("TReminder"), OpenerFor(Reminder));
     Register(QStringLiteral("TModify_Lodger"), OpenerFor(Modify_Lodger));
-    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms, SignedIn));
-    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms, SignedIn));
-    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep, SignedIn));
-    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2, SignedIn));
+    Register(QStringLiteral("TAssign_Rooms"), OpenerFor(Assign_Rooms));
+    Register(QStringLiteral("TReadyAssign_Rooms"), OpenerFor(ReadyAssign_Rooms));
+    Register(QStringLiteral("TReserv_Date_Rep"), OpenerFor(Reserv_Date_Rep));
+    Register(QStringLiteral("TReservationBook2"), OpenerFor(ReservationBook2));
     Register(QStringLiteral("Tforbiddensrvs"), OpenerFor(forbiddensrvs));
     Register(QStringLiteral("TExcludforbSrvs"), OpenerFor(ExcludforbSrvs));
     // checked-out stays, transfers, departures
@@ -265,7 +258,7 @@ void Application::WireWindows() {
     Register(QStringLiteral("TRoomLog"), OpenerFor(RoomLog));
     // temporary accounts, one guest leaving
     Register(QStringLiteral("TCh_Status"), OpenerFor(Ch_Status));
-    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice, SignedIn));
+    Register(QStringLiteral("TTemp_Invoice"), OpenerFor(Temp_Invoice));
     Register(QStringLiteral("TNewBalances"), OpenerFor(NewBalances));
     Register(QStringLiteral("TNewBalancesQuery"), OpenerFor(NewBalancesQuery));
     Register(QStringLiteral("TNewBalances2"), OpenerFor(NewBalances2));

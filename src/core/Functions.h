@@ -177,9 +177,9 @@ void Rebuild_Agency_Balance(db::Connection& c, int agencyId);
 void Close_Shift_Record(const Session& s, const QString& operatorName, const QString& notes);
 void Delete_Service_Line(db::Connection& c, int pf, int invoiceNo, const QString& category,
                          const QDate& date, Money amount);
-void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const QDate& date,
+void Delete_Refund(const Session& s, int pf, int invoiceNo, int refundNo, const QDate& date,
                    Money amount, const QString& room);
-void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, const QString& room,
+void Delete_Money_Transfer(const Session& s, int pf, const QString& category, const QString& room,
                            int invoiceNo, Money debit, Money credit);
 void Delete_Movement_Doc(db::Connection& c, int docNo);
 // The temporary account's guest row, by the session's operator on its business date.

@@ -122,8 +122,9 @@ void Delete_Service_Line(db::Connection& c, int pf, int invoiceNo, const QString
     q.Close();
 }
 
-void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const QDate& date,
+void Delete_Refund(const Session& s, int pf, int invoiceNo, int refundNo, const QDate& date,
                    Money amount, const QString& room) {
+    db::Connection& c = s.db();
     fn::AllOrNothing(c, [&] {
         db::Query q(&c);
         Prepare(q,
@@ -150,13 +151,14 @@ void Delete_Refund(db::Connection& c, int pf, int invoiceNo, int refundNo, const
         q.ExecSQL();
         q.Close();
 
-        Register_Operation(c, QStringLiteral("حذف"),
+        Register_Operation(s, QStringLiteral("حذف"),
                            QStringLiteral("ترجيع  بقيمة ") + PlainNumber(amount), room, 0);
     });
 }
 
-void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, const QString& room,
+void Delete_Money_Transfer(const Session& s, int pf, const QString& category, const QString& room,
                            int invoiceNo, Money debit, Money credit) {
+    db::Connection& c = s.db();
     db::Query q(&c);
     Prepare(q, {QStringLiteral("Delete  FROM moneytrans"),
                 QStringLiteral("WHERE PF= :S1 and Catagory= :S2 and Invoce_No= :S3 And Debit= :S4 "
@@ -169,7 +171,7 @@ void Delete_Money_Transfer(db::Connection& c, int pf, const QString& category, c
     q.ExecSQL();
     q.Close();
 
-    Register_Operation(c, QStringLiteral("حذف"),
+    Register_Operation(s, QStringLiteral("حذف"),
                        category + QStringLiteral(" رقم ") + QString::number(invoiceNo) +
                            QStringLiteral(" بقيمة ") + PlainNumber(credit),
                        room, 0);

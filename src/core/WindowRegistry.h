@@ -58,12 +58,4 @@ Opener OpenerFor(T*& global) {
     };
 }
 
-// The session a window was made for in an earlier wiring; a window is now
-// made for the session it is opened for, whatever this gives.
-using SessionOf = std::function<Session&()>;
-template <class T>
-Opener OpenerFor(T*& global, SessionOf) {
-    return OpenerFor(global);
-}
-
 }  // namespace WindowRegistry

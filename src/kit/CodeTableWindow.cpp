@@ -30,10 +30,6 @@ CodeTableWindow::CodeTableWindow(Session& session, QWidget* owner, const char* o
                                  const QString& caption, const CodeTable& table)
     : SearchWindow(session, owner, objectName, caption), table_(table) {}
 
-CodeTableWindow::CodeTableWindow(QWidget* owner, const char* objectName, const QString& caption,
-                                 const CodeTable& table)
-    : SearchWindow(owner, objectName, caption), table_(table) {}
-
 bool CodeTableWindow::addRow(const QStringList& values, const QString& logDetails,
                              const QString& logRoom) {
     db::Connection& c = session().db();

@@ -30,9 +30,6 @@ class CodeTableWindow : public SearchWindow {
   public:
     CodeTableWindow(Session& session, QWidget* owner, const char* objectName,
                     const QString& caption, const CodeTable& table);
-    // A code table's window for the main window's session.
-    CodeTableWindow(QWidget* owner, const char* objectName, const QString& caption,
-                    const CodeTable& table);
 
   protected:
     // Adds a row: a taken number shows the error with the holder's name and

@@ -260,11 +260,6 @@ EditableGrid::EditableGrid(const Session& session, QWidget* parent) : QTableView
     guard_ = GridCtrlDelete::Install(this, session);
 }
 
-EditableGrid::EditableGrid(QWidget* parent) : QTableView(parent) {
-    setUp();
-    guard_ = GridCtrlDelete::Install(this);
-}
-
 void EditableGrid::setUp() {
     setLayoutDirection(Qt::RightToLeft);
     setSelectionBehavior(QAbstractItemView::SelectRows);

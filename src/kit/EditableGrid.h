@@ -88,8 +88,6 @@ class EditableGrid : public QTableView {
   public:
     // A grid of a window working for `session` (its Ctrl+Delete is logged there).
     EditableGrid(const Session& session, QWidget* parent);
-    // A grid of a window given no session (the main window's).
-    explicit EditableGrid(QWidget* parent = nullptr);
     void setEditableModel(EditableModel* model);
     EditableModel* editableModel() const { return model_; }
     // Row of the current cell, -1 when none.

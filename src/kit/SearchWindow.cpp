@@ -1,7 +1,6 @@
 #include "kit/SearchWindow.h"
 
 #include "kit/GridCtrlDelete.h"
-#include "kit/KitHooks.h"
 #include "platform/QueryModel.h"
 
 namespace {
@@ -47,9 +46,6 @@ class ListModel : public QueryModel {
 };
 
 }  // namespace
-
-SearchWindow::SearchWindow(QWidget* owner, const char* objectName, const QString& caption)
-    : SearchWindow(Kit::SignedIn(), owner, objectName, caption) {}
 
 SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectName,
                            const QString& caption)

@@ -25,8 +25,6 @@ class SearchWindow : public QDialog {
     Q_OBJECT
   public:
     SearchWindow(Session& session, QWidget* owner, const char* objectName, const QString& caption);
-    // A search window for the main window's session.
-    SearchWindow(QWidget* owner, const char* objectName, const QString& caption);
 
     // The session the window works for.
     Session& session() const { return session_; }

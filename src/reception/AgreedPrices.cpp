@@ -60,8 +60,9 @@ bool SpecialPriceKeyValid(db::Connection& c, const SpecialPriceTable& t, const Q
     return t.numericKey ? Is_Open_MasterNo(c, key) : Room_Exists(c, key);
 }
 
-SpecialPriceSave AddSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QString& key,
+SpecialPriceSave AddSpecialPrice(const Session& s, const SpecialPriceTable& t, const QString& key,
                                  const QString& price) {
+    db::Connection& c = s.db();
     if (!SpecialPriceKeyValid(c, t, key)) return SpecialPriceSave::KeyMissing;
     db::Transaction tr(c);
     if (db::Exists(c, t.find, {{QStringLiteral("X1"), keyValue(t, key)}}))
@@ -69,7 +70,7 @@ SpecialPriceSave AddSpecialPrice(db::Connection& c, const SpecialPriceTable& t, 
     const Money amount = DecimalAmount(price);
     db::Exec(c, t.insert,
              {{QStringLiteral("x1"), keyValue(t, key)}, {QStringLiteral("x2"), amount}});
-    Register_Operation(c, QStringLiteral("سعر خاص"), price, key, 0);
+    Register_Operation(s, QStringLiteral("سعر خاص"), price, key, 0);
     tr.commit();
     return SpecialPriceSave::Added;
 }
@@ -143,7 +144,7 @@ void SpecialPriceWindow::E1Enter() {
 
 void SpecialPriceWindow::B1Click() {
     if (E1->text().isEmpty() || E2->text().isEmpty()) return;
-    switch (AddSpecialPrice(session().db(), table_, E1->text(), E2->text())) {
+    switch (AddSpecialPrice(session(), table_, E1->text(), E2->text())) {
         case SpecialPriceSave::KeyMissing:
             Messages::Box(table_.keyMissing, table_.keyMissingIcon);
             E1->setFocus();

@@ -40,7 +40,7 @@ enum class SpecialPriceSave { KeyMissing, Taken, Added };
 // Checks the key, refuses a key that has a price, then writes the row and its
 // operation-log row ("سعر خاص", the price as details, the key as room)
 // together.
-SpecialPriceSave AddSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QString& key,
+SpecialPriceSave AddSpecialPrice(const Session& s, const SpecialPriceTable& t, const QString& key,
                                  const QString& price);
 void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QString& key);
 

@@ -16,8 +16,7 @@ const char* const kBookingDetailsFrom =
 
 BookingListWindow::BookingListWindow(Session& session, QWidget* owner, const char* objectName,
                                      const QString& caption, bool printable)
-    : SearchWindow(owner, objectName, caption), session_(session) {
-    Query1.setConnection(session.connection);
+    : SearchWindow(session, owner, objectName, caption) {
     DT1 = Kit::NewDate(this, "DT1");
     DT2 = Kit::NewDate(this, "DT2");
     B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
@@ -51,8 +50,8 @@ void BookingListWindow::showEvent(QShowEvent* event) {
 }
 
 void BookingListWindow::FormActivate() {
-    DT1->setDate(session_.businessDate.date());
-    DT2->setDate(session_.businessDate.date());
+    DT1->setDate(session().businessDate.date());
+    DT2->setDate(session().businessDate.date());
 }
 
 void BookingListWindow::B1Click() {

@@ -21,8 +21,6 @@ class BookingListWindow : public SearchWindow {
     BookingListWindow(Session& session, QWidget* owner, const char* objectName,
                       const QString& caption, bool printable);
 
-    Session& session() const { return session_; }
-
     QDateEdit* DT1 = nullptr;        // "من"
     QDateEdit* DT2 = nullptr;        // "الى"
     QPushButton* B1 = nullptr;       // "عرض"
@@ -47,7 +45,4 @@ class BookingListWindow : public SearchWindow {
     // The list's statement with :FromDate and :ToDate.
     virtual QString listSql() const = 0;
     QVBoxLayout* body = nullptr;  // windows add their own fields here
-
-  private:
-    Session& session_;
 };

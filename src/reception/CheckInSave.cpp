@@ -157,7 +157,7 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
     db::Transaction tx(conn);
     Numbering::Lock(conn, Numbering::Series::Folio);
 
-    Set_System_Date(conn);
+    Set_System_Date(s);
     CheckInResult checked = CheckEntry(s, e);
     if (!checked.saved) return checked;
 
@@ -205,7 +205,7 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
     // the room's.
     const int invoiceNo = occupied ? Room_Invoice_No(conn, room) : Numbering::Take_Invoice_No(conn);
 
-    Set_System_Date(conn);
+    Set_System_Date(s);
     const QDate business = s.businessDate.date();
 
     InsertGuest(conn, e, invoiceNo, pf, agencyId, account, guestType, occupied ? 0 : 1, persons,
@@ -215,15 +215,15 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
     // Re-pricing of the night's rent line for the new number of persons.
     const QTime repriceAt = Clock::Now().time();
     const bool reprice = repriceAt <= QTime(6, 0) ? s.hotelDailyRate == 0 && guestType == 0
-                                                  : Room_Enter_Date(conn, room) == business;
+                                                  : Room_Enter_Date(s, room) == business;
     if (reprice)
         Change_Room_Rate_For_This_Date(conn, room, agencyId, persons, pf,
                                        Room_Rate_By_Persons(conn, room, persons), business,
                                        account);
 
     const QString details = e.guestName + QLatin1Char(' ') + SixDigits(invoiceNo);
-    Register_Operation(conn, QStringLiteral("تسكين نزيل"), details, room, pf);
-    if (e.guestType >= 0) Register_Operation(conn, e.guestTypeText, details, room, pf);
+    Register_Operation(s, QStringLiteral("تسكين نزيل"), details, room, pf);
+    if (e.guestType >= 0) Register_Operation(s, e.guestTypeText, details, room, pf);
 
     db::Query status(&conn);
     status.SQL.Add(
@@ -241,7 +241,7 @@ CheckInResult Check_In_Guest(Session& s, const CheckInEntry& e) {
             dayTime ? persons == 1
                     : personsBefore == 0 && !Rent_Already_Posted(conn, room, pf, business);
         if (post)
-            Post_Room_Rent(conn, agencyId, room, pf, persons, account,
+            Post_Room_Rent(s, s.confirmedOperatorId, agencyId, room, pf, persons, account,
                            Room_Rate_By_Persons(conn, room, persons), business);
     }
 

@@ -74,8 +74,9 @@ LoadedGuest LoadGuest(db::Connection& c, int id) {
     return g;
 }
 
-GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const GuestData& kept,
+GuestSaveResult SaveGuest(const Session& s, int id, const QString& room, const GuestData& kept,
                           const GuestData& now, const std::function<int()>& confirmOperator) {
+    db::Connection& c = s.db();
     GuestSaveResult r;
     if (id == 0) return r;
     auto refuse = [&r](const QString& message, const QString& focus) {
@@ -106,7 +107,7 @@ GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const 
     const int agencyId = NumberOrZero(now.agencyId);
     const int nationId = NumberOrZero(now.nationId);
     auto log = [&](const QString& operation, const QString& oldText, const QString& newText) {
-        Register_Operation(c, operation, oldText + QStringLiteral(" => ") + newText, room, 0);
+        Register_Operation(s, operation, oldText + QStringLiteral(" => ") + newText, room, 0);
     };
     auto setColumn = [&](const QString& column, auto value) {
         db::Exec(c, QStringLiteral("Update tenantd Set %1= :X1 Where ID= :X2").arg(column),

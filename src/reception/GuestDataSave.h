@@ -10,6 +10,7 @@
 namespace db {
 class Connection;
 }
+struct Session;
 
 // The window's values of one guest, as texts where the window compares texts.
 struct GuestData {
@@ -60,5 +61,5 @@ struct GuestSaveResult {
 // Checks and saves the guest `id` of `room` from `kept` (the values read) to
 // `now`. `confirmOperator` runs the operator confirmation and returns the
 // operator's ID (0 refuses).
-GuestSaveResult SaveGuest(db::Connection& c, int id, const QString& room, const GuestData& kept,
+GuestSaveResult SaveGuest(const Session& s, int id, const QString& room, const GuestData& kept,
                           const GuestData& now, const std::function<int()>& confirmOperator);

@@ -32,7 +32,7 @@ LimitPane::LimitPane(Session& session, QWidget* parent, const QString& caption, 
     dbgrd1 = new DbGrid(this);
     dbgrd1->setObjectName(QStringLiteral("dbgrd1"));
     dbgrd1->setQueryModel(Model);
-    GridCtrlDelete::Install(dbgrd1);
+    GridCtrlDelete::Install(dbgrd1, session_);
 
     auto* service = new QHBoxLayout;
     service->addWidget(cbbSrvsCode);

@@ -10,10 +10,10 @@
 #include "kit/Controls.h"
 #include "platform/QueryModel.h"
 
-NumberedNamesWindow::NumberedNamesWindow(QWidget* owner, const char* objectName,
+NumberedNamesWindow::NumberedNamesWindow(Session& session, QWidget* owner, const char* objectName,
                                          const QString& caption, const CodeTable& table,
                                          const QString& numberLabel, const QString& nameLabel)
-    : CodeTableWindow(owner, objectName, caption, table) {
+    : CodeTableWindow(session, owner, objectName, caption, table) {
     Edit1 = Kit::NewDigitsEdit(this, "Edit1");
     Edit1->setMaxLength(9);  // a whole number the number column holds
     E1 = Kit::NewEdit(this, "E1");

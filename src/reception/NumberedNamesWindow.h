@@ -32,8 +32,8 @@ class NumberedNamesWindow : public CodeTableWindow {
     virtual void SB1Click() = 0;
 
   protected:
-    NumberedNamesWindow(QWidget* owner, const char* objectName, const QString& caption,
-                        const CodeTable& table, const QString& numberLabel,
+    NumberedNamesWindow(Session& session, QWidget* owner, const char* objectName,
+                        const QString& caption, const CodeTable& table, const QString& numberLabel,
                         const QString& nameLabel);
     void showEvent(QShowEvent* event) override;
     // The whole list.

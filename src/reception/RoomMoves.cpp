@@ -69,7 +69,7 @@ bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
              {{QStringLiteral("X1"), to}});
     if (Has_Cash_Special_Price(c, from)) {
         if (deleteSpecialPrice) Delete_Cash_Special_Price(c, from);
-        Register_Operation(c, QStringLiteral("سعر خاص"),
+        Register_Operation(s, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد تبديل الغرفة ") + from, from, 0);
     }
     db::Exec(c, QStringLiteral("Update newdaily Set Room= :X1  Where PF= :X2"),

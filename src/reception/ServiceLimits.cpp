@@ -9,8 +9,9 @@ int Limit_Number(const QString& text) {
     return n;
 }
 
-void Add_Invoice_Limit(db::Connection& c, int agencyId, int servCode, Money maxAmount,
-                       int invoiceNo, const QString& details, const QString& room, int pf) {
+void Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount, int invoiceNo,
+                       const QString& details, const QString& room, int pf) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c,
              QStringLiteral("Insert into forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
@@ -19,20 +20,22 @@ void Add_Invoice_Limit(db::Connection& c, int agencyId, int servCode, Money maxA
               {QStringLiteral("x2"), servCode},
               {QStringLiteral("x3"), maxAmount},
               {QStringLiteral("x4"), invoiceNo}});
-    Register_Operation(c, QStringLiteral("تحديد خدمات"), details, room, pf);
+    Register_Operation(s, QStringLiteral("تحديد خدمات"), details, room, pf);
     t.commit();
 }
 
-void Delete_Invoice_Limit(db::Connection& c, int sn, const QString& details, const QString& room,
+void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
              {{QStringLiteral("x1"), sn}});
-    Register_Operation(c, QStringLiteral("الغاء تحديد خدمات"), details, room, pf);
+    Register_Operation(s, QStringLiteral("الغاء تحديد خدمات"), details, room, pf);
     t.commit();
 }
 
-void Add_Exemption(db::Connection& c, const Exemption& e) {
+void Add_Exemption(const Session& s, const Exemption& e) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(
         c,
@@ -44,16 +47,17 @@ void Add_Exemption(db::Connection& c, const Exemption& e) {
          {QStringLiteral("pRoomNo"), e.room},
          {QStringLiteral("pServCode"), e.servCode},
          {QStringLiteral("pMaxAmount"), Money()}});
-    Register_Operation(c, QStringLiteral("استثناء خدمات"), e.agencyName,
+    Register_Operation(s, QStringLiteral("استثناء خدمات"), e.agencyName,
                        e.room + QStringLiteral("=>") + e.servName, e.invoiceNo);
     t.commit();
 }
 
-void Delete_Exemption(db::Connection& c, int sn, const Exemption& e) {
+void Delete_Exemption(const Session& s, int sn, const Exemption& e) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c, QStringLiteral("Delete from excludeforbsrvs where sn= :x1"),
              {{QStringLiteral("x1"), sn}});
-    Register_Operation(c, QStringLiteral("حذف استثناء خدمات"), e.agencyName,
+    Register_Operation(s, QStringLiteral("حذف استثناء خدمات"), e.agencyName,
                        QString::number(e.servCode) + QStringLiteral("=>") + e.room, e.invoiceNo);
     t.commit();
 }

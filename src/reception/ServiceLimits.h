@@ -5,6 +5,7 @@
 // the exemptions.
 #include <QString>
 
+#include "kit/Session.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
 
@@ -15,10 +16,10 @@ int Limit_Number(const QString& text);
 // Writes a limit of `servCode` on `invoiceNo` for the party, with the log
 // row "تحديد خدمات" carrying `details`, `room` and `pf`. The same pair may
 // be written twice for one invoice.
-void Add_Invoice_Limit(db::Connection& c, int agencyId, int servCode, Money maxAmount,
-                       int invoiceNo, const QString& details, const QString& room, int pf);
+void Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount, int invoiceNo,
+                       const QString& details, const QString& room, int pf);
 // Deletes the limit `sn` with the log row "الغاء تحديد خدمات".
-void Delete_Invoice_Limit(db::Connection& c, int sn, const QString& details, const QString& room,
+void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf);
 
 struct Exemption {
@@ -31,6 +32,6 @@ struct Exemption {
 };
 
 // Writes the exemption (MaxAmount 0) and its log row "استثناء خدمات".
-void Add_Exemption(db::Connection& c, const Exemption& e);
+void Add_Exemption(const Session& s, const Exemption& e);
 // Deletes the exemption `sn` and writes its log row "حذف استثناء خدمات".
-void Delete_Exemption(db::Connection& c, int sn, const Exemption& e);
+void Delete_Exemption(const Session& s, int sn, const Exemption& e);

@@ -55,7 +55,7 @@ TAdd_Catagory::TAdd_Catagory(Session& session, QWidget* owner) : QDialog(owner),
     Model->addColumn(QStringLiteral("رقم المجموعة"), QStringLiteral("CatID"), 90);
     Model->addColumn(QStringLiteral("اسم المجموعة"), QStringLiteral("Catagory"), 200);
     Model->addColumn(QStringLiteral("لون المجموعة"), QStringLiteral("Color"), 110);
-    DBGrid1 = new EditableGrid(this);
+    DBGrid1 = new EditableGrid(session_, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setEditableModel(Model);
 

@@ -165,7 +165,7 @@ void TApplicationForm::buildControls() {
     DBGrid2->hide();
     connect(DBGrid2, &QAbstractItemView::doubleClicked, this,
             [this] { Load_Tenant_Data_From_Archive(); });
-    GridCtrlDelete::Install(DBGrid2);
+    GridCtrlDelete::Install(DBGrid2, session());
 
     // Layout: pairs of caption and field, two pairs a row.
     auto* grid = new QGridLayout;
@@ -346,11 +346,10 @@ void TApplicationForm::btnsaveClick() {
             return;
         }
         const int invoiceNo = Limit_Number(lblInvoiceNo->text());
-        Add_Invoice_Limit(session().db(), Limit_Number(lblAgencyId->text()),
-                          Limit_Number(cbbSrvsCode->currentText()),
-                          DecimalAmount(edtMaxAmount->text()), invoiceNo,
-                          lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(),
-                          GenxRoomNo, GenxPF);
+        Add_Invoice_Limit(
+            session(), Limit_Number(lblAgencyId->text()), Limit_Number(cbbSrvsCode->currentText()),
+            DecimalAmount(edtMaxAmount->text()), invoiceNo,
+            lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(), GenxRoomNo, GenxPF);
         limitPane->List(invoiceNo);
         Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"),
                       MsgIcon::Confirmation);
@@ -383,7 +382,7 @@ void TApplicationForm::buildPopup() {
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
     // The two room items have no action.
     addPopup(QStringLiteral("اصدار ايصال استلام نقدية"), QKeySequence(Qt::Key_F4), false,
-             [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
+             [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), session(), this); });
     addPopup(QStringLiteral("قائمــــــة الحجـــــز"), QKeySequence(Qt::Key_F6), true, [this] {
         Forms::OpenMade(this, Reserv_Date_Rep, new TReserv_Date_Rep(session(), this));
         FormActivate();
@@ -403,7 +402,7 @@ void TApplicationForm::buildPopup() {
 void TApplicationForm::pickNationality() {
     QString id, nation, englishName;
     bool picked = false;
-    Forms::Open<TNations>(this, Nations, [&](TNations& n) {
+    Forms::OpenMade<TNations>(this, Nations, new TNations(session(), this), [&](TNations& n) {
         n.Place = 1;
         connect(&n, &QDialog::accepted, this, [&] {
             picked = n.Picked.Picked();
@@ -704,7 +703,7 @@ bool TApplicationForm::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
-                AppErrors::Guard([this] { Register_Screen(session().db(), windowTitle()); });
+                AppErrors::Guard([this] { Register_Screen(session(), windowTitle()); });
                 return true;
             }
             if (w == e1 && k->key() == Qt::Key_F1) {
@@ -830,7 +829,7 @@ void TApplicationForm::BitBtn3Click() {
         const auto day = [this](const QDate& d) {
             return e1->text().isEmpty() ? QString() : d.toString(QStringLiteral("dd/MM/yyyy"));
         };
-        TGuestCard card(this);
+        TGuestCard card(session().printing, this);
         card.PrintRegisterationCard(
             session().printing.logo, session().printing.hotelName, session().printing.hotelEName,
             e1->text(), edtMotherName->text(), CB1->currentText(), e2->text(), day(DTP3->date()),

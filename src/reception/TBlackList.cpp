@@ -26,7 +26,7 @@ void AddBan(Session& s, const BanEntry& e) {
               {QStringLiteral("X4"), e.reason},
               {QStringLiteral("X5"), e.remarks},
               {QStringLiteral("X6"), s.businessDate.date()}});
-    Register_Operation(c, QStringLiteral("اضافة اسم الى قائمة المننوعين"), e.name,
+    Register_Operation(s, QStringLiteral("اضافة اسم الى قائمة المننوعين"), e.name,
                        QStringLiteral("0"), 0);
     t.commit();
 }
@@ -59,8 +59,8 @@ TBlackList::TBlackList(Session& session, QWidget* owner)
     DBGrid2 = new DbGrid(this);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setQueryModel(Model2);
-    GridCtrlDelete::Install(DBGrid1);
-    GridCtrlDelete::Install(DBGrid2);
+    GridCtrlDelete::Install(DBGrid1, session_);
+    GridCtrlDelete::Install(DBGrid2, session_);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("الاسم"), E4);

@@ -112,8 +112,8 @@ void TCh_Person_Room::B2Click() {
             break;
     }
     Messages::Box(QStringLiteral("تمت عملية النقل بنجاح"), MsgIcon::Confirmation);
-    Register_Operation(c, QStringLiteral("نقل نزيل "), QStringLiteral("الى غرفة رقم") + to, from,
-                       0);
+    Register_Operation(session_, QStringLiteral("نقل نزيل "), QStringLiteral("الى غرفة رقم") + to,
+                       from, 0);
     B1Click();
     Edit1->clear();
     E2->clear();

@@ -112,9 +112,10 @@ void TChange_Room::B1Click() {
     }
     Messages::Box(QStringLiteral("تم نقل جميع بيانات النزيل للغرفة الجديدة"),
                   MsgIcon::Confirmation);
-    Register_Operation(c, QStringLiteral("تبديل غرفة"), QStringLiteral("من غرفة رقم") + from, from,
-                       0);
-    Register_Operation(c, QStringLiteral("تبديل غرفة"), QStringLiteral("الى غرفة رقم") + to, to, 0);
+    Register_Operation(session_, QStringLiteral("تبديل غرفة"), QStringLiteral("من غرفة رقم") + from,
+                       from, 0);
+    Register_Operation(session_, QStringLiteral("تبديل غرفة"), QStringLiteral("الى غرفة رقم") + to,
+                       to, 0);
     Event_Hook(QStringLiteral("تبديل غرفة"), QStringLiteral("من غرفة رقم ") + from,
                QStringLiteral("الى غرفة رقم  ") + to);
     for (QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit6}) e->clear();

@@ -51,7 +51,7 @@ TExcludforbSrvs::TExcludforbSrvs(Session& session, QWidget* owner)
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQueryModel(Model);
-    GridCtrlDelete::Install(DBGrid1);
+    GridCtrlDelete::Install(DBGrid1, session_);
 
     auto pair = [](QLineEdit* a, QLineEdit* b) {
         auto* h = new QHBoxLayout;
@@ -128,9 +128,9 @@ void TExcludforbSrvs::btnSaveClick() {
     if (edtAgencyid->text().isEmpty() || edtSrvsCode->text().isEmpty() ||
         edtTenantName->text().isEmpty())
         return;
-    Add_Exemption(session_.db(), {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
-                                  Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
-                                  Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
+    Add_Exemption(session_, {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
+                             Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
+                             Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
     Messages::Box(QStringLiteral("تم استثناء هذه الغرفة من القيمة المحددة لهذه الجهة"),
                   MsgIcon::Confirmation);
     // A further exemption opens the window again from the limits window.
@@ -152,7 +152,7 @@ void TExcludforbSrvs::DBGrid1DblClick(int row) {
     edtSrvsName->setText(text("accname"));
     edtRoomInvNo->setText(text("InvoiceNo"));
     edtRoomNo->setText(text("RoomNo"));
-    Delete_Exemption(session_.db(), text("sn").toInt(),
+    Delete_Exemption(session_, text("sn").toInt(),
                      {text("AgencyID").toInt(), text("agency"), text("ServCode").toInt(),
                       text("accname"), text("InvoiceNo").toInt(), text("RoomNo")});
     reload();

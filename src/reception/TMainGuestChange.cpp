@@ -21,7 +21,7 @@ TMainGuestChange::TMainGuestChange(Session& session, QWidget* owner)
     : RoomGuestsWindow(session, owner, "MainGuestChange",
                        QStringLiteral("تبديل النزيل الرئيسي بالقائمة")) {
     Model->addColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 240);
-    GridCtrlDelete::Install(DB1);
+    GridCtrlDelete::Install(DB1, session);
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("نزيل رئيسي"));
 
     auto* room = new QHBoxLayout;

@@ -32,16 +32,18 @@ QList<RentStay> StaysToCharge(db::Connection& c) {
     return stays;
 }
 
-void PostManualRent(db::Connection& c, const QDate& date) {
+void PostManualRent(const Session& session, const QDate& date) {
+    db::Connection& c = session.db();
     db::Transaction t(c);
     // The front office lock first, then the stays as they are now: a stay
     // another workstation checked out meanwhile is not charged.
     Numbering::Lock(c, Numbering::Series::Folio);
-    Register_Operation(c, QStringLiteral("تسجيل الايجار يدوي"), QStringLiteral("كل الغرف"),
+    Register_Operation(session, QStringLiteral("تسجيل الايجار يدوي"), QStringLiteral("كل الغرف"),
                        QString(), 0);
     for (const RentStay& s : StaysToCharge(c)) {
         const Money rate = Room_Rate_By_Persons(c, s.room, s.persons);
-        Post_Room_Rent(c, s.agencyId, s.room, s.pf, s.persons, s.accNo, rate, date);
+        Post_Room_Rent(session, session.confirmedOperatorId, s.agencyId, s.room, s.pf, s.persons,
+                       s.accNo, rate, date);
     }
     t.commit();
 }
@@ -81,7 +83,7 @@ void TManuelRate2::FormActivate() {
 
 void TManuelRate2::B1Click() {
     if (Messages::AskWarning(QStringLiteral("هل انت متأكد من تسجيل الايجار لكل الغرف")))
-        PostManualRent(session_.db(), DTP1->date());
+        PostManualRent(session_, DTP1->date());
     Messages::ShowMessage(QStringLiteral("ok"));
     DTP1->setFocus();
 }

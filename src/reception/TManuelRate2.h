@@ -27,7 +27,7 @@ QList<RentStay> StaysToCharge(db::Connection& c);
 // Writes the log row and posts the date's night for every stay, all in one
 // transaction under the front office lock, the stays read after it: an error
 // posts nothing.
-void PostManualRent(db::Connection& c, const QDate& date);
+void PostManualRent(const Session& session, const QDate& date);
 
 class TManuelRate2 : public QDialog {
     Q_OBJECT

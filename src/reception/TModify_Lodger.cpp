@@ -93,7 +93,7 @@ TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQueryModel(Model);
-    GridCtrlDelete::Install(DBGrid1);
+    GridCtrlDelete::Install(DBGrid1, session_);
 
     auto* nation = new QHBoxLayout;
     nation->addWidget(CB11);
@@ -316,7 +316,8 @@ void TModify_Lodger::B1Click() {
     }
     fill(g);
     limitPane->List(g.invoiceNo);
-    Register_Operation(c, QStringLiteral("عرض بيانات نزيل للتعديل"), Edit2->text(), g.room, g.pf);
+    Register_Operation(session_, QStringLiteral("عرض بيانات نزيل للتعديل"), Edit2->text(), g.room,
+                       g.pf);
 }
 
 void TModify_Lodger::DBGrid1DblClick(int row) {
@@ -402,8 +403,9 @@ GuestData TModify_Lodger::Current() const {
 
 void TModify_Lodger::B2Click() {
     if (Edit2->text().isEmpty()) return;
-    const GuestSaveResult r = SaveGuest(session_.db(), Edit3->text().toInt(), e3->text(), Kept,
-                                        Current(), [this] { return Confirm_Operator(this); });
+    const GuestSaveResult r =
+        SaveGuest(session_, Edit3->text().toInt(), e3->text(), Kept, Current(),
+                  [this] { return Confirm_Operator(session_, this); });
     if (!r.message.isEmpty()) {
         Messages::Error(r.message);
         if (QWidget* w = findChild<QWidget*>(r.focus)) w->setFocus();
@@ -423,9 +425,9 @@ void TModify_Lodger::btnsaveClick() {
         return;
     }
     const int invoiceNo = Limit_Number(edtInvoiceNo->text());
-    Add_Invoice_Limit(session_.db(), Limit_Number(EE6->text()),
-                      Limit_Number(cbbSrvsCode->currentText()), DecimalAmount(edtMaxAmount->text()),
-                      invoiceNo, limitDetails(), e3->text(), edtPF->text().toInt());
+    Add_Invoice_Limit(session_, Limit_Number(EE6->text()), Limit_Number(cbbSrvsCode->currentText()),
+                      DecimalAmount(edtMaxAmount->text()), invoiceNo, limitDetails(), e3->text(),
+                      edtPF->text().toInt());
     limitPane->List(invoiceNo);
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     edtMaxAmount->setText(QStringLiteral("0.000"));
@@ -446,7 +448,7 @@ void TModify_Lodger::dbgrd1DblClick(int row) {
         cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
     }
     edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
-    Delete_Invoice_Limit(session_.db(), m->text(row, QStringLiteral("sn")).toInt(), limitDetails(),
+    Delete_Invoice_Limit(session_, m->text(row, QStringLiteral("sn")).toInt(), limitDetails(),
                          e3->text(), edtPF->text().toInt());
     limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());
 }

@@ -126,7 +126,7 @@ void TName_Rep::TitleClick(int column) {
 void TName_Rep::GridDblClick(int row) {
     if (row < 0 || row >= Model->rowCount()) return;
     auto t = [&](const char* field) { return Model->text(row, QString::fromLatin1(field)); };
-    TGuestCard card(this);
+    TGuestCard card(session().printing, this);
     card.PrintGuestCard(session().printing.hotelName, t("TenantN"), t("Nation"), t("Passport"),
                         t("BD"), t("BP"), t("Job"), t("Address"), t("Agency"), t("RoomNo"),
                         t("EnterD"), t("ExitDate"));

@@ -23,8 +23,8 @@ const CodeTable& NationsTable() {
     return t;
 }
 
-TNations::TNations(QWidget* owner)
-    : NumberedNamesWindow(owner, "Nations", QStringLiteral("الجنسيات"), NationsTable(),
+TNations::TNations(Session& session, QWidget* owner)
+    : NumberedNamesWindow(session, owner, "Nations", QStringLiteral("الجنسيات"), NationsTable(),
                           QStringLiteral("رقم الجنسية"), QStringLiteral("الجنسية")) {
     resize(560, 480);
     E2 = Kit::NewEdit(this, "E2");

@@ -13,7 +13,7 @@ const CodeTable& NationsTable();
 class TNations : public NumberedNamesWindow {
     Q_OBJECT
   public:
-    explicit TNations(QWidget* owner = nullptr);
+    explicit TNations(Session& session, QWidget* owner = nullptr);
 
     QLineEdit* E2 = nullptr;  // English name
 

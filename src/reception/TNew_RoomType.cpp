@@ -20,9 +20,9 @@ const CodeTable& RoomTypesTable() {
     return t;
 }
 
-TNew_RoomType::TNew_RoomType(QWidget* owner)
-    : NumberedNamesWindow(owner, "New_RoomType", QStringLiteral("انواع الغرف"), RoomTypesTable(),
-                          QStringLiteral("الرقم"), QStringLiteral("النوع")) {
+TNew_RoomType::TNew_RoomType(Session& session, QWidget* owner)
+    : NumberedNamesWindow(session, owner, "New_RoomType", QStringLiteral("انواع الغرف"),
+                          RoomTypesTable(), QStringLiteral("الرقم"), QStringLiteral("النوع")) {
     resize(460, 420);
     Model->addColumn(QStringLiteral("الرقم"), QStringLiteral("RType"), 80);
     Model->addColumn(QStringLiteral("النوع"), QStringLiteral("RName"), 220);

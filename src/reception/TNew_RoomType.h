@@ -11,7 +11,7 @@ const CodeTable& RoomTypesTable();
 class TNew_RoomType : public NumberedNamesWindow {
     Q_OBJECT
   public:
-    explicit TNew_RoomType(QWidget* owner = nullptr);
+    explicit TNew_RoomType(Session& session, QWidget* owner = nullptr);
 
     void B2Click() override;
     void SearchChange() override;

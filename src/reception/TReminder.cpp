@@ -62,7 +62,7 @@ TReminder::TReminder(Session& session, QWidget* owner)
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQueryModel(Model);
-    GridCtrlDelete::Install(DBGrid1);
+    GridCtrlDelete::Install(DBGrid1, session_);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("غرفة رقم"), E1);

@@ -33,7 +33,8 @@ Money Rate(const QString& text) {
 }
 }  // namespace
 
-QString SaveRoomRates(db::Connection& c, const RoomRates& r, const QStringList& oldRates) {
+QString SaveRoomRates(const Session& s, const RoomRates& r, const QStringList& oldRates) {
+    db::Connection& c = s.db();
     if (r.type < 0) return QStringLiteral("يجب تحديد نوع الغرفة");
     QList<Money> rates;
     for (int i = 0; i < 6; ++i) rates << Rate(r.rates.value(i));
@@ -60,7 +61,7 @@ QString SaveRoomRates(db::Connection& c, const RoomRates& r, const QStringList& 
     for (int i = 0; i < 3; ++i) {
         const QString now = rates[i].toString();
         if (now != oldRates.value(i))
-            Register_Operation(c, QStringLiteral("ضبط سعر الغرفة"),
+            Register_Operation(s, QStringLiteral("ضبط سعر الغرفة"),
                                persons[i] + oldRates.value(i) + QStringLiteral(" ==> ") + now,
                                r.room, 0);
     }
@@ -275,7 +276,7 @@ void TRoomPrice::B1Click() {
     for (QLineEdit* e : rateFields()) r.rates << e->text();
     r.type = CB1->currentIndex() < 0 ? -1 : CB2->itemText(CB1->currentIndex()).toInt();
     r.picture = xRoompic;
-    const QString refusal = SaveRoomRates(session().db(), r, OldRates);
+    const QString refusal = SaveRoomRates(session(), r, OldRates);
     if (!refusal.isEmpty()) {
         Messages::Error(refusal);
         return;
@@ -291,7 +292,7 @@ void TRoomPrice::B2Click() {
 
 void TRoomPrice::B3Click() {
     const Report r = RoomPriceList(session().db(), session().printing.hotelName, Clock::Now());
-    Register_Operation(session().db(), QStringLiteral("طباعة"),
-                       QStringLiteral("قائمة باسعار الغرف"), QStringLiteral("0"), 0);
+    Register_Operation(session(), QStringLiteral("طباعة"), QStringLiteral("قائمة باسعار الغرف"),
+                       QStringLiteral("0"), 0);
     r.Preview(this);
 }

@@ -25,7 +25,7 @@ struct RoomRates {
 // Saves the rates of a chosen room to both tables and logs the first three
 // rates that differ from `oldRates` (texts "#0.000"). Returns the refusal,
 // empty when saved.
-QString SaveRoomRates(db::Connection& c, const RoomRates& r, const QStringList& oldRates);
+QString SaveRoomRates(const Session& s, const RoomRates& r, const QStringList& oldRates);
 // Copies every listed room of `price` into `roomcatag`, all or nothing.
 void FillRoomCatalogue(db::Connection& c);
 // The price list: the rooms, the first six types with their room counts.

@@ -33,7 +33,8 @@ ServiceRefusal CheckServiceFields(const ServiceEntry& e) {
     return {};
 }
 
-ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e) {
+ServiceRefusal AddService(const Session& s, const ServiceEntry& e) {
+    db::Connection& c = s.db();
     const ServiceRefusal empty = CheckServiceFields(e);
     if (empty.refused()) return empty;
     const int code = e.code.toInt();
@@ -49,7 +50,7 @@ ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e) {
               {QStringLiteral("X3"), e.name},
               {QStringLiteral("X4"), e.englishName},
               {QStringLiteral("X5"), DecimalAmount(e.price)}});
-    Register_Operation(c, QStringLiteral("تحديد سعر الخدمات"), e.name, e.name, 0);
+    Register_Operation(s, QStringLiteral("تحديد سعر الخدمات"), e.name, e.name, 0);
     t.commit();
     return {};
 }
@@ -211,7 +212,7 @@ void TServices::GridDblClick(int row) {
 }
 
 void TServices::B1Click() {
-    if (refused(AddService(session().db(), entry()))) return;
+    if (refused(AddService(session(), entry()))) return;
     Messages::Box(QStringLiteral("تمت عملية تحديد السعر"), MsgIcon::Confirmation);
     openList();
     E4->clear();

@@ -32,7 +32,7 @@ struct ServiceRefusal {
 // amount (three decimals at most).
 ServiceRefusal CheckServiceFields(const ServiceEntry& e);
 // Checks, then adds the service and its log row; a taken pair is refused.
-ServiceRefusal AddService(db::Connection& c, const ServiceEntry& e);
+ServiceRefusal AddService(const Session& s, const ServiceEntry& e);
 // Writes names and price to the row of (category, code); the rows changed.
 qint64 ChangeService(db::Connection& c, const QString& category, int code, const ServiceEntry& e);
 void DeleteService(db::Connection& c, const QString& category, int code);

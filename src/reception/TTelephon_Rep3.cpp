@@ -186,7 +186,7 @@ void TTelephon_Rep3::ShowList(CallList list) {
 void TTelephon_Rep3::B5Click() {
     const Report r = CallReport(Query1, session().printing.hotelName, Edit1->text(), DTP1->date(),
                                 DTP2->date(), Clock::Now());
-    Register_Operation(session().db(), QStringLiteral("طباعة"), QStringLiteral("تقرير الهواتف"),
+    Register_Operation(session(), QStringLiteral("طباعة"), QStringLiteral("تقرير الهواتف"),
                        QStringLiteral("0"), 0);
     r.Preview(this);
 }

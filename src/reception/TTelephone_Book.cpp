@@ -46,7 +46,8 @@ QString PhoneNameRefusal(const QString& name) {
     return {};
 }
 
-QString SavePhoneEntry(db::Connection& c, const PhoneEntry& e) {
+QString SavePhoneEntry(const Session& s, const PhoneEntry& e) {
+    db::Connection& c = s.db();
     const QString refusal = PhoneNameRefusal(e.name);
     if (!refusal.isEmpty()) return refusal;
     db::Transaction t(c);
@@ -59,12 +60,13 @@ QString SavePhoneEntry(db::Connection& c, const PhoneEntry& e) {
                        ":X12)"));
     BindEntry(q, e);
     q.ExecSQL();
-    Register_Operation(c, QStringLiteral("تسجيل رقم هاتف جديد"), e.name, QStringLiteral("0"), 0);
+    Register_Operation(s, QStringLiteral("تسجيل رقم هاتف جديد"), e.name, QStringLiteral("0"), 0);
     t.commit();
     return {};
 }
 
-QString UpdatePhoneEntry(db::Connection& c, int sn, const PhoneEntry& e) {
+QString UpdatePhoneEntry(const Session& s, int sn, const PhoneEntry& e) {
+    db::Connection& c = s.db();
     const QString refusal = PhoneNameRefusal(e.name);
     if (!refusal.isEmpty()) return refusal;
     if (sn == 0) return QStringLiteral("الرجاء اختيار الاسم من القائمة اولاً");
@@ -77,7 +79,7 @@ QString UpdatePhoneEntry(db::Connection& c, int sn, const PhoneEntry& e) {
     BindEntry(q, e);
     q.ParamByName(QStringLiteral("X13")) = sn;
     q.ExecSQL();
-    Register_Operation(c, QStringLiteral("تسجيل رقم هاتف جديد"), e.name, QStringLiteral("0"), 0);
+    Register_Operation(s, QStringLiteral("تسجيل رقم هاتف جديد"), e.name, QStringLiteral("0"), 0);
     t.commit();
     return {};
 }
@@ -320,7 +322,7 @@ void TTelephone_Book::B1Click() {
 }
 
 void TTelephone_Book::BB1Click() {
-    const QString refusal = SavePhoneEntry(session().db(), panelEntry());
+    const QString refusal = SavePhoneEntry(session(), panelEntry());
     if (!refusal.isEmpty()) {
         Messages::Warning(refusal);
         E1->setFocus();
@@ -332,7 +334,7 @@ void TTelephone_Book::BB1Click() {
 }
 
 void TTelephone_Book::BB2Click() {
-    const QString refusal = UpdatePhoneEntry(session().db(), GenSn, panelEntry());
+    const QString refusal = UpdatePhoneEntry(session(), GenSn, panelEntry());
     if (!refusal.isEmpty()) {
         Messages::Warning(refusal);
         if (GenSn != 0) E1->setFocus();

@@ -25,9 +25,9 @@ enum class PhoneSearch { Contains, StartsWith, EndsWith };
 // will do (not empty, not one or two blanks).
 QString PhoneNameRefusal(const QString& name);
 // Adds the entry and its log row; returns the refusal, empty when saved.
-QString SavePhoneEntry(db::Connection& c, const PhoneEntry& e);
+QString SavePhoneEntry(const Session& s, const PhoneEntry& e);
 // Rewrites the entry `sn` and logs it; returns the refusal, empty when saved.
-QString UpdatePhoneEntry(db::Connection& c, int sn, const PhoneEntry& e);
+QString UpdatePhoneEntry(const Session& s, int sn, const PhoneEntry& e);
 void DeletePhoneEntry(db::Connection& c, int sn);
 // The LIKE pattern of a typed search text.
 QString PhoneSearchPattern(PhoneSearch mode, const QString& typed);

@@ -25,8 +25,8 @@ Tforbiddensrvs* forbiddensrvs = nullptr;
 
 namespace {
 
-void LogLimit(db::Connection& c, const QString& operation, const PartyLimit& l) {
-    Register_Operation(c, operation,
+void LogLimit(const Session& s, const QString& operation, const PartyLimit& l) {
+    Register_Operation(s, operation,
                        l.agencyName + QStringLiteral("=>") + Format_Money(l.maxAmount),
                        QString::number(l.servCode) + QStringLiteral("=>") + l.servName, l.agencyId);
 }
@@ -56,7 +56,8 @@ int Party_Limit_Sn(db::Connection& c, int agencyId, int servCode) {
                    .AsInteger());
 }
 
-void Add_Party_Limit(db::Connection& c, const PartyLimit& l) {
+void Add_Party_Limit(const Session& s, const PartyLimit& l) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c,
              QStringLiteral("Insert into forbiddensrvs (Agencyid, ServCode, maxamount) values "
@@ -64,15 +65,16 @@ void Add_Party_Limit(db::Connection& c, const PartyLimit& l) {
              {{QStringLiteral("x1"), l.agencyId},
               {QStringLiteral("x2"), l.servCode},
               {QStringLiteral("x3"), l.maxAmount}});
-    LogLimit(c, QStringLiteral("تحديد خدمات"), l);
+    LogLimit(s, QStringLiteral("تحديد خدمات"), l);
     t.commit();
 }
 
-void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l) {
+void Delete_Party_Limit(const Session& s, int sn, const PartyLimit& l) {
+    db::Connection& c = s.db();
     db::Transaction t(c);
     db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1"),
              {{QStringLiteral("x1"), sn}});
-    LogLimit(c, QStringLiteral("حذف تحديد خدمات"), l);
+    LogLimit(s, QStringLiteral("حذف تحديد خدمات"), l);
     t.commit();
 }
 
@@ -103,7 +105,7 @@ Tforbiddensrvs::Tforbiddensrvs(Session& session, QWidget* owner)
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQueryModel(Model);
-    GridCtrlDelete::Install(DBGrid1);
+    GridCtrlDelete::Install(DBGrid1, session_);
 
     auto* party = new QHBoxLayout;
     party->addWidget(cbbAgencyid);
@@ -187,7 +189,7 @@ void Tforbiddensrvs::btnSaveClick() {
                         QString::number(sn));
         return;
     }
-    Add_Party_Limit(c, l);
+    Add_Party_Limit(session_, l);
     reload(false);
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     Kit::Unselect(cbbSrvsCode);
@@ -205,7 +207,7 @@ void Tforbiddensrvs::DBGrid1DblClick(int row) {
     cbbSrvsCode->setEditText(text("ServCode"));
     cbbSrvsName->setEditText(text("accname"));
     edtMaxAmount->setText(text("maxamount"));
-    Delete_Party_Limit(session_.db(), text("sn").toInt(),
+    Delete_Party_Limit(session_, text("sn").toInt(),
                        {text("Agencyid").toInt(), text("agency"), text("ServCode").toInt(),
                         text("accname"), DecimalAmount(text("maxamount"))});
     reload(false);

@@ -26,9 +26,9 @@ struct PartyLimit {
 // when there is none.
 int Party_Limit_Sn(db::Connection& c, int agencyId, int servCode);
 // Writes the per-party row and its log row.
-void Add_Party_Limit(db::Connection& c, const PartyLimit& l);
+void Add_Party_Limit(const Session& s, const PartyLimit& l);
 // Deletes the row `sn` and writes its log row.
-void Delete_Party_Limit(db::Connection& c, int sn, const PartyLimit& l);
+void Delete_Party_Limit(const Session& s, int sn, const PartyLimit& l);
 
 class Tforbiddensrvs : public QDialog {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include <QDateEdit>
 #include <QTest>
 
 #include "RowCheck.h"
@@ -13,6 +14,7 @@
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reception/TManuelRate2.h"
 #include "reports/TRoom_Status.h"
 
 // Two desks side by side in one program: the main window's session (desk 1)
@@ -213,6 +215,82 @@ class TwoSessionsTest : public QObject {
             service.insert("Debit", d.roomService);
             compareRow(readRow(d.c, line, {{"code", 4}}), service);
             QCOMPARE(rows(d.c, "select count(*) from newdaily where Room='101'"), QStringList{"2"});
+        }
+        QCOMPARE(neighbour(c1()), neighbour1);
+        QCOMPARE(neighbour(*c2), neighbour2);
+    }
+
+    // The manual rent posted from each desk's window, open side by side,
+    // desk 2 first: the rent line carries the desk's shift, its folio line
+    // the operator who confirmed last at that desk (not the one signed in
+    // there), the log row the desk's operator and workstation. The
+    // neighbour's lines stay as they were.
+    void manualRentAtBothDesks() {
+        for (db::Connection* c : {&c1(), c2.get()}) {
+            stays(*c);
+            exec(*c, "UPDATE tenantd SET Single=1, GStatus=1");
+        }
+        const QStringList neighbour1 = neighbour(c1()), neighbour2 = neighbour(*c2);
+        desk1().confirmedOperatorId = 4;
+        desk2.confirmedOperatorId = 9;
+
+        MessageRecorder msgs;
+        TManuelRate2 w1(desk1(), mf.get());
+        TManuelRate2 w2(desk2);
+        w1.show();
+        w2.show();
+        QCOMPARE(w1.DTP1->date(), QDate(2026, 3, 11));
+        QCOMPARE(w2.DTP1->date(), QDate(2026, 3, 14));
+        w2.B1Click();
+        w1.B1Click();
+
+        struct Desk {
+            const Session& s;
+            db::Connection& c;
+            int opId;
+            QString day, dayText;
+        };
+        for (const Desk& d : {Desk{desk1(), c1(), 4, "2026-03-11", "11/03/2026"},
+                              Desk{desk2, *c2, 9, "2026-03-14", "14/03/2026"}}) {
+            compareRow(readRow(d.c,
+                               "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, "
+                               "XTime, ShiftNo, PF, Invoce_No, Code, Servcode FROM invdetails"),
+                       {{"DocNo", 0},
+                        {"ROOM", "101"},
+                        {"Catagory", QStringLiteral("ايجار غرفة")},
+                        {"SERVICE", QStringLiteral("ايجار غرفة رقم 101 ليوم ") + d.dayText},
+                        {"Qty", 1},
+                        {"Price", "100.000"},
+                        {"Total", "100.000"},
+                        {"XDate", d.day},
+                        {"XTime", "14:25:36"},
+                        {"ShiftNo", d.s.shiftNo},
+                        {"PF", 500},
+                        {"Invoce_No", 900},
+                        {"Code", 0},
+                        {"Servcode", 0}});
+            compareRow(readRow(d.c,
+                               "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                               "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM "
+                               "newdaily WHERE Room='101'"),
+                       {{"PF", 500},
+                        {"Invoce_No", 900},
+                        {"Room", "101"},
+                        {"ServCode", 1},
+                        {"ShiftNo", d.s.shiftNo},
+                        {"XDate", d.day},
+                        {"XTime", "14:25:36"},
+                        {"DocNo", 0},
+                        {"CheckedOut", 0},
+                        {"OpID", d.opId},
+                        {"Debit", "100.000"},
+                        {"Credit", "0.000"},
+                        {"AgencyID", 12},
+                        {"Total", QVariant()}});
+            compareRow(logRowAt(d.c, 1), logRow(d.s, 1, QStringLiteral("تسجيل الايجار يدوي"),
+                                                QStringLiteral("كل الغرف")));
+            QCOMPARE(rows(d.c, "select count(*) from traceop"), QStringList{"1"});
+            QCOMPARE(rows(d.c, "select count(*) from invdetails"), QStringList{"1"});
         }
         QCOMPARE(neighbour(c1()), neighbour1);
         QCOMPARE(neighbour(*c2), neighbour2);

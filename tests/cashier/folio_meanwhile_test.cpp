@@ -114,7 +114,8 @@ class FolioMeanwhileTest : public QObject {
         GuestData now = g.data;
         now.agencyId = QString::number(agency);
         now.agencyName = name;
-        const GuestSaveResult r = SaveGuest(*other, id, "201", g.data, now, [] { return 3; });
+        const GuestSaveResult r =
+            SaveGuest(otherSession(), id, "201", g.data, now, [] { return 3; });
         QVERIFY2(r.saved, qPrintable(r.message));
     }
     void otherAct(const QString& act) {
@@ -133,7 +134,8 @@ class FolioMeanwhileTest : public QObject {
         }
         if (act == "receipt") otherReceipt("110");
         if (act == "rent")
-            Post_Daily_Line(*other, 1, "201", pf201, 0, 40, 2, 0, Money::parse("100"), kBusiness);
+            Post_Daily_Line(otherSession(), 1, "201", pf201, 0, 40, 2, 0, Money::parse("100"),
+                            kBusiness);
         if (act == "check-out") {
             const Folio f = otherFolio("201", pf201);
             FolioBoxes b{"201", f.invoiceBox,           QString::number(pf201),

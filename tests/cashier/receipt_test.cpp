@@ -739,9 +739,7 @@ class ReceiptTest : public QObject {
     void balanceLabelReceiptCreditsTheFolio() {
         const int pf = d.stay("201", 40, 0, {"سالم احمد"});
         d.line(pf, "201", 1, "120.000", "0", kBusiness);
-        WindowRegistry::Register(
-            "TRecepitForm",
-            WindowRegistry::OpenerFor(RecepitForm, []() -> Session& { return MF->session; }));
+        WindowRegistry::Register("TRecepitForm", WindowRegistry::OpenerFor(RecepitForm));
         MoneyDesk::answerPasswords(*forms, DemoPassword(1), [](QDialog& dlg) {
             if (auto* r = qobject_cast<TRecepitForm*>(&dlg)) {
                 r->FormShow();

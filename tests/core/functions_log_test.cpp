@@ -139,7 +139,7 @@ class FunctionsLogTest : public QObject {
         action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
         connect(action, &QAction::triggered, [&] { ++triggered; });
         window.addAction(action);
-        GridCtrlDelete::Install(grid);
+        GridCtrlDelete::Install(grid, MF->session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         grid->setFocus();

@@ -186,7 +186,7 @@ class FunctionsMovementsTest : public QObject {
             "INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, XDate, DocNo, Debit) VALUES "
             "(500, 900, '101', 56, '2026-03-10', 17, 20), (501, 901, '102', 56, '2026-03-11', "
             "17, 20)");
-        Delete_Refund(MF->MyConnection1, 500, 900, 17, day, Money::fromFils(20000), "101");
+        Delete_Refund(MF->session, 500, 900, 17, day, Money::fromFils(20000), "101");
         QCOMPARE(rows("SELECT ReturnNo FROM paidout"), QStringList{"18"});
         QCOMPARE(rows("SELECT ServCode, DocNo, CheckedOut FROM newdaily ORDER BY Sn"),
                  (QStringList{"56|17|2", "56|18|0", "52|17|0", "56|17|0", "56|17|0"}));
@@ -237,7 +237,7 @@ class FunctionsMovementsTest : public QObject {
         const QVariantMap paidBefore = row(paidSelect, paidSn);
         const QVariantMap dailyBefore = row(dailySelect, dailySn);
 
-        Delete_Refund(MF->MyConnection1, 500, 900, 17, day, Money::fromFils(20000), "101");
+        Delete_Refund(MF->session, 500, 900, 17, day, Money::fromFils(20000), "101");
 
         if (paidout.isEmpty())
             QCOMPARE(rows("SELECT COUNT(*) FROM paidout"), QStringList{"0"});
@@ -305,11 +305,10 @@ class FunctionsMovementsTest : public QObject {
         exec(
             "INSERT INTO moneytrans (PF, Catagory, Invoce_No, Debit, Credit) VALUES "
             "(500, 'x', 900, 0, 12.5), (500, 'x', 900, 0, 13)");
-        Delete_Money_Transfer(MF->MyConnection1, 500, QStringLiteral("نقل قيمة"), "101", 900,
-                              Money(), Money::fromFils(12500));
-        QCOMPARE(rows("SELECT COUNT(*) FROM moneytrans"), QStringList{"2"});
-        Delete_Money_Transfer(MF->MyConnection1, 500, "x", "101", 900, Money(),
+        Delete_Money_Transfer(MF->session, 500, QStringLiteral("نقل قيمة"), "101", 900, Money(),
                               Money::fromFils(12500));
+        QCOMPARE(rows("SELECT COUNT(*) FROM moneytrans"), QStringList{"2"});
+        Delete_Money_Transfer(MF->session, 500, "x", "101", 900, Money(), Money::fromFils(12500));
         QCOMPARE(rows("SELECT Credit FROM moneytrans"), QStringList{"13.000"});
         QCOMPARE(rows("SELECT Details FROM traceop ORDER BY SN"),
                  (QStringList{QStringLiteral("نقل قيمة رقم 900 بقيمة 12.5"),
@@ -346,8 +345,7 @@ class FunctionsMovementsTest : public QObject {
                  .arg(neighbour["PF"].toString(), neighbour["Catagory"].toString(),
                       neighbour["Invoce_No"].toString(), neighbour["Debit"].toString(),
                       neighbour["Credit"].toString()));
-        Delete_Money_Transfer(MF->MyConnection1, 500, "x", "101", 900, Money(),
-                              Money::fromFils(12500));
+        Delete_Money_Transfer(MF->session, 500, "x", "101", 900, Money(), Money::fromFils(12500));
         QCOMPARE(rows("SELECT COUNT(*) FROM moneytrans"), QStringList{"1"});
         compareRow(readRow(MF->MyConnection1, "SELECT * FROM moneytrans"), neighbour);
         compareRow(logLine(), expectedLog(QStringLiteral("x رقم 900 بقيمة 12.5")));

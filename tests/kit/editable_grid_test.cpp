@@ -37,7 +37,7 @@ class EditableGridTest : public QObject {
             model->addColumn("الاسم", "Name");
             model->addColumn("السعر", "Price");
             model->addColumn("ملاحظة", "Note", 0, false);
-            grid = new EditableGrid(&w);
+            grid = new EditableGrid(MF->session, &w);
             grid->setEditableModel(model);
             model->load("select Id, Name, Price, Note from GridRows where Id >= :X1 order by Id",
                         {{"X1", 1}});

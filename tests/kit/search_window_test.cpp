@@ -13,7 +13,8 @@ namespace {
 
 class NamesWindow : public SearchWindow {
   public:
-    explicit NamesWindow(int page) : SearchWindow(nullptr, "NamesWindow", QStringLiteral("أسماء")) {
+    explicit NamesWindow(int page)
+        : SearchWindow(MF->session, nullptr, "NamesWindow", QStringLiteral("أسماء")) {
         Model->addColumn(QStringLiteral("الرقم"), QStringLiteral("Id"));
         Model->addColumn(QStringLiteral("الاسم"), QStringLiteral("Name"));
         setPageRows(page);

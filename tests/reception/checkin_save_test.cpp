@@ -274,6 +274,119 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(otherRooms("101"), others);
     }
 
+    // A check-in saved for a second desk on a connection of its own (another
+    // operator, shift and workstation, another operator who confirmed last
+    // there, its business date behind): the guest row, the first night and
+    // the log rows are that desk's, the save moves that desk's date, and the
+    // main window's session keeps its date and last confirmation.
+    void aSecondDeskChecksInAsItself() {
+        neighbours();
+        const QByteArray others = otherRooms("101");
+        MF->NewMainOperatorID = 8;
+        MF->session.businessDate = QDateTime(QDate(2025, 3, 8), QTime(0, 0));
+        const std::unique_ptr<db::Connection> conn = TestDb::connect(dbName);
+        Session desk2 = MF->session;
+        desk2.connection = conn.get();
+        desk2.operatorId = 6;
+        desk2.operatorName = "huda";
+        desk2.shiftNo = 9;
+        desk2.workstation = "DESK2";
+        desk2.confirmedOperatorId = 11;
+        desk2.businessDate = QDateTime(QDate(2025, 3, 7), QTime(0, 0));
+        int desk2Told = 0;
+        desk2.changed = [&desk2Told] { ++desk2Told; };
+
+        const CheckInResult r = Check_In_Guest(desk2, WalkIn());
+        QVERIFY(r.saved);
+        QCOMPARE(r.pf, 300);
+        const QString invoice = QString::number(r.invoiceNo);
+        QCOMPARE(desk2.businessDate, QDateTime(kBusiness, QTime(0, 0)));
+        QVERIFY(desk2Told > 0);
+        QCOMPARE(MF->session.businessDate, QDateTime(QDate(2025, 3, 8), QTime(0, 0)));
+        QCOMPARE(MF->NewMainOperatorID, 8);
+
+        compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101'"),
+                   {{"ID", "2"},
+                    {"TenantN", "محمد علي الطاهر"},
+                    {"RoomNo", "101"},
+                    {"PF", "300"},
+                    {"Invoce_No", invoice},
+                    {"AccNo", "0"},
+                    {"AgencyID", "0"},
+                    {"NationID", "3"},
+                    {"EnterD", "2025-03-10"},
+                    {"ETime", "10:00:00"},
+                    {"ExitDate", "2025-03-12"},
+                    {"BD", "17/05/1980"},
+                    {"BP", "طرابلس"},
+                    {"Passport", "LY445566"},
+                    {"NationalID", "119800517"},
+                    {"Gender", "ذكر"},
+                    {"Job", "مهندس"},
+                    {"Address", "بنغازي"},
+                    {"ComeFrom", "مصراتة"},
+                    {"Goingto", "سرت"},
+                    {"Email", "m.taher@example.ly"},
+                    {"GroupName", "TR-12"},
+                    {"Company", "شركة البريقة"},
+                    {"GuestNotes", "غرفة هادئة"},
+                    {"GuestType", "0"},
+                    {"GStatus", "1"},
+                    {"Single", "1"},
+                    {"ShiftNo", "9"},
+                    {"OpID", "6"},
+                    {"Phone", "0912223344"},
+                    {"MotherName", "فاطمة"},
+                    {"paxCount", "0"},
+                    {"Blk", "0"}});
+        compareRow(row("SELECT * FROM invdetails WHERE ROOM='101'"),
+                   {{"Sn", "2"},
+                    {"DocNo", "0"},
+                    {"ROOM", "101"},
+                    {"Catagory", "ايجار غرفة"},
+                    {"SERVICE", "ايجار غرفة رقم 101 ليوم 10/03/2025"},
+                    {"Qty", "1"},
+                    {"Price", "110.000"},
+                    {"Total", "110.000"},
+                    {"XDate", "2025-03-10"},
+                    {"XTime", "10:00:00"},
+                    {"ShiftNo", "9"},
+                    {"PF", "300"},
+                    {"Invoce_No", invoice},
+                    {"Code", "0"},
+                    {"Servcode", "0"}});
+        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"), {{"Sn", "2"},
+                                                                    {"PF", "300"},
+                                                                    {"Invoce_No", invoice},
+                                                                    {"Room", "101"},
+                                                                    {"ServCode", "1"},
+                                                                    {"ShiftNo", "9"},
+                                                                    {"XDate", "2025-03-10"},
+                                                                    {"XTime", "10:00:00"},
+                                                                    {"DocNo", "0"},
+                                                                    {"CheckedOut", "0"},
+                                                                    {"OpID", "11"},
+                                                                    {"Debit", "110.000"},
+                                                                    {"Credit", "0.000"},
+                                                                    {"AgencyID", "0"},
+                                                                    {"Total", QVariant()}});
+        const QStringList operations = {"تسكين نزيل", "نزلاء"};
+        for (int i = 0; i < operations.size(); ++i)
+            compareRow(row(QString("SELECT * FROM traceop ORDER BY SN LIMIT 1 OFFSET %1").arg(i)),
+                       {{"SN", QString::number(i + 1)},
+                        {"Operator", "huda"},
+                        {"XDate", "2025-03-10"},
+                        {"XTime", "10:00:00"},
+                        {"Operation", operations[i]},
+                        {"Details", "محمد علي الطاهر " +
+                                        QString("%1").arg(r.invoiceNo, 6, 10, QLatin1Char('0'))},
+                        {"PC", "DESK2"},
+                        {"RoomNo", "101"},
+                        {"PF", "300"}});
+        QCOMPARE(one("SELECT COUNT(*) FROM traceop"), "2");
+        QCOMPARE(otherRooms("101"), others);
+    }
+
     void knownPersonJobAndPlacesAreNotListedTwice() {
         QVERIFY(save(WalkIn()).saved);
         const QByteArray lists = TestDb::client(dbName,

@@ -87,7 +87,7 @@ class GuestDataTest : public QObject {
         QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
         QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
         const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
-        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk());
+        const GuestSaveResult r = SaveGuest(MF->session, 1, "101", kept, now, operatorOk());
         QVERIFY(r.saved);
         QCOMPARE(confirmations, 1);
         salem["AgencyID"] = "2";
@@ -180,7 +180,7 @@ class GuestDataTest : public QObject {
         QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
         const QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
         const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
-        QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
+        QVERIFY(SaveGuest(MF->session, 1, "101", kept, now, operatorOk()).saved);
         if (!column.isEmpty()) salem[column] = stored;
         compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
         compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
@@ -201,7 +201,7 @@ class GuestDataTest : public QObject {
         const GuestData kept = loaded();
         GuestData now = kept;
         now.birthDate = "07/05/1980";
-        QVERIFY(SaveGuest(MF->MyConnection1, 1, "101", kept, now, operatorOk()).saved);
+        QVERIFY(SaveGuest(MF->session, 1, "101", kept, now, operatorOk()).saved);
         QCOMPARE(rows("SELECT BD FROM tenantd WHERE ID = 1"), QStringList{"07/05/1980"});
         compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
                    logRow(1, "تعديل تاريخ الميلاد", "7/5/1980 => 07/05/1980"));
@@ -262,7 +262,7 @@ class GuestDataTest : public QObject {
         if (earlyDeparture) now.exitDate = now.enterDate.addDays(-1);
         const QStringList before = snapshot();
         int calls = 0;
-        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", kept, now, [&] {
+        const GuestSaveResult r = SaveGuest(MF->session, 1, "101", kept, now, [&] {
             ++calls;
             return operatorId;
         });
@@ -301,7 +301,7 @@ class GuestDataTest : public QObject {
         now.nationName = "مريخي";
         now.phone = "0944";
         int asked = 0;
-        const GuestSaveResult r = SaveGuest(MF->MyConnection1, 1, "101", loaded(), now, [&] {
+        const GuestSaveResult r = SaveGuest(MF->session, 1, "101", loaded(), now, [&] {
             ++asked;
             return 2;
         });

@@ -130,8 +130,8 @@ class ManualRentTest : public QObject {
 
     void theSameDateTwicePostsTwice() {
         MessageRecorder msgs;
-        PostManualRent(MF->MyConnection1, kNight);
-        PostManualRent(MF->MyConnection1, kNight);
+        PostManualRent(MF->session, kNight);
+        PostManualRent(MF->session, kNight);
         QCOMPARE(
             rows("SELECT Room, count(*), sum(Debit) FROM newdaily GROUP BY Room ORDER BY Room"),
             QStringList({"101|2|260.000", "102|2|198.250", "103|2|190.500", "104|2|320.000"}));
@@ -162,7 +162,7 @@ class ManualRentTest : public QObject {
         });
         QElapsedTimer waited;
         waited.start();
-        PostManualRent(MF->MyConnection1, kNight);
+        PostManualRent(MF->session, kNight);
         checkOut.join();
         QVERIFY(waited.elapsed() >= 250);
         QCOMPARE(rows("SELECT count(*) FROM newdaily WHERE Room='101'"), QStringList{"0"});
@@ -182,12 +182,12 @@ class ManualRentTest : public QObject {
             "CREATE TRIGGER refuse_104 BEFORE INSERT ON invdetails FOR EACH ROW "
             "BEGIN IF NEW.ROOM = '104' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
             "'refused'; END IF; END");
-        QVERIFY_THROWS_EXCEPTION(std::exception, PostManualRent(MF->MyConnection1, kNight));
+        QVERIFY_THROWS_EXCEPTION(std::exception, PostManualRent(MF->session, kNight));
         QCOMPARE(rows("SELECT (SELECT count(*) FROM invdetails) + (SELECT count(*) FROM newdaily) "
                       "+ (SELECT count(*) FROM traceop)"),
                  QStringList{"0"});
         exec("DROP TRIGGER refuse_104");
-        PostManualRent(MF->MyConnection1, kNight);
+        PostManualRent(MF->session, kNight);
         QCOMPARE(rows("SELECT Room FROM newdaily ORDER BY Room"),
                  QStringList({"101", "102", "103", "104"}));
     }

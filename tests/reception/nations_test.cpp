@@ -57,7 +57,7 @@ class NationsTest : public QObject {
     }
 
     void showsTheFullList() {
-        TNations w;
+        TNations w(MF->session);
         w.show();
         QCOMPARE(gridIds(w), QStringList({"1", "2", "12", "20"}));
         QCOMPARE(w.Model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -67,7 +67,7 @@ class NationsTest : public QObject {
 
     void addsAndLogs() {
         MessageRecorder msgs;
-        TNations w;
+        TNations w(MF->session);
         w.show();
         w.Edit1->setText("7");
         w.E1->setText("مغربي");
@@ -111,7 +111,7 @@ class NationsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
-        TNations w;
+        TNations w(MF->session);
         w.show();
         w.Edit1->setText(number);
         w.E1->setText(name);
@@ -137,7 +137,7 @@ class NationsTest : public QObject {
         q.ExecSQL();
         MessageRecorder msgs;
         msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
-        TNations w;
+        TNations w(MF->session);
         w.show();
         w.DBGrid1->setCurrentIndex(w.Model->index(1, 0));  // ID 2
         w.B2Click();
@@ -160,7 +160,7 @@ class NationsTest : public QObject {
         QFETCH(int, presses);
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
-        TNations w;
+        TNations w(MF->session);
         w.show();
         for (int i = 0; i < presses; ++i) w.SB1->click();
         QCOMPARE(w.SB1->text(), QString(presses % 2 ? "En" : "Ar"));
@@ -184,8 +184,8 @@ class NationsTest : public QObject {
             picked = w.Picked.ID + "|" + w.Picked.Name + "|" + w.Picked.Extra;
             return w.result();
         };
-        const int result =
-            Forms::Open<TNations>(nullptr, Nations, [&](TNations& w) { w.Place = pick; });
+        const int result = Forms::OpenMade<TNations>(nullptr, Nations, new TNations(MF->session),
+                                                     [&](TNations& w) { w.Place = pick; });
         QCOMPARE(forms.opened, QStringList{"TNations"});
         QCOMPARE(result, int(pick ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(picked, QString(pick ? "12|تونسي|Tunisian" : "||"));
@@ -195,7 +195,7 @@ class NationsTest : public QObject {
     // "Search" changes no table and shows nothing.
     void searchLabelChangesNothing() {
         MessageRecorder msgs;
-        TNations w;
+        TNations w(MF->session);
         w.show();
         QTest::mouseClick(w.Label3, Qt::LeftButton);
         QVERIFY(msgs.records.isEmpty());
@@ -208,7 +208,7 @@ class NationsTest : public QObject {
     // Enter moves number, Arabic name, English name, "اضافة", as the
     // application's Enter rule follows the window's one focus order.
     void enterFollowsTheFocusOrder() {
-        TNations w;
+        TNations w(MF->session);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -236,14 +236,14 @@ class NationsTest : public QObject {
         q["A1"] = "يمني\\ن";
         q["A2"] = "يمني ن";
         q.ExecSQL();
-        TNations w;
+        TNations w(MF->session);
         w.show();
         w.Edit2->setText(text);
         QCOMPARE(gridIds(w), ids);
     }
 
     void ctrlDeleteIsLoggedNotDeleted() {
-        TNations w;
+        TNations w(MF->session);
         w.show();
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::ControlModifier);

@@ -41,7 +41,7 @@ class RoomTypesTest : public QObject {
 
     void addsTheTypeAndLogsIt() {
         MessageRecorder msgs;
-        TNew_RoomType w;
+        TNew_RoomType w(MF->session);
         w.show();
         w.Edit1->setText("5");
         w.E1->setText("جناح ملكي");
@@ -80,7 +80,7 @@ class RoomTypesTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QStringList, messages);
         MessageRecorder msgs;
-        TNew_RoomType w;
+        TNew_RoomType w(MF->session);
         w.show();
         w.Edit1->setText(number);
         w.E1->setText(name);
@@ -110,7 +110,7 @@ class RoomTypesTest : public QObject {
             "WHERE RType=4");
         MessageRecorder msgs;
         msgs.answer(yes ? MsgResult::Yes : MsgResult::No);
-        TNew_RoomType w;
+        TNew_RoomType w(MF->session);
         w.show();
         for (int r = 0; r < w.Model->rowCount(); ++r)
             if (w.Model->text(r, "RType") == "7") w.DBGrid1->setCurrentIndex(w.Model->index(r, 0));
@@ -124,7 +124,7 @@ class RoomTypesTest : public QObject {
     void deleteWithAnEmptyListDoesNothing() {
         desk.check->ExecSQL("INSERT INTO rtypes (RType, RName) VALUES (8, '')");
         MessageRecorder msgs;
-        TNew_RoomType w;
+        TNew_RoomType w(MF->session);
         w.show();
         w.Edit2->setText("لا يوجد");
         QCOMPARE(w.Model->rowCount(), 0);
@@ -149,7 +149,7 @@ class RoomTypesTest : public QObject {
         QFETCH(int, presses);
         QFETCH(QString, text);
         QFETCH(QStringList, ids);
-        TNew_RoomType w;
+        TNew_RoomType w(MF->session);
         w.show();
         for (int i = 0; i < presses; ++i) w.SB1->click();
         QCOMPARE(w.SB1->text(), QString(presses ? "En" : "Ar"));

@@ -264,7 +264,7 @@ class ReportWindowsTest : public QObject {
             gotParams = params(s);
             return 0;
         };
-        QVERIFY(WindowRegistry::Open(member, nullptr));
+        QVERIFY(WindowRegistry::Open(member, MF->session, nullptr));
         QCOMPARE(forms.opened, QStringList{member});
         QCOMPARE(gotLines, lines);
         QCOMPARE(gotParams, parameters);
@@ -388,7 +388,7 @@ class ReportWindowsTest : public QObject {
             QTest::keyClick(w.DBGrid1, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
             return 0;
         };
-        QVERIFY(WindowRegistry::Open(member, nullptr));
+        QVERIFY(WindowRegistry::Open(member, MF->session, nullptr));
         QCOMPARE(count("trace2"), rows);
         QCOMPARE(count("tenantd"), 4);
         QCOMPARE(count("status"), 4);
@@ -416,8 +416,8 @@ class ReportWindowsTest : public QObject {
             w.reject();
             return 0;
         };
-        WindowRegistry::Open("TDaily_Enter", nullptr);
-        WindowRegistry::Open("TDaily_Enter", nullptr);
+        WindowRegistry::Open("TDaily_Enter", MF->session, nullptr);
+        WindowRegistry::Open("TDaily_Enter", MF->session, nullptr);
         QCOMPARE(seen,
                  QStringList({"2026-03-10|2026-03-10|-1|0|0", "2026-03-10|2026-03-10|-1|0|0"}));
     }
@@ -866,7 +866,7 @@ class ReportWindowsTest : public QObject {
                 got << w.Model->text(r, "RoomNo") + "|" + w.Model->text(r, "TenantN");
             return 0;
         };
-        WindowRegistry::Open(member, nullptr);
+        WindowRegistry::Open(member, MF->session, nullptr);
         QCOMPARE(got, rows);
     }
 
@@ -1062,7 +1062,7 @@ class ReportWindowsTest : public QObject {
             label = w.Total->text();
             return 0;
         };
-        WindowRegistry::Open(member, nullptr);
+        WindowRegistry::Open(member, MF->session, nullptr);
         QCOMPARE(got, rows);
         QCOMPARE(label, total);
         compareRow(readRow(*check, "select Operation, Details, RoomNo, PF from traceop"),
@@ -1654,7 +1654,7 @@ class ReportWindowsTest : public QObject {
     void everyReportCommandOpensItsWindow() {
         QFETCH(QString, window);
         FormRecorder forms;
-        QVERIFY(WindowRegistry::Open(window, nullptr));
+        QVERIFY(WindowRegistry::Open(window, MF->session, nullptr));
         QCOMPARE(forms.opened, QStringList{window});
     }
 };

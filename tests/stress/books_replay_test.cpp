@@ -46,7 +46,7 @@ class BooksReplayTest : public QObject {
             days << day;
             MF->ToDaySystemDate = QDateTime(day, QTime(0, 0));
             Clock::setFixed(QDateTime(day, QTime(8, 0)));
-            if (i > 0) PostManualRent(MF->MyConnection1, day);
+            if (i > 0) PostManualRent(MF->session, day);
 
             const DeskRun::Result run = DeskRun::Run(this, desk.dbName, kDesks, kSeed + quint32(i),
                                                      kOperations, day, 60000);

@@ -667,7 +667,7 @@ void HostileInputTest::buildDesks() {
         "nations",
         {"delete from nations where ID not in (0, 1)"},
         [] {
-            auto* w = new TNations;
+            auto* w = new TNations(MF->session);
             w->show();
             w->Edit1->setText("77");
             w->E1->setText("نيجري");
@@ -838,7 +838,7 @@ void HostileInputTest::buildDesks() {
                   "rtypes",
                   {"delete from rtypes where Rtype > 20 or Rtype < 1"},
                   [] {
-                      auto* w = new TNew_RoomType;
+                      auto* w = new TNew_RoomType(MF->session);
                       w->show();
                       w->Edit1->setText("77");
                       w->E1->setText("جناح ملكي");
