@@ -133,7 +133,8 @@ class FolioMeanwhileTest : public QObject {
         }
         if (act == "receipt") otherReceipt("110");
         if (act == "rent")
-            Post_Daily_Line(*other, 1, "201", pf201, 0, 40, 2, 0, Money::parse("100"), kBusiness);
+            Post_Daily_Line(otherSession(), 1, "201", pf201, 0, 40, 2, 0, Money::parse("100"),
+                            kBusiness);
         if (act == "check-out") {
             const Folio f = otherFolio("201", pf201);
             FolioBoxes b{"201", f.invoiceBox,           QString::number(pf201),

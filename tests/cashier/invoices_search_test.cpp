@@ -64,7 +64,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QVERIFY(WindowRegistry::Has(QStringLiteral("TNEW1Preview_Invoice")));
         QVERIFY(WindowRegistry::Has(QStringLiteral("TPreview_Invoice2")));
         // Ctrl+F5 and the lower button open it through the registry
-        QVERIFY(WindowRegistry::Open(QStringLiteral("TNEW1Preview_Invoice"), nullptr));
+        QVERIFY(WindowRegistry::Open(QStringLiteral("TNEW1Preview_Invoice"), MF->session, nullptr));
         QCOMPARE(forms->opened, QStringList{"TNEW1Preview_Invoice"});
     }
 
