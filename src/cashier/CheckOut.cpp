@@ -33,7 +33,6 @@ bool IsCompany(const Folio& f) {
 // The checks both check-outs open with; false when one refused.
 bool FirstChecks(const DeskState& desk, const Folio& f, const FolioBoxes& b,
                  const QString& question, MsgIcon icon) {
-    db::Connection& c = desk.db();
     if (f.partyNames.isEmpty() || f.partyName().isEmpty()) {
         Messages::Info(kShowFirst);
         return false;
