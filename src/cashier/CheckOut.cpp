@@ -33,7 +33,6 @@ bool IsCompany(const Folio& f) {
 // The checks both check-outs open with; false when one refused.
 bool FirstChecks(const DeskState& desk, const Folio& f, const FolioBoxes& b,
                  const QString& question, MsgIcon icon) {
-    db::Connection& c = desk.db();
     if (f.partyNames.isEmpty() || f.partyName().isEmpty()) {
         Messages::Info(kShowFirst);
         return false;
@@ -68,11 +67,12 @@ bool CashBalanced(const FolioBoxes& b) {
 
 // The special prices of the room and of the temporary account of the same
 // number, removed with a log row each; returns the notices to show later.
-QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBoxes& b) {
+QStringList RemoveSpecialPrices(const Session& s, const Folio& f, const FolioBoxes& b) {
+    db::Connection& c = s.db();
     QStringList notices;
     if (Has_Cash_Special_Price(c, f.RmNo)) {
         Delete_Cash_Special_Price(c, f.RmNo);
-        Register_Operation(c, QStringLiteral("سعر خاص"),
+        Register_Operation(s, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد مغادرة الغرفة ") + f.guestNotes, f.RmNo,
                            ToIntOrZero(b.folioBox));
         notices << QStringLiteral(
@@ -81,7 +81,7 @@ QStringList RemoveSpecialPrices(db::Connection& c, const Folio& f, const FolioBo
     const int account = ToIntOrZero(f.RmNo);
     if (Has_Master_Special_Price(c, account)) {
         Delete_Master_Special_Price(c, account);
-        Register_Operation(c, QStringLiteral("سعر خاص"),
+        Register_Operation(s, QStringLiteral("سعر خاص"),
                            QStringLiteral("حذف السعر بعد مغادرة الماستر ") + f.guestNotes, f.RmNo,
                            0);
         notices << QStringLiteral(
@@ -138,10 +138,10 @@ void InsertMovement(db::Connection& c, const Folio& f, const FolioBoxes& b, cons
               {QStringLiteral("X11"), f.GenPF}});
 }
 
-void PostCompanyLines(db::Connection& c, const Folio& f, const DeskState& desk, Money amount,
-                      int code) {
-    Post_Daily_Line(c, code, f.RmNo, f.GenPF, 0, ToIntOrZero(f.GenInvNo), desk.confirmedOperatorId,
-                    ToIntOrZero(f.partyId()), amount, desk.businessDate());
+void PostCompanyLines(const Folio& f, const DeskState& desk, Money amount, int code) {
+    Post_Daily_Line(desk.session, code, f.RmNo, f.GenPF, 0, ToIntOrZero(f.GenInvNo),
+                    desk.confirmedOperatorId, ToIntOrZero(f.partyId()), amount,
+                    desk.businessDate());
 }
 
 // What both check-outs settle before the stay moves to history: a company's
@@ -151,12 +151,12 @@ void PostSettlement(db::Connection& c, const Folio& f, const FolioBoxes& b, cons
                     bool company, const QString& room, const QStringList& printLogs) {
     if (company) {
         InsertMovement(c, f, b, room, desk);
-        PostCompanyLines(c, f, desk, CompanyAmount(f), 50);
+        PostCompanyLines(f, desk, CompanyAmount(f), 50);
     }
     if (b.printType != 2)
         for (const QString& operation : printLogs)
-            Register_Operation(c, operation, b.invoiceBox, b.roomBox, 0);
-    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(c, f, desk, f.Comp_Discount, 53);
+            Register_Operation(desk.session, operation, b.invoiceBox, b.roomBox, 0);
+    if (company && !f.Comp_Discount.isZero()) PostCompanyLines(f, desk, f.Comp_Discount, 53);
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
         Numbering::Lock(c, Numbering::Series::Folio);
         refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
-            r.notices = RemoveSpecialPrices(c, f, b);
+            r.notices = RemoveSpecialPrices(desk.session, f, b);
             PostSettlement(c, f, b, desk, company, f.RmNo, {QStringLiteral("طباعة فاتورة نهائية")});
 
             Transaction_Tenant_Data(desk.session, f.GenPF, f.GenInvNo, 0);
@@ -249,10 +249,10 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
 
             if (company) {
                 if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-                    Register_Operation(c, QStringLiteral("خروج متأخر"),
+                    Register_Operation(desk.session, QStringLiteral("خروج متأخر"),
                                        b.lateHour + QLatin1Char(' ') + b.invoiceBox, b.roomBox,
                                        ToIntOrZero(b.folioBox));
-                Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                Register_Operation(desk.session, QStringLiteral("مغادرة غرفة"),
                                    QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox,
                                    ToIntOrZero(b.folioBox));
                 Event_Hook(QStringLiteral("مغادرة نزيل للغرفة  ") + b.roomBox, f.guest(),
@@ -261,7 +261,7 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
                 db::Exec(c,
                          QStringLiteral("Delete  from forbiddensrvs where  InvoiceNo= :xInvoiceNo"),
                          {{QStringLiteral("xInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
-                Register_Operation(c, QStringLiteral("مغادرة غرفة"),
+                Register_Operation(desk.session, QStringLiteral("مغادرة غرفة"),
                                    QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
             }
             tx.commit();
@@ -285,7 +285,7 @@ CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const F
         Messages::Info(kShowFirst);
         return r;
     }
-    desk.confirmedOperatorId = Confirm_Operator(owner);
+    desk.confirmedOperatorId = Confirm_Operator(desk.session, owner);
     r.confirmedOperatorId = desk.confirmedOperatorId;
     if (desk.confirmedOperatorId == 0) {
         Messages::Error(QStringLiteral("لا يوجد مشغل بهذا الرقم"));
@@ -328,9 +328,10 @@ CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const F
                          {{QStringLiteral("xNewInvoiceNo"), newInv},
                           {QStringLiteral("xOldInvoiceNo"), ToIntOrZero(f.GenInvNo)}});
                 if (!b.lateHour.isEmpty() && b.lateHour != QLatin1String("0"))
-                    Register_Operation(c, QStringLiteral("خروج متأخر"), b.lateHour, b.roomBox, 0);
+                    Register_Operation(desk.session, QStringLiteral("خروج متأخر"), b.lateHour,
+                                       b.roomBox, 0);
             }
-            Register_Operation(c, QStringLiteral("مغادرة فاتورة"),
+            Register_Operation(desk.session, QStringLiteral("مغادرة فاتورة"),
                                QStringLiteral(" فاتورة ") + b.invoiceBox, b.roomBox, 0);
             if (company)
                 Event_Hook(QStringLiteral("مغادرة فاتورة فقط  ") + b.roomBox, f.guest(),

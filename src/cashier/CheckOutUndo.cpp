@@ -62,7 +62,8 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
     return QString();
 }
 
-QString Restore_Stay(db::Connection& c, const UndoStay& shown, const QDate& businessDate) {
+QString Restore_Stay(const Session& session, const UndoStay& shown, const QDate& businessDate) {
+    db::Connection& c = session.db();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Folio);
     UndoStay s;
@@ -108,7 +109,7 @@ QString Restore_Stay(db::Connection& c, const UndoStay& shown, const QDate& busi
               {QStringLiteral("X4"), businessDate},
               {QStringLiteral("X5"), 0}});
     Set_Room_Status(c, s.room, 1);
-    Register_Operation(c, QStringLiteral("استرجاع فاتورة نزيل"),
+    Register_Operation(session, QStringLiteral("استرجاع فاتورة نزيل"),
                        s.guest + QStringLiteral(" رقم ") + QString::number(s.invoiceNo), s.room, 0);
     tx.commit();
     return QString();

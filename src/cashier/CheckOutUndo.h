@@ -7,6 +7,7 @@
 namespace db {
 class Connection;
 }
+struct Session;
 
 struct UndoStay {
     QString guest, party, room;
@@ -23,4 +24,4 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
 // inside it, under the folio lock every save letting a room takes: another
 // workstation may have let the room or restored the stay meanwhile. Returns
 // the refusal's message (nothing written) or empty.
-QString Restore_Stay(db::Connection& c, const UndoStay& s, const QDate& businessDate);
+QString Restore_Stay(const Session& session, const UndoStay& s, const QDate& businessDate);

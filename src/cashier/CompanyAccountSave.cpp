@@ -76,11 +76,11 @@ MoneyDocResult Save_Company_Receipt(Session& s, const CompanyReceiptEntry& e,
               {QStringLiteral("X7"), balance},
               {QStringLiteral("X8"), s.shiftText()},
               {QStringLiteral("x9"), QStringLiteral("RECEIPT")}});
-    Register_Operation(c, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
+    Register_Operation(s, QStringLiteral("اضافة مبلغ لرصيد شركة"), e.companyName,
                        QStringLiteral("999"), 0);
     Insert_Receipt(s, {number, amount, business, CompanyAccountsRoom, e.companyName, e.paymentIndex,
                        QStringLiteral("مدفوعات حسابات جارية"), QString(), QString(), 0, 0, opId});
-    Post_Daily_Line(c, 77, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
+    Post_Daily_Line(s, 77, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
     tx.commit();
     return MoneyDocSaved(number, number != typed, opId);
 }
@@ -126,8 +126,8 @@ MoneyDocResult Save_Company_Refund(Session& s, const CompanyRefundEntry& e,
     Insert_Paidout(s, {number, amount, business, CompanyAccountsRoom, name, e.paymentIndex,
                        e.description, e.bank, e.chequeNo, 0, 0, opId});
     // Code 78 lands on the credit side, as the company receipts' 77.
-    Post_Daily_Line(c, 78, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
-    Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), SixDigits(number),
+    Post_Daily_Line(s, 78, CompanyAccountsRoom, 0, number, 0, opId, agency, amount, business);
+    Register_Operation(s, QStringLiteral("تسجيل ايصال ترجيع"), SixDigits(number),
                        QStringLiteral("999"), 0);
     Rebuild_Agency_Balance(c, agency);
     tx.commit();

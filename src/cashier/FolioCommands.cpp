@@ -162,7 +162,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
     const bool discount = e.code == QLatin1String("53") || e.code == QLatin1String("50");
     if (!PostingChecks(desk, f, e, QStringLiteral("يجب ادخال السعر  بصورة صحيحة"), discount, r))
         return r;
-    Set_System_Date(c);
+    Set_System_Date(desk.session);
     if (AccountSuspended(c, f.GenPF, desk)) {
         Messages::Error(kBlocked);
         return r;
@@ -174,7 +174,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
     const int agencyId = ToIntOrZero(f.partyId());
     const bool automatic = !desk.manualReceiptNumbers;
     auto post = [&](int servCode, int docNo, Money m) {
-        Post_Daily_Line(c, servCode, room, ToIntOrZero(e.folioBox), docNo, invoiceNo,
+        Post_Daily_Line(desk.session, servCode, room, ToIntOrZero(e.folioBox), docNo, invoiceNo,
                         desk.confirmedOperatorId, agencyId, m, desk.businessDate());
     };
     const QString byAmount = QStringLiteral("بقيمة ") + e.amount + QStringLiteral(" د.ل ");
@@ -243,7 +243,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
                       {QStringLiteral("X11"), desk.session.operatorId}});
             post(56, docNo, amount);
             Register_Operation(
-                c, QStringLiteral("ترجيع نقدية"),
+                desk.session, QStringLiteral("ترجيع نقدية"),
                 QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
                 ToIntOrZero(e.folioBox));
             Event_Hook(QStringLiteral("ترجيع نقدية") + e.roomBox, QString(), byAmount);
@@ -255,7 +255,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
                           Numbering::kTransferReceipt, desk);
             post(54, n, amount);
             Register_Operation(
-                c, QStringLiteral("نقل قيمة"),
+                desk.session, QStringLiteral("نقل قيمة"),
                 QStringLiteral("تسجيل مباشر ") + e.docNo + QLatin1Char(' ') + e.invoiceBox,
                 e.roomBox, ToIntOrZero(e.folioBox));
             Event_Hook(QStringLiteral("نقل قيمة من الغرفة") + e.roomBox, QString(), byAmount);
@@ -271,7 +271,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
                 desk);
             post(code, docNo, amount);
             Register_Operation(
-                c, QStringLiteral("استلام نقدية"),
+                desk.session, QStringLiteral("استلام نقدية"),
                 QStringLiteral("تسجيل مباشر ") + shown + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
                 ToIntOrZero(e.folioBox));
             Event_Hook(QStringLiteral("ايصال قبض رقم ") + shown, QStringLiteral("من ") + f.guest(),
@@ -280,7 +280,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
         } else {
             InsertDetail(c, e, room, amount, desk, docNo, true);
             Register_Operation(
-                c, QStringLiteral("تسجيل مباشر"),
+                desk.session, QStringLiteral("تسجيل مباشر"),
                 e.name + QLatin1Char(' ') + e.roomBox + QLatin1Char(' ') + e.invoiceBox, e.roomBox,
                 ToIntOrZero(e.folioBox));
             post(code, docNo, amount);
@@ -315,7 +315,7 @@ CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const Posti
         Messages::Error(kBlocked);
         return r;
     }
-    Set_System_Date(c);
+    Set_System_Date(desk.session);
     const Money amount = f.GenAccomodation.times(Money::parse(e.amount).toDouble() / 100.0);
     QString refused;
     {
@@ -332,9 +332,9 @@ CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const Posti
             r.reshow = true;
         } else {
             InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
-            Register_Operation(c, QStringLiteral("تسجيل مباشر"),
+            Register_Operation(desk.session, QStringLiteral("تسجيل مباشر"),
                                e.name + QLatin1Char(' ') + e.roomBox, e.roomBox, 0);
-            Post_Daily_Line(c, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
+            Post_Daily_Line(desk.session, ToIntOrZero(e.code), e.roomBox, ToIntOrZero(e.folioBox),
                             ToIntOrZero(e.docNo), ToIntOrZero(e.invoiceBox),
                             desk.confirmedOperatorId, ToIntOrZero(f.partyId()), amount,
                             desk.businessDate());
@@ -389,7 +389,7 @@ CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const Fol
                  {{QStringLiteral("X1"), docNo},
                   {QStringLiteral("X3"), line.name},
                   {QStringLiteral("X4"), pf}});
-        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
+        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
     } else if (line.code == 56) {
         db::Exec(c, QStringLiteral("Delete From paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
                  {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
@@ -408,8 +408,8 @@ CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const Fol
                      {{QStringLiteral("X1"), docNo},
                       {QStringLiteral("X2"), pf},
                       {QStringLiteral("X3"), Numbering::kTransferReceipt}});
-        Register_Operation(c, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
-        Register_Operation(c, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
+        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
+        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
     }
     db::Exec(c,
              QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
@@ -477,7 +477,8 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
             newPF = -newPF;
         } else if (asShown) {
             const int newInv = Numbering::Take_Invoice_No(c);
-            Register_Operation(c, QStringLiteral("تجزئة فاتورة"), invoiceBox, account, newInv);
+            Register_Operation(desk.session, QStringLiteral("تجزئة فاتورة"), invoiceBox, account,
+                               newInv);
             const QDateTime now = Clock::Now();
             db::Exec(
                 c,

@@ -14,7 +14,7 @@ namespace {
 void PostSide(const DeskState& desk, int code, const QString& room, const QString& invoice,
               const QString& otherRoom, Money amount, const QDate& date) {
     db::Connection& c = desk.db();
-    Post_Daily_Line(c, code, room, Room_PF(c, room), Room_Invoice_No(c, otherRoom),
+    Post_Daily_Line(desk.session, code, room, Room_PF(c, room), Room_Invoice_No(c, otherRoom),
                     ToIntOrZero(invoice), desk.confirmedOperatorId, Room_AgencyID(c, room), amount,
                     date);
 }
@@ -77,14 +77,17 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
             if (r.mony < Money()) {
                 PostSide(desk, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
                 PostSide(desk, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
-                Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
-                Register_Operation(c, QStringLiteral("قيمة منقولة"), r.toRoom, r.toRoom, 0);
+                Register_Operation(desk.session, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom,
+                                   0);
+                Register_Operation(desk.session, QStringLiteral("قيمة منقولة"), r.toRoom, r.toRoom,
+                                   0);
             } else {
                 PostSide(desk, 55, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
                 PostSide(desk, 54, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
             }
-            Register_Operation(c, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
-            Register_Operation(c, QStringLiteral("منقولة الى الغرفة"), r.toRoom, r.toRoom, 0);
+            Register_Operation(desk.session, QStringLiteral("نقل قيمة"), r.fromRoom, r.fromRoom, 0);
+            Register_Operation(desk.session, QStringLiteral("منقولة الى الغرفة"), r.toRoom,
+                               r.toRoom, 0);
             tx.commit();
         }
     }

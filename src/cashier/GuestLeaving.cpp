@@ -25,7 +25,7 @@ LeavingResult Guest_Leaves(Session& s, int guestId) {
 
     const int pf = Room_PF(c, room);
     const QDateTime now = Clock::Now();
-    Register_Operation(c, QStringLiteral("ازالة نزيل"), name, room, 0);
+    Register_Operation(s, QStringLiteral("ازالة نزيل"), name, room, 0);
     db::Exec(c,
              QStringLiteral(
                  "Insert into trans (TenantN, NationID, Passport, NationalID, Phone, MotherName, "

@@ -7,7 +7,7 @@
 
 MoneyForm::MoneyForm(Session& session, QWidget* owner, const char* objectName,
                      const QString& caption)
-    : DocumentForm(owner, objectName, caption), session_(session) {}
+    : DocumentForm(session, owner, objectName, caption) {}
 
 void MoneyForm::watch(const QList<QWidget*>& fields) {
     for (QWidget* w : fields) {

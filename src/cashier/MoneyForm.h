@@ -16,10 +16,8 @@ class MoneyForm : public DocumentForm {
     // operator, shift, business date and hotel code.
     MoneyForm(Session& session, QWidget* owner, const char* objectName, const QString& caption);
 
-    Session& session() const { return session_; }
-
   protected:
-    db::Connection& Db() const { return session_.db(); }
+    db::Connection& Db() const { return session().db(); }
     // Watches the fields (a combo's own edit too).
     void watch(const QList<QWidget*>& fields);
     virtual void fieldLeft(QWidget*) {}
@@ -30,7 +28,4 @@ class MoneyForm : public DocumentForm {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The field a watched object stands for (a combo for its edit).
     QWidget* fieldOf(QObject* watched) const;
-
-  private:
-    Session& session_;
 };

@@ -25,20 +25,22 @@ QString Next_Voucher_Text(db::Connection& c, int code) {
     return QStringLiteral("%1").arg(max + 1, 6, 10, QLatin1Char('0'));
 }
 
-void Skip_Voucher_No(db::Connection& c, int code, const QString& shown) {
+void Skip_Voucher_No(const Session& s, int code, const QString& shown) {
+    db::Connection& c = s.db();
     db::Transaction tx(c);
     Numbering::Take_Voucher_No(c, code);
-    Register_Operation(c, QStringLiteral("الغاء ايصال قبض"), shown, shown, 0);
+    Register_Operation(s, QStringLiteral("الغاء ايصال قبض"), shown, shown, 0);
     tx.commit();
 }
 
-void Set_Next_Voucher_No(db::Connection& c, int code, int next, const QString& accountName) {
+void Set_Next_Voucher_No(const Session& s, int code, int next, const QString& accountName) {
+    db::Connection& c = s.db();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     // A number already taken stays as it is: the sequence never goes back.
     db::Exec(c, QStringLiteral("Insert ignore into vouchers (docno, code) values (:x1, :x2)"),
              {{QStringLiteral("x1"), next - 1}, {QStringLiteral("x2"), code}});
-    Register_Operation(c, QStringLiteral("ضبط ترقيم ايصالات"), accountName, QString::number(next),
+    Register_Operation(s, QStringLiteral("ضبط ترقيم ايصالات"), accountName, QString::number(next),
                        0);
     tx.commit();
 }

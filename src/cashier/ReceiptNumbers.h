@@ -21,10 +21,10 @@ int Voucher_Sequence(const QString& code);
 QString Next_Voucher_Text(db::Connection& c, int code);
 // Takes the next number of the sequence without a document and logs the
 // number that was shown; one transaction.
-void Skip_Voucher_No(db::Connection& c, int code, const QString& shown);
+void Skip_Voucher_No(const Session& s, int code, const QString& shown);
 // Makes `next` the sequence's next number when it is above the current one
 // (a smaller one changes nothing), with its log row; one transaction.
-void Set_Next_Voucher_No(db::Connection& c, int code, int next, const QString& accountName);
+void Set_Next_Voucher_No(const Session& s, int code, int next, const QString& accountName);
 
 // A receipt or refund found by its number in the open or archived table.
 struct FoundDocument {

@@ -87,7 +87,7 @@ MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOper
     const int typed = DocumentNumberOf(e.number);
     if (!e.automatic && Receipt_No_Used(c, typed))
         return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
-    Set_System_Date(c);
+    Set_System_Date(s);
     const int opId = confirm();
     if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
     if (Suspended(s, e.pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
@@ -104,10 +104,10 @@ MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOper
                        e.bank, e.chequeNo, e.invoiceNo, e.pf, opId});
     // Only the two listed descriptions credit the folio.
     if (e.descriptionIndex == 0 || e.descriptionIndex == 1)
-        Post_Daily_Line(c, 52, e.rmNo, e.pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo),
+        Post_Daily_Line(s, 52, e.rmNo, e.pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo),
                         amount, business);
     const QString shown = number == typed ? e.number : SevenDigits(number);
-    Register_Operation(c, QStringLiteral("استلام نقدية"), shown, e.roomText, 0);
+    Register_Operation(s, QStringLiteral("استلام نقدية"), shown, e.roomText, 0);
     tx.commit();
     return MoneyDocSaved(number, number != typed, opId);
 }
@@ -130,7 +130,7 @@ MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperat
     if (Room_Vacant(c, e.rmNo)) return MoneyDocRefusal(MoneyMsg::Vacant, "E1");
     if (auto m = MethodCheck(e.paymentIndex, e.chequeNo, e.bank); !m.saved) return m;
     const int pf = Room_PF(c, e.rmNo);
-    Set_System_Date(c);
+    Set_System_Date(s);
     const int opId = confirm();
     if (opId == 0) return MoneyDocRefusal(MoneyMsg::NoOperator);
     if (Suspended(s, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
@@ -144,10 +144,10 @@ MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperat
     if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
     Insert_Paidout(s, {number, amount, business, e.rmNo, e.recipient, e.paymentIndex, e.description,
                        e.bank, e.chequeNo, e.invoiceNo, pf, opId});
-    Post_Daily_Line(c, 56, e.rmNo, pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo), amount,
+    Post_Daily_Line(s, 56, e.rmNo, pf, number, e.invoiceNo, opId, Room_AgencyID(c, e.rmNo), amount,
                     business);
     const QString shown = number == typed ? e.number : SevenDigits(number);
-    Register_Operation(c, QStringLiteral("تسجيل ايصال ترجيع"), shown, e.roomText, 0);
+    Register_Operation(s, QStringLiteral("تسجيل ايصال ترجيع"), shown, e.roomText, 0);
     tx.commit();
     return MoneyDocSaved(number, number != typed, opId);
 }

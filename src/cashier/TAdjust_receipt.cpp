@@ -89,7 +89,7 @@ void TAdjust_receipt::btn1Click() {
     if (!named()) return;
     if (!Messages::AskWarning(QStringLiteral("هل ترغب فعلاً في الغاء ايصال والتخطي للرقم التالي ")))
         return;
-    Skip_Voucher_No(Db(), code(), lbl1->text());
+    Skip_Voucher_No(session_, code(), lbl1->text());
     lbl1->setText(Next_Voucher_Text(Db(), code()));
 }
 
@@ -99,7 +99,7 @@ void TAdjust_receipt::btn3Click() {
     if (!Messages::AskWarning(QStringLiteral("هل ترغب فعلاً في ضبط رقم الايصال للرقم  ") +
                               edt1->text()))
         return;
-    Set_Next_Voucher_No(Db(), code(), edt1->text().toInt(), edt22->text());
+    Set_Next_Voucher_No(session_, code(), edt1->text().toInt(), edt22->text());
     edt1->clear();
     lbl1->setText(Next_Voucher_Text(Db(), code()));
 }

@@ -65,7 +65,7 @@ TBlockAcc::TBlockAcc(Session& session, QWidget* owner) : QDialog(owner), session
     receipt->setShortcut(QKeySequence(Qt::Key_F4));
     addAction(receipt);
     connect(receipt, &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), this); });
+            [this] { WindowRegistry::Open(QStringLiteral("TRecepitForm"), session_, this); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -122,7 +122,7 @@ void TBlockAcc::B1Click() {
     E1->setText(a.name);
     Edit1->setText(a.enterDate);
     E4->setText(a.pf);
-    Register_Operation(Db(), QStringLiteral("عرض"), QStringLiteral("حساب "), EE1->text(), 0);
+    Register_Operation(session(), QStringLiteral("عرض"), QStringLiteral("حساب "), EE1->text(), 0);
     for (QLineEdit* e : {EE1, E1, E3, E4}) e->clear();
     EE1->setFocus();
 }

@@ -67,7 +67,7 @@ TBriefComp_Rep::TBriefComp_Rep(Session& session, QWidget* owner)
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     addAction(search);
     connect(search, &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), session_, this); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -119,7 +119,7 @@ void TBriefComp_Rep::BitBtn5Click() {
 }
 
 void TBriefComp_Rep::BitBtn3Click() {
-    Register_Operation(Db(), QStringLiteral("عرض حساب الشركات"), CB1->currentText(),
+    Register_Operation(session(), QStringLiteral("عرض حساب الشركات"), CB1->currentText(),
                        QStringLiteral("999"), 0);
     accept();
 }

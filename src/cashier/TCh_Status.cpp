@@ -36,7 +36,7 @@ TCh_Status::TCh_Status(Session& session, QWidget* owner)
     model_->addColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"));
     Grid->setQueryModel(model_);
     Grid->setEnabled(false);
-    GridCtrlDelete::Install(Grid);
+    GridCtrlDelete::Install(Grid, session_);
 
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("رقم الغرفة"), E1);

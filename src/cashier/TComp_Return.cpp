@@ -117,7 +117,7 @@ bool TComp_Return::B1Click() {
     e.chequeNo = EE9->text();
     e.bank = EE8->text();
     const MoneyDocResult r =
-        Save_Company_Refund(session(), e, [this] { return Confirm_Operator(this); });
+        Save_Company_Refund(session(), e, [this] { return Confirm_Operator(session(), this); });
     if (refused(r)) return false;
     if (r.numberChanged)
         Messages::Info(QStringLiteral("رقم الايصال المعروض استخدم في جهاز آخر، رقم هذا الايصال ") +

@@ -62,7 +62,7 @@ TCompany::TCompany(Session& session, QWidget* owner)
     search->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F3));
     addAction(search);
     connect(search, &QAction::triggered, this,
-            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this); });
+            [this] { WindowRegistry::Open(QStringLiteral("TComp_Rep2"), this->session(), this); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
@@ -118,7 +118,7 @@ bool TCompany::B1Click() {
     e.amount = FE5->text();
     e.paymentIndex = FE3->currentIndex();
     const MoneyDocResult r =
-        Save_Company_Receipt(session(), e, [this] { return Confirm_Operator(this); });
+        Save_Company_Receipt(session(), e, [this] { return Confirm_Operator(session(), this); });
     if (!r.saved) {
         if (!r.message.isEmpty()) refused(r);
         return false;

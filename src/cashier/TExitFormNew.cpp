@@ -166,8 +166,8 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     grids->addWidget(DBGrid1, 3);
     grids->addWidget(DBGrid2, 1);
     top->addLayout(grids);
-    GridCtrlDelete::Install(DBGrid1);
-    GridCtrlDelete::Install(DBGrid2);
+    GridCtrlDelete::Install(DBGrid1, session_);
+    GridCtrlDelete::Install(DBGrid2, session_);
 
     auto* totals = new QHBoxLayout;
     DebitTot = new QLabel(this);
@@ -238,7 +238,7 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     splitModel_->addColumn(QStringLiteral("دائن"), QStringLiteral("Credit"), 90,
                            QueryModel::Format::Money);
     DBGrid4->setQueryModel(splitModel_);
-    GridCtrlDelete::Install(DBGrid4);
+    GridCtrlDelete::Install(DBGrid4, session_);
     sp->addWidget(DBGrid4);
     auto* st = new QHBoxLayout;
     SplitDebit = new QLabel(QStringLiteral("0.000"), SplitPanel);
@@ -269,7 +269,7 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     item(PopupMenu1, QStringLiteral("ايصال استلام نقدية"), "N8", &TExitFormNew::CashReceipt);
     item(PopupMenu1, QStringLiteral("Room logfile"), "N9", &TExitFormNew::RoomLogClick);
     item(PopupMenu1, QStringLiteral("بحث عن حساب مؤقت"), "N10",
-         [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), this); });
+         [this] { WindowRegistry::Open(QStringLiteral("TMasters_Rep"), session_, this); });
     item(PopupMenu1, QStringLiteral("توزيع الغرف"), "N11", [this] {
         if (openRack) openRack();
     });
@@ -791,7 +791,7 @@ void TExitFormNew::sBitBtn4Click() {
 }
 
 void TExitFormNew::Print_English_Accumulated_Invoice(const QString& INVNO) {
-    Register_Operation(Db(), QStringLiteral("طباعة فاتورة تجميعية"), edtInvNo->text(),
+    Register_Operation(session(), QStringLiteral("طباعة فاتورة تجميعية"), edtInvNo->text(),
                        folio.GenRoomNo, ToIntOrZero(edtPF->text()));
     InvoiceHeader h;
     h.invoiceText = INVNO;
@@ -813,7 +813,7 @@ void TExitFormNew::printArabic(const QString& INVNO, bool temporaryAccount) {
     h.temporaryAccount = temporaryAccount;
     Report r = Proforma_Arabic(session_, scratch(), folio, h);
     r.Preview(this);
-    Register_Operation(Db(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),
+    Register_Operation(session(), QStringLiteral("طباعة فاتورة مبدئية"), edtInvNo->text(),
                        edtRoomNo->text(), ToIntOrZero(edtPF->text()));
 }
 
@@ -844,7 +844,7 @@ void TExitFormNew::PayBack() {
     if (!(Money::parse(CreditTot->text()) > Money::parse(DebitTot->text()))) return;
     B4->setDefault(false);
     const QString room = edtRoomNo->text(), guest = CB1->currentText(), due = L7->text();
-    WindowRegistry::Open(QStringLiteral("TReturn"), this, [=](QDialog& d) {
+    WindowRegistry::Open(QStringLiteral("TReturn"), session(), this, [=](QDialog& d) {
         auto& w = static_cast<TReturn&>(d);
         w.E1->setText(room);
         w.E3->setEditText(guest);
@@ -855,7 +855,7 @@ void TExitFormNew::PayBack() {
 void TExitFormNew::Collect() {
     if (!(Money::parse(CreditTot->text()) < Money::parse(DebitTot->text()))) return;
     B4->setDefault(false);
-    WindowRegistry::Open(QStringLiteral("TRecepitForm"), this,
+    WindowRegistry::Open(QStringLiteral("TRecepitForm"), session(), this,
                          Texts({{QStringLiteral("edtRoomNo"), edtRoomNo->text()},
                                 {QStringLiteral("EE4"), L7->text()}}));
 }
@@ -865,7 +865,7 @@ void TExitFormNew::Defer() {
 }
 
 void TExitFormNew::CashReceipt() {
-    WindowRegistry::Open(QStringLiteral("TRecepitForm"), this,
+    WindowRegistry::Open(QStringLiteral("TRecepitForm"), session(), this,
                          Texts({{QStringLiteral("Who_Call_Me"), 0}}));
     if (!edtRoomNo->text().isEmpty()) B1Click();
 }
@@ -882,12 +882,10 @@ void TExitFormNew::B7Click() {
                               {QStringLiteral("Edit2"), edtInvNo->text()},
                               {QStringLiteral("Mony"), Format_Money(folio.BalanceTotParam)}});
     const OpenLines shown = folio.shownLines;
-    const int operatorId = confirmedOperatorId;
-    WindowRegistry::Open(QStringLiteral("TTransfer_Form"), this, [=](QDialog& d) {
+    WindowRegistry::Open(QStringLiteral("TTransfer_Form"), session(), this, [=](QDialog& d) {
         texts(d);
         auto& w = static_cast<TTransfer_Form&>(d);
         w.shownLines = shown;
-        w.confirmedOperatorId = operatorId;
     });
     B1Click();
 }
@@ -901,7 +899,7 @@ void TExitFormNew::RoomLogClick() {
     }
     // The log starts from the displayed stay's arrival.
     WindowRegistry::Open(
-        QStringLiteral("TRoomLog"), this,
+        QStringLiteral("TRoomLog"), session(), this,
         Texts({{QStringLiteral("RoomNo"), room},
                {QStringLiteral("EnterD"),
                 QDate::fromString(folio.GenEnterDate, QStringLiteral("dd/MM/yyyy"))}}));
@@ -909,7 +907,7 @@ void TExitFormNew::RoomLogClick() {
 
 void TExitFormNew::PaymentRequestClick() {
     if (edtRoomNo->text().isEmpty() || CB1->currentText().isEmpty()) return;
-    TGuestCard card(this);
+    TGuestCard card(session_.printing, this);
     card.QRLabel187 = session_.printing.hotelName;
     card.QRImage = session_.printing.logo;
     card.A1 = card.E1 = card.F1 = edtRoomNo->text();

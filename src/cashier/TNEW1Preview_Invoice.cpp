@@ -303,8 +303,8 @@ void TNEW1Preview_Invoice::arabicStatement(bool transferNames) {
     o.nation = Nation_Name(c, Header.GenNationID.toInt());
     db::Query lines(&c);
     Open_Reprint_Lines(lines, n, transferNames);
-    send(Arabic_Reprint(Header, lines, o));
-    Register_Operation(c, QStringLiteral("عرض فاتورة سابقة رقم"), n, n, 0);
+    send(Arabic_Reprint(session().printing, Header, lines, o));
+    Register_Operation(session(), QStringLiteral("عرض فاتورة سابقة رقم"), n, n, 0);
 }
 
 void TNEW1Preview_Invoice::SB1Click() {
@@ -328,10 +328,12 @@ void TNEW1Preview_Invoice::Print_English_Accumulated_Invoice(const QString& invo
     }
     if (!loadHeader(invoiceNo)) return;
     db::Connection& c = session().db();
-    Register_Operation(c, QStringLiteral("طباعة فاتورة تجميعية"), QString(), Header.GenRoomNo, 0);
+    Register_Operation(session(), QStringLiteral("طباعة فاتورة تجميعية"), QString(),
+                       Header.GenRoomNo, 0);
     db::Query totals(&c);
     Open_Accumulated_Lines(c, totals, scratch, Header.GenPF.toInt());
-    send(English_Reprint(Header, totals, Nation_Name(c, Header.GenNationID.toInt())));
+    send(English_Reprint(session().printing, Header, totals,
+                         Nation_Name(c, Header.GenNationID.toInt())));
 }
 
 void TNEW1Preview_Invoice::readWholeList() {
@@ -340,7 +342,7 @@ void TNEW1Preview_Invoice::readWholeList() {
 
 void TNEW1Preview_Invoice::BitBtn1Click() {
     readWholeList();
-    send(Departed_Invoices_List(Query1, DT1->date(), DT2->date()));
+    send(Departed_Invoices_List(session().printing, Query1, DT1->date(), DT2->date()));
 }
 
 void TNEW1Preview_Invoice::BatchPrint() {

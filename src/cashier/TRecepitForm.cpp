@@ -167,7 +167,8 @@ ReceiptEntry TRecepitForm::entry() const {
 bool TRecepitForm::B1Click() {
     PaymentIndex = RG1->currentIndex();
     const ReceiptEntry e = entry();
-    const MoneyDocResult r = Save_Receipt(session(), e, [this] { return Confirm_Operator(this); });
+    const MoneyDocResult r =
+        Save_Receipt(session(), e, [this] { return Confirm_Operator(session(), this); });
     if (refused(r)) return false;
     EE2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     setResult(QDialog::Accepted);
@@ -218,7 +219,7 @@ void TRecepitForm::sBitBtn2Click() {
     d.number = voucher.number;
     voucher = d;
     Receipt_Voucher(d).Preview(this);
-    Register_Operation(Db(), QStringLiteral("طباعة ايصال قبض"), d.number, d.room, 0);
+    Register_Operation(session(), QStringLiteral("طباعة ايصال قبض"), d.number, d.room, 0);
 }
 
 void TRecepitForm::AltF8() {

@@ -83,7 +83,7 @@ void TRecovery_Data::B1Click() {
     E3->setText(s.party);
     if (!Messages::AskWarning(QStringLiteral("هل ترغب في استرجاع فاتورة النزيل ") + s.guest))
         return;
-    if (const QString late = Restore_Stay(c, s, business); !late.isEmpty()) {
+    if (const QString late = Restore_Stay(session_, s, business); !late.isEmpty()) {
         refuse(late);
         return;
     }

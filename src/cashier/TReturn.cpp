@@ -122,7 +122,8 @@ bool TReturn::B1Click() {
     e.chequeNo = EE9->text();
     e.bank = EE8->text();
     e.invoiceNo = Edit2->text().toInt();
-    const MoneyDocResult r = Save_Refund(session(), e, [this] { return Confirm_Operator(this); });
+    const MoneyDocResult r =
+        Save_Refund(session(), e, [this] { return Confirm_Operator(session(), this); });
     if (refused(r)) return false;
     E2->setText(session().businessDate.date().toString(QStringLiteral("dd/MM/yyyy")));
     if (r.numberChanged)

@@ -23,7 +23,7 @@ TRoomLog::TRoomLog(Session& session, QWidget* owner)
     model_->addColumn(QStringLiteral("العملية"), QStringLiteral("OPERATION"));
     model_->addColumn(QStringLiteral("التفاصيل"), QStringLiteral("Details"));
     Grid->setQueryModel(model_);
-    GridCtrlDelete::Install(Grid);
+    GridCtrlDelete::Install(Grid, session_);
     B1 = Kit::NewButton(this, "B1", QStringLiteral("خروج"));
     auto* v = new QVBoxLayout(this);
     v->addWidget(Grid);

@@ -55,8 +55,8 @@ bool Close_Shift(Session& s, const QString& operatorName, const QString& notes) 
     if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM shifts")).AsInteger() >=
         s.shiftNo)
         return false;
-    Close_Shift_Record(c, operatorName, notes);
-    Register_Operation(c, QStringLiteral("خدمات"), QStringLiteral("اقفال حساب وردية"),
+    Close_Shift_Record(s, operatorName, notes);
+    Register_Operation(s, QStringLiteral("خدمات"), QStringLiteral("اقفال حساب وردية"),
                        QStringLiteral("0"), 0);
     tx.commit();
     return true;
@@ -109,7 +109,7 @@ bool TShift_Account::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TShift_Account::PasswordEnter() {
-    const QString name = Operator_By_Password(Db(), Password_Digest(Edit2->text()));
+    const QString name = Operator_By_Password(session_, Password_Digest(Edit2->text()));
     if (name.isEmpty()) {
         Messages::Error(QStringLiteral("لا يوجد مستخدم بهذ الرقم"));
         return;

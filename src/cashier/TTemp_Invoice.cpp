@@ -142,7 +142,7 @@ void TTemp_Invoice::B1Click() {
     e.agencyNo = E22->currentText();
     e.shownInvoiceNo = E3->text().toInt();
     const TempAccountResult r =
-        Save_Temp_Account(session(), e, [this] { return Confirm_Operator(this); });
+        Save_Temp_Account(session(), e, [this] { return Confirm_Operator(session(), this); });
     if (!r.saved) {
         Messages::Box(r.message, r.icon);
         if (auto* w = findChild<QWidget*>(r.focus); w && !r.focus.isEmpty()) w->setFocus();

@@ -112,6 +112,7 @@ void TTransfer_Form::B1Click() {
     r.amount = Money::parse(E6->text());
     r.mony = Mony();
     r.shown = shownLines;
-    const TransferResult res = Transfer_Balance(FolioDesk(session_, confirmedOperatorId), r);
+    const TransferResult res =
+        Transfer_Balance(FolioDesk(session_, session_.confirmedOperatorId), r);
     if (res.focus == QLatin1String("E3")) E3->setFocus();
 }

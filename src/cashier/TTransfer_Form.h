@@ -29,8 +29,6 @@ class TTransfer_Form : public QDialog {
     Money Mony() const;
     // The folio's open lines as the folio window showed them, set by the caller.
     OpenLines shownLines;
-    // The operator who confirmed the folio window it was opened from.
-    int confirmedOperatorId = 0;
     void E3Exit();
     void B1Click();
 

@@ -69,9 +69,9 @@ TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
             QStringLiteral("The PortFolio  #%1  is already taken before in Trans !").arg(pf),
             MsgIcon::Error);
     const int invoiceNo = Numbering::Take_Invoice_No(c);
-    Insert_Master_Account(c, e.name, n, QStringLiteral("None"), e.notes, invoiceNo, pf, agencyId,
+    Insert_Master_Account(s, e.name, n, QStringLiteral("None"), e.notes, invoiceNo, pf, agencyId,
                           n.toInt());
-    Register_Operation(c, QStringLiteral("تسجيل"), QStringLiteral("حساب مؤ قت"), n, 0);
+    Register_Operation(s, QStringLiteral("تسجيل"), QStringLiteral("حساب مؤ قت"), n, 0);
     tx.commit();
 
     TempAccountResult r;

@@ -1,6 +1,5 @@
 #include "printouts/InvoiceReprints.h"
 
-#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "printouts/Letterhead.h"
@@ -50,26 +49,13 @@ void Signatures(Report::Band& s, double w, double y, const QStringList& places,
 
 }  // namespace
 
-Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
-                      const ArabicReprintOptions& o) {
-    return Arabic_Reprint(Kit::SignedIn().printing, h, lines, o);
-}
-
-Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation) {
-    return English_Reprint(Kit::SignedIn().printing, h, totals, nation);
-}
-
-Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to) {
-    return Departed_Invoices_List(Kit::SignedIn().printing, list, from, to);
-}
-
 Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, const db::Query& lines,
                       const ArabicReprintOptions& o) {
     Report r;
     r.title = QStringLiteral("فاتورة رقم ") + h.GenInvNo;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelLetterhead(r.PageHeader, w);
+    HotelLetterhead(r.PageHeader, w, printing);
     auto& b = r.PageHeader;
     const QString title = o.statementTitle ? QStringLiteral("كشف حساب Statement ") +
                                                  QStringLiteral("\r\n") + h.GenInvNo
@@ -170,7 +156,7 @@ Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
     r.rightToLeft = false;
     const double w = r.PrintableSize().width();
     const double half = w / 2;
-    HotelLetterhead(r.PageHeader, w);
+    HotelLetterhead(r.PageHeader, w, printing);
     auto& b = r.PageHeader;
     b.Text(half - 45, 20, 90, 7, QStringLiteral("Invoice #  ") + h.GenInvNo)
         .Bold()

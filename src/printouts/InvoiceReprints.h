@@ -42,10 +42,3 @@ Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
 // The departed invoices listed for a period, under the hotel's name.
 Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& list,
                               const QDate& from, const QDate& to);
-
-// The same with the signed-in session's printing texts, for the callers not
-// yet given their session.
-Report Arabic_Reprint(const ReprintHeader& h, const db::Query& lines,
-                      const ArabicReprintOptions& o);
-Report English_Reprint(const ReprintHeader& h, const db::Query& totals, const QString& nation);
-Report Departed_Invoices_List(const db::Query& list, const QDate& from, const QDate& to);

@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "kit/KitHooks.h"
-
 QString KeepNumbersInOrder(const QString& text) {
     // A number with its separators ("021-3334455", "+218-21-3334455") is a
     // left-to-right run of its own (LRI ... PDI): inside Arabic text the
@@ -12,10 +10,6 @@ QString KeepNumbersInOrder(const QString& text) {
     QString out = text;
     out.replace(number, QStringLiteral("\u2066\\1\u2069"));
     return out;
-}
-
-void HotelLetterhead(Report::Band& band, double width) {
-    HotelLetterhead(band, width, Kit::SignedIn().printing);
 }
 
 void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& printing) {

@@ -7,9 +7,6 @@
 #include "platform/Report.h"
 
 void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& printing);
-// The same with the signed-in session's printing texts, for the callers not
-// yet given their session.
-void HotelLetterhead(Report::Band& band, double width);
 
 // `text` with each number (digits and the hyphens, slashes and dots between
 // them) kept left to right inside right-to-left text.

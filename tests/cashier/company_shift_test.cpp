@@ -348,8 +348,8 @@ class CompanyShiftTest : public QObject {
             if (f == "used") e.number = "3";
         }
         const QByteArray before = d.snapshot();
-        const MoneyDocResult r =
-            Save_Company_Refund(MF->session, e, [] { return Confirm_Operator(nullptr); });
+        const MoneyDocResult r = Save_Company_Refund(
+            MF->session, e, [] { return Confirm_Operator(MF->session, nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
     }

@@ -64,7 +64,7 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QVERIFY(WindowRegistry::Has(QStringLiteral("TNEW1Preview_Invoice")));
         QVERIFY(WindowRegistry::Has(QStringLiteral("TPreview_Invoice2")));
         // Ctrl+F5 and the lower button open it through the registry
-        QVERIFY(WindowRegistry::Open(QStringLiteral("TNEW1Preview_Invoice"), nullptr));
+        QVERIFY(WindowRegistry::Open(QStringLiteral("TNEW1Preview_Invoice"), MF->session, nullptr));
         QCOMPARE(forms->opened, QStringList{"TNEW1Preview_Invoice"});
     }
 
@@ -405,7 +405,8 @@ class InvoicesSearchTest : public DeparturesTestBase {
         w.Edit4->setText("73");
         w.Edit6->setText("73");
         w.SB2Click();
-        const Report r = Departed_Invoices_List(*w.Model->query(), w.DT1->date(), w.DT2->date());
+        const Report r = Departed_Invoices_List(MF->session.printing, *w.Model->query(),
+                                                w.DT1->date(), w.DT2->date());
         const QStringList lines = r.TextLines();
         const QString pf = rows("SELECT PF FROM trans WHERE Invoice_No=73")[0];
         QVERIFY(lines.contains("فندق العرض"));

@@ -246,7 +246,7 @@ class ReceiptTest : public QObject {
         MoneyDesk::answerPasswords(*forms, password);
         const QByteArray before = d.snapshot();
         const MoneyDocResult r =
-            Save_Receipt(MF->session, e, [] { return Confirm_Operator(nullptr); });
+            Save_Receipt(MF->session, e, [] { return Confirm_Operator(MF->session, nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(r.saved, message.isEmpty());
         if (!r.saved) QCOMPARE(d.snapshot(), before);
@@ -445,7 +445,7 @@ class ReceiptTest : public QObject {
         d.line(other, "202", 52, "0", "70.000", kBusiness);
         d.line(other, "202", 56, "20.000", "0", kBusiness);
         const QStringList otherLines = d.rows("SELECT * FROM newdaily WHERE Room='202'");
-        const auto confirm = [] { return Confirm_Operator(nullptr); };
+        const auto confirm = [] { return Confirm_Operator(MF->session, nullptr); };
         if (held == "company receipt") {
             CompanyReceiptEntry e;
             e.proposal = Peek_Voucher_No(MF->MyConnection1, 52);
@@ -864,7 +864,7 @@ class ReceiptTest : public QObject {
         }
         const QByteArray before = d.snapshot();
         const MoneyDocResult r =
-            Save_Refund(MF->session, e, [] { return Confirm_Operator(nullptr); });
+            Save_Refund(MF->session, e, [] { return Confirm_Operator(MF->session, nullptr); });
         QCOMPARE(r.message, message);
         QCOMPARE(d.snapshot(), before);
     }

@@ -2,6 +2,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -295,6 +296,55 @@ class ReprintTest : public DeparturesTestBase {
         QCOMPARE(boxes->records[0].icon, MsgIcon::Error);
         QCOMPARE(previews, QStringList());
         QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
+    }
+
+    // A second desk's window reprints under that desk's hotel (the
+    // letterhead's names, sub-titles and logo, the footer, the list's title)
+    // and logs under that desk's operator and workstation; nothing of the
+    // main window's hotel.
+    void secondDeskReprintsUnderItsOwnHotel() {
+        companyStay();
+        const PrintingTexts mainTexts = MF->session.printing;
+        const auto restore = qScopeGuard([&] { MF->session.printing = mainTexts; });
+        MF->session.printing = {
+            "فندق المكتب الاول", "First Desk Hotel",  "عنوان الاول", "First Street",
+            "تذييل الاول",       "C:\\one\\logo.bmp", "C:\\one"};
+        Session desk2 = MF->session;
+        desk2.operatorName = "مراجع";
+        desk2.workstation = "DESK2";
+        desk2.printing = {
+            "فندق المكتب الثاني", "Second Desk Hotel", "عنوان الثاني", "Second Street",
+            "تذييل الثاني",       "D:\\two\\logo.bmp", "D:\\two"};
+        // The letterhead (Arabic name and address, logo, English name and
+        // address) and every footer text.
+        const auto hotel = [](const Report& r) {
+            QStringList out;
+            for (std::size_t n = 0; n < 5 && n < r.PageHeader.items.size(); ++n) {
+                const Report::Item& i = r.PageHeader.items[n];
+                out << (i.kind == Report::Item::Kind::Image ? i.imagePath : i.text);
+            }
+            for (const Report::Item& i : r.PageFooter.items)
+                if (i.kind == Report::Item::Kind::Text && i.field.isEmpty() && !i.compute)
+                    out << i.text;
+            return out;
+        };
+        const QStringList letterhead{"فندق المكتب الثاني", "عنوان الثاني", "D:\\two\\logo.bmp",
+                                     "Second Desk Hotel", "Second Street"};
+        TNEW1Preview_Invoice w(desk2);
+        show(w, "60", &TNEW1Preview_Invoice::SB1Click);
+        QCOMPARE(hotel(w.LastReport), letterhead + QStringList{"تذييل الثاني"});
+        w.E1->setText("60");
+        w.B5Click();
+        QCOMPARE(hotel(w.LastReport), letterhead + QStringList{"تذييل الثاني"});
+        w.DT1->setDate(DemoDesk::kBusinessDay);
+        w.DT2->setDate(DemoDesk::kBusinessDay);
+        w.BitBtn1Click();
+        QVERIFY(!w.LastReport.PageHeader.items.empty());
+        QCOMPARE(w.LastReport.PageHeader.items.front().text, QString("فندق المكتب الثاني"));
+        QCOMPARE(previews, (QStringList{"فاتورة رقم 60", "Invoice #  60", w.LastReport.title}));
+        QCOMPARE(rows(kLog),
+                 (QStringList{"مراجع|10/03/2025|11:00:00|عرض فاتورة سابقة رقم|60|DESK2|60|0",
+                              "مراجع|10/03/2025|11:00:00|طباعة فاتورة تجميعية||DESK2|301|0"}));
     }
 
     // "طباعة" sends to the printer: its dialog instead of the preview.

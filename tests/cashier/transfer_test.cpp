@@ -47,8 +47,9 @@ class TransferTest : public QObject {
     }
 
     // The window as the folio window of 201 presets it.
-    std::unique_ptr<TTransfer_Form> window(const QString& mony, const QString& amount) {
-        auto w = std::make_unique<TTransfer_Form>(MF->session);
+    std::unique_ptr<TTransfer_Form> window(const QString& mony, const QString& amount,
+                                           Session& session = MF->session) {
+        auto w = std::make_unique<TTransfer_Form>(session);
         w->E1->setText("201");
         w->E2->setText("سالم");
         w->Edit2->setText("000040");
@@ -112,9 +113,10 @@ class TransferTest : public QObject {
         w->E3Exit();
         QCOMPARE(w->E4->text(), QString("علي"));
         QCOMPARE(w->Edit1->text(), QString("000041"));
-        // Past midnight of the business day; the lines carry the confirming
-        // operator (3), not the one signed in (2), and each room's party.
-        w->confirmedOperatorId = 3;
+        // Past midnight of the business day; the lines carry the operator who
+        // confirmed last at the desk (3), not the one signed in (2), and each
+        // room's party.
+        MF->NewMainOperatorID = 3;
         Clock::setFixed(QDateTime(DemoDesk::kBusinessDay.addDays(1), QTime(0, 20)));
         w->B1Click();
         QCOMPARE(boxes->texts(), QStringList{"تمت عملية نقل القيمة"});
@@ -141,6 +143,35 @@ class TransferTest : public QObject {
                       "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily ORDER BY Sn"),
                  whole);
         QTEST(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY SN"), "log");
+    }
+
+    // A second desk's transfer: its lines carry the operator who confirmed
+    // last at that desk (9), not the main window's last (3), and its log
+    // rows that desk's operator and workstation.
+    void linesOfASecondDesk() {
+        MF->NewMainOperatorID = 3;
+        Session desk2 = MF->session;
+        desk2.operatorName = "مراجع";
+        desk2.workstation = "DESK2";
+        desk2.confirmedOperatorId = 9;
+        auto w = window("-150.000", "150.000", desk2);
+        w->E3->setText("202");
+        w->E3Exit();
+        w->B1Click();
+        QCOMPARE(boxes->texts(), QStringList{"تمت عملية نقل القيمة"});
+        QCOMPARE(
+            rows("SELECT Room, PF, Invoce_No, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                 "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily ORDER BY Sn"),
+            (QStringList{
+                QString("202|%1|41|55|5|10/03/2025|11:00:00|40|0|9|150.000|0.000|2").arg(pf202),
+                QString("201|%1|40|54|5|10/03/2025|11:00:00|41|0|9|0.000|150.000|0").arg(pf201)}));
+        QCOMPARE(rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
+                      "traceop ORDER BY SN"),
+                 (QStringList{"مراجع|10/03/2025|11:00:00|نقل قيمة|201|DESK2|201|0",
+                              "مراجع|10/03/2025|11:00:00|قيمة منقولة|202|DESK2|202|0",
+                              "مراجع|10/03/2025|11:00:00|نقل قيمة|201|DESK2|201|0",
+                              "مراجع|10/03/2025|11:00:00|منقولة الى الغرفة|202|DESK2|202|0"}));
+        QCOMPARE(MF->NewMainOperatorID, 3);
     }
 
     void refusals_data() {

@@ -39,7 +39,7 @@ class GuestCardTest : public QObject {
             maximised << bool(d.windowState() & Qt::WindowMaximized);
             return int(QDialog::Rejected);
         };
-        TGuestCard c;
+        TGuestCard c(MF->session.printing);
         c.PrintRegisterationCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                  {});
         c.PrintGuestCard({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
@@ -121,7 +121,7 @@ class GuestCardTest : public QObject {
         QFETCH(int, document);
         QFETCH(QStringList, texts);
         FormRecorder forms;
-        TGuestCard c;
+        TGuestCard c(MF->session.printing);
         Report r;
         if (document == 0) {
             r = registration(c).RegisterationCard();
@@ -174,7 +174,7 @@ class GuestCardTest : public QObject {
         QFETCH(int, document);
         QFETCH(QStringList, captions);
         FormRecorder forms;
-        TGuestCard c;
+        TGuestCard c(MF->session.printing);
         Report r;
         if (document == 0) {
             c.PrintRegisterationCard("", "فندق جلفيسترو", "Gelvistro Hotel", "عمر المختار", "فاطمة",
@@ -222,7 +222,7 @@ class GuestCardTest : public QObject {
     }
 
     void registrationCardPdfHoldsTheArabicName() {
-        TGuestCard c;
+        TGuestCard c(MF->session.printing);
         const QString text = PdfText(registration(c).RegisterationCard());
         QVERIFY2(text.contains("عمر المختار"), qPrintable(text));
         QVERIFY(text.contains("نموذج تسجيل نزيل"));
@@ -232,7 +232,7 @@ class GuestCardTest : public QObject {
     // The amount of each block of the payment request is printed over the
     // middle of its dotted gap, also in the right-to-left Arabic sentence.
     void paymentRequestAmountsSitOverTheirGaps() {
-        TGuestCard c;
+        TGuestCard c(MF->session.printing);
         c.A1 = c.E1 = c.F1 = "205";
         c.A2 = c.E2 = c.F2 = "سالم";
         c.A3 = "111.111";

@@ -173,7 +173,7 @@ class PrintoutsFitTest : public QObject {
             q.Open();
             ArabicReprintOptions o;
             o.nation = kNation;
-            return Arabic_Reprint(reprintHeader(), q, o);
+            return Arabic_Reprint(MF->session.printing, reprintHeader(), q, o);
         };
         documents["English reprint"] = [] {
             db::Query q(&MF->MyConnection1);
@@ -181,7 +181,7 @@ class PrintoutsFitTest : public QObject {
                                           "Sum(Credit) AS credit FROM temppc1 "
                                           "GROUP BY AccNo, EClasify, Clasify"));
             q.Open();
-            return English_Reprint(reprintHeader(), q, kNation);
+            return English_Reprint(MF->session.printing, reprintHeader(), q, kNation);
         };
         documents["receipt voucher"] = [] {
             ReceiptVoucherData d;
@@ -199,7 +199,7 @@ class PrintoutsFitTest : public QObject {
         };
         documents["registration card"] = [] {
             FormRecorder forms;
-            TGuestCard c;
+            TGuestCard c(MF->session.printing);
             c.PrintRegisterationCard(
                 {}, MF->PrnHotelName, MF->PrnHotelEName, kGuest, QStringLiteral("فاطمة عبد السلام"),
                 kNation, QStringLiteral("LY1234567"), QStringLiteral("01/01/1980"),
@@ -212,7 +212,7 @@ class PrintoutsFitTest : public QObject {
         };
         documents["guest card"] = [] {
             FormRecorder forms;
-            TGuestCard c;
+            TGuestCard c(MF->session.printing);
             c.PrintGuestCard(MF->PrnHotelName, kGuest, kNation, QStringLiteral("LY1234567"),
                              QStringLiteral("01/01/1980"), QStringLiteral("بنغازي"),
                              QStringLiteral("مهندس بترول"), QStringLiteral("طرابلس - حي الأندلس"),
@@ -222,7 +222,7 @@ class PrintoutsFitTest : public QObject {
         };
         documents["payment request"] = [] {
             FormRecorder forms;
-            TGuestCard c;
+            TGuestCard c(MF->session.printing);
             c.PaymentRequest(QStringLiteral("106"), kGuest, QStringLiteral("987654.321"));
             return c.PaymentRequestReport();
         };

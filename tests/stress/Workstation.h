@@ -196,7 +196,7 @@ struct Desk {
     bool undo(int invoice) {
         UndoStay s;
         if (!Undo_Checks(c(), invoice, day, s).isEmpty()) return false;
-        return Restore_Stay(c(), s, day).isEmpty();
+        return Restore_Stay(MF->session, s, day).isEmpty();
     }
 
     bool closeShift() {

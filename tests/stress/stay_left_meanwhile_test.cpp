@@ -138,7 +138,7 @@ class StayLeftMeanwhileTest : public QObject {
         QCOMPARE(Undo_Checks(desk->c(), invoice, DemoDesk::kBusinessDay, stay), QString());
         QVERIFY(desk->checkIn("105", false, 2));
         const QString before = written() + rows("SELECT COUNT(*) FROM tenantd").value(0);
-        QCOMPARE(Restore_Stay(desk->c(), stay, DemoDesk::kBusinessDay),
+        QCOMPARE(Restore_Stay(MF->session, stay, DemoDesk::kBusinessDay),
                  QString("لا يمكن استعادة هذه الفاتورة لوجود فاتورة مقيمة بنفس رقم النزيل"));
         QCOMPARE(written() + rows("SELECT COUNT(*) FROM tenantd").value(0), before);
     }
