@@ -222,25 +222,9 @@ int Days_Between(const QDateTime& a, const QDateTime& b);
 int Year_Of_Date(const QDate& date);
 int Month_Of_Date(const QDate& date);
 
-// ---- the same on connection `c` for the main window's signed-in session
-// (FunctionsSignedIn.cpp), for the callers not yet given their session; each
-// goes when nothing calls it any more. Post_Room_Rent's folio line is in the
-// name of the operator who last confirmed an operation at the main window.
+// ---- the rent on connection `c` for the main window's session (TMF.cpp), its
+// folio line in the name of the operator who last confirmed at the main
+// window; it goes with the main window's form when nothing calls it any more.
 
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
-                     int invoiceNo, int opId, int agencyId, Money amount, const QDate& date);
-void Post_Daily_Line(db::Connection& c, int servCode, const QString& room, int pf, int docNo,
-                     int invoiceNo, int opId, int agencyId, Money amount, const QDateTime& date);
 void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
                     int accNo, Money rate, const QDate& date);
-void Set_System_Date(db::Connection& c);
-void Register_Operation(db::Connection& c, const QString& operation, const QString& details,
-                        const QString& room, int pf);
-void Register_Screen(db::Connection& c, const QString& text);
-QDate Room_Enter_Date(db::Connection& c, const QString& room);
-int OperatorID_By_Password(db::Connection& c, const QString& digest);
-QString Operator_By_Password(db::Connection& c, const QString& digest);
-void Close_Shift_Record(db::Connection& c, const QString& operatorName, const QString& notes);
-void Insert_Master_Account(db::Connection& c, const QString& name, const QString& accountNo,
-                           const QString& address, const QString& notes, int invoiceNo, int pf,
-                           int agencyId, int accNo);

@@ -2,7 +2,6 @@
 
 #include <QHash>
 
-#include "kit/KitHooks.h"
 #include "kit/SearchWindow.h"
 
 namespace WindowRegistry {
@@ -28,15 +27,6 @@ bool Open(const QString& className, Session& session, QWidget* owner, const Pres
     const Opener opener = it.value();
     opener(session, owner, preset);
     return true;
-}
-
-bool Open(const QString& className, QWidget* owner, const Preset& preset) {
-    return Open(className, Kit::SignedIn(), owner, preset);
-}
-
-bool Pick(const QString& className, QWidget* owner,
-          const std::function<void(const PickResult&)>& picked) {
-    return Pick(className, Kit::SignedIn(), owner, picked);
 }
 
 bool Pick(const QString& className, Session& session, QWidget* owner,

@@ -31,11 +31,6 @@ bool Open(const QString& className, Session& session, QWidget* owner, const Pres
 // is closed without a choice. False when no such window is wired.
 bool Pick(const QString& className, Session& session, QWidget* owner,
           const std::function<void(const PickResult&)>& picked);
-// The same for the main window's session, for the windows not yet given
-// their own.
-bool Open(const QString& className, QWidget* owner, const Preset& preset = {});
-bool Pick(const QString& className, QWidget* owner,
-          const std::function<void(const PickResult&)>& picked);
 // Every wired window class.
 QStringList Classes();
 // Tests replace and remove entries.

@@ -1,10 +1,6 @@
 #include "kit/DocumentForm.h"
 
-#include "kit/KitHooks.h"
 #include "platform/Messages.h"
-
-DocumentForm::DocumentForm(QWidget* owner, const char* objectName, const QString& caption)
-    : DocumentForm(Kit::SignedIn(), owner, objectName, caption) {}
 
 DocumentForm::DocumentForm(Session& session, QWidget* owner, const char* objectName,
                            const QString& caption)

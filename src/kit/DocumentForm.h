@@ -13,8 +13,6 @@ class DocumentForm : public QDialog {
     Q_OBJECT
   public:
     DocumentForm(Session& session, QWidget* owner, const char* objectName, const QString& caption);
-    // A document form for the main window's session.
-    DocumentForm(QWidget* owner, const char* objectName, const QString& caption);
 
     // The session the form works for.
     Session& session() const { return session_; }

@@ -6,17 +6,9 @@
 #include "kit/KitHooks.h"
 #include "kit/Session.h"
 
-#include <utility>
-
 GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid, const Session& session,
                                         bool logged) {
-    auto* filter = new GridCtrlDelete(grid, &session, logged);
-    grid->installEventFilter(filter);
-    return filter;
-}
-
-GridCtrlDelete* GridCtrlDelete::Install(QAbstractItemView* grid, bool logged) {
-    auto* filter = new GridCtrlDelete(grid, nullptr, logged);
+    auto* filter = new GridCtrlDelete(grid, session, logged);
     grid->installEventFilter(filter);
     return filter;
 }
@@ -35,7 +27,6 @@ bool GridCtrlDelete::eventFilter(QObject* watched, QEvent* event) {
     }
     const Kit::Hooks& hooks = Kit::TheHooks();
     if (logged_ && hooks.screenLog)
-        hooks.screenLog(session_ ? *session_ : std::as_const(Kit::SignedIn()),
-                        static_cast<QWidget*>(watched)->window()->windowTitle());
+        hooks.screenLog(session_, static_cast<QWidget*>(watched)->window()->windowTitle());
     return true;
 }

@@ -14,15 +14,13 @@ class GridCtrlDelete : public QObject {
     // filter lives as long as the grid.
     static GridCtrlDelete* Install(QAbstractItemView* grid, const Session& session,
                                    bool logged = true);
-    // The same for a window given no session (the main window's).
-    static GridCtrlDelete* Install(QAbstractItemView* grid, bool logged = true);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    GridCtrlDelete(QObject* parent, const Session* session, bool logged)
+    GridCtrlDelete(QObject* parent, const Session& session, bool logged)
         : QObject(parent), session_(session), logged_(logged) {}
-    const Session* session_;
+    const Session& session_;
     bool logged_;
 };
