@@ -1,6 +1,6 @@
 #pragma once
 // What the kit's windows and grids need from the program above them: the
-// program's logs, and the session a window given none works for. The main
+// program's logs (for the session a window or grid works for). The main
 // window sets them when it is made; unset, nothing is logged.
 #include <QString>
 #include <functional>
@@ -10,7 +10,8 @@ struct Session;
 namespace Kit {
 
 struct Hooks {
-    // the session of a kit window made without one (the main window's)
+    // the main window's session, for what is still made without one (the
+    // guest card made without printing texts)
     std::function<Session&()> signedIn;
     // a grid's Ctrl+Delete refused, with the window's caption
     std::function<void(const Session&, const QString& caption)> screenLog;
@@ -21,7 +22,7 @@ struct Hooks {
 };
 
 Hooks& TheHooks();
-// The session of a kit window made without one.
+// The main window's session, for what is still made without one.
 Session& SignedIn();
 
 }  // namespace Kit
