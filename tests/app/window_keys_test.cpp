@@ -254,7 +254,7 @@ class WindowKeysTest : public QObject {
             ++depth;
             faults = Walked(*made, &walked);
         } else {
-            WindowRegistry::Open(window, MF, [&member](QDialog& w) {
+            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
                 if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
             });
         }
