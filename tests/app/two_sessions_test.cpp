@@ -351,13 +351,7 @@ class TwoSessionsTest : public QObject {
         MessageRecorder msgs;
         FormRecorder forms;
         QString typed;
-        forms.handler = [&](QDialog& w) {
-            auto& d = static_cast<TPasswordDlg&>(w);
-            d.Edit1->setText(typed);
-            d.BitBtn2Click();
-            if (d.result() == 0) d.BitBtn1Click();
-            return d.result();
-        };
+        forms.handler = [&](QDialog& w) { return AnswerPassword(w, typed); };
         mf->NewMainOperatorID = 77;
         desk2.confirmedOperatorId = 55;
         typed = QStringLiteral("9999");

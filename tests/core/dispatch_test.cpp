@@ -195,13 +195,7 @@ class DispatchTest : public QObject {
         MessageRecorder rec;
         FormRecorder forms;
         QString typed = QStringLiteral("0000");
-        forms.handler = [&](QDialog& w) {
-            auto& d = static_cast<TPasswordDlg&>(w);
-            d.Edit1->setText(typed);
-            d.BitBtn2Click();
-            if (d.result() == 0) d.BitBtn1Click();
-            return d.result();
-        };
+        forms.handler = [&](QDialog& w) { return AnswerPassword(w, typed); };
         fx.mf->ThisHotel = QStringLiteral("Rastomel");
         fx.mf->Button(QStringLiteral("btn3"))->click();
         QCOMPARE(rec.texts(), QStringList({"Incorrect Password ! ", "لا يوجد مشغل بهذا الرقم"}));

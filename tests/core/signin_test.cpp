@@ -310,14 +310,7 @@ class SigninTest : public QObject {
         SecretsFile secrets("[passwords]\nmaster=" + sha1Hex("master-pass-0123456789A  ") + "\n");
         MessageRecorder rec;
         FormRecorder forms;
-        forms.handler = [&](QDialog& w) {
-            auto& d = static_cast<TPasswordDlg&>(w);
-            d.Edit1->setText(typed);
-            d.BitBtn2Click();
-            // A wrong password keeps the dialog open: the operator gives up.
-            if (d.result() == 0) d.BitBtn1Click();
-            return d.result();
-        };
+        forms.handler = [&](QDialog& w) { return AnswerPassword(w, typed); };
         // The confirming operator is handed to the caller and kept as the
         // desk's last confirmation (0 after a refusal).
         fx.mf->NewMainOperatorID = 77;

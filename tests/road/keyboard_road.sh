@@ -57,6 +57,12 @@ trap cleanup EXIT
 step() { echo "== $*"; }
 fail() {
   echo "FAILED: $*" >&2
+  # What was on screen: each visible window of the program, its title and kind.
+  local id
+  for id in $(xdotool search --onlyvisible --pid "${program:-0}" 2>/dev/null); do
+    echo "  window $id \"$(xdotool getwindowname "$id" 2>/dev/null)\"" \
+      "$(xprop -id "$id" _NET_WM_WINDOW_TYPE WM_CLASS 2>/dev/null | tr '\n' ' ')" >&2
+  done
   exit 1
 }
 # Waits (up to 20 s) until `sql` of $1 prints $2 (columns joined by "|",
@@ -78,7 +84,7 @@ window() {
   [ -n "$1" ] && args+=(--name "^$1\$")
   while [ -z "$id" ] && [ "$SECONDS" -lt "$end" ]; do
     kill -0 "$program" 2>/dev/null || fail "the program ended"
-    id=$(xdotool search "${args[@]}" 2>/dev/null | tail -n 1 || true)
+    id=$(xdotool search "${args[@]}" 2>/dev/null | not_tooltips | tail -n 1 || true)
     [ -n "$id" ] || sleep 0.2
   done
   [ -n "$id" ] || fail "no window \"$1\""
@@ -86,7 +92,15 @@ window() {
   sleep 0.3
 }
 # The number of the program's visible windows.
-windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | wc -l; }
+# A tooltip is a window of its own to X: one that comes up where the pointer
+# rests is not a window of the road, and counts for none.
+not_tooltips() {
+  local id
+  while read -r id; do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || echo "$id"
+  done
+}
+windows() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | not_tooltips | wc -l; }
 # Waits (up to 20 s) until the program shows more than $1 windows: a
 # message box or a window without a title of its own has come up.
 more_windows() {

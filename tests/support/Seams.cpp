@@ -66,5 +66,7 @@ int AnswerPassword(QDialog& d, const QString& password) {
     if (!p) return int(QDialog::Rejected);
     p->Edit1->setText(password);
     p->BitBtn2Click();
+    // A wrong password keeps the dialog open: the operator gives up.
+    if (p->result() == 0) p->BitBtn1Click();
     return p->result();
 }

@@ -45,7 +45,7 @@ QString DemoPassword(int operatorId);
 
 // A FormRecorder handler: the password dialog is answered with `password`
 // (its result; by default the demo's operator 1, admin), any other window
-// rejected.
+// rejected. On a wrong password the operator gives up (the dialog's cancel).
 int AnswerPassword(QDialog& d, const QString& password = DemoPassword(1));
 
 // Records every system dialog (kind and title); answers with the queued
