@@ -221,10 +221,3 @@ QString Feminine_Form(const QString& word);
 int Days_Between(const QDateTime& a, const QDateTime& b);
 int Year_Of_Date(const QDate& date);
 int Month_Of_Date(const QDate& date);
-
-// ---- the rent on connection `c` for the main window's session (TMF.cpp), its
-// folio line in the name of the operator who last confirmed at the main
-// window; it goes with the main window's form when nothing calls it any more.
-
-void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
-                    int accNo, Money rate, const QDate& date);

@@ -52,10 +52,8 @@ void prepare(db::Query& q, std::initializer_list<QString> lines) {
 
 TMF::TMF(QWidget* parent) : QMainWindow(parent) {
     MF = this;
-    // The kit's windows given no session work for this window's; the kit
-    // writes to the logs of the session it works for.
+    // The kit writes to the logs of the session its window works for.
     Kit::TheHooks() = {
-        [this]() -> Session& { return session; },
         [](const Session& s, const QString& caption) { Register_Screen(s, caption); },
         [](const Session& s, const QString& operation, const QString& details,
            const QString& room) { Register_Operation(s, operation, details, room, 0); }};
@@ -618,17 +616,4 @@ QString TMF::CONVERT_THREE_DIGIT(const QString& digits) const {
 
 QString TMF::CONVERT_TWO_DIGIT(const QString& digits) const {
     return Two_Digits_To_Words(digits);
-}
-
-// ---- the main window's session, for the callers not yet given theirs
-
-int Confirm_Operator(QWidget* owner) {
-    return Confirm_Operator(MF->session, owner);
-}
-
-void Post_Room_Rent(db::Connection& c, int companyId, const QString& room, int pf, int persons,
-                    int accNo, Money rate, const QDate& date) {
-    Session s = MF->session;
-    s.connection = &c;
-    Post_Room_Rent(s, s.confirmedOperatorId, companyId, room, pf, persons, accNo, rate, date);
 }

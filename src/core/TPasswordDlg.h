@@ -34,6 +34,3 @@ extern TPasswordDlg* PasswordDlg;
 // The result is also kept as the desk's last confirmation
 // (session.confirmedOperatorId).
 int Confirm_Operator(Session& session, QWidget* owner);
-// The same for the main window's session, for the callers not yet given
-// their session.
-int Confirm_Operator(QWidget* owner);

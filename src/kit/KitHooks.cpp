@@ -7,8 +7,4 @@ Hooks& TheHooks() {
     return h;
 }
 
-Session& SignedIn() {
-    return TheHooks().signedIn();
-}
-
 }  // namespace Kit

@@ -10,9 +10,6 @@ struct Session;
 namespace Kit {
 
 struct Hooks {
-    // the main window's session, for what is still made without one (the
-    // guest card made without printing texts)
-    std::function<Session&()> signedIn;
     // a grid's Ctrl+Delete refused, with the window's caption
     std::function<void(const Session&, const QString& caption)> screenLog;
     // an operation of the session's operator: what, its details, its room
@@ -22,7 +19,5 @@ struct Hooks {
 };
 
 Hooks& TheHooks();
-// The main window's session, for what is still made without one.
-Session& SignedIn();
 
 }  // namespace Kit

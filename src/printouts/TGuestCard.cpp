@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include "kit/KitHooks.h"
 #include "platform/Clock.h"
 
 TGuestCard* GuestCard = nullptr;
@@ -71,13 +70,6 @@ double AmountSentence(Report& r, double y, bool arabic, const QString& lead, con
 
 TGuestCard::TGuestCard(const PrintingTexts& printing, QWidget* owner)
     : QObject(owner), owner_(owner), printing_(printing) {}
-
-TGuestCard::TGuestCard(QWidget* owner) : QObject(owner), owner_(owner) {
-    if (Kit::TheHooks().signedIn)
-        printing_ = Kit::SignedIn().printing;
-    else
-        printing_.logo.clear();
-}
 
 void TGuestCard::loadHotelTexts() {
     PrintedAt = Clock::Now();

@@ -19,9 +19,6 @@ class TGuestCard : public QObject {
     Q_OBJECT
   public:
     explicit TGuestCard(const PrintingTexts& printing, QWidget* owner = nullptr);
-    // With the signed-in session's printing texts (none when no session is
-    // signed in), for the callers not yet given their session.
-    explicit TGuestCard(QWidget* owner = nullptr);
 
     // ---- registration card QuickRep2
     QString QRLabel5;    // hotel name
