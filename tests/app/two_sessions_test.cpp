@@ -54,6 +54,45 @@ class TwoSessionsTest : public QObject {
         return readRow(c, "select * from traceop where SN= :sn", {{"sn", sn}});
     }
 
+    // Room 101's rent of a day as a desk posts it: its service line and its
+    // folio line (of service code `code`), with the desk's shift and the
+    // operator the line is posted in the name of.
+    static QVariantMap rentDetailRow(db::Connection& c) {
+        return readRow(c,
+                       "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
+                       "ShiftNo, PF, Invoce_No, Code, Servcode FROM invdetails");
+    }
+    static QVariantMap rentDetail(int shift, const QString& day, const QString& dayText) {
+        return {{"DocNo", 0},
+                {"ROOM", "101"},
+                {"Catagory", QStringLiteral("ايجار غرفة")},
+                {"SERVICE", QStringLiteral("ايجار غرفة رقم 101 ليوم ") + dayText},
+                {"Qty", 1},
+                {"Price", "100.000"},
+                {"Total", "100.000"},
+                {"XDate", day},
+                {"XTime", "14:25:36"},
+                {"ShiftNo", shift},
+                {"PF", 500},
+                {"Invoce_No", 900},
+                {"Code", 0},
+                {"Servcode", 0}};
+    }
+    static QVariantMap rentLineRow(db::Connection& c, int code) {
+        return readRow(c,
+                       "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                       "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE "
+                       "Room='101' and ServCode= :code",
+                       {{"code", code}});
+    }
+    static QVariantMap rentLine(int shift, const QString& day, int opId) {
+        return {{"PF", 500},           {"Invoce_No", 900},   {"Room", "101"},
+                {"ServCode", 1},       {"ShiftNo", shift},   {"XDate", day},
+                {"XTime", "14:25:36"}, {"DocNo", 0},         {"CheckedOut", 0},
+                {"OpID", opId},        {"Debit", "100.000"}, {"Credit", "0.000"},
+                {"AgencyID", 12},      {"Total", QVariant()}};
+    }
+
     // A stay in room 101 (folio 500, invoice 900, company 12) priced 100.000
     // for one person, and a neighbour in room 102 whose folio lines (a
     // cancelled rent line, a cheque receipt) must come out untouched.
@@ -183,37 +222,13 @@ class TwoSessionsTest : public QObject {
         };
         for (const Desk& d : {Desk{c1(), 7, 4, "2026-03-11", "11/03/2026", "50.000"},
                               Desk{*c2, 12, 9, "2026-03-14", "14/03/2026", "44.000"}}) {
-            compareRow(readRow(d.c,
-                               "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, "
-                               "XTime, ShiftNo, PF, Invoce_No, Code, Servcode FROM invdetails"),
-                       {{"DocNo", 0},
-                        {"ROOM", "101"},
-                        {"Catagory", QStringLiteral("ايجار غرفة")},
-                        {"SERVICE", QStringLiteral("ايجار غرفة رقم 101 ليوم ") + d.dayText},
-                        {"Qty", 1},
-                        {"Price", "100.000"},
-                        {"Total", "100.000"},
-                        {"XDate", d.day},
-                        {"XTime", "14:25:36"},
-                        {"ShiftNo", d.shift},
-                        {"PF", 500},
-                        {"Invoce_No", 900},
-                        {"Code", 0},
-                        {"Servcode", 0}});
-            const QString line = QStringLiteral(
-                "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, CheckedOut, "
-                "OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE Room='101' and "
-                "ServCode= :code");
-            const QVariantMap rent{{"PF", 500},           {"Invoce_No", 900},   {"Room", "101"},
-                                   {"ServCode", 1},       {"ShiftNo", d.shift}, {"XDate", d.day},
-                                   {"XTime", "14:25:36"}, {"DocNo", 0},         {"CheckedOut", 0},
-                                   {"OpID", d.opId},      {"Debit", "100.000"}, {"Credit", "0.000"},
-                                   {"AgencyID", 12},      {"Total", QVariant()}};
-            compareRow(readRow(d.c, line, {{"code", 1}}), rent);
+            compareRow(rentDetailRow(d.c), rentDetail(d.shift, d.day, d.dayText));
+            const QVariantMap rent = rentLine(d.shift, d.day, d.opId);
+            compareRow(rentLineRow(d.c, 1), rent);
             QVariantMap service = rent;
             service.insert("ServCode", 4);
             service.insert("Debit", d.roomService);
-            compareRow(readRow(d.c, line, {{"code", 4}}), service);
+            compareRow(rentLineRow(d.c, 4), service);
             QCOMPARE(rows(d.c, "select count(*) from newdaily where Room='101'"), QStringList{"2"});
         }
         QCOMPARE(neighbour(c1()), neighbour1);
@@ -252,41 +267,9 @@ class TwoSessionsTest : public QObject {
         };
         for (const Desk& d : {Desk{desk1(), c1(), 4, "2026-03-11", "11/03/2026"},
                               Desk{desk2, *c2, 9, "2026-03-14", "14/03/2026"}}) {
-            compareRow(readRow(d.c,
-                               "SELECT DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, "
-                               "XTime, ShiftNo, PF, Invoce_No, Code, Servcode FROM invdetails"),
-                       {{"DocNo", 0},
-                        {"ROOM", "101"},
-                        {"Catagory", QStringLiteral("ايجار غرفة")},
-                        {"SERVICE", QStringLiteral("ايجار غرفة رقم 101 ليوم ") + d.dayText},
-                        {"Qty", 1},
-                        {"Price", "100.000"},
-                        {"Total", "100.000"},
-                        {"XDate", d.day},
-                        {"XTime", "14:25:36"},
-                        {"ShiftNo", d.s.shiftNo},
-                        {"PF", 500},
-                        {"Invoce_No", 900},
-                        {"Code", 0},
-                        {"Servcode", 0}});
-            compareRow(readRow(d.c,
-                               "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
-                               "DocNo, CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM "
-                               "newdaily WHERE Room='101'"),
-                       {{"PF", 500},
-                        {"Invoce_No", 900},
-                        {"Room", "101"},
-                        {"ServCode", 1},
-                        {"ShiftNo", d.s.shiftNo},
-                        {"XDate", d.day},
-                        {"XTime", "14:25:36"},
-                        {"DocNo", 0},
-                        {"CheckedOut", 0},
-                        {"OpID", d.opId},
-                        {"Debit", "100.000"},
-                        {"Credit", "0.000"},
-                        {"AgencyID", 12},
-                        {"Total", QVariant()}});
+            compareRow(rentDetailRow(d.c), rentDetail(d.s.shiftNo, d.day, d.dayText));
+            compareRow(rentLineRow(d.c, 1), rentLine(d.s.shiftNo, d.day, d.opId));
+            QCOMPARE(rows(d.c, "select count(*) from newdaily where Room='101'"), QStringList{"1"});
             compareRow(logRowAt(d.c, 1), logRow(d.s, 1, QStringLiteral("تسجيل الايجار يدوي"),
                                                 QStringLiteral("كل الغرف")));
             QCOMPARE(rows(d.c, "select count(*) from traceop"), QStringList{"1"});

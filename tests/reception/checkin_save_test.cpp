@@ -56,6 +56,74 @@ CheckInEntry WalkIn(const QString& room = "101", const QString& name = "محمد
     return e;
 }
 
+// The walk-in guest's row as the check-in writes it in room 101 (WalkIn()),
+// with the values that differ from one save to another.
+QVariantMap WalkInGuestRow(const QString& invoice, const QString& accNo, const QString& agencyId,
+                           const QString& shiftNo, const QString& opId) {
+    return {{"ID", "2"},
+            {"TenantN", "محمد علي الطاهر"},
+            {"RoomNo", "101"},
+            {"PF", "300"},
+            {"Invoce_No", invoice},
+            {"AccNo", accNo},
+            {"AgencyID", agencyId},
+            {"NationID", "3"},
+            {"EnterD", "2025-03-10"},
+            {"ETime", "10:00:00"},
+            {"ExitDate", "2025-03-12"},
+            {"BD", "17/05/1980"},
+            {"BP", "طرابلس"},
+            {"Passport", "LY445566"},
+            {"NationalID", "119800517"},
+            {"Gender", "ذكر"},
+            {"Job", "مهندس"},
+            {"Address", "بنغازي"},
+            {"ComeFrom", "مصراتة"},
+            {"Goingto", "سرت"},
+            {"Email", "m.taher@example.ly"},
+            {"GroupName", "TR-12"},
+            {"Company", "شركة البريقة"},
+            {"GuestNotes", "غرفة هادئة"},
+            {"GuestType", "0"},
+            {"GStatus", "1"},
+            {"Single", "1"},
+            {"ShiftNo", shiftNo},
+            {"OpID", opId},
+            {"Phone", "0912223344"},
+            {"MotherName", "فاطمة"},
+            {"paxCount", "0"},
+            {"Blk", "0"}};
+}
+
+// The first night's service line of that guest.
+QVariantMap FirstNightDetail(const QString& invoice, const QString& shiftNo) {
+    return {{"Sn", "2"},
+            {"DocNo", "0"},
+            {"ROOM", "101"},
+            {"Catagory", "ايجار غرفة"},
+            {"SERVICE", "ايجار غرفة رقم 101 ليوم 10/03/2025"},
+            {"Qty", "1"},
+            {"Price", "110.000"},
+            {"Total", "110.000"},
+            {"XDate", "2025-03-10"},
+            {"XTime", "10:00:00"},
+            {"ShiftNo", shiftNo},
+            {"PF", "300"},
+            {"Invoce_No", invoice},
+            {"Code", "0"},
+            {"Servcode", "0"}};
+}
+
+// The first night's folio line of that guest.
+QVariantMap FirstNightLine(const QString& invoice, const QString& shiftNo, const QString& opId,
+                           const QString& agencyId) {
+    return {
+        {"Sn", "2"},         {"PF", "300"},          {"Invoce_No", invoice},  {"Room", "101"},
+        {"ServCode", "1"},   {"ShiftNo", shiftNo},   {"XDate", "2025-03-10"}, {"XTime", "10:00:00"},
+        {"DocNo", "0"},      {"CheckedOut", "0"},    {"OpID", opId},          {"Debit", "110.000"},
+        {"Credit", "0.000"}, {"AgencyID", agencyId}, {"Total", QVariant()}};
+}
+
 }  // namespace
 
 class CheckInSaveTest : public QObject {
@@ -154,39 +222,7 @@ class CheckInSaveTest : public QObject {
         QVERIFY(!r.invoiceChanged);
 
         compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101'"),
-                   {{"ID", "2"},
-                    {"TenantN", "محمد علي الطاهر"},
-                    {"RoomNo", "101"},
-                    {"PF", "300"},
-                    {"Invoce_No", "41"},
-                    {"AccNo", "7"},
-                    {"AgencyID", "2"},
-                    {"NationID", "3"},
-                    {"EnterD", "2025-03-10"},
-                    {"ETime", "10:00:00"},
-                    {"ExitDate", "2025-03-12"},
-                    {"BD", "17/05/1980"},
-                    {"BP", "طرابلس"},
-                    {"Passport", "LY445566"},
-                    {"NationalID", "119800517"},
-                    {"Gender", "ذكر"},
-                    {"Job", "مهندس"},
-                    {"Address", "بنغازي"},
-                    {"ComeFrom", "مصراتة"},
-                    {"Goingto", "سرت"},
-                    {"Email", "m.taher@example.ly"},
-                    {"GroupName", "TR-12"},
-                    {"Company", "شركة البريقة"},
-                    {"GuestNotes", "غرفة هادئة"},
-                    {"GuestType", "0"},
-                    {"GStatus", "1"},
-                    {"Single", "1"},
-                    {"ShiftNo", "5"},
-                    {"OpID", "2"},
-                    {"Phone", "0912223344"},
-                    {"MotherName", "فاطمة"},
-                    {"paxCount", "0"},
-                    {"Blk", "0"}});
+                   WalkInGuestRow("41", "7", "2", "5", "2"));
         compareRow(row("SELECT * FROM personinfo"), {{"ID", "1"},
                                                      {"TenantN", "محمد علي الطاهر"},
                                                      {"NationID", "3"},
@@ -205,37 +241,9 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(rows("SELECT * FROM places ORDER BY Place"),
                  QStringList({"بنغازي", "طرابلس", "مصراتة"}));
         // The first night: its service line and its folio line.
-        compareRow(row("SELECT * FROM invdetails WHERE ROOM='101'"),
-                   {{"Sn", "2"},
-                    {"DocNo", "0"},
-                    {"ROOM", "101"},
-                    {"Catagory", "ايجار غرفة"},
-                    {"SERVICE", "ايجار غرفة رقم 101 ليوم 10/03/2025"},
-                    {"Qty", "1"},
-                    {"Price", "110.000"},
-                    {"Total", "110.000"},
-                    {"XDate", "2025-03-10"},
-                    {"XTime", "10:00:00"},
-                    {"ShiftNo", "5"},
-                    {"PF", "300"},
-                    {"Invoce_No", "41"},
-                    {"Code", "0"},
-                    {"Servcode", "0"}});
-        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"), {{"Sn", "2"},
-                                                                    {"PF", "300"},
-                                                                    {"Invoce_No", "41"},
-                                                                    {"Room", "101"},
-                                                                    {"ServCode", "1"},
-                                                                    {"ShiftNo", "5"},
-                                                                    {"XDate", "2025-03-10"},
-                                                                    {"XTime", "10:00:00"},
-                                                                    {"DocNo", "0"},
-                                                                    {"CheckedOut", "0"},
-                                                                    {"OpID", "8"},
-                                                                    {"Debit", "110.000"},
-                                                                    {"Credit", "0.000"},
-                                                                    {"AgencyID", "2"},
-                                                                    {"Total", QVariant()}});
+        compareRow(row("SELECT * FROM invdetails WHERE ROOM='101'"), FirstNightDetail("41", "5"));
+        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"),
+                   FirstNightLine("41", "5", "8", "2"));
         QCOMPARE(rows("SELECT COUNT(*) FROM invdetails WHERE ROOM='101'"), QStringList{"1"});
         QCOMPARE(rows("SELECT COUNT(*) FROM newdaily WHERE Room='101'"), QStringList{"1"});
         // The check-in and the guest type, in this order.
@@ -306,70 +314,11 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(MF->NewMainOperatorID, 8);
 
         compareRow(row("SELECT * FROM tenantd WHERE RoomNo='101'"),
-                   {{"ID", "2"},
-                    {"TenantN", "محمد علي الطاهر"},
-                    {"RoomNo", "101"},
-                    {"PF", "300"},
-                    {"Invoce_No", invoice},
-                    {"AccNo", "0"},
-                    {"AgencyID", "0"},
-                    {"NationID", "3"},
-                    {"EnterD", "2025-03-10"},
-                    {"ETime", "10:00:00"},
-                    {"ExitDate", "2025-03-12"},
-                    {"BD", "17/05/1980"},
-                    {"BP", "طرابلس"},
-                    {"Passport", "LY445566"},
-                    {"NationalID", "119800517"},
-                    {"Gender", "ذكر"},
-                    {"Job", "مهندس"},
-                    {"Address", "بنغازي"},
-                    {"ComeFrom", "مصراتة"},
-                    {"Goingto", "سرت"},
-                    {"Email", "m.taher@example.ly"},
-                    {"GroupName", "TR-12"},
-                    {"Company", "شركة البريقة"},
-                    {"GuestNotes", "غرفة هادئة"},
-                    {"GuestType", "0"},
-                    {"GStatus", "1"},
-                    {"Single", "1"},
-                    {"ShiftNo", "9"},
-                    {"OpID", "6"},
-                    {"Phone", "0912223344"},
-                    {"MotherName", "فاطمة"},
-                    {"paxCount", "0"},
-                    {"Blk", "0"}});
+                   WalkInGuestRow(invoice, "0", "0", "9", "6"));
         compareRow(row("SELECT * FROM invdetails WHERE ROOM='101'"),
-                   {{"Sn", "2"},
-                    {"DocNo", "0"},
-                    {"ROOM", "101"},
-                    {"Catagory", "ايجار غرفة"},
-                    {"SERVICE", "ايجار غرفة رقم 101 ليوم 10/03/2025"},
-                    {"Qty", "1"},
-                    {"Price", "110.000"},
-                    {"Total", "110.000"},
-                    {"XDate", "2025-03-10"},
-                    {"XTime", "10:00:00"},
-                    {"ShiftNo", "9"},
-                    {"PF", "300"},
-                    {"Invoce_No", invoice},
-                    {"Code", "0"},
-                    {"Servcode", "0"}});
-        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"), {{"Sn", "2"},
-                                                                    {"PF", "300"},
-                                                                    {"Invoce_No", invoice},
-                                                                    {"Room", "101"},
-                                                                    {"ServCode", "1"},
-                                                                    {"ShiftNo", "9"},
-                                                                    {"XDate", "2025-03-10"},
-                                                                    {"XTime", "10:00:00"},
-                                                                    {"DocNo", "0"},
-                                                                    {"CheckedOut", "0"},
-                                                                    {"OpID", "11"},
-                                                                    {"Debit", "110.000"},
-                                                                    {"Credit", "0.000"},
-                                                                    {"AgencyID", "0"},
-                                                                    {"Total", QVariant()}});
+                   FirstNightDetail(invoice, "9"));
+        compareRow(row("SELECT * FROM newdaily WHERE Room='101'"),
+                   FirstNightLine(invoice, "9", "11", "0"));
         const QStringList operations = {"تسكين نزيل", "نزلاء"};
         for (int i = 0; i < operations.size(); ++i)
             compareRow(row(QString("SELECT * FROM traceop ORDER BY SN LIMIT 1 OFFSET %1").arg(i)),
