@@ -480,21 +480,27 @@ class CompanyShiftTest : public QObject {
         QTest::addColumn<QString>("next");
         QTest::addColumn<QStringList>("vouchers");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("51 shows sequence 52") << "51"
-                                              << "refresh"
-                                              << "000251" << QStringList{"250|52"} << QStringList{};
+        QTest::addColumn<QStringList>("asked");  // the questions, each answered Yes
+        const QString set = "هل ترغب فعلاً في ضبط رقم الايصال للرقم  ";
+        QTest::newRow("51 shows sequence 52")
+            << "51"
+            << "refresh"
+            << "000251" << QStringList{"250|52"} << QStringList{} << QStringList{};
         QTest::newRow("set 1000") << "52"
                                   << "1000"
                                   << "001000" << QStringList{"999|52", "250|52"}
-                                  << QStringList{"ضبط ترقيم ايصالات|1000"};
+                                  << QStringList{"ضبط ترقيم ايصالات|1000"}
+                                  << QStringList{set + "1000"};
         QTest::newRow("set 100 changes nothing")
             << "52"
             << "100"
-            << "000251" << QStringList{"250|52", "99|52"} << QStringList{"ضبط ترقيم ايصالات|100"};
+            << "000251" << QStringList{"250|52", "99|52"} << QStringList{"ضبط ترقيم ايصالات|100"}
+            << QStringList{set + "100"};
         QTest::newRow("skip logs the number shown")
             << "52"
             << "skip"
-            << "000252" << QStringList{"251|52", "250|52"} << QStringList{"الغاء ايصال قبض|000251"};
+            << "000252" << QStringList{"251|52", "250|52"} << QStringList{"الغاء ايصال قبض|000251"}
+            << QStringList{"هل ترغب فعلاً في الغاء ايصال والتخطي للرقم التالي "};
     }
 
     void adjustment() {
@@ -515,6 +521,7 @@ class CompanyShiftTest : public QObject {
         QTEST(w.lbl1->text(), "next");
         QTEST(d.rows("SELECT docno, code FROM vouchers ORDER BY docno DESC"), "vouchers");
         QTEST(d.rows("SELECT Operation, RoomNo FROM traceop"), "log");
+        QTEST(boxes->texts(), "asked");
     }
 
     void adjustmentNeedsAnAccount() {

@@ -963,44 +963,41 @@ class FolioTest : public QObject {
 
     // Each kind of line removes its own document of the displayed stay only:
     // another stay holds rows of the same number and name, and the stay
-    // itself a receipt of the same number of the other kind. The line is
-    // cancelled (rent also loses its number) and the deletion logged.
+    // itself a receipt of the same number of the other kind. Detail rows of
+    // the line's number and name go: a service's on any day, any other
+    // kind's only of the business day. The line is cancelled (rent also
+    // loses its number) and the deletion logged.
     void deletionByKind_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("debit");
         QTest::addColumn<QString>("credit");
-        QTest::addColumn<QString>("gone");  // the document row of the stay that goes
+        QTest::addColumn<QStringList>("gone");  // the stay's rows that go
         QTest::addColumn<QString>("docAfter");
         QTest::addColumn<QStringList>("log");
         QTest::newRow("service") << 2 << "المطعم"
                                  << "10.000"
-                                 << "0.000"
-                                 << "invdetails|5|المطعم|PF"
-                                 << "5" << QStringList{"حذف|المطعم رقم 5 بقيمة 10.000|201"};
+                                 << "0.000" << QStringList(3, "invdetails|5|المطعم|PF") << "5"
+                                 << QStringList{"حذف|المطعم رقم 5 بقيمة 10.000|201"};
         QTest::newRow("rent") << 1 << "ايجار غرفة"
                               << "120.000"
-                              << "0.000"
-                              << "invdetails|5|ايجار غرفة|PF"
-                              << "0" << QStringList{"حذف|ايجار غرفة رقم 5 بقيمة 120.000|201"};
+                              << "0.000" << QStringList(2, "invdetails|5|ايجار غرفة|PF") << "0"
+                              << QStringList{"حذف|ايجار غرفة رقم 5 بقيمة 120.000|201"};
         QTest::newRow("refund") << 56 << "ترجيع نقدية"
                                 << "5.000"
                                 << "0.000"
-                                << "paidout|5|PF"
-                                << "5" << QStringList{};
+                                << QStringList{"paidout|5|PF", "invdetails|5|ترجيع نقدية|PF"} << "5"
+                                << QStringList{};
         QTest::newRow("value transferred out")
             << 54 << "نقل قيمة"
             << "0.000"
-            << "30.000"
-            << "receipt|5|PF|نقل قيمة"
-            << "5"
+            << "30.000" << QStringList{"receipt|5|PF|نقل قيمة", "invdetails|5|نقل قيمة|PF"} << "5"
             << QStringList{"حذف|نقل قيمة رقم 5 بقيمة 0.000|201",
                            "حذف|نقل قيمة رقم 5 بقيمة 30.000|201"};
         QTest::newRow("payment on account")
             << 52 << "دفعة على الحساب"
             << "0.000"
-            << "50.000"
-            << "receipt|5|PF|دفعة"
+            << "50.000" << QStringList{"receipt|5|PF|دفعة", "invdetails|5|دفعة على الحساب|PF"}
             << "5"
             << QStringList{"حذف|دفعة على الحساب رقم 5 بقيمة 0.000|201",
                            "حذف|دفعة على الحساب رقم 5 بقيمة 50.000|201"};
@@ -1019,8 +1016,9 @@ class FolioTest : public QObject {
             const QString room = p == pf ? "201" : "202";
             line(p, room, p == pf ? 40 : 41, code, debit, credit, 5);
             exec(QString("INSERT INTO invdetails (DocNo, Catagory, XDate, PF) VALUES (5, '%1', "
+                         "'2025-03-10', %2), (5, '%1', '2025-03-09', %2), (5, 'المطعم', "
                          "'2025-03-10', %2), (5, 'الغسيل', '2025-03-10', %2)")
-                     .arg(code < 50 ? name : "المطعم")
+                     .arg(name)
                      .arg(p));
             exec(QString("INSERT INTO paidout (ReturnNo, XMoney, PF) VALUES (5, 5, %1)").arg(p));
             exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, PF, Description) VALUES (5, 30, "
@@ -1042,9 +1040,9 @@ class FolioTest : public QObject {
                        "ORDER BY Sn");
         };
         QStringList expected = ledger();
-        QFETCH(QString, gone);
+        QFETCH(QStringList, gone);
         QFETCH(QString, docAfter);
-        QVERIFY(expected.removeOne(gone.replace("PF", p)));
+        for (QString g : gone) QVERIFY2(expected.removeOne(g.replace("PF", p)), qPrintable(g));
         const QString lineRow = QString("newdaily|%1|%2|%3|5|0").arg(sn, p).arg(code);
         QVERIFY(expected.contains(lineRow));
         expected.replace(expected.indexOf(lineRow),

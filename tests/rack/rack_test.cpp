@@ -245,6 +245,17 @@ class RackTest : public QObject {
         }
     }
     void membersOfThisFamilyAreAllThere() { QCOMPARE(RackMemberClasses().size(), 35); }
+    // A member without a plan tells so when the rack would show, and the
+    // rack closes.
+    void memberWithoutAPlan() {
+        MessageRecorder msgs;
+        TRoomRack w(MF->session);
+        w.setProperty(RackMemberProperty, "TTenant_Nowhere");
+        w.show();
+        QCOMPARE(msgs.texts(), QStringList{"لا توجد بيانات خريطة الغرف TTenant_Nowhere"});
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+    }
 
     // The picture each status code paints on a fresh plan ("" keeps the room
     // without a picture).

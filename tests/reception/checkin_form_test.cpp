@@ -398,6 +398,30 @@ class CheckInFormTest : public QObject {
         QVERIFY(!form->B1->isEnabled());
     }
 
+    // Ctrl+Delete in the form writes the form's caption to the screen log, on
+    // the workstation's clock and for the signed-in operator, and deletes
+    // nothing; Delete alone is the field's own.
+    void ctrlDeleteLogsTheCaption_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("Ctrl+Delete") << int(Qt::ControlModifier) << "101"
+                                     << QStringList{"11/03/2025|09:15:42.250|2|نموذج تسكين"};
+        QTest::newRow("Delete") << int(Qt::NoModifier) << "01" << QStringList();
+    }
+    void ctrlDeleteLogsTheCaption() {
+        QFETCH(int, modifiers);
+        exec("DELETE FROM trace2");
+        Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(9, 15, 42, 250)));
+        form->e3->setFocus();
+        QTest::keyClicks(form->e3, "101");
+        form->e3->setCursorPosition(0);
+        QTest::keyClick(form->e3, Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+        QTEST(form->e3->text(), "left");
+        QTEST(TestDb::rows(*check, "SELECT XDate, CAST(XTime AS CHAR), opid, Fn FROM trace2"),
+              "logged");
+    }
+
     void feminineNationality_data() {
         QTest::addColumn<QString>("nation");
         QTest::addColumn<QString>("shown");

@@ -218,6 +218,29 @@ class ServicesReviewTest : public QObject {
         QCOMPARE(w.E1->currentText() + "|" + w.E2->currentText(), left);
     }
 
+    // The number box is checked as the focus leaves it, before the name box
+    // is touched.
+    void numberBoxCheckedWhenLeft_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("not listed") << "99" << QStringList{"لا توجد خدمة  بهذا الرقم"} << "";
+        QTest::newRow("listed") << "5" << QStringList{} << "5";
+    }
+    void numberBoxCheckedWhenLeft() {
+        MessageRecorder msgs;
+        TX_Service_Rep2011 w(MF->session);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.E1->setFocus();
+        QFETCH(QString, number);
+        w.E1->setEditText(number);
+        w.E2->setFocus();
+        QTEST(msgs.texts(), "messages");
+        QTEST(w.E1->currentText(), "left");
+    }
+
     // Both windows from the keyboard: Enter in the number box with a number
     // shows the service's name and goes on to the period, an empty box keeps
     // the focus; a click on the service type box goes back to the number.
