@@ -73,6 +73,17 @@ class BackupsTest : public QObject {
                  QStringLiteral("C:\\PMSBackup\\PMSdump090120240700.sql"));
     }
 
+    // A dump takes the listed tables the database holds as tables: a view
+    // that bears a listed table's name (a hotel's own, in a database moved
+    // to this program) is not dumped as one, nor a table the database lacks.
+    void onlyTablesAreDumped() {
+        fx.sql(QStringLiteral("create view pospc1 as select ID, Agency from agency_info"));
+        QCOMPARE(BackupFiles::PresentTables(fx.mf->MyConnection1,
+                                            {"agency_info", "pospc1", "pospc2", "traceop"}),
+                 QStringList({"agency_info", "traceop"}));
+        fx.sql(QStringLiteral("drop view pospc1"));
+    }
+
     // The folder box's preset and where the four copies go, by the drives
     // that can be written to.
     void fourCopies_data() {
