@@ -379,51 +379,77 @@ CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const Fol
 
     const int pf = f.GenPF;
     const int docNo = ToIntOrZero(line.docNo);
-    db::Transaction tx(c);
-    const QString removed =
-        line.name + QStringLiteral(" رقم ") + line.docNo + QStringLiteral(" بقيمة ");
-    if ((line.code >= 1 && line.code <= 49) || line.code == 55) {
+    // The writes, in one transaction under the front office lock; a refusal
+    // found there is told once the transaction has rolled back.
+    const QString refusal = [&]() -> QString {
+        db::Transaction tx(c);
+        Numbering::Lock(c, Numbering::Series::Voucher);
+        if (!Lock_Stay_In_House(c, f.RmNo, pf)) return kVacant;
+        // The line goes only while it is still the open line the window
+        // showed: another workstation may have closed, cancelled or moved it.
+        if (!db::Exists(c,
+                        QStringLiteral("SELECT Sn FROM newdaily WHERE Sn= :X1 AND PF= :X2 AND "
+                                       "CheckedOut= 0 AND Debit= :X5 AND Credit= :X6 FOR UPDATE"),
+                        {{QStringLiteral("X1"), line.sn},
+                         {QStringLiteral("X2"), pf},
+                         {QStringLiteral("X5"), Money::parse(line.debit)},
+                         {QStringLiteral("X6"), Money::parse(line.credit)}})) {
+            r.reshow = true;
+            return kFolioChanged;
+        }
+        const QString removed =
+            line.name + QStringLiteral(" رقم ") + line.docNo + QStringLiteral(" بقيمة ");
+        if ((line.code >= 1 && line.code <= 49) || line.code == 55) {
+            db::Exec(c,
+                     QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
+                                    "PF= :X4"),
+                     {{QStringLiteral("X1"), docNo},
+                      {QStringLiteral("X3"), line.name},
+                      {QStringLiteral("X4"), pf}});
+            Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox,
+                               0);
+        } else if (line.code == 56) {
+            db::Exec(c,
+                     QStringLiteral("Delete From paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
+                     {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
+        } else if (line.code >= 50 && line.code <= 54) {
+            // A receipt's line and a transfer's line each take their own
+            // receipt row: the row of their folio and number that is of
+            // their kind, whatever its description says.
+            if (line.code == 51 || line.code == 52 || line.code == 54)
+                db::Exec(c,
+                         QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 "
+                                        "and ") +
+                             (line.code == 54 ? QString() : QStringLiteral("not ")) +
+                             Numbering::TransferReceiptRow(QStringLiteral("receipt")) +
+                             QStringLiteral(" limit 1"),
+                         {{QStringLiteral("X1"), docNo},
+                          {QStringLiteral("X2"), pf},
+                          {QStringLiteral("TR"), Numbering::kTransferReceipt}});
+            Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox,
+                               0);
+            Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.credit, roomBox,
+                               0);
+        }
         db::Exec(c,
                  QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
-                                "PF= :X4"),
+                                "XDate= :D1 and PF= :X4"),
                  {{QStringLiteral("X1"), docNo},
                   {QStringLiteral("X3"), line.name},
+                  {QStringLiteral("D1"), desk.businessDate()},
                   {QStringLiteral("X4"), pf}});
-        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
-    } else if (line.code == 56) {
-        db::Exec(c, QStringLiteral("Delete From paidout Where ReturnNo= :X1 and PF= :X2 limit 1"),
-                 {{QStringLiteral("X1"), docNo}, {QStringLiteral("X2"), pf}});
-    } else if (line.code >= 50 && line.code <= 54) {
-        if (line.code == 51 || line.code == 52)
-            db::Exec(c,
-                     QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 and "
-                                    "Description<> :X3 limit 1"),
-                     {{QStringLiteral("X1"), docNo},
-                      {QStringLiteral("X2"), pf},
-                      {QStringLiteral("X3"), Numbering::kTransferReceipt}});
-        else if (line.code == 54)
-            db::Exec(c,
-                     QStringLiteral("Delete From receipt Where ReceiptNo= :X1 and PF= :X2 and "
-                                    "Description= :X3 limit 1"),
-                     {{QStringLiteral("X1"), docNo},
-                      {QStringLiteral("X2"), pf},
-                      {QStringLiteral("X3"), Numbering::kTransferReceipt}});
-        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.debit, roomBox, 0);
-        Register_Operation(desk.session, QStringLiteral("حذف"), removed + line.credit, roomBox, 0);
+        db::Exec(c, QStringLiteral("Update newdaily Set CheckedOut= :X2 Where Sn= :X1"),
+                 {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
+        if (line.name == QStringLiteral("ايجار غرفة") && docNo != 0)
+            db::Exec(c, QStringLiteral("Update newdaily Set DocNo= :X2 Where Sn= :X1"),
+                     {{QStringLiteral("X2"), 0}, {QStringLiteral("X1"), line.sn}});
+        tx.commit();
+        return QString();
+    }();
+    if (!refusal.isEmpty()) {
+        Messages::Error(refusal);
+        return r;
     }
-    db::Exec(c,
-             QStringLiteral("Delete From invdetails Where DocNo= :X1 and Catagory= :X3 and "
-                            "XDate= :D1 and PF= :X4"),
-             {{QStringLiteral("X1"), docNo},
-              {QStringLiteral("X3"), line.name},
-              {QStringLiteral("D1"), desk.businessDate()},
-              {QStringLiteral("X4"), pf}});
-    db::Exec(c, QStringLiteral("Update newdaily Set CheckedOut= :X2 Where Sn= :X1"),
-             {{QStringLiteral("X2"), 2}, {QStringLiteral("X1"), line.sn}});
-    if (line.name == QStringLiteral("ايجار غرفة") && docNo != 0)
-        db::Exec(c, QStringLiteral("Update newdaily Set DocNo= :X2 Where Sn= :X1"),
-                 {{QStringLiteral("X2"), 0}, {QStringLiteral("X1"), line.sn}});
-    tx.commit();
     r.done = true;
     return r;
 }

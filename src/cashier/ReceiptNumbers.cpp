@@ -69,19 +69,18 @@ FoundDocument Read(db::Query& q, const QString& numberColumn, const QString& ban
 
 FoundDocument Find_Receipt(db::Connection& c, int number) {
     const QString columns = QStringLiteral(
-        "Select RECEIPTNO,XDATE,ROOMNO,NAME,DESCRIPTION,XMONEY,SHIFTNO,CHECKNO,BANK,PF,XTIME, "
-        "MoneyType ");
+        "Select r.RECEIPTNO,r.XDATE,r.ROOMNO,r.NAME,r.DESCRIPTION,r.XMONEY,r.SHIFTNO,r.CHECKNO,"
+        "r.BANK,r.PF,r.XTIME, r.MoneyType ");
+    const QString where = QStringLiteral(" r Where r.ReceiptNo= :X1 and not ") +
+                          Numbering::TransferReceiptRow(QStringLiteral("r"));
     // A value transfer's receipt row may carry the same number: it is
     // numbered in the transfers' own sequence and is no receipt.
     db::Query q(&c);
     db::Prepare(
         q,
-        columns +
-            QStringLiteral("From receipt Where ReceiptNo= :X1 and Description<> :X2 "
-                           "UNION ") +
-            columns +
-            QStringLiteral("From trans_receipt Where ReceiptNo= :X1 and Description<> :X2"),
-        {{QStringLiteral("X1"), number}, {QStringLiteral("X2"), Numbering::kTransferReceipt}})
+        columns + QStringLiteral("From receipt") + where + QStringLiteral(" UNION ") + columns +
+            QStringLiteral("From trans_receipt") + where,
+        {{QStringLiteral("X1"), number}, {QStringLiteral("TR"), Numbering::kTransferReceipt}})
         .Open();
     return Read(q, QStringLiteral("RECEIPTNO"), QStringLiteral("BANK"), QStringLiteral("CHECKNO"));
 }

@@ -677,7 +677,7 @@ void TExitFormNew::N7Click() {
     line.debit = Format_Money(lines_.FieldByName(QStringLiteral("Debit")).AsMoney());
     line.credit = Format_Money(lines_.FieldByName(QStringLiteral("Credit")).AsMoney());
     const CommandResult r = Delete_Folio_Line(desk(), folio, line, edtRoomNo->text());
-    if (r.done) B1Click();
+    if (r.done || r.reshow) B1Click();
 }
 
 void TExitFormNew::splitTotals() {

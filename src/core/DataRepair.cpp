@@ -58,6 +58,12 @@ QString FilterColumn(Filter filter, const QString& table) {
     return {};
 }
 
+bool Editable(const QString& table, const QString& column) {
+    const bool receipts = table.compare(QLatin1String("receipt"), Qt::CaseInsensitive) == 0 ||
+                          table.compare(QLatin1String("trans_receipt"), Qt::CaseInsensitive) == 0;
+    return !(receipts && column.compare(QLatin1String("Description"), Qt::CaseInsensitive) == 0);
+}
+
 namespace {
 
 QStringList TableColumns(db::Connection& c, const QString& table) {

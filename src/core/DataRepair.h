@@ -29,6 +29,11 @@ enum class Filter { None, Invoice, Folio, ServiceCode, Room, Deleted, Credit, De
 // elsewhere); empty for None and Deleted.
 QString FilterColumn(Filter filter, const QString& table);
 
+// Whether the grid lets the operator change a column of the table: a receipt
+// row's description stays as written (older workstations tell a folio's value
+// transfer from a receipt by it).
+bool Editable(const QString& table, const QString& column);
+
 // A select of the table's columns (without `hiddenColumn`), filtered. Throws
 // std::invalid_argument when the value fits no filter: a missing column, an
 // empty value, or a number filter given no number.

@@ -107,10 +107,12 @@ bool Receipt_No_Used(db::Connection& c, int receiptNo) {
     // A value transfer's receipt row is numbered in the transfers' sequence.
     return db::Exists(
         c,
-        QStringLiteral("select ReceiptNo From receipt where ReceiptNo= :X1 and Description<> :X2 "
-                       "Union select ReceiptNo From trans_receipt where ReceiptNo= :X1 and "
-                       "Description<> :X2"),
-        {{X1, receiptNo}, {QStringLiteral("X2"), Numbering::kTransferReceipt}});
+        QStringLiteral("select r.ReceiptNo From receipt r where r.ReceiptNo= :X1 and not ") +
+            Numbering::TransferReceiptRow(QStringLiteral("r")) +
+            QStringLiteral(" Union select t.ReceiptNo From trans_receipt t where t.ReceiptNo= :X1 "
+                           "and not ") +
+            Numbering::TransferReceiptRow(QStringLiteral("t")),
+        {{X1, receiptNo}, {QStringLiteral("TR"), Numbering::kTransferReceipt}});
 }
 
 bool Return_No_Used(db::Connection& c, int returnNo) {

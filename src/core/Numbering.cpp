@@ -48,10 +48,12 @@ int FirstFree(db::Connection& c, int code, int n) {
                           "SELECT MIN(f.k) FROM (SELECT :N AS k "
                           "UNION ALL SELECT ReceiptNo+1 FROM receipt WHERE ReceiptNo>= :N "
                           "UNION ALL SELECT ReceiptNo+1 FROM trans_receipt WHERE ReceiptNo>= :N) f "
-                          "LEFT JOIN receipt r ON r.ReceiptNo=f.k AND r.Description<> :T "
-                          "LEFT JOIN trans_receipt t ON t.ReceiptNo=f.k AND t.Description<> :T "
-                          "WHERE r.Sn IS NULL AND t.Sn IS NULL"),
-                      {{QStringLiteral("N"), n}, {QStringLiteral("T"), kTransferReceipt}})
+                          "LEFT JOIN receipt r ON r.ReceiptNo=f.k AND NOT ") +
+                          TransferReceiptRow(QStringLiteral("r")) +
+                          QStringLiteral(" LEFT JOIN trans_receipt t ON t.ReceiptNo=f.k AND NOT ") +
+                          TransferReceiptRow(QStringLiteral("t")) +
+                          QStringLiteral(" WHERE r.Sn IS NULL AND t.Sn IS NULL"),
+                      {{QStringLiteral("N"), n}, {QStringLiteral("TR"), kTransferReceipt}})
                 .AsInteger());
     if (code == 56)
         return int(
@@ -69,6 +71,23 @@ int FirstFree(db::Connection& c, int code, int n) {
 }
 
 }  // namespace
+
+QString TransferReceiptRow(const QString& row) {
+    // A line of `codes` on the row's folio carrying its number, open or
+    // archived (closed lines may have been purged from newdaily).
+    auto line = [&row](const QString& codes) {
+        QString any;
+        for (const char* table : {"newdaily", "transnewdaily"})
+            any += QStringLiteral(
+                       "%1EXISTS (SELECT 1 FROM %2 l WHERE l.PF=%3.PF AND "
+                       "l.ServCode IN (%4) AND l.DocNo=%3.ReceiptNo)")
+                       .arg(any.isEmpty() ? QString() : QStringLiteral(" OR "),
+                            QLatin1String(table), row, codes);
+        return QLatin1Char('(') + any + QLatin1Char(')');
+    };
+    return QStringLiteral("(%1 AND (%2.Description= :TR OR NOT %3))")
+        .arg(line(QStringLiteral("54")), row, line(QStringLiteral("51,52")));
+}
 
 QString LockName(db::Connection& c, Series series) {
     // Server lock names hold at most 64 characters.

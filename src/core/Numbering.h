@@ -22,6 +22,17 @@ namespace Numbering {
 // row is numbered in the transfers' own sequence and holds no receipt number.
 inline const QString kTransferReceipt = QStringLiteral("نقل قيمة");
 
+// The condition, on the receipt or trans_receipt row named `row`, that the row
+// is a value transfer's and no receipt. A transfer writes its receipt row
+// beside a folio line of code 54 carrying the row's number on the row's
+// folio, a receipt beside a line of code 51 or 52; those lines, open, closed,
+// cancelled or archived, tell the row apart, whatever its description says.
+// Only when its folio carries the number on both kinds of line (a receipt and
+// a transfer that happen to share a number) does the description decide: the
+// row whose description is the transfer's (`:TR`, which the caller binds to
+// kTransferReceipt) is the transfer. A row on no such line is a receipt.
+QString TransferReceiptRow(const QString& row);
+
 // `Shift`: no number, only the lock that lets one workstation close a shift.
 enum class Series { Invoice, Voucher, Folio, Document, Shift };
 

@@ -150,7 +150,8 @@ bool TUtility::open(const QString& table, Filter filter, const QString& value) {
     for (const DataRepair::Table& t : DataRepair::Tables())
         if (table == QLatin1String(t.name)) key = QString::fromLatin1(t.key);
     Model = new EditableModel(session_.db(), table, {key}, this);
-    for (const QString& c : select.columns) Model->addColumn(c, c, 90);
+    for (const QString& c : select.columns)
+        Model->addColumn(c, c, 90, DataRepair::Editable(table, c));
     Columns = select.columns;
     Model->beforeWrite = [this](const QVariantMap& old) {
         DataRepair::WriteBeforeImage(session_, QStringLiteral("Before Modify"), TableName, Columns,

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "core/Numbering.h"
+
 namespace Payments {
 
 namespace {
@@ -79,10 +81,17 @@ QString MethodWord(int moneyType) {
 ReportStatement Receipts(const Filters& f) {
     ReportStatement s;
     const bool op = f.OperatorLine(), method = f.MethodLine();
+    // A value transfer's receipt row moves no money: it is left out.
+    const QString noTransfer =
+        QStringLiteral(" and not ") + Numbering::TransferReceiptRow(QStringLiteral("receipt"));
+    const QString noArchivedTransfer =
+        QStringLiteral(" and not ") +
+        Numbering::TransferReceiptRow(QStringLiteral("trans_receipt"));
     if (f.byShift) {
         s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
                              "XMONEY, MoneyType, OpID  FROM receipt"))
-            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4 "))
+            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4 ") +
+                 noTransfer)
             .AddIf(method, kMethod)
             .AddIf(op, kOperator)
             .AddIf(f.company, kCompany)
@@ -90,7 +99,8 @@ ReportStatement Receipts(const Filters& f) {
             .Add(QStringLiteral(
                 "SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
                 "XMONEY, MoneyType, OpID FROM trans_receipt"))
-            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4"))
+            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4") +
+                 noArchivedTransfer)
             .AddIf(op, QStringLiteral(" and OpID= :X6"))
             .AddIf(f.company, kCompany)
             .AddIf(method, kMethod);
@@ -103,14 +113,14 @@ ReportStatement Receipts(const Filters& f) {
                 : QStringLiteral("WHERE Xdate>= :X1 AND Xdate<= :X2 and ReceiptNo<> :X4");
         s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
                              "DESCRIPTION,XMONEY, MoneyType, OpID FROM receipt"))
-            .Add(where)
+            .Add(where + noTransfer)
             .AddIf(op, kOperator)
             .AddIf(f.company, kCompany)
             .AddIf(method, kMethod)
             .Add(QStringLiteral("UNION"))
             .Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
                                 "DESCRIPTION,XMONEY, MoneyType, OpID FROM trans_receipt"))
-            .Add(where);
+            .Add(where + noArchivedTransfer);
         if (f.methodTicked)
             s.AddIf(f.company, kCompany).AddIf(op, kOperator);
         else
@@ -118,7 +128,7 @@ ReportStatement Receipts(const Filters& f) {
         s.AddIf(method, kMethod);
         if (f.methodTicked) s.Bind(QStringLiteral("X5"), f.method);
     }
-    s.Bind(QStringLiteral("X4"), 0);
+    s.Bind(QStringLiteral("X4"), 0).Bind(QStringLiteral("TR"), Numbering::kTransferReceipt);
     bindCommon(s, f);
     return s;
 }

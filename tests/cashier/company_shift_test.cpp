@@ -564,31 +564,73 @@ class CompanyShiftTest : public QObject {
 
     // A value transfer's receipt row is numbered in the transfers' own
     // sequence, so it may carry a receipt's number: the review shows the
-    // receipt, whichever row was written first.
+    // receipt, whichever row was written first. The transfer is told by the
+    // folio line it wrote (code 54, its number, its folio), whatever its
+    // description reads: a receipt that reads "نقل قيمة" is shown, a
+    // transfer whose description was edited is not.
+    void reviewShowsTheReceiptNotATransferOfItsNumber_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QStringList>("shown");  // the fields, or the box told
+        QTest::newRow("a receipt beside a transfer of its number")
+            << 8 << QStringList{"10/03/2025", "45.250", "منى",         "305",
+                                "دفعة",       "صـك",    "مصرف الوحدة", "C-9"};
+        QTest::newRow("an archived transfer") << 9 << QStringList{"لا يوجد ايصال بهذا الرقم"};
+        QTest::newRow("a receipt whose description reads as a transfer's")
+            << 10 << QStringList{"08/03/2025", "60.000", "سالم", "201", "نقل قيمة", "نقداُ", "", ""};
+        QTest::newRow("a transfer whose description was edited")
+            << 11 << QStringList{"لا يوجد ايصال بهذا الرقم"};
+    }
     void reviewShowsTheReceiptNotATransferOfItsNumber() {
-        d.exec(
-            "INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
-            "Description) VALUES (8, 30, '2025-03-09', '09:00:00', '201', 'سالم', 0, "
-            "'نقل قيمة')");
-        d.exec(
-            "INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
-            "Description, Bank, CheckNo) VALUES (8, 45.25, '2025-03-10', '10:00:00', '305', "
-            "'منى', 1, 'دفعة', 'مصرف الوحدة', 'C-9')");
-        d.exec(
-            "INSERT INTO trans_receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-            "MoneyType, Description) VALUES (9, 12, '2025-03-01', '09:00:00', '202', 'علي', 0, "
-            "'نقل قيمة')");
+        // number, amount, day, room, payer, method, description, bank,
+        // cheque, folio, and the folio line the row was written beside
+        const QList<QStringList> documents = {
+            {"receipt", "8", "30", "2025-03-09", "201", "سالم", "0", "نقل قيمة", "", "", "31",
+             "newdaily", "54"},
+            {"receipt", "8", "45.25", "2025-03-10", "305", "منى", "1", "دفعة", "مصرف الوحدة", "C-9",
+             "33", "newdaily", "52"},
+            {"trans_receipt", "9", "12", "2025-03-01", "202", "علي", "0", "نقل قيمة", "", "", "32",
+             "transnewdaily", "54"},
+            {"receipt", "10", "60", "2025-03-08", "201", "سالم", "0", "نقل قيمة", "", "", "31",
+             "newdaily", "52"},
+            {"trans_receipt", "11", "15", "2025-03-02", "202", "علي", "0", "نقل قيمة الى 204", "",
+             "", "32", "transnewdaily", "54"}};
+        for (const QStringList& r : documents) {
+            db::Exec(MF->MyConnection1,
+                     "INSERT INTO " + r[0] +
+                         " (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+                         "Description, Bank, CheckNo, PF) VALUES (:N, :M, :D, '09:00:00', :R, "
+                         ":P, :T, :X, :B, :C, :F)",
+                     {{"N", r[1]},
+                      {"M", Money::parse(r[2])},
+                      {"D", QDate::fromString(r[3], Qt::ISODate)},
+                      {"R", r[4]},
+                      {"P", r[5]},
+                      {"T", r[6].toInt()},
+                      {"X", r[7]},
+                      {"B", r[8]},
+                      {"C", r[9]},
+                      {"F", r[10].toInt()}});
+            db::Exec(MF->MyConnection1,
+                     "INSERT INTO " + r[11] +
+                         " (PF, Room, ServCode, DocNo, XDate, Credit) VALUES (:F, :R, :S, :N, "
+                         ":D, :M)",
+                     {{"F", r[10].toInt()},
+                      {"R", r[4]},
+                      {"S", r[12].toInt()},
+                      {"N", r[1].toInt()},
+                      {"D", QDate::fromString(r[3], Qt::ISODate)},
+                      {"M", Money::parse(r[2])}});
+        }
+        QFETCH(int, number);
         TReceipt_Review w(MF->session);
-        w.E1->setText("8");
+        w.E1->setText(QString::number(number));
         w.BitBtn1Click();
-        const QStringList shown = {w.EE2->text(), w.EE3->text(), w.EE4->text(),
-                                   w.EE5->text(), w.EE6->text(), w.EE7->currentText(),
-                                   w.EE8->text(), w.EE9->text()};
-        QCOMPARE(shown, (QStringList{"10/03/2025", "45.250", "منى", "305", "دفعة", "صـك",
-                                     "مصرف الوحدة", "C-9"}));
-        w.E1->setText("9");
-        w.BitBtn1Click();
-        QCOMPARE(boxes->texts(), QStringList{"لا يوجد ايصال بهذا الرقم"});
+        const QStringList shown =
+            boxes->texts().isEmpty()
+                ? QStringList{w.EE2->text(), w.EE3->text(),        w.EE4->text(), w.EE5->text(),
+                              w.EE6->text(), w.EE7->currentText(), w.EE8->text(), w.EE9->text()}
+                : boxes->texts();
+        QTEST(shown, "shown");
     }
 
     // ---- suspension and statement

@@ -27,6 +27,7 @@
 #include "cashier/TExitFormNew.h"
 #include "cashier/TTransfer_Form.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
@@ -164,6 +165,15 @@ class FolioMeanwhileTest : public QObject {
             FolioLine l{sn, 2, kBusiness, "المطعم", "5", "10.000", "0.000"};
             QVERIFY(Delete_Folio_Line(otherDesk(), f, l, "201").done);
         }
+        if (act == "receipt deleted") {
+            const Folio f = otherFolio("201", pf201);
+            const int sn =
+                rows(QString("SELECT Sn FROM newdaily WHERE ServCode=52 AND PF=%1").arg(pf201))
+                    .value(0)
+                    .toInt();
+            FolioLine l{sn, 52, kBusiness, "دفعة على الحساب", "3", "0.000", "110.000"};
+            QVERIFY(Delete_Folio_Line(otherDesk(), f, l, "201").done);
+        }
         if (act == "split") {
             const Folio f = otherFolio("201", pf201);
             other->ExecSQL(
@@ -174,6 +184,32 @@ class FolioMeanwhileTest : public QObject {
                     .arg(pf201));
             QVERIFY(Make_Services_Invoice(otherDesk(), f, "`MasterTempPC2`", "000040").done);
         }
+    }
+
+    // Rows of every kind the saves touch on both stays: service details,
+    // a limit, a cancelled line, a cheque payment (the lines posted by
+    // operator 1, not the signed-in one).
+    void everyKindOfRow() {
+        for (const auto& [pf, room, invoice] :
+             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
+            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
+                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
+                         "%3, 0, 10)")
+                     .arg(room)
+                     .arg(pf)
+                     .arg(invoice));
+            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                         "VALUES (0, 5, 0, %1)")
+                     .arg(invoice));
+            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
+            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
+        }
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
+                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
+                     "'C-12', 41, 4, 1, %1)")
+                 .arg(pf202));
     }
 
     // ---- this desk: what it does before the other desk acts, and the save
@@ -411,29 +447,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
-        // Rows of every kind the saves touch on both stays: service details,
-        // a limit, a cancelled line, a cheque payment (the lines posted by
-        // operator 1, not the signed-in one).
-        for (const auto& [pf, room, invoice] :
-             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
-            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
-                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
-                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
-                         "%3, 0, 10)")
-                     .arg(room)
-                     .arg(pf)
-                     .arg(invoice));
-            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
-                         "VALUES (0, 5, 0, %1)")
-                     .arg(invoice));
-            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
-            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
-        }
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
-                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
-                     "'C-12', 41, 4, 1, %1)")
-                 .arg(pf202));
+        everyKindOfRow();
         forms->handler = [](QDialog& d) {
             if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
                 t->E3->setText("202");
@@ -462,6 +476,69 @@ class FolioMeanwhileTest : public QObject {
         QCOMPARE(snapshot(), meanwhile);
         QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
         QCOMPARE(w.edtRoomNo->text(), QString("201"));
+    }
+
+    // A line deleted from the folio this desk showed goes only while it is
+    // still that open line of the stay in house: once the other desk has
+    // checked the stay out, cancelled the line or split it off, the deletion
+    // is refused and writes nothing (the receipt of the line stays too).
+    void deletionRefusedWhenChangedMeanwhile_data() {
+        QTest::addColumn<QString>("line");   // the line this desk deletes: its code
+        QTest::addColumn<QString>("other");  // what the other desk does meanwhile
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("shownAfter");  // debit|credit of the window afterwards
+        QTest::newRow("the receipt, the stay checked out")
+            << "52"
+            << "check-out" << QStringList{kVacant} << "110.000|110.000";
+        QTest::newRow("a charge, the stay checked out")
+            << "2"
+            << "check-out" << QStringList{kVacant} << "110.000|110.000";
+        QTest::newRow("the receipt, deleted by the other desk")
+            << "52"
+            << "receipt deleted" << QStringList{kChanged} << "110.000|0.000";
+        QTest::newRow("a charge, deleted by the other desk")
+            << "2"
+            << "delete" << QStringList{kChanged} << "100.000|110.000";
+        QTest::newRow("a charge, split off by the other desk")
+            << "2"
+            << "split" << QStringList{kChanged} << "100.000|110.000";
+    }
+
+    void deletionRefusedWhenChangedMeanwhile() {
+        QFETCH(QString, line);
+        QFETCH(QString, other);
+        pf201 = stay("201", 40, 0, "سالم");
+        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
+        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
+        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 110, "
+                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
+                     "%1)")
+                 .arg(pf201));
+        everyKindOfRow();
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+        QVERIFY(order.contains(line));
+        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf(line), 0));
+
+        otherAct(other);
+        if (QTest::currentTestFailed()) return;
+        const QByteArray meanwhile = snapshot();
+        boxes.clear();
+        w.N7Click();
+
+        QTEST(boxes, "told");
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(snapshot(), meanwhile);
+        QCOMPARE(rows("SELECT IS_FREE_LOCK('" +
+                      Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
+                 QStringList{"1"});
+        QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
     }
 };
 

@@ -1015,6 +1015,9 @@ class FolioTest : public QObject {
         for (const int p : {other, pf}) {
             const QString room = p == pf ? "201" : "202";
             line(p, room, p == pf ? 40 : 41, code, debit, credit, 5);
+            // The receipt rows below come beside their folio lines.
+            if (code != 54) line(p, room, p == pf ? 40 : 41, 54, "0", "30", 5);
+            if (code != 52) line(p, room, p == pf ? 40 : 41, 52, "0", "50", 5);
             exec(QString("INSERT INTO invdetails (DocNo, Catagory, XDate, PF) VALUES (5, '%1', "
                          "'2025-03-10', %2), (5, '%1', '2025-03-09', %2), (5, 'المطعم', "
                          "'2025-03-10', %2), (5, 'الغسيل', '2025-03-10', %2)")
@@ -1064,6 +1067,59 @@ class FolioTest : public QObject {
         QFETCH(QStringList, log);
         QCOMPARE(rows("SELECT Operation, Details, RoomNo FROM traceop ORDER BY SN"), log);
         QCOMPARE(TestDb::snapshot(desk.dbName, keep), kept);
+    }
+
+    // A receipt's or a transfer's line takes its own receipt row, told by
+    // the line, whatever the row's description reads: never the row of
+    // another number on the stay, nor the row of the same number and
+    // description on another stay.
+    void deletionTakesItsOwnReceiptRow_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("a receipt whose description reads as a transfer's")
+            << 52 << "دفعة على الحساب"
+            << "نقل قيمة";
+        QTest::newRow("a transfer whose description was edited") << 54 << "نقل قيمة"
+                                                                 << "نقل قيمة الى الغرفة 202";
+        QTest::newRow("a receipt") << 52 << "دفعة على الحساب"
+                                   << "دفعة على الحساب";
+        QTest::newRow("a transfer") << 54 << "نقل قيمة"
+                                    << "نقل قيمة";
+    }
+
+    void deletionTakesItsOwnReceiptRow() {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        const int other = stay("202", 41, 0, {"خالد"});
+        const int pf = stay("201", 40, 0, {"سالم"});
+        auto receipt = [&](int p, int number, int lineCode, const QString& text) {
+            const QString room = p == pf ? "201" : "202";
+            line(p, room, p == pf ? 40 : 41, lineCode, "0", "30", number);
+            db::Exec(MF->MyConnection1,
+                     "INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) "
+                     "VALUES (:N, 30, '2025-03-10', '09:00:00', :R, 'سالم', 0, :D, '', '', :I, "
+                     "4, 1, :P)",
+                     {{"N", number}, {"R", room}, {"D", text}, {"I", p == pf ? 40 : 41}, {"P", p}});
+        };
+        receipt(pf, 5, code, description);
+        receipt(pf, 6, code == 52 ? 54 : 52, description);
+        receipt(other, 5, code, description);
+        const QString sn =
+            rows(QString("SELECT Sn FROM newdaily WHERE PF=%1 AND DocNo=5").arg(pf)).value(0);
+        const QString all =
+            "SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, Description, Bank, "
+            "CheckNo, Invoce_No, ShiftNo, OpID, PF FROM receipt ORDER BY Sn";
+        QStringList expected = rows(all);
+        expected.removeFirst();  // the stay's row of number 5
+        auto w = window();
+        show(*w, "201");
+        const FolioLine l{sn.toInt(), code, kBusiness, name, "5", "0.000", "30.000"};
+        QVERIFY(Delete_Folio_Line(FolioDesk(MF->session, MF->NewMainOperatorID), w->folio, l, "201")
+                    .done);
+        QCOMPARE(rows(all), expected);
     }
 
     // ---- split

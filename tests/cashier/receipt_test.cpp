@@ -386,6 +386,7 @@ class ReceiptTest : public QObject {
                 .value(0);
         Folio f;
         f.GenPF = pf;
+        f.RmNo = "201";
         FolioLine line{sn.toInt(), 54,      kBusiness, "قيمة محولة الى حساب آخر",
                        "1",        "0.000", "30.000"};
         QVERIFY(

@@ -376,6 +376,48 @@ class AdminToolsTest : public QObject {
         QCOMPARE(fx.count("list"), 1);
     }
 
+    // A receipt row keeps its description in the repair grid (other
+    // workstations tell a value transfer from a receipt by it): the cell
+    // takes no typing and nothing is written, while the row's other cells
+    // still do, and so does the description of another table.
+    void repairKeepsReceiptDescriptions_data() {
+        QTest::addColumn<int>("table");  // list entry
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QStringList>("after");  // Description|Name of the row
+        QTest::newRow("open receipts, the description")
+            << 9 << "Description" << false << QStringList{"نقل قيمة|سالم"};
+        QTest::newRow("archived receipts, the description")
+            << 10 << "Description" << false << QStringList{"نقل قيمة|سالم"};
+        QTest::newRow("open receipts, the payer")
+            << 9 << "Name" << true << QStringList{"نقل قيمة|مصحح"};
+        QTest::newRow("refunds, the description")
+            << 11 << "Description" << true << QStringList{"مصحح|سالم"};
+    }
+    void repairKeepsReceiptDescriptions() {
+        QFETCH(int, table);
+        QFETCH(QString, column);
+        for (const char* t : {"receipt", "trans_receipt", "paidout"})
+            db::Exec(fx.mf->MyConnection1,
+                     QStringLiteral("insert into %1 (%2, Name, Description, PF) values (3, :N, :D, "
+                                    "7)")
+                         .arg(t, QString(t) == "paidout" ? "ReturnNo" : "ReceiptNo"),
+                     {{"N", QStringLiteral("سالم")}, {"D", QStringLiteral("نقل قيمة")}});
+        MessageRecorder msgs;
+        TUtility w(fx.mf->session, fx.mf.get());
+        w.CB111->setCurrentIndex(table);
+        w.B1Click();
+        QCOMPARE(w.Model->rowCount(), 1);
+        const int at = int(w.Columns.indexOf(column));
+        QVERIFY(at >= 0);
+        w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
+        QTEST(w.Model->setData(w.Model->index(0, at), "مصحح", Qt::EditRole), "taken");
+        w.Model->writeRow(0);
+        QTEST(rows("select Description, Name from " + w.TableName), "after");
+        QFETCH(bool, taken);
+        QCOMPARE(fx.count("list"), taken ? 1 : 0);  // the before-image of a write
+    }
+
     // The window's popup menu, as the night auditor knows it.
     void repairMenuCaptions() {
         TUtility w(fx.mf->session, fx.mf.get());

@@ -22,12 +22,24 @@ class FunctionsNumberingTest : public QObject {
 
     const QString kTransfer = "نقل قيمة";
     // A document of `table` holding `number`, with `description`.
-    void hold(const QString& table, int number, const QString& description) {
+    // A document holding `number` on folio 1. A receipt row (open in
+    // `receipt`, archived in `trans_receipt`) comes as the program writes it,
+    // beside the folio line of its kind: code 54 for a value transfer, 52 for
+    // a receipt (open in newdaily, archived in transnewdaily); its
+    // description is its kind's unless one is given. A refund row comes alone.
+    void hold(const QString& table, int number, bool transfer, QString description = {}) {
         const bool receipt = table.contains("receipt");
+        if (description.isEmpty()) description = transfer ? kTransfer : "دفعة على الحساب";
         db::Exec(MF->MyConnection1,
-                 QStringLiteral("INSERT INTO %1 (%2, Description) VALUES (:N, :D)")
+                 QStringLiteral("INSERT INTO %1 (%2, Description, PF) VALUES (:N, :D, 1)")
                      .arg(table, receipt ? "ReceiptNo" : "ReturnNo"),
                  {{"N", number}, {"D", description}});
+        if (receipt)
+            db::Exec(MF->MyConnection1,
+                     QStringLiteral("INSERT INTO %1 (PF, ServCode, DocNo, Credit) VALUES (1, :C, "
+                                    ":N, 10)")
+                         .arg(table == "receipt" ? "newdaily" : "transnewdaily"),
+                     {{"C", transfer ? 54 : 52}, {"N", number}});
     }
     // A counter of the server for this connection.
     qint64 status(const char* name) {
@@ -45,8 +57,9 @@ class FunctionsNumberingTest : public QObject {
     }
 
     void init() {
-        for (const char* t : {"vouchers", "invno", "portfolio", "trans", "receiptno", "receipt",
-                              "trans_receipt", "paidout", "trans_return"})
+        for (const char* t :
+             {"vouchers", "invno", "portfolio", "trans", "receiptno", "receipt", "trans_receipt",
+              "paidout", "trans_return", "newdaily", "transnewdaily"})
             exec(QStringLiteral("DELETE FROM %1").arg(t));
     }
 
@@ -322,18 +335,29 @@ class FunctionsNumberingTest : public QObject {
     // A value transfer's receipt row is numbered in the transfers' own
     // sequence: open or archived, it holds no receipt number, while a
     // receipt of the same number still does; a refund row holds its number
-    // whatever its description.
+    // whatever its description. The row's folio line tells the two apart,
+    // not the description: a receipt whose description reads as a
+    // transfer's holds its number, a transfer whose description was edited
+    // holds none.
     void transfersHoldNoReceiptNumber() {
-        hold("receipt", 7, kTransfer);
-        hold("trans_receipt", 10, kTransfer);
-        hold("receipt", 11, kTransfer);
-        hold("receipt", 11, "مدفوع بالكامل");
-        hold("paidout", 12, kTransfer);
+        hold("receipt", 7, true);
+        hold("trans_receipt", 10, true);
+        hold("receipt", 11, true);
+        hold("receipt", 11, false, "مدفوع بالكامل");
+        hold("paidout", 12, false, kTransfer);
+        hold("receipt", 13, false, kTransfer);
+        hold("trans_receipt", 14, false, kTransfer);
+        hold("receipt", 15, true, "نقل قيمة الى الغرفة 202");
+        hold("trans_receipt", 16, true, "تحويل");
         db::Connection& c = MF->MyConnection1;
         QVERIFY(!Receipt_No_Used(c, 7));
         QVERIFY(!Receipt_No_Used(c, 10));
         QVERIFY(Receipt_No_Used(c, 11));
         QVERIFY(Return_No_Used(c, 12));
+        QVERIFY(Receipt_No_Used(c, 13));
+        QVERIFY(Receipt_No_Used(c, 14));
+        QVERIFY(!Receipt_No_Used(c, 15));
+        QVERIFY(!Receipt_No_Used(c, 16));
     }
 
     // The number a receipt or refund takes: the first from the sequence's
@@ -344,8 +368,11 @@ class FunctionsNumberingTest : public QObject {
     // records it.
     void firstFreeNumber_data() {
         QTest::addColumn<int>("code");
-        QTest::addColumn<int>("last");          // the sequence's greatest number, 0: none
-        QTest::addColumn<QStringList>("held");  // table:number[:transfer]
+        QTest::addColumn<int>("last");  // the sequence's greatest number, 0: none
+        // table:number[:kind], the kind "transfer", "edited transfer" (its
+        // description changed) or "receipt read as transfer" (a receipt whose
+        // description is a transfer's); a receipt otherwise
+        QTest::addColumn<QStringList>("held");
         QTest::addColumn<int>("number");
         QTest::newRow("receipts typed in both tables")
             << 52 << 0
@@ -363,6 +390,14 @@ class FunctionsNumberingTest : public QObject {
         QTest::newRow("a receipt beside a transfer of its number")
             << 52 << 0 << QStringList{"receipt:1:transfer", "receipt:1", "trans_receipt:2:transfer"}
             << 2;
+        QTest::newRow("receipts whose description reads as a transfer's")
+            << 52 << 0
+            << QStringList{"receipt:1:receipt read as transfer",
+                           "trans_receipt:2:receipt read as transfer"}
+            << 3;
+        QTest::newRow("transfers whose description was edited")
+            << 52 << 0
+            << QStringList{"receipt:1:edited transfer", "trans_receipt:2:edited transfer"} << 1;
         QTest::newRow("51 counts as 52") << 51 << 0 << QStringList{"trans_receipt:1"} << 2;
         QTest::newRow("refunds typed in both tables")
             << 56 << 0 << QStringList{"paidout:1", "trans_return:2", "paidout:3", "receipt:4"} << 4;
@@ -383,7 +418,11 @@ class FunctionsNumberingTest : public QObject {
                      .arg(sequence));
         for (const QString& h : held) {
             const QStringList f = h.split(':');
-            hold(f[0], f[1].toInt(), f.value(2) == "transfer" ? kTransfer : "دفعة على الحساب");
+            const QString kind = f.value(2);
+            hold(f[0], f[1].toInt(), kind.endsWith("transfer") && !kind.startsWith("receipt"),
+                 kind == "edited transfer"            ? "نقل قيمة الى الغرفة 202"
+                 : kind == "receipt read as transfer" ? kTransfer
+                                                      : QString());
         }
         db::Connection& c = MF->MyConnection1;
         QCOMPARE(Peek_Voucher_No(c, code), QStringLiteral("%1").arg(number, 6, 10, QChar('0')));

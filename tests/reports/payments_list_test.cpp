@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "RowCheck.h"
@@ -30,6 +31,10 @@
 //   refund 2    15.000 cheque    10/03 shift 7 op 2 room 102
 //   refund 3     5.000 cash      09/03 shift 6 op 2 room 103 (archived)
 //   refund 4    10.000 cash      10/03 shift 8 op 2 room 99999
+// and two value transfers, which move no money and are never listed:
+//   transfer 7  40.000 cash      10/03 shift 7 op 2 room 101 (its code-54 line open)
+//   transfer 8  33.000 cash      09/03 shift 6 op 3 room 103 (archived, line archived,
+//                                description edited)
 class PaymentsListTest : public QObject {
     Q_OBJECT
     QString dbName;
@@ -100,6 +105,18 @@ class PaymentsListTest : public QObject {
                  "(5, 25, 0, '2026-03-09', '08:00:00', '103', :A1, :A2, 6, 3),"
                  "(6, 12, 2, '2026-03-09', '16:00:00', '99999', :A3, :A2, 6, 3)",
              {"أحمد سالم", "دفعة", "شركة النور"});
+        exec("insert into receipt " + cols.chopped(1) +
+                 ", PF) values (7, 40, 0, '2026-03-10', '09:30:00', '101', :A1, :A2, 7, 2, 21)",
+             {"أحمد سالم", "نقل قيمة"});
+        exec(
+            "insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
+            "values (21, '101', 54, 7, '2026-03-10', 7, 2, 40)");
+        exec("insert into trans_receipt " + cols.chopped(1) +
+                 ", PF) values (8, 33, 0, '2026-03-09', '10:30:00', '103', :A1, :A2, 6, 3, 22)",
+             {"أحمد سالم", "نقل قيمة الى الغرفة 104"});
+        exec(
+            "insert into transnewdaily (PF, Room, ServCode, XDate, DocNo, OpID, Credit) "
+            "values (22, '103', 54, '2026-03-09', 8, 3, 33)");
         const QString rcols =
             "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
             "Description, ShiftNo, OpID)";
@@ -225,6 +242,42 @@ class PaymentsListTest : public QObject {
                     {"DocNo", "1"},
                     {"OpID", "3"},
                     {"MType", "نقدا"}});
+    }
+
+    // A value transfer moves no money: the list and its cash total leave it
+    // out, told by its folio line whatever its description reads, while a
+    // cash receipt and a cheque of the same shift are listed whole, and so is
+    // a receipt whose description reads as a transfer's.
+    void transfersAreNoMoneyReceived() {
+        exec(
+            "insert into receipt (ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
+            "Description, ShiftNo, OpID, PF) values (9, 18, 0, '2026-03-10', '09:45:00', "
+            "'104', :A1, :A2, 7, 2, 23)",
+            {"منى علي", "نقل قيمة"});
+        exec(
+            "insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
+            "values (23, '104', 52, 7, '2026-03-10', 9, 2, 18)");
+        const auto away = qScopeGuard([this] {
+            exec("delete from receipt where ReceiptNo=9");
+            exec("delete from newdaily where PF=23");
+        });
+        Payments::Filters f;
+        f.byShift = true;
+        f.shiftFrom = f.shiftTo = "7";
+        db::Query grid(&MF->MyConnection1);
+        const Payments::Totals t = Payments::Display(MF->MyConnection1, f, grid);
+        QCOMPARE(
+            TestDb::rows(*check,
+                         "select XDATE, XTime, DESCRIPTION1, DESCRIPTION2, SALES, RECEIPTS, "
+                         "RRETURNS, SHIFTNO, RoomNo, DocNo, OpID, MType from mmovement "
+                         "order by RECEIPTS=0, XTime"),
+            (QStringList{"10/03/2026|09:00:00|أحمد سالم|دفعة|0.000|200.000|0.000|7|101|1|2|نقدا",
+                         "10/03/2026|09:00:00|أحمد سالم|دفعة|0.000|200.000|0.000|7|101|1|2|نقدا",
+                         "10/03/2026|09:45:00|منى علي|نقل قيمة|0.000|18.000|0.000|7|104|9|2|نقدا",
+                         "10/03/2026|10:00:00|أحمد سالم|دفعة|0.000|50.000|0.000|7|102|2|3|صك",
+                         "10/03/2026|13:00:00|أحمد سالم|ترجيع|0.000|0.000|20.000|7|101|1|3|نقدا",
+                         "10/03/2026|14:00:00|أحمد سالم|ترجيع|0.000|0.000|15.000|7|102|2|2|صك"}));
+        QCOMPARE(totals(t), "418.000 20.000 398.000 50.000 0.000 0.000 15.000 448.000 #6");
     }
 
     void operatorNameReadsNoDigest() {
