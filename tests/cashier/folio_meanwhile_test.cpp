@@ -27,6 +27,7 @@
 #include "cashier/TExitFormNew.h"
 #include "cashier/TTransfer_Form.h"
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
@@ -45,6 +46,9 @@ const QString kCollect = "الرجاء تحصيل المبلغ المستحق م
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
 const QString kVacant = "هذا الغرفة  شاغرة";
 const QString kOasis = "شركة الواحة للخدمات النفطية";  // party 1, 10% discount
+const QString kTwoAccounts =
+    "نزلاء هذه الغرفة على حساب أكثر من جهة، يرجى تصحيح حساب النزيل من شاشة بيانات النزيل ثم "
+    "عرض الحساب من جديد";
 
 }  // namespace
 
@@ -174,6 +178,32 @@ class FolioMeanwhileTest : public QObject {
                     .arg(pf201));
             QVERIFY(Make_Services_Invoice(otherDesk(), f, "`MasterTempPC2`", "000040").done);
         }
+    }
+
+    // Rows of every kind the saves touch on both stays: service details,
+    // a limit, a cancelled line, a cheque payment (the lines posted by
+    // operator 1, not the signed-in one).
+    void everyKindOfRow() {
+        for (const auto& [pf, room, invoice] :
+             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
+            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
+                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
+                         "%3, 0, 10)")
+                     .arg(room)
+                     .arg(pf)
+                     .arg(invoice));
+            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                         "VALUES (0, 5, 0, %1)")
+                     .arg(invoice));
+            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
+            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
+        }
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
+                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
+                     "'C-12', 41, 4, 1, %1)")
+                 .arg(pf202));
     }
 
     // ---- this desk: what it does before the other desk acts, and the save
@@ -411,29 +441,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
-        // Rows of every kind the saves touch on both stays: service details,
-        // a limit, a cancelled line, a cheque payment (the lines posted by
-        // operator 1, not the signed-in one).
-        for (const auto& [pf, room, invoice] :
-             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
-            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
-                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
-                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
-                         "%3, 0, 10)")
-                     .arg(room)
-                     .arg(pf)
-                     .arg(invoice));
-            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
-                         "VALUES (0, 5, 0, %1)")
-                     .arg(invoice));
-            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
-            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
-        }
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
-                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
-                     "'C-12', 41, 4, 1, %1)")
-                 .arg(pf202));
+        everyKindOfRow();
         forms->handler = [](QDialog& d) {
             if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
                 t->E3->setText("202");
@@ -462,6 +470,69 @@ class FolioMeanwhileTest : public QObject {
         QCOMPARE(snapshot(), meanwhile);
         QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
         QCOMPARE(w.edtRoomNo->text(), QString("201"));
+    }
+
+    // A stay whose guests are on two parties' accounts (older data): no desk
+    // changed it, so every save that goes ahead only for the payer shown
+    // tells what is wrong and where it is put right, not that another desk
+    // changed the folio; nothing is written and the lock is free.
+    void aStayOnTwoAccounts_data() {
+        QTest::addColumn<int>("agency");     // the main guest's
+        QTest::addColumn<int>("companion");  // the companion's
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("room check-out, cash main guest, a company's companion")
+            << 0 << 3 << "110.000"
+            << "room check-out";
+        QTest::newRow("room check-out, a company's main guest, cash companion") << 3 << 0 << "0"
+                                                                                << "room check-out";
+        QTest::newRow("invoice check-out") << 0 << 3 << "110.000"
+                                           << "invoice check-out";
+        QTest::newRow("transfer") << 0 << 1 << "0"
+                                  << "transfer";
+        QTest::newRow("percentage") << 0 << 1 << "110.000"
+                                    << "percentage";
+        QTest::newRow("posting") << 3 << 0 << "0"
+                                 << "posting";
+    }
+
+    void aStayOnTwoAccounts() {
+        QFETCH(int, agency);
+        QFETCH(int, companion);
+        QFETCH(QString, paid);
+        QFETCH(QString, save);
+        pf201 = PutInHouse(*check, "201", 40, agency, {"سالم", "هدى"});
+        exec(QString("UPDATE tenantd SET AgencyID=%1 WHERE TenantN='هدى'").arg(companion));
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
+        everyKindOfRow();
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+                return int(QDialog::Rejected);
+            }
+            return AnswerPassword(d);
+        };
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        w.RGPrint->setCurrentIndex(2);
+        prepare(w, save);
+        const QByteArray before = snapshot();
+        boxes.clear();
+        press(w, save);
+
+        QCOMPARE(boxes, QStringList{kTwoAccounts});
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(rows("SELECT IS_USED_LOCK('" +
+                      Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
+                 QStringList{""});
     }
 };
 
