@@ -106,6 +106,29 @@ class GuestDataTest : public QObject {
                    logRow(2, "تعديل رقم الجواز", "LY4455 => LY9999"));
     }
 
+    // A stay on two accounts (older data: Huda on agency 2, Salem cash) is
+    // put right where the folio's refusal sends the operator: Huda's party
+    // set to cash reaches every guest of the stay, Omar's stay untouched.
+    void aStayOnTwoAccountsIsPutRight() {
+        exec("UPDATE tenantd SET AgencyID = 2 WHERE ID = 2");
+        const GuestData kept = loaded(2);
+        QCOMPARE(kept.agencyName, QString("وكالة السفر الدولية"));
+        GuestData now = kept;
+        now.agencyId = "0";
+        now.agencyName = "نقدي";
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
+        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
+        QVERIFY(SaveGuest(MF->session, 2, "101", kept, now, operatorOk()).saved);
+        huda["AgencyID"] = "0";
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3"), omar);
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"1"});
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
+                   logRow(1, "تعديل طريقة الدفع", "وكالة السفر الدولية => نقدي"));
+    }
+
     // One changed field: one log row with old and new value; the arrival
     // date is written without a log row; nothing changed: no log row.
     void oneLogRowPerChangedField_data() {
