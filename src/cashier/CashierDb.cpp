@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "cashier/Folio.h"
 #include "platform/Database.h"
 
 namespace {
@@ -56,6 +57,11 @@ int Stay_Payer(const QList<RoomGuestRow>& rows, int pf) {
         payer = r.agencyId;
     }
     return payer;
+}
+
+QString Payer_Refusal(int now, int shown) {
+    if (now == shown) return QString();
+    return now < 0 ? kTwoPayers : kFolioChanged;
 }
 
 bool Lock_Stay_In_House(db::Connection& c, const QString& room, int pf, int* payer) {

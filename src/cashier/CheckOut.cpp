@@ -101,7 +101,8 @@ QString StillAsShown(db::Connection& c, const Folio& f, bool company, CheckOutRe
     int payer = 0;
     if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) return kVacant;
     r.reshow = true;
-    if (payer != f.shownLines.payer) return kFolioChanged;
+    const QString payerRefusal = Payer_Refusal(payer, f.shownLines.payer);
+    if (!payerRefusal.isEmpty()) return payerRefusal;
     const OpenLines now = Read_Open_Lines(c, f.GenPF, payer);
     if (!company && now.credit > now.debit) return kGiveBack;
     if (!company && now.debit > now.credit) return kCollect;

@@ -211,9 +211,10 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
         if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) return kVacant;
         // The line carries the payer shown: one another workstation changed
         // since is refused, and the window shows the folio anew.
-        if (payer != f.shownLines.payer) {
+        const QString payerRefusal = Payer_Refusal(payer, f.shownLines.payer);
+        if (!payerRefusal.isEmpty()) {
             r.reshow = true;
-            return kFolioChanged;
+            return payerRefusal;
         }
         // In automatic numbering the number shown was only proposed: the number
         // is taken here, the next one no document holds when another workstation
@@ -327,10 +328,13 @@ CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const Posti
         int payer = 0;
         if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) {
             refused = kVacant;
-        } else if (payer != f.shownLines.payer || RentNow(c, f.GenPF) != f.GenAccomodation) {
-            refused = kFolioChanged;
-            r.reshow = true;
         } else {
+            refused = Payer_Refusal(payer, f.shownLines.payer);
+            if (refused.isEmpty() && RentNow(c, f.GenPF) != f.GenAccomodation)
+                refused = kFolioChanged;
+            r.reshow = !refused.isEmpty();
+        }
+        if (refused.isEmpty()) {
             InsertDetail(c, e, e.roomBox, amount, desk, ToIntOrZero(e.docNo), false);
             Register_Operation(desk.session, QStringLiteral("تسجيل مباشر"),
                                e.name + QLatin1Char(' ') + e.roomBox, e.roomBox, 0);

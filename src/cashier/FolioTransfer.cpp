@@ -71,9 +71,12 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
         const int fromPF = fromFirst ? firstPF : secondPF;
         if (secondPF == 0) {
             refused = QStringLiteral("هذه الغرفة غير مشغولة");
-        } else if (fromPayer != r.shown.payer || Read_Open_Lines(c, fromPF, fromPayer) != r.shown) {
-            refused = kFolioChanged;
         } else {
+            refused = Payer_Refusal(fromPayer, r.shown.payer);
+            if (refused.isEmpty() && Read_Open_Lines(c, fromPF, fromPayer) != r.shown)
+                refused = kFolioChanged;
+        }
+        if (refused.isEmpty()) {
             if (r.mony < Money()) {
                 PostSide(desk, 55, r.toRoom, r.toInvoice, r.fromRoom, r.amount, date);
                 PostSide(desk, 54, r.fromRoom, r.fromInvoice, r.toRoom, r.amount, date);
@@ -92,7 +95,7 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
         }
     }
     // Told once the transaction has rolled back and the lock is free.
-    if (refused == kFolioChanged)
+    if (refused == kFolioChanged || refused == kTwoPayers)
         Messages::Error(refused);
     else if (!refused.isEmpty())
         Messages::Warning(refused);

@@ -1,6 +1,7 @@
 #include "reception/CheckInSave.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
@@ -8,6 +9,7 @@
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "reception/RoomPayers.h"
 
 namespace {
 
@@ -63,12 +65,12 @@ CheckInResult CheckEntry(const Session& s, const CheckInEntry& e) {
     if (!e.agencyNameListed)
         return Refusal(QStringLiteral("لا توجد جهة بهذا الاسم"), QString(), true);
 
-    // One paying party per room.
-    db::Query q(&conn);
-    q.SQL.Add(QStringLiteral("SELECT  AgencyID FROM tenantd WHERE ROOMNO= :X1"));
-    q.ParamByName(QStringLiteral("X1")) = e.room;
-    q.Open();
-    if (!q.IsEmpty() && q.FieldByName(QStringLiteral("AgencyID")).AsString() != e.agencyId)
+    // One paying party per room: every guest of the room, read under the
+    // lock the save holds, is on the new guest's party's account.
+    const QList<GuestPayer> guests = Lock_Room_Payers(conn, e.room);
+    if (std::any_of(guests.begin(), guests.end(), [&e](const GuestPayer& g) {
+            return QString::number(g.agencyId) != e.agencyId;
+        }))
         return Refusal(
             QStringLiteral("لا يمكن تسكين اكثر من شخص في نفس الغرفة على حساب اكثر من جهة"));
     CheckInResult ok;

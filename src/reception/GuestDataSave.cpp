@@ -1,13 +1,18 @@
 #include "reception/GuestDataSave.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "platform/Database.h"
+#include "reception/RoomPayers.h"
 
 namespace {
 
 const QString kShortDate = QStringLiteral("dd/MM/yyyy");
+const QString kGuestChanged =
+    QStringLiteral("تغير حساب النزيل أو غرفته من محطة أخرى بعد عرضه، يرجى عرض بياناته من جديد");
 
 QDate ParseBirthDate(const QString& text) {
     QDate d = QDate::fromString(text, kShortDate);
@@ -98,10 +103,6 @@ GuestSaveResult SaveGuest(const Session& s, int id, const QString& room, const G
     if (now.exitDate != kept.exitDate && now.exitDate < now.enterDate)
         return refuse(QStringLiteral("تاريخ المغادرة اقل من تاريخ الوصول"), QStringLiteral("DT2"));
     const int account = now.accNo == QLatin1String("0") ? 0 : NumberOrZero(now.accNo);
-    const int pf =
-        int(db::Value(c, QStringLiteral("SELECT  PF FROM tenantd WHERE ROOMNO= :x1 and ID= :x2"),
-                      {{QStringLiteral("x1"), room}, {QStringLiteral("x2"), id}})
-                .AsInteger());
     if (confirmOperator() == 0) return refuse(QStringLiteral("لا يوجد مشغل بهذا الرقم"), QString());
 
     const int agencyId = NumberOrZero(now.agencyId);
@@ -115,6 +116,18 @@ GuestSaveResult SaveGuest(const Session& s, int id, const QString& room, const G
     };
 
     db::Transaction t(c);
+    // The paying party is the stay's, written on every guest row of its
+    // folio: the front office lock first, as every save writing guest rows,
+    // then the room's guests read again. The guest must still be in the room
+    // on the account the window showed; another workstation that moved him
+    // or changed the stay's party since is not overwritten with the old one.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    const QList<GuestPayer> guests = Lock_Room_Payers(c, room);
+    const auto guest = std::find_if(guests.begin(), guests.end(),
+                                    [id](const GuestPayer& g) { return g.id == id; });
+    if (guest == guests.end() || QString::number(guest->agencyId) != kept.agencyId)
+        return refuse(kGuestChanged, QString());
+    const int pf = guest->pf;
     if (now.agencyName != kept.agencyName) {
         db::Exec(c, QStringLiteral("Update tenantd Set AgencyID= :X3 Where PF= :X999"),
                  {{QStringLiteral("X3"), agencyId}, {QStringLiteral("X999"), pf}});

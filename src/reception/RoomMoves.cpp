@@ -1,6 +1,7 @@
 #include "reception/RoomMoves.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <memory>
 
 #include "core/Functions.h"
@@ -8,6 +9,7 @@
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "reception/RoomPayers.h"
 #include "reception/TStatus.h"
 
 namespace {
@@ -130,9 +132,7 @@ StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, 
         db::Value(c, QStringLiteral("SELECT  AgencyID FROM tenantd WHERE RoomNo= :x2 ORDER BY ID"),
                   {{QStringLiteral("x2"), to}})
             .AsInteger();
-    if (guestParty != targetParty)
-        return Refusal(QStringLiteral("لا يمكن نقل  شخص من  غرفة الى غرفة على حساب جهة اخرى"),
-                       MsgIcon::Error);
+    if (guestParty != targetParty) return Refusal(kOtherPartyRoom, MsgIcon::Error);
     return {};
 }
 
@@ -162,20 +162,20 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
 
     db::Transaction t(c);
     Numbering::Lock(c, Numbering::Series::Folio);
-    // Read again under the lock: the guest still in the room left with
-    // another guest, the room joined still let (its stay's folio and
-    // invoice are the ones the guest takes).
-    const int fromGuests = int(
-        db::Value(c, QStringLiteral("SELECT COUNT(*) FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
-                  {{QStringLiteral("X1"), from}})
-            .AsInteger());
-    if (fromGuests < 2 ||
-        !db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE ID= :X1 AND RoomNo= :X2"),
-                    {{QStringLiteral("X1"), guestId}, {QStringLiteral("X2"), from}}))
-        return GuestMoveResult::NoGuest;
-    if (!db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
-                    {{QStringLiteral("X1"), to}}))
-        return GuestMoveResult::Vacant;
+    // Read again under the lock, every guest row of both rooms: the guest
+    // still in the room left with another guest, the room joined still let
+    // (its stay's folio and invoice are the ones the guest takes) and every
+    // guest of it on the moving guest's party's account, so that no stay
+    // ends up on two parties' accounts.
+    const QList<GuestPayer> left = Lock_Room_Payers(c, from);
+    const auto guest = std::find_if(left.begin(), left.end(),
+                                    [guestId](const GuestPayer& g) { return g.id == guestId; });
+    if (left.size() < 2 || guest == left.end()) return GuestMoveResult::NoGuest;
+    const QList<GuestPayer> joined = Lock_Room_Payers(c, to);
+    if (joined.isEmpty()) return GuestMoveResult::Vacant;
+    if (std::any_of(joined.begin(), joined.end(),
+                    [&](const GuestPayer& g) { return g.agencyId != guest->agencyId; }))
+        return GuestMoveResult::OtherParty;
     db::Exec(
         c,
         QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From tenantd Where ID= :X1")

@@ -44,14 +44,19 @@ bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
 
 // More than ten guests in the room.
 bool ROOM_IS_FULL(db::Connection& c, const QString& room);
+// The refusal of a move into a room on another party's account.
+inline const QString kOtherPartyRoom =
+    QStringLiteral("لا يمكن نقل  شخص من  غرفة الى غرفة على حساب جهة اخرى");
 // The checks of the move, in their order.
 StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, const QString& to);
 // The server lock that lets one move run at a time.
 QString GuestMoveLockName(db::Connection& c);
 // NoGuest: the guest is no longer in the room left, or is its last guest;
-// Vacant: the room joined has no guest any more (both read again under the
-// lock, another workstation may have changed them since the checks).
-enum class GuestMoveResult { Moved, Busy, NoGuest, Vacant };
+// Vacant: the room joined has no guest any more; OtherParty: a guest of the
+// room joined is on another party's account than the guest (all read again
+// under the lock, another workstation may have changed them since the
+// checks).
+enum class GuestMoveResult { Moved, Busy, NoGuest, Vacant, OtherParty };
 // Moves the guest row through the transit table `temp` into the target room,
 // under the move lock (not waited for) and in one transaction: the target's
 // folio row when missing, the new guest row (its head count, the target's

@@ -108,6 +108,9 @@ void TCh_Person_Room::B2Click() {
             Messages::Error(QStringLiteral("هذا الغرفة  شاغرة"));
             Edit1->setFocus();
             return;
+        case GuestMoveResult::OtherParty:
+            Messages::Error(kOtherPartyRoom);
+            return;
         case GuestMoveResult::Moved:
             break;
     }

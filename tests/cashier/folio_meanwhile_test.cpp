@@ -46,6 +46,9 @@ const QString kCollect = "الرجاء تحصيل المبلغ المستحق م
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
 const QString kVacant = "هذا الغرفة  شاغرة";
 const QString kOasis = "شركة الواحة للخدمات النفطية";  // party 1, 10% discount
+const QString kTwoAccounts =
+    "نزلاء هذه الغرفة على حساب أكثر من جهة، يرجى تصحيح حساب النزيل من شاشة بيانات النزيل ثم "
+    "عرض الحساب من جديد";
 
 }  // namespace
 
@@ -539,6 +542,69 @@ class FolioMeanwhileTest : public QObject {
                       Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
                  QStringList{"1"});
         QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
+    }
+
+    // A stay whose guests are on two parties' accounts (older data): no desk
+    // changed it, so every save that goes ahead only for the payer shown
+    // tells what is wrong and where it is put right, not that another desk
+    // changed the folio; nothing is written and the lock is free.
+    void aStayOnTwoAccounts_data() {
+        QTest::addColumn<int>("agency");     // the main guest's
+        QTest::addColumn<int>("companion");  // the companion's
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("room check-out, cash main guest, a company's companion")
+            << 0 << 3 << "110.000"
+            << "room check-out";
+        QTest::newRow("room check-out, a company's main guest, cash companion") << 3 << 0 << "0"
+                                                                                << "room check-out";
+        QTest::newRow("invoice check-out") << 0 << 3 << "110.000"
+                                           << "invoice check-out";
+        QTest::newRow("transfer") << 0 << 1 << "0"
+                                  << "transfer";
+        QTest::newRow("percentage") << 0 << 1 << "110.000"
+                                    << "percentage";
+        QTest::newRow("posting") << 3 << 0 << "0"
+                                 << "posting";
+    }
+
+    void aStayOnTwoAccounts() {
+        QFETCH(int, agency);
+        QFETCH(int, companion);
+        QFETCH(QString, paid);
+        QFETCH(QString, save);
+        pf201 = PutInHouse(*check, "201", 40, agency, {"سالم", "هدى"});
+        exec(QString("UPDATE tenantd SET AgencyID=%1 WHERE TenantN='هدى'").arg(companion));
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
+        everyKindOfRow();
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+                return int(QDialog::Rejected);
+            }
+            return AnswerPassword(d);
+        };
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        w.RGPrint->setCurrentIndex(2);
+        prepare(w, save);
+        const QByteArray before = snapshot();
+        boxes.clear();
+        press(w, save);
+
+        QCOMPARE(boxes, QStringList{kTwoAccounts});
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(rows("SELECT IS_USED_LOCK('" +
+                      Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
+                 QStringList{""});
     }
 };
 

@@ -12,6 +12,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/CheckInSave.h"
+#include "reception/GuestDataSave.h"
 
 // Registering guests on the demo hotel: the rows a check-in writes, the
 // refusals that write nothing and the order in which they speak, the hour
@@ -498,6 +499,75 @@ class CheckInSaveTest : public QObject {
         QCOMPARE(r.focus, focus);
         QCOMPARE(r.clearAgencyId, message == "لا توجد جهة بهذا الاسم");
         QCOMPARE(snapshot(), before);
+    }
+
+    // One paying party per room, decided under the save's lock on every
+    // guest row of the room, not on its first one only: room 101 holds the
+    // stay of folio 260 (Karima, then Nuri), room 102 the neighbour stay. A
+    // refusal writes nothing and leaves the lock free; the other rooms stay
+    // as they were either way.
+    void everyGuestOfTheRoomIsOnTheNewGuestsAccount_data() {
+        QTest::addColumn<int>("first");      // Karima's party
+        QTest::addColumn<int>("later");      // Nuri's party
+        QTest::addColumn<QString>("other");  // what another desk does meanwhile
+        QTest::addColumn<int>("party");      // the new guest's
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("every guest cash, a cash companion") << 0 << 0 << "" << 0 << true;
+        QTest::newRow("a company's guests, a cash companion") << 1 << 1 << "" << 0 << false;
+        QTest::newRow("a later guest a company's, a cash companion") << 0 << 1 << "" << 0 << false;
+        QTest::newRow("a later guest a company's, a companion of that company")
+            << 0 << 1 << "" << 1 << false;
+        QTest::newRow("another desk moved the stay to a company meanwhile")
+            << 0 << 0 << "to a company" << 0 << false;
+    }
+    void everyGuestOfTheRoomIsOnTheNewGuestsAccount() {
+        QFETCH(int, first);
+        QFETCH(int, later);
+        QFETCH(QString, other);
+        QFETCH(int, party);
+        QFETCH(bool, saved);
+        neighbours();
+        exec(QString("INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, EnterD, "
+                     "ExitDate, BD, GStatus, Single, ShiftNo, OpID) VALUES (5, 'Karima', '101', "
+                     "260, 32, %1, '2025-03-09', '2025-03-12', '01/01/1990', 1, 2, 4, 3), (6, "
+                     "'Nuri', '101', 260, 32, %2, '2025-03-09', '2025-03-12', '02/02/1992', 0, 2, "
+                     "4, 3)")
+                 .arg(first)
+                 .arg(later));
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES (260, '101')");
+        exec("UPDATE status SET Status=1 WHERE Room='101'");
+        CheckInEntry e = WalkIn();
+        e.agencyId = QString::number(party);
+        e.agencyName = party ? Agency_Name(MF->MyConnection1, party) : QString("نقدي");
+        e.shownInvoiceNo = 32;
+        if (other == "to a company") {
+            auto conn = TestDb::connect(dbName);
+            Session desk2 = MF->session;
+            desk2.connection = conn.get();
+            desk2.workstation = "DESK2";
+            const LoadedGuest g = LoadGuest(*conn, 6);
+            GuestData now = g.data;
+            now.agencyId = "1";
+            now.agencyName = Agency_Name(*conn, 1);
+            QVERIFY(SaveGuest(desk2, 6, "101", g.data, now, [] { return 3; }).saved);
+        }
+        const QByteArray others = otherRooms("101");
+        const QByteArray before = snapshot();
+        const CheckInResult r = save(e);
+        QCOMPARE(r.saved, saved);
+        QCOMPARE(otherRooms("101"), others);
+        if (saved) {
+            QCOMPARE(rows("SELECT TenantN, PF, Invoce_No, AgencyID FROM tenantd WHERE "
+                          "RoomNo='101' ORDER BY ID"),
+                     QStringList({"Karima|260|32|0", "Nuri|260|32|0", "محمد علي الطاهر|260|32|0"}));
+            return;
+        }
+        QCOMPARE(r.message,
+                 QString("لا يمكن تسكين اكثر من شخص في نفس الغرفة على حساب اكثر من جهة"));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(one(QString("SELECT IS_USED_LOCK('%1')")
+                         .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio))),
+                 QString());
     }
 
     // A name is stored byte for byte with the kafs it was written with, so a

@@ -9,9 +9,12 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/Functions.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/GuestDataSave.h"
+#include "reception/RoomMoves.h"
 #include "reception/TModify_Lodger.h"
 
 // Correcting a guest's data on the demo hotel at 17:00 on 10/03/2025. Room
@@ -101,6 +104,29 @@ class GuestDataTest : public QObject {
                    logRow(1, "تعديل طريقة الدفع", "نقدي => وكالة السفر الدولية"));
         compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
                    logRow(2, "تعديل رقم الجواز", "LY4455 => LY9999"));
+    }
+
+    // A stay on two accounts (older data: Huda on agency 2, Salem cash) is
+    // put right where the folio's refusal sends the operator: Huda's party
+    // set to cash reaches every guest of the stay, Omar's stay untouched.
+    void aStayOnTwoAccountsIsPutRight() {
+        exec("UPDATE tenantd SET AgencyID = 2 WHERE ID = 2");
+        const GuestData kept = loaded(2);
+        QCOMPARE(kept.agencyName, QString("وكالة السفر الدولية"));
+        GuestData now = kept;
+        now.agencyId = "0";
+        now.agencyName = "نقدي";
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
+        const QVariantMap omar = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3");
+        QVERIFY(SaveGuest(MF->session, 2, "101", kept, now, operatorOk()).saved);
+        huda["AgencyID"] = "0";
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 3"), omar);
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"1"});
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
+                   logRow(1, "تعديل طريقة الدفع", "وكالة السفر الدولية => نقدي"));
     }
 
     // One changed field: one log row with old and new value; the arrival
@@ -270,6 +296,63 @@ class GuestDataTest : public QObject {
         QCOMPARE(r.message, message);
         QCOMPARE(calls, asked);
         QCOMPARE(snapshot(), before);
+    }
+
+    // The window shows Salem; another desk, on its own connection and through
+    // the program's own saves, then gives the stay another party or moves
+    // Salem to room 102; this desk saves. The save reads the room's guests
+    // again under the front office lock and refuses: it would write the old
+    // party back on Salem's row alone (a stay on two accounts) or correct a
+    // guest who is no longer in the room. Nothing is written, the lock is
+    // free.
+    void changedByAnotherDeskMeanwhile_data() {
+        QTest::addColumn<QString>("other");   // what the other desk does
+        QTest::addColumn<QString>("change");  // what this desk changes
+        QTest::newRow("the stay moved to a company; a new phone") << "stay to a company"
+                                                                  << "phone";
+        QTest::newRow("the stay moved to a company; another company") << "stay to a company"
+                                                                      << "party";
+        QTest::newRow("the guest moved to room 102; a new phone") << "guest moved"
+                                                                  << "phone";
+    }
+    void changedByAnotherDeskMeanwhile() {
+        QFETCH(QString, other);
+        QFETCH(QString, change);
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) { return AnswerPassword(d, DemoPassword(2)); };
+        TModify_Lodger w(MF->session);
+        w.show();
+        w.Edit2->setText("1");
+        w.B1Click();
+        QCOMPARE(w.e1->text(), QString("Salem"));
+        if (change == "phone") w.edtphone->setText("0955");
+        if (change == "party") {
+            w.EE6->setText("1");
+            w.E6->setText(Agency_Name(MF->MyConnection1, 1));
+        }
+
+        auto conn = TestDb::connect(desk.dbName);
+        Session desk2 = MF->session;
+        desk2.connection = conn.get();
+        desk2.workstation = "DESK2";
+        if (other == "stay to a company") {
+            const LoadedGuest huda = LoadGuest(*conn, 2);
+            GuestData now = huda.data;
+            now.agencyId = "2";
+            now.agencyName = "وكالة السفر الدولية";
+            QVERIFY(SaveGuest(desk2, 2, "101", huda.data, now, [] { return 3; }).saved);
+        }
+        if (other == "guest moved")
+            QCOMPARE(int(MoveGuest(*conn, 1, "101", "102")), int(GuestMoveResult::Moved));
+        const QStringList before = snapshot();
+        w.B2Click();
+        QCOMPARE(msgs.texts(), QStringList{"تغير حساب النزيل أو غرفته من محطة أخرى بعد عرضه، يرجى "
+                                           "عرض بياناته من جديد"});
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(rows(QString("SELECT IS_USED_LOCK('%1')")
+                          .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio))),
+                 QStringList{""});
     }
 
     // A nationality name typed that is not in the list is refused on leaving

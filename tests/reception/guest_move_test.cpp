@@ -6,9 +6,12 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
+#include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reception/GuestDataSave.h"
 #include "reception/RoomMoves.h"
 #include "reception/TCh_Person_Room.h"
 #include "reception/TMainGuestChange.h"
@@ -286,6 +289,66 @@ class GuestMoveTest : public QObject {
         const QStringList before = snapshot();
         QCOMPARE(int(MoveGuest(MF->MyConnection1, 1, "101", "102")), result);
         QCOMPARE(snapshot(), before);
+    }
+
+    // The paying party decides under the move's lock on every guest row of
+    // the room joined: another desk gave that room's stay another party
+    // after the checks (through its guest-data save), or the room holds,
+    // after its first guest, a guest on another account (older data). The
+    // move is refused, through the window with its message, writes nothing
+    // and leaves both locks free; room 103's stay is untouched.
+    void anotherPartyUnderTheLock_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("the other desk moved the room joined to a company") << "other desk" << false;
+        QTest::newRow("a later guest of the room joined on another account")
+            << "later guest" << false;
+        QTest::newRow("a later guest on another account, through the window")
+            << "later guest" << true;
+    }
+    void anotherPartyUnderTheLock() {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, window);
+        exec("UPDATE tenantd SET BD='02/02/1970', EnterD='2025-03-09', NationID=1 WHERE ID=3");
+        MessageRecorder msgs;
+        TCh_Person_Room w(MF->session);
+        w.show();
+        w.E1->setText("101");
+        w.B1Click();
+        w.DB1DblClick(0);
+        w.Edit1->setText("102");
+        w.Edit1Exit();
+        if (!window)
+            QCOMPARE(CheckGuestMove(MF->MyConnection1, 1, "101", "102").message, QString());
+        if (meanwhile == "other desk") {
+            auto conn = TestDb::connect(desk.dbName);
+            Session other = MF->session;
+            other.connection = conn.get();
+            other.workstation = "DESK2";
+            const LoadedGuest g = LoadGuest(*conn, 3);
+            GuestData now = g.data;
+            now.agencyId = "2";
+            now.agencyName = "وكالة السفر الدولية";
+            QVERIFY(SaveGuest(other, 3, "102", g.data, now, [] { return 3; }).saved);
+        } else {
+            exec(
+                "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, "
+                "Single) VALUES (7, 'Ghada', '102', 301, 31, 2, 0, 2)");
+        }
+        const QStringList before = snapshot();
+        if (window) {
+            w.B2Click();
+            QCOMPARE(msgs.texts(), QStringList{kOtherParty});
+            QCOMPARE(msgs.records.last().icon, MsgIcon::Error);
+        } else {
+            QCOMPARE(int(MoveGuest(MF->MyConnection1, 1, "101", "102")),
+                     int(GuestMoveResult::OtherParty));
+        }
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(
+            rows("SELECT IS_USED_LOCK('" + GuestMoveLockName(*desk.check) + "'), IS_USED_LOCK('" +
+                 Numbering::LockName(*desk.check, Numbering::Series::Folio) + "')"),
+            QStringList{"|"});
     }
 
     // The stay left behind keeps exactly one main guest, whoever moves: the
