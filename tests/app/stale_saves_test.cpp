@@ -205,7 +205,8 @@ class StaleSavesTest : public QObject {
         if (save == "suspension") {
             auto w = std::make_shared<TBlockAcc>(s, nullptr);
             w->EE1->setText("201");
-            w->B1Click();
+            w->AccountExit();
+            if (w->E4->text() != QString::number(pf201)) return {};
             return [this, w] {
                 boxes.clear();
                 w->B2Click();
@@ -321,8 +322,9 @@ class StaleSavesTest : public QObject {
         const QByteArray meanwhile = snapshot();
         boxes.clear();
 
-        QTEST(saveNow(), "told");
+        const QString told = saveNow();
         QCOMPARE(snapshot(), meanwhile);
+        QTEST(told, "told");
         QVERIFY(!db::Transaction::active(MF->MyConnection1));
         QCOMPARE(rows("SELECT IS_FREE_LOCK('" +
                       Numbering::LockName(*check, Numbering::Series::Folio) + "')"),
