@@ -33,14 +33,16 @@ QString Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money ma
     return QString();
 }
 
-void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
+bool Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf) {
     db::Connection& c = s.db();
     db::Transaction t(c);
-    db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
-             {{QStringLiteral("x1"), sn}});
+    if (db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
+                 {{QStringLiteral("x1"), sn}}) == 0)
+        return false;
     Register_Operation(s, QStringLiteral("الغاء تحديد خدمات"), details, room, pf);
     t.commit();
+    return true;
 }
 
 void Add_Exemption(const Session& s, const Exemption& e) {

@@ -21,8 +21,10 @@ int Limit_Number(const QString& text);
 // empty when written.
 QString Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount,
                           int invoiceNo, const QString& details, const QString& room, int pf);
-// Deletes the limit `sn` with the log row "الغاء تحديد خدمات".
-void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
+// Deletes the limit `sn` with the log row "الغاء تحديد خدمات"; false (no log
+// row) when the limit is gone already (the stay checked out meanwhile, or
+// another workstation deleted it).
+bool Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf);
 
 struct Exemption {

@@ -453,6 +453,8 @@ void TModify_Lodger::dbgrd1DblClick(int row) {
         cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
     }
     edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
+    // A limit gone meanwhile (the stay checked out at another workstation)
+    // leaves no log row; the list shows what is left.
     Delete_Invoice_Limit(session_, m->text(row, QStringLiteral("sn")).toInt(), limitDetails(),
                          e3->text(), edtPF->text().toInt());
     limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());

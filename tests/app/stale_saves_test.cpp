@@ -178,6 +178,13 @@ class StaleSavesTest : public QObject {
             return [&s, pf = pf201] {
                 return Add_Invoice_Limit(s, 0, 2, Money::parse("15"), 40, "المطعم", "201", pf);
             };
+        // The pane tells nothing of a removal: it shows its list anew.
+        if (save == "limit removal") {
+            const int sn = rows("SELECT sn FROM forbiddensrvs WHERE InvoiceNo=40").value(0).toInt();
+            return [&s, sn, pf = pf201] {
+                return Delete_Invoice_Limit(s, sn, "غسيل", "201", pf) ? "removed" : "";
+            };
+        }
         if (save == "receipt") {
             ReceiptEntry e;
             e.number = "0000009";
@@ -287,6 +294,10 @@ class StaleSavesTest : public QObject {
         QTest::newRow("service limit: the stay moved to another room") << ""
                                                                        << "service limit"
                                                                        << "room change" << kVacant;
+        QTest::newRow("limit removal: the stay checked out") << ""
+                                                             << "limit removal"
+                                                             << "check-out"
+                                                             << "";
         QTest::newRow("suspension: the stay checked out") << ""
                                                           << "suspension"
                                                           << "check-out" << kShowAccount;
