@@ -1,26 +1,32 @@
 #include "cashier/GuestLeaving.h"
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
-LeavingResult Guest_Leaves(Session& s, int guestId) {
+LeavingResult Guest_Leaves(Session& s, int guestId, const QString& room) {
     db::Connection& c = s.db();
     db::Transaction tx(c);
+    // The front office lock first, then the room's guests as they are now:
+    // another workstation may have checked the stay out, moved it or the
+    // guest, or let the guest go since the window listed the room.
+    Numbering::Lock(c, Numbering::Series::Folio);
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("Select TenantN, RoomNo From tenantd Where ID= :X1 FOR UPDATE"),
-                {{QStringLiteral("X1"), guestId}});
+    db::Prepare(q, QStringLiteral("Select ID, TenantN From tenantd Where RoomNo= :X1 FOR UPDATE"),
+                {{QStringLiteral("X1"), room}});
     q.Open();
-    if (q.RecordCount() != 1) return LeavingResult::NotFound;
-    const QString name = q.FieldByName(QStringLiteral("TenantN")).AsString();
-    const QString room = q.FieldByName(QStringLiteral("RoomNo")).AsString();
+    const int guests = q.RecordCount();
+    QString name;
+    bool found = false;
+    for (; !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("ID")).AsInteger() == guestId) {
+            found = true;
+            name = q.FieldByName(QStringLiteral("TenantN")).AsString();
+        }
     q.Close();
-    const int guests = db::Value(c,
-                                 QStringLiteral("Select Count(*) From tenantd Where RoomNo= :X1 "
-                                                "FOR UPDATE"),
-                                 {{QStringLiteral("X1"), room}})
-                           .AsInteger();
+    if (!found) return LeavingResult::NotFound;
     if (guests < 2) return LeavingResult::LastGuest;
 
     const int pf = Room_PF(c, room);

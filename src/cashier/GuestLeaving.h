@@ -11,12 +11,14 @@ class Connection;
 
 enum class LeavingResult {
     Done,
-    NotFound,   // the guest's row is gone (another workstation acted first)
+    NotFound,   // the guest is no longer in the room shown (another workstation acted first)
     LastGuest,  // the guest is alone in the room: the room is checked out instead
 };
 
-// In one transaction: the log row, the guest's history row (Single as it
+// In one transaction, under the front office lock and with the room's guest
+// rows read again there (the guest must still be in `room`, the room the
+// window listed, with another guest beside him): the log row, the guest's history row (Single as it
 // was, the workstation's date and time, the room's PF), the guest's row
 // deleted, and one remaining row takes Single - 1 and becomes the main guest:
 // the main guest when one remains, else the lowest ID.
-LeavingResult Guest_Leaves(Session& s, int guestId);
+LeavingResult Guest_Leaves(Session& s, int guestId, const QString& room);

@@ -1,5 +1,6 @@
 #include "cashier/ReceiptNumbers.h"
 
+#include "cashier/CashierDb.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "kit/Session.h"
@@ -115,7 +116,12 @@ AccountRow Account_Of(db::Connection& c, int account) {
     return r;
 }
 
-void Set_Account_Block(db::Connection& c, int pf, bool blocked) {
+bool Set_Account_Block(db::Connection& c, const QString& room, int pf, bool blocked) {
+    db::Transaction t(c);
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (!Lock_Stay_In_House(c, room, pf)) return false;
     db::Exec(c, QStringLiteral("Update tenantd Set Blk= :X1 Where PF= :X2"),
              {{QStringLiteral("X1"), blocked ? 1 : 0}, {QStringLiteral("X2"), pf}});
+    t.commit();
+    return true;
 }

@@ -52,4 +52,8 @@ struct AccountRow {
     QString name;
 };
 AccountRow Account_Of(db::Connection& c, int account);
-void Set_Account_Block(db::Connection& c, int pf, bool blocked);
+// Marks the guest rows of folio `pf` in room (or account) `room` suspended
+// or active again, under the front office lock; false (nothing written) when
+// no guest of that folio is in the room any more (checked out or moved since
+// the window showed it).
+bool Set_Account_Block(db::Connection& c, const QString& room, int pf, bool blocked);

@@ -128,11 +128,11 @@ void TBlockAcc::B1Click() {
 }
 
 void TBlockAcc::setBlock(bool blocked) {
-    if (E1->text().isEmpty() || E3->text().isEmpty() || E4->text().isEmpty()) {
+    if (E1->text().isEmpty() || E3->text().isEmpty() || E4->text().isEmpty() ||
+        !Set_Account_Block(Db(), EE1->text(), E4->text().toInt(), blocked)) {
         Messages::Error(QStringLiteral("يرجي عرض الحساب بصورة صحيحة"));
         return;
     }
-    Set_Account_Block(Db(), E4->text().toInt(), blocked);
     Messages::Box(blocked ? QStringLiteral("تم قفل الحساب بصورة مؤقته")
                           : QStringLiteral("تم تفعيل الحساب بصورة صحيحة"),
                   MsgIcon::Confirmation);

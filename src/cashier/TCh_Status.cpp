@@ -108,7 +108,7 @@ void TCh_Status::B2Click() {
         Messages::Error(QStringLiteral("لا يمكن ازالة آخر نزيل بالغرفة"));
         return;
     }
-    const LeavingResult r = Guest_Leaves(session_, GuestID);
+    const LeavingResult r = Guest_Leaves(session_, GuestID, E1->text());
     if (r == LeavingResult::LastGuest)
         Messages::Error(QStringLiteral("لا يمكن ازالة آخر نزيل بالغرفة"));
     if (r == LeavingResult::Done)

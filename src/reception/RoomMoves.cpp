@@ -24,6 +24,9 @@ const QString kTransitColumns = QStringLiteral(
     "Single, EnterD, AgencyID, ComeFrom, PF, ShiftNo, ExitDate, Invoce_No, GuestNotes, "
     "GuestType, Email, Goingto, AccNo, Phone");
 
+const QString kFromVacant = QStringLiteral("الغرفة المنتقل منها النزيل ليست مشغولة");
+const QString kToTaken = QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة");
+
 }  // namespace
 
 // ---------------------------------------------------------------- room change
@@ -38,20 +41,16 @@ StayRefusal NightAuditRefusal(Session& s) {
 }
 
 StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QString& to) {
-    if (Room_Vacant(c, from))
-        return Refusal(QStringLiteral("الغرفة المنتقل منها النزيل ليست مشغولة"), MsgIcon::Error,
-                       QStringLiteral("Edit1"));
+    if (Room_Vacant(c, from)) return Refusal(kFromVacant, MsgIcon::Error, QStringLiteral("Edit1"));
     if (!to.isEmpty() && !Room_Exists(c, to))
         return Refusal(QStringLiteral("لا توجد غرفة بهذا الرقم"), MsgIcon::Error,
                        QStringLiteral("Edit2"));
-    if (Room_Occupied(c, to))
-        return Refusal(QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة"), MsgIcon::Warning,
-                       QStringLiteral("Edit2"));
+    if (Room_Occupied(c, to)) return Refusal(kToTaken, MsgIcon::Warning, QStringLiteral("Edit2"));
     return {};
 }
 
-bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
-                    const QString& reason, bool deleteSpecialPrice) {
+StayRefusal ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
+                           const QString& reason, bool deleteSpecialPrice) {
     db::Connection& c = s.db();
     db::Transaction t(c);
     // The folio rows move: the folio numbering lock first, as every save
@@ -62,10 +61,11 @@ bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
     if (!db::Exists(c,
                     QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND PF= :X2 FOR "
                                    "UPDATE"),
-                    {{QStringLiteral("X1"), from}, {QStringLiteral("X2"), pf}}) ||
-        db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
+                    {{QStringLiteral("X1"), from}, {QStringLiteral("X2"), pf}}))
+        return Refusal(kFromVacant, MsgIcon::Error, QStringLiteral("Edit1"));
+    if (db::Exists(c, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
                    {{QStringLiteral("X1"), to}}))
-        return false;
+        return Refusal(kToTaken, MsgIcon::Warning, QStringLiteral("Edit2"));
     // A folio row the room taken kept from an earlier stay goes.
     db::Exec(c, QStringLiteral("DELETE FROM portfolio WHERE RoomNo= :X1"),
              {{QStringLiteral("X1"), to}});
@@ -101,7 +101,7 @@ bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
               {QStringLiteral("X5"), to},
               {QStringLiteral("X6"), reason}});
     t.commit();
-    return true;
+    return {};
 }
 
 // ---------------------------------------------------------------- guest move
@@ -233,12 +233,30 @@ QString MainGuestRoom(const QString& hotel, const QString& typed, const QString&
     return room.isEmpty() ? current : room;
 }
 
-void MakeMainGuest(db::Connection& c, int guestId, const QString& room) {
+StayRefusal MakeMainGuest(db::Connection& c, int guestId, const QString& room) {
     db::Transaction t(c);
+    // The front office lock first, then the room's guests as they are now:
+    // the stay may have left or the guest moved or left since the window
+    // listed the room.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 FOR UPDATE"),
+                {{QStringLiteral("X1"), room}});
+    q.Open();
+    if (q.Eof()) return Refusal(QStringLiteral("هذا الغرفة  شاغرة"), MsgIcon::Error);
+    bool listed = false;
+    for (; !q.Eof(); q.Next())
+        if (q.FieldByName(QStringLiteral("ID")).AsInteger() == guestId) listed = true;
+    q.Close();
+    if (!listed)
+        return Refusal(
+            QStringLiteral("تغير نزلاء الغرفة من محطة أخرى بعد عرضها، يرجى اختيار النزيل من جديد"),
+            MsgIcon::Error);
     db::Exec(c, QStringLiteral("Update tenantd Set GStatus= :X1 Where ID= :X2"),
              {{QStringLiteral("X1"), 1}, {QStringLiteral("X2"), guestId}});
     db::Exec(
         c, QStringLiteral("Update tenantd Set GStatus= :X1 Where RoomNo= :X3 and ID<> :X2"),
         {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), guestId}, {QStringLiteral("X3"), room}});
     t.commit();
+    return {};
 }

@@ -35,10 +35,11 @@ StayRefusal CheckRoomChange(db::Connection& c, const QString& from, const QStrin
 // room's cash special price (deleted when asked; the log row whenever it has
 // one), the stay's folio lines, guests, room statuses, the stay's receipts
 // and refunds (those of the old room and the stay's folio), room balance,
-// folio row and the Changes row. False (nothing written) when, read again in
-// the transaction, the stay has left the room or the room taken has guests.
-bool ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
-                    const QString& reason, bool deleteSpecialPrice);
+// folio row and the Changes row. Refused (nothing written) when, read again
+// under the front office lock, the stay has left the room (the message of
+// a room left without guests) or the room taken has guests.
+StayRefusal ChangeStayRoom(Session& s, const QString& from, const QString& to, int pf,
+                           const QString& reason, bool deleteSpecialPrice);
 
 // ---- one guest into another room
 
@@ -70,5 +71,7 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
 // anything but one of its letters.
 QString MainGuestRoom(const QString& hotel, const QString& typed, const QString& current);
 // The guest becomes main guest and every other guest of the room a
-// companion, both in one transaction.
-void MakeMainGuest(db::Connection& c, int guestId, const QString& room);
+// companion, both in one transaction. Refused (nothing written) when, read
+// again under the front office lock, the room has no guest any more or the
+// guest is no longer among them.
+StayRefusal MakeMainGuest(db::Connection& c, int guestId, const QString& room);

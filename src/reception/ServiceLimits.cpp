@@ -1,6 +1,7 @@
 #include "reception/ServiceLimits.h"
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 
 int Limit_Number(const QString& text) {
     bool ok = false;
@@ -9,10 +10,17 @@ int Limit_Number(const QString& text) {
     return n;
 }
 
-void Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount, int invoiceNo,
-                       const QString& details, const QString& room, int pf) {
+QString Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount,
+                          int invoiceNo, const QString& details, const QString& room, int pf) {
     db::Connection& c = s.db();
     db::Transaction t(c);
+    // The limit belongs to the stay the pane showed, still in its room.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (!db::Exists(c,
+                    QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND Invoce_No= :X2 "
+                                   "FOR UPDATE"),
+                    {{QStringLiteral("X1"), room}, {QStringLiteral("X2"), invoiceNo}}))
+        return QStringLiteral("هذا الغرفة  شاغرة");
     db::Exec(c,
              QStringLiteral("Insert into forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
                             "values (:x1, :x2,:x3, :x4)"),
@@ -22,16 +30,19 @@ void Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAm
               {QStringLiteral("x4"), invoiceNo}});
     Register_Operation(s, QStringLiteral("تحديد خدمات"), details, room, pf);
     t.commit();
+    return QString();
 }
 
-void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
+bool Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf) {
     db::Connection& c = s.db();
     db::Transaction t(c);
-    db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
-             {{QStringLiteral("x1"), sn}});
+    if (db::Exec(c, QStringLiteral("Delete from forbiddensrvs where sn= :x1 limit 1"),
+                 {{QStringLiteral("x1"), sn}}) == 0)
+        return false;
     Register_Operation(s, QStringLiteral("الغاء تحديد خدمات"), details, room, pf);
     t.commit();
+    return true;
 }
 
 void Add_Exemption(const Session& s, const Exemption& e) {

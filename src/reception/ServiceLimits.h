@@ -15,11 +15,16 @@ int Limit_Number(const QString& text);
 
 // Writes a limit of `servCode` on `invoiceNo` for the party, with the log
 // row "تحديد خدمات" carrying `details`, `room` and `pf`. The same pair may
-// be written twice for one invoice.
-void Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount, int invoiceNo,
-                       const QString& details, const QString& room, int pf);
-// Deletes the limit `sn` with the log row "الغاء تحديد خدمات".
-void Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
+// be written twice for one invoice. Under the front office lock the stay is
+// read again: refused (the message returned, nothing written) when no guest
+// of `room` holds the invoice any more (checked out or moved meanwhile);
+// empty when written.
+QString Add_Invoice_Limit(const Session& s, int agencyId, int servCode, Money maxAmount,
+                          int invoiceNo, const QString& details, const QString& room, int pf);
+// Deletes the limit `sn` with the log row "الغاء تحديد خدمات"; false (no log
+// row) when the limit is gone already (the stay checked out meanwhile, or
+// another workstation deleted it).
+bool Delete_Invoice_Limit(const Session& s, int sn, const QString& details, const QString& room,
                           int pf);
 
 struct Exemption {

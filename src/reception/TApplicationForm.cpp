@@ -346,11 +346,15 @@ void TApplicationForm::btnsaveClick() {
             return;
         }
         const int invoiceNo = Limit_Number(lblInvoiceNo->text());
-        Add_Invoice_Limit(
+        const QString refused = Add_Invoice_Limit(
             session(), Limit_Number(lblAgencyId->text()), Limit_Number(cbbSrvsCode->currentText()),
             DecimalAmount(edtMaxAmount->text()), invoiceNo,
             lblInvoiceNo->text() + QStringLiteral("=>") + lblAgencyId->text(), GenxRoomNo, GenxPF);
         limitPane->List(invoiceNo);
+        if (!refused.isEmpty()) {
+            Messages::Error(refused);
+            return;
+        }
         Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"),
                       MsgIcon::Confirmation);
         edtMaxAmount->setText(QStringLiteral("0.000"));

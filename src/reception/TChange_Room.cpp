@@ -104,10 +104,12 @@ void TChange_Room::B1Click() {
         Has_Cash_Special_Price(c, from) &&
         Messages::Confirm(QStringLiteral(
             "هذه الغرفة موجودة بقائمة الاسعار الخاصة، هل ترغب بحذفها من القائمة بعد التبديل"));
-    if (!ChangeStayRoom(session_, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice)) {
-        // Another workstation let the room or moved the stay since the checks.
-        Messages::Warning(QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة"));
-        Edit2->setFocus();
+    // Another workstation may have let the room or checked out or moved the
+    // stay since the checks.
+    refusal = ChangeStayRoom(session_, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice);
+    if (refusal.refused()) {
+        Messages::Box(refusal.message, refusal.icon);
+        (refusal.focus == QLatin1String("Edit1") ? Edit1 : Edit2)->setFocus();
         return;
     }
     Messages::Box(QStringLiteral("تم نقل جميع بيانات النزيل للغرفة الجديدة"),

@@ -87,8 +87,11 @@ void TMainGuestChange::B1Click() {
 
 void TMainGuestChange::BitBtn1Click() {
     if (!Query1.Active() || E2->text().isEmpty()) return;
-    MakeMainGuest(session_.db(), GuestID, RmNo);
-    Messages::Box(QStringLiteral("تم تغيير النزيل الرئيسي بالغرفة"), MsgIcon::Confirmation);
+    const StayRefusal refusal = MakeMainGuest(session_.db(), GuestID, RmNo);
+    if (refusal.refused())
+        Messages::Box(refusal.message, refusal.icon);
+    else
+        Messages::Box(QStringLiteral("تم تغيير النزيل الرئيسي بالغرفة"), MsgIcon::Confirmation);
     B1Click();
     E2->clear();
     E1->setFocus();

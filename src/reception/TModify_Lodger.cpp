@@ -425,10 +425,15 @@ void TModify_Lodger::btnsaveClick() {
         return;
     }
     const int invoiceNo = Limit_Number(edtInvoiceNo->text());
-    Add_Invoice_Limit(session_, Limit_Number(EE6->text()), Limit_Number(cbbSrvsCode->currentText()),
-                      DecimalAmount(edtMaxAmount->text()), invoiceNo, limitDetails(), e3->text(),
-                      edtPF->text().toInt());
+    const QString refused = Add_Invoice_Limit(session_, Limit_Number(EE6->text()),
+                                              Limit_Number(cbbSrvsCode->currentText()),
+                                              DecimalAmount(edtMaxAmount->text()), invoiceNo,
+                                              limitDetails(), e3->text(), edtPF->text().toInt());
     limitPane->List(invoiceNo);
+    if (!refused.isEmpty()) {
+        Messages::Error(refused);
+        return;
+    }
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     edtMaxAmount->setText(QStringLiteral("0.000"));
     cbbSrvsCode->setFocus();
@@ -448,6 +453,8 @@ void TModify_Lodger::dbgrd1DblClick(int row) {
         cbbSrvsName->setEditText(m->text(row, QStringLiteral("accname")));
     }
     edtMaxAmount->setText(m->text(row, QStringLiteral("maxamount")));
+    // A limit gone meanwhile (the stay checked out at another workstation)
+    // leaves no log row; the list shows what is left.
     Delete_Invoice_Limit(session_, m->text(row, QStringLiteral("sn")).toInt(), limitDetails(),
                          e3->text(), edtPF->text().toInt());
     limitPane->ListWithoutInvoice(edtInvoiceNo->text().toInt());

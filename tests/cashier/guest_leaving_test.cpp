@@ -244,7 +244,7 @@ class GuestLeavingTest : public QObject {
             "CREATE TRIGGER stop_it BEFORE DELETE ON tenantd FOR EACH ROW SIGNAL SQLSTATE "
             "'45000' SET MESSAGE_TEXT='stop'");
         const QByteArray before = snapshot();
-        QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->session, idOf("خالد")));
+        QVERIFY_THROWS_EXCEPTION(db::Error, Guest_Leaves(MF->session, idOf("خالد"), "201"));
         QCOMPARE(snapshot(), before);
     }
 

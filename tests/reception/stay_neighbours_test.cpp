@@ -98,7 +98,7 @@ class StayNeighboursTest : public QObject {
             {"Portfolio", "PF = 300"}, {"Status", "Room IN ('101', '103')"},
             {"Changes", "1"},          {"Traceop", "1"}};
         const QStringList others = snapshot(stay);
-        QVERIFY(ChangeStayRoom(MF->session, "101", "103", 300, "noise", false));
+        QVERIFY(!ChangeStayRoom(MF->session, "101", "103", 300, "noise", false).refused());
         QCOMPARE(snapshot(stay), others);
         QCOMPARE(rows("SELECT ID, RoomNo FROM tenantd WHERE PF = 300 ORDER BY ID"),
                  QStringList({"1|103", "2|103"}));

@@ -164,7 +164,7 @@ struct Desk {
 
     bool changeRoom(const QString& from, int pf, const QString& to) {
         if (CheckRoomChange(c(), from, to).refused()) return false;
-        return ChangeStayRoom(MF->session, from, to, pf, "طلب النزيل", false);
+        return !ChangeStayRoom(MF->session, from, to, pf, "طلب النزيل", false).refused();
     }
 
     bool moveGuest(int guestId, const QString& from, const QString& to) {

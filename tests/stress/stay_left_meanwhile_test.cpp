@@ -120,7 +120,7 @@ class StayLeftMeanwhileTest : public QObject {
         QVERIFY(desk->checkIn("106", false, 2));
         const QString before =
             rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written();
-        QVERIFY(!ChangeStayRoom(MF->session, "105", "106", pf, "طلب النزيل", false));
+        QVERIFY(ChangeStayRoom(MF->session, "105", "106", pf, "طلب النزيل", false).refused());
         QCOMPARE(
             rows("SELECT GROUP_CONCAT(RoomNo, PF ORDER BY ID) FROM tenantd").value(0) + written(),
             before);
