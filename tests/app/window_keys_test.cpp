@@ -315,7 +315,8 @@ QStringList MenuFaults(QWidget& window) {
             if (n != 1)
                 faults << name + ": " + press.name + " on " + at->objectName() + " opened " +
                               QString::number(n) + " menus";
-            else if (list && !list->visualRect(list->currentIndex()).contains(where.at))
+            else if (list && list->currentIndex().isValid() &&
+                     !list->visualRect(list->currentIndex()).contains(where.at))
                 faults << name + ": " + press.name + " opened its menu away from the current row";
         }
     }
