@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "cashier/CashierDb.h"
@@ -290,6 +291,16 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     connect(L7, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { BalanceMenu->popup(L7->mapToGlobal(p)); });
     L7->installEventFilter(this);
+    // The balance takes no focus: its click and its menu have keys of their own.
+    L7->setToolTip(QStringLiteral("تسديد أو تحصيل الرصيد (F6)، قائمة الرصيد (F7)"));
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this,
+            &TExitFormNew::L7Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, this,
+            [this] { BalanceMenu->popup(L7->mapToGlobal(L7->rect().center())); });
+    // Space on a line moves it into the split or back, as Enter and a
+    // double-click do.
+    DBGrid1->installEventFilter(this);
+    DBGrid4->installEventFilter(this);
 
     connect(edtRoomNo, &QLineEdit::returnPressed, this, &TExitFormNew::RoomEnter);
     connect(edtInvNo, &QLineEdit::returnPressed, this, &TExitFormNew::InvoiceEnter);
@@ -335,6 +346,15 @@ bool TExitFormNew::eventFilter(QObject* watched, QEvent* e) {
     if (watched == L7 && e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         L7Click();
+    if ((watched == DBGrid1 || watched == DBGrid4) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space &&
+        !(static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier)) {
+        if (watched == DBGrid1)
+            DBGrid1DblClick();
+        else
+            DBGrid4DblClick();
+        return true;
+    }
     // The code and name boxes are left when the focus goes to another
     // control of this window; a message box or the box's own list taking
     // the focus is no leaving. (Their edits never see the focus come or go:

@@ -1,5 +1,7 @@
 #include "kit/SearchWindow.h"
 
+#include <QKeyEvent>
+
 #include "kit/GridCtrlDelete.h"
 #include "platform/QueryModel.h"
 
@@ -59,6 +61,7 @@ SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectN
     DBGrid1->setQueryModel(Model);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
+    DBGrid1->installEventFilter(this);
     GridCtrlDelete::Install(DBGrid1, session_);
 }
 
@@ -66,6 +69,18 @@ void SearchWindow::setPickFields(const QString& id, const QString& name, const Q
     idField_ = id;
     nameField_ = name;
     extraField_ = extra;
+}
+
+// Choosing a row: Space picks the current row, as Enter and a double-click do.
+bool SearchWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == DBGrid1 && Place == 1 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Space && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            if (DBGrid1->currentIndex().isValid()) GridDblClick(DBGrid1->currentIndex().row());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void SearchWindow::GridDblClick(int row) {

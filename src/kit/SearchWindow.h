@@ -1,9 +1,10 @@
 #pragma once
 // A search-and-pick window: a grid over one list query, filled from the
 // window's search fields. Opened with Place = 1 to choose a row, a
-// double-click hands the row back in Picked, sets Place back to 0 and closes
-// with Accepted; otherwise a double-click does what the window makes of it
-// (nothing by default). Closing the window in any way closes the list.
+// double-click (or Enter or Space on the current row) hands the row back in
+// Picked, sets Place back to 0 and closes with Accepted; otherwise a
+// double-click, and Enter, does what the window makes of it (nothing by
+// default). Closing the window in any way closes the list.
 // Ctrl+Delete in the grid writes the caption to the screen log.
 #include <QDialog>
 
@@ -39,6 +40,7 @@ class SearchWindow : public QDialog {
     void done(int result) override;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // The grid's fields that make the pick.
     void setPickFields(const QString& id, const QString& name, const QString& extra = {});
     // Clears the list query for a new search.

@@ -1,12 +1,15 @@
 #include "platform/Forms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -59,6 +62,23 @@ bool IsField(QWidget* w) {
     return button && button->isCheckable();
 }
 
+// Enter on a list's row does what a double-click on it does: the row's
+// double-click, then its editing where a double-click edits it (or its
+// activation where it does not). Without a current row Enter does nothing.
+void EnterOnRow(QAbstractItemView* list) {
+    const QModelIndex at = list->currentIndex();
+    if (!at.isValid()) return;
+    const QPersistentModelIndex row(at);
+    QPointer<QAbstractItemView> still(list);
+    emit list->doubleClicked(row);
+    if (!still || !row.isValid()) return;
+    if ((list->editTriggers() & QAbstractItemView::DoubleClicked) &&
+        (row.flags() & Qt::ItemIsEditable))
+        list->edit(row);
+    else
+        emit list->activated(row);
+}
+
 // The application-wide Enter rule, which speaks after the window's own:
 // every control gets the rule as an event filter of its own when it is
 // made, before its window can put one there, and a control's filters are
@@ -68,7 +88,8 @@ bool IsField(QWidget* w) {
 // control marked "ownEnter" answers Enter itself (returnPressed), and then
 // the default button is not pressed after it; on the fields of a window
 // marked "ownEnter" Enter comes as Qt delivers it (its default button), and
-// so it does in the whole of a window of Qt's own.
+// so it does in the whole of a window of Qt's own. Enter in a list does
+// what a double-click on its current row does, and never presses a button.
 class FieldEnter : public QObject {
   public:
     using QObject::QObject;
@@ -114,6 +135,10 @@ bool FieldEnter::eventFilter(QObject* obj, QEvent* ev) {
         }
         if (p->isWindow()) break;
     }
+    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+        EnterOnRow(list);
+        return true;
+    }
     if (!IsField(w)) return false;
     FocusNext(w);
     return true;
@@ -151,6 +176,54 @@ class EnterRule : public QObject {
     static constexpr const char* kRuled = "enterRule";
     FieldEnter* field_;
 };
+// Shift+F10 and the Menu key open the context menu of the focused control,
+// as a right-click on it would: on a list at its current row, in a text box
+// at its cursor. The platform's own context-menu event from the keyboard
+// (the Menu key on X11, either key on Windows) is dropped, so that the menu
+// opens once and in the same way on every platform and in tests.
+bool IsMenuKey(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier) ||
+           (key->key() == Qt::Key_Menu && mods == Qt::NoModifier);
+}
+
+void OpenContextMenu(QWidget* w, Qt::KeyboardModifiers mods) {
+    QWidget* target = w;
+    QPoint at = w->rect().center();
+    if (auto* list = qobject_cast<QAbstractItemView*>(w)) {
+        target = list->viewport();
+        at = QPoint(target->width() / 2, 0);
+        if (const QModelIndex row = list->currentIndex(); row.isValid()) {
+            list->scrollTo(row);
+            at = list->visualRect(row).center();
+        }
+    } else if (const QRect cursor = w->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+               cursor.isValid()) {
+        at = cursor.center();
+    }
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at), mods);
+    QCoreApplication::sendEvent(target, &menu);
+}
+
+class MenuKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (!obj->isWidgetType()) return false;
+        if (ev->type() == QEvent::ContextMenu)
+            return ev->spontaneous() &&
+                   static_cast<QContextMenuEvent*>(ev)->reason() == QContextMenuEvent::Keyboard;
+        if (ev->type() != QEvent::KeyPress || !IsMenuKey(static_cast<QKeyEvent*>(ev))) return false;
+        if (QApplication::activePopupWidget()) return false;  // a menu already open
+        auto* w = static_cast<QWidget*>(obj);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? w != focus : !w->isWindow()) return false;
+        if (!w->isEnabled()) return true;
+        OpenContextMenu(w, static_cast<QKeyEvent*>(ev)->modifiers());
+        return true;
+    }
+};
+
 }  // namespace
 
 void standOver(QWidget& window, QWidget* over) {
@@ -184,6 +257,10 @@ void Maximize(QWidget& window) {
 
 void installEnterMovesFocus(QApplication& app) {
     app.installEventFilter(new EnterRule(&app));
+}
+
+void installMenuKeys(QApplication& app) {
+    app.installEventFilter(new MenuKeys(&app));
 }
 
 void FocusNext(QWidget* from) {

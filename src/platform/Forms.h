@@ -60,9 +60,13 @@ int Open(QWidget* owner, T*& global, const std::function<void(T&)>& preset = {})
 // manager honours the maximized state.
 void Maximize(QWidget& window);
 
-// Enter moves the focus to the next field, application-wide. A widget with
-// the property "ownEnter" set to true handles Enter itself.
+// Enter moves the focus to the next field, application-wide; in a list it
+// does what a double-click on the current row does. A widget with the
+// property "ownEnter" set to true handles Enter itself.
 void installEnterMovesFocus(QApplication& app);
+// Shift+F10 and the Menu key open the focused control's context menu (a
+// list's at its current row), application-wide.
+void installMenuKeys(QApplication& app);
 // Moves the focus from `from` to the next focusable control of its window.
 void FocusNext(QWidget* from);
 

@@ -11,18 +11,15 @@
 
 namespace {
 
-// Enter or Space in the guests' list chooses the current guest, as a
-// double-click does.
+// Space in the guests' list chooses the current guest, as a double-click
+// and Enter do.
 class ChooseByKey : public QObject {
   public:
     explicit ChooseByKey(RoomGuestsWindow* window) : QObject(window), window_(window) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->modifiers() & ~Qt::KeypadModifier) ||
-            (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
-             key->key() != Qt::Key_Space))
-            return false;
+        if ((key->modifiers() & ~Qt::KeypadModifier) || key->key() != Qt::Key_Space) return false;
         window_->DB1DblClick(window_->DB1->currentRow());
         return true;
     }

@@ -51,7 +51,7 @@ void TComp_Rep2::showEvent(QShowEvent* event) {
 
 bool TComp_Rep2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit2 && event->type() == QEvent::FocusIn) Arabic_Keyboard();
-    return QDialog::eventFilter(watched, event);
+    return SearchWindow::eventFilter(watched, event);
 }
 
 void TComp_Rep2::Edit2Change() {

@@ -66,7 +66,7 @@ TName_Rep::TName_Rep(Session& session, QWidget* owner)
 
 bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {
     if (watched == e1 && event->type() == QEvent::FocusIn) Arabic_Keyboard();
-    return QDialog::eventFilter(watched, event);
+    return SearchWindow::eventFilter(watched, event);
 }
 
 void TName_Rep::search(bool departed, const QString& prefix, const QString& orderBy) {

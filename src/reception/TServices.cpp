@@ -167,13 +167,6 @@ void TServices::showEvent(QShowEvent* event) {
 bool TServices::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::FocusIn) English_Keyboard();
     if (watched == Edit1 && event->type() == QEvent::FocusOut) Arabic_Keyboard();
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            GridDblClick(DBGrid1->currentRow());
-            return true;
-        }
-    }
     return SearchWindow::eventFilter(watched, event);
 }
 

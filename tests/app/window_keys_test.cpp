@@ -1,19 +1,31 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
+#include "../cashier/FolioDesk.h"
 #include "../reception/DemoDesk.h"
 #include "Seams.h"
 #include "TestApp.h"
+#include "cashier/TExitFormNew.h"
 #include "core/HotelProfile.h"
 #include "core/TMF.h"
 #include "core/TPasswordDlg.h"
 #include "core/Tcheck_user.h"
 #include "core/WindowRegistry.h"
+#include "kit/SearchWindow.h"
 #include "platform/Clock.h"
 #include "platform/ProgressWindow.h"
 #include "platform/Report.h"
@@ -22,6 +34,7 @@
 #include "reception/TMesg.h"
 #include "reports/ReportWindow.h"
 #include "reports/TGuide_Frm.h"
+#include "reports/TNation_rep.h"
 
 // Every button of every window from the keyboard alone: Tab reaches it, or
 // a key its tooltip names (in parentheses at its end) presses it; and Enter
@@ -176,6 +189,178 @@ QStringList ReportTabFaults(QWidget& window) {
     return faults;
 }
 
+// ---- context menus and rows by keys
+
+// The menus that come up while `press` runs and just after it, each closed
+// as it comes (a menu run by exec() as well as one that pops up).
+int MenusOpenedBy(const std::function<void()>& press) {
+    int opened = 0;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            if (qobject_cast<QMenu*>(popup)) ++opened;
+            popup->close();
+        }
+    });
+    closer.start();
+    press();
+    QTest::qWait(120);
+    return opened;
+}
+
+// A control's own context menu (a text box's editing menu) is no window's.
+bool HasOwnMenu(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w);
+}
+
+// The control the focus goes to for the menu of `holder`: the holder
+// itself, or else the first list or other control inside it that has no
+// menu of its own and passes the event up, or else a control with a menu of
+// its own (a text box); none when no control takes the focus.
+QWidget* FocusFor(QWidget& window, QWidget* holder) {
+    if (holder->focusPolicy() & Qt::TabFocus) return holder;
+    QList<QWidget*> inside;
+    for (QAbstractItemView* v : holder->findChildren<QAbstractItemView*>()) inside << v;
+    inside += holder->findChildren<QWidget*>();
+    for (QWidget* w : inside)
+        if (w->window() == &window && w->isVisibleTo(&window) &&
+            (w->focusPolicy() & Qt::TabFocus) && w->contextMenuPolicy() == Qt::DefaultContextMenu &&
+            !HasOwnMenu(w) && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w;
+    // Only controls with menus of their own: the menu the key opens is theirs.
+    for (QWidget* w : inside)
+        if (w->window() == &window && w->isVisibleTo(&window) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+// Watches where a keyboard's context-menu event reaches `target`.
+class MenuAt : public QObject {
+  public:
+    QPoint at{-1, -1};
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard &&
+            at == QPoint(-1, -1))
+            at = static_cast<QContextMenuEvent*>(e)->pos();
+        return false;
+    }
+};
+
+// Every context menu of `window` opens, once, by Shift+F10 and by the Menu
+// key on its focused control (a list's at its current row); a menu of a
+// control that takes no focus opens by the key its tooltip names.
+QStringList MenuFaults(QWidget& window) {
+    QStringList faults;
+    QList<QWidget*> holders{&window};
+    holders += window.findChildren<QWidget*>();
+    for (QWidget* holder : holders) {
+        if (holder->window() != &window || !holder->isVisibleTo(&window)) continue;
+        const Qt::ContextMenuPolicy policy = holder->contextMenuPolicy();
+        if (policy != Qt::CustomContextMenu &&
+            !(policy == Qt::ActionsContextMenu && !holder->actions().isEmpty()))
+            continue;
+        const QString name = holder->objectName().isEmpty()
+                                 ? QString::fromLatin1(holder->metaObject()->className())
+                                 : holder->objectName();
+        QWidget* focus = FocusFor(window, holder);
+        if (!focus) {
+            const QKeySequence key = KeyOfTip(holder->toolTip());
+            if (key.isEmpty()) {
+                faults << name + ": its menu takes no focus and names no key";
+                continue;
+            }
+            // The window active again after the menus before it.
+            QApplication::setActiveWindow(&window);
+            QTest::qWaitForWindowActive(&window);
+            const int n = MenusOpenedBy([&] {
+                QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+                QTest::keySequence(at, key);
+            });
+            if (n != 1)
+                faults << name + ": its key " + key.toString() + " opened " + QString::number(n) +
+                              " menus";
+            continue;
+        }
+        auto* list = qobject_cast<QAbstractItemView*>(focus);
+        if (list && (!list->model() || list->model()->rowCount() < 3)) {
+            auto* rows = new QStandardItemModel(3, 3, list);
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    rows->setItem(r, c, new QStandardItem(QStringLiteral("x")));
+            list->setModel(rows);
+        }
+        if (list) list->setCurrentIndex(list->model()->index(1, 0));
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+        } presses[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+                       {"the Menu key", Qt::Key_Menu, Qt::NoModifier}};
+        for (const auto& press : presses) {
+            // A window may send the focus on from a control not open yet (the
+            // check-in form's lists before a room): the key goes where it is.
+            QWidget* at = focus;
+            at->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() && QApplication::focusWidget()->window() == &window)
+                at = QApplication::focusWidget();
+            list = qobject_cast<QAbstractItemView*>(at);
+            MenuAt where;
+            QWidget* target = list ? list->viewport() : at;
+            target->installEventFilter(&where);
+            const int n = MenusOpenedBy([&] { QTest::keyClick(at, press.key, press.mods); });
+            target->removeEventFilter(&where);
+            if (n != 1)
+                faults << name + ": " + press.name + " on " + at->objectName() + " opened " +
+                              QString::number(n) + " menus";
+            else if (list && list->currentIndex().isValid() &&
+                     !list->visualRect(list->currentIndex()).contains(where.at))
+                faults << name + ": " + press.name + " opened its menu away from the current row";
+        }
+    }
+    return faults;
+}
+
+// Enter on a row of every list of `window` that answers a double-click is
+// that double-click on that row, once; Enter in a list presses no button. (The double-click's own
+// work is cut here: the windows' tests drive it on real rows.)
+QStringList RowEnterFaults(QWidget& window) {
+    QStringList faults;
+    QHash<QAbstractButton*, int> clicks;
+    for (QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
+        QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(b, &QAbstractButton::clicked, b, [&clicks, b] { ++clicks[b]; });
+    }
+    for (QAbstractItemView* list : window.findChildren<QAbstractItemView*>()) {
+        if (list->window() != &window || !list->isVisibleTo(&window) || !list->isEnabled() ||
+            !(list->focusPolicy() & Qt::TabFocus))
+            continue;
+        auto* rows = new QStandardItemModel(3, 3, list);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) rows->setItem(r, c, new QStandardItem(QStringLiteral("x")));
+        list->setModel(rows);
+        const bool doubleClick =
+            QObject::disconnect(list, &QAbstractItemView::doubleClicked, nullptr, nullptr);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QSignalSpy doubleClicks(list, &QAbstractItemView::doubleClicked);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentIndex(rows->index(1, 0));
+        clicks.clear();
+        QTest::keyClick(list, Qt::Key_Return);
+        QStringList pressed;
+        for (auto it = clicks.cbegin(); it != clicks.cend(); ++it) pressed << NameOf(it.key());
+        const int row = doubleClicks.isEmpty() ? -1 : doubleClicks[0][0].toModelIndex().row();
+        if ((doubleClick && (doubleClicks.size() != 1 || row != 1)) || !pressed.isEmpty())
+            faults << list->objectName() + ": Enter on its second row gave " +
+                          QString::number(doubleClicks.size()) + " double-clicks (row " +
+                          QString::number(row) + ")" +
+                          (pressed.isEmpty() ? QString() : " and pressed " + pressed.join(", "));
+    }
+    return faults;
+}
+
 // Shown and active, then walked.
 QStringList Walked(QWidget& w, bool* walked) {
     w.show();
@@ -184,6 +369,35 @@ QStringList Walked(QWidget& w, bool* walked) {
     return *walked ? ReportTabFaults(w) + KeyFaults(w) : QStringList();
 }
 
+// Room 201 shown in the folio window, with rent, two services and a
+// cancelled line; room 202's stay beside it must come out untouched.
+struct FolioKeys {
+    std::unique_ptr<db::Connection> check;
+    int pf = 0, other = 0;
+    std::unique_ptr<TExitFormNew> w;
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    QString sn(int code) {
+        return rows(QString("SELECT Sn FROM newdaily WHERE PF=%1 AND ServCode=%2 AND "
+                            "CheckedOut=0")
+                        .arg(pf)
+                        .arg(code))
+            .value(0);
+    }
+    QStringList neighbour() {
+        const QString p = QString::number(other);
+        return rows("SELECT * FROM newdaily WHERE PF=" + p + " ORDER BY Sn") +
+               rows("SELECT * FROM invdetails WHERE PF=" + p + " ORDER BY Sn") +
+               rows("SELECT * FROM receipt WHERE PF=" + p) +
+               rows("SELECT * FROM tenantd WHERE PF=" + p);
+    }
+    // Puts the list's current row on the line numbered `sn`.
+    void currentLine(QAbstractItemView* grid, const QString& sn) {
+        const QAbstractItemModel* m = grid->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == sn) grid->setCurrentIndex(m->index(r, 0));
+        grid->setFocus(Qt::TabFocusReason);
+    }
+};
 }  // namespace
 
 class WindowKeysTest : public QObject {
@@ -261,6 +475,263 @@ class WindowKeysTest : public QObject {
         Forms::setHook({});
         QVERIFY(walked);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
+    }
+
+    // ---- context menus and lists by keys
+
+  private:
+    // Each window opened as everyWindow opens it, shown, active and walked
+    // by `walk`.
+    QStringList walkWindow(const QString& window, const QString& member,
+                           const std::function<QStringList(QWidget&)>& walk) {
+        MessageRecorder msgs;
+        msgs.fallbackQuestion = MsgResult::No;
+        DialogRecorder dialogs;
+        int depth = 0;
+        QStringList faults;
+        bool shown = false;
+        auto walked = [&](QWidget& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            shown = QTest::qWaitForWindowActive(&w);
+            if (shown) faults = walk(w);
+        };
+        Forms::setHook([&](QDialog& w) {
+            if (depth > 0) return int(QDialog::Rejected);
+            ++depth;
+            walked(w);
+            --depth;
+            return int(QDialog::Rejected);
+        });
+        if (window == QLatin1String("TMF")) {
+            ++depth;
+            walked(*mf);
+            mf->hide();
+        } else if (auto made = MadeWindow(window, list)) {
+            ++depth;
+            walked(*made);
+        } else {
+            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
+                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
+            });
+        }
+        Forms::setHook({});
+        if (!shown) faults << "the window did not come up";
+        return faults;
+    }
+
+  private slots:
+    void everyContextMenuByKeys_data() { everyWindow_data(); }
+    void everyContextMenuByKeys() {
+        QFETCH(QString, window);
+        QFETCH(QString, member);
+        const QStringList faults = walkWindow(window, member, MenuFaults);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
+    }
+
+    void everyListEnterIsItsDoubleClick_data() { everyWindow_data(); }
+    void everyListEnterIsItsDoubleClick() {
+        QFETCH(QString, window);
+        QFETCH(QString, member);
+        const QStringList faults = walkWindow(window, member, RowEnterFaults);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
+    }
+
+    // A picker hands back the current row by Enter and by Space, as by a
+    // double-click: the nationality guide of the check-in form.
+    void pickerTakesTheRowByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void pickerTakesTheRowByKeys() {
+        QFETCH(int, key);
+        QStringList picked;
+        int place = -1;
+        Forms::setHook([&](QDialog& d) {
+            auto& w = static_cast<SearchWindow&>(d);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (!QTest::qWaitForWindowActive(&w)) return int(QDialog::Rejected);
+            const QAbstractItemModel* rows = w.DBGrid1->model();
+            for (int r = 0; r < rows->rowCount(); ++r)
+                if (w.Model->text(r, QStringLiteral("ID")) == QLatin1String("3"))
+                    w.DBGrid1->setCurrentIndex(rows->index(r, 1));
+            w.DBGrid1->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w.DBGrid1, Qt::Key(key));
+            place = w.Place;
+            return w.result();
+        });
+        WindowRegistry::Pick(QStringLiteral("TNations"), MF->session, MF,
+                             [&](const PickResult& r) { picked << r.ID << r.Name << r.Extra; });
+        Forms::setHook({});
+        QCOMPARE(picked, (QStringList{"3", "تونسي", "Tunisian"}));
+        QCOMPARE(place, 0);
+    }
+
+    // A guest search's list: Enter on a guest opens the guest's card, as a
+    // double-click does, and never shows the list again (no second "عرض"
+    // log row); the show button keeps Enter.
+    void guestSearchEnterOpensTheCard() {
+        MessageRecorder msgs;
+        QStringList opened;
+        QString shownLog, afterEnter;
+        auto log = [this] {
+            return TestDb::rows(*desk.check, "SELECT * FROM traceop ORDER BY SN").join('\n');
+        };
+        PutInHouse(*desk.check, "203", 50, 0, {"ضيف المطعم", "ضيف ثان"});
+        const QString before = log();
+        int depth = 0;
+        Forms::setHook([&](QDialog& d) {
+            if (depth > 0) {
+                opened << d.metaObject()->className() + QStringLiteral(" ") + d.windowTitle();
+                return int(QDialog::Rejected);
+            }
+            ++depth;
+            auto& w = static_cast<TNation_rep&>(d);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (QTest::qWaitForWindowActive(&w)) {
+                w.EE1->setCurrentIndex(w.EE1->findText(QStringLiteral("1")));
+                w.b1->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(w.b1, Qt::Key_Return);
+                shownLog = log();
+                w.DBGrid1->setFocus(Qt::TabFocusReason);
+                w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(0, 0));
+                QTest::keyClick(w.DBGrid1, Qt::Key_Return);
+                afterEnter = log();
+            }
+            --depth;
+            return int(QDialog::Rejected);
+        });
+        WindowRegistry::Open(QStringLiteral("TNation_rep"), MF->session, MF);
+        Forms::setHook({});
+        QVERIFY(shownLog != before);  // the show wrote its row
+        QCOMPARE(afterEnter, shownLog);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(opened[0].startsWith("ReportPreview"), qPrintable(opened[0]));
+    }
+
+    // ---- the folio by keys (a desk of its own: a fresh hotel from here on)
+
+  private:
+    void openFolio(FolioKeys& f) {
+        f.check = OpenFolioDesk(desk);
+        const QDate day = DemoDesk::kBusinessDay;
+        f.other = PutInHouse(*f.check, "202", 41, 0, {"خالد"});
+        PutLine(*f.check, f.other, "202", 41, 2, "10.000", "0", 5, day);
+        PutLine(*f.check, f.other, "202", 41, 52, "0", "30.000", 7, day);
+        f.check->ExecSQL(QString("INSERT INTO receipt (ReceiptNo, XMoney, PF, Description, "
+                                 "MoneyType) VALUES (7, 30, %1, 'صك', 1)")
+                             .arg(f.other));
+        f.pf = PutInHouse(*f.check, "201", 40, 0, {"سالم"});
+        PutLine(*f.check, f.pf, "201", 40, 1, "120.000", "0", 0, day);
+        PutLine(*f.check, f.pf, "201", 40, 2, "10.000", "0", 5, day);
+        PutLine(*f.check, f.pf, "201", 40, 3, "4.000", "0", 6, day);
+        PutLine(*f.check, f.pf, "201", 40, 3, "9.000", "0", 8, day);
+        f.check->ExecSQL(
+            QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND DocNo=8").arg(f.pf));
+        f.check->ExecSQL(QString("INSERT INTO invdetails (DocNo, Catagory, XDate, PF) VALUES (5, "
+                                 "'المقهى', '2025-03-10', %1), (5, 'المقهى', '2025-03-10', %2)")
+                             .arg(f.pf)
+                             .arg(f.other));
+        f.w = std::make_unique<TExitFormNew>(MF->session);
+        f.w->show();
+        QApplication::setActiveWindow(f.w.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+        f.w->FormActivate();
+        f.w->edtRoomNo->setText("201");
+        f.w->RoomEnter();
+        QCOMPARE(f.w->DBGrid1->model()->rowCount(), 3);  // the cancelled line is not shown
+    }
+
+  private slots:
+    // "حذف خدمة" from the lines' menu opened by Shift+F10 on the line: the
+    // line is cancelled, its detail row goes, the deletion is logged, and
+    // nothing of room 202 moves.
+    void folioLineDeletedFromItsMenuByKeys() {
+        MessageRecorder msgs;
+        FolioKeys f;
+        openFolio(f);
+        const QString sn = f.sn(2);
+        const QStringList neighbour = f.neighbour();
+        QStringList line = f.rows("SELECT * FROM newdaily WHERE Sn=" + sn);
+        f.currentLine(f.w->DBGrid1, sn);
+        QTest::keyClick(f.w->DBGrid1, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.w->PopupMenu1);
+        for (int i = 0; i < 12 && (!f.w->PopupMenu1->activeAction() ||
+                                   f.w->PopupMenu1->activeAction()->objectName() != "N7");
+             ++i)
+            QTest::keyClick(f.w->PopupMenu1, Qt::Key_Down);
+        QCOMPARE(f.w->PopupMenu1->activeAction()->objectName(), QString("N7"));
+        QTest::keyClick(f.w->PopupMenu1, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        line[0].replace(QRegularExpression("\\|0\\|(\\d+)\\|10\\.000\\|"), "|2|\\1|10.000|");
+        QCOMPARE(f.rows("SELECT * FROM newdaily WHERE Sn=" + sn), line);
+        QCOMPARE(f.rows(QString("SELECT * FROM invdetails WHERE PF=%1").arg(f.pf)), QStringList());
+        QCOMPARE(f.rows("SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM "
+                        "traceop WHERE Operation='حذف'"),
+                 QStringList{MF->session.operatorName +
+                             "|10/03/2025|11:00:00|حذف|المقهى رقم 5 بقيمة "
+                             "10.000|" +
+                             MF->session.workstation + "|201|0"});
+        QCOMPARE(f.neighbour(), neighbour);
+        QCOMPARE(f.w->DBGrid1->model()->rowCount(), 2);
+    }
+
+    // The split by keys: Space on the check box opens it, Enter and Space on
+    // a line move it into the split, Enter on a split line moves it back.
+    void invoiceSplitByKeys() {
+        MessageRecorder msgs;
+        FolioKeys f;
+        openFolio(f);
+        const QStringList neighbour = f.neighbour();
+        const QString coffee = f.sn(2), restaurant = f.sn(3);
+        f.w->CheckBox1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.w->CheckBox1, Qt::Key_Space);
+        QVERIFY(f.w->SplitPanel->isVisible());
+        f.currentLine(f.w->DBGrid1, coffee);
+        QTest::keyClick(f.w->DBGrid1, Qt::Key_Return);
+        f.currentLine(f.w->DBGrid1, restaurant);
+        QTest::keyClick(f.w->DBGrid1, Qt::Key_Space);
+        const QString split =
+            "SELECT sn, AccNo, Docno, xdate, Credit, debit FROM mastertemppc1 "
+            "ORDER BY sn";
+        QCOMPARE(f.rows(split), (QStringList{coffee + "|2|5|10/03/2025|0.000|10.000",
+                                             restaurant + "|3|6|10/03/2025|0.000|4.000"}));
+        QCOMPARE(f.rows("SELECT Sn, flg FROM temppc1 WHERE flg=1 ORDER BY Sn"),
+                 (QStringList{coffee + "|1", restaurant + "|1"}));
+        QCOMPARE(f.w->SplitDebit->text(), QString("14.000"));
+        f.currentLine(f.w->DBGrid4, coffee);
+        QTest::keyClick(f.w->DBGrid4, Qt::Key_Return);
+        QCOMPARE(f.rows(split), QStringList{restaurant + "|3|6|10/03/2025|0.000|4.000"});
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(f.neighbour(), neighbour);
+    }
+
+    // The balance takes no focus: F6 is its click (here a receipt of the
+    // balance due), F7 its menu, whose last line defers the balance.
+    void folioBalanceByItsKeys() {
+        MessageRecorder msgs;
+        FolioKeys f;
+        openFolio(f);
+        QStringList opened;
+        Forms::setHook([&](QDialog& d) {
+            auto* due = d.findChild<QLineEdit*>(QStringLiteral("EE4"));
+            opened << QString::fromLatin1(d.metaObject()->className()) + " " +
+                          (due ? due->text() : QString());
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(f.w->DBGrid1, Qt::Key_F6);
+        Forms::setHook({});
+        QCOMPARE(opened, QStringList{"TRecepitForm 134.000"});
+        QTest::keyClick(f.w->DBGrid1, Qt::Key_F7);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.w->BalanceMenu);
+        QTest::keyClick(f.w->BalanceMenu, Qt::Key_Up);
+        QCOMPARE(f.w->BalanceMenu->activeAction()->objectName(), QString("Defer"));
+        QTest::keyClick(f.w->BalanceMenu, Qt::Key_Return);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(f.w->L7->text(), QString("0.000"));
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -18,8 +20,8 @@
 
 namespace {
 
-// A window of four controls and a default button; what a test sets up on
-// `first` decides who answers Enter there.
+// A window of four controls, a default button and a list of three rows; what
+// a test sets up on `first` decides who answers Enter there.
 class Probe : public QDialog {
   public:
     Probe() {
@@ -45,6 +47,19 @@ class Probe : public QDialog {
                            static_cast<QWidget*>(second), static_cast<QWidget*>(third),
                            static_cast<QWidget*>(button), static_cast<QWidget*>(other)})
             l->addWidget(w);
+        list = new QTableView(this);
+        list->setObjectName("list");
+        auto* rows = new QStandardItemModel(3, 2, list);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) rows->setItem(r, c, new QStandardItem("x"));
+        list->setModel(rows);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        l->addWidget(list);
+        connect(list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+            log << "doubleClicked:" + QString::number(i.row());
+        });
+        connect(list, &QAbstractItemView::activated, this,
+                [this](const QModelIndex& i) { log << "activated:" + QString::number(i.row()); });
         connect(button, &QPushButton::clicked, this, [this] { log << "button"; });
         connect(other, &QPushButton::clicked, this, [this] { log << "other"; });
     }
@@ -65,6 +80,7 @@ class Probe : public QDialog {
     QLineEdit* third;
     QPushButton* button;
     QPushButton* other;
+    QTableView* list;
     QStringList log;
 };
 
@@ -115,6 +131,23 @@ class EnterRuleTest : public QObject {
         QTest::newRow("focused button, window answers itself") << "own window"
                                                                << "other"
                                                                << "other" << QStringList{"other"};
+        // Enter on a list's row is a double-click on it (and, where a
+        // double-click edits no cell, its activation); no button.
+        QTest::newRow("list row") << "row"
+                                  << "list"
+                                  << "list" << QStringList{"doubleClicked:1", "activated:1"};
+        QTest::newRow("list without a current row") << "no row"
+                                                    << "list"
+                                                    << "list" << QStringList{};
+        // A list whose double-click edits its cell: Enter edits it.
+        QTest::newRow("editable list row") << "row editable"
+                                           << "list"
+                                           << "" << QStringList{"doubleClicked:1"};
+        // A window answering Enter itself gets Qt's handling in its lists too.
+        QTest::newRow("list row, window answers itself")
+            << "row own window"
+            << "list"
+            << "list" << QStringList{"activated:1", "button"};
     }
 
     void enter() {
@@ -126,7 +159,9 @@ class EnterRuleTest : public QObject {
         if (setup == "filter") w.first->installEventFilter(&w);
         if (setup == "combo filter") w.combo->installEventFilter(&w);
         if (setup == "own") w.first->setProperty("ownEnter", true);
-        if (setup == "own window") w.setProperty("ownEnter", true);
+        if (setup.endsWith("own window")) w.setProperty("ownEnter", true);
+        if (setup.startsWith("row")) w.list->setCurrentIndex(w.list->model()->index(1, 0));
+        if (setup.endsWith("editable")) w.list->setEditTriggers(QAbstractItemView::DoubleClicked);
         if (setup.startsWith("own"))
             QObject::connect(w.first, &QLineEdit::returnPressed, &w,
                              [&w] { w.log << "returnPressed"; });
@@ -136,6 +171,7 @@ class EnterRuleTest : public QObject {
         auto* from = w.findChild<QWidget*>(start);
         from->setFocus();
         QCOMPARE(QApplication::focusWidget(), from);
+        if (setup == "no row") w.list->setCurrentIndex({});  // the focus made the first current
         if (qobject_cast<QLineEdit*>(from) || qobject_cast<QComboBox*>(from))
             QTest::keyClicks(from, "33");
         QTest::keyClick(from, Qt::Key_Return);

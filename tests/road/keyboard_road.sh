@@ -531,6 +531,100 @@ expect_sql "SELECT OperatorID, FromRoom, ToRoom, Reason FROM changes" "$audit_id
 keys Escape
 gone "تبديل غرفة"
 
+# ---------------------------------------------------------------------------
+# Menus, rows and pickers by keys: a nationality picked in the guide by
+# Enter, a folio line deleted from the lines' menu opened by Shift+F10, and
+# a line moved into the invoice's split by Enter.
+# ---------------------------------------------------------------------------
+step "a walk-in check-in (F1) whose nationality is picked in the guide (F3) by Enter"
+desk
+keys F1
+window "نموذج تسكين"
+type_text 204
+keys Return
+type_text "ROAD PICKED"
+keys Return
+keys F3
+window "الجنسيات"
+# The guide opens on its number; the list is one Tab back, its first row
+# (number 0) current: three rows down is number 3.
+keys shift+Tab Down Down Down
+shot nationality-guide
+keys Return
+gone "الجنسيات"
+window "نموذج تسكين"
+shot nationality-picked
+keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+  Return Return Return
+type_text 0
+keys Return Return Return Return
+n=$(windows)
+keys Return
+more_windows "$n"
+keys Return  # "تم تسجيل بيانات هذا النزيل  بنجاح"
+expect_sql "SELECT TenantN, RoomNo, NationID, GStatus FROM tenantd WHERE RoomNo='204'" \
+  "ROAD PICKED|204|3|1"
+keys Escape
+gone "نموذج تسكين"
+pf204=$(sql "SELECT PF FROM tenantd WHERE RoomNo='204'")
+
+step "the folio of room 204: a coffee (2) and a restaurant (3) charge"
+desk
+keys F5
+window "التأكد من هوية المستخدم"
+type_text "$desk_pass"
+keys Return
+window "قائمة حساب نزيل"
+type_text 204
+keys Return
+expect_sql "SELECT COUNT(*) FROM temppc1 WHERE AccNo=1" "1"
+sleep 0.5
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+type_text 2
+keys Return
+type_text 7
+keys Return
+expect_sql "SELECT ServCode, Debit, CheckedOut FROM newdaily WHERE PF=$pf204 AND ServCode > 1" \
+  "2|7.000|0"
+# After a posting the focus is back on the service code.
+type_text 3
+keys Return
+type_text 4
+keys Return
+expect_sql "SELECT ServCode, Debit, CheckedOut FROM newdaily WHERE PF=$pf204 AND ServCode > 1
+  ORDER BY Sn" "2|7.000|0 3|4.000|0"
+
+step "the split by keys: Space on 'تجزئـة الفاتورة', Enter on the restaurant line"
+# From the service code along the posting row and the buttons to the check box.
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+keys space
+# Back to the lines: the buttons, the posting row, the print kind, the summary.
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+  shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+# The lines in order: rent, coffee, restaurant.
+keys Down Down Return
+shot split
+sn3=$(sql "SELECT Sn FROM newdaily WHERE PF=$pf204 AND ServCode=3")
+expect_sql "SELECT sn, AccNo, Debit FROM mastertemppc1" "$sn3|3|4.000"
+expect_sql "SELECT Sn FROM temppc1 WHERE flg=1" "$sn3"
+
+step "the coffee line deleted from the lines' menu: Shift+F10, the third line 'حذف خدمة', yes"
+# The lines shown again after the move: the first line, then the coffee.
+keys ctrl+Home Down
+n=$(windows)
+keys shift+F10
+shot lines-menu
+keys Down Down Down Return
+more_windows "$n"
+keys Return  # "هل انت متأكد من حذف عملية ...": yes
+expect_sql "SELECT ServCode, Debit, CheckedOut FROM newdaily WHERE PF=$pf204 AND ServCode > 1
+  ORDER BY Sn" "2|7.000|2 3|4.000|0"
+expect_sql "SELECT Operation, Details, RoomNo FROM traceop WHERE Operation='حذف'" \
+  "حذف|المقهى رقم $(sql "SELECT DocNo FROM newdaily WHERE PF=$pf204 AND ServCode=2") بقيمة 7.000|204"
+keys Escape
+gone "قائمة حساب نزيل"
+# ---------------------------------------------------------------------------
+
 step "the neighbour's stay in room 102 as it went in"
 [ "$(neighbour)" = "$neighbour_before" ] || fail "the stay in room 102 changed"
 
