@@ -157,17 +157,20 @@ class EditableGridTest : public QObject {
         QTest::addColumn<QStringList>("told");
         const QStringList none;
         const QStringList refused{"يجب ادخال المبلغ بصورة صحيحة"};
-        QTest::newRow("accept, typed") << "accept" << "0.6" << false << "0.600" << none;
-        QTest::newRow("accept, in its editor") << "accept" << "0.6" << true << "0.600" << none;
-        QTest::newRow("reject, typed") << "reject" << "0.6" << false << "0.600" << none;
-        QTest::newRow("reject, in its editor") << "reject" << "0.6" << true << "0.600" << none;
-        QTest::newRow("closed, in its editor") << "close" << "0.6" << true << "0.600" << none;
-        QTest::newRow("closed, refused in its editor")
-            << "close" << "abc" << true << "0.500" << refused;
-        QTest::newRow("destroyed, typed") << "destroy" << "0.6" << false << "0.500" << none;
-        QTest::newRow("destroyed, in its editor") << "destroy" << "0.6" << true << "0.500" << none;
-        QTest::newRow("destroyed, refused in its editor")
-            << "destroy" << "abc" << true << "0.500" << none;
+        auto add = [](const char* name, const char* how, const char* typed, bool inEditor,
+                      const char* price, const QStringList& told) {
+            QTest::newRow(name) << QString(how) << QString(typed) << inEditor << QString(price)
+                                << told;
+        };
+        add("accept, typed", "accept", "0.6", false, "0.600", none);
+        add("accept, in its editor", "accept", "0.6", true, "0.600", none);
+        add("reject, typed", "reject", "0.6", false, "0.600", none);
+        add("reject, in its editor", "reject", "0.6", true, "0.600", none);
+        add("closed, in its editor", "close", "0.6", true, "0.600", none);
+        add("closed, refused in its editor", "close", "abc", true, "0.500", refused);
+        add("destroyed, typed", "destroy", "0.6", false, "0.500", none);
+        add("destroyed, in its editor", "destroy", "0.6", true, "0.500", none);
+        add("destroyed, refused in its editor", "destroy", "abc", true, "0.500", none);
     }
     void dialogPendingEditGoesWithTheDialog() {
         QFETCH(QString, how);
@@ -185,7 +188,9 @@ class EditableGridTest : public QObject {
         grid->setEditableModel(model);
         model->load("select Id, Name, Price, Note from GridRows order by Id");
         QStringList hooked;
-        model->beforeWrite = [&](const QVariantMap& old) { hooked << old.value("Name").toString(); };
+        model->beforeWrite = [&](const QVariantMap& old) {
+            hooked << old.value("Name").toString();
+        };
         dialog->show();
         const QModelIndex at = model->index(2, 2);
         grid->setFocus();
@@ -208,7 +213,8 @@ class EditableGridTest : public QObject {
         QCOMPARE(boxes.texts(), told);
         const bool written = price != "0.500";
         QCOMPARE(hooked, written ? QStringList{"Water"} : QStringList{});
-        compareRow(row(3), {{"Id", "3"}, {"Name", "Water"}, {"Price", price}, {"Note", QVariant()}});
+        compareRow(row(3),
+                   {{"Id", "3"}, {"Name", "Water"}, {"Price", price}, {"Note", QVariant()}});
         compareRow(row(1), {{"Id", "1"}, {"Name", "Tea"}, {"Price", "1.500"}, {"Note", "hot"}});
     }
 
