@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (ccache, Ninja): every target, or only
-# the targets named (scripts/build.sh quorvintale).
+# the targets named (scripts/build.sh quorvintale). BUILD_DIR, BUILD_TYPE and
+# JOBS choose the folder, the build type and the parallel jobs; CMAKE_ARGS is
+# passed to the configure step (CMAKE_ARGS=-DPMS_SANITIZE=ON); CC and CXX
+# choose the compiler of a new build folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$here/build}
@@ -11,5 +14,6 @@ export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/ccache}
 # same sources share the cache.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$here")}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
+# shellcheck disable=SC2086
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" ${CMAKE_ARGS:-} >/dev/null
 ninja -C "$build" ${JOBS:+-j"$JOBS"} "$@"

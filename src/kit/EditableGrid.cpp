@@ -1,9 +1,11 @@
 #include "kit/EditableGrid.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <utility>
 
 #include "kit/GridCtrlDelete.h"
 #include "platform/Messages.h"
@@ -284,14 +286,20 @@ int EditableGrid::currentRow() const {
     return i.isValid() ? i.row() : -1;
 }
 
-void EditableGrid::commit() {
-    if (state() == QAbstractItemView::EditingState) {
-        QWidget* editor = QApplication::focusWidget();
-        if (editor && isAncestorOf(editor)) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
+void EditableGrid::takeEditor() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) {
+        editor = QApplication::focusWidget();
+        if (!editor || !isAncestorOf(editor)) return;
     }
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void EditableGrid::commit() {
+    takeEditor();
+    if (!untold_.isEmpty()) Messages::Error(std::exchange(untold_, QString()));
     if (!model_) return;
     for (int row = 0; row < model_->rowCount(); ++row) model_->writeRow(row);
 }
@@ -313,11 +321,48 @@ void EditableGrid::currentChanged(const QModelIndex& current, const QModelIndex&
 
 void EditableGrid::commitData(QWidget* editor) {
     QTableView::commitData(editor);
-    if (model_ && !model_->refusal().isEmpty()) Messages::Error(model_->refusal());
+    if (!model_ || model_->refusal().isEmpty()) return;
+    if (quiet_)
+        untold_ = model_->refusal();
+    else
+        Messages::Error(model_->refusal());
 }
 
+// The window's closing commits; its destruction must not (the window's own
+// members, which the model's hooks may read, are gone by then). A dialog
+// closes through done(), which hides it and then says finished; another
+// window is sent a close event first.
+void EditableGrid::watchWindow() {
+    QWidget* w = window();
+    if (w == window_ || w == this) return;
+    if (window_) {
+        window_->removeEventFilter(this);
+        disconnect(window_, nullptr, this, nullptr);
+    }
+    window_ = w;
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        connect(dialog, &QDialog::finished, this, &EditableGrid::commit);
+    else
+        w->installEventFilter(this);
+}
+
+bool EditableGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Close) commit();
+    return QTableView::eventFilter(watched, event);
+}
+
+void EditableGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    watchWindow();
+}
+
+// Hiding writes nothing: the window may be closing (its finished or close
+// commits next) or being destroyed. An open editor's text is kept in the
+// model, and a refusal is told when the grid commits, not while it goes.
 void EditableGrid::hideEvent(QHideEvent* event) {
-    commit();
+    quiet_ = true;
+    takeEditor();
+    quiet_ = false;
     QTableView::hideEvent(event);
 }
 

@@ -3,8 +3,11 @@
 // with bound arguments; the table's key columns and the columns not marked
 // editable stay read-only. Edits are held in the model; a changed row is
 // written by its key (one update of its changed columns, values bound) when
-// the current row leaves it; commit() and hiding the grid (its window
-// closes) write every row still edited. Amount columns (three decimals) are Money shown "#0.000".
+// the current row leaves it; commit() and the closing of the grid's window
+// (a dialog's accept or reject, another window's close) write every row
+// still edited. A window destroyed while it is open writes nothing: its
+// pending edits are dropped, and nothing of the window is read while it goes.
+// Amount columns (three decimals) are Money shown "#0.000".
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QTableView>
@@ -92,7 +95,8 @@ class EditableGrid : public QTableView {
     EditableModel* editableModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
-    // Closes an open editor and writes every row's edits.
+    // Closes an open editor and writes every row's edits (the grid's window
+    // does this when it closes).
     void commit();
     // Ctrl+Delete is swallowed and logged (GridCtrlDelete) unless a window
     // that really deletes sets its own handler (its question, then
@@ -103,12 +107,22 @@ class EditableGrid : public QTableView {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     // A typed value the model does not take is told, not dropped silently.
     void commitData(QWidget* editor) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QPointer<EditableModel> model_;
     QPointer<QObject> guard_;
     void setUp();
     std::function<void(int)> ctrlDelete_;
+    // The window whose closing commits the grid.
+    QPointer<QWidget> window_;
+    void watchWindow();
+    // Takes an open editor's text into the model and closes the editor.
+    void takeEditor();
+    // A refusal met while the grid was going away, told when it commits.
+    QString untold_;
+    bool quiet_ = false;
 };

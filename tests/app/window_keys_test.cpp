@@ -169,12 +169,18 @@ std::unique_ptr<QWidget> MadeWindow(const QString& name, const Report& report) {
 }
 
 // A report window's filters lead to its show button; from there Tab goes
-// along its row of buttons (printing one Tab further), then to the list.
+// along its row of buttons (printing one Tab further), then to the list. A
+// window without a show button (the guide lists at its activation) starts
+// the row at its first button shown, whatever had the focus before.
 QStringList ReportTabFaults(QWidget& window) {
     auto* report = qobject_cast<ReportWindow*>(&window);
     if (!report) return {};
     QList<QWidget*> row;
-    report->b1->setFocus(Qt::TabFocusReason);
+    for (QAbstractButton* first : {report->b1, report->b2, report->b3})
+        if (first && first->isVisibleTo(&window)) {
+            first->setFocus(Qt::TabFocusReason);
+            break;
+        }
     for (int i = 0; i < 12 && qobject_cast<QAbstractButton*>(QApplication::focusWidget()); ++i) {
         row << QApplication::focusWidget();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -361,12 +367,18 @@ QStringList RowEnterFaults(QWidget& window) {
     return faults;
 }
 
-// Shown and active, then walked.
+// Shown and active, then walked: first Tab from where the window puts the
+// focus, then a report window's row of buttons. One after the other in this
+// order (the two operands of a + are evaluated in either order, which
+// compilers choose differently).
 QStringList Walked(QWidget& w, bool* walked) {
     w.show();
     QApplication::setActiveWindow(&w);
     *walked = QTest::qWaitForWindowActive(&w);
-    return *walked ? ReportTabFaults(w) + KeyFaults(w) : QStringList();
+    if (!*walked) return {};
+    QStringList faults = KeyFaults(w);
+    faults += ReportTabFaults(w);
+    return faults;
 }
 
 // Room 201 shown in the folio window, with rent, two services and a

@@ -418,6 +418,80 @@ class AdminToolsTest : public QObject {
         QCOMPARE(fx.count("list"), taken ? 1 : 0);  // the before-image of a write
     }
 
+    // An edit still pending in the repair grid goes with the window: written
+    // after its before-image when "خروج" or the window's close ends it,
+    // dropped when the window is destroyed while open (nothing is written
+    // from its destructor, which has let go of the table and its columns).
+    void pendingEditGoesWithTheWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inEditor");
+        QTest::newRow("exit button, typed") << "exit" << false;
+        QTest::newRow("exit button, in its editor") << "exit" << true;
+        QTest::newRow("window closed, in its editor") << "close" << true;
+        QTest::newRow("destroyed open, typed") << "destroy" << false;
+        QTest::newRow("destroyed open, in its editor") << "destroy" << true;
+    }
+    void pendingEditGoesWithTheWindow() {
+        QFETCH(QString, how);
+        QFETCH(bool, inEditor);
+        line(1, "2024-05-01", "10:00:00", 5, 0, "101", 7);
+        line(2, "2024-05-01", "11:00:00", 5, 0, "101", 7);
+        MessageRecorder msgs;
+        auto w = std::make_unique<TUtility>(fx.mf->session, fx.mf.get());
+        w->show();
+        w->CB111->setCurrentIndex(w->CB111->findData("newdaily"));
+        w->RG3->setChecked(true);
+        w->Edit1->setText("101");
+        w->B1Click();
+        QCOMPARE(w->Model->rowCount(), 2);
+        const QString sn = w->Model->text(0, "Sn");
+        const QVariantMap before =
+            readRow(fx.mf->MyConnection1, "select * from newdaily where Sn= :X1", {{"X1", sn}});
+        const QVariantMap other =
+            readRow(fx.mf->MyConnection1, "select * from newdaily where Sn<> :X1", {{"X1", sn}});
+        QVariantMap image{{"Xdate", "2024-05-02"},
+                          {"XTime", "09:30:15"},
+                          {"Operator", "مدير"},
+                          {"Operation", "Before Modify"},
+                          {"TableNam", "NewDaily"}};
+        for (int i = 0; i < 38; ++i)
+            image.insert(QString("F%1").arg(i), i < w->Columns.size()
+                                                    ? before.value(w->Columns[i])
+                                                    : QVariant(QMetaType::fromType<QString>()));
+        const QModelIndex at = w->Model->index(0, int(w->Columns.indexOf("Debit")));
+        w->DBGrid1->setFocus();
+        w->DBGrid1->setCurrentIndex(at);
+        if (inEditor) {
+            w->DBGrid1->edit(at);
+            auto* editor = qobject_cast<QLineEdit*>(w->DBGrid1->indexWidget(at));
+            QVERIFY(editor);
+            editor->setText("12");
+        } else {
+            QVERIFY(w->Model->setData(at, "12", Qt::EditRole));
+        }
+        if (how == "exit")
+            w->B4->click();
+        else if (how == "close")
+            w->close();
+        w.reset();
+
+        QCOMPARE(msgs.texts(), QStringList{});
+        QVariantMap after = before;
+        if (how == "destroy") {
+            QCOMPARE(fx.count("list"), 0);
+        } else {
+            after["Debit"] = "12.000";
+            compareRow(readRow(fx.mf->MyConnection1, "select * from list"), image);
+            QCOMPARE(fx.count("list"), 1);
+        }
+        compareRow(
+            readRow(fx.mf->MyConnection1, "select * from newdaily where Sn= :X1", {{"X1", sn}}),
+            after);
+        compareRow(
+            readRow(fx.mf->MyConnection1, "select * from newdaily where Sn<> :X1", {{"X1", sn}}),
+            other);
+    }
+
     // The window's popup menu, as the night auditor knows it.
     void repairMenuCaptions() {
         TUtility w(fx.mf->session, fx.mf.get());

@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
@@ -142,6 +143,79 @@ class EditableGridTest : public QObject {
         QVERIFY(before[0].value("Note").isNull());
         compareRow(row(3),
                    {{"Id", "3"}, {"Name", "Water"}, {"Price", "0.600"}, {"Note", QVariant()}});
+    }
+
+    // A dialog's pending edit goes with the dialog: written (the hook first)
+    // when it closes by accept, reject or its close, a refused value told
+    // then; dropped when the dialog is destroyed while open, with nothing
+    // written and nothing told from its destructor.
+    void dialogPendingEditGoesWithTheDialog_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QStringList>("told");
+        const QStringList none;
+        const QStringList refused{"يجب ادخال المبلغ بصورة صحيحة"};
+        auto add = [](const char* name, const char* how, const char* typed, bool inEditor,
+                      const char* price, const QStringList& told) {
+            QTest::newRow(name) << QString(how) << QString(typed) << inEditor << QString(price)
+                                << told;
+        };
+        add("accept, typed", "accept", "0.6", false, "0.600", none);
+        add("accept, in its editor", "accept", "0.6", true, "0.600", none);
+        add("reject, typed", "reject", "0.6", false, "0.600", none);
+        add("reject, in its editor", "reject", "0.6", true, "0.600", none);
+        add("closed, in its editor", "close", "0.6", true, "0.600", none);
+        add("closed, refused in its editor", "close", "abc", true, "0.500", refused);
+        add("destroyed, typed", "destroy", "0.6", false, "0.500", none);
+        add("destroyed, in its editor", "destroy", "0.6", true, "0.500", none);
+        add("destroyed, refused in its editor", "destroy", "abc", true, "0.500", none);
+    }
+    void dialogPendingEditGoesWithTheDialog() {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(bool, inEditor);
+        QFETCH(QString, price);
+        QFETCH(QStringList, told);
+        MessageRecorder boxes;
+        auto* dialog = new QDialog;
+        auto* model = new EditableModel(MF->MyConnection1, "GridRows", {"Id"}, dialog);
+        model->addColumn("الرقم", "Id");
+        model->addColumn("الاسم", "Name");
+        model->addColumn("السعر", "Price");
+        auto* grid = new EditableGrid(MF->session, dialog);
+        grid->setEditableModel(model);
+        model->load("select Id, Name, Price, Note from GridRows order by Id");
+        QStringList hooked;
+        model->beforeWrite = [&](const QVariantMap& old) {
+            hooked << old.value("Name").toString();
+        };
+        dialog->show();
+        const QModelIndex at = model->index(2, 2);
+        grid->setFocus();
+        grid->setCurrentIndex(at);
+        if (inEditor) {
+            grid->edit(at);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(at));
+            QVERIFY(editor);
+            editor->setText(typed);
+        } else {
+            QVERIFY(model->setData(at, typed, Qt::EditRole));
+        }
+        if (how == "accept")
+            dialog->accept();
+        else if (how == "reject")
+            dialog->reject();
+        else if (how == "close")
+            dialog->close();
+        delete dialog;
+        QCOMPARE(boxes.texts(), told);
+        const bool written = price != "0.500";
+        QCOMPARE(hooked, written ? QStringList{"Water"} : QStringList{});
+        compareRow(row(3),
+                   {{"Id", "3"}, {"Name", "Water"}, {"Price", price}, {"Note", QVariant()}});
+        compareRow(row(1), {{"Id", "1"}, {"Name", "Tea"}, {"Price", "1.500"}, {"Note", "hot"}});
     }
 
     void ctrlDeleteIsGuardedByDefault() {

@@ -221,6 +221,13 @@ class ReportPreviewTest : public QObject {
     // Every button of the preview is a key away; the focus stays on the
     // page.
     void theKeysPressTheButtons() {
+        // Saving and printing paint every page under a progress window, which
+        // shows itself once the painting has taken half a second (a slow or
+        // busy machine) and takes the activation; on the desk the window
+        // manager gives it back to the preview when it closes, here no window
+        // manager does. Its steps are answered here, whatever the machine's
+        // speed, and tell that every page was painted.
+        ProgressRecorder progress;
         auto r = guestList(200);
         const int pages = r->PageCount();
         ReportPreview preview(*r);
@@ -261,6 +268,8 @@ class ReportPreviewTest : public QObject {
         QCOMPARE(dialogs.records[1].kind, SystemDialogs::Kind::SaveFile);
         QCOMPARE(pdfPages(saved + ".pdf"), pages);
         QCOMPARE(QDir(dir.path()).entryList({"saved*"}), QStringList{"saved.pdf"});
+        QCOMPARE(described(progress.steps.mid(progress.steps.size() - pages - 1)),
+                 described(printingSteps(pages)));
         QVERIFY(preview.isVisible());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(scroll));
 
