@@ -8,6 +8,7 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/Functions.h"
 #include "core/TMF.h"
 
 // What keeps the desk quick over years of history, on a small generated
@@ -217,6 +218,61 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         QVERIFY2(arrivals > 1000, qPrintable(QString::number(arrivals)));
         QVERIFY2(read * 2 < arrivals,
                  qPrintable(QString("%1 rows read for %2 arrivals").arg(read).arg(arrivals)));
+    }
+
+    // A name looked up on the guests' file (the check-in's "is this guest on
+    // file" look-up) reads the rows of its own spellings on the name index,
+    // whichever kaf it starts with and however many names start with that
+    // letter; a name of four kafs or more is narrowed by its start up to the
+    // fourth kaf.
+    void nameLookUpReadsItsOwnSpellings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");  // the start the look-up narrows to
+        QTest::newRow("a kaf first") << "كريم محمد الطاهر" << "كريم محمد الطاهر";
+        QTest::newRow("a keheh first") << "کريم علي الورفلي" << "كريم علي الورفلي";
+        QTest::newRow("three kafs") << "كريم خالد الككلي" << "كريم خالد الككلي";
+        QTest::newRow("four kafs") << "كريم كريم الككلي" << "كريم كريم الك";
+    }
+    void nameLookUpReadsItsOwnSpellings() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        auto spellings = [&](const QString& condition, const QString& text) {
+            return db::Value(*check,
+                             "select count(*) from personinfo where Replace(TenantN, 'ک', "
+                             "'ك') " +
+                                 condition,
+                             {{"X", text}})
+                .AsInteger();
+        };
+        const qint64 kafFirst = spellings("like :X", "ك%");
+        const qint64 narrowed = spellings("like :X", start + "%");
+        QVERIFY2(kafFirst > 30, qPrintable(QString::number(kafFirst)));
+        db::Connection& c = MF->MyConnection1;
+        Bench::Action lookUp{"look-up", [] { return true; },
+                             [&] {
+                                 Person_Info_Exists(c, name);
+                                 return true;
+                             }};
+        const QList<QByteArray> sent = capture(lookUp);
+        QStringList plan;
+        for (const QByteArray& s : sent) {
+            if (!s.toLower().contains("from personinfo")) continue;
+            QString error;
+            for (const PlanRow& p : explain(s, &error)) plan << p.table + ":" + p.type + ":" + p.key;
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        QCOMPARE(plan, QStringList{"personinfo:range:ix_personinfo_tenantn"});
+        const qint64 first = rowsRead(c);
+        const qint64 before = rowsRead(c);
+        Person_Info_Exists(c, name);
+        const qint64 read = rowsRead(c) - before - (before - first);
+        // A range's end costs one read more than its rows: eight spellings at most.
+        QVERIFY2(read <= narrowed + 8,
+                 qPrintable(QString("%1 rows read for %2 names of its start, %3 starting with "
+                                    "a kaf")
+                                .arg(read)
+                                .arg(narrowed)
+                                .arg(kafFirst)));
     }
 
     // One statement per keystroke of the similar-names list and per repaint
