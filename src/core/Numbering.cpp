@@ -49,9 +49,9 @@ struct Documents {
 // open or archived. A folio's value transfer holds no receipt number (its
 // receipt row is numbered in the transfers' own sequence).
 const Documents* TypedByHand(int code) {
-    static const Documents receipts{
-        QStringLiteral("receipt"), QStringLiteral("trans_receipt"), QStringLiteral("ReceiptNo"),
-        QStringLiteral("Description<> :T")};
+    static const Documents receipts{QStringLiteral("receipt"), QStringLiteral("trans_receipt"),
+                                    QStringLiteral("ReceiptNo"),
+                                    QStringLiteral("Description<> :T")};
     static const Documents refunds{QStringLiteral("paidout"), QStringLiteral("trans_return"),
                                    QStringLiteral("ReturnNo"), QStringLiteral("TRUE")};
     return code == 52 ? &receipts : code == 56 ? &refunds : nullptr;
@@ -71,17 +71,16 @@ qint64 FirstFree(db::Connection& c, int code, qint64 n) {
     const Documents* d = TypedByHand(code);
     if (!d) return std::min(n, kNoNumber);
     db::Query q(&c);
-    db::Prepare(q,
-                QStringLiteral(
-                    "SET STATEMENT max_recursive_iterations=4294967295 FOR "
-                    "WITH RECURSIVE walk(k) AS (SELECT CAST(:N AS SIGNED) "
-                    "UNION ALL SELECT k+1 FROM walk WHERE k< :None "
-                    "AND (EXISTS (SELECT 1 FROM %1 h WHERE h.%3=walk.k AND %4) "
-                    "OR EXISTS (SELECT 1 FROM %2 h WHERE h.%3=walk.k AND %4))) "
-                    "SELECT MAX(k) FROM walk")
-                    .arg(d->open, d->archive, d->column, d->holds),
-                {{QStringLiteral("N"), std::min(n, kNoNumber)},
-                 {QStringLiteral("None"), kNoNumber}});
+    db::Prepare(
+        q,
+        QStringLiteral("SET STATEMENT max_recursive_iterations=4294967295 FOR "
+                       "WITH RECURSIVE walk(k) AS (SELECT CAST(:N AS SIGNED) "
+                       "UNION ALL SELECT k+1 FROM walk WHERE k< :None "
+                       "AND (EXISTS (SELECT 1 FROM %1 h WHERE h.%3=walk.k AND %4) "
+                       "OR EXISTS (SELECT 1 FROM %2 h WHERE h.%3=walk.k AND %4))) "
+                       "SELECT MAX(k) FROM walk")
+            .arg(d->open, d->archive, d->column, d->holds),
+        {{QStringLiteral("N"), std::min(n, kNoNumber)}, {QStringLiteral("None"), kNoNumber}});
     if (code == 52) q.ParamByName(QStringLiteral("T")) = kTransferReceipt;
     q.Open();
     return std::min(q.Fields(0).AsInteger(), kNoNumber);

@@ -346,7 +346,7 @@ class FunctionsNumberingTest : public QObject {
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("last");          // the sequence's greatest number, 0: none
         QTest::addColumn<QStringList>("held");  // table:number[:transfer]
-        QTest::addColumn<int>("number");  // 0: none left, the take refused
+        QTest::addColumn<int>("number");        // 0: none left, the take refused
         QTest::newRow("receipts typed in both tables")
             << 52 << 0
             << QStringList{"receipt:1", "trans_receipt:2", "receipt:3", "trans_receipt:4"} << 5;
