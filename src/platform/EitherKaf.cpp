@@ -15,11 +15,6 @@ bool IsKaf(QChar c) {
     return c == kKaf || c == kKeheh;
 }
 
-// The column in the one spelling.
-QString OneSpelling(const QString& column) {
-    return QStringLiteral("Replace(%1, '%2', '%3')").arg(column, QString(kKeheh), QString(kKaf));
-}
-
 // The spellings of `text` with each of the letters at `kafs` written with
 // either kaf: 2 to the number of those kafs.
 QStringList Spellings(const QString& text, const QList<int>& kafs) {
@@ -77,6 +72,10 @@ QString LikeLiteral(const QString& name) {
 
 }  // namespace
 
+QString OneSpelling(const QString& column) {
+    return QStringLiteral("Replace(%1, '%2', '%3')").arg(column, QString(kKeheh), QString(kKaf));
+}
+
 QString WithArabicKaf(QString text) {
     return text.replace(kKeheh, kKaf);
 }
@@ -104,8 +103,8 @@ NameCondition KafEquals(const QString& column, const QString& param, const QStri
             names << QLatin1Char(':') + p;
             c.params.append({p, spellings[i]});
         }
-        c.sql = column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) +
-                QLatin1Char(')');
+        c.sql =
+            column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
         return c;
     }
     c.sql = QLatin1Char('(') + Ranges(column, param, LikeLiteral(name), c) +

@@ -26,6 +26,8 @@ class Query;
 
 // The text with every kaf Arabic: the spelling both sides are compared in.
 QString WithArabicKaf(QString text);
+// The SQL of `column` in that spelling (to compare or to order by).
+QString OneSpelling(const QString& column);
 
 // A condition on a name column and the values of its parameters (names
 // without the colon): the typed text's parameter and the narrowing ranges'

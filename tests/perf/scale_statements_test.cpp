@@ -101,37 +101,41 @@ class ScaleStatementsTest : public QObject, BenchHotel {
 
     // The list's page is read through the index that gives the list's order:
     // no sort of the period's rows and no table read whole. `reads` are the
-    // table:index pairs the action's statements must use.
+    // table:index pairs the action's statements must use. The similar names
+    // are listed in the one spelling of their kafs, an order no index holds:
+    // their page's names are sorted from the name index alone (`sorted`).
     void listsReadThroughTheirIndexes_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QString>("sorted");
         QTest::newRow("similar names")
             << "similar names per keystroke, 1 letter"
-            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"};
+            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"} << "personinfo";
         QTest::newRow("departures of a year")
-            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"};
+            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
         QTest::newRow("departures of five years")
-            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"};
+            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
         // the period's bounds a day at a time, then the log in its own order
         QTest::newRow("operator log of a year")
             << "operator log of a year"
-            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"};
+            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"} << "";
         // a page of arrivals: the halves' first rows in arrival order, then
         // the list over the days they take
         QTest::newRow("arrivals of a year")
-            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"};
+            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"} << "";
         QTest::newRow("arrivals of five years")
-            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"};
+            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"} << "";
         // a page of invoices in departure order, the count from the index alone
         QTest::newRow("checked-out invoices of five years")
             << "checked-out invoices of five years"
-            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"};
-        QTest::newRow("rack guests")
-            << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
+            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"} << "";
+        QTest::newRow("rack guests") << "room rack hover over an occupied room"
+                                     << QStringList{"tenantd:ix_tenantd_roomno"} << "";
     }
     void listsReadThroughTheirIndexes() {
         QFETCH(QString, action);
         QFETCH(QStringList, reads);
+        QFETCH(QString, sorted);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         const QList<QByteArray> sent = capture(*a);
@@ -149,7 +153,8 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                     used << p.table + ":" + k;
                 if (p.table.startsWith('<')) continue;  // derived tables and unions
                 const bool page = lower.contains("\nlimit ");
-                if (page && p.extra.contains("filesort"))
+                const bool fromIndex = p.table == sorted && p.extra.contains("Using index");
+                if (page && p.extra.contains("filesort") && !fromIndex)
                     faults << "sorts " + p.table + ": " + db::fromAnsi(s);
                 if (p.type == "ALL" && p.table != "price" && p.table != "nations" &&
                     p.table != "staffd" && p.table != "agency_info")
@@ -228,10 +233,14 @@ class ScaleStatementsTest : public QObject, BenchHotel {
     void nameLookUpReadsItsOwnSpellings_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("start");  // the start the look-up narrows to
-        QTest::newRow("a kaf first") << "كريم محمد الطاهر" << "كريم محمد الطاهر";
-        QTest::newRow("a keheh first") << "کريم علي الورفلي" << "كريم علي الورفلي";
-        QTest::newRow("three kafs") << "كريم خالد الككلي" << "كريم خالد الككلي";
-        QTest::newRow("four kafs") << "كريم كريم الككلي" << "كريم كريم الك";
+        QTest::newRow("a kaf first") << "كريم محمد الطاهر"
+                                     << "كريم محمد الطاهر";
+        QTest::newRow("a keheh first") << "کريم علي الورفلي"
+                                       << "كريم علي الورفلي";
+        QTest::newRow("three kafs") << "كريم خالد الككلي"
+                                    << "كريم خالد الككلي";
+        QTest::newRow("four kafs") << "كريم كريم الككلي"
+                                   << "كريم كريم الك";
     }
     void nameLookUpReadsItsOwnSpellings() {
         QFETCH(QString, name);
@@ -258,7 +267,8 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         for (const QByteArray& s : sent) {
             if (!s.toLower().contains("from personinfo")) continue;
             QString error;
-            for (const PlanRow& p : explain(s, &error)) plan << p.table + ":" + p.type + ":" + p.key;
+            for (const PlanRow& p : explain(s, &error))
+                plan << p.table + ":" + p.type + ":" + p.key;
             QVERIFY2(error.isEmpty(), qPrintable(error));
         }
         QCOMPARE(plan, QStringList{"personinfo:range:ix_personinfo_tenantn"});
