@@ -52,7 +52,7 @@ void Delete_Cash_Special_Price(db::Connection& c, const QString& room);
 // core/Numbering.h; these are its forms the windows use)
 
 // The next voucher number of a code, "000000" form ("51" counts as "52");
-// shown on a form, nothing taken.
+// shown on a form, nothing taken; empty when no number is left.
 QString Peek_Voucher_No(db::Connection& c, int code);
 // Takes the next voucher number of a code inside the caller's transaction.
 int Reserve_Voucher_No(db::Connection& c, int code);

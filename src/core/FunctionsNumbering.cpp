@@ -13,7 +13,8 @@ const QString X1 = QStringLiteral("X1");
 }  // namespace
 
 QString Peek_Voucher_No(db::Connection& c, int code) {
-    return QStringLiteral("%1").arg(Numbering::Peek_Voucher_No(c, code), 6, 10, QLatin1Char('0'));
+    const int n = Numbering::Peek_Voucher_No(c, code);
+    return n ? QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')) : QString();
 }
 
 int Reserve_Voucher_No(db::Connection& c, int code) {

@@ -49,7 +49,9 @@ int Take_Invoice_No(db::Connection& c);
 // The next voucher number of a code ("51" counts as "52"), written to vouchers.
 // Receipts (52) and refunds (56) pass over a number a document of their
 // sequence already holds (typed by hand, or a company refund's), found in one
-// statement however many numbers were typed by hand.
+// statement that reads the numbers held only up to the first free one. When
+// no number is left up to the largest an INT holds, db::Error says so in
+// Arabic and nothing is written.
 int Take_Voucher_No(db::Connection& c, int code);
 // A new folio row for the room; returns its PF.
 int Take_Folio_No(db::Connection& c, const QString& room);
@@ -58,7 +60,7 @@ int Take_Doc_No(db::Connection& c);
 
 // Display only (plain reads, nothing held): the numbers a form shows before
 // its save takes the real one (for receipts and refunds: the next one no
-// document holds).
+// document holds); a voucher's is 0 when no number is left.
 int Peek_Invoice_No(db::Connection& c);
 int Peek_Voucher_No(db::Connection& c, int code);
 

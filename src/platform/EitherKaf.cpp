@@ -15,40 +15,45 @@ bool IsKaf(QChar c) {
     return c == kKaf || c == kKeheh;
 }
 
-// The column in the one spelling.
-QString OneSpelling(const QString& column) {
-    return QStringLiteral("Replace(%1, '%2', '%3')").arg(column, QString(kKeheh), QString(kKaf));
+// The spellings of `text` with each of the letters at `kafs` written with
+// either kaf: 2 to the number of those kafs.
+QStringList Spellings(const QString& text, const QList<int>& kafs) {
+    QStringList out;
+    for (int spelling = 0; spelling < (1 << kafs.size()); ++spelling) {
+        QString s = text;
+        for (int k = 0; k < kafs.size(); ++k) s[kafs[k]] = spelling & (1 << k) ? kKaf : kKeheh;
+        out << s;
+    }
+    return out;
 }
 
 // "column like :PK0 or column like :PK1 ...": the rows whose names start with
-// the pattern up to its third kaf, each of those kafs in either spelling;
-// nothing when the pattern has no kaf or starts with a wildcard (no index
-// range to seek).
+// the pattern up to its first wildcard or its fourth kaf, each of the kafs
+// before that in either spelling; nothing when the pattern starts with a
+// wildcard (no index range to seek).
 QString Ranges(const QString& column, const QString& param, const QString& pattern,
                NameCondition& out) {
-    if (pattern.isEmpty() || pattern.front() == QLatin1Char('%') ||
-        pattern.front() == QLatin1Char('_'))
-        return {};
     QList<int> kafs;
     int end = 0;
-    for (int i = 0; i < pattern.size() && kafs.size() < kRangeKafs; ++i) {
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == QLatin1Char('%') || pattern.at(i) == QLatin1Char('_')) break;
         if (pattern.at(i) == QLatin1Char('\\')) {
             ++i;  // the escaped character is a letter like any other
             if (i >= pattern.size()) break;
         }
         if (IsKaf(pattern.at(i))) {
+            if (kafs.size() == kRangeKafs) break;
             kafs << i;
-            end = i + 1;
         }
+        end = i + 1;
     }
-    if (kafs.isEmpty()) return {};
+    if (end == 0) return {};
     QStringList ors;
-    for (int spelling = 0; spelling < (1 << kafs.size()); ++spelling) {
-        QString head = pattern.left(end);
-        for (int k = 0; k < kafs.size(); ++k) head[kafs[k]] = spelling & (1 << k) ? kKaf : kKeheh;
-        const QString name = param + QStringLiteral("K") + QString::number(spelling);
+    const QStringList heads = Spellings(pattern.left(end), kafs);
+    for (int i = 0; i < heads.size(); ++i) {
+        const QString name = param + QStringLiteral("K") + QString::number(i);
         ors << column + QStringLiteral(" like :") + name;
-        out.params.append({name, head + QLatin1Char('%')});
+        out.params.append({name, heads[i] + QLatin1Char('%')});
     }
     return QLatin1Char('(') + ors.join(QStringLiteral(" or ")) + QLatin1Char(')');
 }
@@ -67,6 +72,10 @@ QString LikeLiteral(const QString& name) {
 
 }  // namespace
 
+QString OneSpelling(const QString& column) {
+    return QStringLiteral("Replace(%1, '%2', '%3')").arg(column, QString(kKeheh), QString(kKaf));
+}
+
 QString WithArabicKaf(QString text) {
     return text.replace(kKeheh, kKaf);
 }
@@ -77,14 +86,30 @@ void NameCondition::bindTo(Query& q) const {
 
 NameCondition KafEquals(const QString& column, const QString& param, const QString& name) {
     NameCondition c;
-    const QString ranges = Ranges(column, param, LikeLiteral(name), c);
-    if (ranges.isEmpty()) {
+    QList<int> kafs;
+    for (int i = 0; i < name.size(); ++i)
+        if (IsKaf(name.at(i))) kafs << i;
+    if (kafs.isEmpty()) {
         c.sql = column + QStringLiteral("= :") + param;
         c.params.append({param, name});
         return c;
     }
-    c.sql = QLatin1Char('(') + ranges + QStringLiteral(" and ") + OneSpelling(column) +
-            QStringLiteral("= :") + param + QLatin1Char(')');
+    if (kafs.size() <= kRangeKafs) {
+        // Every spelling of the name itself: one index look-up each.
+        QStringList names;
+        const QStringList spellings = Spellings(name, kafs);
+        for (int i = 0; i < spellings.size(); ++i) {
+            const QString p = param + QStringLiteral("K") + QString::number(i);
+            names << QLatin1Char(':') + p;
+            c.params.append({p, spellings[i]});
+        }
+        c.sql =
+            column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return c;
+    }
+    c.sql = QLatin1Char('(') + Ranges(column, param, LikeLiteral(name), c) +
+            QStringLiteral(" and ") + OneSpelling(column) + QStringLiteral("= :") + param +
+            QLatin1Char(')');
     c.params.append({param, WithArabicKaf(name)});
     return c;
 }

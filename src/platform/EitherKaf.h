@@ -6,11 +6,16 @@
 // name compares both sides in one spelling, every kaf Arabic: the column's
 // through Replace, the typed text's here.
 //
-// Replace alone would read every row. Where the column's index can seek (an
-// equality, a LIKE that does not start with a wildcard), the condition first
-// narrows the rows to those starting with the typed text up to its third
-// kaf, in each spelling of those kafs (at most eight index ranges); the
-// rest of the name is then compared in the one spelling.
+// Replace alone would read every row, so the condition keeps to the column's
+// index. A name of at most three kafs is looked up as each of its spellings
+// (an IN of at most eight names). Otherwise, where the index can seek (an
+// equality, a LIKE that does not start with a wildcard), the rows are first
+// narrowed to those starting with the typed text up to its first wildcard or
+// its fourth kaf, in each spelling of the kafs before that (at most eight
+// index ranges); the rest of the name is then compared in the one spelling.
+// Measured on 127,750 names on file, 4,563 of them starting with a kaf: a
+// name starting with a kaf read 4,563 index rows (1.8 ms) when narrowed by its
+// first letter, 1 row (0.3 ms) as an IN of its spellings.
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -21,6 +26,8 @@ class Query;
 
 // The text with every kaf Arabic: the spelling both sides are compared in.
 QString WithArabicKaf(QString text);
+// The SQL of `column` in that spelling (to compare or to order by).
+QString OneSpelling(const QString& column);
 
 // A condition on a name column and the values of its parameters (names
 // without the colon): the typed text's parameter and the narrowing ranges'

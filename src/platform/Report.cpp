@@ -528,7 +528,8 @@ void Report::Pages::Paint(QPainter& painter, int index, QSizeF perMm) const {
     }
 }
 
-bool Report::Render(QPagedPaintDevice& device) const {
+bool Report::Render(QPagedPaintDevice& device, bool* stopped) const {
+    if (stopped) *stopped = false;
     // The printout keeps its own paper: the print dialog puts its default
     // paper (Letter or A4 by the locale) on the printer, and the paper of a
     // printout such as the invoice is a size of its own. A printer that
@@ -556,6 +557,7 @@ bool Report::Render(QPagedPaintDevice& device) const {
         }
         if (!progress.Step(i - from + 1, PrintingText(i + 1, to))) {
             if (printer) printer->abort();
+            if (stopped) *stopped = true;
             painter.end();
             return false;
         }
@@ -637,12 +639,13 @@ bool Report::Print(QWidget* parent) const {
     return Render(printer);
 }
 
-bool Report::PrintDirect(const QString& printerName) const {
+bool Report::PrintDirect(const QString& printerName, bool* stopped) const {
+    if (stopped) *stopped = false;
     const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                     : QPrinterInfo::printerInfo(printerName);
     if (info.isNull()) return false;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setPageLayout(PageLayout());
     printer.setDocName(title);
-    return Render(printer);
+    return Render(printer, stopped);
 }

@@ -248,8 +248,9 @@ class Report {
     // may cancel. The device takes the report's page layout first, whatever a
     // print dialog chose (a printer that cannot take the paper keeps its own,
     // and the pages are laid out on that). Returns false when the device
-    // cannot be painted on or the printing was cancelled.
-    bool Render(QPagedPaintDevice& device) const;
+    // cannot be painted on or the printing was cancelled; `stopped`, when
+    // given, tells the latter (the operator stopped the progress window).
+    bool Render(QPagedPaintDevice& device, bool* stopped = nullptr) const;
     bool ExportPdf(const QString& path, QString* error = nullptr) const;
     // Maximised print preview (ReportPreview), shown through Forms::ShowModal;
     // returns its result, or Cancelled when the operator stopped the layout
@@ -260,8 +261,10 @@ class Report {
     // Print dialog (through Forms::ShowModal), then prints; false when cancelled.
     bool Print(QWidget* parent = nullptr) const;
     // Prints at once on the default printer (or the one named); false when
-    // there is no such printer or it cannot be printed on.
-    bool PrintDirect(const QString& printerName = {}) const;
+    // there is no such printer, it cannot be printed on, or the operator
+    // stopped the printing (then `stopped`, when given, is set: nothing to
+    // tell the operator, as when a preview's layout is stopped).
+    bool PrintDirect(const QString& printerName = {}, bool* stopped = nullptr) const;
 
   private:
     bool layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const;

@@ -48,6 +48,7 @@ LoadedGuest LoadGuest(db::Connection& c, int id) {
     g.room = text("RoomNo");
     g.pf = int(q(QStringLiteral("PF")).AsInteger());
     g.invoiceNo = int(q(QStringLiteral("Invoce_No")).AsInteger());
+    g.enterTime = q(QStringLiteral("ETime")).AsTime();
     d.name = text("TenantN");
     const int nationId = int(q(QStringLiteral("NationID")).AsInteger());
     d.nationId = QString::number(nationId);

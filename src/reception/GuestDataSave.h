@@ -5,6 +5,7 @@
 // transaction, each changed field with its own column write and log row.
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <functional>
 
 namespace db {
@@ -45,6 +46,7 @@ struct LoadedGuest {
     QString room;
     int pf = 0;
     int invoiceNo = 0;
+    QTime enterTime;  // ETime, shown only (null when the row holds none)
     GuestData data;
 };
 

@@ -546,25 +546,39 @@ bool TApplicationForm::e3Exit() {
 void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
-    // The names are read from the name index (names starting with the typed
-    // text, whichever kaf it was written with, in name order), each row's
-    // nationality after it, and only as many rows as the grid shows: more
-    // are read as the list is scrolled.
+    // The names starting with the typed text, whichever kaf it was written
+    // with, are listed in name order whichever kaf each was written with
+    // (the one spelling: the index's own order puts every keheh before the
+    // letters). A page's names are narrowed and sorted on the name index
+    // alone, then their rows read by name, each with its nationality; only
+    // as many names as the grid shows are read: more as the list is
+    // scrolled.
     const db::NameCondition name =
         db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(prefix));
-    similarQuery_.SQL.Add(
+    const QString sql =
         QStringLiteral(
-            "Select Distinct(TenantN), NationID, nations.Nation, Gender, BD, Passport, job, BP, "
-            "ComeFrom, Address, Email, Goingto, Phone, MotherName  From personinfo Force Index "
-            "(ix_personinfo_tenantn) Straight_Join nations Where nations.ID=personinfo.NationID "
-            "and ") +
-        name.sql);
-    name.bindTo(similarQuery_);
-    const QString sql = similarQuery_.SQL.Text();
-    similarModel_->openPaged(kSimilarPageRows, [this, sql](int limit) {
+            "Select Distinct(p.TenantN), p.NationID, nations.Nation, p.Gender, p.BD, p.Passport, "
+            "p.job, p.BP, p.ComeFrom, p.Address, p.Email, p.Goingto, p.Phone, p.MotherName From "
+            "(Select TenantN, %1 As Spelt From personinfo Where %2 Group By TenantN Order By "
+            "Spelt, TenantN\nlimit %3) k Straight_Join personinfo p Force Index "
+            "(ix_personinfo_tenantn) Straight_Join nations Where p.TenantN=k.TenantN and "
+            "nations.ID=p.NationID Order By k.Spelt, k.TenantN, p.ID")
+            .arg(db::OneSpelling(QStringLiteral("TenantN")), name.sql);
+    similarModel_->openPagedMore(kSimilarPageRows, [this, sql, name](int limit) {
         similarQuery_.Close();
-        similarQuery_.SQL.setText(sql + QStringLiteral("\nlimit ") + QString::number(limit));
+        similarQuery_.SQL.setText(sql.arg(limit));
+        name.bindTo(similarQuery_);
         similarQuery_.Open();
+        // More names may remain when the page holds as many as it asked for.
+        int names = 0;
+        QString last;
+        for (similarQuery_.First(); !similarQuery_.Eof(); similarQuery_.Next()) {
+            const QString n = similarQuery_.FieldByName(QStringLiteral("TenantN")).AsString();
+            if (names == 0 || n != last) ++names;
+            last = n;
+        }
+        similarQuery_.First();
+        return names >= limit;
     });
 }
 

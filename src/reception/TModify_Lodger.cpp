@@ -290,6 +290,9 @@ void TModify_Lodger::fill(const LoadedGuest& g) {
     Edit7->setText(d.company);
     edtphone->setText(d.phone);
     DT1->setDate(d.enterDate);
+    // The arrival time as the stay holds it (a row without one shows
+    // midnight); the save never writes it.
+    DTP2->setTime(g.enterTime.isValid() ? g.enterTime : QTime(0, 0));
     DT2->setDate(d.exitDate);
     if (d.single >= 1 && d.single <= 4) RG->button(d.single - 1)->setChecked(true);
     Kept = d;

@@ -274,8 +274,10 @@ void ReportWindow::PrintClick() {
     readWhole();
     const Report r = Printout();
     if (config_.print == ReportConfig::Print::Direct) {
-        if (!r.PrintDirect()) {
-            Messages::Error(QStringLiteral("تعذرت الطباعة: لا توجد طابعة جاهزة"));
+        bool stopped = false;
+        if (!r.PrintDirect({}, &stopped)) {
+            // Stopped by the operator: nothing printed, nothing to say or log.
+            if (!stopped) Messages::Error(QStringLiteral("تعذرت الطباعة: لا توجد طابعة جاهزة"));
             return;
         }
     } else if (r.Preview(this) == Report::Cancelled) {

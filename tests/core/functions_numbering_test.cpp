@@ -373,7 +373,7 @@ class FunctionsNumberingTest : public QObject {
         // description changed) or "receipt read as transfer" (a receipt whose
         // description is a transfer's); a receipt otherwise
         QTest::addColumn<QStringList>("held");
-        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("number");  // 0: none left, the take refused
         QTest::newRow("receipts typed in both tables")
             << 52 << 0
             << QStringList{"receipt:1", "trans_receipt:2", "receipt:3", "trans_receipt:4"} << 5;
@@ -405,6 +405,26 @@ class FunctionsNumberingTest : public QObject {
             << 56 << 0 << QStringList{"trans_return:1:transfer"} << 2;
         QTest::newRow("transfers number on regardless of receipts")
             << 54 << 0 << QStringList{"receipt:1:transfer", "receipt:2"} << 1;
+        // At the top of the range: the largest number is taken once; past it
+        // no number is left (0 here) and nothing is written.
+        QTest::newRow("the largest receipt number")
+            << 52 << 2147483645 << QStringList{"trans_receipt:2147483646"} << 2147483647;
+        QTest::newRow("a receipt with the largest number held")
+            << 52 << 2147483646 << QStringList{"receipt:2147483647"} << 0;
+        QTest::newRow("the largest number held by a transfer only")
+            << 52 << 2147483646 << QStringList{"receipt:2147483647:transfer"} << 2147483647;
+        QTest::newRow("a receipt after the sequence's largest number")
+            << 52 << 2147483647 << QStringList{} << 0;
+        QTest::newRow("a gap below the largest refund number")
+            << 56 << 2147483640
+            << QStringList{"paidout:2147483641", "trans_return:2147483642", "paidout:2147483644",
+                           "trans_return:2147483647"}
+            << 2147483643;
+        QTest::newRow("refunds held up to the largest number")
+            << 56 << 2147483645 << QStringList{"paidout:2147483646", "trans_return:2147483647"}
+            << 0;
+        QTest::newRow("a transfer after the sequence's largest number")
+            << 54 << 2147483647 << QStringList{} << 0;
     }
     void firstFreeNumber() {
         QFETCH(int, code);
@@ -425,6 +445,22 @@ class FunctionsNumberingTest : public QObject {
                                                       : QString());
         }
         db::Connection& c = MF->MyConnection1;
+        if (!number) {
+            QCOMPARE(Peek_Voucher_No(c, code), QString());
+            const QString before = rows("SELECT docno, code FROM vouchers").join(';');
+            QString refusal;
+            try {
+                db::Transaction tx(c);
+                Reserve_Voucher_No(c, code);
+                tx.commit();
+            } catch (const db::Error& e) {
+                refusal = e.text();
+            }
+            QCOMPARE(refusal, QString("لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم ممكن "
+                                      "(2147483647)، ولم يُحفظ شيء"));
+            QCOMPARE(rows("SELECT docno, code FROM vouchers").join(';'), before);
+            return;
+        }
         QCOMPARE(Peek_Voucher_No(c, code), QStringLiteral("%1").arg(number, 6, 10, QChar('0')));
         db::Transaction tx(c);
         QCOMPARE(Reserve_Voucher_No(c, code), number);
@@ -479,6 +515,54 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Peek_Voucher_No(c, 52), QString("003041"));
         QCOMPARE(Peek_Voucher_No(c, 56), QString("003041"));
         QVERIFY2(read() - readBefore < 1000, "the numbers below the sequence's next one were read");
+    }
+
+    // A long run typed by hand above a gap just after the sequence's value
+    // (a hotel that typed its numbers for years, then turns automatic
+    // numbering on): the search reads the numbers up to the gap, not the run
+    // above it. A gap in one table that the other table fills is no gap.
+    void firstFreeStopsAtTheFirstGap_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("gap");     // the number no table holds
+        QTest::addColumn<int>("filled");  // a number only the archive holds, 0: none
+        QTest::newRow("receipts") << 52 << 11 << 5;
+        QTest::newRow("refunds") << 56 << 7 << 0;
+        QTest::newRow("the first number") << 52 << 1 << 2;
+    }
+    void firstFreeStopsAtTheFirstGap() {
+        QFETCH(int, code);
+        QFETCH(int, gap);
+        QFETCH(int, filled);
+        const bool receipts = code == 52;
+        const QString open = receipts ? "receipt" : "paidout";
+        const QString archive = receipts ? "trans_receipt" : "trans_return";
+        const QString column = receipts ? "ReceiptNo" : "ReturnNo";
+        // 1 to 5000 but the gap, odd numbers open, even ones archived; the
+        // filled number only in the archive.
+        exec(QStringLiteral("INSERT INTO %1 (%2) SELECT seq FROM seq_1_to_5000 WHERE MOD(seq, 2) "
+                            "= 1 AND seq NOT IN (%3, %4)")
+                 .arg(open, column)
+                 .arg(gap)
+                 .arg(filled));
+        exec(QStringLiteral("INSERT INTO %1 (%2) SELECT seq FROM seq_1_to_5000 WHERE (MOD(seq, "
+                            "2) = 0 OR seq = %4) AND seq <> %3")
+                 .arg(archive, column)
+                 .arg(gap)
+                 .arg(filled));
+        db::Connection& c = MF->MyConnection1;
+        auto read = [&] {
+            return status("Handler_read_key") + status("Handler_read_next") +
+                   status("Handler_read_rnd_next");
+        };
+        const qint64 before = read();
+        QCOMPARE(Peek_Voucher_No(c, code), QStringLiteral("%1").arg(gap, 6, 10, QChar('0')));
+        const qint64 peeked = read() - before;
+        QVERIFY2(peeked < 200, qPrintable(QString("%1 index reads").arg(peeked)));
+        db::Transaction tx(c);
+        QCOMPARE(Reserve_Voucher_No(c, code), gap);
+        tx.commit();
+        QCOMPARE(rows("SELECT docno, code FROM vouchers"),
+                 QStringList{QStringLiteral("%1|%2").arg(gap).arg(code)});
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/Functions.h"
 #include "core/TMF.h"
 
 // What keeps the desk quick over years of history, on a small generated
@@ -100,37 +101,41 @@ class ScaleStatementsTest : public QObject, BenchHotel {
 
     // The list's page is read through the index that gives the list's order:
     // no sort of the period's rows and no table read whole. `reads` are the
-    // table:index pairs the action's statements must use.
+    // table:index pairs the action's statements must use. The similar names
+    // are listed in the one spelling of their kafs, an order no index holds:
+    // their page's names are sorted from the name index alone (`sorted`).
     void listsReadThroughTheirIndexes_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("reads");
+        QTest::addColumn<QString>("sorted");
         QTest::newRow("similar names")
             << "similar names per keystroke, 1 letter"
-            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"};
+            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"} << "personinfo";
         QTest::newRow("departures of a year")
-            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"};
+            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
         QTest::newRow("departures of five years")
-            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"};
+            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
         // the period's bounds a day at a time, then the log in its own order
         QTest::newRow("operator log of a year")
             << "operator log of a year"
-            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"};
+            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"} << "";
         // a page of arrivals: the halves' first rows in arrival order, then
         // the list over the days they take
         QTest::newRow("arrivals of a year")
-            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"};
+            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"} << "";
         QTest::newRow("arrivals of five years")
-            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"};
+            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"} << "";
         // a page of invoices in departure order, the count from the index alone
         QTest::newRow("checked-out invoices of five years")
             << "checked-out invoices of five years"
-            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"};
-        QTest::newRow("rack guests")
-            << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
+            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"} << "";
+        QTest::newRow("rack guests") << "room rack hover over an occupied room"
+                                     << QStringList{"tenantd:ix_tenantd_roomno"} << "";
     }
     void listsReadThroughTheirIndexes() {
         QFETCH(QString, action);
         QFETCH(QStringList, reads);
+        QFETCH(QString, sorted);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         const QList<QByteArray> sent = capture(*a);
@@ -148,7 +153,8 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                     used << p.table + ":" + k;
                 if (p.table.startsWith('<')) continue;  // derived tables and unions
                 const bool page = lower.contains("\nlimit ");
-                if (page && p.extra.contains("filesort"))
+                const bool fromIndex = p.table == sorted && p.extra.contains("Using index");
+                if (page && p.extra.contains("filesort") && !fromIndex)
                     faults << "sorts " + p.table + ": " + db::fromAnsi(s);
                 if (p.type == "ALL" && p.table != "price" && p.table != "nations" &&
                     p.table != "staffd" && p.table != "agency_info")
@@ -217,6 +223,66 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         QVERIFY2(arrivals > 1000, qPrintable(QString::number(arrivals)));
         QVERIFY2(read * 2 < arrivals,
                  qPrintable(QString("%1 rows read for %2 arrivals").arg(read).arg(arrivals)));
+    }
+
+    // A name looked up on the guests' file (the check-in's "is this guest on
+    // file" look-up) reads the rows of its own spellings on the name index,
+    // whichever kaf it starts with and however many names start with that
+    // letter; a name of four kafs or more is narrowed by its start up to the
+    // fourth kaf.
+    void nameLookUpReadsItsOwnSpellings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("start");  // the start the look-up narrows to
+        QTest::newRow("a kaf first") << "كريم محمد الطاهر"
+                                     << "كريم محمد الطاهر";
+        QTest::newRow("a keheh first") << "کريم علي الورفلي"
+                                       << "كريم علي الورفلي";
+        QTest::newRow("three kafs") << "كريم خالد الككلي"
+                                    << "كريم خالد الككلي";
+        QTest::newRow("four kafs") << "كريم كريم الككلي"
+                                   << "كريم كريم الك";
+    }
+    void nameLookUpReadsItsOwnSpellings() {
+        QFETCH(QString, name);
+        QFETCH(QString, start);
+        auto spellings = [&](const QString& condition, const QString& text) {
+            return db::Value(*check,
+                             "select count(*) from personinfo where Replace(TenantN, 'ک', "
+                             "'ك') " +
+                                 condition,
+                             {{"X", text}})
+                .AsInteger();
+        };
+        const qint64 kafFirst = spellings("like :X", "ك%");
+        const qint64 narrowed = spellings("like :X", start + "%");
+        QVERIFY2(kafFirst > 30, qPrintable(QString::number(kafFirst)));
+        db::Connection& c = MF->MyConnection1;
+        Bench::Action lookUp{"look-up", [] { return true; },
+                             [&] {
+                                 Person_Info_Exists(c, name);
+                                 return true;
+                             }};
+        const QList<QByteArray> sent = capture(lookUp);
+        QStringList plan;
+        for (const QByteArray& s : sent) {
+            if (!s.toLower().contains("from personinfo")) continue;
+            QString error;
+            for (const PlanRow& p : explain(s, &error))
+                plan << p.table + ":" + p.type + ":" + p.key;
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        }
+        QCOMPARE(plan, QStringList{"personinfo:range:ix_personinfo_tenantn"});
+        const qint64 first = rowsRead(c);
+        const qint64 before = rowsRead(c);
+        Person_Info_Exists(c, name);
+        const qint64 read = rowsRead(c) - before - (before - first);
+        // A range's end costs one read more than its rows: eight spellings at most.
+        QVERIFY2(read <= narrowed + 8,
+                 qPrintable(QString("%1 rows read for %2 names of its start, %3 starting with "
+                                    "a kaf")
+                                .arg(read)
+                                .arg(narrowed)
+                                .arg(kafFirst)));
     }
 
     // One statement per keystroke of the similar-names list and per repaint

@@ -1,3 +1,4 @@
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -8,6 +9,7 @@
 
 #include "Seams.h"
 #include "TestApp.h"
+#include "platform/ProgressWindow.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
 
@@ -278,6 +280,37 @@ class ReportTest : public QObject {
         QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
                     .contains(
                         QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(r->PageCount()))));
+    }
+
+    // A printing the operator stops is told apart from a device that cannot
+    // be printed on: the direct-print list says nothing for the former.
+    void aStoppedPrintingIsToldApart_data() {
+        QTest::addColumn<QString>("file");  // in the test's folder
+        QTest::addColumn<int>("stopAt");    // the step the operator stops, -1: none
+        QTest::addColumn<bool>("printed");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("printed whole") << "whole.pdf" << -1 << true << false;
+        QTest::newRow("stopped on the second page") << "stopped.pdf" << 1 << false << true;
+        QTest::newRow("stopped before the first page") << "first.pdf" << 0 << false << true;
+        QTest::newRow("a device that cannot be painted on")
+            << "no such folder/x.pdf" << -1 << false << false;
+    }
+    void aStoppedPrintingIsToldApart() {
+        QFETCH(QString, file);
+        QFETCH(int, stopAt);
+        QFETCH(bool, printed);
+        QFETCH(bool, stopped);
+        auto r = guestList(100);
+        QVERIFY(r->PageCount() > 2);
+        ProgressWindow::setHandler(
+            [&](const ProgressWindow::StepRecord& step) { return step.done != stopAt; });
+        bool told = !stopped;
+        QPdfWriter writer(dir.filePath(file));
+        QCOMPARE(r->Render(writer, &told), printed);
+        ProgressWindow::setHandler({});
+        QCOMPARE(told, stopped);
+        QVERIFY(!r->PrintDirect(QStringLiteral("no such printer"), &told));
+        QVERIFY(!told);
     }
 };
 

@@ -459,6 +459,36 @@ class GuestDataTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList());
     }
 
+    // "وقت الدخول" shows the guest's own arrival time, not the clock's, and
+    // the save leaves it as the row holds it.
+    void theWindowShowsTheArrivalTime_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QTime>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an arrival time") << 1 << QTime(13, 45) << "13:45:00";
+        QTest::newRow("none on the row") << 3 << QTime(0, 0) << "";
+    }
+    void theWindowShowsTheArrivalTime() {
+        QFETCH(int, id);
+        QFETCH(QTime, shown);
+        QFETCH(QString, stored);
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) { return AnswerPassword(d, DemoPassword(2)); };
+        TModify_Lodger w(MF->session);
+        w.show();
+        w.Edit2->setText(QString::number(id));
+        w.B1Click();
+        QCOMPARE(w.DTP2->time(), shown);
+        w.e8->setText("Pilot");
+        w.B2Click();
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(TestDb::rows(
+                     *desk.check,
+                     QString("SELECT Job, IFNULL(ETime, '') FROM tenantd WHERE ID = %1").arg(id)),
+                 QStringList{"Pilot|" + stored});
+    }
+
     // From the keyboard alone: the number, Enter to "عرض", Enter loads; Tab
     // walks from the name to the nationality's number and name, and on to
     // "تعديل", where Enter saves after the operator's password.

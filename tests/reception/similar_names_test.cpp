@@ -74,6 +74,15 @@ class SimilarNamesTest : public QObject {
         person("ab\\cd", 1, "B1");
         person("abxd", 2, "B2");
         person("ab%d", 1, "B3");
+        // Names written with either kaf, the keheh spelt as the hotels'
+        // rows hold it.
+        const QString keheh = QString(QChar(0x06A9));
+        person("كريم سالم", 1, "K1");
+        person(keheh + "مال عمر", 2, "K2");
+        person("كنان علي", 1, "K3");
+        person("سامي " + keheh + "امل", 1, "S2");
+        person("سامي بشير", 1, "S1");
+        person("سامي كريم", 2, "S3");
         for (int i = 1; i <= 70; ++i) person(QString("زكريا %1").arg(i, 2, 10, QChar('0')), 1, "Z");
         form = std::make_unique<TApplicationForm>(MF->session);
     }
@@ -93,6 +102,19 @@ class SimilarNamesTest : public QObject {
             << "ab\\" << QStringList{row("ab\\cd", "ليبي", "B1")};
         QTest::newRow("the operator's wildcards stay wildcards")
             << "ab_d" << QStringList{row("ab%d", "ليبي", "B3"), row("abxd", "مصري", "B2")};
+        // In name order whichever kaf each name was written with.
+        const QString keheh = QString(QChar(0x06A9));
+        QTest::newRow("a kaf typed first")
+            << "ك"
+            << QStringList{row("كريم سالم", "ليبي", "K1"), row(keheh + "مال عمر", "مصري", "K2"),
+                           row("كنان علي", "ليبي", "K3")};
+        QTest::newRow("a keheh typed first")
+            << keheh + "م" << QStringList{row(keheh + "مال عمر", "مصري", "K2")};
+        QTest::newRow("a kaf further in the names")
+            << "سامي"
+            << QStringList{row("سامي بشير", "ليبي", "S1"),
+                           row("سامي " + keheh + "امل", "ليبي", "S2"),
+                           row("سامي كريم", "مصري", "S3")};
         QTest::newRow("nothing") << "ي" << QStringList{};
     }
     void rowsOfATypedPrefix() {
