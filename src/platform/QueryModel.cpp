@@ -126,6 +126,8 @@ void DbGrid::setQueryModel(QueryModel* model) {
     model_ = model;
     setModel(model);
     applyWidths(0);
+    connect(model, &QAbstractItemModel::modelReset, this, &DbGrid::fitTexts);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DbGrid::fitTexts);
 }
 
 void DbGrid::applyWidths(int from) {
@@ -133,6 +135,26 @@ void DbGrid::applyWidths(int from) {
     const QList<QueryModel::Column>& columns = model_->columns();
     for (int c = std::max(0, from); c < columns.size(); ++c)
         if (columns[c].width > 0) setColumnWidth(c, columns[c].width);
+    fitTexts();
+}
+
+void DbGrid::fitTexts() {
+    if (!model_) return;
+    // A list is measured in the font it shows in: once it is on show.
+    if (!isVisible()) return;
+    const int rows = std::min(model_->rowCount(), kMeasuredRows);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        int need = horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r)
+            need = std::max(need, sizeHintForIndex(model_->index(r, c)).width());
+        if (columnWidth(c) < need) setColumnWidth(c, need);
+    }
+}
+
+void DbGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    fitTexts();
 }
 
 int DbGrid::currentRow() const {

@@ -57,7 +57,10 @@ class QueryModel : public QAbstractTableModel {
 };
 
 // A read-only data grid over a QueryModel, whole rows selected. Windows add
-// the Ctrl+Delete guard (GridCtrlDelete) to their grids.
+// the Ctrl+Delete guard (GridCtrlDelete) to their grids. A column is never
+// narrower than its title and the texts of its rows (the first
+// kMeasuredRows): it widens when the grid shows and whenever rows come in,
+// and never narrows below the width its model gives it.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -68,6 +71,12 @@ class DbGrid : public QTableView {
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
+    // Widens the columns whose title or rows' text they cut.
+    void fitTexts();
+    static constexpr int kMeasuredRows = 500;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     // The model's widths of the columns from `from` on.
