@@ -1,7 +1,6 @@
 #include "core/TUser_Rights.h"
 
 #include <QAction>
-#include <vector>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/Functions.h"
 #include "core/Rights.h"

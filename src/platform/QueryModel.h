@@ -60,7 +60,8 @@ class QueryModel : public QAbstractTableModel {
 // the Ctrl+Delete guard (GridCtrlDelete) to their grids. A column is never
 // narrower than its title and the texts of its rows (the first
 // kMeasuredRows): it widens when the grid shows and whenever rows come in,
-// and never narrows below the width its model gives it.
+// and never narrows below the width its model gives it. The grid's window
+// then widens, as far as the screen allows, until every column shows.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -79,6 +80,7 @@ class DbGrid : public QTableView {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void widenWindow();
     // The model's widths of the columns from `from` on.
     void applyWidths(int from);
     QueryModel* model_ = nullptr;

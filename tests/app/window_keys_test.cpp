@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableView>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include "../reception/DemoDesk.h"
@@ -25,12 +25,12 @@
 #include "platform/ProgressWindow.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
-#include "reception/TAdd_Catagory.h"
+#include "rack/TRoomRack.h"
 #include "reception/RoomGuestsWindow.h"
+#include "reception/TAdd_Catagory.h"
 #include "reception/TMesg.h"
 #include "reports/ReportWindow.h"
 #include "reports/TGuide_Frm.h"
-#include "rack/TRoomRack.h"
 
 // Every button of every window from the keyboard alone: Tab reaches it, or
 // a key its tooltip names (in parentheses at its end) presses it; and Enter
@@ -233,8 +233,11 @@ QStringList ColumnFaults(QTableView& list) {
             break;
         }
         const int at = head->sectionViewportPosition(c);
-        if (!scrolls && (at < 0 || at + width > visible))
+        if (at >= 0 && at + width <= visible) continue;
+        if (!scrolls)
             faults << name + ": past the list's visible width, with no scroll bar";
+        else if (list.window()->frameGeometry().width() < kLaptop.width())
+            faults << name + ": past the list's visible width, where the screen has room";
     }
     return faults;
 }
@@ -431,8 +434,8 @@ class WindowKeysTest : public QObject {
     void rackByArrows_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("room");
-        const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up,
-                  down = Qt::Key_Down, enter = Qt::Key_Return;
+        const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down,
+                  enter = Qt::Key_Return;
         QTest::newRow("Right: the plan's first room") << QList<int>{right} << "101";
         QTest::newRow("Left: the plan's first room too") << QList<int>{left} << "101";
         QTest::newRow("Right, Right: the next room") << QList<int>{right, right} << "102";
