@@ -1,15 +1,14 @@
 #include "core/TUser_Rights.h"
 
 #include <QAction>
-#include <vector>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/Functions.h"
 #include "core/Rights.h"
@@ -181,9 +180,21 @@ TUser_Rights::TUser_Rights(Session& session, QWidget* owner) : QDialog(owner), s
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("حفظ"));
     BitBtn3 = Kit::NewButton(this, "BitBtn3", QStringLiteral("خروج"));
 
-    auto* groups = new QGridLayout;
-    int g = 0;
+    // The groups in columns, a column taking groups in order until it holds
+    // kColumnBoxes boxes, so the window fits a laptop's screen.
+    constexpr int kColumnBoxes = 22;
+    auto* groups = new QHBoxLayout;
+    QVBoxLayout* column = nullptr;
+    int boxes = 0;
     for (const RightsGroup& group : Groups()) {
+        const int count = int(group.boxes.size());
+        if (!column || boxes + count > kColumnBoxes) {
+            if (column) column->addStretch();
+            column = new QVBoxLayout;
+            groups->addLayout(column);
+            boxes = 0;
+        }
+        boxes += count;
         auto* frame = new QGroupBox(QString::fromUtf8(group.caption), this);
         auto* inner = new QVBoxLayout(frame);
         for (const auto& [column, caption] : group.boxes) {
@@ -194,9 +205,9 @@ TUser_Rights::TUser_Rights(Session& session, QWidget* owner) : QDialog(owner), s
             byName_.insert(b->objectName(), b);
         }
         inner->addStretch();
-        groups->addWidget(frame, g / 5, g % 5);
-        ++g;
+        column->addWidget(frame);
     }
+    if (column) column->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("المشغل"), this));
     top->addWidget(CBOX, 1);

@@ -2,7 +2,10 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
 
 QueryModel::QueryModel(db::Query* query, QObject* parent)
     : QAbstractTableModel(parent), query_(query) {}
@@ -126,6 +129,8 @@ void DbGrid::setQueryModel(QueryModel* model) {
     model_ = model;
     setModel(model);
     applyWidths(0);
+    connect(model, &QAbstractItemModel::modelReset, this, &DbGrid::fitTexts);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &DbGrid::fitTexts);
 }
 
 void DbGrid::applyWidths(int from) {
@@ -133,6 +138,57 @@ void DbGrid::applyWidths(int from) {
     const QList<QueryModel::Column>& columns = model_->columns();
     for (int c = std::max(0, from); c < columns.size(); ++c)
         if (columns[c].width > 0) setColumnWidth(c, columns[c].width);
+    fitTexts();
+}
+
+void DbGrid::fitTexts() {
+    if (!model_) return;
+    // A list is measured in the font it shows in: once it is on show.
+    if (!isVisible()) return;
+    const int rows = std::min(model_->rowCount(), kMeasuredRows);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        int need = horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r)
+            need = std::max(need, sizeHintForIndex(model_->index(r, c)).width());
+        if (columnWidth(c) < need) setColumnWidth(c, need);
+    }
+    widenWindow();
+}
+
+void DbGrid::widenWindow() {
+    QWidget* w = window();
+    QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!s || w == this) return;
+    const QRect area = s->availableGeometry();
+    const int frame = w->frameGeometry().width() - w->width();
+    // A layout may share the growth among several controls: a few rounds.
+    for (int round = 0; round < 3; ++round) {
+        if (w->layout()) w->layout()->activate();
+        const int extra = horizontalHeader()->length() - viewport()->width();
+        const int wide = std::min(w->width() + extra + 2, area.width() - frame);
+        if (extra <= 0 || wide <= w->width()) break;
+        w->resize(wide, w->height());
+    }
+    // Where the layout gives the growth to other controls, the grid asks for
+    // its columns' width itself, the screen's room permitting.
+    const int extra = horizontalHeader()->length() - viewport()->width();
+    const int room = area.width() - frame - w->width();
+    if (extra > 0 && room > 0) {
+        setMinimumWidth(width() + std::min(extra + 2, room));
+        if (w->layout()) w->layout()->activate();
+        if (w->width() < w->minimumSizeHint().width())
+            w->resize(std::min(w->minimumSizeHint().width(), area.width() - frame), w->height());
+    }
+    // Grown, it stays on the screen.
+    const QRect at = w->frameGeometry();
+    if (at.right() > area.right()) w->move(w->x() - (at.right() - area.right()), w->y());
+    if (w->frameGeometry().left() < area.left()) w->move(area.left(), w->y());
+}
+
+void DbGrid::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    fitTexts();
 }
 
 int DbGrid::currentRow() const {

@@ -57,7 +57,11 @@ class QueryModel : public QAbstractTableModel {
 };
 
 // A read-only data grid over a QueryModel, whole rows selected. Windows add
-// the Ctrl+Delete guard (GridCtrlDelete) to their grids.
+// the Ctrl+Delete guard (GridCtrlDelete) to their grids. A column is never
+// narrower than its title and the texts of its rows (the first
+// kMeasuredRows): it widens when the grid shows and whenever rows come in,
+// and never narrows below the width its model gives it. The grid's window
+// then widens, as far as the screen allows, until every column shows.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -68,8 +72,15 @@ class DbGrid : public QTableView {
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
+    // Widens the columns whose title or rows' text they cut.
+    void fitTexts();
+    static constexpr int kMeasuredRows = 500;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void widenWindow();
     // The model's widths of the columns from `from` on.
     void applyWidths(int from);
     QueryModel* model_ = nullptr;

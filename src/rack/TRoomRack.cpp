@@ -76,7 +76,63 @@ QPixmap RackPictureLoader::load(const QString& file) {
     return picture;
 }
 
+int RackNextRoom(const std::vector<QRect>& boxes, int from, int key) {
+    const int n = int(boxes.size());
+    auto shown = [&](int i) { return i >= 0 && i < n && !boxes[i].isEmpty(); };
+    if (!shown(from)) {
+        for (int i = 0; i < n; ++i)
+            if (shown(i)) return i;
+        return -1;
+    }
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+        const int step = key == Qt::Key_Right ? 1 : -1;
+        for (int i = from + step; i >= 0 && i < n; i += step)
+            if (shown(i)) return i;
+        return from;
+    }
+    if (key != Qt::Key_Down && key != Qt::Key_Up) return from;
+    // How far below (or above) a room lies; the row is the nearest one more
+    // than half a room's height away, its room the nearest across.
+    const QPoint at = boxes[from].center();
+    const int half = std::max(1, boxes[from].height() / 2);
+    auto beyond = [&](int i) {
+        return (boxes[i].center().y() - at.y()) * (key == Qt::Key_Down ? 1 : -1);
+    };
+    int row = -1;
+    for (int i = 0; i < n; ++i)
+        if (shown(i) && beyond(i) > half && (row < 0 || beyond(i) < row)) row = beyond(i);
+    if (row < 0) return from;
+    int best = from;
+    int across = -1;
+    for (int i = 0; i < n; ++i) {
+        if (!shown(i) || beyond(i) < row || beyond(i) > row + half) continue;
+        const int dx = std::abs(boxes[i].center().x() - at.x());
+        if (across < 0 || dx < across) {
+            best = i;
+            across = dx;
+        }
+    }
+    return best;
+}
+
 namespace {
+
+// The frame round the room the arrow keys have selected.
+class RackMark : public QWidget {
+  public:
+    explicit RackMark(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 90, 220), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
 
 // A floor band: a rounded rectangle behind the pictures of one row.
 class RackBand : public QWidget {
@@ -304,8 +360,12 @@ void TRoomRack::build() {
         b->setIconSize(QSize(32, 48));
         b->setGeometry(m.subRackButton);
         connect(b, &QToolButton::clicked, this, &TRoomRack::openSubRack);
+        b->installEventFilter(this);
         SubRackButton = b;
     }
+    SelectionMark = new RackMark(this);
+    SelectionMark->setObjectName(QStringLiteral("SelectionMark"));
+    SelectionMark->hide();
     if (m.statusBar.isValid()) {
         auto* bar = new QFrame(this);
         bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -460,6 +520,7 @@ void TRoomRack::Refresh_Room_Status_Group1() {
     }
     pictures_ = nullptr;
     hovered_.clear();
+    placeMark();  // round the selected room's picture as it is now
     if (!pictures.missing.isEmpty())
         Messages::Error(QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
                                        "السابقة:\n") +
@@ -516,6 +577,7 @@ void TRoomRack::Refresh_Pc_Status() {
     }
     pictures_ = nullptr;
     hovered_.clear();
+    placeMark();  // round the selected room's picture as it is now
     if (!pictures.missing.isEmpty())
         Messages::Error(QStringLiteral("تعذر تحميل صور حالة الغرف التالية، فبقيت غرفها على صورها "
                                        "السابقة:\n") +
@@ -650,6 +712,52 @@ void TRoomRack::Load_Category_Picture(const QString& room) {
 void TRoomRack::showGroup(int group) {
     clearPanels();
     for (int g = 0; g < int(Groups.size()); ++g) Groups[g]->setVisible(g == group);
+    selected_ = -1;
+    placeMark();
+}
+
+void TRoomRack::selectRoom(int cell) {
+    if (cell < 0 || cell >= int(Images.size())) return;
+    selected_ = cell;
+    placeMark();
+    hoverRoom(member_.cells[cell].room);
+}
+
+void TRoomRack::placeMark() {
+    if (!SelectionMark) return;
+    if (selected_ < 0 || !Images[selected_]->isVisibleTo(this)) {
+        SelectionMark->hide();
+        return;
+    }
+    const QLabel* image = Images[selected_];
+    QWidget* on = image->parentWidget();
+    if (SelectionMark->parentWidget() != on) SelectionMark->setParent(on);
+    SelectionMark->setGeometry(image->geometry().adjusted(-3, -3, 3, 3) & on->rect());
+    SelectionMark->raise();
+    SelectionMark->show();
+}
+
+bool TRoomRack::planKey(QKeyEvent* e) {
+    const int key = e->key();
+    if (key == Qt::Key_Right || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Up) {
+        std::vector<QRect> boxes;
+        for (const QLabel* image : Images)
+            boxes.push_back(image->isVisibleTo(this)
+                                ? QRect(image->mapTo(this, QPoint(0, 0)), image->size())
+                                : QRect());
+        selectRoom(RackNextRoom(boxes, selected_, key));
+        // The plan has the keys now: Enter answers the room, not a button.
+        if (QWidget* focused = focusWidget()) focused->clearFocus();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selected_ >= 0 && !focusWidget()) {
+        // What a click on the picture does: a room that answers the press
+        // shows its guests again; the others do nothing.
+        const RackRoomCell& c = member_.cells[selected_];
+        if (c.pressHover) hoverRoom(c.room, true);
+        return true;
+    }
+    return false;
 }
 
 void TRoomRack::keyPressEvent(QKeyEvent* e) {
@@ -659,6 +767,7 @@ void TRoomRack::keyPressEvent(QKeyEvent* e) {
         pressOrDo(k);
         return;
     }
+    if (planKey(e)) return;
     QDialog::keyPressEvent(e);
 }
 
@@ -680,6 +789,10 @@ bool TRoomRack::eventFilter(QObject* watched, QEvent* e) {
     if (watched == CloseButton && CloseButton &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space)
+        return true;
+    // The arrows move over the plan from a focused button too.
+    if (e->type() == QEvent::KeyPress && (watched == CloseButton || watched == SubRackButton) &&
+        planKey(static_cast<QKeyEvent*>(e)))
         return true;
     const bool move = e->type() == QEvent::MouseMove;
     const bool press = e->type() == QEvent::MouseButtonPress;

@@ -43,6 +43,14 @@ class RackPictureLoader {
 // case; empty when there is no such file.
 QString RackFindFile(const QString& programPath);
 
+// The room an arrow key moves the selection to, as an index into `boxes`
+// (the rooms' pictures in the plan's order, in one coordinate system; an
+// empty box is a room not on show): Right and Left go to the next and the
+// previous room of the plan, Down and Up to the nearest room of the row
+// below or above. From no room (-1) every arrow selects the plan's first
+// room on show; where there is no room to go to, the selection stays.
+int RackNextRoom(const std::vector<QRect>& boxes, int from, int key);
+
 class TRoomRack : public QDialog {
     Q_OBJECT
   public:
@@ -84,6 +92,10 @@ class TRoomRack : public QDialog {
     void B3Click();
     // The building button of a member with a sub-rack.
     void openSubRack();
+    // The room the arrow keys have selected (-1: none): it shows its guests
+    // as the mouse over it does, and Enter on it does what its click does.
+    int selectedRoom() const { return selected_; }
+    void selectRoom(int cell);
 
     // Controls, by cell index.
     std::vector<QLabel*> Images;
@@ -99,6 +111,7 @@ class TRoomRack : public QDialog {
     std::vector<QAbstractButton*> GroupButtons;
     QAbstractButton* CloseButton = nullptr;  // SpeedButton1 or B3
     QAbstractButton* SubRackButton = nullptr;
+    QWidget* SelectionMark = nullptr;  // the frame round the selected room
     QMenu* PopupMenu1 = nullptr;
     QString hinttt;
     // What each picture shows: the file name last loaded into it (tests).
@@ -124,6 +137,9 @@ class TRoomRack : public QDialog {
     QAbstractButton* buttonOf(const RackKey& key) const;
     // A key's action: its button pressed when the button is on show.
     void pressOrDo(const RackKey& key);
+    // The arrows and Enter on the plan; false for every other key.
+    bool planKey(QKeyEvent* e);
+    void placeMark();
 
     RackMember member_;
     bool built_ = false;
@@ -135,6 +151,7 @@ class TRoomRack : public QDialog {
     QHash<QString, int> cellByRoom_;
     RackPictureLoader* pictures_ = nullptr;  // during a repaint
     QString hovered_;
+    int selected_ = -1;
     std::optional<QString> rowHint_;  // the price line of the row being painted
     QSet<QString> categoryReported_;  // rooms whose category picture failed this opening
     db::Query MyQuery1;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -83,6 +84,10 @@ TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
     }
     B1 = Kit::NewButton(this, "B1", QStringLiteral("عرض"));
     B2 = Kit::NewButton(this, "B2", QStringLiteral("تعديل"));
+    // The save is far down the entry order: its key saves from any field.
+    B2->setToolTip(QStringLiteral("حفظ التعديل (Ctrl+S)"));
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, B2,
+            &QAbstractButton::click);
     btnClear = Kit::NewButton(this, "btnClear", QStringLiteral("تراجع"));
     BitBtn1 = Kit::NewButton(this, "BitBtn1", QStringLiteral("اغلاق"));
     Model = new QueryModel(&MyQuery1, this);
@@ -121,21 +126,28 @@ TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
     form->addRow(QStringLiteral("متجـــه الى"), Edit5);
     form->addRow(QStringLiteral("بريد الكتروني"), Edit6);
     form->addRow(QStringLiteral("العنــــــــوان"), e9);
-    form->addRow(QStringLiteral("نوع التسكين"), CCBB1);
-    form->addRow(QStringLiteral("حساب مؤقت"), Edit9);
-    form->addRow(QStringLiteral("طريقة الدفع"), party);
-    form->addRow(QStringLiteral("اسم الام"), edtMotherName);
-    form->addRow(QStringLiteral("ملاحظـــــات"), Edit4);
-    form->addRow(QStringLiteral("الجهة التابع لها"), Edit7);
-    form->addRow(QStringLiteral("رقم الهاتف"), edtphone);
-    form->addRow(QStringLiteral("تاريخ الدخول"), DT1);
-    form->addRow(QStringLiteral("وقت الدخول"), DTP2);
-    form->addRow(QStringLiteral("تاريخ المغادرة"), DT2);
-    form->addRow(rooms);
+    // The stay's rows beside the guest's, so the window fits a laptop's
+    // screen.
+    auto* stay = new QFormLayout;
+    stay->addRow(QStringLiteral("نوع التسكين"), CCBB1);
+    stay->addRow(QStringLiteral("حساب مؤقت"), Edit9);
+    stay->addRow(QStringLiteral("طريقة الدفع"), party);
+    stay->addRow(QStringLiteral("اسم الام"), edtMotherName);
+    stay->addRow(QStringLiteral("ملاحظـــــات"), Edit4);
+    stay->addRow(QStringLiteral("الجهة التابع لها"), Edit7);
+    stay->addRow(QStringLiteral("رقم الهاتف"), edtphone);
+    stay->addRow(QStringLiteral("تاريخ الدخول"), DT1);
+    stay->addRow(QStringLiteral("وقت الدخول"), DTP2);
+    stay->addRow(QStringLiteral("تاريخ المغادرة"), DT2);
+    stay->addRow(rooms);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {B2, btnClear, BitBtn1}) buttons->addWidget(b);
+    auto* forms = new QHBoxLayout;
+    forms->addLayout(form);
+    forms->addLayout(stay);
     auto* left = new QVBoxLayout;
-    left->addLayout(form);
+    left->addLayout(forms);
+    left->addStretch(1);
     left->addLayout(buttons);
     limitPane = new LimitPane(session_, this, QStringLiteral("الخدمات المحظورة"), false);
     cbbSrvsCode = limitPane->cbbSrvsCode;

@@ -4,14 +4,19 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +35,8 @@
 #include "platform/ProgressWindow.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
+#include "rack/TRoomRack.h"
+#include "reception/RoomGuestsWindow.h"
 #include "reception/TAdd_Catagory.h"
 #include "reception/TMesg.h"
 #include "reports/ReportWindow.h"
@@ -193,6 +200,112 @@ QStringList ReportTabFaults(QWidget& window) {
         faults << "Tab goes from the buttons to " + QApplication::focusWidget()->objectName() +
                       ", not to the list";
     return faults;
+}
+
+// The laptop screen every window must fit.
+const QSize kLaptop(1366, 768);
+
+// Whether `w` is a part of a list (its header, its scroll bars, a cell's
+// editor): a list is judged by its columns, not by its parts.
+bool InList(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+    return false;
+}
+
+// What of a list's columns does not show whole, one line a fault: a title or
+// a cell's text wider than its column, or a column lying past the list's
+// visible width where no scroll bar reaches it.
+QStringList ColumnFaults(QTableView& list) {
+    QStringList faults;
+    const QHeaderView* head = list.horizontalHeader();
+    const QAbstractItemModel* m = list.model();
+    if (!m) return faults;
+    const int visible = list.viewport()->width();
+    const bool scrolls = list.horizontalScrollBar()->isVisible();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (list.isColumnHidden(c) || head->sectionSize(c) == 0) continue;
+        const QString name =
+            list.objectName() + " \"" + m->headerData(c, Qt::Horizontal).toString() + "\"";
+        const int width = head->sectionSize(c);
+        if (head->isVisible() && head->sectionSizeHint(c) > width)
+            faults << name + QStringLiteral(": its title needs %1 pixels, the column has %2")
+                                 .arg(head->sectionSizeHint(c))
+                                 .arg(width);
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const int needs = list.sizeHintForIndex(m->index(r, c)).width();
+            if (needs <= width) continue;
+            faults << name + QStringLiteral(": \"%1\" needs %2 pixels, the column has %3")
+                                 .arg(m->index(r, c).data().toString())
+                                 .arg(needs)
+                                 .arg(width);
+            break;
+        }
+        const int at = head->sectionViewportPosition(c);
+        if (at >= 0 && at + width <= visible) continue;
+        if (!scrolls)
+            faults << name + ": past the list's visible width, with no scroll bar";
+        else if (list.window()->frameGeometry().width() < kLaptop.width())
+            faults << name + ": past the list's visible width, where the screen has room";
+    }
+    return faults;
+}
+
+// What of `window` does not show whole on the laptop screen, one line a
+// fault: the window larger than the screen, a control reaching past the
+// window's edges, a list's column cut.
+QStringList FitFaults(QWidget& window) {
+    QStringList faults;
+    const QSize size = window.frameGeometry().size();
+    if (size.width() > kLaptop.width() || size.height() > kLaptop.height())
+        faults << QStringLiteral("the window is %1 x %2").arg(size.width()).arg(size.height());
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || !w->isVisibleTo(&window) || InList(w, &window)) continue;
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (!window.rect().contains(at))
+            faults << QStringLiteral("%1 (%2) at %3,%4 %5 x %6 is not inside the window's %7 x %8")
+                          .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height())
+                          .arg(window.width())
+                          .arg(window.height());
+    }
+    for (QTableView* list : window.findChildren<QTableView*>())
+        if (list->window() == &window && list->isVisibleTo(&window) && !InList(list, &window))
+            faults << ColumnFaults(*list);
+    return faults;
+}
+
+// A stay in room 101 since the day before and one that left today, each of
+// a guest with a long name paid by a company, so lists of guests have rows
+// as long as a working hotel's.
+void PutStays(db::Connection& c) {
+    const QString guest = QStringLiteral("عبد الرحمن محمد عبد الله الفيتوري");
+    for (const char* table : {"tenantd", "trans"}) {
+        const bool left = QLatin1String(table) == QLatin1String("trans");
+        db::Exec(c,
+                 QStringLiteral("INSERT INTO %1 (TenantN, RoomNo, PF, %2, AgencyID, NationID, "
+                                "EnterD, ETime, ExitDate, Passport, GStatus, Single, ShiftNo, "
+                                "OpID) VALUES (:N, '101', 3001, 4001, 1, 1, :E, '14:35:10', :X, "
+                                "'LY1234567', 1, 1, 5, 2)")
+                     .arg(QLatin1String(table), left ? "Invoice_No" : "Invoce_No"),
+                 {{"N", guest},
+                  {"E", DemoDesk::kBusinessDay.addDays(-1)},
+                  {"X", DemoDesk::kBusinessDay.addDays(left ? 0 : 3)}});
+    }
+}
+
+// The lists of a window filled as an operator fills them: a report
+// window's list shown, the guests of room 101 listed.
+void FillLists(QWidget& window) {
+    if (auto* report = qobject_cast<ReportWindow*>(&window)) report->b1->click();
+    if (auto* room = qobject_cast<RoomGuestsWindow*>(&window)) {
+        room->E1->setText(QStringLiteral("101"));
+        room->B1->click();
+    }
+    QApplication::processEvents();
 }
 
 // ---- context menus and rows by keys
@@ -487,6 +600,132 @@ class WindowKeysTest : public QObject {
         Forms::setHook({});
         QVERIFY(walked);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
+    }
+
+    // Every window on a laptop's 1366 x 768 screen shows its controls and
+    // its lists' columns whole, as it opens and with its lists filled.
+    void everyWindowFitsALaptop_data() {
+        everyWindow_data();
+        PutStays(*desk.check);
+    }
+    void everyWindowFitsALaptop() {
+        QFETCH(QString, window);
+        QFETCH(QString, member);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), kLaptop);
+        MessageRecorder msgs;
+        msgs.fallbackQuestion = MsgResult::No;
+        DialogRecorder dialogs;
+        int depth = 0;
+        QStringList faults;
+        bool shown = false;
+        auto judge = [&](QWidget& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            shown = QTest::qWaitForWindowExposed(&w);
+            faults = FitFaults(w);
+            FillLists(w);
+            for (const QString& f : FitFaults(w))
+                if (!faults.contains(f)) faults << "with its lists filled: " + f;
+            w.hide();
+        };
+        Forms::setHook([&](QDialog& w) {
+            if (depth > 0) return int(QDialog::Rejected);
+            ++depth;
+            judge(w);
+            --depth;
+            return int(QDialog::Rejected);
+        });
+        if (window == QLatin1String("TMF")) {
+            ++depth;
+            judge(*mf);
+        } else if (auto made = MadeWindow(window, list)) {
+            ++depth;
+            judge(*made);
+        } else {
+            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
+                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
+            });
+        }
+        Forms::setHook({});
+        QVERIFY(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
+    }
+
+    // The rack by the keyboard, as the command opens it: the arrows move a
+    // visible selection over the plan (from the focused close button too),
+    // the selected room's guests show in the panels as the mouse over the
+    // room shows them, and Enter on a room leaves the rack open on it.
+    void rackByArrows_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("room");
+        const int right = Qt::Key_Right, left = Qt::Key_Left, up = Qt::Key_Up, down = Qt::Key_Down,
+                  enter = Qt::Key_Return;
+        QTest::newRow("Right: the plan's first room") << QList<int>{right} << "101";
+        QTest::newRow("Left: the plan's first room too") << QList<int>{left} << "101";
+        QTest::newRow("Right, Right: the next room") << QList<int>{right, right} << "102";
+        QTest::newRow("and Left back") << QList<int>{right, right, left} << "101";
+        QTest::newRow("Left on the first room stays") << QList<int>{right, left} << "101";
+        QTest::newRow("past a row's end, the next row's first")
+            << QList<int>{right, right, right, right, right, right, right} << "201";
+        QTest::newRow("Down: the room below") << QList<int>{right, right, down} << "202";
+        QTest::newRow("Down, Down, Up") << QList<int>{right, down, down, up} << "201";
+        QTest::newRow("Up on the top row stays") << QList<int>{right, up} << "101";
+        QTest::newRow("Enter on a room") << QList<int>{right, down, enter} << "201";
+    }
+    void rackByArrows() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, room);
+        const QString member = QStringLiteral("TTenant_Gelvistro");
+        QCOMPARE(RackMembersFor(MF->ThisHotel), QStringList{member});
+        // Guests in the rooms the arrows pass.
+        for (const QString& r : QStringList{"101", "102", "201", "202"})
+            for (int g = 1; g <= 2; ++g)
+                db::Exec(*desk.check,
+                         "INSERT INTO tenantd (TenantN, RoomNo, NationID, AgencyID, EnterD) "
+                         "VALUES (:X1, :X2, 1, 2, '2025-03-09')",
+                         {{"X1", QStringLiteral("Guest %1-%2").arg(r).arg(g)}, {"X2", r}});
+        MessageRecorder msgs;  // the rack's pictures are not in this hotel's folder
+        QStringList byKeys;
+        int selected = -1;
+        bool open = false, marked = false;
+        Forms::setHook([&](QDialog& w) {
+            auto* rack = qobject_cast<TRoomRack*>(&w);
+            if (!rack) return int(QDialog::Rejected);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (!QTest::qWaitForWindowActive(&w)) return int(QDialog::Rejected);
+            for (const int key : keys) {
+                QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+                QTest::keyClick(at, Qt::Key(key));
+            }
+            open = w.isVisible();
+            selected = rack->selectedRoom();
+            if (selected >= 0) {
+                const QLabel* image = rack->Images[selected];
+                marked = rack->SelectionMark->isVisible() &&
+                         rack->SelectionMark->geometry().contains(image->geometry());
+            }
+            byKeys = {rack->Panel1->text(), rack->Panel3->text(), rack->Panel4->text()};
+            return int(QDialog::Rejected);
+        });
+        WindowRegistry::Open(QString::fromLatin1(RoomRackWindow), MF->session, MF,
+                             [&member](QDialog& w) { w.setProperty(RackMemberProperty, member); });
+        Forms::setHook({});
+
+        TRoomRack mouse(MF->session, nullptr, member);
+        const int cell = mouse.member().cell(room) - mouse.member().cells.data();
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(mouse.Images[cell], &move);
+        const QStringList byMouse = {mouse.Panel1->text(), mouse.Panel3->text(),
+                                     mouse.Panel4->text()};
+        desk.check->ExecSQL("DELETE FROM tenantd WHERE TenantN like 'Guest %'");
+
+        QVERIFY(open);
+        QCOMPARE(selected < 0 ? QString() : mouse.member().cells[selected].room, room);
+        QVERIFY(marked);
+        QVERIFY(!byMouse.first().isEmpty());
+        QCOMPARE(byKeys, byMouse);
     }
 
     // ---- context menus and lists by keys

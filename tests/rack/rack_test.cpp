@@ -528,6 +528,75 @@ class RackTest : public QObject {
         QCOMPARE(panels(w), after);
     }
 
+    // Enter on a room the arrows selected does what a press on its picture
+    // does: a room marked for the press reads its guests again, another
+    // room nothing; the rack stays open either way.
+    void enterOnASelectedRoom_data() {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("marked") << "402" << true;
+        QTest::newRow("not marked") << "101" << false;
+    }
+    void enterOnASelectedRoom() {
+        QFETCH(QString, room);
+        QFETCH(bool, answers);
+        guests(room, 1);
+        TRoomRack w(MF->session, nullptr, "TTenant_Hembriol");
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.selectRoom(indexOf(w, room));
+        if (QWidget* focused = w.focusWidget()) focused->clearFocus();
+        const QString first =
+            QStringLiteral("الغرفة ") + room + "=>     G1     Libyan     Oasis     10/03/2025";
+        const QString second =
+            QStringLiteral("الغرفة ") + room + "=>     G2     Libyan     Oasis     10/03/2025";
+        QCOMPARE(panels(w), (QStringList{first, "", ""}));
+        guests(room, 2);
+        QTest::keyClick(&w, Qt::Key_Return);
+        const QStringList after =
+            answers ? QStringList{first, second, ""} : QStringList{first, "", ""};
+        QCOMPARE(panels(w), after);
+        QVERIFY(w.isVisible());
+    }
+
+    // Where an arrow takes the selection over a plan of two rows, the second
+    // shorter and a little lower on its right, with a room not on show.
+    void arrowsOverThePlan_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        // 0 1 2 3
+        // 4 5 (6 hidden)
+        QTest::newRow("none, Right: the first") << -1 << int(Qt::Key_Right) << 0;
+        QTest::newRow("none, Up: the first") << -1 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Right") << 1 << int(Qt::Key_Right) << 2;
+        QTest::newRow("Left") << 1 << int(Qt::Key_Left) << 0;
+        QTest::newRow("Left on the first stays") << 0 << int(Qt::Key_Left) << 0;
+        QTest::newRow("Right past the row's end") << 3 << int(Qt::Key_Right) << 4;
+        QTest::newRow("Right over the hidden room stays") << 5 << int(Qt::Key_Right) << 5;
+        QTest::newRow("Down: below") << 1 << int(Qt::Key_Down) << 5;
+        QTest::newRow("Down: the nearest across") << 3 << int(Qt::Key_Down) << 5;
+        QTest::newRow("Up: above") << 4 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Up on the top row stays") << 2 << int(Qt::Key_Up) << 2;
+        QTest::newRow("Down on the last row stays") << 4 << int(Qt::Key_Down) << 4;
+        QTest::newRow("another key stays") << 1 << int(Qt::Key_Home) << 1;
+        QTest::newRow("from a hidden room: the first") << 6 << int(Qt::Key_Left) << 0;
+    }
+    void arrowsOverThePlan() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        const std::vector<QRect> plan = {QRect(0, 0, 20, 20),
+                                         QRect(40, 0, 20, 20),
+                                         QRect(80, 0, 20, 20),
+                                         QRect(120, 0, 20, 20),
+                                         QRect(0, 40, 20, 20),
+                                         QRect(40, 44, 20, 20),
+                                         QRect()};
+        QCOMPARE(RackNextRoom(plan, from, key), to);
+    }
+
     // The room's type and prices as the tooltip; members that differ.
     void priceTooltip() {
         const QString d = QStringLiteral(" د.ل ");

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "DemoDesk.h"
@@ -531,6 +532,34 @@ class GuestDataTest : public QObject {
         compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
                    logRow(2, "تعديل اسم النزيل", "Salem => Salim"));
         QVERIFY(w.e1->text().isEmpty());  // the window cleared for the next guest
+    }
+
+    // The save's key, named in its tooltip, saves from the nationality's
+    // name as "تعديل" does, without the Tabs down to it.
+    void theSaveKeySavesFromAnyField() {
+        MessageRecorder msgs;
+        FormRecorder forms;
+        forms.handler = [](QDialog& d) { return AnswerPassword(d, DemoPassword(2)); };
+        TModify_Lodger w(MF->session);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Edit2->setText("1");
+        w.B1Click();
+        w.e2->setText("LY9999");
+        w.cb1->setFocus();
+        static const QRegularExpression named(QStringLiteral("\\(([^()]+)\\)$"));
+        const QRegularExpressionMatch key = named.match(w.B2->toolTip());
+        QVERIFY2(key.hasMatch(), qPrintable(w.B2->toolTip()));
+        QTest::keySequence(QApplication::focusWidget(),
+                           QKeySequence::fromString(key.captured(1), QKeySequence::PortableText));
+
+        QCOMPARE(forms.opened, QStringList{"TPasswordDlg"});
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(rows("SELECT ID, Passport FROM tenantd ORDER BY ID"),
+                 QStringList({"1|LY9999", "2|", "3|"}));
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop WHERE SN = 2"),
+                   logRow(2, "تعديل رقم الجواز", "LY4455 => LY9999"));
     }
 };
 

@@ -1155,6 +1155,46 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(count("traceop"), 4);  // the viewer logs nothing of its own
     }
 
+    // By keys: Tab goes through the filters, then their buttons from the
+    // show button, the list last; Enter on a row copies it into the filters
+    // as its double-click does, and shows nothing again.
+    void operationLogByKeys() {
+        clearLogs();
+        exec(
+            "insert into traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
+            "values ('admin', '2026-03-10', '08:00:00', :A1, 'x', 'PC1', '101', '112'),"
+            "('admin', '2026-03-10', '08:01:00', :A2, 'y', 'PC2', '102', '1203')",
+            {"عرض", "تسكين نزيل"});
+        MessageRecorder msgs;
+        TTraceOp w(MF->session);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.b1->click();
+        // A date keeps a Tab for each of its parts: a control counts once.
+        QStringList order;
+        w.DT1->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 30 && QApplication::focusWidget() != w.DBGrid1; ++i) {
+            const QString at = QApplication::focusWidget()->objectName();
+            if (order.isEmpty() || order.last() != at) order << at;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        order << QApplication::focusWidget()->objectName();
+        QCOMPARE(order, QStringList({"DT1", "DT2", "CB1", "Edit1", "Edit2", "Edit3", "edtPF", "b1",
+                                     "BtnOperation", "BtnDetails", "BtnRoom", "BtnFolio",
+                                     "BtnComputer", "BtnFile", "b2", "b3", "DBGrid1"}));
+        const QStringList shown = column(w.Model, "Details");
+        w.DBGrid1->setCurrentIndex(w.Model->index(1, 0));
+        QTest::keyClick(w.DBGrid1, Qt::Key_Return);
+        QCOMPARE(w.Edit1->currentText() + "|" + w.Edit2->text() + "|" + w.Edit3->text(),
+                 QString("تسكين نزيل|y|102"));
+        QCOMPARE(column(w.Model, "Details"), shown);
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), w.DBGrid1);
+        QVERIFY(msgs.records.isEmpty());
+        QCOMPARE(count("traceop"), 2);  // the viewer logs nothing of its own
+    }
+
     void logFromAFileIsRefused() {
         MessageRecorder msgs;
         FormRecorder forms;

@@ -625,6 +625,34 @@ keys Escape
 gone "قائمة حساب نزيل"
 # ---------------------------------------------------------------------------
 
+# ---- the rack by arrows -------------------------------------------------
+# The guest panels read off the screen: the first panel's strip of the
+# rack's picture (its place in the plan's data file), as a checksum.
+rack_panel() {
+  xwd -id "$(xdotool getactivewindow)" -silent | xwdtopnm 2>/dev/null |
+    pamcut -left 8 -top 341 -width 665 -height 22 2>/dev/null | md5sum
+}
+step "the rack (F2) by arrows: room 101 empty, room 103's guests in the panels, Enter keeps it"
+desk
+xdotool mousemove 0 0  # the pointer over no room: only the keys fill the panels
+n=$(windows)
+keys F2
+more_windows "$n"
+empty_panel=$(rack_panel)
+keys Right  # the plan's first room, 101: left this morning, no guest
+[ "$(rack_panel)" = "$empty_panel" ] || fail "room 101 shows guests in the rack"
+keys Right Right  # 103
+expect_sql "SELECT TenantN FROM tenantd WHERE RoomNo='103' ORDER BY ID" "ROAD MOVER"
+[ "$(rack_panel)" != "$empty_panel" ] || fail "room 103's guest is not in the rack's panels"
+shot rack-arrows
+rack_103=$(rack_panel)
+keys Return  # a click on 103 does nothing more: the rack stays, as it was
+[ "$(windows)" -eq $((n + 1)) ] || fail "Enter on a room closed the rack"
+[ "$(rack_panel)" = "$rack_103" ] || fail "Enter on room 103 changed the panels"
+keys Escape
+windows_back "$n"
+# ---- end of the rack by arrows ---------------------------------------------
+
 step "the neighbour's stay in room 102 as it went in"
 [ "$(neighbour)" = "$neighbour_before" ] || fail "the stay in room 102 changed"
 
