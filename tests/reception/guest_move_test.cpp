@@ -359,6 +359,91 @@ class GuestMoveTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList());
     }
 
+    // The keys its two fields answer themselves, and the ones they leave to
+    // the field and the window: Enter (either key) in the room field takes
+    // the room and goes to the show button, in the name field only goes
+    // there; a letter types (the name field is read-only: it holds the guest
+    // chosen), Escape closes the window. The room field holds
+    // "b7" untaken when a key reaches the name field.
+    void keysInTheFields_data() {
+        QTest::addColumn<QString>("field");  // "room" or "name"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("room");      // taken room
+        QTest::addColumn<QString>("roomText");  // the room field afterwards
+        QTest::addColumn<QString>("nameText");  // the name field afterwards
+        QTest::addColumn<QString>("focus");     // object name of the focused control
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("Return in the room field") << "room" << int(Qt::Key_Return) << "B7"
+                                                  << "B7"
+                                                  << ""
+                                                  << "B1" << true << none;
+        QTest::newRow("keypad Enter in the room field") << "room" << int(Qt::Key_Enter) << "B7"
+                                                        << "B7"
+                                                        << ""
+                                                        << "B1" << true << none;
+        QTest::newRow("Return in the room field, no such room")
+            << "room:zz" << int(Qt::Key_Return) << "ZZ"
+            << "ZZ"
+            << ""
+            << "B1" << true << QStringList{"لا توجد غرفة بهذا الرقم"};
+        QTest::newRow("Return in the name field") << "name" << int(Qt::Key_Return) << ""
+                                                  << "b7"
+                                                  << "Hadi"
+                                                  << "B1" << true << none;
+        QTest::newRow("keypad Enter in the name field") << "name" << int(Qt::Key_Enter) << ""
+                                                        << "b7"
+                                                        << "Hadi"
+                                                        << "B1" << true << none;
+        QTest::newRow("a letter in the room field") << "room" << int(Qt::Key_X) << ""
+                                                    << "b7x"
+                                                    << ""
+                                                    << "E1" << true << none;
+        QTest::newRow("a letter in the name field") << "name" << int(Qt::Key_X) << ""
+                                                    << "b7"
+                                                    << "Hadi"
+                                                    << "E2" << true << none;
+        QTest::newRow("Escape in the room field") << "room" << int(Qt::Key_Escape) << ""
+                                                  << "b7"
+                                                  << ""
+                                                  << "E1" << false << none;
+        QTest::newRow("Escape in the name field") << "name" << int(Qt::Key_Escape) << ""
+                                                  << "b7"
+                                                  << "Hadi"
+                                                  << "E2" << false << none;
+    }
+    void keysInTheFields() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, room);
+        QFETCH(QString, roomText);
+        QFETCH(QString, nameText);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 1, 'x')");
+        exec("INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES (10, 'Hadi', 'B7', 1)");
+        MessageRecorder msgs;
+        TMainGuestChange w(MF->session);
+        w.show();
+        QTest::keyClicks(w.E1, field.startsWith("room:") ? field.mid(5) : QString("b7"));
+        QLineEdit* target = w.E1;
+        if (field == "name") {
+            target = w.E2;
+            target->setText("Hadi");  // read-only: a guest chosen from the list
+            target->setFocus();
+        }
+        QTest::keyClick(target, Qt::Key(key), Qt::NoModifier);
+        QCOMPARE(w.RmNo, room);
+        QCOMPARE(w.E1->text(), roomText);
+        QCOMPARE(w.E2->text(), nameText);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo = 'B7'"), QStringList{"10|1"});
+    }
+
     // In the lettered edition "C" stands for room 1003; other text keeps the
     // room chosen before.
     void lorvessaLetters_data() {
