@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "RowCheck.h"
@@ -737,6 +738,75 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(msgs.texts(), told);
         QCOMPARE(w->LastLines(), lines);
         QCOMPARE(w->Printout().TextLines(), shown);
+    }
+
+    // A period counts its first and its last day: rows of the day before
+    // and the day after stay out, in every list over a period.
+    void periodCountsItsFirstAndLastDay_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("nationality statistics") << "TStatistics1"
+                                                << "GN" << QStringList{"2"};
+        QTest::newRow("departures") << "TDaily_Exit"
+                                    << "TenantN" << QStringList{"edge 06-01", "edge 06-30"};
+        QTest::newRow("room changes") << "TChange_Rep"
+                                      << "Reason" << QStringList{"edge 06-01", "edge 06-30"};
+        QTest::newRow("operators' screens") << "TTraceop2"
+                                            << "FN" << QStringList{"edge 06-01", "edge 06-30"};
+    }
+    void periodCountsItsFirstAndLastDay() {
+        QFETCH(QString, member);
+        QFETCH(QString, field);
+        const auto away = qScopeGuard([this] {
+            check->ExecSQL("delete from trans where TenantN like 'edge %'");
+            check->ExecSQL("delete from changes where Reason like 'edge %'");
+            check->ExecSQL("delete from trace2 where Fn like 'edge %'");
+        });
+        for (const char* day : {"2025-05-31", "2025-06-01", "2025-06-30", "2025-07-01"}) {
+            const QString name = QString("edge ") + QString(day).mid(5);
+            check->ExecSQL(QString("insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, "
+                                   "EnterD, ExitDate, InvFlag, Passport, Job, Address) values "
+                                   "('%1', '103', 90, 2, 0, '%2', '%2', 0, 'E', '', '')")
+                               .arg(name, day));
+            check->ExecSQL(QString("insert into changes (XDate, XTime, OperatorID, FromRoom, "
+                                   "ToRoom, Reason) values ('%2', '10:00:00', 2, '101', '102', "
+                                   "'%1')")
+                               .arg(name, day));
+            check->ExecSQL(
+                QString("insert into trace2 (XDate, XTime, opid, Fn) values ('%2', '10:00:00', "
+                        "2, '%1')")
+                    .arg(name, day));
+        }
+        FormRecorder forms;
+        MessageRecorder msgs;
+        std::unique_ptr<ReportWindow> w;
+        QDateEdit *from = nullptr, *to = nullptr;
+        if (member == "TStatistics1" || member == "TTraceop2") {
+            PeriodList* m = member == "TStatistics1"
+                                ? static_cast<PeriodList*>(new TStatistics1(MF->session))
+                                : new TTraceop2(MF->session);
+            w.reset(m);
+            from = m->DT1;
+            to = m->DT2;
+        } else if (member == "TDaily_Exit") {
+            auto* m = new TDaily_Exit(MF->session);
+            w.reset(m);
+            from = m->DT1;
+            to = m->DT2;
+        } else {
+            auto* m = new TChange_Rep(MF->session);
+            w.reset(m);
+            from = m->DTP1;
+            to = m->DTP2;
+        }
+        w->FormActivate();
+        from->setDate(QDate(2025, 6, 1));
+        to->setDate(QDate(2025, 6, 30));
+        w->b1->click();
+        QStringList listed = column(w->Model, field);
+        listed.sort();
+        QTEST(listed, "listed");
     }
 
     // Stopping the print layout's progress window prints nothing, and nothing
