@@ -17,6 +17,23 @@
 #                                     create and to drop
 #   innodb_buffer_pool_size=256M      a larger buffer pool
 # and the data lives on tmpfs when there is one.
+#
+# Where the data lives and how large it may grow: "start" prints the data
+# folder (a fresh /dev/shm/quorvintale-testdb.XXXXXX, i.e. memory, or one
+# under DIR when /dev/shm cannot be written; DIR/datadir names it) and its
+# bounds. Every table of every test database lives in the one system
+# tablespace (ibdata1), which grows up to QUORVINTALE_TESTDB_MAX_MB (default
+# 2048) and never past it: a suite that needs more fails with "table is full"
+# instead of eating the machine's memory. Beside it lie the redo log (96 MB),
+# the temporary tablespace (ibtmp1, at most 512 MB) and the system tables (a
+# few MB); the server's own memory holds the 256 MB buffer pool. The data
+# folder is removed by "stop".
+# Each test program drops the databases it made when it ends, whatever its
+# outcome (tests/support/TestDb: QUORVINTALE_KEEP_TEST_DB=1 keeps them for
+# looking at a failure, and the program prints their names), so the
+# tablespace's free pages are used again by the next programs: one server
+# serves any number of runs. To look at a kept database:
+#   mariadb --no-defaults -S DIR/mysqld.sock -uroot t_...
 # QUORVINTALE_TESTDB_SETTINGS=windows starts it instead as the hotels' servers
 # on Windows run: table names kept in lower case (lower_case_table_names=1)
 # and latin1 as the server's character set; the suite passes on both.
@@ -45,12 +62,22 @@ else
             --collation-server=utf8mb4_general_ci)
 fi
 
+max_mb=${QUORVINTALE_TESTDB_MAX_MB:-2048}
+
+where() {
+  echo "test database data in $data ($(df -h --output=fstype "$data" | tail -1 | tr -d ' ')):" \
+       "tables up to ${max_mb} MB, redo log 96 MB, temporary tablespace up to 512 MB;" \
+       "buffer pool 256 MB"
+}
+
 serve() {
     mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
       --skip-networking --pid-file="$dir/pid" --log-error="$dir/error.log" \
       "${settings[@]}" \
       --innodb_flush_log_at_trx_commit=0 --innodb_doublewrite=0 \
       --innodb_file_per_table=0 --innodb_buffer_pool_size=256M \
+      --innodb_data_file_path="ibdata1:12M:autoextend:max:${max_mb}M" \
+      --innodb_temp_data_file_path="ibtmp1:12M:autoextend:max:512M" \
       >/dev/null 2>&1 &
     for _ in $(seq 1 300); do
       mariadb-admin --no-defaults -S "$sock" -uroot ping >/dev/null 2>&1 && break
@@ -77,12 +104,14 @@ case "$cmd" in
     { echo "CREATE DATABASE pms_template; USE pms_template;"
       [ -f "$here/schema/schema.sql" ] && cat "$here/schema/schema.sql"
     } | mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1
+    where
     echo "test database server ready on $sock"
     ;;
   resume)
     # Starts the server again on the data it had when it stopped or was killed.
     data=$(cat "$dir/datadir")
     serve
+    where
     echo "test database server ready on $sock"
     ;;
   stop)

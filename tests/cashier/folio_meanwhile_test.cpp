@@ -340,6 +340,86 @@ class FolioMeanwhileTest : public QObject {
                      .replaceInStrings("PF202", QString::number(pf202)));
     }
 
+    // The night audit closes the business day at another desk after this
+    // desk showed the folio: the save goes ahead and dates what it writes on
+    // the new business day (the company's movement and lines, the transfer's
+    // lines), and the desk works on that day from then on. The neighbour's
+    // rows stay as they were.
+    void dayClosedMeanwhile_data() {
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QStringList>("written");   // new ledger rows, all but Sn
+        QTest::addColumn<QStringList>("movement");  // the movement rows, all but Sn
+        QTest::newRow("room check-out, company")
+            << 3 << "room check-out"
+            << QStringList{"PF201|40|201|50|5|11/03/2025|11:00:00|0|1|2|0.000|110.000|3|"}
+            << QStringList{
+                   "3|سالم|201|PF201|11/03/2025|000040|0.000|110.000|-110.000|"
+                   "000005|"};
+        // the operator who confirmed with the password (1) posts it
+        QTest::newRow("invoice check-out, company")
+            << 3 << "invoice check-out"
+            << QStringList{"PF201|40|201|50|5|11/03/2025|11:00:00|0|1|1|0.000|110.000|3|"}
+            << QStringList{
+                   "3|سالم|201|PF201|11/03/2025|000040|0.000|110.000|-110.000|"
+                   "000005|"};
+        QTest::newRow("transfer")
+            << 0 << "transfer"
+            << QStringList{"PF202|41|202|55|5|11/03/2025|11:00:00|40|0|2|110.000|0.000|0|",
+                           "PF201|40|201|54|5|11/03/2025|11:00:00|41|0|2|0.000|110.000|0|"}
+            << QStringList{};
+    }
+    void dayClosedMeanwhile() {
+        QFETCH(int, agency);
+        QFETCH(QString, save);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, movement);
+        pf201 = stay("201", 40, agency, "سالم");
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        PutLine(*check, pf202, "202", 41, 3, "8.000", "0", 11, kBusiness);
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf202));
+        const QString lastLine = rows("SELECT MAX(Sn) FROM newdaily").value(0);
+        const QString neighbour =
+            QString("SELECT * FROM newdaily WHERE PF=%1 ORDER BY Sn").arg(pf202);
+        const QStringList neighbourBefore = rows(neighbour);
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+                return int(QDialog::Rejected);
+            }
+            return AnswerPassword(d);
+        };
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        w.RGPrint->setCurrentIndex(2);
+
+        other->ExecSQL("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')");
+        boxes.clear();
+        press(w, save);
+
+        QCOMPARE(MF->session.businessDate.date(), kBusiness.addDays(1));
+        const QString pfs[] = {QString::number(pf201), QString::number(pf202)};
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE Sn>" +
+                      lastLine + " ORDER BY Sn"),
+                 written.replaceInStrings("PF201", pfs[0]).replaceInStrings("PF202", pfs[1]));
+        QCOMPARE(rows("SELECT AgencyID, Name, RoomNo, PF, XDate, DocNo, Credit, Debit, Balance, "
+                      "ShiftNo, GroupName FROM movement ORDER BY Sn"),
+                 movement.replaceInStrings("PF201", pfs[0]));
+        if (save != "transfer")
+            QCOMPARE(rows("SELECT DISTINCT XDate FROM transnewdaily WHERE ServCode IN (50, 53)"),
+                     QStringList{"11/03/2025"});
+        QStringList neighbourNow = rows(neighbour);
+        if (save == "transfer") neighbourNow.removeLast();  // its transfer line, checked above
+        QCOMPARE(neighbourNow, neighbourBefore);
+    }
+
     void refusedWhenChangedMeanwhile_data() {
         QTest::addColumn<int>("agency");
         QTest::addColumn<QString>("paid");   // the receipt on the folio when shown

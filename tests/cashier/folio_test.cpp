@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "FolioDesk.h"
+#include "RowCheck.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -471,6 +472,88 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT Operation, Details, RoomNo, PF FROM traceop ORDER BY XTime"),
                  (QStringList{QString("خروج متأخر|2 000060|301|%1").arg(pf),
                               QString("مغادرة غرفة| فاتورة 000060|301|%1").arg(pf)}));
+    }
+
+    // A company stay whose folio holds a cancelled rent night (code 1,
+    // CheckedOut 2) besides its open one: the nights, the rent and the
+    // company's discount leave it out on the folio's totals, on what the
+    // invoice prints and on the check-out's discount and company lines; the
+    // cancelled line stays where it is, and so does the stay next door with
+    // its own cancelled night.
+    void companyFolioLeavesCancelledRentOut_data() {
+        QTest::addColumn<int>("agency");
+        QTest::addColumn<QStringList>("displayLines");  // Sn|AccNo|Credit
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("movement");    // Credit|Debit|Balance
+        QTest::addColumn<QStringList>("posted");  // ServCode|Credit of 50 and 53
+        QTest::newRow("discount rate of the rent")
+            << 1 << QStringList{"99999999|56|30.000", "999999999|50|170.000"} << "30.000"
+            << "0.000|170.000|-170.000" << QStringList{"50|170.000", "53|30.000"};
+        QTest::newRow("half of the open debits")
+            << 1612187 << QStringList{"99999999|56|150.000", "999999999|50|50.000"} << "150.000"
+            << "0.000|50.000|-50.000" << QStringList{"50|50.000", "53|150.000"};
+    }
+    void companyFolioLeavesCancelledRentOut() {
+        QFETCH(int, agency);
+        QFETCH(QString, discount);
+        if (agency == 1612187)
+            exec(
+                "INSERT INTO agency_info (ID, Agency, Comp_Status, DISCOUNT, NoPrint) VALUES "
+                "(1612187, 'P', 1, '10.000', 0)");
+        const int next = stay("302", 61, agency, {"جار"});
+        line(next, "302", 61, 1, "80.000", "0");
+        line(next, "302", 61, 1, "80.000", "0", 0, kBusiness.addDays(-1));
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND XDate='2025-03-09'")
+                 .arg(next));
+        const int pf = stay("301", 60, agency, {"شركة"});
+        line(pf, "301", 60, 1, "500.000", "0", 0, kBusiness.addDays(-1));
+        exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1").arg(pf));
+        line(pf, "301", 60, 1, "300.000", "0");
+        line(pf, "301", 60, 52, "0", "100.000", 4);
+        exec("UPDATE agency_info SET NoPrint=0");
+        const QString nextLines =
+            QString("SELECT * FROM newdaily WHERE PF=%1 ORDER BY Sn").arg(next);
+        const QStringList nextBefore = rows(nextLines);
+        const QString cancelled =
+            QString("SELECT * FROM newdaily WHERE PF=%1 AND CheckedOut=2").arg(pf);
+        const QVariantMap cancelledBefore = readRow(*check, cancelled);
+
+        auto w = window();
+        show(*w, "301");
+        QCOMPARE(w->DebitTot->text(), QString("300.000"));
+        QCOMPARE(w->CreditTot->text(), QString("300.000"));
+        QCOMPARE(w->L7->text(), QString("0.000"));
+        QTEST(rows("SELECT Sn, AccNo, Credit FROM temppc1 WHERE Sn >= 99999999 ORDER BY Sn"),
+              "displayLines");
+        // What the invoice prints of the stay.
+        QCOMPARE(QStringList({w->folio.TotNights, MoneyText(w->folio.GenAccomodation),
+                              MoneyText(w->folio.Comp_Discount)}),
+                 QStringList({"1", "300.000", discount}));
+
+        w->RGPrint->setCurrentIndex(2);
+        w->E3->setText("2");
+        w->confirmedOperatorId = 3;
+        w->B4Click();
+        QFETCH(QStringList, posted);
+        QStringList lines;
+        for (const QString& p : posted)
+            lines << QString("%1|60|301|%2|5|10/03/2025|11:00:00|0|1|3|0.000|%3|%4|")
+                         .arg(pf)
+                         .arg(p.section('|', 0, 0), p.section('|', 1, 1))
+                         .arg(agency);
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE "
+                      "ServCode IN (50, 53) ORDER BY Sn"),
+                 lines);
+        QTEST(rows("SELECT CONCAT(Credit, '|', Debit, '|', Balance) FROM movement").value(0),
+              "movement");
+        QTEST(rows("SELECT CONCAT(ServCode, '|', Credit) FROM transnewdaily WHERE ServCode IN "
+                   "(50, 53) ORDER BY Sn"),
+              "posted");
+        compareRow(readRow(*check, cancelled), cancelledBefore);
+        QCOMPARE(rows(QString("SELECT count(*) FROM transnewdaily WHERE CheckedOut=2")),
+                 QStringList{"0"});
+        QCOMPARE(rows(nextLines), nextBefore);
     }
 
     // A printed final invoice is logged with the departure, in the order

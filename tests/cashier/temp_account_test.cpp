@@ -329,6 +329,35 @@ class TempAccountTest : public QObject {
                  (QStringList{"101|1", "7002|2"}));
     }
 
+    // Two desks open the same account: the other desk saves it while this
+    // desk's password dialog is open. The account holds one guest row and
+    // one folio, the other desk's; this desk is refused and writes nothing.
+    void sameAccountFromTwoDesks() {
+        auto w = typed("7002");
+        auto other = TestDb::connect(d.desk.dbName);
+        Session otherDesk = MF->session;
+        otherDesk.connection = other.get();
+        TempAccountResult theirs;
+        forms->handler = [&](QDialog& dlg) {
+            TempAccountEntry e;
+            e.accountNo = "7002";
+            e.name = "وفد آخر";
+            e.agencyNo = "2";
+            e.shownInvoiceNo = 1;
+            theirs = Save_Temp_Account(otherDesk, e, [] { return 3; });
+            return AnswerPassword(dlg);
+        };
+        w->B1Click();
+        QVERIFY(theirs.saved);
+        QVERIFY(!boxes->texts().contains(kSaved));
+        QCOMPARE(boxes->texts().value(0), kUsed);
+        QCOMPARE(rows("SELECT TenantN, RoomNo, AccNo, PF, Invoce_No, OpID FROM tenantd"),
+                 QStringList{QString("وفد آخر|7002|7002|%1|1|2").arg(theirs.pf)});
+        QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio WHERE RoomNo='7002'"),
+                 QStringList{QString("%1|7002").arg(theirs.pf)});
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"1"});
+    }
+
     // Another workstation is in the middle of a check-in: the save waits for
     // it and takes the number after the one it used.
     void saveWaitsForACheckInUnderway() {

@@ -303,6 +303,57 @@ class AdminToolsTest : public QObject {
         QCOMPARE(image.value("F3").toString(), QStringLiteral("99999"));
     }
 
+    // Older data: two folios whose lines carry the same invoice and document
+    // number on the same day. Deleting a line of one marks that folio's
+    // receipt line deleted and touches nothing of the other folio.
+    void deleteWhereTwoFoliosShareInvoiceAndDocument_data() {
+        QTest::addColumn<int>("chosen");   // Sn of the line deleted
+        QTest::addColumn<int>("receipt");  // Sn of its folio's receipt line
+        QTest::newRow("first folio's service") << 1 << 2;
+        QTest::newRow("second folio's service") << 3 << 4;
+    }
+    void deleteWhereTwoFoliosShareInvoiceAndDocument() {
+        QFETCH(int, chosen);
+        QFETCH(int, receipt);
+        line(1, "2024-05-01", "10:00:00", 5, 0, "101", 7);
+        line(2, "2024-05-01", "10:05:00", 52, 0, "101", 7);
+        line(3, "2024-05-01", "11:00:00", 5, 0, "102", 9);
+        line(4, "2024-05-01", "11:05:00", 52, 0, "102", 9);
+        // The same folio's receipt of another day stays as it is.
+        line(5, "2024-04-30", "11:05:00", 52, 0, "101", 7);
+        line(6, "2024-04-30", "11:05:00", 52, 0, "102", 9);
+        const QString others =
+            QStringLiteral("select * from newdaily where Sn not in (%1, %2) order by Sn")
+                .arg(chosen)
+                .arg(receipt);
+        const QStringList untouched = rows(others);
+        QVariantMap marked =
+            readRow(fx.mf->MyConnection1,
+                    QStringLiteral("select * from newdaily where Sn=%1").arg(receipt));
+        marked["CheckedOut"] = QStringLiteral("2");
+
+        MessageRecorder msgs;
+        TUtility w(fx.mf->session, fx.mf.get());
+        w.CB111->setCurrentIndex(0);
+        w.B1Click();
+        int row = -1;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            for (auto [k, v] : w.Model->oldValues(r).asKeyValueRange())
+                if (k.compare("Sn", Qt::CaseInsensitive) == 0 && v.toInt() == chosen) row = r;
+        QVERIFY(row >= 0);
+        w.DBGrid1->setCurrentIndex(w.Model->index(row, 0));
+        w.B3Click();
+        QCOMPARE(msgs.texts(), QStringList{"هل ترغب في حذف هذا السجل"});
+
+        QCOMPARE(rows(QStringLiteral("select Sn from newdaily where Sn=%1").arg(chosen)),
+                 QStringList());
+        compareRow(readRow(fx.mf->MyConnection1,
+                           QStringLiteral("select * from newdaily where Sn=%1").arg(receipt)),
+                   marked);
+        QCOMPARE(rows(others), untouched);
+        QCOMPARE(fx.count("list"), 1);
+    }
+
     // The before-image names its table as the log's older rows do ("NewDaily",
     // "MOVEMENT"), whatever the letter case of the table itself, so a reader
     // searches the log by one spelling; the whole row, each field of the

@@ -19,6 +19,7 @@ class SqlDumpTest : public QObject {
             QStringLiteral("e_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
         c.ExecSQL(QStringLiteral("CREATE DATABASE ") + name +
                   QStringLiteral(" CHARACTER SET latin1"));
+        TestDb::dropAtExit(name);
         return name;
     }
 

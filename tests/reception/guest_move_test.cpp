@@ -422,6 +422,149 @@ class GuestMoveTest : public QObject {
         QCOMPARE(msgs.texts(), QStringList());
     }
 
+    // The keys its two fields answer themselves, and the ones they leave to
+    // the field and the window: Enter (either key) in the room field takes
+    // the room and goes to the show button, in the name field only goes
+    // there; a letter types (the name field is read-only: it holds the guest
+    // chosen), Escape closes the window. The room field holds
+    // "b7" untaken when a key reaches the name field.
+    void keysInTheFields_data() {
+        QTest::addColumn<QString>("field");  // "room" or "name"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("room");      // taken room
+        QTest::addColumn<QString>("roomText");  // the room field afterwards
+        QTest::addColumn<QString>("nameText");  // the name field afterwards
+        QTest::addColumn<QString>("focus");     // object name of the focused control
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("Return in the room field") << "room" << int(Qt::Key_Return) << "B7"
+                                                  << "B7"
+                                                  << ""
+                                                  << "B1" << true << none;
+        QTest::newRow("keypad Enter in the room field") << "room" << int(Qt::Key_Enter) << "B7"
+                                                        << "B7"
+                                                        << ""
+                                                        << "B1" << true << none;
+        QTest::newRow("Return in the room field, no such room")
+            << "room:zz" << int(Qt::Key_Return) << "ZZ"
+            << "ZZ"
+            << ""
+            << "B1" << true << QStringList{"لا توجد غرفة بهذا الرقم"};
+        QTest::newRow("Return in the name field") << "name" << int(Qt::Key_Return) << ""
+                                                  << "b7"
+                                                  << "Hadi"
+                                                  << "B1" << true << none;
+        QTest::newRow("keypad Enter in the name field") << "name" << int(Qt::Key_Enter) << ""
+                                                        << "b7"
+                                                        << "Hadi"
+                                                        << "B1" << true << none;
+        QTest::newRow("a letter in the room field") << "room" << int(Qt::Key_X) << ""
+                                                    << "b7x"
+                                                    << ""
+                                                    << "E1" << true << none;
+        QTest::newRow("a letter in the name field") << "name" << int(Qt::Key_X) << ""
+                                                    << "b7"
+                                                    << "Hadi"
+                                                    << "E2" << true << none;
+        QTest::newRow("Escape in the room field") << "room" << int(Qt::Key_Escape) << ""
+                                                  << "b7"
+                                                  << ""
+                                                  << "E1" << false << none;
+        QTest::newRow("Escape in the name field") << "name" << int(Qt::Key_Escape) << ""
+                                                  << "b7"
+                                                  << "Hadi"
+                                                  << "E2" << false << none;
+    }
+    void keysInTheFields() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, room);
+        QFETCH(QString, roomText);
+        QFETCH(QString, nameText);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        exec("INSERT INTO status (Room, Status, Description) VALUES ('B7', 1, 'x')");
+        exec("INSERT INTO tenantd (ID, TenantN, RoomNo, GStatus) VALUES (10, 'Hadi', 'B7', 1)");
+        MessageRecorder msgs;
+        TMainGuestChange w(MF->session);
+        w.show();
+        QTest::keyClicks(w.E1, field.startsWith("room:") ? field.mid(5) : QString("b7"));
+        QLineEdit* target = w.E1;
+        if (field == "name") {
+            target = w.E2;
+            target->setText("Hadi");  // read-only: a guest chosen from the list
+            target->setFocus();
+        }
+        QTest::keyClick(target, Qt::Key(key), Qt::NoModifier);
+        QCOMPARE(w.RmNo, room);
+        QCOMPARE(w.E1->text(), roomText);
+        QCOMPARE(w.E2->text(), nameText);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo = 'B7'"), QStringList{"10|1"});
+    }
+
+    // The move window's fields answer Enter themselves: in the room left it
+    // takes the room and lists its guests, in the room taken it takes that
+    // room, and in both name and room taken it goes to the move button;
+    // other keys reach the field (a letter types) or the window (Escape
+    // closes it).
+    void keysInTheMoveFields_data() {
+        QTest::addColumn<QString>("field");  // "from", "name" or "to"
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("listed");     // guests listed
+        QTest::addColumn<QString>("taken");  // the room taken, as kept
+        QTest::addColumn<QString>("texts");  // from|name|to fields afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Return in the room left") << "from" << int(Qt::Key_Return) << 2 << ""
+                                                 << "101||b7"
+                                                 << "E1" << true;
+        QTest::newRow("keypad Enter in the room left") << "from" << int(Qt::Key_Enter) << 2 << ""
+                                                       << "101||b7"
+                                                       << "E1" << true;
+        QTest::newRow("Return in the name field") << "name" << int(Qt::Key_Return) << 0 << ""
+                                                  << "101|Amal|b7"
+                                                  << "B2" << true;
+        QTest::newRow("Return in the room taken") << "to" << int(Qt::Key_Return) << 0 << "B7"
+                                                  << "101||B7"
+                                                  << "B2" << true;
+        QTest::newRow("keypad Enter in the room taken") << "to" << int(Qt::Key_Enter) << 0 << "B7"
+                                                        << "101||B7"
+                                                        << "B2" << true;
+        QTest::newRow("a letter in the room left") << "from" << int(Qt::Key_X) << 0 << ""
+                                                   << "101x||b7"
+                                                   << "E1" << true;
+        QTest::newRow("a letter in the room taken") << "to" << int(Qt::Key_X) << 0 << ""
+                                                    << "101||b7x"
+                                                    << "Edit1" << true;
+        QTest::newRow("Escape in the room taken") << "to" << int(Qt::Key_Escape) << 0 << ""
+                                                  << "101||b7"
+                                                  << "Edit1" << false;
+    }
+    void keysInTheMoveFields() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        MessageRecorder msgs;
+        TCh_Person_Room w(MF->session);
+        w.show();
+        QTest::keyClicks(w.E1, "101");
+        w.Edit1->setText("b7");
+        QLineEdit* target = field == "from" ? w.E1 : field == "to" ? w.Edit1 : w.E2;
+        if (field == "name") w.E2->setText("Amal");  // read-only: the guest chosen
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::NoModifier);
+        QTEST(w.DB1->model()->rowCount(), "listed");
+        QTEST(w.RmNo2, "taken");
+        QTEST(QStringList({w.E1->text(), w.E2->text(), w.Edit1->text()}).join('|'), "texts");
+        QTEST(w.focusWidget() ? w.focusWidget()->objectName() : QString(), "focus");
+        QTEST(w.isVisible(), "open");
+        QCOMPARE(msgs.texts(), QStringList());
+    }
+
     // In the lettered edition "C" stands for room 1003; other text keeps the
     // room chosen before.
     void lorvessaLetters_data() {

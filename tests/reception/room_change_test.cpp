@@ -165,6 +165,28 @@ class RoomChangeTest : public QObject {
             QVERIFY(e->text().isEmpty());
     }
 
+    // Older data: the vacant room taken still holds folio rows of stays that
+    // left it. The room ends with the moved stay's row alone; the other
+    // stay's row stays as it was.
+    void roomTakenWithOldFolioRows_data() {
+        QTest::addColumn<QString>("oldRows");
+        QTest::newRow("one old row") << "(250, '103')";
+        QTest::newRow("two old rows") << "(250, '103'), (120, '103')";
+    }
+    void roomTakenWithOldFolioRows() {
+        QFETCH(QString, oldRows);
+        exec("INSERT INTO portfolio (PF, RoomNo) VALUES " + oldRows);
+        MessageRecorder msgs;
+        TChange_Room w(MF->session);
+        w.show();
+        change(w, "101", "103");
+        QCOMPARE(msgs.texts(), QStringList({kQuestion, kDone}));
+        QCOMPARE(rows("SELECT * FROM portfolio ORDER BY RoomNo, PF"),
+                 QStringList({"300|103", "301|104"}));
+        QCOMPARE(rows("SELECT Room FROM newdaily WHERE PF = 300 ORDER BY Sn"),
+                 QStringList({"103", "103"}));
+    }
+
     // From the keyboard alone: each room typed and Enter, the reason and
     // Enter, Enter on "تبديل" changes the room.
     void theKeyboardAloneChangesTheRoom() {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "RowCheck.h"
@@ -26,6 +27,7 @@
 #include "reports/TAllRoomForm.h"
 #include "reports/TBlocked_Rooms.h"
 #include "reports/TBreakfast.h"
+#include "reports/TCatagRoomCharge.h"
 #include "reports/TChange_Rep.h"
 #include "reports/TCurrent_Situation.h"
 #include "reports/TDaily_Enter.h"
@@ -37,8 +39,10 @@
 #include "reports/TIdleAccounts.h"
 #include "reports/TMaintenance_Rooms.h"
 #include "reports/TMasters_Rep22.h"
+#include "reports/TMoney_Movement.h"
 #include "reports/TName_Rep2.h"
 #include "reports/TNation_rep.h"
+#include "reports/TNewBalances2.h"
 #include "reports/TNot_Ready_Rooms.h"
 #include "reports/TPassports.h"
 #include "reports/TReserved_Rooms.h"
@@ -651,6 +655,158 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w->LastLines().last(), QString("order by TenantN"));
         QCOMPARE(column(w->Model, "TenantN"), ordered);
         QCOMPARE(w->Printout().TextLines().contains(heading), true);
+    }
+
+    // A show refused (with the window's message, or silently) leaves the
+    // list shown as it was: a print then prints that list with its own
+    // filters, never the refused ones the boxes hold.
+    void refusedShowThenPrintTakesTheListShown_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("told");  // the refused show's message
+        QTest::newRow("room changes") << "TChange_Rep" << QStringList{};
+        QTest::newRow("temporary account") << "TMasters_Rep22" << QStringList{};
+        QTest::newRow("agency's guests") << "TAgency_Search2" << QStringList{"يجب تحديد الجهة"};
+        QTest::newRow("rent analysis")
+            << "TCatagRoomCharge"
+            << QStringList{"لا يمكن طلب تحليل الايجار لفترة اكثر من ثلاث أيام سابقة"};
+        QTest::newRow("payments") << "TMoney_Movement"
+                                  << QStringList{"يجب تحديد الوردية بصورة صحيحة"};
+        QTest::newRow("balances on demand")
+            << "TNewBalances2" << QStringList{"رقم الحساب المؤقت يجب ان يكون رقماً صحيحاً"};
+    }
+    void refusedShowThenPrintTakesTheListShown() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, told);
+        FormRecorder forms;
+        MessageRecorder msgs;
+        std::unique_ptr<ReportWindow> w;
+        // the filters of the list shown, then the refused ones
+        std::function<void(bool)> filters;
+        if (member == "TChange_Rep") {
+            auto* m = new TChange_Rep(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DTP1->setDate(shown ? QDate(2026, 2, 1) : QDate(2026, 3, 1));
+                m->DTP2->setDate(shown ? QDate(2026, 2, 28) : QDate(2026, 3, 9));
+                if (!shown) m->RG1->setChecked(true);
+                m->Edit1->clear();
+            };
+        } else if (member == "TMasters_Rep22") {
+            auto* m = new TMasters_Rep22(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) { m->e1->setText(shown ? "4001" : ""); };
+        } else if (member == "TAgency_Search2") {
+            auto* m = new TAgency_Search2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->E11->setEditText(shown ? "5" : "");
+                m->Pair->IdsLeft();
+            };
+        } else if (member == "TCatagRoomCharge") {
+            auto* m = new TCatagRoomCharge(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->DTP1->setDate(shown ? QDate(2026, 3, 8) : QDate(2026, 3, 1));
+                m->DTP2->setDate(shown ? QDate(2026, 3, 9) : kDay);
+            };
+        } else if (member == "TMoney_Movement") {
+            auto* m = new TMoney_Movement(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                (shown ? m->RG2 : m->RG1)->setChecked(true);
+                m->DTP1->setDate(QDate(2026, 2, 1));
+                m->DTP2->setDate(QDate(2026, 2, 28));
+                m->E1->setText(shown ? "" : "x");
+                m->E2->setText(shown ? "" : "3");
+            };
+        } else {
+            auto* m = new TNewBalances2(MF->session);
+            w.reset(m);
+            filters = [m](bool shown) {
+                m->RG1->setChecked(true);
+                m->E1->setText(shown ? "4001" : "x");
+            };
+        }
+        w->FormActivate();
+        filters(true);
+        w->b1->click();
+        msgs.clear();  // what the show tells of the list shown
+        const QStringList shown = w->Printout().TextLines();
+        const QStringList lines = w->LastLines();
+        filters(false);
+        w->b1->click();
+        QCOMPARE(msgs.texts(), told);
+        QCOMPARE(w->LastLines(), lines);
+        QCOMPARE(w->Printout().TextLines(), shown);
+    }
+
+    // A period counts its first and its last day: rows of the day before
+    // and the day after stay out, in every list over a period.
+    void periodCountsItsFirstAndLastDay_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("nationality statistics") << "TStatistics1"
+                                                << "GN" << QStringList{"2"};
+        QTest::newRow("departures") << "TDaily_Exit"
+                                    << "TenantN" << QStringList{"edge 06-01", "edge 06-30"};
+        QTest::newRow("room changes") << "TChange_Rep"
+                                      << "Reason" << QStringList{"edge 06-01", "edge 06-30"};
+        QTest::newRow("operators' screens") << "TTraceop2"
+                                            << "FN" << QStringList{"edge 06-01", "edge 06-30"};
+    }
+    void periodCountsItsFirstAndLastDay() {
+        QFETCH(QString, member);
+        QFETCH(QString, field);
+        const auto away = qScopeGuard([this] {
+            check->ExecSQL("delete from trans where TenantN like 'edge %'");
+            check->ExecSQL("delete from changes where Reason like 'edge %'");
+            check->ExecSQL("delete from trace2 where Fn like 'edge %'");
+        });
+        for (const char* day : {"2025-05-31", "2025-06-01", "2025-06-30", "2025-07-01"}) {
+            const QString name = QString("edge ") + QString(day).mid(5);
+            check->ExecSQL(QString("insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, "
+                                   "EnterD, ExitDate, InvFlag, Passport, Job, Address) values "
+                                   "('%1', '103', 90, 2, 0, '%2', '%2', 0, 'E', '', '')")
+                               .arg(name, day));
+            check->ExecSQL(QString("insert into changes (XDate, XTime, OperatorID, FromRoom, "
+                                   "ToRoom, Reason) values ('%2', '10:00:00', 2, '101', '102', "
+                                   "'%1')")
+                               .arg(name, day));
+            check->ExecSQL(
+                QString("insert into trace2 (XDate, XTime, opid, Fn) values ('%2', '10:00:00', "
+                        "2, '%1')")
+                    .arg(name, day));
+        }
+        FormRecorder forms;
+        MessageRecorder msgs;
+        std::unique_ptr<ReportWindow> w;
+        QDateEdit *from = nullptr, *to = nullptr;
+        if (member == "TStatistics1" || member == "TTraceop2") {
+            PeriodList* m = member == "TStatistics1"
+                                ? static_cast<PeriodList*>(new TStatistics1(MF->session))
+                                : new TTraceop2(MF->session);
+            w.reset(m);
+            from = m->DT1;
+            to = m->DT2;
+        } else if (member == "TDaily_Exit") {
+            auto* m = new TDaily_Exit(MF->session);
+            w.reset(m);
+            from = m->DT1;
+            to = m->DT2;
+        } else {
+            auto* m = new TChange_Rep(MF->session);
+            w.reset(m);
+            from = m->DTP1;
+            to = m->DTP2;
+        }
+        w->FormActivate();
+        from->setDate(QDate(2025, 6, 1));
+        to->setDate(QDate(2025, 6, 30));
+        w->b1->click();
+        QStringList listed = column(w->Model, field);
+        listed.sort();
+        QTEST(listed, "listed");
     }
 
     // Stopping the print layout's progress window prints nothing, and nothing

@@ -47,6 +47,7 @@ class BackupRoundTripTest : public QObject {
     QString emptyDatabase(const QString& suffix) {
         const QString name = source + suffix;
         conn->ExecSQL("CREATE DATABASE `" + name + "`");
+        TestDb::dropAtExit(name);
         return name;
     }
     // The same tables, rows and checksums as the generated hotel.

@@ -11,7 +11,18 @@ namespace TestDb {
 
 QString socketPath();
 // Creates an empty database with every table of the schema and returns its name.
+// It is dropped when the test program ends (see dropAtExit).
 QString freshDatabase();
+// Drops `database` from the test server when this process ends normally
+// (after main returns or exit()), whatever the tests' outcome, so that runs
+// after runs leave the server as empty as they found it. With
+// QUORVINTALE_KEEP_TEST_DB=1 in the environment every such database is kept
+// instead, and its name printed on the standard error when the program ends,
+// for looking at a failure with the stock client (scripts/testdb.sh says how
+// to reach the server).
+void dropAtExit(const QString& database);
+// The environment variable that keeps the test databases.
+inline constexpr char kKeepVariable[] = "QUORVINTALE_KEEP_TEST_DB";
 // A connection to `database` (as the program opens it: latin1).
 std::unique_ptr<db::Connection> connect(const QString& database);
 // Opens `connection` on `database` of the test server (as the program opens
