@@ -180,8 +180,6 @@ TTraceOp::TTraceOp(Session& session, QWidget* owner)
     connect(b1, &QPushButton::clicked, this, [this] { Show(Filter::All); });
     // The filters, then their buttons (the show button first), the list last.
     Kit::SetFocusOrder({DT1, DT2, CB1, Edit1, Edit2, Edit3, edtPF, b1});
-    // Enter on a row copies it into the filters, as its double-click does.
-    DBGrid1->installEventFilter(this);
 
     Model->addColumn(QStringLiteral("المشغل"), QStringLiteral("OPERATOR"), 100);
     Model->addColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 85);
@@ -255,13 +253,6 @@ void TTraceOp::ownDoubleClick(int row) {
 bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)
         if (auto* e = qobject_cast<QLineEdit*>(watched)) e->clear();
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            GridDblClick();
-            return true;
-        }
-    }
     return ReportWindow::eventFilter(watched, event);
 }
 
