@@ -49,9 +49,9 @@ struct Documents {
 // open or archived. A folio's value transfer holds no receipt number (its
 // receipt row is numbered in the transfers' own sequence).
 const Documents* TypedByHand(int code) {
-    static const Documents receipts{QStringLiteral("receipt"), QStringLiteral("trans_receipt"),
-                                    QStringLiteral("ReceiptNo"),
-                                    QStringLiteral("NOT ") + TransferReceiptRow(QStringLiteral("h"))};
+    static const Documents receipts{
+        QStringLiteral("receipt"), QStringLiteral("trans_receipt"), QStringLiteral("ReceiptNo"),
+        QStringLiteral("NOT ") + TransferReceiptRow(QStringLiteral("h"))};
     static const Documents refunds{QStringLiteral("paidout"), QStringLiteral("trans_return"),
                                    QStringLiteral("ReturnNo"), QStringLiteral("TRUE")};
     return code == 52 ? &receipts : code == 56 ? &refunds : nullptr;
