@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -15,6 +17,7 @@
 #include "SheetCells.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "cashier/TNEW1Preview_Invoice.h"
 #include "core/TMF.h"
 #include "core/WindowRegistry.h"
 #include "platform/Clock.h"
@@ -57,6 +60,7 @@
 #include "reports/TTenant_Rep.h"
 #include "reports/TTraceOp.h"
 #include "reports/TTraceop2.h"
+#include "reports/TX_Service_Rep.h"
 #include "reports/TX_Service_Rep2011.h"
 
 // The report windows on one small hotel: rooms 101 to 104 (4001 is a
@@ -746,29 +750,77 @@ class ReportWindowsTest : public QObject {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("listed");
+        // "edge" rows are departed stays, "edge in" rows stays in house;
+        // services and payments are told by their document numbers: the open
+        // ledger's, the departed ledger's (1000 more) and the refunds' (2000
+        // more)
+        const QStringList departed{"edge 06-01", "edge 06-30"};
+        const QStringList inHouse{"edge in 06-01", "edge in 06-30"};
         QTest::newRow("nationality statistics") << "TStatistics1"
                                                 << "GN" << QStringList{"2"};
         QTest::newRow("departures") << "TDaily_Exit"
-                                    << "TenantN" << QStringList{"edge 06-01", "edge 06-30"};
+                                    << "TenantN" << departed;
         QTest::newRow("room changes") << "TChange_Rep"
-                                      << "Reason" << QStringList{"edge 06-01", "edge 06-30"};
+                                      << "Reason" << departed;
         QTest::newRow("operators' screens") << "TTraceop2"
-                                            << "FN" << QStringList{"edge 06-01", "edge 06-30"};
+                                            << "FN" << departed;
+        QTest::newRow("arrivals") << "TDaily_Enter"
+                                  << "TenantN" << departed + inHouse;
+        // a departed stay is listed once as arrived and once as departed
+        QTest::newRow("security list")
+            << "TSecurity_Report"
+            << "TenantN"
+            << QStringList{departed[0], departed[0], departed[1], departed[1]} + inHouse;
+        QTest::newRow("agency search") << "TAgency_Search"
+                                       << "TenantN" << departed;
+        QTest::newRow("guests by entry period, in house") << "TSearch_Date"
+                                                          << "TenantN" << inHouse;
+        QTest::newRow("guests by entry period, departed") << "TSearch_Date departed"
+                                                          << "TenantN" << departed;
+        QTest::newRow("operator log") << "TTraceOp"
+                                      << "Details" << departed;
+        QTest::newRow("services review") << "TX_Service_Rep"
+                                         << "DocNo" << QStringList{"1601", "1630", "601", "630"};
+        QTest::newRow("services review by room") << "TX_Service_Rep2011"
+                                                 << "DocNo" << QStringList{"601", "630"};
+        QTest::newRow("payments list")
+            << "TMoney_Movement"
+            << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
+        QTest::newRow("checked-out invoices search") << "TNEW1Preview_Invoice"
+                                                     << "TenantN" << departed;
     }
     void periodCountsItsFirstAndLastDay() {
         QFETCH(QString, member);
         QFETCH(QString, field);
         const auto away = qScopeGuard([this] {
             check->ExecSQL("delete from trans where TenantN like 'edge %'");
+            check->ExecSQL("delete from tenantd where TenantN like 'edge %'");
             check->ExecSQL("delete from changes where Reason like 'edge %'");
             check->ExecSQL("delete from trace2 where Fn like 'edge %'");
+            check->ExecSQL("delete from traceop where Details like 'edge %'");
+            check->ExecSQL("delete from newdaily where PF=90");
+            check->ExecSQL("delete from transnewdaily where PF=90");
+            check->ExecSQL("delete from receipt where Name='edge'");
+            check->ExecSQL("delete from trans_receipt where Name='edge'");
+            check->ExecSQL("delete from paidout where Name='edge'");
+            check->ExecSQL("delete from mmovement");
+            check->ExecSQL("delete from accno where AccNo=5");
         });
+        check->ExecSQL("insert into accno (AccNo, AccName) values (5, 'مطعم')");
         for (const char* day : {"2025-05-31", "2025-06-01", "2025-06-30", "2025-07-01"}) {
-            const QString name = QString("edge ") + QString(day).mid(5);
+            const QString tag = QString(day).mid(5);
+            const QString name = "edge " + tag;
+            const int doc = QString(tag).remove('-').toInt();
             check->ExecSQL(QString("insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, "
-                                   "EnterD, ExitDate, InvFlag, Passport, Job, Address) values "
-                                   "('%1', '103', 90, 2, 0, '%2', '%2', 0, 'E', '', '')")
+                                   "EnterD, ExitDate, InvFlag, GStatus, Passport, Job, Address) "
+                                   "values ('%1', '103', 90, 2, 0, '%2', '%2', 0, 1, 'E', '', '')")
                                .arg(name, day));
+            check->ExecSQL(QString("insert into tenantd (ID, TenantN, RoomNo, PF, NationID, "
+                                   "AgencyID, EnterD, ETime, ExitDate, Passport, GuestType, Job, "
+                                   "Address) values (%3, 'edge in %1', '103', 91, 2, 0, '%2', "
+                                   "'10:00:00', '%2', 'E', 0, '', '')")
+                               .arg(tag, day)
+                               .arg(doc));
             check->ExecSQL(QString("insert into changes (XDate, XTime, OperatorID, FromRoom, "
                                    "ToRoom, Reason) values ('%2', '10:00:00', 2, '101', '102', "
                                    "'%1')")
@@ -777,34 +829,97 @@ class ReportWindowsTest : public QObject {
                 QString("insert into trace2 (XDate, XTime, opid, Fn) values ('%2', '10:00:00', "
                         "2, '%1')")
                     .arg(name, day));
+            check->ExecSQL(QString("insert into traceop (Operator, XDate, XTime, Operation, "
+                                   "Details, PC, RoomNo, PF) values ('admin', '%2', '10:00:00', "
+                                   "'x', '%1', 'PC1', '103', 0)")
+                               .arg(name, day));
+            for (const char* ledger : {"newdaily", "transnewdaily"})
+                check->ExecSQL(QString("insert into %1 (PF, Invoce_No, Room, ServCode, XDate, "
+                                       "XTime, DocNo, CheckedOut, OpID, Debit, Credit) values "
+                                       "(90, 0, '103', 5, '%2', '10:00:00', %3, %4, 2, 1, 0)")
+                                   .arg(ledger, day)
+                                   .arg(ledger == QString("newdaily") ? doc : 1000 + doc)
+                                   .arg(ledger == QString("newdaily") ? 0 : 1));
+            for (const char* receipts : {"receipt", "trans_receipt"})
+                check->ExecSQL(QString("insert into %1 (ReceiptNo, XMoney, MoneyType, XDate, "
+                                       "XTime, ROOMNO, Name, Description, ShiftNo, OpID) values "
+                                       "(%3, 1, 0, '%2', '10:00:00', '103', 'edge', '', 1, 2)")
+                                   .arg(receipts, day)
+                                   .arg(receipts == QString("receipt") ? doc : 1000 + doc));
+            check->ExecSQL(QString("insert into paidout (ReturnNo, MoneyType, RoomNo, Name, "
+                                   "ShiftNo, XDate, XTime, Description, XMoney, OpID) values "
+                                   "(%2, 0, '103', 'edge', 1, '%1', '10:00:00', '', 1, 2)")
+                               .arg(day)
+                               .arg(2000 + doc));
         }
         FormRecorder forms;
         MessageRecorder msgs;
-        std::unique_ptr<ReportWindow> w;
-        QDateEdit *from = nullptr, *to = nullptr;
-        if (member == "TStatistics1" || member == "TTraceop2") {
-            PeriodList* m = member == "TStatistics1"
-                                ? static_cast<PeriodList*>(new TStatistics1(MF->session))
-                                : new TTraceop2(MF->session);
+        std::unique_ptr<QWidget> w;
+        QueryModel* model = nullptr;
+        std::function<void()> show;
+        if (member == "TNEW1Preview_Invoice") {
+            auto* m = new TNEW1Preview_Invoice(MF->session);
             w.reset(m);
-            from = m->DT1;
-            to = m->DT2;
-        } else if (member == "TDaily_Exit") {
-            auto* m = new TDaily_Exit(MF->session);
-            w.reset(m);
-            from = m->DT1;
-            to = m->DT2;
+            show = [m, &model] {
+                m->SB2->click();
+                model = m->Model;
+            };
         } else {
-            auto* m = new TChange_Rep(MF->session);
+            ReportWindow* m = nullptr;
+            if (member == "TStatistics1")
+                m = new TStatistics1(MF->session);
+            else if (member == "TTraceop2")
+                m = new TTraceop2(MF->session);
+            else if (member == "TDaily_Exit")
+                m = new TDaily_Exit(MF->session);
+            else if (member == "TChange_Rep")
+                m = new TChange_Rep(MF->session);
+            else if (member == "TDaily_Enter")
+                m = new TDaily_Enter(MF->session);
+            else if (member == "TSecurity_Report")
+                m = new TSecurity_Report(MF->session);
+            else if (member == "TAgency_Search")
+                m = new TAgency_Search(MF->session);
+            else if (member.startsWith("TSearch_Date"))
+                m = new TSearch_Date(MF->session);
+            else if (member == "TTraceOp")
+                m = new TTraceOp(MF->session);
+            else if (member == "TX_Service_Rep")
+                m = new TX_Service_Rep(MF->session);
+            else if (member == "TX_Service_Rep2011")
+                m = new TX_Service_Rep2011(MF->session);
+            else
+                m = new TMoney_Movement(MF->session);
             w.reset(m);
-            from = m->DTP1;
-            to = m->DTP2;
+            m->FormActivate();
+            if (auto* a = dynamic_cast<TAgency_Search*>(m)) {
+                a->E11->setEditText("0");
+                a->Pair->IdsLeft();
+            } else if (auto* d = dynamic_cast<TSearch_Date*>(m)) {
+                d->Departed->setChecked(member.endsWith("departed"));
+            } else if (auto* x = dynamic_cast<TX_Service_Rep*>(m)) {
+                x->E1->setText("5");
+                x->E2->setEditText("مطعم");
+            } else if (auto* x = dynamic_cast<TX_Service_Rep2011*>(m)) {
+                x->E1->setCurrentIndex(x->E1->findText("5"));
+            }
+            show = [m, &model] {
+                m->b1->click();
+                model = m->Model;
+            };
         }
-        w->FormActivate();
+        QDateEdit *from = nullptr, *to = nullptr;
+        for (const auto& [first, last] :
+             {std::pair{"DT1", "DT2"}, std::pair{"DTP1", "DTP2"}, std::pair{"dtpDT1", "dtpDT2"}})
+            if (!from) {
+                from = w->findChild<QDateEdit*>(first);
+                to = w->findChild<QDateEdit*>(last);
+            }
+        QVERIFY(from && to);
         from->setDate(QDate(2025, 6, 1));
         to->setDate(QDate(2025, 6, 30));
-        w->b1->click();
-        QStringList listed = column(w->Model, field);
+        show();
+        QStringList listed = column(model, field);
         listed.sort();
         QTEST(listed, "listed");
     }
