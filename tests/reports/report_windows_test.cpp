@@ -753,7 +753,7 @@ class ReportWindowsTest : public QObject {
         // "edge" rows are departed stays, "edge in" rows stays in house;
         // services and payments are told by their document numbers: the open
         // ledger's, the departed ledger's (1000 more) and the refunds' (2000
-        // more)
+        // more); the rent of each day is one more line of the open ledger
         const QStringList departed{"edge 06-01", "edge 06-30"};
         const QStringList inHouse{"edge in 06-01", "edge in 06-30"};
         QTest::newRow("nationality statistics") << "TStatistics1"
@@ -788,6 +788,9 @@ class ReportWindowsTest : public QObject {
             << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
         QTest::newRow("checked-out invoices search") << "TNEW1Preview_Invoice"
                                                      << "TenantN" << departed;
+        // the rent of a period asked on its second day
+        QTest::newRow("rent analysis") << "TCatagRoomCharge"
+                                       << "Rcount" << QStringList{"2"};
     }
     void periodCountsItsFirstAndLastDay() {
         QFETCH(QString, member);
@@ -805,8 +808,15 @@ class ReportWindowsTest : public QObject {
             check->ExecSQL("delete from paidout where Name='edge'");
             check->ExecSQL("delete from mmovement");
             check->ExecSQL("delete from accno where AccNo=5");
+            check->ExecSQL("delete from rtypes");
+            check->ExecSQL("update price set RType=0 where Room='103'");
+            MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         });
         check->ExecSQL("insert into accno (AccNo, AccName) values (5, 'مطعم')");
+        check->ExecSQL("insert into rtypes (RType, RName) values (1, 'مفرد')");
+        check->ExecSQL("update price set RType=1 where Room='103'");
+        if (member == "TCatagRoomCharge")
+            MF->ToDaySystemDate = QDateTime(QDate(2025, 6, 2), QTime());
         for (const char* day : {"2025-05-31", "2025-06-01", "2025-06-30", "2025-07-01"}) {
             const QString tag = QString(day).mid(5);
             const QString name = "edge " + tag;
@@ -846,6 +856,11 @@ class ReportWindowsTest : public QObject {
                                        "(%3, 1, 0, '%2', '10:00:00', '103', 'edge', '', 1, 2)")
                                    .arg(receipts, day)
                                    .arg(receipts == QString("receipt") ? doc : 1000 + doc));
+            check->ExecSQL(QString("insert into newdaily (PF, Invoce_No, Room, ServCode, XDate, "
+                                   "XTime, DocNo, CheckedOut, OpID, Debit, Credit) values (90, 0, "
+                                   "'103', 1, '%1', '01:00:00', %2, 0, 2, 50, 0)")
+                               .arg(day)
+                               .arg(3000 + doc));
             check->ExecSQL(QString("insert into paidout (ReturnNo, MoneyType, RoomNo, Name, "
                                    "ShiftNo, XDate, XTime, Description, XMoney, OpID) values "
                                    "(%2, 0, '103', 'edge', 1, '%1', '10:00:00', '', 1, 2)")
@@ -888,6 +903,8 @@ class ReportWindowsTest : public QObject {
                 m = new TX_Service_Rep(MF->session);
             else if (member == "TX_Service_Rep2011")
                 m = new TX_Service_Rep2011(MF->session);
+            else if (member == "TCatagRoomCharge")
+                m = new TCatagRoomCharge(MF->session);
             else
                 m = new TMoney_Movement(MF->session);
             w.reset(m);
