@@ -25,6 +25,7 @@
 #include "platform/ProgressWindow.h"
 #include "platform/Spreadsheet.h"
 #include "printouts/TGuestCard.h"
+#include "reception/TTelephon_Rep3.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
 #include "reports/TAllRoomForm.h"
@@ -788,6 +789,19 @@ class ReportWindowsTest : public QObject {
             << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
         QTest::newRow("checked-out invoices search") << "TNEW1Preview_Invoice"
                                                      << "TenantN" << departed;
+        // calls: priced ones dialled "edge", unpriced ones of an office
+        // extension and of a room extension
+        QTest::newRow("calls, all")
+            << "TTelephon_Rep3 all"
+            << "DialNo"
+            << departed + QStringList{"office 06-01", "office 06-30", "room 06-01", "room 06-30"};
+        QTest::newRow("calls, priced") << "TTelephon_Rep3 priced"
+                                       << "DialNo" << departed;
+        QTest::newRow("calls, offices") << "TTelephon_Rep3 offices"
+                                        << "DialNo" << QStringList{"office 06-01", "office 06-30"};
+        QTest::newRow("calls, unpriced rooms")
+            << "TTelephon_Rep3 rooms"
+            << "DialNo" << QStringList{"room 06-01", "room 06-30"};
         // the rent of a period asked on its second day
         QTest::newRow("rent analysis") << "TCatagRoomCharge"
                                        << "Rcount" << QStringList{"2"};
@@ -809,11 +823,14 @@ class ReportWindowsTest : public QObject {
             check->ExecSQL("delete from mmovement");
             check->ExecSQL("delete from accno where AccNo=5");
             check->ExecSQL("delete from rtypes");
+            check->ExecSQL("delete from pbxdaily");
+            check->ExecSQL("delete from pbxextnames");
             check->ExecSQL("update price set RType=0 where Room='103'");
             MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         });
         check->ExecSQL("insert into accno (AccNo, AccName) values (5, 'مطعم')");
         check->ExecSQL("insert into rtypes (RType, RName) values (1, 'مفرد')");
+        check->ExecSQL("insert into pbxextnames (ExtNo, Status) values (902, 0), (903, 1)");
         check->ExecSQL("update price set RType=1 where Room='103'");
         if (member == "TCatagRoomCharge")
             MF->ToDaySystemDate = QDateTime(QDate(2025, 6, 2), QTime());
@@ -861,6 +878,11 @@ class ReportWindowsTest : public QObject {
                                    "'103', 1, '%1', '01:00:00', %2, 0, 2, 50, 0)")
                                .arg(day)
                                .arg(3000 + doc));
+            check->ExecSQL(QString("insert into pbxdaily (Xdate, XTime, ExtNo, DialNo, CallCost, "
+                                   "Status) values ('%1', '10:00:00', 901, 'edge %2', 1, 1), "
+                                   "('%1', '10:00:00', 902, 'office %2', 0, 0), ('%1', "
+                                   "'10:00:00', 903, 'room %2', 0, 0)")
+                               .arg(day, tag));
             check->ExecSQL(QString("insert into paidout (ReturnNo, MoneyType, RoomNo, Name, "
                                    "ShiftNo, XDate, XTime, Description, XMoney, OpID) values "
                                    "(%2, 0, '103', 'edge', 1, '%1', '10:00:00', '', 1, 2)")
@@ -877,6 +899,17 @@ class ReportWindowsTest : public QObject {
             w.reset(m);
             show = [m, &model] {
                 m->SB2->click();
+                model = m->Model;
+            };
+        } else if (member.startsWith("TTelephon_Rep3")) {
+            auto* m = new TTelephon_Rep3(MF->session);
+            w.reset(m);
+            QPushButton* button = member.endsWith("all")       ? m->B1
+                                  : member.endsWith("priced")  ? m->B2
+                                  : member.endsWith("offices") ? m->B3
+                                                               : m->B4;
+            show = [m, button, &model] {
+                button->click();
                 model = m->Model;
             };
         } else {
