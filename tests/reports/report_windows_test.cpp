@@ -25,6 +25,10 @@
 #include "platform/ProgressWindow.h"
 #include "platform/Spreadsheet.h"
 #include "printouts/TGuestCard.h"
+#include "reception/TAssign_Rooms.h"
+#include "reception/TReadyAssign_Rooms.h"
+#include "reception/TReserv_Date_Rep.h"
+#include "reception/TReservationBook2.h"
 #include "reception/TTelephon_Rep3.h"
 #include "reports/TAgency_Search.h"
 #include "reports/TAgency_Search2.h"
@@ -802,6 +806,15 @@ class ReportWindowsTest : public QObject {
         QTest::newRow("calls, unpriced rooms")
             << "TTelephon_Rep3 rooms"
             << "DialNo" << QStringList{"room 06-01", "room 06-30"};
+        // bookings by their first night, "edge" booking numbers
+        QTest::newRow("bookings by date") << "TReserv_Date_Rep"
+                                          << "bookingNo" << departed;
+        QTest::newRow("booked rooms") << "TReservationBook2"
+                                      << "bookingNo" << departed;
+        QTest::newRow("bookings with rooms assigned") << "TReadyAssign_Rooms"
+                                                      << "bookingNo" << departed;
+        QTest::newRow("bookings to assign rooms to") << "TAssign_Rooms"
+                                                     << "bookingNo" << departed;
         // the rent of a period asked on its second day
         QTest::newRow("rent analysis") << "TCatagRoomCharge"
                                        << "Rcount" << QStringList{"2"};
@@ -825,6 +838,9 @@ class ReportWindowsTest : public QObject {
             check->ExecSQL("delete from rtypes");
             check->ExecSQL("delete from pbxdaily");
             check->ExecSQL("delete from pbxextnames");
+            check->ExecSQL("delete from booktrans");
+            check->ExecSQL("delete from bookingdetails");
+            check->ExecSQL("delete from bookingheader");
             check->ExecSQL("update price set RType=0 where Room='103'");
             MF->ToDaySystemDate = QDateTime(kDay, QTime(0, 0));
         });
@@ -883,6 +899,18 @@ class ReportWindowsTest : public QObject {
                                    "('%1', '10:00:00', 902, 'office %2', 0, 0), ('%1', "
                                    "'10:00:00', 903, 'room %2', 0, 0)")
                                .arg(day, tag));
+            check->ExecSQL(QString("insert into bookingheader (BookHeaderID, bookingNo, Agencyid) "
+                                   "values (%1, '%2', 0)")
+                               .arg(doc)
+                               .arg(name));
+            check->ExecSQL(QString("insert into bookingdetails (id, BookHeaderID, RTypeid, "
+                                   "RoomCount, PaxNo, FromDate, Nights) values (%1, %1, 1, 1, 1, "
+                                   "'%2', 1)")
+                               .arg(doc)
+                               .arg(day));
+            check->ExecSQL(QString("insert into booktrans (bookingdetailsID, RoomNo) values (%1, "
+                                   "'103')")
+                               .arg(doc));
             check->ExecSQL(QString("insert into paidout (ReturnNo, MoneyType, RoomNo, Name, "
                                    "ShiftNo, XDate, XTime, Description, XMoney, OpID) values "
                                    "(%2, 0, '103', 'edge', 1, '%1', '10:00:00', '', 1, 2)")
@@ -910,6 +938,21 @@ class ReportWindowsTest : public QObject {
                                                                : m->B4;
             show = [m, button, &model] {
                 button->click();
+                model = m->Model;
+            };
+        } else if (member.startsWith("TReserv") || member.endsWith("Assign_Rooms")) {
+            BookingListWindow* m = nullptr;
+            if (member == "TReserv_Date_Rep")
+                m = new TReserv_Date_Rep(MF->session);
+            else if (member == "TReservationBook2")
+                m = new TReservationBook2(MF->session);
+            else if (member == "TReadyAssign_Rooms")
+                m = new TReadyAssign_Rooms(MF->session);
+            else
+                m = new TAssign_Rooms(MF->session);
+            w.reset(m);
+            show = [m, &model] {
+                m->B1->click();
                 model = m->Model;
             };
         } else {
