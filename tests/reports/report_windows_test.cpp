@@ -815,6 +815,16 @@ class ReportWindowsTest : public QObject {
                                                       << "bookingNo" << departed;
         QTest::newRow("bookings to assign rooms to") << "TAssign_Rooms"
                                                      << "bookingNo" << departed;
+        // the printouts of the services review: every line of the period,
+        // and the shift's receipts (lines at 10:00, the hour a shift by time
+        // starts and ends)
+        QTest::newRow("all services printout")
+            << "TX_Service_Rep2011 all services"
+            << "DocNo" << QStringList{"3601", "3630", "4601", "4630", "601", "630"};
+        QTest::newRow("shift printout") << "TX_Service_Rep2011 shift"
+                                        << "DocNo" << QStringList{"4601", "4630"};
+        QTest::newRow("shift printout by time") << "TX_Service_Rep2011 shift by time"
+                                                << "DocNo" << QStringList{"4601", "4630"};
         // the rent of a period asked on its second day
         QTest::newRow("rent analysis") << "TCatagRoomCharge"
                                        << "Rcount" << QStringList{"2"};
@@ -899,6 +909,11 @@ class ReportWindowsTest : public QObject {
                                    "('%1', '10:00:00', 902, 'office %2', 0, 0), ('%1', "
                                    "'10:00:00', 903, 'room %2', 0, 0)")
                                .arg(day, tag));
+            check->ExecSQL(QString("insert into newdaily (PF, Invoce_No, Room, ServCode, XDate, "
+                                   "XTime, DocNo, CheckedOut, OpID, Debit, Credit) values (90, 0, "
+                                   "'103', 52, '%1', '10:00:00', %2, 0, 2, 0, 1)")
+                               .arg(day)
+                               .arg(4000 + doc));
             check->ExecSQL(QString("insert into bookingheader (BookHeaderID, bookingNo, Agencyid) "
                                    "values (%1, '%2', 0)")
                                .arg(doc)
@@ -921,6 +936,7 @@ class ReportWindowsTest : public QObject {
         MessageRecorder msgs;
         std::unique_ptr<QWidget> w;
         QueryModel* model = nullptr;
+        Report printed;  // a printout's rows, where the list is printed
         std::function<void()> show;
         if (member == "TNEW1Preview_Invoice") {
             auto* m = new TNEW1Preview_Invoice(MF->session);
@@ -977,7 +993,7 @@ class ReportWindowsTest : public QObject {
                 m = new TTraceOp(MF->session);
             else if (member == "TX_Service_Rep")
                 m = new TX_Service_Rep(MF->session);
-            else if (member == "TX_Service_Rep2011")
+            else if (member.startsWith("TX_Service_Rep2011"))
                 m = new TX_Service_Rep2011(MF->session);
             else if (member == "TCatagRoomCharge")
                 m = new TCatagRoomCharge(MF->session);
@@ -996,10 +1012,22 @@ class ReportWindowsTest : public QObject {
             } else if (auto* x = dynamic_cast<TX_Service_Rep2011*>(m)) {
                 x->E1->setCurrentIndex(x->E1->findText("5"));
             }
-            show = [m, &model] {
-                m->b1->click();
-                model = m->Model;
-            };
+            if (member.startsWith("TX_Service_Rep2011 ")) {
+                auto* x = static_cast<TX_Service_Rep2011*>(m);
+                // a shift by time starts and ends at the hour of the lines
+                x->CB4->setChecked(member.endsWith("by time"));
+                x->DT1->setTime(QTime(10, 0));
+                x->DT2->setTime(QTime(10, 0));
+                show = [x, &printed, all = member.endsWith("all services")] {
+                    (all ? x->BitBtn1 : x->BitBtn2)->click();
+                    printed = all ? x->AllServicesPrintout() : x->ShiftPrintout();
+                };
+            } else {
+                show = [m, &model] {
+                    m->b1->click();
+                    model = m->Model;
+                };
+            }
         }
         QDateEdit *from = nullptr, *to = nullptr;
         for (const auto& [first, last] :
@@ -1012,7 +1040,12 @@ class ReportWindowsTest : public QObject {
         from->setDate(QDate(2025, 6, 1));
         to->setDate(QDate(2025, 6, 30));
         show();
-        QStringList listed = column(model, field);
+        QStringList listed;
+        if (model)
+            listed = column(model, field);
+        else
+            for (int r = 0; r < printed.RowCount(); ++r)
+                listed << printed.Value(r, field).toString();
         listed.sort();
         QTEST(listed, "listed");
     }
