@@ -791,6 +791,9 @@ class ReportWindowsTest : public QObject {
         QTest::newRow("payments list")
             << "TMoney_Movement"
             << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
+        QTest::newRow("payments list, cash")
+            << "TMoney_Movement cash"
+            << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
         QTest::newRow("checked-out invoices search") << "TNEW1Preview_Invoice"
                                                      << "TenantN" << departed;
         // calls: priced ones dialled "edge", unpriced ones of an office
@@ -1009,6 +1012,9 @@ class ReportWindowsTest : public QObject {
             } else if (auto* x = dynamic_cast<TX_Service_Rep*>(m)) {
                 x->E1->setText("5");
                 x->E2->setEditText("مطعم");
+            } else if (auto* p = dynamic_cast<TMoney_Movement*>(m)) {
+                p->RG3->setChecked(member.endsWith("cash"));
+                p->CB1->setCurrentIndex(0);
             } else if (auto* x = dynamic_cast<TX_Service_Rep2011*>(m)) {
                 x->E1->setCurrentIndex(x->E1->findText("5"));
             }
