@@ -755,35 +755,35 @@ class ReportWindowsTest : public QObject {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("listed");
-        // "edge" rows are departed stays, "edge in" rows stays in house;
-        // services and payments are told by their document numbers: the open
-        // ledger's, the departed ledger's (1000 more) and the refunds' (2000
-        // more); the rent of each day is one more line of the open ledger
-        const QStringList departed{"edge 06-01", "edge 06-30"};
+        // each day's rows are named "edge" and the day ("edge in": a stay in
+        // house); services and payments are told by their document numbers:
+        // the day's (0601), the departed ledger's (1000 more), the refunds'
+        // (2000 more), the rent's (3000 more) and the shift receipts' (4000
+        // more)
+        const QStringList edge{"edge 06-01", "edge 06-30"};
         const QStringList inHouse{"edge in 06-01", "edge in 06-30"};
         QTest::newRow("nationality statistics") << "TStatistics1"
                                                 << "GN" << QStringList{"2"};
         QTest::newRow("departures") << "TDaily_Exit"
-                                    << "TenantN" << departed;
+                                    << "TenantN" << edge;
         QTest::newRow("room changes") << "TChange_Rep"
-                                      << "Reason" << departed;
+                                      << "Reason" << edge;
         QTest::newRow("operators' screens") << "TTraceop2"
-                                            << "FN" << departed;
+                                            << "FN" << edge;
         QTest::newRow("arrivals") << "TDaily_Enter"
-                                  << "TenantN" << departed + inHouse;
-        // a departed stay is listed once as arrived and once as departed
+                                  << "TenantN" << edge + inHouse;
+        // a edge stay is listed once as arrived and once as edge
         QTest::newRow("security list")
             << "TSecurity_Report"
-            << "TenantN"
-            << QStringList{departed[0], departed[0], departed[1], departed[1]} + inHouse;
+            << "TenantN" << QStringList{edge[0], edge[0], edge[1], edge[1]} + inHouse;
         QTest::newRow("agency search") << "TAgency_Search"
-                                       << "TenantN" << departed;
+                                       << "TenantN" << edge;
         QTest::newRow("guests by entry period, in house") << "TSearch_Date"
                                                           << "TenantN" << inHouse;
         QTest::newRow("guests by entry period, departed") << "TSearch_Date departed"
-                                                          << "TenantN" << departed;
+                                                          << "TenantN" << edge;
         QTest::newRow("operator log") << "TTraceOp"
-                                      << "Details" << departed;
+                                      << "Details" << edge;
         QTest::newRow("services review") << "TX_Service_Rep"
                                          << "DocNo" << QStringList{"1601", "1630", "601", "630"};
         QTest::newRow("services review by room") << "TX_Service_Rep2011"
@@ -795,15 +795,15 @@ class ReportWindowsTest : public QObject {
             << "TMoney_Movement cash"
             << "DocNo" << QStringList{"1601", "1630", "2601", "2630", "601", "630"};
         QTest::newRow("checked-out invoices search") << "TNEW1Preview_Invoice"
-                                                     << "TenantN" << departed;
+                                                     << "TenantN" << edge;
         // calls: priced ones dialled "edge", unpriced ones of an office
         // extension and of a room extension
         QTest::newRow("calls, all")
             << "TTelephon_Rep3 all"
             << "DialNo"
-            << departed + QStringList{"office 06-01", "office 06-30", "room 06-01", "room 06-30"};
+            << edge + QStringList{"office 06-01", "office 06-30", "room 06-01", "room 06-30"};
         QTest::newRow("calls, priced") << "TTelephon_Rep3 priced"
-                                       << "DialNo" << departed;
+                                       << "DialNo" << edge;
         QTest::newRow("calls, offices") << "TTelephon_Rep3 offices"
                                         << "DialNo" << QStringList{"office 06-01", "office 06-30"};
         QTest::newRow("calls, unpriced rooms")
@@ -811,13 +811,13 @@ class ReportWindowsTest : public QObject {
             << "DialNo" << QStringList{"room 06-01", "room 06-30"};
         // bookings by their first night, "edge" booking numbers
         QTest::newRow("bookings by date") << "TReserv_Date_Rep"
-                                          << "bookingNo" << departed;
+                                          << "bookingNo" << edge;
         QTest::newRow("booked rooms") << "TReservationBook2"
-                                      << "bookingNo" << departed;
+                                      << "bookingNo" << edge;
         QTest::newRow("bookings with rooms assigned") << "TReadyAssign_Rooms"
-                                                      << "bookingNo" << departed;
+                                                      << "bookingNo" << edge;
         QTest::newRow("bookings to assign rooms to") << "TAssign_Rooms"
-                                                     << "bookingNo" << departed;
+                                                     << "bookingNo" << edge;
         // the printouts of the services review: every line of the period,
         // and the shift's receipts (lines at 10:00, the hour a shift by time
         // starts and ends)
