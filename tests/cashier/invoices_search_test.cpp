@@ -459,9 +459,9 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QStringList>("listed");    // invoice numbers listed
-        QTest::addColumn<QStringList>("shown");     // previews shown
-        QTest::addColumn<QString>("texts");         // Edit6|E1|Edit3|Edit7 afterwards
+        QTest::addColumn<QStringList>("listed");  // invoice numbers listed
+        QTest::addColumn<QStringList>("shown");   // previews shown
+        QTest::addColumn<QString>("texts");       // Edit6|E1|Edit3|Edit7 afterwards
         QTest::addColumn<bool>("open");
         const int none = int(Qt::NoModifier);
         const int keypad = int(Qt::KeypadModifier);
@@ -538,13 +538,20 @@ class InvoicesSearchTest : public DeparturesTestBase {
     void arabicKeyboardOnTheNameFields_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("layout");
-        QTest::newRow("guest name") << "Edit5" << "00000401";
-        QTest::newRow("party name") << "Edit7" << "00000401";
-        QTest::newRow("first date") << "DT1" << "00000409";
-        QTest::newRow("last date") << "DT2" << "00000409";
-        QTest::newRow("last invoice") << "Edit6" << "00000409";
-        QTest::newRow("invoice number") << "E1" << "00000409";
-        QTest::newRow("party number") << "Edit3" << "00000409";
+        QTest::newRow("guest name") << "Edit5"
+                                    << "00000401";
+        QTest::newRow("party name") << "Edit7"
+                                    << "00000401";
+        QTest::newRow("first date") << "DT1"
+                                    << "00000409";
+        QTest::newRow("last date") << "DT2"
+                                   << "00000409";
+        QTest::newRow("last invoice") << "Edit6"
+                                      << "00000409";
+        QTest::newRow("invoice number") << "E1"
+                                        << "00000409";
+        QTest::newRow("party number") << "Edit3"
+                                      << "00000409";
     }
     void arabicKeyboardOnTheNameFields() {
         QFETCH(QString, field);
