@@ -96,14 +96,29 @@ class DeskKeysTest : public QObject {
         QTest::addColumn<int>("numbering");    // TMF::HotelReceiptNo
         QTest::addColumn<QString>("docKeys");  // typed into the document box
         QTest::addColumn<bool>("proposed");
-        QTest::newRow("automatic: the number is proposed") << 0 << "" << true;
-        QTest::newRow("by hand: the number is typed") << 1 << "77" << false;
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("automatic: the number is proposed")
+            << 0 << "" << true << int(Qt::Key_Return) << 0;
+        QTest::newRow("by hand: the number is typed")
+            << 1 << "77" << false << int(Qt::Key_Return) << 0;
+        // the keypad's Enter does the same
+        QTest::newRow("automatic, keypad Enter")
+            << 0 << "" << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("by hand, keypad Enter")
+            << 1 << "77" << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 
     void folioPostingByKeys() {
         QFETCH(int, numbering);
         QFETCH(QString, docKeys);
         QFETCH(bool, proposed);
+        QFETCH(int, enter);
+        QFETCH(int, modifiers);
+        const auto pressEnter = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(enter),
+                            Qt::KeyboardModifiers(modifiers));
+        };
         MF->HotelReceiptNo = numbering;
         const QStringList other = otherStay();
         const int next = Peek_Voucher_No(MF->MyConnection1, 2).toInt();
@@ -112,13 +127,13 @@ class DeskKeysTest : public QObject {
         activate(w);
         w.FormActivate();
         type("201");
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(w.edtPF->text(), QString::number(pf));
         // "اعادة المؤشر الى تسجيل الخدمة"
         w.findChild<QAction*>("N14")->trigger();
         QCOMPARE(focused(), QString("CCB1"));
         type("3");
-        key(Qt::Key_Return);
+        pressEnter();
         if (proposed) {
             QCOMPARE(w.Edit4->text(), QString("%1").arg(next, 6, 10, QChar('0')));
             QVERIFY(w.Edit4->isReadOnly());
@@ -126,12 +141,12 @@ class DeskKeysTest : public QObject {
             QCOMPARE(focused(), QString("Edit4"));
             QVERIFY(w.Edit4->text().isEmpty());
             type(docKeys);
-            key(Qt::Key_Return);
+            pressEnter();
         }
         QCOMPARE(w.CCB2->currentText(), QString("المطعم"));
         QCOMPARE(focused(), QString("Edit6"));
         type("25");
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(boxes->texts(), QStringList{});
         QCOMPARE(focused(), QString("CCB1"));
         const QString doc = proposed ? QString::number(next) : docKeys;
