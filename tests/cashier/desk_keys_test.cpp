@@ -231,8 +231,20 @@ class DeskKeysTest : public QObject {
 
     // The receipt's Enter chain: number (proposed), room, then the amount
     // (not the payer), the payment method, the description, the save
-    // button; Enter there saves once.
+    // button; Enter there saves once. Return and the keypad's Enter alike.
+    void receiptByKeys_data() {
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
     void receiptByKeys() {
+        QFETCH(int, enter);
+        QFETCH(int, modifiers);
+        const auto pressEnter = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(enter),
+                            Qt::KeyboardModifiers(modifiers));
+        };
         MF->HotelReceiptNo = 0;
         const QStringList other = otherStay();
         const int number = Peek_Voucher_No(MF->MyConnection1, 52).toInt();
@@ -254,12 +266,12 @@ class DeskKeysTest : public QObject {
                 key(s.key);
             else
                 type(s.typed);
-            key(Qt::Key_Return);
+            pressEnter();
             QCOMPARE(focused(), s.next);
         }
         QCOMPARE(w.EE3->currentText(), QString("سالم"));
         QCOMPARE(w.RG1->currentIndex(), 0);
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(rows(QString("SELECT COUNT(*) FROM receipt")), QStringList{"1"});
