@@ -68,6 +68,12 @@ QString TAssign_Rooms::listSql() const {
                "order by a.BookHeaderID  asc");
 }
 
+TAssign_Rooms::~TAssign_Rooms() {
+    // The room field loses the focus while the window is taken down; its
+    // leave-check must not run on a window half destroyed.
+    disconnect(edtRoomNo, nullptr, this, nullptr);
+}
+
 bool TAssign_Rooms::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edtRoomNo && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -9,6 +9,7 @@ class TAssign_Rooms : public BookingListWindow {
     Q_OBJECT
   public:
     explicit TAssign_Rooms(Session& session, QWidget* owner = nullptr);
+    ~TAssign_Rooms() override;
 
     QLineEdit* edtBookHeaderID = nullptr;  // "رقم الحجز"
     QLineEdit* edtDetailsID = nullptr;

@@ -349,10 +349,12 @@ void TModify_Lodger::CB11Exit() {
 }
 
 TModify_Lodger::~TModify_Lodger() {
-    // The name boxes lose the focus while the window is taken down; their
-    // leave-checks must not run on a window half destroyed.
-    disconnect(CB11->lineEdit(), nullptr, this, nullptr);
-    disconnect(cb1->lineEdit(), nullptr, this, nullptr);
+    // The fields with a leave-check lose the focus while the window is taken
+    // down; their checks must not run on a window half destroyed.
+    for (QObject* field :
+         {static_cast<QObject*>(CB11->lineEdit()), static_cast<QObject*>(cb1->lineEdit()),
+          static_cast<QObject*>(EE6), static_cast<QObject*>(Edit9)})
+        disconnect(field, nullptr, this, nullptr);
 }
 
 void TModify_Lodger::cb1Exit() {

@@ -669,6 +669,185 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(boxes->texts(), QStringList{});
     }
 
+    // The cashier windows whose fields answer Enter themselves: the receipt
+    // number shows its receipt, the account number shows the account and
+    // goes to the lock button, the company's number and name go on, the
+    // account code shows its name and goes to the number wanted, the
+    // operator's password shows the shift's total and the notes go to the
+    // close button. Return and the keypad's Enter do the same; other keys
+    // reach the field (typed) or the window (Escape closes it).
+    std::unique_ptr<QDialog> deskWindow(const QString& name) {
+        if (name == "review") return std::make_unique<TReceipt_Review>(MF->session);
+        if (name == "suspension") return std::make_unique<TBlockAcc>(MF->session);
+        if (name == "statement") return std::make_unique<TBriefComp_Rep>(MF->session);
+        if (name == "adjustment") return std::make_unique<TAdjust_receipt>(MF->session);
+        return std::make_unique<TShift_Account>(MF->session);
+    }
+    // What each window shows from the field's Enter.
+    static QString shownBy(QDialog* w) {
+        if (auto* r = qobject_cast<TReceipt_Review*>(w))
+            return r->EE4->text() + "|" + r->EE3->text();
+        if (auto* b = qobject_cast<TBlockAcc*>(w)) return b->E1->text() + "|" + b->Edit1->text();
+        if (auto* c = qobject_cast<TBriefComp_Rep*>(w))
+            return c->CB1->currentText() + "|" + c->L01->text();
+        if (auto* a = qobject_cast<TAdjust_receipt*>(w)) return a->edt22->text();
+        auto* s = qobject_cast<TShift_Account*>(w);
+        return s->Edit1->text();
+    }
+    static QString textOf(QWidget* field) {
+        if (auto* c = qobject_cast<QComboBox*>(field)) return c->currentText();
+        return qobject_cast<QLineEdit*>(field)->text();
+    }
+
+    void keysInTheCashierFields_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");   // the field afterwards
+        QTest::addColumn<QString>("focus");  // the focused control afterwards
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const int none = int(Qt::NoModifier);
+        const int keypad = int(Qt::KeypadModifier);
+        const QStringList quiet;
+        const QString receipt = "سالم|80.500";
+        const QString company = "شركة الواحة للخدمات النفطية";
+        struct Enter {
+            const char* name;
+            int key;
+            int modifiers;
+        };
+        for (const Enter& e : {Enter{"Return", int(Qt::Key_Return), none},
+                               Enter{"keypad Enter", int(Qt::Key_Enter), keypad}}) {
+            const auto row = [&](const char* what) {
+                return &QTest::newRow(qPrintable(QString(e.name) + " " + what));
+            };
+            *row("on the receipt number") << "review"
+                                          << "E1"
+                                          << "31" << e.key << e.modifiers << "31"
+                                          << "E1" << receipt << true << quiet;
+            *row("on a receipt number not found")
+                << "review"
+                << "E1"
+                << "32" << e.key << e.modifiers << "32"
+                << "E1"
+                << "|" << true << QStringList{"لا يوجد ايصال بهذا الرقم"};
+            *row("on the account number") << "suspension"
+                                          << "EE1"
+                                          << "201" << e.key << e.modifiers << "201"
+                                          << "B2"
+                                          << "سالم|08/03/2025" << true << quiet;
+            *row("on the company number") << "statement"
+                                          << "CB2"
+                                          << "1" << e.key << e.modifiers << "1"
+                                          << "CB1" << company + "|" << true << quiet;
+            *row("on the company name") << "statement"
+                                        << "CB1"
+                                        << "" << e.key << e.modifiers << ""
+                                        << "BitBtn5"
+                                        << "|" << true << quiet;
+            // the search number's Enter is the window's rule: on to the next field
+            *row("on the company search number") << "statement"
+                                                 << "E1"
+                                                 << "1" << e.key << e.modifiers << "1"
+                                                 << "CB2" << company + "|" << true << quiet;
+            *row("on the account code") << "adjustment"
+                                        << "edt11"
+                                        << "52" << e.key << e.modifiers << "52"
+                                        << "edt1"
+                                        << "دفعة على الحساب" << true << quiet;
+            *row("on the password")
+                << "shift"
+                << "Edit2" << DemoPassword(1) << e.key << e.modifiers << DemoPassword(1) << "Edit3"
+                << "0.000" << true << quiet;
+            *row("on the notes") << "shift"
+                                 << "Edit3"
+                                 << "x" << e.key << e.modifiers << "x"
+                                 << "B2"
+                                 << "" << true << quiet;
+        }
+        QTest::newRow("a digit on the receipt number") << "review"
+                                                       << "E1"
+                                                       << "31" << int(Qt::Key_5) << none << "315"
+                                                       << "E1"
+                                                       << "|" << true << quiet;
+        QTest::newRow("a digit on the account number") << "suspension"
+                                                       << "EE1"
+                                                       << "201" << int(Qt::Key_5) << none << "2015"
+                                                       << "EE1"
+                                                       << "|" << true << quiet;
+        QTest::newRow("a digit on the company number") << "statement"
+                                                       << "CB2"
+                                                       << "1" << int(Qt::Key_5) << none << "15"
+                                                       << "CB2"
+                                                       << "|" << true << quiet;
+        QTest::newRow("a digit on the account code") << "adjustment"
+                                                     << "edt11"
+                                                     << "52" << int(Qt::Key_5) << none << "525"
+                                                     << "edt11"
+                                                     << "" << true << quiet;
+        QTest::newRow("a letter in the notes") << "shift"
+                                               << "Edit3"
+                                               << "x" << int(Qt::Key_Y) << none << "xy"
+                                               << "Edit3"
+                                               << "" << true << quiet;
+        // the company number, left as the window closes, still names its company
+        for (const auto& [window, field, typed, left] :
+             {std::tuple{"review", "E1", "31", QString("|")},
+              std::tuple{"suspension", "EE1", "201", QString("|")},
+              std::tuple{"statement", "CB2", "1", company + "|"},
+              std::tuple{"adjustment", "edt11", "52", QString()},
+              std::tuple{"shift", "Edit3", "x", QString()}})
+            QTest::newRow(qPrintable(QString("Escape on %1 of the %2").arg(field, window)))
+                << window << field << typed << int(Qt::Key_Escape) << none << typed << field << left
+                << false << quiet;
+        // closing the shift window forgets the password typed
+        QTest::newRow("Escape on Edit2 of the shift") << "shift"
+                                                      << "Edit2"
+                                                      << "1" << int(Qt::Key_Escape) << none << ""
+                                                      << "Edit2"
+                                                      << "" << false << quiet;
+    }
+    void keysInTheCashierFields() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
+        QFETCH(QString, shown);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        d.stay("201", 40, 0, {"سالم"});
+        d.exec(
+            "INSERT INTO trans_receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+            "MoneyType, Description, Bank, CheckNo) VALUES (31, 80.5, '2025-02-01', "
+            "'10:00:00', '305', 'سالم', 1, 'دفعة', 'مصرف الوحدة', 'C-77')");
+        d.exec("INSERT INTO vouchers (docno, code) VALUES (250, 52)");
+        const std::unique_ptr<QDialog> w = deskWindow(window);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* target = w->findChild<QWidget*>(field);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        boxes->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QWidget* focused = w->focusWidget();
+        while (focused && focused->objectName().isEmpty()) focused = focused->parentWidget();
+        QCOMPARE(textOf(target), text);
+        QCOMPARE(focused ? focused->objectName() : QString(), focus);
+        QCOMPARE(shownBy(w.get()), shown);
+        QCOMPARE(w->isVisible(), open);
+        QCOMPARE(boxes->texts(), messages);
+    }
+
     void statement() {
         movement(1, "500", "0");
         movement(1, "0", "200");

@@ -96,14 +96,29 @@ class DeskKeysTest : public QObject {
         QTest::addColumn<int>("numbering");    // TMF::HotelReceiptNo
         QTest::addColumn<QString>("docKeys");  // typed into the document box
         QTest::addColumn<bool>("proposed");
-        QTest::newRow("automatic: the number is proposed") << 0 << "" << true;
-        QTest::newRow("by hand: the number is typed") << 1 << "77" << false;
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("automatic: the number is proposed")
+            << 0 << "" << true << int(Qt::Key_Return) << 0;
+        QTest::newRow("by hand: the number is typed")
+            << 1 << "77" << false << int(Qt::Key_Return) << 0;
+        // the keypad's Enter does the same
+        QTest::newRow("automatic, keypad Enter")
+            << 0 << "" << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("by hand, keypad Enter")
+            << 1 << "77" << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 
     void folioPostingByKeys() {
         QFETCH(int, numbering);
         QFETCH(QString, docKeys);
         QFETCH(bool, proposed);
+        QFETCH(int, enter);
+        QFETCH(int, modifiers);
+        const auto pressEnter = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(enter),
+                            Qt::KeyboardModifiers(modifiers));
+        };
         MF->HotelReceiptNo = numbering;
         const QStringList other = otherStay();
         const int next = Peek_Voucher_No(MF->MyConnection1, 2).toInt();
@@ -112,13 +127,13 @@ class DeskKeysTest : public QObject {
         activate(w);
         w.FormActivate();
         type("201");
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(w.edtPF->text(), QString::number(pf));
         // "اعادة المؤشر الى تسجيل الخدمة"
         w.findChild<QAction*>("N14")->trigger();
         QCOMPARE(focused(), QString("CCB1"));
         type("3");
-        key(Qt::Key_Return);
+        pressEnter();
         if (proposed) {
             QCOMPARE(w.Edit4->text(), QString("%1").arg(next, 6, 10, QChar('0')));
             QVERIFY(w.Edit4->isReadOnly());
@@ -126,12 +141,12 @@ class DeskKeysTest : public QObject {
             QCOMPARE(focused(), QString("Edit4"));
             QVERIFY(w.Edit4->text().isEmpty());
             type(docKeys);
-            key(Qt::Key_Return);
+            pressEnter();
         }
         QCOMPARE(w.CCB2->currentText(), QString("المطعم"));
         QCOMPARE(focused(), QString("Edit6"));
         type("25");
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(boxes->texts(), QStringList{});
         QCOMPARE(focused(), QString("CCB1"));
         const QString doc = proposed ? QString::number(next) : docKeys;
@@ -216,8 +231,20 @@ class DeskKeysTest : public QObject {
 
     // The receipt's Enter chain: number (proposed), room, then the amount
     // (not the payer), the payment method, the description, the save
-    // button; Enter there saves once.
+    // button; Enter there saves once. Return and the keypad's Enter alike.
+    void receiptByKeys_data() {
+        QTest::addColumn<int>("enter");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
     void receiptByKeys() {
+        QFETCH(int, enter);
+        QFETCH(int, modifiers);
+        const auto pressEnter = [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(enter),
+                            Qt::KeyboardModifiers(modifiers));
+        };
         MF->HotelReceiptNo = 0;
         const QStringList other = otherStay();
         const int number = Peek_Voucher_No(MF->MyConnection1, 52).toInt();
@@ -239,12 +266,12 @@ class DeskKeysTest : public QObject {
                 key(s.key);
             else
                 type(s.typed);
-            key(Qt::Key_Return);
+            pressEnter();
             QCOMPARE(focused(), s.next);
         }
         QCOMPARE(w.EE3->currentText(), QString("سالم"));
         QCOMPARE(w.RG1->currentIndex(), 0);
-        key(Qt::Key_Return);
+        pressEnter();
         QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(rows(QString("SELECT COUNT(*) FROM receipt")), QStringList{"1"});

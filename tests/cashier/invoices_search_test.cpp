@@ -11,6 +11,7 @@
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "core/WindowRegistry.h"
 #include "platform/Database.h"
+#include "platform/Forms.h"
 #include "platform/QueryModel.h"
 
 // The checked-out invoices window: its search and filters, the sort by a
@@ -447,6 +448,124 @@ class InvoicesSearchTest : public DeparturesTestBase {
         // closing clears the invoice number
         w.B3->click();
         QVERIFY(w.E1->text().isEmpty());
+    }
+
+    // The fields the window answers Enter on, with Return and the keypad's
+    // Enter: the last date and the last invoice number search, the invoice
+    // number shows its statement, the party's number finds its name. Other
+    // keys there reach the field (a digit is typed) or the window (Escape
+    // closes it), and only the name fields turn the keyboard to Arabic.
+    void keysInTheFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QStringList>("listed");  // invoice numbers listed
+        QTest::addColumn<QStringList>("shown");   // previews shown
+        QTest::addColumn<QString>("texts");       // Edit6|E1|Edit3|Edit7 afterwards
+        QTest::addColumn<bool>("open");
+        const int none = int(Qt::NoModifier);
+        const int keypad = int(Qt::KeypadModifier);
+        const QStringList nothing;
+        const QStringList found{"71"};
+        const QStringList statement{"فاتورة رقم 70"};
+        const QString before = "71|70|2|";
+        const QString closed = "71||2|";  // closing clears the invoice number
+        QTest::newRow("Return on the last date")
+            << "DT2" << int(Qt::Key_Return) << none << found << nothing << before << true;
+        QTest::newRow("keypad Enter on the last date")
+            << "DT2" << int(Qt::Key_Enter) << keypad << found << nothing << before << true;
+        QTest::newRow("Return on the last invoice")
+            << "Edit6" << int(Qt::Key_Return) << none << found << nothing << before << true;
+        QTest::newRow("keypad Enter on the last invoice")
+            << "Edit6" << int(Qt::Key_Enter) << keypad << found << nothing << before << true;
+        QTest::newRow("Return on the invoice number")
+            << "E1" << int(Qt::Key_Return) << none << nothing << statement << before << true;
+        QTest::newRow("keypad Enter on the invoice number")
+            << "E1" << int(Qt::Key_Enter) << keypad << nothing << statement << before << true;
+        QTest::newRow("Return on the party number")
+            << "Edit3" << int(Qt::Key_Return) << none << nothing << nothing
+            << before + "وكالة السفر الدولية" << true;
+        QTest::newRow("keypad Enter on the party number")
+            << "Edit3" << int(Qt::Key_Enter) << keypad << nothing << nothing
+            << before + "وكالة السفر الدولية" << true;
+        QTest::newRow("a digit on the last invoice")
+            << "Edit6" << int(Qt::Key_5) << none << nothing << nothing << "715|70|2|" << true;
+        QTest::newRow("a digit on the invoice number")
+            << "E1" << int(Qt::Key_5) << none << nothing << nothing << "71|705|2|" << true;
+        QTest::newRow("a digit on the party number")
+            << "Edit3" << int(Qt::Key_5) << none << nothing << nothing << "71|70|25|" << true;
+        QTest::newRow("Escape on the last date")
+            << "DT2" << int(Qt::Key_Escape) << none << nothing << nothing << closed << false;
+        QTest::newRow("Escape on the last invoice")
+            << "Edit6" << int(Qt::Key_Escape) << none << nothing << nothing << closed << false;
+        QTest::newRow("Escape on the party number")
+            << "Edit3" << int(Qt::Key_Escape) << none << nothing << nothing << closed << false;
+        QTest::newRow("Escape on the party name")
+            << "Edit7" << int(Qt::Key_Escape) << none << nothing << nothing << closed << false;
+    }
+    void keysInTheFields() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, texts);
+        QFETCH(bool, open);
+        departures();
+        TNEW1Preview_Invoice w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.CheckBox2->setChecked(true);
+        w.Edit4->setText("71");
+        w.Edit6->setText("71");
+        w.E1->setText("70");
+        w.Edit3->setText("2");
+        previews.clear();
+        auto* target = w.findChild<QWidget*>(field);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(column(w, "invoice_No"), listed);
+        QCOMPARE(previews, shown);
+        QCOMPARE(QStringList({w.Edit6->text(), w.E1->text(), w.Edit3->text(), w.Edit7->text()})
+                     .join('|'),
+                 texts);
+        QCOMPARE(w.isVisible(), open);
+    }
+
+    // Only the guest's and the party's name fields turn the keyboard to
+    // Arabic as they take the focus.
+    void arabicKeyboardOnTheNameFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("guest name") << "Edit5"
+                                    << "00000401";
+        QTest::newRow("party name") << "Edit7"
+                                    << "00000401";
+        QTest::newRow("first date") << "DT1"
+                                    << "00000409";
+        QTest::newRow("last date") << "DT2"
+                                   << "00000409";
+        QTest::newRow("last invoice") << "Edit6"
+                                      << "00000409";
+        QTest::newRow("invoice number") << "E1"
+                                        << "00000409";
+        QTest::newRow("party number") << "Edit3"
+                                      << "00000409";
+    }
+    void arabicKeyboardOnTheNameFields() {
+        QFETCH(QString, field);
+        QFETCH(QString, layout);
+        TNEW1Preview_Invoice w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.B3->setFocus();
+        Forms::LoadKeyboardLayout("00000409");
+        auto* target = w.findChild<QWidget*>(field);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(QApplication::focusWidget(), target);
+        QCOMPARE(Forms::LastKeyboardLayout(), layout);
     }
 
     // Ctrl+Delete in the list deletes nothing and writes the caption to the

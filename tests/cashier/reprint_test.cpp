@@ -375,6 +375,45 @@ class ReprintTest : public DeparturesTestBase {
         w.B3->click();
         QVERIFY(w.E1->text().isEmpty());
     }
+
+    // Its invoice number answers Enter by going to "عرض", which shows
+    // nothing; other keys reach the field (a digit is typed) or the window
+    // (Escape closes it, clearing the number).
+    void olderViewKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("number");  // the field afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << "60"
+                                << "B1" << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "60"
+                                      << "B1" << true;
+        QTest::newRow("a digit") << int(Qt::Key_1) << 0 << "601"
+                                 << "E1" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << ""
+                                << "E1" << false;
+    }
+    void olderViewKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, number);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        companyStay();
+        TPreview_Invoice2 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.E1->setFocus();
+        QTest::keyClicks(w.E1, "60");
+        QTest::keyClick(w.E1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.E1->text(), number);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(previews, QStringList());
+        QCOMPARE(boxes->texts(), QStringList());
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop"), QStringList{"0"});
+    }
 };
 
 PMS_TEST_MAIN(ReprintTest)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -214,6 +215,63 @@ class TransferTest : public QObject {
         w->E3Exit();
         w->B1Click();
         QTEST(boxes->texts(), "messages");
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Enter on the room taken finds its folio and goes to the transfer
+    // button; a vacant room is refused and cleared, an unknown number keeps
+    // the focus. Return and the keypad's Enter do the same; other keys reach
+    // the field (a digit is typed) or the window (Escape closes it). Nothing
+    // is written by a key.
+    void keysInTheRoomTaken_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("fields");  // room|folio|guest afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const int none = int(Qt::NoModifier);
+        const int keypad = int(Qt::KeypadModifier);
+        const QStringList vacant{"هذه الغرفة غير مشغولة"};
+        for (const auto& [name, key, modifiers] :
+             {std::tuple{"Return", int(Qt::Key_Return), none},
+              std::tuple{"keypad Enter", int(Qt::Key_Enter), keypad}}) {
+            const QString n = name;
+            QTest::newRow(qPrintable(n + " on an occupied room"))
+                << "202" << key << modifiers << "202|000041|علي"
+                << "B1" << true << QStringList{};
+            QTest::newRow(qPrintable(n + " on a vacant room")) << "101" << key << modifiers << "||"
+                                                               << "E3" << true << vacant;
+            QTest::newRow(qPrintable(n + " on an unknown number"))
+                << "555" << key << modifiers << "555||"
+                << "E3" << true << QStringList{};
+        }
+        QTest::newRow("a digit") << "20" << int(Qt::Key_2) << none << "202||"
+                                 << "E3" << true << QStringList{};
+        QTest::newRow("Escape") << "202" << int(Qt::Key_Escape) << none << "202||"
+                                << "E3" << false << QStringList{};
+    }
+    void keysInTheRoomTaken() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, fields);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        const QByteArray before = snapshot();
+        auto w = window("-5.000", "5");
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->E3->setFocus();
+        QTest::keyClicks(w->E3, typed);
+        QTest::keyClick(w->E3, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QStringList({w->E3->text(), w->Edit1->text(), w->E4->text()}).join('|'), fields);
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w->isVisible(), open);
+        QCOMPARE(boxes->texts(), messages);
         QCOMPARE(snapshot(), before);
     }
 

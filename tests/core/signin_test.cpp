@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include "CoreFixture.h"
 #include "TestApp.h"
 #include "core/TPasswordDlg.h"
@@ -61,6 +65,89 @@ class SigninTest : public QObject {
         dlg.reset();
         fx.close();
         Clock::setFixed(QDateTime());
+    }
+
+    // The sign-in boxes from the keyboard: Enter on the ID goes to the
+    // password (to the name when no ID is typed), on the name to the
+    // password, on the password signs in (a refusal empties the boxes and
+    // goes back to the ID); F5
+    // on the password empties it.
+    // Return and the keypad's Enter alike; other keys reach the box (a
+    // digit is typed) or the dialog (Escape closes it).
+    void keysInTheBoxes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("fields");  // ID|name|password afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"Return", int(Qt::Key_Return), 0},
+              std::tuple{"keypad Enter", int(Qt::Key_Enter), int(Qt::KeypadModifier)}}) {
+            const QString k = keyName;
+            QTest::newRow(qPrintable(k + " on the ID")) << "CB3"
+                                                        << "3" << key << modifiers << "3|سالم|"
+                                                        << "Edit2" << true << none;
+            QTest::newRow(qPrintable(k + " on no ID")) << "CB3"
+                                                       << "" << key << modifiers << "||"
+                                                       << "CB1" << true << none;
+            QTest::newRow(qPrintable(k + " on the name")) << "CB1"
+                                                          << "" << key << modifiers << "||"
+                                                          << "Edit2" << true << none;
+            QTest::newRow(qPrintable(k + " on no password"))
+                << "Edit2"
+                << "" << key << modifiers << "||"
+                << "CB3" << true << QStringList{"يجب تحديد كلمة المرور"};
+        }
+        QTest::newRow("F5 on the password") << "Edit2"
+                                            << "12" << int(Qt::Key_F5) << 0 << "3|سالم|"
+                                            << "Edit2" << true << none;
+        QTest::newRow("a digit on the ID") << "CB3"
+                                           << "3" << int(Qt::Key_1) << 0 << "31||"
+                                           << "CB3" << true << none;
+        QTest::newRow("a digit on the password") << "Edit2"
+                                                 << "12" << int(Qt::Key_3) << 0 << "3|سالم|123"
+                                                 << "Edit2" << true << none;
+        QTest::newRow("Escape on the ID") << "CB3"
+                                          << "3" << int(Qt::Key_Escape) << 0 << "3|سالم|"
+                                          << "CB3" << false << none;
+    }
+    void keysInTheBoxes() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, fields);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        MessageRecorder msgs;
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->FormActivate();
+        if (box == "Edit2") {
+            dlg->CB3->setEditText("3");
+            dlg->CB3Exit();
+        }
+        auto* target = dlg->findChild<QWidget*>(box);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(QStringList({dlg->CB3->currentText(), dlg->CB1->currentText(), dlg->Edit2->text()})
+                     .join('|'),
+                 fields);
+        QWidget* focused = dlg->focusWidget();
+        while (focused && focused->objectName().isEmpty()) focused = focused->parentWidget();
+        QCOMPARE(focused ? focused->objectName() : QString(), focus);
+        QCOMPARE(dlg->isVisible(), open);
+        QCOMPARE(msgs.texts(), messages);
+        QCOMPARE(traceRows(), 0);
     }
 
     void listsFollowTheOperatorID() {

@@ -471,6 +471,91 @@ class CheckInFormTest : public QObject {
         QCOMPARE(form->e1->text(), QString());
     }
 
+    // The form's fields from the keyboard: Enter on the room checks it, on
+    // the booking number fills the entry from the booking, on another field
+    // goes on along the entry order. Return and the keypad's Enter alike;
+    // other keys reach the field (typed, the focus stays) or the form
+    // (Escape closes it).
+    void keysInTheFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");   // the field afterwards
+        QTest::addColumn<QString>("focus");  // the focused control afterwards
+        QTest::addColumn<QString>("guest");  // the guest's name afterwards
+        QTest::addColumn<bool>("saveable");
+        QTest::addColumn<bool>("open");
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"Return", int(Qt::Key_Return), 0},
+              std::tuple{"keypad Enter", int(Qt::Key_Enter), int(Qt::KeypadModifier)}}) {
+            const QString k = keyName;
+            QTest::newRow(qPrintable(k + " on the room")) << "e3"
+                                                          << "101" << key << modifiers << "101"
+                                                          << "e1"
+                                                          << "" << true << true;
+            QTest::newRow(qPrintable(k + " on the booking number"))
+                << "Edit3"
+                << "R77" << key << modifiers << "R77"
+                << "e3"
+                << "عمر المختار" << false << true;
+            // the notes go on to the save button, which waits for a room
+            QTest::newRow(qPrintable(k + " on the notes")) << "Edit4"
+                                                           << "x" << key << modifiers << "x"
+                                                           << "Edit4"
+                                                           << "" << false << true;
+        }
+        QTest::newRow("a digit on the room") << "e3"
+                                             << "101" << int(Qt::Key_5) << 0 << "1015"
+                                             << "e3"
+                                             << "" << false << true;
+        QTest::newRow("a letter on the booking number") << "Edit3"
+                                                        << "R77" << int(Qt::Key_B) << 0 << "R77b"
+                                                        << "Edit3"
+                                                        << "" << false << true;
+        QTest::newRow("a letter on the notes") << "Edit4"
+                                               << "x" << int(Qt::Key_Y) << 0 << "xy"
+                                               << "Edit4"
+                                               << "" << false << true;
+        QTest::newRow("Escape on the room") << "e3"
+                                            << "101" << int(Qt::Key_Escape) << 0 << "101"
+                                            << "e3"
+                                            << "" << false << false;
+        QTest::newRow("Escape on the booking number") << "Edit3"
+                                                      << "R77" << int(Qt::Key_Escape) << 0 << "R77"
+                                                      << "Edit3"
+                                                      << "" << false << false;
+    }
+    void keysInTheFields() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, focus);
+        QFETCH(QString, guest);
+        QFETCH(bool, saveable);
+        QFETCH(bool, open);
+        db::Query q(check.get());
+        q.SQL.Add(
+            "INSERT INTO details (ReservNo, Name, agencyID, Todate, AccNo, Notes) "
+            "VALUES ('R77', :X1, 1, '2025-03-14', 0, '')");
+        q["X1"] = QString("عمر المختار");
+        q.ExecSQL();
+        auto* target = form->findChild<QLineEdit*>(field);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClicks(target, typed);
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(target->text(), text);
+        QCOMPARE(form->focusWidget() ? form->focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(form->e1->text(), guest);
+        QCOMPARE(form->B1->isEnabled(), saveable);
+        QCOMPARE(form->isVisible(), open);
+        QCOMPARE(msgs->texts(), QStringList());
+        QCOMPARE(one("SELECT COUNT(*) FROM tenantd WHERE RoomNo='101'"), "0");
+    }
+
     void similarNamesCopyAnArchivedPerson() {
         db::Query q(check.get());
         q.SQL.Add(

@@ -174,6 +174,64 @@ class RoomAllocationTest : public QObject {
                                         "11|103|12/03/2025|2"}));
     }
 
+    // Enter on the room goes on to "تخصيص" without allocating; a room that
+    // does not exist is refused as the field is left and keeps the focus.
+    // Return and the keypad's Enter alike; other keys reach the field (a
+    // letter is typed) or the window (Escape closes it).
+    void windowKeysInTheRoom_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("room");  // the field afterwards
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        const QStringList unknown{"لا توجد غرفة بهذا الرقم"};
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"Return", int(Qt::Key_Return), 0},
+              std::tuple{"keypad Enter", int(Qt::Key_Enter), int(Qt::KeypadModifier)}}) {
+            const QString k = keyName;
+            QTest::newRow(qPrintable(k + " on a room")) << "103" << key << modifiers << "103"
+                                                        << "B4" << true << none;
+            QTest::newRow(qPrintable(k + " on no such room")) << "999" << key << modifiers << "999"
+                                                              << "edtRoomNo" << true << unknown;
+        }
+        QTest::newRow("a letter") << "10" << int(Qt::Key_A) << 0 << "10a"
+                                  << "edtRoomNo" << true << none;
+        QTest::newRow("Escape") << "103" << int(Qt::Key_Escape) << 0 << "103"
+                                << "edtRoomNo" << false << none;
+    }
+    void windowKeysInTheRoom() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, room);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        QFETCH(QStringList, messages);
+        MessageRecorder boxes;
+        TAssign_Rooms w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.edtBookHeaderID->setText("5");
+        w.edtDetailsID->setText("11");
+        w.edtRoomCount->setText("2");
+        w.edtNights->setText("3");
+        w.edtRoomName->setText("غرفة مزدوجة");
+        w.edtRtypeID->setText("2");
+        w.edtFromDate->setText("10/03/2025");
+        w.edtRoomNo->setFocus();
+        QTest::keyClicks(w.edtRoomNo, typed);
+        QTest::keyClick(w.edtRoomNo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.edtRoomNo->text(), room);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(boxes.texts(), messages);
+        QCOMPARE(w.edtBookHeaderID->text(), QString("5"));
+        QCOMPARE(nights(), QStringList());
+    }
+
     // A room of another type: the question names both types; No writes
     // nothing, Yes allocates.
     void anotherTypeAsks() {

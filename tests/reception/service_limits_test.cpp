@@ -239,28 +239,33 @@ class ServiceLimitsTest : public QObject {
 
     // Enter follows the guest's data, not the tab order; entering the notes
     // or the company switches to the Arabic layout.
+    // Return and the keypad's Enter alike.
     void guestDataEnterOrder_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         const QStringList chain = {"e1",    "cb1", "ComboBox1", "DTP3",  "e2",
                                    "Edit8", "e8",  "e7",        "Edit1", "Edit5",
                                    "Edit6", "e9",  "E6",        "Edit9", "Edit4"};
-        for (int i = 0; i + 1 < chain.size(); ++i)
-            QTest::newRow(qPrintable(chain[i])) << chain[i] << chain[i + 1];
-        QTest::newRow("EE6") << "EE6"
-                             << "E6";
-        QTest::newRow("DT1") << "DT1"
-                             << "DTP2";
-        QTest::newRow("DT2") << "DT2"
-                             << "DTP2";
-        QTest::newRow("DTP2") << "DTP2"
-                              << "E6";
-        QTest::newRow("Edit2") << "Edit2"
-                               << "B1";
+        QList<std::pair<QString, QString>> steps;
+        for (int i = 0; i + 1 < chain.size(); ++i) steps.append(std::pair(chain[i], chain[i + 1]));
+        steps.append(std::pair<QString, QString>("EE6", "E6"));
+        steps.append(std::pair<QString, QString>("DT1", "DTP2"));
+        steps.append(std::pair<QString, QString>("DT2", "DTP2"));
+        steps.append(std::pair<QString, QString>("DTP2", "E6"));
+        steps.append(std::pair<QString, QString>("Edit2", "B1"));
+        for (const auto& [from, to] : steps) {
+            QTest::newRow(qPrintable(from)) << from << to << int(Qt::Key_Return) << 0;
+            QTest::newRow(qPrintable("keypad Enter on " + from))
+                << from << to << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        }
     }
     void guestDataEnterOrder() {
         QFETCH(QString, from);
         QFETCH(QString, to);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         MessageRecorder msgs;
         TModify_Lodger w(MF->session);
         w.show();
@@ -269,8 +274,63 @@ class ServiceLimitsTest : public QObject {
         QWidget* start = w.findChild<QWidget*>(from);
         QVERIFY(start);
         start->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    // Keys other than Enter on the fields that answer Enter reach the field
+    // (a digit is typed where the field takes one, the focus stays) or the
+    // window (Escape closes it), in the guest's data and the per-party
+    // limits alike.
+    void otherKeysOnTheEnterFields_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");  // the field's text afterwards
+        QTest::addColumn<bool>("open");
+        const QStringList lodger = {"e1", "e2", "Edit8", "e8",  "e7",    "Edit1", "Edit5", "Edit6",
+                                    "e9", "E6", "Edit4", "EE6", "Edit9", "Edit2", "Edit7"};
+        for (const QString& f : lodger) {
+            // the company's name is shown from its number, never typed
+            QTest::newRow(qPrintable("a digit on " + f))
+                << "lodger" << f << int(Qt::Key_5) << (f == "E6" ? "" : "5") << true;
+            QTest::newRow(qPrintable("Escape on " + f))
+                << "lodger" << f << int(Qt::Key_Escape) << "" << false;
+        }
+        QTest::newRow("a digit on the amount") << "limits"
+                                               << "edtMaxAmount" << int(Qt::Key_5) << "5" << true;
+        for (const QString& f :
+             {"cbbAgencyid", "cbbAgencyName", "cbbSrvsCode", "cbbSrvsName", "edtMaxAmount"})
+            QTest::newRow(qPrintable("Escape on " + f))
+                << "limits" << f << int(Qt::Key_Escape) << "" << false;
+    }
+    void otherKeysOnTheEnterFields() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, open);
+        MessageRecorder msgs;
+        std::unique_ptr<QDialog> w;
+        if (window == "lodger")
+            w = std::make_unique<TModify_Lodger>(MF->session);
+        else
+            w = std::make_unique<Tforbiddensrvs>(MF->session);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QWidget* start = w->findChild<QWidget*>(field);
+        QVERIFY(start);
+        start->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(start)) edit->clear();
+        if (auto* list = qobject_cast<QComboBox*>(start)) list->setEditText(QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w->isVisible(), open);
+        if (open) QCOMPARE(QApplication::focusWidget(), start);
+        if (auto* edit = qobject_cast<QLineEdit*>(start)) QCOMPARE(edit->text(), text);
+        if (auto* list = qobject_cast<QComboBox*>(start)) QCOMPARE(list->currentText(), text);
+        QCOMPARE(msgs.texts(), QStringList());
     }
     void arabicFields_data() {
         QTest::addColumn<QString>("window");
@@ -379,6 +439,9 @@ class ServiceLimitsTest : public QObject {
         for (const auto& [from, to] : steps) {
             from->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), to);
+            from->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
             QCOMPARE(QApplication::focusWidget(), to);
         }
     }

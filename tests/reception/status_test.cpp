@@ -148,6 +148,63 @@ class StatusTest : public QObject {
         QCOMPARE(w.RmNo, QString("1003"));
         QCOMPARE(statusOf("1003"), QString("3|تحت الصيانة"));
     }
+
+    // Enter on the room goes to the state list; on the list it goes to
+    // "تسجيل", saving nothing. The room is upper-cased as it loses the focus. Return and the
+    // keypad's Enter alike; other keys reach the field (a letter is typed, a list moves) or the
+    // window (Escape closes it).
+    void keysInTheFields_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("room");   // the room field afterwards
+        QTest::addColumn<int>("state");      // the list's position afterwards
+        QTest::addColumn<QString>("focus");  // the focused control afterwards
+        QTest::addColumn<bool>("open");
+        const int keypad = int(Qt::KeypadModifier);
+        QTest::newRow("Return on the room")
+            << "E1" << int(Qt::Key_Return) << 0 << "C" << 1 << "CB1" << true;
+        QTest::newRow("keypad Enter on the room")
+            << "E1" << int(Qt::Key_Enter) << keypad << "C" << 1 << "CB1" << true;
+        QTest::newRow("Return on the list")
+            << "CB1" << int(Qt::Key_Return) << 0 << "C" << 1 << "B1" << true;
+        QTest::newRow("keypad Enter on the list")
+            << "CB1" << int(Qt::Key_Enter) << keypad << "C" << 1 << "B1" << true;
+        QTest::newRow("a letter on the room")
+            << "E1" << int(Qt::Key_D) << 0 << "cd" << 1 << "E1" << true;
+        QTest::newRow("Down on the list")
+            << "CB1" << int(Qt::Key_Down) << 0 << "C" << 2 << "CB1" << true;
+        QTest::newRow("Escape on the room")
+            << "E1" << int(Qt::Key_Escape) << 0 << "C" << 1 << "E1" << false;
+        QTest::newRow("Escape on the list")
+            << "CB1" << int(Qt::Key_Escape) << 0 << "C" << 1 << "CB1" << false;
+    }
+    void keysInTheFields() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, room);
+        QFETCH(int, state);
+        QFETCH(QString, focus);
+        QFETCH(bool, open);
+        MF->ThisHotel = "lorvessa";
+        MessageRecorder msgs;
+        const QString before = statusOf("1003");
+        TStatus w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.E1->setText("c");
+        w.CB1->setCurrentIndex(1);
+        QWidget* target = w.findChild<QWidget*>(field);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w.E1->text(), room);
+        QCOMPARE(w.CB1->currentIndex(), state);
+        QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), focus);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(msgs.texts(), QStringList());
+        QCOMPARE(statusOf("1003"), before);
+    }
 };
 
 PMS_TEST_MAIN(StatusTest)

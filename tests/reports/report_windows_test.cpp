@@ -1326,16 +1326,29 @@ class ReportWindowsTest : public QObject {
     // The departures of a period from the keyboard, the window shown as the
     // program shows it: Enter in "from" to "to", Enter there (and in either
     // nationality box) to the show button, Enter on it shows.
+    // Return and the keypad's Enter alike.
     void movementListKeys_data() {
         QTest::addColumn<QString>("from");      // the control the walk starts in
         QTest::addColumn<QStringList>("walk");  // objectName of the focus after each Enter
-        QTest::newRow("dates") << "DT1" << QStringList{"DT2", "b1", "b1"};
-        QTest::newRow("identifier box") << "CB11" << QStringList{"b1", "b1"};
-        QTest::newRow("name box") << "CB1" << QStringList{"b1", "b1"};
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"", int(Qt::Key_Return), 0},
+              std::tuple{"keypad Enter, ", int(Qt::Key_Enter), int(Qt::KeypadModifier)}}) {
+            const QString k = keyName;
+            QTest::newRow(qPrintable(k + "dates"))
+                << "DT1" << QStringList{"DT2", "b1", "b1"} << key << modifiers;
+            QTest::newRow(qPrintable(k + "identifier box"))
+                << "CB11" << QStringList{"b1", "b1"} << key << modifiers;
+            QTest::newRow(qPrintable(k + "name box"))
+                << "CB1" << QStringList{"b1", "b1"} << key << modifiers;
+        }
     }
     void movementListKeys() {
         QFETCH(QString, from);
         QFETCH(QStringList, walk);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         FormRecorder forms;
         TDaily_Exit w(MF->session);
         w.show();
@@ -1347,13 +1360,54 @@ class ReportWindowsTest : public QObject {
         at->setFocus();
         QStringList got;
         for (int i = 0; i < walk.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
             got << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(got, walk);
         // the last Enter, on the show button, showed the period's departures
         QCOMPARE(column(w.Model, "TenantN"), (QStringList{"زائر قديم", "خالد عمر"}));
         w.close();
+    }
+
+    // Other keys on the controls that answer Enter reach the control (the
+    // date steps, a digit is typed, the focus stays, nothing is shown) or
+    // the window (Escape closes it).
+    void movementListOtherKeys_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");  // the control afterwards
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Up on the last date") << "DT2" << int(Qt::Key_Up) << "04/02/2026" << true;
+        QTest::newRow("a digit in the identifier box") << "CB11" << int(Qt::Key_7) << "7" << true;
+        QTest::newRow("Escape on the last date")
+            << "DT2" << int(Qt::Key_Escape) << "03/02/2026" << false;
+        QTest::newRow("Escape in the identifier box")
+            << "CB11" << int(Qt::Key_Escape) << "" << false;
+        QTest::newRow("Escape in the name box") << "CB1" << int(Qt::Key_Escape) << "" << false;
+    }
+    void movementListOtherKeys() {
+        QFETCH(QString, at);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, open);
+        FormRecorder forms;
+        TDaily_Exit w(MF->session);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.DT2->setDate(QDate(2026, 2, 3));
+        QWidget* control = w.findChild<QWidget*>(at);
+        control->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QString shown;
+        if (auto* date = qobject_cast<QDateEdit*>(control))
+            shown = date->date().toString("dd/MM/yyyy");
+        if (auto* combo = qobject_cast<QComboBox*>(control)) shown = combo->currentText();
+        QCOMPARE(shown, text);
+        QCOMPARE(w.isVisible(), open);
+        if (open) QCOMPARE(w.focusWidget(), control);
+        QCOMPARE(w.Model->rowCount(), 0);
     }
 
     void arrivalsPrintout() {

@@ -244,33 +244,43 @@ class ServicesReviewTest : public QObject {
     // Both windows from the keyboard: Enter in the number box with a number
     // shows the service's name and goes on to the period, an empty box keeps
     // the focus; a click on the service type box goes back to the number.
+    // Return and the keypad's Enter alike.
     void numberBoxEnter_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");   // the name box after Enter
         QTest::addColumn<QString>("focus");  // objectName of the focus after Enter
-        QTest::newRow("departed, a number") << "TX_Service_Rep"
-                                            << "5"
-                                            << "مطعم"
-                                            << "DTP1";
-        QTest::newRow("departed, empty") << "TX_Service_Rep"
-                                         << ""
-                                         << ""
-                                         << "E1";
-        QTest::newRow("rooms, a number") << "TX_Service_Rep2011"
-                                         << "1"
-                                         << "ايجار غرفة"
-                                         << "DTP1";
-        QTest::newRow("rooms, empty") << "TX_Service_Rep2011"
-                                      << ""
-                                      << ""
-                                      << "E1";
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const auto& [keyName, key, modifiers] :
+             {std::tuple{"", int(Qt::Key_Return), 0},
+              std::tuple{"keypad Enter, ", int(Qt::Key_Enter), int(Qt::KeypadModifier)}}) {
+            const QString k = keyName;
+            QTest::newRow(qPrintable(k + "departed, a number")) << "TX_Service_Rep"
+                                                                << "5"
+                                                                << "مطعم"
+                                                                << "DTP1" << key << modifiers;
+            QTest::newRow(qPrintable(k + "departed, empty")) << "TX_Service_Rep"
+                                                             << ""
+                                                             << ""
+                                                             << "E1" << key << modifiers;
+            QTest::newRow(qPrintable(k + "rooms, a number")) << "TX_Service_Rep2011"
+                                                             << "1"
+                                                             << "ايجار غرفة"
+                                                             << "DTP1" << key << modifiers;
+            QTest::newRow(qPrintable(k + "rooms, empty")) << "TX_Service_Rep2011"
+                                                          << ""
+                                                          << ""
+                                                          << "E1" << key << modifiers;
+        }
     }
     void numberBoxEnter() {
         QFETCH(QString, window);
         QFETCH(QString, typed);
         QFETCH(QString, name);
         QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         MessageRecorder msgs;
         std::unique_ptr<ServiceWindow> w;
         if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>(MF->session);
@@ -283,13 +293,61 @@ class ServicesReviewTest : public QObject {
         number->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(number)) edit->setText(typed);
         if (auto* combo = qobject_cast<QComboBox*>(number)) combo->setEditText(typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
         QCOMPARE(names->currentText(), name);
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
         w->CB11->click();
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("E1"));
         QCOMPARE(msgs.texts(), QStringList{});
         w->close();
+    }
+
+    // Other keys in the number box reach the box (a digit is typed, the
+    // focus stays, no name is looked up) or the window (Escape closes it).
+    void numberBoxOtherKeys_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("number");  // the number box afterwards
+        QTest::addColumn<QString>("name");    // the name box afterwards
+        QTest::addColumn<bool>("open");
+        // the rooms window's number box, left as the window closes, still
+        // picks its service
+        for (const auto& [window, closedName] :
+             {std::pair{"TX_Service_Rep", ""}, std::pair{"TX_Service_Rep2011", "ايجار غرفة"}}) {
+            QTest::newRow(qPrintable(QString(window) + ", a digit"))
+                << window << int(Qt::Key_2) << "12"
+                << "" << true;
+            QTest::newRow(qPrintable(QString(window) + ", Escape"))
+                << window << int(Qt::Key_Escape) << "1" << closedName << false;
+        }
+    }
+    void numberBoxOtherKeys() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(bool, open);
+        MessageRecorder msgs;
+        std::unique_ptr<ServiceWindow> w;
+        if (window == "TX_Service_Rep") w = std::make_unique<TX_Service_Rep>(MF->session);
+        if (window == "TX_Service_Rep2011") w = std::make_unique<TX_Service_Rep2011>(MF->session);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* box = w->findChild<QWidget*>("E1");
+        auto* names = w->findChild<QComboBox*>("E2");
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QString shown;
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) shown = edit->text();
+        if (auto* combo = qobject_cast<QComboBox*>(box)) shown = combo->currentText();
+        QCOMPARE(shown, number);
+        QCOMPARE(w->isVisible(), open);
+        if (open) QCOMPARE(QApplication::focusWidget()->objectName(), QString("E1"));
+        QCOMPARE(names->currentText(), name);
+        QCOMPARE(msgs.texts(), QStringList{});
     }
 
     // A show needs both the service's number and its name, in either window.
