@@ -215,6 +215,20 @@ class FolioMeanwhileTest : public QObject {
                  .arg(pf202));
     }
 
+    // The password dialog answered, and a transfer window asked for sent to
+    // room 202.
+    void answerTransferTo202() {
+        forms->handler = [](QDialog& d) {
+            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
+                t->E3->setText("202");
+                t->E3Exit();
+                t->B1Click();
+                return int(QDialog::Rejected);
+            }
+            return AnswerPassword(d);
+        };
+    }
+
     // ---- this desk: what it does before the other desk acts, and the save
 
     void prepare(TExitFormNew& w, const QString& save) {
@@ -383,15 +397,7 @@ class FolioMeanwhileTest : public QObject {
         const QString neighbour =
             QString("SELECT * FROM newdaily WHERE PF=%1 ORDER BY Sn").arg(pf202);
         const QStringList neighbourBefore = rows(neighbour);
-        forms->handler = [](QDialog& d) {
-            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
-                t->E3->setText("202");
-                t->E3Exit();
-                t->B1Click();
-                return int(QDialog::Rejected);
-            }
-            return AnswerPassword(d);
-        };
+        answerTransferTo202();
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;
         w.FormActivate();
@@ -531,15 +537,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
         everyKindOfRow();
-        forms->handler = [](QDialog& d) {
-            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
-                t->E3->setText("202");
-                t->E3Exit();
-                t->B1Click();
-                return int(QDialog::Rejected);
-            }
-            return AnswerPassword(d);
-        };
+        answerTransferTo202();
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
         w.FormActivate();
@@ -659,15 +657,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
         everyKindOfRow();
-        forms->handler = [](QDialog& d) {
-            if (auto* t = qobject_cast<TTransfer_Form*>(&d)) {
-                t->E3->setText("202");
-                t->E3Exit();
-                t->B1Click();
-                return int(QDialog::Rejected);
-            }
-            return AnswerPassword(d);
-        };
+        answerTransferTo202();
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;
         w.FormActivate();
