@@ -160,6 +160,8 @@ step "the hotel: demo data, a database user"
 # The workstation as scripts/run.sh lays it out: connection file, secrets,
 # the rack's pictures. The server is the suite's, reached on its socket.
 export QUORVINTALE_DRIVES=$work/drives
+# The program finds its secrets where a hotel keeps them, in the drives.
+unset QUORVINTALE_SECRETS
 printf 'localhost\n%s\nTempPC1\n\n\n\n%s\n3306\n' "$dbuser" "$db" \
   >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleIP.txt"
 printf '[database]\npassword=%s\n' "$dbpass" >"$QUORVINTALE_DRIVES/C/Hotel/quorvintaleSecrets.ini"
