@@ -262,6 +262,33 @@ class StatementWindowsTest : public QObject {
         QCOMPARE(f.snapshot({"tempdailystnew", "roombalance"}), before);
     }
 
+    // Another desk posts the day while this one prepares it: the prepare
+    // says so, previews nothing, and the statement prepared before it is
+    // dropped, so the post asks for a prepare instead of posting it.
+    void postedByAnotherDeskWhilePreparing() {
+        MessageRecorder boxes;
+        FormRecorder forms;
+        TBaian_Eradat_Vintaro w(MF->session);
+        w.B1->click();
+        QCOMPARE(forms.opened.size(), 1);
+        exec(
+            "CREATE TRIGGER post_meanwhile AFTER INSERT ON tempdailystnew FOR EACH ROW "
+            "INSERT INTO dailystatementnew (XDate) VALUES (NEW.XDate)");
+        const QStringList posted = f.rows("SELECT * FROM dailystatementnew ORDER BY XDate");
+        boxes.clear();
+        forms.opened.clear();
+        w.B1->click();
+        QCOMPARE(boxes.texts(),
+                 QStringList{"بيان اجمالي الايرادات لهذا التاريخ تم اعداده سابقاً"});
+        QCOMPARE(forms.opened, QStringList());
+        exec("DROP TRIGGER post_meanwhile");
+        boxes.clear();
+        w.B4->click();
+        QCOMPARE(boxes.texts(), QStringList{"يجب اعداد البيان قبل ترحيله"});
+        QCOMPARE(f.rows("SELECT * FROM dailystatementnew ORDER BY XDate"), posted);
+        QCOMPARE(naf(), QString("1"));
+    }
+
     // Accumulated: refused for an unposted day without a log row; a posted
     // day logs and previews day, month and year.
     void accumulated() {
