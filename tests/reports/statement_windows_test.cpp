@@ -278,8 +278,7 @@ class StatementWindowsTest : public QObject {
         boxes.clear();
         forms.opened.clear();
         w.B1->click();
-        QCOMPARE(boxes.texts(),
-                 QStringList{"بيان اجمالي الايرادات لهذا التاريخ تم اعداده سابقاً"});
+        QCOMPARE(boxes.texts(), QStringList{"بيان اجمالي الايرادات لهذا التاريخ تم اعداده سابقاً"});
         QCOMPARE(forms.opened, QStringList());
         exec("DROP TRIGGER post_meanwhile");
         boxes.clear();
