@@ -422,6 +422,9 @@ QStringList MenuFaults(QWidget& window) {
             // A window may send the focus on from a control not open yet (the
             // check-in form's lists before a room): the key goes where it is.
             QWidget* at = focus;
+            // As at the desk, the key reaches the active window: a menu
+            // before it may have left none active.
+            QApplication::setActiveWindow(&window);
             at->setFocus(Qt::TabFocusReason);
             if (QApplication::focusWidget() && QApplication::focusWidget()->window() == &window)
                 at = QApplication::focusWidget();
@@ -436,7 +439,15 @@ QStringList MenuFaults(QWidget& window) {
                               QString::number(n) + " menus";
             else if (list && list->currentIndex().isValid() &&
                      !list->visualRect(list->currentIndex()).contains(where.at))
-                faults << name + ": " + press.name + " opened its menu away from the current row";
+                faults << name + ": " + press.name + " on " + at->objectName() +
+                              " opened its menu away from the current row " +
+                              QString("(%1,%2 outside %3,%4 %5x%6)")
+                                  .arg(where.at.x())
+                                  .arg(where.at.y())
+                                  .arg(list->visualRect(list->currentIndex()).x())
+                                  .arg(list->visualRect(list->currentIndex()).y())
+                                  .arg(list->visualRect(list->currentIndex()).width())
+                                  .arg(list->visualRect(list->currentIndex()).height());
         }
     }
     return faults;
