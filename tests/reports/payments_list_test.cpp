@@ -383,6 +383,27 @@ class PaymentsListTest : public QObject {
         QVERIFY(text.contains("توقيع مشغل الوردية"));
     }
 
+    // The operator's name follows the number box: cleared as the box is
+    // entered, looked up as it is left (nothing for an empty number).
+    void operatorNameFollowsTheNumberBox() {
+        MessageRecorder msgs;
+        TMoney_Movement w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.CB4->setChecked(true);
+        w.Edit1->setFocus();
+        QTest::keyClicks(w.Edit1, "2");
+        w.DTP1->setFocus();
+        QCOMPARE(w.Edit2->text(), QString("admin"));
+        w.Edit1->setFocus();
+        QCOMPARE(w.Edit2->text(), QString());
+        w.Edit1->clear();
+        w.DTP1->setFocus();
+        QCOMPARE(w.Edit2->text(), QString());
+        QCOMPARE(msgs.texts(), QStringList());
+        w.close();
+    }
+
     // The printout names the operator of the list shown, whatever the
     // operator boxes hold since.
     void printoutNamesTheOperatorShown() {
