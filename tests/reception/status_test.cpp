@@ -81,6 +81,8 @@ class StatusTest : public QObject {
         QTest::newRow("temporary account") << "7001" << 0 << "لا توجد غرفة بهذا الرقم";
         QTest::newRow("empty room") << "" << 0 << "لا توجد غرفة بهذا الرقم";
         QTest::newRow("no state chosen") << "103" << -1 << "الرجاء اختيار حالة الغرفة";
+        // a room with a guest and no state: the room speaks first
+        QTest::newRow("room with a guest, no state") << "102" << -1 << "هذه الغرفة مشغولة";
     }
     void refusalsLeaveStatusUnchanged() {
         QFETCH(QString, room);
