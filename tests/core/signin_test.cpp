@@ -168,6 +168,22 @@ class SigninTest : public QObject {
         QCOMPARE(dlg->CB4->currentText(), QStringLiteral("3"));
     }
 
+    // An ID too long for a number is refused as it is left, by the
+    // program's error box; the lists stay as they were.
+    void overlongOperatorIDIsRefused() {
+        MessageRecorder rec;
+        dlg->FormActivate();
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+        dlg->CB3->setFocus();
+        QTest::keyClicks(dlg->CB3, QStringLiteral("99999999999"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(rec.texts(), QStringList{"'99999999999' is not a valid integer value"});
+        QCOMPARE(dlg->CB1->currentText(), QString());
+        QCOMPARE(traceRows(), 0);
+        dlg->hide();
+    }
+
     void unknownNameIsRefused() {
         MessageRecorder rec;
         dlg->FormActivate();
