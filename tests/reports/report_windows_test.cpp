@@ -354,6 +354,11 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.Model->highlightedColumn(), 2);
         QCOMPARE(column(w.Model, "TenantN"),
                  QStringList({"أحمد سالم", "خالد عمر", "سالم بلا جنسية", "علي محمد"}));
+        // the running number counts the rows as they stand on screen
+        QStringList numbers;
+        for (int r = 0; r < w.Model->rowCount(); ++r)
+            numbers << w.Model->data(w.Model->index(r, 0), Qt::DisplayRole).toString();
+        QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
         w.TitleClick(1);  // the highlight moves
         QCOMPARE(w.Model->highlightedColumn(), 1);
         QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
