@@ -84,26 +84,7 @@ class StaleSavesTest : public QObject {
         PutLine(*check, pf201, "201", 40, 52, "0", "110.000", 3, kBusiness);
         PutLine(*check, pf202, "202", 41, 1, "50.000", "0", 0, kBusiness);
         PutLine(*check, pf202, "202", 41, 52, "0", "20.000", 2, kBusiness);
-        for (const auto& [pf, room, invoice] :
-             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
-            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
-                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
-                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
-                         "%3, 0, 10)")
-                     .arg(room)
-                     .arg(pf)
-                     .arg(invoice));
-            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
-                         "VALUES (0, 5, 0, %1)")
-                     .arg(invoice));
-            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
-            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
-        }
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
-                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
-                     "'C-12', 41, 4, 1, %1)")
-                 .arg(pf202));
+        PutEveryKindOfRow(*check, pf201, pf202);
         salem = rows(QString("SELECT ID FROM tenantd WHERE PF=%1 AND GStatus=1").arg(pf201))
                     .value(0)
                     .toInt();

@@ -5,6 +5,7 @@
 // 10/03/2025. What a test needs besides (numbering by hand, the discount
 // right, password dialogs) it sets itself.
 #include <memory>
+#include <tuple>
 
 #include "../reception/DemoDesk.h"
 #include "TestDb.h"
@@ -57,4 +58,31 @@ inline void PutLine(db::Connection& c, int pf, const QString& room, int invoice,
                   .arg(day.toString("yyyy-MM-dd"))
                   .arg(doc)
                   .arg(debit, credit));
+}
+
+// Rows of every kind a save touches, on the stays of room 201 (invoice 40)
+// and room 202 (invoice 41): a service detail, a limit and a cancelled line
+// on each, and a cheque payment on 202's, all by operator 1, not the one
+// signed in.
+inline void PutEveryKindOfRow(db::Connection& c, int pf201, int pf202) {
+    for (const auto& [pf, room, invoice] :
+         {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
+        c.ExecSQL(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
+                          "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
+                          "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
+                          "%3, 0, 10)")
+                      .arg(room)
+                      .arg(pf)
+                      .arg(invoice));
+        c.ExecSQL(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                          "VALUES (0, 5, 0, %1)")
+                      .arg(invoice));
+        PutLine(c, pf, room, invoice, 3, "8.000", "0", 11, DemoDesk::kBusinessDay);
+        c.ExecSQL(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
+    }
+    c.ExecSQL(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                      "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
+                      "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
+                      "'C-12', 41, 4, 1, %1)")
+                  .arg(pf202));
 }

@@ -189,32 +189,6 @@ class FolioMeanwhileTest : public QObject {
         }
     }
 
-    // Rows of every kind the saves touch on both stays: service details,
-    // a limit, a cancelled line, a cheque payment (the lines posted by
-    // operator 1, not the signed-in one).
-    void everyKindOfRow() {
-        for (const auto& [pf, room, invoice] :
-             {std::tuple{pf201, "201", 40}, std::tuple{pf202, "202", 41}}) {
-            exec(QString("INSERT INTO invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
-                         "Total, XDate, XTime, ShiftNo, PF, Invoce_No, Code, Servcode) VALUES "
-                         "(9, '%1', 'المغسلة', 'غسيل', 1, 4, 4, '2025-03-10', '09:00:00', 4, %2, "
-                         "%3, 0, 10)")
-                     .arg(room)
-                     .arg(pf)
-                     .arg(invoice));
-            exec(QString("INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
-                         "VALUES (0, 5, 0, %1)")
-                     .arg(invoice));
-            PutLine(*check, pf, room, invoice, 3, "8.000", "0", 11, kBusiness);
-            exec(QString("UPDATE newdaily SET CheckedOut=2 WHERE PF=%1 AND ServCode=3").arg(pf));
-        }
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF) VALUES "
-                     "(2, 20, '2025-03-10', '09:00:00', '202', 'علي', 1, 'دفعة', 'مصرف الوحدة', "
-                     "'C-12', 41, 4, 1, %1)")
-                 .arg(pf202));
-    }
-
     // The password dialog answered, and a transfer window asked for sent to
     // room 202.
     void answerTransferTo202() {
@@ -536,7 +510,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
-        everyKindOfRow();
+        PutEveryKindOfRow(*check, pf201, pf202);
         answerTransferTo202();
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
@@ -597,7 +571,7 @@ class FolioMeanwhileTest : public QObject {
                      "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
                      "%1)")
                  .arg(pf201));
-        everyKindOfRow();
+        PutEveryKindOfRow(*check, pf201, pf202);
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;
         w.FormActivate();
@@ -656,7 +630,7 @@ class FolioMeanwhileTest : public QObject {
         line(pf201, "201", 40, 1, "100.000", "0", 0);
         line(pf201, "201", 40, 2, "10.000", "0", 5);
         if (paid != "0") line(pf201, "201", 40, 52, "0", paid, 3);
-        everyKindOfRow();
+        PutEveryKindOfRow(*check, pf201, pf202);
         answerTransferTo202();
         TExitFormNew w(MF->session);
         w.confirmedOperatorId = MF->NewMainOperatorID;
