@@ -555,6 +555,38 @@ class WindowKeysTest : public QObject {
         list.SetRows({QStringLiteral("TenantN")}, rows);
     }
 
+  private:
+    // Opens `window` as its command does (the rack on `member`'s plan) with
+    // its boxes and child windows answered, and hands it to `at` once it
+    // stands; a window it opens by itself is turned down unseen.
+    void openEach(const QString& window, const QString& member,
+                  const std::function<void(QWidget&)>& at) {
+        MessageRecorder msgs;
+        msgs.fallbackQuestion = MsgResult::No;
+        DialogRecorder dialogs;
+        int depth = 0;
+        Forms::setHook([&](QDialog& w) {
+            if (depth > 0) return int(QDialog::Rejected);
+            ++depth;
+            at(w);
+            --depth;
+            return int(QDialog::Rejected);
+        });
+        if (window == QLatin1String("TMF")) {
+            ++depth;
+            at(*mf);
+        } else if (auto made = MadeWindow(window, list)) {
+            ++depth;
+            at(*made);
+        } else {
+            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
+                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
+            });
+        }
+        Forms::setHook({});
+    }
+
+  private slots:
     void everyWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("member");  // the rack's
@@ -584,31 +616,9 @@ class WindowKeysTest : public QObject {
     void everyWindow() {
         QFETCH(QString, window);
         QFETCH(QString, member);
-        MessageRecorder msgs;
-        msgs.fallbackQuestion = MsgResult::No;
-        DialogRecorder dialogs;
-        int depth = 0;
         QStringList faults;
         bool walked = false;
-        Forms::setHook([&](QDialog& w) {
-            if (depth > 0) return int(QDialog::Rejected);  // a window it opens by itself
-            ++depth;
-            faults = Walked(w, &walked);
-            --depth;
-            return int(QDialog::Rejected);
-        });
-        if (window == QLatin1String("TMF")) {
-            ++depth;
-            faults = Walked(*mf, &walked);
-        } else if (auto made = MadeWindow(window, list)) {
-            ++depth;
-            faults = Walked(*made, &walked);
-        } else {
-            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
-                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
-            });
-        }
-        Forms::setHook({});
+        openEach(window, member, [&](QWidget& w) { faults = Walked(w, &walked); });
         QVERIFY(walked);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
     }
@@ -623,10 +633,6 @@ class WindowKeysTest : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, member);
         QCOMPARE(QGuiApplication::primaryScreen()->size(), kLaptop);
-        MessageRecorder msgs;
-        msgs.fallbackQuestion = MsgResult::No;
-        DialogRecorder dialogs;
-        int depth = 0;
         QStringList faults;
         bool shown = false;
         auto judge = [&](QWidget& w) {
@@ -639,25 +645,7 @@ class WindowKeysTest : public QObject {
                 if (!faults.contains(f)) faults << "with its lists filled: " + f;
             w.hide();
         };
-        Forms::setHook([&](QDialog& w) {
-            if (depth > 0) return int(QDialog::Rejected);
-            ++depth;
-            judge(w);
-            --depth;
-            return int(QDialog::Rejected);
-        });
-        if (window == QLatin1String("TMF")) {
-            ++depth;
-            judge(*mf);
-        } else if (auto made = MadeWindow(window, list)) {
-            ++depth;
-            judge(*made);
-        } else {
-            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
-                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
-            });
-        }
-        Forms::setHook({});
+        openEach(window, member, judge);
         QVERIFY(shown);
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join(QLatin1Char('\n'))));
     }
@@ -746,38 +734,15 @@ class WindowKeysTest : public QObject {
     // by `walk`.
     QStringList walkWindow(const QString& window, const QString& member,
                            const std::function<QStringList(QWidget&)>& walk) {
-        MessageRecorder msgs;
-        msgs.fallbackQuestion = MsgResult::No;
-        DialogRecorder dialogs;
-        int depth = 0;
         QStringList faults;
         bool shown = false;
-        auto walked = [&](QWidget& w) {
+        openEach(window, member, [&](QWidget& w) {
             w.show();
             QApplication::setActiveWindow(&w);
             shown = QTest::qWaitForWindowActive(&w);
             if (shown) faults = walk(w);
-        };
-        Forms::setHook([&](QDialog& w) {
-            if (depth > 0) return int(QDialog::Rejected);
-            ++depth;
-            walked(w);
-            --depth;
-            return int(QDialog::Rejected);
+            if (&w == mf.get()) mf->hide();
         });
-        if (window == QLatin1String("TMF")) {
-            ++depth;
-            walked(*mf);
-            mf->hide();
-        } else if (auto made = MadeWindow(window, list)) {
-            ++depth;
-            walked(*made);
-        } else {
-            WindowRegistry::Open(window, MF->session, MF, [&member](QDialog& w) {
-                if (!member.isEmpty()) w.setProperty(RackMemberProperty, member);
-            });
-        }
-        Forms::setHook({});
         if (!shown) faults << "the window did not come up";
         return faults;
     }
