@@ -1,5 +1,10 @@
 #include "reports/GuestBalances.h"
 
+#include <algorithm>
+#include <numeric>
+
+#include "platform/Spreadsheet.h"
+
 namespace GuestBalances {
 
 namespace {
@@ -8,14 +13,68 @@ const QString kGroup = QStringLiteral(
     "Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, agency_info.Agency,  "
     "tenantd.EnterD, tenantd.AccNo, tenantd.AgencyID");
 
-Result readTotals(db::Connection& c, const ReportStatement& s) {
-    db::Query q(&c);
-    s.ApplyTo(q);
-    q.Open();
+// One row per invoice of `source`, with the columns and types the scratch
+// table of balances (roombalance) holds; the balances are split here whether
+// or not the source has them.
+QStringList balanceRows(const ReportStatement& source, bool withAgency) {
+    QStringList lines{
+        QStringLiteral("Select i.RoomNo, i.Invoce_no as Invoce_No, cast(i.EnterD as datetime) as "
+                       "EnterD, i.TenantN, i.Agency as Agent, "),
+        withAgency ? QStringLiteral("i.AgencyID, ") : QStringLiteral("0 as AgencyID, "),
+        QStringLiteral("i.AccNo, i.Credit, i.Debit, if(i.Credit > i.Debit, i.Credit - i.Debit, 0) "
+                       "as CB, if(i.Debit > i.Credit, i.Debit - i.Credit, 0) as DB From (")};
+    // The source's order is the export's, not the grid's: left out here.
+    lines += source.Lines();
+    if (!source.OrderLine().isEmpty()) lines.removeLast();
+    lines << QStringLiteral(") i");
+    return lines;
+}
+
+ReportStatement& bindAll(ReportStatement& s, const ReportStatement& source) {
+    for (const auto& p : source.Params()) s.Bind(p.first, p.second);
+    return s;
+}
+
+// Every row's DB and CB added up; `agencyOnly` leaves out the cash guests'.
+Result sumRows(const db::Query& q, bool agencyOnly) {
+    const QStringList names = q.FieldNames();
+    auto column = [&](const char* name) {
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    };
+    const int db = column("DB"), cb = column("CB"), agency = column("AgencyID");
     Result r;
-    r.debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
-    r.credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
+    for (int row = 0; row < q.RecordCount(); ++row) {
+        if (agencyOnly && q.FieldAt(row, agency).AsInteger() == 0) continue;
+        r.debit += q.FieldAt(row, db).AsMoney();
+        r.credit += q.FieldAt(row, cb).AsMoney();
+    }
     return r;
+}
+
+// The demand's temporary account: one typed, "0" too (the guests without a
+// temporary account).
+std::optional<int> demandAccount(const Demand& d) {
+    if (d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty())
+        return d.account.trimmed().toInt();
+    return std::nullopt;
+}
+
+// The grid's narrowing of a checked demand by the size of the balance, the
+// amount as :F1; empty when it lists every row.
+QString narrowing(const Demand& d) {
+    const bool amount = !d.amount.trimmed().isEmpty();
+    switch (d.filter) {
+        case Demand::Filter::Above:
+            return amount ? QStringLiteral("Where DB> :F1") : QString();
+        case Demand::Filter::Below:
+            return amount ? QStringLiteral("Where CB=0 and DB< :F1") : QString();
+        case Demand::Filter::Zero:
+            return QStringLiteral("Where DB=0 and CB=0");
+        default:
+            return {};
+    }
 }
 
 }  // namespace
@@ -59,21 +118,6 @@ ReportStatement Source(const Choice& choice, bool splitInDatabase) {
     return s;
 }
 
-ReportStatement Totals(const Choice& choice) {
-    ReportStatement s;
-    s.Add(QStringLiteral("Select Sum(DB) as Debit, Sum(CB) as Credit From roombalance"));
-    if (choice.accounts == Accounts::Current) {
-        s.Add(choice.Empty() ? QStringLiteral("Where AgencyID<> :XX22")
-                             : QStringLiteral("Where AgencyID= :XX22"));
-        s.Bind(QStringLiteral("XX22"), choice.Empty() ? 0 : choice.Number());
-    } else if (choice.accounts == Accounts::Temporary && !choice.Empty()) {
-        // An empty box totals the rows listed, which are every row written.
-        s.Add(QStringLiteral("Where AccNo= :XX33"));
-        s.Bind(QStringLiteral("XX33"), choice.Number());
-    }
-    return s;
-}
-
 ReportStatement CurrentAccounts(const Choice& choice) {
     ReportStatement s;
     s.Add(QStringLiteral("Select Sum(Credit)-Sum(Debit)  CAB From movement "))
@@ -102,68 +146,53 @@ ReportStatement DemandSource(std::optional<int> account) {
     return s;
 }
 
-ReportStatement GridRows(const QString& where) {
+ReportStatement GridRows(const ReportStatement& source, bool withAgency, const QString& where) {
     ReportStatement s;
-    s.Add(QStringLiteral("Select cast(RoomNo as signed) as RoomNo, Pf, Invoce_No, EnterD, "
-                         "TenantN, Agent, AgencyID, Credit, Debit, CB, DB, AccNo "))
-        .Add(QStringLiteral("From roombalance "))
+    s.Add(
+        QStringLiteral("Select cast(b.RoomNo as signed) as RoomNo, b.RoomNo as RoomText, "
+                       "b.Invoce_No, b.EnterD, b.TenantN, b.Agent, b.AgencyID, b.Credit, "
+                       "b.Debit, b.CB, b.DB, b.AccNo From ("));
+    for (const QString& line : balanceRows(source, withAgency)) s.Add(line);
+    s.Add(QStringLiteral(") b"))
         .AddIf(!where.isEmpty(), where)
-        .Order(QStringLiteral("Order By RoomNo"));
-    return s;
+        .Order(QStringLiteral("Order By cast(b.RoomNo as signed), b.Invoce_No"));
+    return bindAll(s, source);
 }
 
-ReportStatement TableRows() {
-    ReportStatement s;
-    s.Add(QStringLiteral(
-        "Select Invoce_No, RoomNo, TenantN, AccNo, Agent, EnterD, DB, CB From roombalance"));
-    return s;
-}
-
-void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency) {
-    db::Exec(c, QStringLiteral("Delete From roombalance"));
-    // One statement writes every row, in the source's order. The source is
-    // read as a table named TenantD so that its own order line orders the
-    // rows; the balances are split here whether or not the source has them.
-    db::Query ins(&c);
-    ins.SQL.Add(withAgency ? QStringLiteral("Insert Into roombalance (RoomNo, Invoce_No, EnterD, "
-                                            "TenantN, Agent, AgencyID, AccNo, DB, CB, Debit, "
-                                            "Credit)")
-                           : QStringLiteral("Insert Into roombalance (RoomNo, Invoce_No, EnterD, "
-                                            "TenantN, Agent, AccNo, DB, CB, Debit, Credit)"));
-    ins.SQL.Add(withAgency
-                    ? QStringLiteral("Select tenantd.RoomNo, tenantd.Invoce_no, tenantd.EnterD, "
-                                     "tenantd.TenantN, tenantd.Agency, tenantd.AgencyID, "
-                                     "tenantd.AccNo,")
-                    : QStringLiteral("Select tenantd.RoomNo, tenantd.Invoce_no, tenantd.EnterD, "
-                                     "tenantd.TenantN, tenantd.Agency, tenantd.AccNo,"));
-    ins.SQL.Add(QStringLiteral(
-        "if(tenantd.Debit > tenantd.Credit, tenantd.Debit - tenantd.Credit, 0), "
-        "if(tenantd.Credit > tenantd.Debit, tenantd.Credit - tenantd.Debit, 0), tenantd.Debit, "
-        "tenantd.Credit From ("));
-    for (const QString& line : source.Lines()) ins.SQL.Add(line);
-    ins.SQL.Add(QStringLiteral(") tenantd"));
-    ins.SQL.Add(source.OrderLine());
-    for (const auto& p : source.Params()) ins.ParamByName(p.first) = p.second;
-    ins.ExecSQL();
-}
-
-Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid,
-               db::Query& table) {
+Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid) {
     grid.Close();
-    table.Close();
-    db::Transaction t(c);
-    Rebuild(c, Source(choice, splitInDatabase), true);
-    Result r = readTotals(c, Totals(choice));
-    if (choice.accounts == Accounts::Current)
+    const bool current = choice.accounts == Accounts::Current;
+    // The current accounts' balance is read with the rows, in one snapshot.
+    std::optional<db::Transaction> t;
+    if (current) t.emplace(c);
+    GridRows(Source(choice, splitInDatabase), true).ApplyTo(grid);
+    grid.Open();
+    // Every row listed is totalled, but for the current accounts with an
+    // empty box: their agencies' rows only.
+    Result r = sumRows(grid, current && choice.Empty());
+    if (current) {
         r.current = db::Value(c, CurrentAccounts(choice).Text(),
                               {{"XX22", choice.Empty() ? 0 : choice.Number()}})
                         .AsMoney();
-    GridRows().ApplyTo(grid);
-    grid.Open();
-    TableRows().ApplyTo(table);
-    table.Open();
-    t.commit();
+        t->commit();
+    }
     return r;
+}
+
+QList<QVariantList> ExportRows(const db::Query& grid, const QStringList& fields) {
+    const QList<QVariantList> rows = Spreadsheet::QueryRows(grid, fields);
+    const int room = int(grid.FieldNames().indexOf(QStringLiteral("RoomText")));
+    if (room < 0) return rows;
+    QList<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    // The rooms' stored bytes compared as the server compares them.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return grid.FieldAt(a, room).raw() > grid.FieldAt(b, room).raw();
+    });
+    QList<QVariantList> out;
+    out.reserve(rows.size());
+    for (int i : order) out << rows[i];
+    return out;
 }
 
 Refusal CheckDemand(const Demand& d) {
@@ -182,40 +211,34 @@ Refusal CheckDemand(const Demand& d) {
 }
 
 ReportStatement DemandGrid(const Demand& d) {
-    const bool amount = !d.amount.trimmed().isEmpty();
-    switch (d.filter) {
-        case Demand::Filter::Above:
-            if (amount)
-                return GridRows(QStringLiteral("Where DB> :F1"))
-                    .Bind(QStringLiteral("F1"),
-                          QVariant::fromValue(Money::parse(d.amount.trimmed())));
-            break;
-        case Demand::Filter::Below:
-            if (amount)
-                return GridRows(QStringLiteral("Where CB=0 and DB< :F1"))
-                    .Bind(QStringLiteral("F1"),
-                          QVariant::fromValue(Money::parse(d.amount.trimmed())));
-            break;
-        case Demand::Filter::Zero:
-            return GridRows(QStringLiteral("Where DB=0 and CB=0"));
-        default:
-            break;
-    }
-    return GridRows();
+    ReportStatement s = GridRows(DemandSource(demandAccount(d)), false, narrowing(d));
+    if (narrowing(d).contains(QLatin1String(":F1")))
+        s.Bind(QStringLiteral("F1"), QVariant::fromValue(Money::parse(d.amount.trimmed())));
+    return s;
 }
 
 Result DisplayDemand(db::Connection& c, const Demand& d, db::Query& grid) {
     grid.Close();
-    // An account typed, "0" too (the guests without a temporary account).
-    std::optional<int> account;
-    if (d.filter == Demand::Filter::Account && !d.account.trimmed().isEmpty())
-        account = d.account.trimmed().toInt();
-    db::Transaction t(c);
-    Rebuild(c, DemandSource(account), false);
-    const Result r = readTotals(c, Totals(Choice{}));
+    // A grid narrowed by the balance: the totals of every row are read
+    // beside it, in one snapshot.
+    const bool narrowed = !narrowing(d).isEmpty();
+    std::optional<db::Transaction> t;
+    if (narrowed) t.emplace(c);
     DemandGrid(d).ApplyTo(grid);
     grid.Open();
-    t.commit();
+    if (!narrowed) return sumRows(grid, false);
+    const ReportStatement source = DemandSource(demandAccount(d));
+    ReportStatement totals;
+    totals.Add(QStringLiteral("Select Sum(b.DB) as Debit, Sum(b.CB) as Credit From ("));
+    for (const QString& line : balanceRows(source, false)) totals.Add(line);
+    totals.Add(QStringLiteral(") b"));
+    db::Query q(&c);
+    bindAll(totals, source).ApplyTo(q);
+    q.Open();
+    Result r;
+    r.debit = q.FieldByName(QStringLiteral("Debit")).AsMoney();
+    r.credit = q.FieldByName(QStringLiteral("Credit")).AsMoney();
+    t->commit();
     return r;
 }
 

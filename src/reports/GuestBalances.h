@@ -1,17 +1,18 @@
 #pragma once
-// The guests' balances: RoomBalance rebuilt from the open folio lines of the
-// in-house invoices (one row per main-guest invoice), its totals and the
-// rows the windows show, print and export. A display runs in one
-// transaction: the rebuild, the totals and the reads of the grid and of the
-// table, so another workstation never reads a half-built table, a failure
-// leaves the previous rows, and the window keeps the rows its own display
-// wrote.
+// The guests' balances: the open folio lines of the in-house invoices summed
+// per main-guest invoice, each invoice's balance split into its debit (DB)
+// and credit (CB) side, its totals and the rows the windows show, print and
+// export. A display reads the rows straight from the folio lines and writes
+// nothing: the window keeps the rows it read for its printout and its
+// export, whatever another workstation does meanwhile.
+#include <QList>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
+#include "kit/ReportStatement.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "kit/ReportStatement.h"
 
 namespace GuestBalances {
 
@@ -25,11 +26,9 @@ struct Choice {
     int Number() const { return number.trimmed().toInt(); }
 };
 
-// The invoices and their folio sums; `splitInDatabase` has the server
-// compute CB and DB.
+// The invoices and their folio sums, by room as written from the highest;
+// `splitInDatabase` has the server compute CB and DB.
 ReportStatement Source(const Choice& choice, bool splitInDatabase);
-// The debit and credit totals of the rows written.
-ReportStatement Totals(const Choice& choice);
 // The current accounts' balance (Movement), for RG22 only.
 ReportStatement CurrentAccounts(const Choice& choice);
 
@@ -38,10 +37,10 @@ ReportStatement CurrentAccounts(const Choice& choice);
 // none for every account.
 ReportStatement DemandSource(std::optional<int> account);
 
-// The rows the grid shows, ordered by room; `where` narrows them.
-ReportStatement GridRows(const QString& where = {});
-// Every row of the table in the table's own order (the export).
-ReportStatement TableRows();
+// The rows the grid shows: one per invoice of `source`, its sums split into
+// CB and DB (the agency 0 unless `withAgency`), ordered by room number;
+// `where` narrows them by those columns. RoomText is the room as written.
+ReportStatement GridRows(const ReportStatement& source, bool withAgency, const QString& where = {});
 
 struct Result {
     Money debit, credit;  // totals of DB and CB
@@ -49,15 +48,15 @@ struct Result {
     Money Final() const { return current + credit - debit; }
 };
 
-// Deletes every RoomBalance row and writes one per row of `source`, in its
-// order, with one statement (CB and DB split from the sums; AgencyID when
-// `withAgency`). The source's order line names its columns as TenantD.X.
-void Rebuild(db::Connection& c, const ReportStatement& source, bool withAgency);
+// A whole display of TNewBalances / TNewBalancesQuery: the grid's rows into
+// `grid`, and the totals of the rows the choice totals (the current
+// accounts with an empty box: every agency's rows but the cash guests').
+Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid);
 
-// A whole display of TNewBalances / TNewBalancesQuery in one transaction;
-// `grid` and `table` receive the rows read before the commit.
-Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid,
-               db::Query& table);
+// The export of the rows a display read: the named columns of each row, in
+// the order of the list's statement (the rooms as written, from the
+// highest), not the grid's.
+QList<QVariantList> ExportRows(const db::Query& grid, const QStringList& fields);
 
 // The balances on demand (TNewBalances2).
 struct Demand {
@@ -74,10 +73,11 @@ struct Refusal {
     bool Refused() const { return !message.isEmpty(); }
 };
 Refusal CheckDemand(const Demand& d);
-// The grid's narrowing of a checked demand (an amount bound as a parameter).
+// The grid of a checked demand: its account's rows, narrowed by the size of
+// the balance (an amount bound as a parameter).
 ReportStatement DemandGrid(const Demand& d);
-// Checks first, then the display in one transaction; totals cover every row
-// written, whatever the balance filter.
+// Checks first, then the display; totals cover every row of the account,
+// whatever the balance filter.
 Result DisplayDemand(db::Connection& c, const Demand& d, db::Query& grid);
 
 }  // namespace GuestBalances

@@ -38,7 +38,6 @@ TNewBalances::TNewBalances(Session& session, QWidget* owner, const char* name,
                        c.print = ReportConfig::Print::Preview;
                        return c;
                    }()),
-      Table(session.connection),
       split_(splitInDatabase) {
     auto radio = [this](const char* objName, const char* text) {
         auto* r = new QRadioButton(QString::fromUtf8(text), this);
@@ -129,10 +128,9 @@ void TNewBalances::display() {
     for (QLabel* l : {sLabel1, LB1, LB2, LB3}) l->setText(QStringLiteral("0.000"));
     GuestBalances::Result r;
     try {
-        r = GuestBalances::Display(session().db(), Choice(), split_, MyQuery1, Table);
+        r = GuestBalances::Display(session().db(), Choice(), split_, MyQuery1);
     } catch (...) {
         MyQuery1.Close();
-        Table.Close();
         Model->refresh();
         throw;
     }
@@ -178,16 +176,16 @@ Report TNewBalances::Printout() const {
 }
 
 void TNewBalances::N1Click() {
-    if (!Table.Active()) return;
+    if (!MyQuery1.Active()) return;
     const QStringList captions{QStringLiteral("الفاتورة"),   QStringLiteral("ر.الغرفة"),
                                QStringLiteral("اسم النزيل"), QStringLiteral("رقم الماستر"),
                                QStringLiteral("الجهـة"),     QStringLiteral("تاريخ الدخول"),
                                QStringLiteral("رصيد مدين"),  QStringLiteral("رصيد دائن")};
     // Amounts as numbers and the arrival as a date, so that the sheet sums.
-    const QList<QVariantList> rows = Spreadsheet::QueryRows(
-        Table, {QStringLiteral("Invoce_No"), QStringLiteral("RoomNo"), QStringLiteral("TenantN"),
-                QStringLiteral("AccNo"), QStringLiteral("Agent"), QStringLiteral("EnterD"),
-                QStringLiteral("DB"), QStringLiteral("CB")});
+    const QList<QVariantList> rows = GuestBalances::ExportRows(
+        MyQuery1, {QStringLiteral("Invoce_No"), QStringLiteral("RoomText"),
+                   QStringLiteral("TenantN"), QStringLiteral("AccNo"), QStringLiteral("Agent"),
+                   QStringLiteral("EnterD"), QStringLiteral("DB"), QStringLiteral("CB")});
     Spreadsheet::Options o;
     o.headerRow = 5;
     o.firstColumn = 2;
@@ -209,8 +207,4 @@ void TNewBalances::pickAccount(const QString& searchWindow) {
         Edit1->setText(row.ID);
         Edit2->setText(row.Name);
     });
-}
-
-void TNewBalances::closing() {
-    Table.Close();
 }

@@ -35,9 +35,6 @@ class TNewBalances : public ReportWindow {
     Money BalanceValue;  // the absolute final balance of the last display
     QString BalanceType;  // "الرصيد مدين" / "الرصيد دائن" of the last non-zero one
 
-    // RoomBalance in the table's order as the last display read it.
-    db::Query Table;
-
     GuestBalances::Choice Choice() const;
     ReportStatement statement() const override;
     Report Printout() const override;
@@ -51,7 +48,6 @@ class TNewBalances : public ReportWindow {
                  bool splitInDatabase);
     void display() override;
     bool canPrint() const override { return MyQuery1.Active(); }
-    void closing() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The columns, header and footer every balances printout shares.
     Report basePrint() const;

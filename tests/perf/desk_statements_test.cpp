@@ -210,8 +210,8 @@ class DeskStatementsTest : public QObject, BenchHotel {
         QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
         QTest::newRow("check-out") << "room check-out with its move to history" << qint64(22);
         QTest::newRow("receipt") << "cash receipt" << qint64(16);
-        // one statement writes every row of the table, however many guests
-        QTest::newRow("balances") << "guests' balances" << qint64(7);
+        // one statement reads every row and its totals, however many guests
+        QTest::newRow("balances") << "guests' balances" << qint64(1);
     }
 
     void roundTrips() {

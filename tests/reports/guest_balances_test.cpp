@@ -46,14 +46,6 @@ class GuestBalancesTest : public QObject {
         for (int i = 0; i < texts.size(); ++i) q[QString("A%1").arg(i + 1)] = texts[i];
         q.ExecSQL();
     }
-    QStringList invoices() {
-        QStringList out;
-        db::Query q(check.get());
-        q.SQL.Add("select Invoce_No from roombalance order by Invoce_No");
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("Invoce_No").AsString();
-        return out;
-    }
     QStringList roomBalanceDump() {
         QStringList out;
         db::Query q(check.get());
@@ -63,6 +55,25 @@ class GuestBalancesTest : public QObject {
             QStringList cells;
             for (int i = 0; i < q.FieldCount(); ++i) cells << q.Fields(i).AsString();
             out << cells.join('|');
+        }
+        return out;
+    }
+    // The rows a display read, in the grid's order, each column as text as
+    // compareRow takes it (money "0.000", date and time "yyyy-MM-dd hh:mm:ss").
+    static QList<QVariantMap> gridRows(const db::Query& q) {
+        QList<QVariantMap> out;
+        for (int r = 0; r < q.RecordCount(); ++r) {
+            QVariantMap row;
+            for (int c = 0; c < q.FieldCount(); ++c) {
+                const db::Field f = q.FieldAt(r, c);
+                row.insert(f.FieldName(),
+                           f.IsNull()                             ? QVariant()
+                           : f.kind() == db::Field::Kind::Decimal ? QVariant(f.AsMoney().toString())
+                           : f.kind() == db::Field::Kind::DateTime
+                               ? QVariant(f.AsDateTime().toString("yyyy-MM-dd hh:mm:ss"))
+                               : QVariant(f.AsString()));
+            }
+            out << row;
         }
         return out;
     }
@@ -161,67 +172,27 @@ class GuestBalancesTest : public QObject {
             choose(*w, radio, number);
             MessageRecorder msgs;
             w->b1->click();
-            QCOMPARE(invoices(), rows);
+            // by room number
+            QCOMPARE(column(w->Model, "Invoce_no"), rows);
             QCOMPARE(
                 QStringList({w->sLabel1->text(), w->LB1->text(), w->LB2->text(), w->LB3->text()}),
                 labels);
             QCOMPARE(msgs.texts(), QStringList{box});
-            // the grid reads what the display wrote, by room
-            QStringList shown = column(w->Model, "Invoce_no");
-            shown.sort();
-            QCOMPARE(shown, rows);
         }
     }
 
-    void rowsWrittenWhole() {
-        TNewBalances w(MF->session);
-        w.FormActivate();
-        MessageRecorder msgs;
-        w.b1->click();
-        const QVariantMap base{{"RmName", ""}, {"Pf", "0"}};
-        auto row = [&](QVariantMap m) {
-            for (auto it = base.begin(); it != base.end(); ++it) m.insert(it.key(), it.value());
-            return m;
-        };
-        compareRow(readRow(*check, "select * from roombalance where Invoce_No=501"),
-                   row({{"RoomNo", "101"},
-                        {"Invoce_No", "501"},
-                        {"EnterD", "2026-03-08 00:00:00"},
-                        {"TenantN", "أحمد سالم"},
-                        {"Agent", "نقدي"},
-                        {"AgencyID", "0"},
-                        {"Credit", "30.000"},
-                        {"Debit", "100.000"},
-                        {"CB", "0.000"},
-                        {"DB", "70.000"},
-                        {"AccNo", "0"}}));
-        compareRow(readRow(*check, "select * from roombalance where Invoce_No=503"),
-                   row({{"RoomNo", "103"},
-                        {"Invoce_No", "503"},
-                        {"EnterD", "2026-03-09 00:00:00"},
-                        {"TenantN", "سالم عمر"},
-                        {"Agent", "شركة الريف"},
-                        {"AgencyID", "6"},
-                        {"Credit", "45.500"},
-                        {"Debit", "20.000"},
-                        {"CB", "25.500"},
-                        {"DB", "0.000"},
-                        {"AccNo", "4001"}}));
-    }
-
-    // Every row of the table in the table's own order (the export reads it
-    // so): each window's rebuild, one expected row per main-guest invoice.
-    void everyRowWrittenInTableOrder_data() {
+    // Every row each window reads, whole and in the grid's order (by room
+    // number): one per main-guest invoice, its sums split into DB and CB.
+    void everyRowReadWhole_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QList<QVariantMap>>("rows");
         auto row = [](QString room, QString invoice, QString enter, QString name, QString agent,
                       QString agency, QString credit, QString debit, QString cb, QString db,
                       QString account) {
-            return QVariantMap{{"RoomNo", room},       {"RmName", ""},       {"Pf", "0"},
-                               {"Invoce_No", invoice}, {"EnterD", enter},    {"TenantN", name},
-                               {"Agent", agent},       {"AgencyID", agency}, {"Credit", credit},
-                               {"Debit", debit},       {"CB", cb},           {"DB", db},
-                               {"AccNo", account}};
+            return QVariantMap{{"RoomNo", room},     {"RoomText", room}, {"Invoce_No", invoice},
+                               {"EnterD", enter},    {"TenantN", name},  {"Agent", agent},
+                               {"AgencyID", agency}, {"Credit", credit}, {"Debit", debit},
+                               {"CB", cb},           {"DB", db},         {"AccNo", account}};
         };
         const QVariantMap r4001 = row("4001", "504", "2026-03-10 00:00:00", "حساب مؤقت", "نقدي",
                                       "0", "0.000", "10.250", "0.000", "10.250", "4001");
@@ -230,35 +201,75 @@ class GuestBalancesTest : public QObject {
         // settled: neither balance
         const QVariantMap r102 = row("102", "502", "2026-03-09 00:00:00", "علي محمد", "شركة النور",
                                      "5", "80.000", "80.000", "0.000", "0.000", "0");
+        // the deleted lines left out
         const QVariantMap r101 = row("101", "501", "2026-03-08 00:00:00", "أحمد سالم", "نقدي", "0",
                                      "30.000", "100.000", "0.000", "70.000", "0");
-        // by room, from the highest
-        QTest::newRow("balances") << "TNewBalances" << QList<QVariantMap>{r4001, r103, r102, r101};
+        QTest::newRow("balances") << "TNewBalances" << QList<QVariantMap>{r101, r102, r103, r4001};
         QTest::newRow("balances split by the server")
-            << "TNewBalancesQuery" << QList<QVariantMap>{r4001, r103, r102, r101};
-        // the direct guests only, by room from the lowest
+            << "TNewBalancesQuery" << QList<QVariantMap>{r101, r102, r103, r4001};
+        // the direct guests only
         QTest::newRow("on demand") << "TNewBalances2" << QList<QVariantMap>{r101, r4001};
     }
-    void everyRowWrittenInTableOrder() {
+    void everyRowReadWhole() {
         QFETCH(QString, window);
         QFETCH(QList<QVariantMap>, rows);
         MessageRecorder msgs;
+        QList<QVariantMap> got;
         if (window == "TNewBalances2") {
             TNewBalances2 d(MF->session);
             d.FormActivate();
             d.b1->click();
+            got = gridRows(d.MyQuery1);
         } else {
             std::unique_ptr<TNewBalances> w(window == "TNewBalancesQuery"
                                                 ? new TNewBalancesQuery(MF->session)
                                                 : new TNewBalances(MF->session));
             w->FormActivate();
             w->b1->click();
+            got = gridRows(w->MyQuery1);
         }
-        QCOMPARE(readRow(*check, "select count(*) as N from roombalance").value("N").toString(),
-                 QString::number(rows.size()));
-        for (int i = 0; i < rows.size(); ++i)
-            compareRow(readRow(*check, QString("select * from roombalance limit %1, 1").arg(i)),
-                       rows[i]);
+        QCOMPARE(got.size(), rows.size());
+        for (int i = 0; i < rows.size(); ++i) compareRow(got[i], rows[i]);
+    }
+
+    // A display reads and writes nothing: the scratch table of balances keeps
+    // what the revenue statement's prepare wrote there, whatever the window.
+    void displayWritesNothing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("balances") << "TNewBalances";
+        QTest::newRow("balances split by the server") << "TNewBalancesQuery";
+        QTest::newRow("on demand") << "TNewBalances2";
+    }
+    void displayWritesNothing() {
+        QFETCH(QString, window);
+        exec("delete from roombalance");
+        exec(
+            "insert into roombalance (RoomNo, Invoce_No, EnterD, TenantN, Agent, AgencyID, AccNo, "
+            "DB, CB, Debit, Credit) values ('101', 501, '2026-03-08', :A1, :A2, 0, 0, 60, 0, 90, "
+            "30)",
+            {"أحمد سالم", "نقدي"});
+        const QStringList before = roomBalanceDump();
+        MessageRecorder msgs;
+        if (window == "TNewBalances2") {
+            TNewBalances2 d(MF->session);
+            d.FormActivate();
+            d.RG2->setChecked(true);
+            d.E2->setText("5");
+            d.b1->click();
+            QVERIFY(d.Model->rowCount() > 0);
+        } else {
+            std::unique_ptr<TNewBalances> w(window == "TNewBalancesQuery"
+                                                ? new TNewBalancesQuery(MF->session)
+                                                : new TNewBalances(MF->session));
+            w->FormActivate();
+            for (const char* radio : {"RG11", "RG22", "RG33", "rb1"}) {
+                choose(*w, radio, "");
+                w->b1->click();
+                QVERIFY(w->Model->rowCount() > 0);
+            }
+        }
+        QCOMPARE(roomBalanceDump(), before);
+        exec("delete from roombalance");
     }
 
     void zeroFinalBalanceKeepsTheLabel() {
@@ -315,18 +326,18 @@ class GuestBalancesTest : public QObject {
         QCOMPARE(w.Edit2->text(), QString(agency ? "شركة النور" : "حساب مؤقت"));
     }
 
-    // ---- one transaction per display
+    // ---- what a display read
 
-    void failedDisplayKeepsThePreviousRows() {
+    void failedDisplayShowsNothing() {
         TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         choose(w, "rb1", "");
         w.b1->click();
+        QCOMPARE(w.Model->rowCount(), 3);
         const QStringList before = roomBalanceDump();
-        QCOMPARE(before.size(), 3);
-        // the current accounts are read after the rebuild: without Movement
-        // the display fails there
+        // the current accounts are read after the rows: without Movement the
+        // display fails there
         check->ExecSQL("rename table movement to MovementAway");
         choose(w, "RG22", "");
         bool failed = false;
@@ -342,20 +353,37 @@ class GuestBalancesTest : public QObject {
     }
 
     void eachDisplayKeepsItsOwnRows() {
-        // another workstation rebuilds the table after this window's display:
-        // the window still prints and exports what it wrote
+        // another workstation posts to a listed invoice after this window's
+        // display: the window still prints and exports what it read
+        QString written;
+        Spreadsheet::setOpenHook([&](const QString& path) {
+            written = path;
+            return true;
+        });
         TNewBalances w(MF->session);
         w.FormActivate();
         MessageRecorder msgs;
         choose(w, "RG33", "4001");
         w.b1->click();
-        db::Query grid(check.get()), table(check.get());
-        GuestBalances::Display(*check, {}, false, grid, table);
-        QCOMPARE(invoices(), QStringList({"501", "502", "503", "504"}));
-        QStringList shown = column(w.Model, "Invoce_no");
-        shown.sort();
-        QCOMPARE(shown, QStringList({"503", "504"}));
+        check->ExecSQL(
+            "insert into newdaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) values "
+            "(14, '4001', 7, '2026-03-10', 3, 0, 0)");
+        TNewBalances other(MF->session);
+        other.FormActivate();
+        other.b1->click();
+        const int later = other.Model->rowCount();
+        check->ExecSQL("delete from newdaily where PF=14 and ServCode=7");
+        QCOMPARE(later, 4);
+        QCOMPARE(column(w.Model, "DB"), QStringList({"0.000", "10.250"}));
+        const QStringList text = w.Printout().TextLines();
         QCOMPARE(w.Printout().RowCount(), 2);
+        QVERIFY(text.contains("10.250"));
+        QVERIFY(!text.contains("13.250"));
+        w.N1->trigger();
+        Spreadsheet::setOpenHook({});
+        const QList<QStringList> sheet = SheetCells::Read(written);
+        QCOMPARE(sheet.value(5).mid(1, 2), QStringList({"504", "4001"}));
+        QCOMPARE(sheet.value(5).value(7), QString("#10.25 (#,##0.000)"));
     }
 
     // ---- export and printouts
@@ -534,38 +562,36 @@ class GuestBalancesTest : public QObject {
         QTest::addColumn<QString>("e1");
         QTest::addColumn<QString>("e2");
         QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<QStringList>("written");
-        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("labels");  // the totals of every row of the account
         const QStringList direct{"501", "504"};
         const QStringList both{"80.250", "0.000", "-80.250"};
         QTest::newRow("none") << ""
                               << ""
-                              << "" << direct << direct << both;
+                              << "" << direct << both;
         QTest::newRow("above 20") << "RG2"
                                   << ""
-                                  << "20" << QStringList{"501"} << direct << both;
+                                  << "20" << QStringList{"501"} << both;
         QTest::newRow("below 20") << "RG22"
                                   << ""
-                                  << "20" << QStringList{"504"} << direct << both;
+                                  << "20" << QStringList{"504"} << both;
         QTest::newRow("zero") << "RG222"
                               << ""
-                              << "" << QStringList{} << direct << both;
+                              << "" << QStringList{} << both;
         QTest::newRow("account") << "RG1"
                                  << "4001"
-                                 << "" << QStringList{"504"} << QStringList{"504"}
+                                 << "" << QStringList{"504"}
                                  << QStringList{"10.250", "0.000", "-10.250"};
         // "0": the direct guests without a temporary account
-        QTest::newRow("account 0") << "RG1"
-                                   << "0"
-                                   << "" << QStringList{"501"} << QStringList{"501"}
-                                   << QStringList{"70.000", "0.000", "-70.000"};
+        QTest::newRow("account 0")
+            << "RG1"
+            << "0"
+            << "" << QStringList{"501"} << QStringList{"70.000", "0.000", "-70.000"};
     }
     void demandFiltersTheGridNotTheTotals() {
         QFETCH(QString, radio);
         QFETCH(QString, e1);
         QFETCH(QString, e2);
         QFETCH(QStringList, shown);
-        QFETCH(QStringList, written);
         QFETCH(QStringList, labels);
         MessageRecorder msgs;
         TNewBalances2 d(MF->session);
@@ -584,33 +610,9 @@ class GuestBalancesTest : public QObject {
         d.E2->setText(e2);
         d.b1->click();
         QVERIFY(msgs.texts().isEmpty());
-        QStringList got = column(d.Model, "Invoce_no");
-        got.sort();
-        QCOMPARE(got, shown);
-        QCOMPARE(invoices(), written);
+        QCOMPARE(column(d.Model, "Invoce_no"), shown);
         QCOMPARE(QStringList({d.LB1->text(), d.LB2->text(), d.LB3->text()}), labels);
         QCOMPARE(d.Printout().RowCount(), shown.size());
-    }
-
-    void demandRowWrittenWithoutAgency() {
-        MessageRecorder msgs;
-        TNewBalances2 d(MF->session);
-        d.FormActivate();
-        d.b1->click();
-        compareRow(readRow(*check, "select * from roombalance where Invoce_No=504"),
-                   {{"RoomNo", "4001"},
-                    {"RmName", ""},
-                    {"Pf", "0"},
-                    {"Invoce_No", "504"},
-                    {"EnterD", "2026-03-10 00:00:00"},
-                    {"TenantN", "حساب مؤقت"},
-                    {"Agent", "نقدي"},
-                    {"AgencyID", "0"},
-                    {"Credit", "0.000"},
-                    {"Debit", "10.250"},
-                    {"CB", "0.000"},
-                    {"DB", "10.250"},
-                    {"AccNo", "4001"}});
     }
 
     void paymentRequestOnlyWithARow() {

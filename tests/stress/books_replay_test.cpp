@@ -116,9 +116,9 @@ class BooksReplayTest : public QObject {
 
         // The guests' balances list comes to the last day's general balance,
         // and to the open lines of the stays in house.
-        db::Query grid(&check), table(&check);
+        db::Query grid(&check);
         const GuestBalances::Result list =
-            GuestBalances::Display(check, GuestBalances::Choice{}, false, grid, table);
+            GuestBalances::Display(check, GuestBalances::Choice{}, false, grid);
         const Money general = PostedRow(check, days.last())->Value("GenBalance");
         QCOMPARE((list.debit - list.credit).toString(), general.toString());
         QCOMPARE(general.toString(),
