@@ -19,15 +19,21 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
 
 namespace {
 
-// The history rows of the search: the period and the filters in use.
-ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f) {
+// The history rows of the search: the period and the filters in use, each
+// with its party (`withParty`: joined to agency_info, so that a stay whose
+// party is no longer there is left out; else the caller leaves such stays
+// out itself).
+ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f, bool withParty) {
     const bool partyNo = f.byParty && !f.partyNo.isEmpty();
     // Either kaf the name was written with.
     const db::NameCondition name =
         db::KafLike(QStringLiteral("a.TenantN"), QStringLiteral("X7"), Kit::PrefixPattern(f.name));
-    s.Add(QStringLiteral("From trans a, agency_info b"))
-        .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and a.AgencyID=b.ID "
-                            "and a.GStatus<> 0 and a.InvFlag<> :X3 "))
+    s.Add(withParty ? QStringLiteral("From trans a, agency_info b")
+                    : QStringLiteral("From trans a"))
+        .Add(withParty ? QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and "
+                                        "a.AgencyID=b.ID and a.GStatus<> 0 and a.InvFlag<> :X3 ")
+                       : QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and "
+                                        "a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
         .AddIf(f.byRange, QStringLiteral(" and a.Invoice_No>= :X5 and a.Invoice_No<= :X6"))
         .AddIf(f.byName, QStringLiteral(" and ") + name.sql)
@@ -59,15 +65,43 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
         "c.servcode=54)) as total "));
     // Stays of one departure day keep their order from page to page.
-    return AddDepartedRows(s, f).Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
+    return AddDepartedRows(s, f, true).Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
 }
 
-ReportStatement Departed_Count(const DepartedFilters& f) {
+ReportStatement Departed_Lost_Parties() {
+    ReportStatement s;
+    // One look at the party index per party named, not one per stay.
+    s.Add(QStringLiteral("Select p.AgencyID From (Select Distinct AgencyID From trans) p"))
+        .Add(
+            QStringLiteral("Where Not Exists (Select 1 From agency_info b Where b.ID=p.AgencyID)"));
+    return s;
+}
+
+ReportStatement Departed_Count(const DepartedFilters& f, const QList<int>& lostParties) {
     ReportStatement s;
     // The period's rows are counted in the departure-date index that holds
-    // the columns of the search, without reading the rows themselves.
-    s.Add(QStringLiteral("Select Straight_Join Count(*)"));
-    return AddDepartedRows(s, f);
+    // the columns of the search, without reading the rows themselves or
+    // looking each one's party up.
+    s.Add(QStringLiteral("Select Count(*)"));
+    AddDepartedRows(s, f, false);
+    QStringList lost;
+    for (int i = 0; i < lostParties.size(); ++i) {
+        lost << QStringLiteral(":L%1").arg(i + 1);
+        s.Bind(QStringLiteral("L%1").arg(i + 1), lostParties[i]);
+    }
+    return s.AddIf(!lost.isEmpty(), QStringLiteral(" and a.AgencyID not in (") +
+                                        lost.join(QStringLiteral(", ")) + QStringLiteral(")"));
+}
+
+qint64 Count_Departed(db::Connection& c, const DepartedFilters& f) {
+    QList<int> lost;
+    db::Query q(&c);
+    Departed_Lost_Parties().ApplyTo(q);
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) lost << int(q.Fields(0).AsInteger());
+    Departed_Count(f, lost).ApplyTo(q);
+    q.Open();
+    return q.Fields(0).AsInteger();
 }
 
 ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QString& field) {

@@ -169,6 +169,9 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QTest::newRow("every company stay") << 10 << "p"
                                             << ""
                                             << "" << QStringList{"70", "72"};
+        QTest::newRow("a missing party's number") << 10 << "p"
+                                                  << "3"
+                                                  << "" << QStringList{};
         QTest::newRow("nothing found") << 10 << "r"
                                        << "90"
                                        << "99" << QStringList{};
@@ -203,6 +206,20 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  " +
                                              QString::number(invoices.size()) + "  فاتورة  "});
         QCOMPARE(boxes->records[0].icon, MsgIcon::Information);
+        // the count of a list longer than a page counts what the list lists
+        DepartedFilters f;
+        f.from = QDate(2025, 3, fromDay);
+        f.to = DemoDesk::kBusinessDay;
+        f.byAccount = ticked == "m";
+        f.accountNo = value1;
+        f.byRange = ticked == "r";
+        f.firstInvoice = value1;
+        f.lastInvoice = value2;
+        f.byName = ticked == "n";
+        f.name = value1;
+        f.byParty = ticked == "p";
+        f.partyNo = value1;
+        QCOMPARE(Count_Departed(MF->MyConnection1, f), qint64(invoices.size()));
     }
 
     // A list of years is read a page at a time: the first page shows the
