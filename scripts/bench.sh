@@ -8,13 +8,22 @@
 #   scripts/bench.sh fresh     generate every hotel again, then run
 #   scripts/bench.sh generate  generate what is missing and stop there
 #   scripts/bench.sh stop      stop the benchmark's server
+#   scripts/bench.sh --against OLD [--new NEW]
+#                              this checkout (or commit NEW) against commit
+#                              OLD side by side (scripts/bench-against.sh)
 # BENCH_RUNS (default 50) runs per action; BENCH_MAX_SECONDS ends an action's
 # runs once they took that long together (at least five are made);
 # BENCH_SEED the generator's seed; BENCH_ONLY a regular expression: only the
 # actions whose names match it are timed;
 # BUILD_TYPE=Release BUILD_DIR=build-release for figures of a release build.
+# It builds only the benchmark and the generator, taking /tmp/pms-build.lock
+# for it (the lock of the shared build folders).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+if [ "${1:-}" = --against ]; then
+  [ "${3:-}" = --new ] && exec "$here/scripts/bench-against.sh" "${2:-}" "${4:-}"
+  exec "$here/scripts/bench-against.sh" "${2:-}"
+fi
 home=${BENCH_HOME:-$HOME/.local/share/quorvintale-bench}
 data=$home/mysql
 sock=$home/mysqld.sock
@@ -29,8 +38,10 @@ if [ "${1:-}" = stop ]; then
 fi
 
 "$here/scripts/setup.sh"
-build=${BUILD_DIR:-$here/build}
-BUILD_DIR=$build "$here/scripts/build.sh"
+build=${BUILD_DIR:-build}
+[[ $build = /* ]] || build=$here/$build
+# Only the two programs, through the build lock the shared build folders use.
+BUILD_DIR=$build flock /tmp/pms-build.lock "$here/scripts/build.sh" bench bighotel_fill
 
 mkdir -p "$home"
 if [ ! -d "$data/mysql" ]; then

@@ -9,10 +9,13 @@
 // painting's part of the ten-year median run is shown beside it.
 // Results also go to a CSV file.
 //   bench --socket PATH --small DB --big DB [--big10 DB] [--runs 50] [--csv FILE]
-//         [--max-seconds S] [--only REGEX]
+//         [--max-seconds S] [--only REGEX] [--samples FILE]
 // --max-seconds ends an action's runs once they took S seconds together
 // (after five runs at least): the runs column then says how many were made.
 // --only times only the actions whose names match the regular expression.
+// --samples adds every run's time to FILE, a line "hotel<TAB>action<TAB>ms"
+// each (an action's failure: its note after an empty time), for figures made
+// of several runs of the program (scripts/bench.sh --against).
 #include <malloc.h>
 #include <QApplication>
 #include <QDir>
@@ -68,13 +71,29 @@ long heapFreeKb() {
 
 double maxSeconds = 0;    // 0: every action makes all its runs
 QRegularExpression only;  // empty: every action
+QFile samples;            // not open: no samples written
 
 bool Chosen(const QString& action) {
     return only.pattern().isEmpty() || only.match(action).hasMatch();
 }
 
-// Times every action (`savesOnly`: the saves only; the others get no figures).
-std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false) {
+// Adds an action's runs on `hotel` to the samples file.
+void WriteSamples(const QString& hotel, const QString& action, const Figures& f,
+                  const std::vector<std::pair<double, double>>& ms) {
+    if (!samples.isOpen()) return;
+    QString text;
+    for (const auto& m : ms)
+        text += QString("%1\t%2\t%3\n").arg(hotel, action).arg(m.first, 0, 'f', 3);
+    if (!f.failure.isEmpty())
+        text += QString("%1\t%2\t\t%3\n").arg(hotel, action, QString(f.failure).simplified());
+    samples.write(text.toUtf8());
+    samples.flush();
+}
+
+// Times every action on the hotel named `hotel` (`savesOnly`: the saves only;
+// the others get no figures).
+std::vector<Figures> Measure(db::Connection& c, const QString& hotel, int runs,
+                             bool savesOnly = false) {
     Bench::SignInDesk(c);
     std::vector<Figures> out;
     for (const Bench::Action& a : Bench::DeskActions(c)) {
@@ -118,6 +137,7 @@ std::vector<Figures> Measure(db::Connection& c, int runs, bool savesOnly = false
                 f.heapFreeKb = heapFreeKb();
             }
         }
+        WriteSamples(hotel, a.name, f, ms);
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());
         if (!ms.empty()) {
@@ -158,11 +178,17 @@ int main(int argc, char** argv) {
             maxSeconds = args[i + 1].toDouble();
         else if (args[i] == "--only")
             only.setPattern(args[i + 1]);
+        else if (args[i] == "--samples")
+            samples.setFileName(args[i + 1]);
     }
     if (socket.isEmpty() || small.isEmpty() || big.isEmpty()) {
         std::fprintf(stderr,
                      "usage: bench --socket PATH --small DB --big DB [--big10 DB] [--runs N] "
-                     "[--csv FILE] [--max-seconds S] [--only REGEX]\n");
+                     "[--csv FILE] [--max-seconds S] [--only REGEX] [--samples FILE]\n");
+        return 2;
+    }
+    if (!samples.fileName().isEmpty() && !samples.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(samples.fileName()));
         return 2;
     }
     Messages::setHandler([](const MessageRecord& m) {
@@ -194,7 +220,7 @@ int main(int argc, char** argv) {
         c.Username = "root";
         c.Database = dbs[h];
         c.Open();
-        results.push_back(Measure(c, runs));
+        results.push_back(Measure(c, dbs[h], runs));
         if (h + 1 < dbs.size()) continue;
         // The saves again on the largest hotel, every commit written to disk
         // as a hotel's server does.
@@ -203,7 +229,7 @@ int main(int argc, char** argv) {
             db::Value(c, QStringLiteral("SELECT @@global.innodb_flush_log_at_trx_commit"))
                 .AsString();
         c.ExecSQL(QStringLiteral("SET GLOBAL innodb_flush_log_at_trx_commit = 1"));
-        onDisk = Measure(c, runs, true);
+        onDisk = Measure(c, dbs[h] + " disk", runs, true);
         c.ExecSQL(QStringLiteral("SET GLOBAL innodb_flush_log_at_trx_commit = ") + flush);
     }
 
