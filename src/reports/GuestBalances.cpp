@@ -159,13 +159,17 @@ ReportStatement GridRows(const ReportStatement& source, bool withAgency, const Q
     return bindAll(s, source);
 }
 
+ReportStatement Grid(const Choice& choice, bool splitInDatabase) {
+    return GridRows(Source(choice, splitInDatabase), true);
+}
+
 Result Display(db::Connection& c, const Choice& choice, bool splitInDatabase, db::Query& grid) {
     grid.Close();
     const bool current = choice.accounts == Accounts::Current;
     // The current accounts' balance is read with the rows, in one snapshot.
     std::optional<db::Transaction> t;
     if (current) t.emplace(c);
-    GridRows(Source(choice, splitInDatabase), true).ApplyTo(grid);
+    Grid(choice, splitInDatabase).ApplyTo(grid);
     grid.Open();
     // Every row listed is totalled, but for the current accounts with an
     // empty box: their agencies' rows only.

@@ -42,6 +42,9 @@ ReportStatement DemandSource(std::optional<int> account);
 // `where` narrows them by those columns. RoomText is the room as written.
 ReportStatement GridRows(const ReportStatement& source, bool withAgency, const QString& where = {});
 
+// The grid of the balances windows: the rows of the choice's source.
+ReportStatement Grid(const Choice& choice, bool splitInDatabase);
+
 struct Result {
     Money debit, credit;  // totals of DB and CB
     Money current;        // current accounts' balance (RG22), else 0

@@ -107,7 +107,7 @@ GuestBalances::Choice TNewBalances::Choice() const {
 }
 
 ReportStatement TNewBalances::statement() const {
-    return GuestBalances::Source(Choice(), split_);
+    return GuestBalances::Grid(Choice(), split_);
 }
 
 bool TNewBalances::eventFilter(QObject* watched, QEvent* event) {
