@@ -28,12 +28,11 @@ void PagedQueryModel::openPagedMore(int pageRows, std::function<bool(int limit)>
         throw;
     }
     db::Query* q = query();
-    const int now = q->Active() ? q->RecordCount() : 0;
-    QueryModel::refresh();  // new columns of the new rows
+    beginResetModel();
+    readFields();  // the columns of the rows read
     paged_ = true;
     more_ = more;
-    beginResetModel();
-    shown_ = now;
+    shown_ = q->Active() ? q->RecordCount() : 0;
     endResetModel();
 }
 

@@ -6,6 +6,11 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QtMath>
+#include <climits>
 
 QueryModel::QueryModel(db::Query* query, QObject* parent)
     : QAbstractTableModel(parent), query_(query) {}
@@ -27,8 +32,12 @@ int QueryModel::fieldIndex(const QString& field) const {
 
 void QueryModel::refresh() {
     beginResetModel();
-    for (int c = 0; c < columns_.size(); ++c) indices_[c] = fieldIndex(columns_[c].field);
+    readFields();
     endResetModel();
+}
+
+void QueryModel::readFields() {
+    for (int c = 0; c < columns_.size(); ++c) indices_[c] = fieldIndex(columns_[c].field);
 }
 
 int QueryModel::rowCount(const QModelIndex& parent) const {
@@ -108,6 +117,25 @@ void QueryModel::setHighlightedColumn(int column) {
     if (column >= 0) emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
+namespace {
+
+// The width the style gives a cell's text: its widest line as laid out in
+// `font`, the last glyph's overhang included (a pixel or two past the
+// font's advance for many Arabic letters ending a word).
+qreal TextWidth(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    qreal width = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(1e6);  // no line wider than any screen
+        width = std::max(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return width;
+}
+
+}  // namespace
+
 DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -123,40 +151,114 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     // width as it comes; a width the operator dragged stays.
     connect(horizontalHeader(), &QHeaderView::sectionCountChanged, this,
             [this](int before, int) { applyWidths(before); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &DbGrid::fitRows);
 }
 
 void DbGrid::setQueryModel(QueryModel* model) {
     model_ = model;
     setModel(model);
     applyWidths(0);
-    connect(model, &QAbstractItemModel::modelReset, this, &DbGrid::fitTexts);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &DbGrid::fitTexts);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        forgetRows(0, INT_MAX);
+        fitRows();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) {
+                forgetRows(first, INT_MAX);
+                fitRows();
+            });
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                forgetRows(from.row(), to.row());
+                fitRows();
+            });
+    connect(model, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation != Qt::Horizontal) return;
+                fitTitles(first, last);
+                if (grew_ && isVisible()) widenWindow();
+            });
 }
 
 void DbGrid::applyWidths(int from) {
     if (!model_) return;
     const QList<QueryModel::Column>& columns = model_->columns();
-    for (int c = std::max(0, from); c < columns.size(); ++c)
-        if (columns[c].width > 0) setColumnWidth(c, columns[c].width);
-    fitTexts();
+    for (int c = std::max(0, from); c < columns.size(); ++c) {
+        if (columns[c].width <= 0) continue;
+        setColumnWidth(c, columns[c].width);
+        grew_ = true;
+    }
+    fitTitles(from, int(columns.size()) - 1);
+    if (grew_ && isVisible()) widenWindow();
 }
 
-void DbGrid::fitTexts() {
-    if (!model_) return;
+void DbGrid::fitTitles(int first, int last) {
     // A list is measured in the font it shows in: once it is on show.
-    if (!isVisible()) return;
-    const int rows = std::min(model_->rowCount(), kMeasuredRows);
+    if (!model_ || !isVisible()) return;
+    for (int c = std::max(0, first); c <= last && c < model_->columnCount(); ++c) {
+        if (isColumnHidden(c)) continue;
+        const int need = horizontalHeader()->sectionSizeHint(c);
+        if (columnWidth(c) >= need) continue;
+        setColumnWidth(c, need);
+        grew_ = true;
+    }
+}
+
+void DbGrid::forgetRows(int first, int last) {
+    if (first >= fittedTo_ || last < fittedFrom_) return;
+    if (first > fittedFrom_)
+        fittedTo_ = first;
+    else
+        fittedFrom_ = fittedTo_ = 0;
+}
+
+void DbGrid::fitRows() {
+    if (!model_ || !isVisible()) return;
+    const int height = viewport()->height();
+    const int top = height > 0 ? rowAt(0) : -1;
+    if (top >= 0) {
+        int bottom = rowAt(height - 1);
+        if (bottom < 0) bottom = model_->rowCount() - 1;
+        // Only the rows in view not measured yet: rows in view next to the
+        // rows measured join them, others take their place.
+        if (fittedFrom_ >= fittedTo_ || bottom + 1 < fittedFrom_ || top > fittedTo_) {
+            fitRowTexts(top, bottom);
+            fittedFrom_ = top;
+            fittedTo_ = bottom + 1;
+        } else {
+            if (top < fittedFrom_) fitRowTexts(top, fittedFrom_ - 1);
+            if (bottom >= fittedTo_) fitRowTexts(fittedTo_, bottom);
+            fittedFrom_ = std::min(fittedFrom_, top);
+            fittedTo_ = std::max(fittedTo_, bottom + 1);
+        }
+    }
+    if (grew_) widenWindow();
+}
+
+void DbGrid::fitRowTexts(int first, int last) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // the style's margin either side of a cell's text
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1);
+    const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
     for (int c = 0; c < model_->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
-        int need = horizontalHeader()->sectionSizeHint(c);
-        for (int r = 0; r < rows; ++r)
-            need = std::max(need, sizeHintForIndex(model_->index(r, c)).width());
-        if (columnWidth(c) < need) setColumnWidth(c, need);
+        qreal widest = 0;
+        for (int r = first; r <= last; ++r) {
+            const QVariant value = model_->data(model_->index(r, c), Qt::DisplayRole);
+            const QString text =
+                delegate ? delegate->displayText(value, option.locale) : value.toString();
+            if (!text.isEmpty()) widest = std::max(widest, TextWidth(text, option.font));
+        }
+        const int need = qCeil(widest) + margins;
+        if (widest <= 0 || columnWidth(c) >= need) continue;
+        setColumnWidth(c, need);
+        grew_ = true;
     }
-    widenWindow();
 }
 
 void DbGrid::widenWindow() {
+    grew_ = false;
     QWidget* w = window();
     QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!s || w == this) return;
@@ -188,7 +290,13 @@ void DbGrid::widenWindow() {
 
 void DbGrid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    fitTexts();
+    if (model_) fitTitles(0, model_->columnCount() - 1);
+    fitRows();
+}
+
+void DbGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitRows();  // rows a taller list brings into view
 }
 
 int DbGrid::currentRow() const {

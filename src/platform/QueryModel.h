@@ -47,6 +47,11 @@ class QueryModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  protected:
+    // Matches the columns to the query's fields as they now stand; between
+    // beginResetModel() and endResetModel().
+    void readFields();
+
   private:
     int fieldIndex(const QString& field) const;
     db::Query* query_;
@@ -58,10 +63,12 @@ class QueryModel : public QAbstractTableModel {
 
 // A read-only data grid over a QueryModel, whole rows selected. Windows add
 // the Ctrl+Delete guard (GridCtrlDelete) to their grids. A column is never
-// narrower than its title and the texts of its rows (the first
-// kMeasuredRows): it widens when the grid shows and whenever rows come in,
-// and never narrows below the width its model gives it. The grid's window
-// then widens, as far as the screen allows, until every column shows.
+// narrower than its title and the texts of the rows in view: the titles are
+// measured when the grid shows, and the rows in view that were not measured
+// yet when the grid shows or is resized, when rows come in or change and as
+// they are scrolled into view; a column never narrows below the width its
+// model gives it. When a column grew, the grid's window widens, as far as
+// the screen allows, until every column shows.
 class DbGrid : public QTableView {
     Q_OBJECT
   public:
@@ -72,16 +79,25 @@ class DbGrid : public QTableView {
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
-    // Widens the columns whose title or rows' text they cut.
-    void fitTexts();
-    static constexpr int kMeasuredRows = 500;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Widens the columns from `first` to `last` to their titles.
+    void fitTitles(int first, int last);
+    // Widens the columns to the texts of the rows in view not measured yet.
+    void fitRows();
+    void fitRowTexts(int first, int last);
+    // The rows from `first` to `last` are to be measured again.
+    void forgetRows(int first, int last);
     void widenWindow();
     // The model's widths of the columns from `from` on.
     void applyWidths(int from);
     QueryModel* model_ = nullptr;
+    int fittedFrom_ = 0, fittedTo_ = 0;  // the rows measured: [from, to)
+    // A column grew since the window widened (the window may first show
+    // narrower than the columns).
+    bool grew_ = true;
 };
