@@ -1,5 +1,8 @@
 #include "cashier/FolioCommands.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "core/Functions.h"
@@ -17,6 +20,7 @@ const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقت
 const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
 const QString kNumberUsed = QStringLiteral("رقم الايصال هذا موجود سابقاً");
 const QString kNoDiscountRight = QStringLiteral("لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل");
+const QString kEarlierDay = QStringLiteral("لا يمكن حذف اي عملية بتاريخ سابق");
 
 CommandResult Refused(const QString& focus = QString()) {
     CommandResult r;
@@ -68,17 +72,52 @@ Money RentNow(db::Connection& c, int pf) {
         .AsMoney();
 }
 
-// Inside the services invoice's transaction: whether every line chosen in
-// `split` is still an open line of stay `pf` with the amounts the split
-// shows (another workstation may have moved, deleted or closed it since).
-bool SplitAsShown(db::Connection& c, const QString& split, int pf) {
-    return db::Value(c,
-                     QStringLiteral("SELECT COUNT(*) FROM ") + split +
-                         QStringLiteral(" b LEFT JOIN newdaily a ON a.Sn=b.sn AND a.PF= :X1 AND "
-                                        "a.CheckedOut= :X2 AND a.Debit=b.debit AND "
-                                        "a.Credit=b.Credit WHERE a.Sn IS NULL FOR UPDATE"),
-                     {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), 0}})
-               .AsInteger() == 0;
+// The lines that carry their document's row on their folio (Carries_Money_Row).
+const int kMoneyCodes[] = {51, 52, 54, 56};
+
+// What the services invoice finds of the lines chosen in its split, read
+// inside its transaction after the front office lock.
+enum class SplitRead {
+    AsShown,    // every line still an open line of the stay with the amounts shown
+    Changed,    // another workstation moved, deleted or closed one since
+    MoneyLine,  // one carries a receipt or refund row: it stays on its folio
+};
+
+SplitRead ReadSplit(db::Connection& c, const QString& split, int pf) {
+    QStringList money;
+    for (const int code : kMoneyCodes) money << QString::number(code);
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("SELECT COUNT(*)-COUNT(a.Sn) AS Gone, COUNT(CASE WHEN a.ServCode "
+                               "IN (%1) THEN 1 END) AS Money FROM ")
+                        .arg(money.join(QLatin1Char(','))) +
+                    split +
+                    QStringLiteral(" b LEFT JOIN newdaily a ON a.Sn=b.sn AND a.PF= :X1 AND "
+                                   "a.CheckedOut= :X2 AND a.Debit=b.debit AND "
+                                   "a.Credit=b.Credit FOR UPDATE"),
+                {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), 0}});
+    q.Open();
+    if (q.FieldByName(QStringLiteral("Gone")).AsInteger() != 0) return SplitRead::Changed;
+    if (q.FieldByName(QStringLiteral("Money")).AsInteger() != 0) return SplitRead::MoneyLine;
+    return SplitRead::AsShown;
+}
+
+// Inside the deletion's transaction, after the front office lock: the
+// refusal when the line's day may no longer change, read with locking reads
+// so that what another workstation committed meanwhile is seen: a revenue
+// statement posted for that day or a later one (the day is closed), or the
+// night audit running. Empty: the day is open.
+QString DayRefusal(const DeskState& desk, const QDate& day) {
+    db::Connection& c = desk.db();
+    if (db::Exists(c,
+                   QStringLiteral("SELECT XDate FROM dailystatementnew WHERE XDate>= :D1 LIMIT 1 "
+                                  "LOCK IN SHARE MODE"),
+                   {{QStringLiteral("D1"), day}}))
+        return kEarlierDay;
+    if (desk.session.operatorLevel != 9 &&
+        db::Value(c, QStringLiteral("SELECT NAF FROM naflag LOCK IN SHARE MODE")).AsInteger() == 1)
+        return kNightAudit;
+    return QString();
 }
 
 void InsertReceipt(db::Connection& c, const Folio& f, const PostingEntry& e, int number,
@@ -155,6 +194,10 @@ QString AccountRange(const DeskState& desk) {
 const QString kAccountUsed = QStringLiteral("هذا الرقم مستخدم من قبل");
 
 }  // namespace
+
+bool Carries_Money_Row(int code) {
+    return std::find(std::begin(kMoneyCodes), std::end(kMoneyCodes), code) != std::end(kMoneyCodes);
+}
 
 CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEntry& e) {
     db::Connection& c = desk.db();
@@ -356,8 +399,12 @@ CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const Fol
     db::Connection& c = desk.db();
     CommandResult r;
     if (line.sn == 0) return r;
+    if (NightAuditBlocks(desk.session)) {
+        Messages::Error(kNightAudit);
+        return r;
+    }
     if (line.date != desk.businessDate()) {
-        Messages::Error(QStringLiteral("لا يمكن حذف اي عملية بتاريخ سابق"));
+        Messages::Error(kEarlierDay);
         return r;
     }
     if (line.code == 1 && !desk.canDeleteRent) {
@@ -388,6 +435,11 @@ CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const Fol
     const QString refusal = [&]() -> QString {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Voucher);
+        // The business date read again: another workstation may have posted
+        // the day's revenue statement or started the night audit since the
+        // folio was shown.
+        const QString closed = DayRefusal(desk, line.date);
+        if (!closed.isEmpty()) return closed;
         if (!Lock_Stay_In_House(c, f.RmNo, pf)) return kVacant;
         // The line goes only while it is still the open line the window
         // showed: another workstation may have closed, cancelled or moved it.
@@ -482,7 +534,7 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
     }
 
     int newPF = 0;
-    bool asShown = false;
+    SplitRead read = SplitRead::Changed;
     // Refuses the account found taken under the lock (the transaction rolls
     // back before the box shows).
     struct AccountTaken {
@@ -491,7 +543,8 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
     try {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Folio);
-        asShown = SplitAsShown(c, split, f.GenPF);
+        read = ReadSplit(c, split, f.GenPF);
+        const bool asShown = read == SplitRead::AsShown;
         if (asShown) {
             // Another workstation may have opened the account meanwhile: the
             // free number is searched and checked again under the lock.
@@ -548,9 +601,13 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
         return r;
     }
     // Told once the transaction has rolled back and the lock is free.
-    if (!asShown) {
+    if (read == SplitRead::Changed) {
         Messages::Error(kFolioChanged);
         r.reshow = true;
+        return r;
+    }
+    if (read == SplitRead::MoneyLine) {
+        Messages::Error(kMoneyLineStays);
         return r;
     }
     if (newPF < 0) {

@@ -49,7 +49,19 @@ struct FolioLine {
 CommandResult Delete_Folio_Line(const DeskState& desk, const Folio& f, const FolioLine& line,
                                 const QString& roomBox);
 
+// A line that carries its document's row on its folio: a receipt (51, 52)
+// and a value transfer (54) their `receipt` row, a refund (56) its `paidout`
+// row. The row is told apart and found by the line on its folio (the
+// numbering, the payments list, the receipt review, the line's deletion), so
+// such a line stays on its folio: the split does not take it.
+bool Carries_Money_Row(int code);
+// What the split tells when such a line is chosen.
+inline const QString kMoneyLineStays =
+    QStringLiteral("لا يمكن نقل ايصالات القبض والترجيع ونقل القيمة الى فاتورة الخدمات");
+
 // The services invoice: a new temporary account holding the lines chosen in
-// `split` (checked, back-quoted name).
+// `split` (checked, back-quoted name). Refused, with nothing written, when a
+// chosen line is no longer open on the stay as the split shows it, or is one
+// that carries a money row.
 CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const QString& split,
                                     const QString& invoiceBox);

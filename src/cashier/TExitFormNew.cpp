@@ -732,6 +732,11 @@ void TExitFormNew::DBGrid1DblClick() {
     lines_.setRecNo(row + 1);
     const int code = int(lines_.FieldByName(QStringLiteral("AccNo")).AsInteger());
     if (code == 1 || code == 50) return;
+    // A receipt, a value transfer or a refund stays with its document's row.
+    if (Carries_Money_Row(code)) {
+        Messages::Error(kMoneyLineStays);
+        return;
+    }
     const int sn = int(lines_.FieldByName(QStringLiteral("Sn")).AsInteger());
     db::Connection& c = session_.db();
     if (db::Exists(

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 #include "FolioDesk.h"
 #include "RowCheck.h"
@@ -32,7 +34,9 @@
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reception/CheckInSave.h"
 #include "reception/GuestDataSave.h"
+#include "reports/RevenueStatement.h"
 
 namespace {
 
@@ -45,6 +49,9 @@ const QString kChanged = "تغير حساب النزيل من محطة أخرى 
 const QString kCollect = "الرجاء تحصيل المبلغ المستحق من الزبون";
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
 const QString kVacant = "هذا الغرفة  شاغرة";
+const QString kEarlierDay = "لا يمكن حذف اي عملية بتاريخ سابق";
+const QString kNightAudit =
+    "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 const QString kOasis = "شركة الواحة للخدمات النفطية";  // party 1, 10% discount
 const QString kTwoAccounts =
     "نزلاء هذه الغرفة على حساب أكثر من جهة، يرجى تصحيح حساب النزيل من شاشة بيانات النزيل ثم "
@@ -66,8 +73,9 @@ class FolioMeanwhileTest : public QObject {
     }
     DeskState otherDesk() { return FolioDesk(otherSession(), MF->NewMainOperatorID); }
     std::unique_ptr<FormRecorder> forms;
-    QStringList boxes;      // the texts of the boxes told, questions left out
-    QStringList heldBoxes;  // boxes shown while this desk held a transaction
+    QStringList boxes;                 // the texts of the boxes told, questions left out
+    QStringList heldBoxes;             // boxes shown while this desk held a transaction
+    std::function<void()> onQuestion;  // the other desk, while this desk is asked
     int pf201 = 0, pf202 = 0;
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
@@ -177,6 +185,36 @@ class FolioMeanwhileTest : public QObject {
             FolioLine l{sn, 52, kBusiness, "دفعة على الحساب", "3", "0.000", "110.000"};
             QVERIFY(Delete_Folio_Line(otherDesk(), f, l, "201").done);
         }
+        // A companion joins the stay at the other desk: the night's rent
+        // is re-priced for two persons (130.000 instead of 100.000).
+        if (act == "companion's check-in") {
+            CheckInEntry e;
+            e.room = "201";
+            e.guestName = "هدى سالم";
+            e.nationId = "1";
+            e.arrival = kBusiness;
+            e.departure = kBusiness.addDays(2);
+            e.guestType = 0;
+            e.guestTypeText = "نزلاء";
+            e.agencyId = "0";
+            e.agencyName = "نقدي";
+            e.agencyNameListed = true;
+            e.shownInvoiceNo = 40;
+            const CheckInResult r = Check_In_Guest(otherSession(), e);
+            QVERIFY2(r.saved, qPrintable(r.message));
+            QCOMPARE(rows(QString("SELECT Debit FROM newdaily WHERE PF=%1 AND ServCode=1 AND "
+                                  "CheckedOut=0")
+                              .arg(pf201)),
+                     QStringList{"130.000"});
+        }
+        if (act == "statement posted") {
+            namespace rs = RevenueStatement;
+            const rs::Prepared p = rs::Prepare(*other, rs::Variant::Vintaro, kBusiness);
+            QCOMPARE(int(p.outcome), int(rs::Prepared::Outcome::Prepared));
+            QCOMPARE(int(rs::WritePost(*other, rs::Variant::Vintaro, p.row)),
+                     int(rs::PostOutcome::Posted));
+        }
+        if (act == "night audit started") NightAuditor_On(*other);
         if (act == "split") {
             const Folio f = otherFolio("201", pf201);
             other->ExecSQL(
@@ -250,7 +288,10 @@ class FolioMeanwhileTest : public QObject {
         // Questions are answered Yes; the other boxes are what a desk is told.
         Messages::setHandler([this](const MessageRecord& m) {
             if (db::Transaction::active(MF->MyConnection1)) heldBoxes << m.text;
-            if (m.buttons == MsgButtons::YesNo) return MsgResult::Yes;
+            if (m.buttons == MsgButtons::YesNo) {
+                if (onQuestion) std::exchange(onQuestion, {})();
+                return MsgResult::Yes;
+            }
             boxes << m.text;
             return MsgResult::Ok;
         });
@@ -261,6 +302,8 @@ class FolioMeanwhileTest : public QObject {
     }
 
     void cleanup() {
+        onQuestion = {};
+        MF->GenCanDeleteRate = false;
         forms.reset();
         Messages::setHandler({});
         other.reset();
@@ -557,11 +600,17 @@ class FolioMeanwhileTest : public QObject {
         QTest::newRow("a charge, split off by the other desk")
             << "2"
             << "split" << QStringList{kChanged} << "100.000|110.000";
+        // The line still open, its amount changed: the deletion compares
+        // the amounts shown too.
+        QTest::newRow("the night's rent, re-priced by a companion's check-in")
+            << "1"
+            << "companion's check-in" << QStringList{kChanged} << "140.000|110.000";
     }
 
     void deletionRefusedWhenChangedMeanwhile() {
         QFETCH(QString, line);
         QFETCH(QString, other);
+        MF->GenCanDeleteRate = true;  // a desk allowed to delete the rent
         pf201 = stay("201", 40, 0, "سالم");
         this->line(pf201, "201", 40, 1, "100.000", "0", 0);
         this->line(pf201, "201", 40, 2, "10.000", "0", 5);
@@ -594,6 +643,76 @@ class FolioMeanwhileTest : public QObject {
                       Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
                  QStringList{"1"});
         QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
+    }
+
+    // Another desk closes the day of the line this desk deletes: it posts
+    // the day's revenue statement or starts the night audit, after this desk
+    // showed the folio or while it asks whether to delete. The deletion
+    // reads the business day again under the lock and is refused as a line
+    // of an earlier day, or as the postings are during the night audit;
+    // nothing is written, the lock is free and the folio stays as shown.
+    void deletionRefusedOnAClosedDay_data() {
+        QTest::addColumn<QString>("line");   // the line this desk deletes: its code
+        QTest::addColumn<QString>("other");  // what the other desk does
+        QTest::addColumn<bool>("asked");     // while this desk is asked; else before it deletes
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("a charge, the day's statement posted meanwhile")
+            << "2"
+            << "statement posted" << false << QStringList{kEarlierDay};
+        QTest::newRow("the receipt, the day's statement posted while asked")
+            << "52"
+            << "statement posted" << true << QStringList{kEarlierDay};
+        QTest::newRow("a charge, the night audit started meanwhile")
+            << "2"
+            << "night audit started" << false << QStringList{kNightAudit};
+        QTest::newRow("the receipt, the night audit started while asked")
+            << "52"
+            << "night audit started" << true << QStringList{kNightAudit};
+    }
+
+    void deletionRefusedOnAClosedDay() {
+        QFETCH(QString, line);
+        QFETCH(QString, other);
+        QFETCH(bool, asked);
+        pf201 = stay("201", 40, 0, "سالم");
+        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
+        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
+        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 110, "
+                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
+                     "%1)")
+                 .arg(pf201));
+        PutEveryKindOfRow(*check, pf201, pf202);
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf(line), 0));
+
+        QByteArray meanwhile;
+        auto act = [&] {
+            otherAct(other);
+            meanwhile = snapshot();
+        };
+        if (asked)
+            onQuestion = act;
+        else
+            act();
+        if (QTest::currentTestFailed()) return;
+        boxes.clear();
+        w.N7Click();
+
+        QVERIFY(!onQuestion);
+        QTEST(boxes, "told");
+        QCOMPARE(heldBoxes, QStringList{});
+        QCOMPARE(snapshot(), meanwhile);
+        QCOMPARE(rows("SELECT IS_FREE_LOCK('" +
+                      Numbering::LockName(*check, Numbering::Series::Voucher) + "')"),
+                 QStringList{"1"});
+        QCOMPARE(w.DebitTot->text() + "|" + w.CreditTot->text(), QString("110.000|110.000"));
     }
 
     // A stay whose guests are on two parties' accounts (older data): no desk

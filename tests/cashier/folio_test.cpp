@@ -17,6 +17,7 @@
 #include "cashier/CheckOut.h"
 #include "cashier/FolioCommands.h"
 #include "cashier/FolioInvoices.h"
+#include "cashier/ReceiptNumbers.h"
 #include "cashier/TExitFormNew.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -24,6 +25,7 @@
 #include "core/TPasswordDlg.h"
 #include "platform/Clock.h"
 #include "platform/QueryModel.h"
+#include "reports/Payments.h"
 
 // The guest folio window on the demo hotel: what a display shows, the two
 // check-outs, direct postings, line deletion, the split and the invoices.
@@ -1242,6 +1244,272 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT PF, Room FROM newdaily WHERE PF=5"), QStringList{"5|201"});
         QCOMPARE(w->edtRoomNo->text(), account);
         QCOMPARE(w->L7->text(), QString("10.000"));
+    }
+
+    // A receipt (52), a value transfer (54) and a refund (56) carry their
+    // document's row on their folio, which tells the row apart and finds it
+    // (the payments list, the receipt review, the numbering, the line's
+    // deletion): such a line stays on its folio. Room 201's folio (cash,
+    // invoice 40) holds the rent, a restaurant charge and the money line,
+    // posted at the folio window, with (for the refund) the earlier payment
+    // it gives back from; room 202's stay is the neighbour. The split takes
+    // the restaurant line and refuses the money line, in the window and in
+    // the save itself (the line put in the split table by other means);
+    // the services invoice then holds the restaurant line alone, and the
+    // payments list, the receipt review and the next receipt number are
+    // what they were. Then the money line is deleted, or either folio is
+    // checked out (the services invoice once paid at the window): the rows
+    // of newdaily, receipt and paidout come out whole as listed, and the
+    // payments list totals as given.
+    void splitLeavesMoneyLinesOnTheirFolio_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QStringList>("lines");      // newdaily of 201 and the account, by Sn
+        QTest::addColumn<QStringList>("documents");  // their receipt, then paidout, rows
+        // cash in|cash out|cards|cheques|cheques out|transfers|rows (the neighbour's cheque 20)
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("review");  // the money line's document found by its number
+        QTest::newRow("receipt, then deleted")
+            << "receipt"
+            << "deleted" << QStringList{"cancelled 2", "rent 0", "restaurant 0", "money 2"}
+            << QStringList{} << "0.000|0.000|0.000|20.000|0.000|0.000|1"
+            << "";
+        QTest::newRow("receipt, then the room's folio checked out")
+            << "receipt"
+            << "room checked out" << QStringList{"cancelled 2", "rent 1", "restaurant 0", "money 1"}
+            << QStringList{"money"} << "100.000|0.000|0.000|20.000|0.000|0.000|2"
+            << "100.000";
+        QTest::newRow("receipt, then the services invoice checked out")
+            << "receipt"
+            << "services invoice checked out"
+            << QStringList{"cancelled 2", "rent 0", "restaurant 1", "money 0", "payment 1"}
+            << QStringList{"money", "payment"} << "130.000|0.000|0.000|20.000|0.000|0.000|3"
+            << "100.000";
+        // A value transfer's row is no payment and no receipt: the list and
+        // the review pass it over, before the split and after.
+        QTest::newRow("transfer, then deleted")
+            << "transfer"
+            << "deleted" << QStringList{"cancelled 2", "rent 0", "restaurant 0", "money 2"}
+            << QStringList{} << "0.000|0.000|0.000|20.000|0.000|0.000|1"
+            << "";
+        QTest::newRow("transfer, then the room's folio checked out")
+            << "transfer"
+            << "room checked out" << QStringList{"cancelled 2", "rent 1", "restaurant 0", "money 1"}
+            << QStringList{"money"} << "0.000|0.000|0.000|20.000|0.000|0.000|1"
+            << "";
+        QTest::newRow("transfer, then the services invoice checked out")
+            << "transfer"
+            << "services invoice checked out"
+            << QStringList{"cancelled 2", "rent 0", "restaurant 1", "money 0", "payment 1"}
+            << QStringList{"money", "payment"} << "30.000|0.000|0.000|20.000|0.000|0.000|2"
+            << "";
+        QTest::newRow("refund, then deleted")
+            << "refund"
+            << "deleted"
+            << QStringList{"cancelled 2", "rent 0", "restaurant 0", "paid 0", "money 2"}
+            << QStringList{"paid"} << "120.000|0.000|0.000|20.000|0.000|0.000|2"
+            << "";
+        QTest::newRow("refund, then the room's folio checked out")
+            << "refund"
+            << "room checked out"
+            << QStringList{"cancelled 2", "rent 1", "restaurant 0", "paid 1", "money 1"}
+            << QStringList{"paid", "money"} << "120.000|20.000|0.000|20.000|0.000|0.000|3"
+            << "20.000";
+        QTest::newRow("refund, then the services invoice checked out")
+            << "refund"
+            << "services invoice checked out"
+            << QStringList{"cancelled 2", "rent 0",  "restaurant 1",
+                           "paid 0",      "money 0", "payment 1"}
+            << QStringList{"paid", "payment", "money"}
+            << "150.000|20.000|0.000|20.000|0.000|0.000|4"
+            << "20.000";
+    }
+
+    void splitLeavesMoneyLinesOnTheirFolio() {
+        QFETCH(QString, kind);
+        QFETCH(QString, then);
+        const int pf202 = stay("202", 41, 0, {"علي"});
+        line(pf202, "202", 41, 1, "50.000", "0");
+        line(pf202, "202", 41, 52, "0", "20.000", 2);
+        const int pf201 = stay("201", 40, 0, {"سالم"});
+        PutEveryKindOfRow(*check, pf201, pf202);
+        line(pf201, "201", 40, 1, "100.000", "0");
+        line(pf201, "201", 40, 2, "30.000", "0", 5);
+        if (kind == "refund") {
+            line(pf201, "201", 40, 52, "0", "120.000", 3);
+            exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                         "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 120, "
+                         "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, "
+                         "1, %1)")
+                     .arg(pf201));
+        }
+        auto neighbour = [&] {
+            QStringList all;
+            for (const char* table : {"newdaily", "receipt", "paidout", "tenantd", "invdetails"})
+                all << rows(QString("SELECT '%1', t.* FROM %1 t WHERE PF=%2 ORDER BY 2")
+                                .arg(table)
+                                .arg(pf202));
+            return all;
+        };
+        const QStringList neighbourBefore = neighbour();
+
+        // The money line, posted at the folio window (numbers typed; the
+        // transfer takes its own), the line by the operator who confirmed.
+        auto w = window();
+        w->confirmedOperatorId = 3;
+        show(*w, "201");
+        const QMap<QString, QStringList> post = {
+            {"receipt", {"52", "دفعة على الحساب", "17", "100"}},
+            {"transfer", {"54", "نقل قيمة", "", "100"}},
+            {"refund", {"56", "ترجيع نقدي", "8", "20"}}};
+        w->CCB1->setEditText(post[kind][0]);
+        w->CCB2->setEditText(post[kind][1]);
+        w->Edit4->setText(post[kind][2].isEmpty() ? "0" : post[kind][2]);
+        w->Edit6->setText(post[kind][3]);
+        w->BB2Click();
+        const QString money =
+            rows(QString("SELECT Sn FROM newdaily WHERE PF=%1 AND XTime='11:00:00'").arg(pf201))
+                .value(0);
+        QVERIFY(!money.isEmpty());
+        const int number = kind == "receipt" ? 17 : kind == "refund" ? 8 : 1;
+        QCOMPARE(rows("SELECT DocNo FROM newdaily WHERE Sn=" + money),
+                 QStringList{QString::number(number)});
+
+        // What the desks read of the money: the payments list of the day,
+        // the money line's document found by its number, the next receipt number.
+        auto reads = [&] {
+            Payments::Filters f;
+            f.from = f.to = kBusiness;
+            db::Query grid(check.get());
+            const Payments::Totals t = Payments::Display(*check, f, grid);
+            const FoundDocument d =
+                kind == "refund" ? Find_Refund(*check, number) : Find_Receipt(*check, number);
+            return QStringList{Format_Money(t.cashReceipts),  Format_Money(t.cashRefunds),
+                               Format_Money(t.cards),         Format_Money(t.cheques),
+                               Format_Money(t.chequeRefunds), Format_Money(t.transfers),
+                               QString::number(t.count)}
+                       .join('|') +
+                   " review " + (d.found ? Format_Money(d.amount) : QString()) + " next " +
+                   Next_Voucher_Text(*check, 52);
+        };
+        const QString readBefore = reads();
+
+        // The split: the restaurant line taken, the money line refused.
+        w->CheckBox1Click();
+        const QStringList order = rows("SELECT Sn FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+        boxes->clear();
+        for (const QString& sn :
+             {rows("SELECT Sn FROM newdaily WHERE ServCode=2 AND PF=" + QString::number(pf201))
+                  .value(0),
+              money}) {
+            w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(order.indexOf(sn), 0));
+            w->DBGrid1DblClick();
+        }
+        QCOMPARE(boxes->texts(), QStringList{kMoneyLineStays});
+        QCOMPARE(rows("SELECT AccNo FROM mastertemppc1"), QStringList{"2"});
+        // The save reads the lines itself: the money line in the split table
+        // is refused there too, nothing written.
+        exec(
+            "INSERT INTO mastertemppc1 (sn, AccNo, Clasify, EClasify, Docno, xdate, Credit, "
+            "debit) SELECT Sn, ServCode, 'x', 'x', DocNo, XDate, Credit, Debit FROM newdaily "
+            "WHERE Sn=" +
+            money);
+        const QByteArray beforeSave = snapshot();
+        boxes->clear();
+        w->sBitBtn4Click();
+        QCOMPARE(boxes->texts(), QStringList{kMoneyLineStays});
+        QCOMPARE(snapshot(), beforeSave);
+        // Without it, the services invoice is made.
+        exec("DELETE FROM mastertemppc1 WHERE sn=" + money);
+        boxes->clear();
+        w->sBitBtn4Click();
+        QCOMPARE(boxes->texts(), QStringList{"تم انشاء فاتورة خدمات جديدة تحت رقم  7001"});
+        QCOMPARE(reads(), readBefore);
+        const QStringList account = rows("SELECT PF, Invoce_No FROM tenantd WHERE RoomNo='7001'");
+        QCOMPARE(account.size(), 1);
+
+        if (then == "deleted") {
+            show(*w, "201");
+            const QStringList shown = rows("SELECT Sn FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+            w->DBGrid1->setCurrentIndex(w->DBGrid1->model()->index(shown.indexOf(money), 0));
+            w->N7Click();
+        }
+        if (then == "room checked out") {
+            show(*w, "201");
+            w->RGPrint->setCurrentIndex(2);
+            w->B4Click();
+        }
+        if (then == "services invoice checked out") {
+            w->CCB1->setEditText("52");
+            w->CCB2->setEditText("دفعة على الحساب");
+            w->Edit4->setText("18");
+            w->Edit6->setText("30");
+            w->BB2Click();
+            w->RGPrint->setCurrentIndex(2);
+            w->B4Click();
+        }
+
+        // The rows as they come out, every column but the serial.
+        const QString pfA = account.value(0).section('|', 0, 0);
+        const QString invA = account.value(0).section('|', 1, 1);
+        const QMap<QString, QString> lineRows = {
+            {"cancelled", "PF201|40|201|3|4|10/03/2025|09:00:00|11|S|1|8.000|0.000|0|"},
+            {"rent", "PF201|40|201|1|4|10/03/2025|09:00:00|0|S|1|100.000|0.000|0|"},
+            {"restaurant", "PFA|INVA|7001|2|4|10/03/2025|09:00:00|5|S|1|30.000|0.000|0|"},
+            {"paid", "PF201|40|201|52|4|10/03/2025|09:00:00|3|S|1|0.000|120.000|0|"},
+            {"payment", "PFA|INVA|7001|52|5|10/03/2025|11:00:00|18|S|3|0.000|30.000|0|"},
+            {"money",
+             kind == "receipt"    ? "PF201|40|201|52|5|10/03/2025|11:00:00|17|S|3|0.000|100.000|0|"
+             : kind == "transfer" ? "PF201|40|201|54|5|10/03/2025|11:00:00|1|S|3|0.000|100.000|0|"
+                                  : "PF201|40|201|56|5|10/03/2025|11:00:00|8|S|3|20.000|0.000|0|"}};
+        const QMap<QString, QString> documentRows = {
+            {"paid",
+             "receipt|3|120.000|10/03/2025|09:00:00|201|سالم|0|دفعة على الحساب|||40|4|1|"
+             "PF201"},
+            {"payment",
+             "receipt|18|30.000|10/03/2025|11:00:00|7001|سالم|0|دفعة على الحساب|||"
+             "INVA|5|2|PFA"},
+            {"money", kind == "receipt"
+                          ? "receipt|17|100.000|10/03/2025|11:00:00|201|سالم|0|دفعة على الحساب|||"
+                            "40|5|2|PF201"
+                      : kind == "transfer"
+                          ? "receipt|1|100.000|10/03/2025|11:00:00|201|سالم|0|نقل قيمة|||40|5|2|"
+                            "PF201"
+                          : "paidout|8|20.000|10/03/2025|11:00:00|201|سالم|ترجيع مباشر|5|40|"
+                            "PF201|2|0||"}};
+        auto whole = [&](QString row) {
+            return row.replace("PF201", QString::number(pf201))
+                .replace("PFA", pfA)
+                .replace("INVA", invA);
+        };
+        QFETCH(QStringList, lines);
+        QStringList expectedLines;
+        for (const QString& l : lines)
+            expectedLines << whole(lineRows[l.section(' ', 0, 0)])
+                                 .replace("|S|", "|" + l.section(' ', 1, 1) + "|");
+        QFETCH(QStringList, documents);
+        QStringList expectedDocuments;
+        for (const QString& d : documents) expectedDocuments << whole(documentRows[d]);
+        const QString both = QString("%1, %2").arg(pf201).arg(pfA);
+        QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                      "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE PF IN "
+                      "(" +
+                      both + ") ORDER BY Sn"),
+                 expectedLines);
+        QCOMPARE(rows("SELECT 'receipt', ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+                      "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM receipt "
+                      "WHERE PF IN (" +
+                      both + ") ORDER BY Sn") +
+                     rows("SELECT 'paidout', ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                          "Description, ShiftNo, Invoce_No, PF, OpID, MoneyType, BankName, "
+                          "ChequeNo FROM paidout WHERE PF IN (" +
+                          both + ") ORDER BY Sn"),
+                 expectedDocuments);
+        QFETCH(QString, totals);
+        QFETCH(QString, review);
+        QCOMPARE(reads().section(' ', 0, 0), totals);
+        QCOMPARE(reads().section(" review ", 1).section(" next ", 0, 0), review);
+        QCOMPARE(neighbour(), neighbourBefore);
     }
 
     // ---- printouts
