@@ -6,6 +6,10 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "cashier/CheckOut.h"
+#include "cashier/DeskState.h"
+#include "cashier/Folio.h"
+#include "cashier/GuestLeaving.h"
 #include "core/Numbering.h"
 #include "core/TMF.h"
 #include "kit/Session.h"
@@ -31,6 +35,7 @@ const char* kVacant = "هذا الغرفة  شاغرة";
 const char* kSame = "الغرفة المنتقل منها هي نفس الغرفة المنتقل اليها";
 const char* kOtherParty = "لا يمكن نقل  شخص من  غرفة الى غرفة على حساب جهة اخرى";
 const char* kBusy = "لا يمكن نقل أكثر من نزيل في نفس الوقت";
+const char* kGuestsChanged = "تغير نزلاء الغرفة من محطة أخرى بعد عرضها، يرجى اختيار النزيل من جديد";
 
 }  // namespace
 
@@ -376,6 +381,63 @@ class GuestMoveTest : public QObject {
     }
 
     // ---- main guest
+
+    // The window lists room 101 and Amal is chosen; another desk, on a
+    // connection of its own and through its own save, then checks the stay
+    // out or lets Amal leave before "نزيل رئيسي" is pressed. The operator is
+    // told the refusal, never that the main guest changed; nothing is
+    // written, the lock is free and the window lists the room as it is now.
+    void mainGuestRefusedThroughTheWindow_data() {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QStringList>("told");  // the refusal first, then the list's own word
+        QTest::addColumn<QStringList>("listedAfter");
+        QTest::newRow("the stay checked out at another desk")
+            << "check-out" << QStringList{kVacant, "لا يوجد نزلاء بهذه الغرفة"} << QStringList{};
+        QTest::newRow("the chosen guest left at another desk")
+            << "guest leaves" << QStringList{kGuestsChanged} << QStringList{"Badr"};
+    }
+    void mainGuestRefusedThroughTheWindow() {
+        QFETCH(QString, other);
+        // Room 101's folio: the night's rent, paid.
+        exec(
+            "INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+            "OpID, Debit, Credit) VALUES (300, 30, '101', 1, 4, '2025-03-10', '09:00:00', 0, 1, "
+            "110, 0), (300, 30, '101', 52, 4, '2025-03-10', '09:30:00', 7, 1, 0, 110)");
+        MessageRecorder msgs;
+        TMainGuestChange w(MF->session);
+        w.show();
+        w.E1->setText("101");
+        w.E1Exit();
+        w.B1Click();
+        QCOMPARE(w.listed(), QStringList({"Badr", "Amal"}));
+        w.DB1DblClick(1);
+        QCOMPARE(w.E2->text(), QString("Amal"));
+
+        const std::unique_ptr<db::Connection> c = TestDb::connect(desk.dbName);
+        Session otherDesk = MF->session;
+        otherDesk.connection = c.get();
+        if (other == "check-out") {
+            c->ExecSQL("CREATE TABLE TempPC2 LIKE temppc1");
+            Folio f = Load_Folio(otherDesk, "`TempPC2`", 300, "101");
+            f.RmNo = "101";
+            const FolioBoxes b{"101", f.invoiceBox, "300", "0", "110.000", "110.000", 2};
+            QVERIFY(Room_Check_Out(FolioDesk(otherDesk, 2), f, b).done);
+        }
+        if (other == "guest leaves")
+            QCOMPARE(Guest_Leaves(otherDesk, 2, "101"), LeavingResult::Done);
+        const QStringList meanwhile = snapshot();
+        msgs.clear();
+        w.BitBtn1Click();
+
+        QTEST(msgs.texts(), "told");
+        QCOMPARE(msgs.records.first().icon, MsgIcon::Error);
+        QCOMPARE(snapshot(), meanwhile);
+        QCOMPARE(rows("SELECT IS_FREE_LOCK('" +
+                      Numbering::LockName(*desk.check, Numbering::Series::Folio) + "')"),
+                 QStringList{"1"});
+        QTEST(w.listed(), "listedAfter");
+        QVERIFY(w.E2->text().isEmpty());
+    }
 
     // A lettered room: the room is bound as text; closing by the title bar
     // applies the chosen guest.
