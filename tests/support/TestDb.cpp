@@ -4,10 +4,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QUuid>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -120,7 +126,229 @@ void dropAtExit(const QString& database) {
     c.names.push_back(database.toStdString());
 }
 
+namespace {
+
+// A root connection of the fixture's own, on no database (so that it counts
+// as a connection to none), that runs several statements in one round trip.
+class Admin {
+  public:
+    Admin() : m_(mysql_init(nullptr)) {
+        if (!m_) throw std::runtime_error("mysql_init failed");
+        const std::string socket = socketPath().toStdString();
+        if (!mysql_real_connect(m_, nullptr, "root", nullptr, nullptr, 0, socket.c_str(),
+                                CLIENT_MULTI_STATEMENTS))
+            fail();
+    }
+    ~Admin() { mysql_close(m_); }
+    Admin(const Admin&) = delete;
+    Admin& operator=(const Admin&) = delete;
+
+    using Rows = std::vector<std::vector<std::string>>;
+    // Runs `sql`, statements separated by ';'; returns the rows of each
+    // statement that gives rows, in order (NULL as an empty text).
+    std::vector<Rows> run(const std::string& sql) {
+        std::vector<Rows> out;
+        if (mysql_real_query(m_, sql.data(), sql.size()) != 0) fail();
+        for (;;) {
+            if (MYSQL_RES* r = mysql_store_result(m_)) {
+                Rows rows;
+                const unsigned int n = mysql_num_fields(r);
+                while (MYSQL_ROW row = mysql_fetch_row(r)) {
+                    const unsigned long* len = mysql_fetch_lengths(r);
+                    rows.emplace_back();
+                    for (unsigned int i = 0; i < n; ++i)
+                        rows.back().emplace_back(row[i] ? std::string(row[i], len[i]) : "");
+                }
+                mysql_free_result(r);
+                out.push_back(std::move(rows));
+            } else if (mysql_field_count(m_) != 0) {
+                fail();
+            }
+            const int next = mysql_next_result(m_);
+            if (next > 0) fail();
+            if (next < 0) return out;
+        }
+    }
+
+  private:
+    [[noreturn]] void fail() {
+        throw std::runtime_error(std::string("test server: ") + mysql_error(m_));
+    }
+    MYSQL* m_;
+};
+
+std::string ident(const std::string& name) {
+    std::string q = "`";
+    for (char ch : name) q += ch == '`' ? std::string("``") : std::string(1, ch);
+    return q + '`';
+}
+
+// What a case can see of a database: its character set, its tables'
+// definitions and counters, which of them hold rows, and whatever else it
+// holds (views, triggers, routines, events), as the statements that drop it.
+struct Shape {
+    std::string charset;
+    std::map<std::string, std::string> tables;    // name: definition without its counter
+    std::map<std::string, std::string> counters;  // name: its AUTO_INCREMENT option, if any
+    std::set<std::string> filled;
+    std::vector<std::string> drops;
+};
+
+Shape inspect(Admin& a, const std::string& db) {
+    const std::string in = "'" + db + "'";
+    const std::vector<Admin::Rows> head = a.run(
+        "SELECT default_character_set_name, default_collation_name FROM "
+        "information_schema.schemata "
+        "WHERE schema_name=" +
+        in + "; SHOW FULL TABLES FROM " + ident(db) +
+        "; SELECT trigger_name FROM information_schema.triggers WHERE trigger_schema=" + in +
+        "; SELECT routine_type, routine_name FROM information_schema.routines "
+        "WHERE routine_schema=" +
+        in + "; SELECT event_name FROM information_schema.events WHERE event_schema=" + in);
+    if (head.size() != 5 || head[0].size() != 1) throw std::runtime_error("no database " + db);
+    Shape s;
+    s.charset = head[0][0][0] + " COLLATE " + head[0][0][1];
+    std::vector<std::string> tables;
+    for (const auto& t : head[1]) {
+        if (t[1] == "VIEW")
+            s.drops.push_back("DROP VIEW " + ident(db) + "." + ident(t[0]));
+        else if (t[1] == "SEQUENCE")
+            s.drops.push_back("DROP SEQUENCE " + ident(db) + "." + ident(t[0]));
+        else
+            tables.push_back(t[0]);
+    }
+    for (const auto& t : head[2])
+        s.drops.push_back("DROP TRIGGER " + ident(db) + "." + ident(t[0]));
+    for (const auto& r : head[3])
+        s.drops.push_back("DROP " + r[0] + " " + ident(db) + "." + ident(r[1]));
+    for (const auto& e : head[4]) s.drops.push_back("DROP EVENT " + ident(db) + "." + ident(e[0]));
+    if (tables.empty()) return s;
+
+    std::string sql;
+    std::string probe;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        const std::string t = ident(db) + "." + ident(tables[i]);
+        sql += "SHOW CREATE TABLE " + t + ";";
+        probe += (i ? " UNION ALL (SELECT " : "(SELECT ") + std::to_string(i) + " FROM " + t +
+                 " LIMIT 1)";
+    }
+    const std::vector<Admin::Rows> shown = a.run(sql + probe);
+    if (shown.size() != tables.size() + 1) throw std::runtime_error("tables of " + db + " moved");
+    for (size_t i = 0; i < tables.size(); ++i) {
+        // The counter is the one table option written "AUTO_INCREMENT=N".
+        std::string definition = shown[i].at(0).at(1);
+        std::string option;
+        const size_t at = definition.rfind(" AUTO_INCREMENT=");
+        if (at != std::string::npos) {
+            size_t end = at + 16;
+            while (end < definition.size() &&
+                   std::isdigit(static_cast<unsigned char>(definition[end])))
+                ++end;
+            option = definition.substr(at, end - at);
+            definition.erase(at, end - at);
+        }
+        s.counters[tables[i]] = option;
+        s.tables[tables[i]] = definition;
+    }
+    for (const auto& row : shown.back()) s.filled.insert(tables[std::stoul(row.at(0))]);
+    return s;
+}
+
+// The statements that make `now` (database `db`) look as `clean` again:
+// what was added is dropped, a table changed or gone is made again from the
+// template, rows are deleted and counters set back.
+std::string restoring(const std::string& db, const Shape& now, const Shape& clean) {
+    std::string sql = "SET SESSION foreign_key_checks=0;";
+    for (const std::string& d : now.drops) sql += d + ";";
+    const std::string in = ident(db) + ".";
+    for (const auto& [name, definition] : now.tables) {
+        const auto c = clean.tables.find(name);
+        if (c == clean.tables.end()) {
+            sql += "DROP TABLE " + in + ident(name) + ";";
+        } else if (c->second != definition) {
+            sql += "DROP TABLE " + in + ident(name) + "; CREATE TABLE " + in + ident(name) +
+                   " LIKE pms_template." + ident(name) + ";";
+        } else {
+            if (now.filled.count(name)) sql += "DELETE FROM " + in + ident(name) + ";";
+            const std::string& counter = clean.counters.at(name);
+            if (now.counters.at(name) != counter)
+                sql += "ALTER TABLE " + in + ident(name) +
+                       (counter.empty() ? std::string(" AUTO_INCREMENT=1") : counter) + ";";
+        }
+    }
+    for (const auto& [name, definition] : clean.tables)
+        if (!now.tables.count(name))
+            sql += "CREATE TABLE " + in + ident(name) + " LIKE pms_template." + ident(name) + ";";
+    if (now.charset != clean.charset)
+        sql += "ALTER DATABASE " + ident(db) + " CHARACTER SET " + clean.charset + ";";
+    return sql;
+}
+
+// The databases this process made, to be handed again to later cases. A
+// database made outside a case (initTestCase, or no test running) stays with
+// whatever made it; one made in a case is handed again to a later case, once
+// no connection is on it any more (every connection of its case closed or
+// moved to another database), after being put back as it was made.
+struct Pool {
+    struct Entry {
+        std::string name;
+        std::string madeIn;  // the case it was last handed to
+    };
+    pid_t owner = 0;
+    std::vector<Entry> entries;
+    std::optional<Shape> clean;
+};
+
+Pool& pool() {
+    static Pool p;
+    if (p.owner != getpid()) p = Pool{getpid(), {}, std::nullopt};
+    return p;
+}
+
+// The case running now (test function and data row), empty outside one.
+std::string currentCase() {
+    const char* function = QTest::currentTestFunction();
+    if (!function || std::strcmp(function, "initTestCase") == 0 ||
+        std::strcmp(function, "cleanupTestCase") == 0)
+        return {};
+    const char* tag = QTest::currentDataTag();
+    return std::string(function) + '\n' + (tag ? tag : "");
+}
+
+bool putBack(Admin& a, const std::string& db, const Shape& clean) {
+    try {
+        const std::string sql = restoring(db, inspect(a, db), clean);
+        a.run("SET SESSION lock_wait_timeout=10, innodb_lock_wait_timeout=10;" + sql);
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "test database %s not put back: %s\n", db.c_str(), e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
 QString freshDatabase() {
+    Pool& p = pool();
+    const std::string here = currentCase();
+    if (!here.empty() && p.clean && !keepAsked()) {
+        Admin a;
+        std::set<std::string> busy;
+        const auto connected = a.run(
+            "SELECT DISTINCT db FROM information_schema.processlist "
+            "WHERE id<>CONNECTION_ID() AND db IS NOT NULL");
+        for (const auto& row : connected.at(0)) busy.insert(row.at(0));
+        for (auto e = p.entries.begin(); e != p.entries.end(); ++e) {
+            if (e->madeIn.empty() || e->madeIn == here || busy.count(e->name)) continue;
+            if (putBack(a, e->name, *p.clean)) {
+                e->madeIn = here;
+                return QString::fromStdString(e->name);
+            }
+            p.entries.erase(e);  // left as it is; dropped at the end
+            break;
+        }
+    }
+
     const QString name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     auto c = connect(QStringLiteral("pms_template"));
     c->ExecSQL(QStringLiteral("CREATE DATABASE ") + name + QStringLiteral(" CHARACTER SET latin1"));
@@ -132,6 +360,11 @@ QString freshDatabase() {
     for (; !q.Eof(); q.Next())
         c->ExecSQL(QStringLiteral("CREATE TABLE %1.`%2` LIKE pms_template.`%2`")
                        .arg(name, q.Fields(0).AsString()));
+    if (!p.clean) {
+        Admin a;
+        p.clean = inspect(a, name.toStdString());
+    }
+    p.entries.push_back({name.toStdString(), here});
     return name;
 }
 

@@ -10,8 +10,11 @@
 namespace TestDb {
 
 QString socketPath();
-// Creates an empty database with every table of the schema and returns its name.
-// It is dropped when the test program ends (see dropAtExit).
+// An empty database with every table of the schema, as a copy of the
+// template is made; returns its name. In a case (not initTestCase) it may be
+// an earlier case's database of this program that no connection is on any
+// more, put back first as it was made. Dropped when the test program ends
+// (see dropAtExit); with QUORVINTALE_KEEP_TEST_DB set, none is handed twice.
 QString freshDatabase();
 // Drops `database` from the test server when this process ends normally
 // (after main returns or exit()), whatever the tests' outcome, so that runs
