@@ -390,7 +390,10 @@ QByteArray snapshot(const QString& database, const QStringList& tables) {
 }
 
 QString sourceDir() {
-    return QStringLiteral(PMS_SOURCE_DIR);
+    const QString dir = qEnvironmentVariable("QUORVINTALE_SOURCE_DIR");
+    if (dir.isEmpty())
+        throw std::runtime_error("QUORVINTALE_SOURCE_DIR is not set (run through ctest)");
+    return dir;
 }
 
 void loadDemo(const QString& database, const QDate& day) {

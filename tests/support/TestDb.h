@@ -50,7 +50,8 @@ inline const QDate kDemoDay{2026, 12, 13};
 // does, on the server's date.
 void loadDemo(const QString& database, const QDate& day = kDemoDay);
 
-// The checkout the tests were built from (demo data, pictures).
+// The checkout the tests were built from (demo data, pictures), as CTest
+// names it ($QUORVINTALE_SOURCE_DIR).
 QString sourceDir();
 
 }  // namespace TestDb
