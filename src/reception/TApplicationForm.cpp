@@ -17,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
@@ -24,13 +25,13 @@
 #include "kit/DecimalField.h"
 #include "platform/AppErrors.h"
 #include "platform/Clock.h"
-#include "platform/EitherKaf.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/PagedQueryModel.h"
 #include "printouts/TGuestCard.h"
 #include "reception/LimitPane.h"
 #include "reception/ServiceLimits.h"
+#include "reception/SimilarNames.h"
 #include "reception/TComp_Rep2.h"
 #include "reception/TMasters_Rep.h"
 #include "reception/TMesg.h"
@@ -547,38 +548,32 @@ void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
     // The names starting with the typed text, whichever kaf it was written
-    // with, are listed in name order whichever kaf each was written with
-    // (the one spelling: the index's own order puts every keheh before the
-    // letters). A page's names are narrowed and sorted on the name index
-    // alone, then their rows read by name, each with its nationality; only
-    // as many names as the grid shows are read: more as the list is
-    // scrolled.
-    const db::NameCondition name =
-        db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(prefix));
-    const QString sql =
-        QStringLiteral(
-            "Select Distinct(p.TenantN), p.NationID, nations.Nation, p.Gender, p.BD, p.Passport, "
-            "p.job, p.BP, p.ComeFrom, p.Address, p.Email, p.Goingto, p.Phone, p.MotherName From "
-            "(Select TenantN, %1 As Spelt From personinfo Where %2 Group By TenantN Order By "
-            "Spelt, TenantN\nlimit %3) k Straight_Join personinfo p Force Index "
-            "(ix_personinfo_tenantn) Straight_Join nations Where p.TenantN=k.TenantN and "
-            "nations.ID=p.NationID Order By k.Spelt, k.TenantN, p.ID")
-            .arg(db::OneSpelling(QStringLiteral("TenantN")), name.sql);
-    similarModel_->openPagedMore(kSimilarPageRows, [this, sql, name](int limit) {
+    // with, in name order whichever kaf each was written with, are merged
+    // from the name index (SimilarNames); then the rows of the names listed,
+    // one row per person, each with its nationality, in the names' order.
+    // Only as many names as hold a page of rows are read: more as the list
+    // is scrolled, each spelling of the text read on from where it stopped.
+    auto names = std::make_shared<SimilarNames>(session().db(), prefix);
+    similarModel_->openPagedMore(kSimilarPageRows, [this, names](int limit) {
+        const QStringList& listed = names->Upto(limit);
         similarQuery_.Close();
-        similarQuery_.SQL.setText(sql.arg(limit));
-        name.bindTo(similarQuery_);
+        similarQuery_.SQL.Clear();
+        if (listed.isEmpty()) return false;
+        QStringList marks;
+        for (int i = 0; i < listed.size(); ++i) marks << QStringLiteral(":N%1").arg(i);
+        const QString columns = QStringLiteral(
+            "p.TenantN, p.NationID, nations.Nation, p.Gender, p.BD, p.Passport, p.job, p.BP, "
+            "p.ComeFrom, p.Address, p.Email, p.Goingto, p.Phone, p.MotherName");
+        similarQuery_.SQL.Add(
+            QStringLiteral(
+                "Select %1 From personinfo p Force Index (ix_personinfo_tenantn) Straight_Join "
+                "nations Where p.TenantN In (%2) and nations.ID=p.NationID Group By %1 Order By "
+                "Field(p.TenantN, %2), Min(p.ID)")
+                .arg(columns, marks.join(QStringLiteral(", "))));
+        for (int i = 0; i < listed.size(); ++i)
+            similarQuery_.ParamByName(QStringLiteral("N%1").arg(i)) = listed[i];
         similarQuery_.Open();
-        // More names may remain when the page holds as many as it asked for.
-        int names = 0;
-        QString last;
-        for (similarQuery_.First(); !similarQuery_.Eof(); similarQuery_.Next()) {
-            const QString n = similarQuery_.FieldByName(QStringLiteral("TenantN")).AsString();
-            if (names == 0 || n != last) ++names;
-            last = n;
-        }
-        similarQuery_.First();
-        return names >= limit;
+        return names->More();
     });
 }
 

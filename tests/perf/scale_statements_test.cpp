@@ -14,8 +14,9 @@
 // What keeps the desk quick over years of history, on a small generated
 // history: the lists that grow with the years read their first rows through
 // an index in the list's own order (no sort of the whole period, no scan of
-// the years outside it), the similar-names list and the rack's repaint are
-// one statement each, and the rack's guests come through the room index.
+// the years outside it), the similar-names list and the rack's repaint send
+// the same few statements however long the list, and the rack's guests come
+// through the room index.
 namespace {
 
 struct PlanRow {
@@ -103,39 +104,38 @@ class ScaleStatementsTest : public QObject, BenchHotel {
     // no sort of the period's rows and no table read whole. `reads` are the
     // table:index pairs the action's statements must use. The similar names
     // are listed in the one spelling of their kafs, an order no index holds:
-    // their page's names are sorted from the name index alone (`sorted`).
+    // each spelling's names are read in the name index's order and merged by
+    // the program, then the rows of the page's names are read by name.
     void listsReadThroughTheirIndexes_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("reads");
-        QTest::addColumn<QString>("sorted");
         QTest::newRow("similar names")
             << "similar names per keystroke, 1 letter"
-            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"} << "personinfo";
+            << QStringList{"personinfo:ix_personinfo_tenantn", "nations:PRIMARY"};
         QTest::newRow("departures of a year")
-            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
+            << "departures of a year" << QStringList{"trans:ix_trans_exitdate_roomno"};
         QTest::newRow("departures of five years")
-            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"} << "";
+            << "departures of five years" << QStringList{"trans:ix_trans_exitdate_roomno"};
         // the period's bounds a day at a time, then the log in its own order
         QTest::newRow("operator log of a year")
             << "operator log of a year"
-            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"} << "";
+            << QStringList{"traceop:ix_traceop_xdate_sn", "traceop:PRIMARY"};
         // a page of arrivals: the halves' first rows in arrival order, then
         // the list over the days they take
         QTest::newRow("arrivals of a year")
-            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"} << "";
+            << "arrivals of a year" << QStringList{"trans:ix_trans_enterd"};
         QTest::newRow("arrivals of five years")
-            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"} << "";
+            << "arrivals of five years" << QStringList{"trans:ix_trans_enterd"};
         // a page of invoices in departure order, the count from the index alone
         QTest::newRow("checked-out invoices of five years")
             << "checked-out invoices of five years"
-            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"} << "";
-        QTest::newRow("rack guests") << "room rack hover over an occupied room"
-                                     << QStringList{"tenantd:ix_tenantd_roomno"} << "";
+            << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"};
+        QTest::newRow("rack guests")
+            << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
     }
     void listsReadThroughTheirIndexes() {
         QFETCH(QString, action);
         QFETCH(QStringList, reads);
-        QFETCH(QString, sorted);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         const QList<QByteArray> sent = capture(*a);
@@ -153,8 +153,7 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                     used << p.table + ":" + k;
                 if (p.table.startsWith('<')) continue;  // derived tables and unions
                 const bool page = lower.contains("\nlimit ");
-                const bool fromIndex = p.table == sorted && p.extra.contains("Using index");
-                if (page && p.extra.contains("filesort") && !fromIndex)
+                if (page && p.extra.contains("filesort"))
                     faults << "sorts " + p.table + ": " + db::fromAnsi(s);
                 if (p.type == "ALL" && p.table != "price" && p.table != "nations" &&
                     p.table != "staffd" && p.table != "agency_info")
@@ -168,9 +167,10 @@ class ScaleStatementsTest : public QObject, BenchHotel {
     }
 
     // A number contained in a passport can use no index to seek: the
-    // history's passports are read from their own index, and only the
-    // matching rows are fetched by their key, each with its nationality and
-    // party by their keys. The in-house part is small and stays as it was.
+    // history's passports are read from their own index (up to the page's
+    // last match), and only the matching rows are fetched by their key, each
+    // with its nationality and party by their keys. The in-house part is
+    // small and stays as it was.
     void passportSearchReadsThePassportIndex() {
         const Bench::Action* a = find("passport search");
         QVERIFY(a);
@@ -181,16 +181,17 @@ class ScaleStatementsTest : public QObject, BenchHotel {
             QString error;
             const QList<PlanRow> plan = explain(s, &error);
             QVERIFY2(error.isEmpty(), qPrintable(error));
-            QString part;
+            QSet<QString> parts;  // the selects that read the history
             for (const PlanRow& p : plan)
-                if (p.table == "trans") part = p.id;
+                if (p.table == "trans") parts << p.id;
             for (const PlanRow& p : plan)
-                if (p.id == part) history << p;
+                if (parts.contains(p.id) && !p.table.startsWith('<')) history << p;
         }
         QStringList got;
         for (const PlanRow& p : history) got << p.table + ":" + p.type + ":" + p.key;
-        QCOMPARE(got, QStringList({"trans:index:ix_trans_passport", "trans:eq_ref:PRIMARY",
-                                   "nations:eq_ref:PRIMARY", "agency_info:eq_ref:PRIMARY"}));
+        got.sort();
+        QCOMPARE(got, QStringList({"agency_info:eq_ref:PRIMARY", "nations:eq_ref:PRIMARY",
+                                   "trans:eq_ref:PRIMARY", "trans:index:ix_trans_passport"}));
     }
 
     // A page of arrivals reads the rows of its own days, not every arrival
@@ -223,6 +224,32 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         QVERIFY2(arrivals > 1000, qPrintable(QString::number(arrivals)));
         QVERIFY2(read * 2 < arrivals,
                  qPrintable(QString("%1 rows read for %2 arrivals").arg(read).arg(arrivals)));
+    }
+
+    // A keystroke of the similar names reads about a page of the name index
+    // and the rows of the page's names, not every name starting with the
+    // typed letters: the rows the server reads stay well below the file's
+    // rows of the commonest first letter.
+    void similarNamesReadAboutAPage() {
+        const Bench::Action* a = find("similar names per keystroke, 1 letter");
+        QVERIFY(a);
+        Bench::SignInDesk(MF->MyConnection1);
+        QVERIFY(a->prepare());
+        const qint64 letter =
+            db::Value(*check,
+                      "select count(*) from personinfo where TenantN like concat((select "
+                      "left(TenantN, 1) as p from personinfo group by p order by count(*) desc "
+                      "limit 1), '%')")
+                .AsInteger();
+        db::Connection& c = MF->MyConnection1;
+        const qint64 first = rowsRead(c);
+        const qint64 before = rowsRead(c);
+        const qint64 idle = before - first;
+        QVERIFY2(a->run(), qPrintable(boxes->texts().join(" / ")));
+        const qint64 read = rowsRead(c) - before - idle;
+        QVERIFY2(
+            read * 2 < letter,
+            qPrintable(QString("%1 rows read for %2 rows of the letter").arg(read).arg(letter)));
     }
 
     // A name looked up on the guests' file (the check-in's "is this guest on
@@ -285,24 +312,30 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                                 .arg(kafFirst)));
     }
 
-    // One statement per keystroke of the similar-names list and per repaint
+    // The same few statements per keystroke of the similar-names list (the
+    // page's names from the name index, then their rows) and one per repaint
     // of the rack, however many rooms or names.
-    void oneStatement_data() {
+    void fewStatements_data() {
         QTest::addColumn<QString>("action");
-        QTest::newRow("similar names, one letter") << "similar names per keystroke, 1 letter";
-        QTest::newRow("similar names, two letters") << "similar names per keystroke, 2 letters";
-        QTest::newRow("similar names, three letters") << "similar names per keystroke, 3 letters";
-        QTest::newRow("rack repaint") << "room rack repaint";
+        QTest::addColumn<qint64>("statements");
+        QTest::newRow("similar names, one letter")
+            << "similar names per keystroke, 1 letter" << qint64(2);
+        QTest::newRow("similar names, two letters")
+            << "similar names per keystroke, 2 letters" << qint64(2);
+        QTest::newRow("similar names, three letters")
+            << "similar names per keystroke, 3 letters" << qint64(2);
+        QTest::newRow("rack repaint") << "room rack repaint" << qint64(1);
     }
-    void oneStatement() {
+    void fewStatements() {
         QFETCH(QString, action);
+        QFETCH(qint64, statements);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         Bench::SignInDesk(MF->MyConnection1);
         QVERIFY(a->prepare());
         const qint64 before = Bench::StatementsSent(MF->MyConnection1);
         QVERIFY2(a->run(), qPrintable(boxes->texts().join(" / ")));
-        QCOMPARE(Bench::StatementsSent(MF->MyConnection1) - before - 1, qint64(1));
+        QCOMPARE(Bench::StatementsSent(MF->MyConnection1) - before - 1, statements);
     }
 };
 

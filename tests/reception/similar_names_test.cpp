@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "KafSpelling.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -57,6 +58,25 @@ class SimilarNamesTest : public QObject {
             .join('|');
     }
 
+    // Every name starting with "نادر", in list order: names whose kaf comes
+    // after the typed text, every third written with a keheh, between names
+    // without one. The name index holds every keheh before the letters, so
+    // it holds the keheh's names first, more of them than a page, and the
+    // kaf's names reach further down the list than as many of the keheh's.
+    static QStringList nadir() {
+        QStringList out;
+        auto add = [&](const char* word, int from, int to) {
+            for (int i = from; i <= to; ++i)
+                out << KafSpelled(QString("نادر %1 %2").arg(word).arg(i, 3, 10, QChar('0')),
+                                  i % 3 ? "k" : "h");
+        };
+        add("ب", 1, 30);
+        add("كامل", 31, 40);
+        add("كرم", 41, 140);
+        add("ل", 141, 145);
+        return out;
+    }
+
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
@@ -84,6 +104,7 @@ class SimilarNamesTest : public QObject {
         person("سامي بشير", 1, "S1");
         person("سامي كريم", 2, "S3");
         for (int i = 1; i <= 70; ++i) person(QString("زكريا %1").arg(i, 2, 10, QChar('0')), 1, "Z");
+        for (const QString& n : nadir()) person(n, 1, "N");
         form = std::make_unique<TApplicationForm>(MF->session);
     }
     void cleanupTestCase() { form.reset(); }
@@ -142,6 +163,37 @@ class SimilarNamesTest : public QObject {
         form->Find_Similar("زكريا 7");
         QCOMPARE(shown(), QStringList{row("زكريا 70", "ليبي", "Z")});
         QVERIFY(!m->canFetchMore({}));
+    }
+
+    // A long list's first page is the start of the whole list, in name order
+    // whichever kaf each name and the typed text hold, and the rest comes as
+    // it is scrolled, each name in its place across the pages.
+    void longListsInNameOrderAcrossPages_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        const QStringList all = nadir();
+        QStringList kafs;
+        for (const QString& n : all)
+            if (n.contains(QChar(0x0643)) || n.contains(QChar(0x06A9))) kafs << n;
+        // the keheh's names come first in the index and wait for their place
+        QTest::newRow("a kaf after the typed text") << "نادر" << all;
+        // each spelling of the typed text read on where it stopped
+        QTest::newRow("a kaf typed") << "نادر ك" << kafs;
+        QTest::newRow("a keheh typed") << KafSpelled("نادر ك", "h") << kafs;
+    }
+    void longListsInNameOrderAcrossPages() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        QStringList whole;
+        for (const QString& n : names) whole << row(n, "ليبي", "N");
+        form->Find_Similar(typed);
+        QueryModel* m = form->DBGrid2->queryModel();
+        const QStringList first = shown();
+        QVERIFY(first.size() >= 20);
+        QVERIFY(first.size() < whole.size());
+        QCOMPARE(first, whole.mid(0, first.size()));
+        while (m->canFetchMore({})) m->fetchMore({});
+        QCOMPARE(shown(), whole);
     }
 };
 
