@@ -12,6 +12,10 @@ TSearch_Passport* Search_Passport = nullptr;
 
 namespace {
 
+// Rows of the list read at a time: the first screen and more, the rest as
+// the grid is scrolled.
+constexpr int kPageRows = 50;
+
 void guestListPrintout(Report& r, const db::Query& rows) {
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
     r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 70);
@@ -24,9 +28,13 @@ void guestListPrintout(Report& r, const db::Query& rows) {
 }  // namespace
 
 TSearch_Passport::TSearch_Passport(Session& session, QWidget* owner)
-    : ReportWindow(session, owner,
-                   GuestSearches::Config("Search_Passport", "بحث عن نزيل بجواز سفر ...",
-                                         ReportConfig::Order::None, ReportConfig::Print::Preview)) {
+    : ReportWindow(session, owner, [] {
+          ReportConfig c =
+              GuestSearches::Config("Search_Passport", "بحث عن نزيل بجواز سفر ...",
+                                    ReportConfig::Order::None, ReportConfig::Print::Preview);
+          c.pageRows = kPageRows;
+          return c;
+      }()) {
     e1 = Kit::NewDigitsEdit(this, "e1");
     Filters->addWidget(new QLabel(QStringLiteral("رقم الجواز"), this));
     Filters->addWidget(e1);
@@ -45,25 +53,42 @@ bool TSearch_Passport::checkFilters() {
     return !e1->text().isEmpty();
 }
 
-ReportStatement TSearch_Passport::statement() const {
+ReportStatement Passport_Statement(const QString& typed, int page) {
+    const QString history =
+        page > 0 ? QStringLiteral(" Order By Passport, Sn\nlimit %1").arg(page) : QString();
     ReportStatement s;
     s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                         "agency_info.Agency,  Address, ExitDate, BD, BP"))
+                         "agency_info.Agency,  Address, ExitDate, BD, BP, 0 As Part, "
+                         "tenantd.ID As Pos"))
         .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
                             "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
         .Add(QStringLiteral("Union All "))
         // A number contained in the passport can use no index to seek: the
-        // history's passports are read once from end to end in their own
-        // small index, and only the matching rows are fetched, each with its
-        // nationality and party by their keys.
+        // history's passports are read in their own small index, in its
+        // order, and only the matching rows are fetched, each with its
+        // nationality and party by their keys. A page stops the reading
+        // once it holds its rows.
         .Add(QStringLiteral("select Straight_Join TenantN, nations.Nation, RoomNo, Passport, Job,  "
-                            "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP"))
+                            "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP, 1, "
+                            "trans.Sn"))
         .Add(QStringLiteral("From (Select Sn From trans Force Index (ix_trans_passport) Where "
-                            "Passport Like :X1) found, trans, nations, agency_info"))
+                            "Passport Like :X1%1) found, trans, nations, agency_info")
+                 .arg(history))
         .Add(QStringLiteral("Where trans.Sn=found.Sn and trans.NationID=nations.ID and "
                             "trans.AgencyID=agency_info.ID"))
-        .Bind(QStringLiteral("X1"), Kit::ContainsPattern(e1->text()));
+        .Order(QStringLiteral("Order By Part, Passport, Pos"))
+        .Bind(QStringLiteral("X1"), Kit::ContainsPattern(typed));
     return s;
+}
+
+ReportStatement TSearch_Passport::statement() const {
+    return Passport_Statement(e1->text(), 0);
+}
+
+bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, int limit) {
+    Q_UNUSED(s);
+    open(Passport_Statement(shownText(e1), limit), order, limit);
+    return MyQuery1.RecordCount() >= limit;
 }
 
 std::optional<ReportLog> TSearch_Passport::showLogRow() const {

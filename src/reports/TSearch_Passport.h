@@ -4,6 +4,12 @@
 
 class QLineEdit;
 
+// The guests whose passport holds the typed text: those in house, then the
+// history's, each in passport order (the history's stays of one passport in
+// the order they were written). `page` > 0 reads the history's first `page`
+// matches only; 0 reads them all.
+ReportStatement Passport_Statement(const QString& typed, int page);
+
 class TSearch_Passport : public ReportWindow {
     Q_OBJECT
   public:
@@ -14,6 +20,7 @@ class TSearch_Passport : public ReportWindow {
 
   protected:
     bool checkFilters() override;
+    bool readPage(const ReportStatement& s, const QString& order, int limit) override;
     std::optional<ReportLog> showLogRow() const override;
     void afterShow() override;
     void closing() override;

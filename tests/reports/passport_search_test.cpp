@@ -1,0 +1,154 @@
+#include <QTest>
+
+#include "Seams.h"
+#include "TestApp.h"
+#include "TestDb.h"
+#include "core/TMF.h"
+#include "platform/Database.h"
+#include "reports/TSearch_Passport.h"
+
+// The passport search over a history longer than a page: every guest whose
+// passport holds the typed text, those in house first, then the history's,
+// each in passport order and the stays of one passport in the order they
+// were written; the first page read at once, stopping in the history once
+// it holds its rows, the rest as the grid is scrolled or for the printout.
+class PassportSearchTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    std::unique_ptr<db::Connection> check;
+    QStringList whole;  // the list of "12", every column the grid shows
+    qint64 history = 0;
+
+    static QString row(const QString& enter, const QString& room, const QString& name,
+                       const QString& passport, const QString& agency, const QString& time) {
+        return QStringList{enter, room, name, "ليبي", passport, agency, time}.join('|');
+    }
+    static QStringList shown(ReportModel* m) {
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (const char* f :
+                 {"EnterD", "RoomNo", "TenantN", "Nation", "Passport", "Agency", "ETime"})
+                cells << m->text(r, f);
+            out << cells.join('|');
+        }
+        return out;
+    }
+    // A passport holding no "1" and no "2": `letter` and `i` in digits 3 to
+    // 9.
+    static QString other(char letter, int i) {
+        QString out(QChar::fromLatin1(letter));
+        for (int d = 343; d > 0; d /= 7) out += QChar::fromLatin1(char('3' + i / d % 7));
+        return out;
+    }
+    // The rows the connection's session has read so far, one after another.
+    static qint64 rowsRead(db::Connection& c) {
+        db::Query q(&c);
+        q.SQL.Add(
+            "SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', "
+            "'Handler_read_prev', 'Handler_read_rnd_next')");
+        q.Open();
+        qint64 n = 0;
+        for (q.First(); !q.Eof(); q.Next()) n += q.Fields(1).AsInteger();
+        return n;
+    }
+
+  private slots:
+    void initTestCase() {
+        mf = std::make_unique<TMF>();
+        const QString name = TestDb::freshDatabase();
+        TestDb::open(MF->MyConnection1, name);
+        check = TestDb::connect(name);
+        db::Exec(*check, "insert into nations (ID, Nation) values (1, :A1)", {{"A1", "ليبي"}});
+        db::Exec(*check,
+                 "insert into agency_info (ID, Agency, Comp_Status) values (0, :A1, 1), "
+                 "(5, :A2, 1)",
+                 {{"A1", "نقدي"}, {"A2", "شركة النور"}});
+        // in house: two passports holding "12" (the later one listed second)
+        // and one without
+        db::Exec(*check,
+                 "insert into tenantd (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, "
+                 "ETime, Passport) values "
+                 "(1, :A1, '102', 2, 1, 5, '2026-03-09', '12:00:00', 'X9120'), "
+                 "(2, :A2, '101', 1, 1, 0, '2026-03-10', '09:00:00', 'A120B'), "
+                 "(3, :A3, '103', 3, 1, 0, '2026-03-10', '10:00:00', 'Q55')",
+                 {{"A1", "سالم علي"}, {"A2", "أحمد سالم"}, {"A3", "عمر خالد"}});
+        whole << row("10/03/2026", "101", "أحمد سالم", "A120B", "نقدي", "09:00:00")
+              << row("09/03/2026", "102", "سالم علي", "X9120", "شركة النور", "12:00:00");
+        // history: 100 passports before the matching ones in the passport
+        // index, 20 passports holding "12" with three stays each (written
+        // passport by passport in turn), then 400 after them
+        auto stay = [&](int sn, const QString& passport, int day) {
+            db::Exec(*check,
+                     "insert into trans (Sn, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, "
+                     "ETime, ExitDate, Passport) values (:S, :N, '201', :S, 1, 0, :D, "
+                     "'08:30:00', :D, :P)",
+                     {{"S", sn},
+                      {"N", QString("نزيل %1").arg(sn)},
+                      {"D", QDate(2020, 1, 1).addDays(day)},
+                      {"P", passport}});
+            ++history;
+        };
+        int sn = 1;
+        for (int i = 0; i < 100; ++i) stay(sn++, other('A', i), i);
+        for (int round = 0; round < 3; ++round)
+            for (int p = 19; p >= 0; --p)
+                stay(sn++, QString("M12-%1").arg(p, 2, 10, QChar('0')), 100 + round * 20 + p);
+        for (int p = 0; p < 20; ++p)
+            for (int round = 0; round < 3; ++round) {
+                const int s = 101 + round * 20 + (19 - p);
+                whole << row(QDate(2020, 1, 1).addDays(100 + round * 20 + p).toString("dd/MM/yyyy"),
+                             "201", QString("نزيل %1").arg(s),
+                             QString("M12-%1").arg(p, 2, 10, QChar('0')), "نقدي", "08:30:00");
+            }
+        for (int i = 0; i < 400; ++i) stay(sn++, other('Z', i), i);
+    }
+
+    void firstPageAtOnceTheRestAsScrolled() {
+        TSearch_Passport w(MF->session);
+        w.FormActivate();
+        w.e1->setText("12");
+        const qint64 first = rowsRead(MF->MyConnection1);
+        const qint64 before = rowsRead(MF->MyConnection1);
+        const qint64 idle = before - first;  // what reading the status itself costs
+        w.b1->click();
+        const qint64 read = rowsRead(MF->MyConnection1) - before - idle;
+        const QStringList page = shown(w.Model);
+        QCOMPARE(page.size(), 50);
+        QCOMPARE(page, whole.mid(0, 50));
+        // the history's passports read up to the page's last one, not on to
+        // the end of their index
+        QVERIFY2(read * 2 < history,
+                 qPrintable(QString("%1 rows read, %2 in the history").arg(read).arg(history)));
+        QVERIFY(w.Model->canFetchMore({}));
+        while (w.Model->canFetchMore({})) w.Model->fetchMore({});
+        QCOMPARE(shown(w.Model), whole);
+        // shown again: the first page; printed: every row in the same order
+        w.b1->click();
+        QCOMPARE(w.Model->rowCount(), 50);
+        FormRecorder forms;
+        forms.handler = [](QDialog&) { return int(QDialog::Accepted); };
+        w.PrintClick();
+        const Report printed = w.Printout();
+        QStringList names;
+        for (int r = 0; r < printed.RowCount(); ++r)
+            names << printed.Value(r, "TenantN").toString();
+        QStringList wholeNames;
+        for (const QString& r : whole) wholeNames << r.section('|', 2, 2);
+        QCOMPARE(names, wholeNames);
+    }
+
+    // Fewer matches than a page: the list whole at once, nothing more to
+    // read.
+    void shortListWhole() {
+        TSearch_Passport w(MF->session);
+        w.FormActivate();
+        w.e1->setText("9120");
+        w.b1->click();
+        QCOMPARE(shown(w.Model), whole.mid(1, 1));
+        QVERIFY(!w.Model->canFetchMore({}));
+    }
+};
+
+PMS_TEST_MAIN(PassportSearchTest)
+#include "passport_search_test.moc"
