@@ -10,8 +10,9 @@ packages=(
   libxlsxwriter-dev
   fonts-noto-core fonts-dejavu-core
   poppler-utils xlsx2csv
-  # the keyboard road test: a display, a window manager, keys, screenshots
-  xvfb openbox xdotool x11-apps netpbm
+  # the keyboard roads: a display, a window manager, keys, window properties,
+  # screenshots
+  xvfb openbox xdotool x11-utils x11-apps netpbm
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,12 +22,18 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 1 600); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "no display" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 openbox >"$work/wm.log" 2>&1 &
 pids+=($!)
-sleep 1
+# The window manager has taken the display once it names its check window.
+for _ in $(seq 1 600); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "no window manager" >&2; exit 1; }
 
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
