@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
@@ -122,7 +123,7 @@ namespace {
 // The width the style gives a cell's text: its widest line as laid out in
 // `font`, the last glyph's overhang included (a pixel or two past the
 // font's advance for many Arabic letters ending a word).
-qreal TextWidth(const QString& text, const QFont& font) {
+qreal LaidOutWidth(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     qreal width = 0;
     layout.beginLayout();
@@ -131,6 +132,22 @@ qreal TextWidth(const QString& text, const QFont& font) {
         width = std::max(width, line.naturalTextWidth());
     }
     layout.endLayout();
+    return width;
+}
+
+// The same, kept for the texts met again (the same dates, names and sums
+// come back list after list): of one font, a bounded number of texts.
+qreal TextWidth(const QString& text, const QFont& font) {
+    static QFont measuredIn;
+    static QHash<QString, qreal> widths;
+    if (!(font == measuredIn) || widths.size() >= 20000) {
+        widths.clear();
+        measuredIn = font;
+    }
+    const auto known = widths.constFind(text);
+    if (known != widths.cend()) return *known;
+    const qreal width = LaidOutWidth(text, font);
+    widths.insert(text, width);
     return width;
 }
 
