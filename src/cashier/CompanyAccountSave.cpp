@@ -1,5 +1,8 @@
 #include "cashier/CompanyAccountSave.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "cashier/MoneyDocRows.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -30,11 +33,13 @@ bool Proposed(const QString& number, const QString& proposal) {
 }  // namespace
 
 int Next_Company_Refund_No(db::Connection& c) {
-    const int a =
+    const qint64 a =
         db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET1 FROM paidout ")).AsInteger();
-    const int b = db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET2 FROM trans_return "))
-                      .AsInteger();
-    return std::max(a, b) + 1;
+    const qint64 b =
+        db::Value(c, QStringLiteral("SELECT MAX(RETURNNO) AS MAXRET2 FROM trans_return "))
+            .AsInteger();
+    const qint64 next = std::max(a, b) + 1;
+    return next > std::numeric_limits<int>::max() ? 0 : int(next);
 }
 
 MoneyDocResult Save_Company_Receipt(Session& s, const CompanyReceiptEntry& e,
@@ -110,6 +115,7 @@ MoneyDocResult Save_Company_Refund(Session& s, const CompanyRefundEntry& e,
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
     const int number = automatic ? Next_Company_Refund_No(c) : typed;
+    if (number == 0) Numbering::RefuseNoNumberLeft();
     if (Return_No_Used(c, number)) return MoneyDocRefusal(MoneyMsg::NumberUsed, "Edit2");
     db::Exec(c,
              QStringLiteral("Insert into movement (AgencyID,Name,DocNo,XDate,Credit,Debit,Balance,"

@@ -35,7 +35,8 @@ MoneyDocResult Save_Company_Receipt(Session& s, const CompanyReceiptEntry& e,
 MoneyDocResult Save_Company_Refund(Session& s, const CompanyRefundEntry& e,
                                    const ConfirmOperator& confirm);
 // The next company refund number: the greatest ReturnNo of Paidout and
-// Trans_Return plus one.
+// Trans_Return plus one; 0 when that greatest is the largest an INT holds
+// (the automatic save then refuses and writes nothing).
 int Next_Company_Refund_No(db::Connection& c);
 
 // A company's account for the statement window: movements and opening row.

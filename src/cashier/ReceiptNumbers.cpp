@@ -1,5 +1,7 @@
 #include "cashier/ReceiptNumbers.h"
 
+#include <limits>
+
 #include "cashier/CashierDb.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
@@ -18,12 +20,14 @@ int Voucher_Sequence(const QString& code) {
 }
 
 QString Next_Voucher_Text(db::Connection& c, int code) {
-    const int max = db::Value(c,
-                              QStringLiteral("SELECT MAX(DocNo) As Max1 From  vouchers where "
-                                             "code= :xcode"),
-                              {{QStringLiteral("xcode"), code}})
-                        .AsInteger();
-    return QStringLiteral("%1").arg(max + 1, 6, 10, QLatin1Char('0'));
+    const qint64 next = db::Value(c,
+                                  QStringLiteral("SELECT MAX(DocNo) As Max1 From  vouchers where "
+                                                 "code= :xcode"),
+                                  {{QStringLiteral("xcode"), code}})
+                            .AsInteger() +
+                        1;
+    if (next > std::numeric_limits<int>::max()) return QString();
+    return QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
 }
 
 void Skip_Voucher_No(const Session& s, int code, const QString& shown) {

@@ -17,7 +17,8 @@ class Connection;
 void Set_Receipt_Numbering(Session& s, int mode);
 // The sequence a typed code stands for ("51" is "52").
 int Voucher_Sequence(const QString& code);
-// The next number of a sequence, "000000" (1 when it has none).
+// The next number of a sequence, "000000" (1 when it has none); empty when
+// its greatest is the largest an INT holds (taking one is then refused).
 QString Next_Voucher_Text(db::Connection& c, int code);
 // Takes the next number of the sequence without a document and logs the
 // number that was shown; one transaction.

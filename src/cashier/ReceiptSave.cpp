@@ -45,6 +45,13 @@ int TakeNumber(db::Connection& c, bool automatic, int typed, int code,
     return used(c, typed) ? 0 : typed;
 }
 
+// A form numbering automatically shows no number when its sequence has none
+// left: the save refuses as the numbering does, and asks for none.
+MoneyDocResult NoNumberRefusal(bool automatic, const QString& askForNumber) {
+    return automatic ? MoneyDocRefusal(Numbering::NoNumberLeft())
+                     : MoneyDocRefusal(askForNumber, QStringLiteral("L1"));
+}
+
 }  // namespace
 
 QString SevenDigits(int n) {
@@ -70,7 +77,7 @@ MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOper
     db::Connection& c = s.db();
     if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
-        return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الايصال"), "L1");
+        return NoNumberRefusal(e.automatic, QStringLiteral("يجب تحديد رقم الايصال"));
     if (e.roomText.isEmpty())
         return MoneyDocRefusal(QStringLiteral("يجب تحديد رقم الغرفة"), "edtRoomNo");
     if (Room_Vacant(c, e.rmNo)) return MoneyDocRefusal(MoneyMsg::Vacant, "edtRoomNo");
@@ -116,7 +123,7 @@ MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperat
     db::Connection& c = s.db();
     if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
     if (e.number.trimmed().isEmpty())
-        return MoneyDocRefusal(QStringLiteral("يجب  تحديد رقم الايصال"), "L1");
+        return NoNumberRefusal(e.automatic, QStringLiteral("يجب  تحديد رقم الايصال"));
     const int typed = DocumentNumberOf(e.number);
     if (!e.automatic && Return_No_Used(c, typed))
         return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");

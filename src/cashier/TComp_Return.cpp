@@ -85,7 +85,9 @@ void TComp_Return::showEvent(QShowEvent* e) {
 }
 
 void TComp_Return::showNextNumber() {
-    proposal_ = SixDigits(Next_Company_Refund_No(Db()));
+    // None left: the number is typed.
+    const int next = Next_Company_Refund_No(Db());
+    proposal_ = next ? SixDigits(next) : QString();
     Edit2->setText(proposal_);
 }
 

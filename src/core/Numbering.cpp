@@ -57,33 +57,110 @@ const Documents* TypedByHand(int code) {
     return code == 52 ? &receipts : code == 56 ? &refunds : nullptr;
 }
 
+// The numbers of a sequence's run are read from the two tables' number
+// indexes in batches, the first small (the next number is nearly always
+// free), each next one larger, up to the largest.
+constexpr int kFirstBatch = 64;
+constexpr int kLargestBatch = 65536;
+
+// The first number from `k` on that no row of either table carries, or
+// kNoNumber. The numbers are read in order from both number indexes alone,
+// a batch of each table at a time, and merged; the walk stops at the first
+// gap, so a run typed by hand above it is never read. A row comes as one
+// value, its number twice over plus 1 for the archive's.
+qint64 FirstUncarried(db::Connection& c, const Documents& d, qint64 k) {
+    const QString part =
+        QStringLiteral("(SELECT %1*2%2 AS n FROM %3 WHERE %1>= :K ORDER BY %1 LIMIT %4)");
+    db::Query q(&c);
+    std::vector<qint64> numbers;
+    for (int batch = kFirstBatch; k < kNoNumber; batch = std::min(batch * 4, kLargestBatch)) {
+        const QString limit = QString::number(batch);
+        db::Prepare(q,
+                    part.arg(d.column, QString(), d.open, limit) + QStringLiteral(" UNION ALL ") +
+                        part.arg(d.column, QStringLiteral("+1"), d.archive, limit),
+                    {{QStringLiteral("K"), k}});
+        q.Open();
+        numbers.clear();
+        for (int r = 0; r < q.RecordCount(); ++r) numbers.push_back(q.FieldAt(r, 0).AsInteger());
+        q.Close();
+        std::sort(numbers.begin(), numbers.end());
+        // Up to where the batch knows every number held: a table that gave
+        // fewer rows than asked gave all it holds; one that gave them all,
+        // every number up to its last.
+        int count[2] = {0, 0};
+        qint64 last[2] = {kNoNumber, kNoNumber};
+        for (const qint64 v : numbers) {
+            const int t = int(v & 1);
+            ++count[t];
+            last[t] = (v - t) / 2;
+        }
+        qint64 known = kNoNumber;
+        for (int t : {0, 1})
+            if (count[t] == batch) known = std::min(known, last[t]);
+        for (const qint64 v : numbers) {
+            const qint64 n = (v - (v & 1)) / 2;
+            if (n > known || n > k) break;
+            if (n == k) ++k;
+        }
+        if (k <= known) return k;
+    }
+    return kNoNumber;
+}
+
+// Runs up to this long are told apart row by row; longer ones from the
+// value transfers' folio lines (code 54) whose number lies in the run.
+constexpr qint64 kRowByRow = 5000;
+
+// The first number of [from, to) that only value transfers' receipt rows
+// hold, or `to`; every number of the range is carried by some row. A number
+// is a candidate when a transfer's row carries it (a short run: each row of
+// the run looked at) or a code-54 line does (a long run: those lines alone,
+// not the run's rows), and free when no receipt row holds it.
+qint64 FirstHeldByTransfersOnly(db::Connection& c, const Documents& d, qint64 from, qint64 to) {
+    QString candidates;
+    if (to - from <= kRowByRow) {
+        const QString rows = QStringLiteral(
+                                 "SELECT h.%1 AS n FROM %2 h WHERE h.%1 BETWEEN :A AND :B "
+                                 "AND ") +
+                             TransferReceiptRow(QStringLiteral("h"));
+        candidates =
+            rows.arg(d.column, d.open) + QStringLiteral(" UNION ") + rows.arg(d.column, d.archive);
+    } else {
+        const QString lines = QStringLiteral(
+            "SELECT l.DocNo AS n FROM %1 l WHERE l.ServCode=54 AND l.DocNo BETWEEN :A AND :B");
+        candidates = lines.arg(QStringLiteral("newdaily")) + QStringLiteral(" UNION ") +
+                     lines.arg(QStringLiteral("transnewdaily"));
+    }
+    const QString held = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 h WHERE h.%2=x.n AND %3)");
+    const db::Field f =
+        db::Value(c,
+                  QStringLiteral("SELECT x.n FROM (%1) x WHERE %2 AND %3 ORDER BY x.n LIMIT 1")
+                      .arg(candidates, held.arg(d.open, d.column, d.holds),
+                           held.arg(d.archive, d.column, d.holds)),
+                  {{QStringLiteral("A"), from},
+                   {QStringLiteral("B"), to - 1},
+                   {QStringLiteral("TR"), kTransferReceipt}});
+    return f.IsNull() ? to : f.AsInteger();
+}
+
 // The first number from `n` on that no document of the sequence holds, or
-// kNoNumber when every number up to the largest is held. The statement walks
-// the numbers from `n` one by one, each looked up on the two tables' number
-// indexes, and stops at the first free one: a long run typed by hand above
-// that gap is never read (the front office waits for this statement). An
-// unbroken run is walked to its end; the walk's length is the run's, hence
-// the limit of the server's recursion lifted for this statement. Measured on
-// a test server with 200,000 numbers typed by hand from the sequence's next
-// one on: 1 ms when a gap lies just above it (the whole run was read before:
-// 1 s on the same server); an unbroken run of 200,000, about 1.2 s, as before.
+// kNoNumber when every number up to the largest is held. The program walks
+// the numbers carried from `n` on, in order, on the tables' number indexes
+// and stops at the first number no row carries; a receipt number carried
+// only by value transfers' rows before it is free too, and the first such
+// is looked for in that run alone. A long run typed by hand above that gap
+// is never read (the front office waits for this search). A take measured
+// with the lock held, release build (first_free_speed_test): nothing held
+// from `n` on, one statement, 0.4 to 1.6 ms; 1,000 numbers typed by hand
+// from `n` on, 5 to 7 ms; 200,000, 0.15 to 0.2 s (the recursive statement
+// it replaced: 0.9 to 2.5 ms, 6 to 10 ms, 0.9 to 1.4 s).
 qint64 FirstFree(db::Connection& c, int code, qint64 n) {
     const Documents* d = TypedByHand(code);
-    if (!d) return std::min(n, kNoNumber);
-    db::Query q(&c);
-    db::Prepare(
-        q,
-        QStringLiteral("SET STATEMENT max_recursive_iterations=4294967295 FOR "
-                       "WITH RECURSIVE walk(k) AS (SELECT CAST(:N AS SIGNED) "
-                       "UNION ALL SELECT k+1 FROM walk WHERE k< :None "
-                       "AND (EXISTS (SELECT 1 FROM %1 h WHERE h.%3=walk.k AND %4) "
-                       "OR EXISTS (SELECT 1 FROM %2 h WHERE h.%3=walk.k AND %4))) "
-                       "SELECT MAX(k) FROM walk")
-            .arg(d->open, d->archive, d->column, d->holds),
-        {{QStringLiteral("N"), std::min(n, kNoNumber)}, {QStringLiteral("None"), kNoNumber}});
-    if (code == 52) q.ParamByName(QStringLiteral("TR")) = kTransferReceipt;
-    q.Open();
-    return std::min(q.Fields(0).AsInteger(), kNoNumber);
+    const qint64 from = std::min(n, kNoNumber);
+    if (!d) return from;
+    const qint64 gap = FirstUncarried(c, *d, from);
+    if (code != 52 || gap == from) return gap;
+    return FirstHeldByTransfersOnly(c, *d, from, gap);
 }
 
 // The voucher number a take or a peek starts from: one after the sequence's
@@ -139,19 +216,28 @@ int Take_Invoice_No(db::Connection& c) {
     const int current = int(
         db::Value(c, QStringLiteral("SELECT Max(InvoiceNo) FROM invno FOR UPDATE")).AsInteger());
     const int n = current != 0 ? current : 1;
+    // The number after it is the next taker's, and must fit in the column.
+    if (n == std::numeric_limits<int>::max()) RefuseNoNumberLeft(kInvoice);
     db::Exec(c, QStringLiteral("Insert Into invno (InvoiceNO) Values (:X1)"),
              {{QStringLiteral("X1"), n + 1}});
     return n;
+}
+
+QString NoNumberLeft(const QString& document) {
+    return QStringLiteral("لا يوجد رقم متاح %1: بلغ التسلسل أكبر رقم ممكن (%2)، ولم يُحفظ شيء")
+        .arg(document)
+        .arg(kNoNumber - 1);
+}
+
+void RefuseNoNumberLeft(const QString& document) {
+    throw db::Error(0, NoNumberLeft(document));
 }
 
 int Take_Voucher_No(db::Connection& c, int code) {
     Lock(c, Series::Voucher);
     const int v = VoucherCode(code);
     const qint64 n = FirstFree(c, v, SequenceNext(c, v, true));
-    if (n == kNoNumber)
-        throw db::Error(0, QStringLiteral("لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم "
-                                          "ممكن (%1)، ولم يُحفظ شيء")
-                               .arg(kNoNumber - 1));
+    if (n == kNoNumber) RefuseNoNumberLeft();
     db::Exec(c, QStringLiteral("Insert into vouchers (docno, code) values (:x1, :x2)"),
              {{QStringLiteral("x1"), n}, {QStringLiteral("x2"), v}});
     return int(n);
@@ -168,6 +254,7 @@ int Take_Doc_No(db::Connection& c) {
     Lock(c, Series::Document);
     const db::Field current =
         db::Value(c, QStringLiteral("SELECT DocNo FROM receiptno FOR UPDATE"));
+    if (current.AsInteger() >= std::numeric_limits<int>::max()) RefuseNoNumberLeft();
     const int n = int(current.AsInteger()) + 1;
     if (current.IsNull())
         db::Exec(c, QStringLiteral("INSERT INTO receiptno (DOCNO) VALUES (:X1)"),

@@ -44,18 +44,30 @@ void Lock(db::Connection& c, Series series);
 // lock, the front office's: saves take it first thing in their transaction.
 QString LockName(db::Connection& c, Series series);
 
-// The invoice number to use now; the next taker gets the one after it.
+// What is numbered, as the refusal below names it.
+inline const QString kVoucher = QStringLiteral("لهذا السند");
+inline const QString kInvoice = QStringLiteral("لهذه الفاتورة");
+// The refusal of a save whose series has no number left up to the largest
+// an INT holds: that no number is left, and that nothing was saved.
+QString NoNumberLeft(const QString& document = kVoucher);
+// A take's refusal then: db::Error with those words; the caller's
+// transaction is left to roll back, so nothing is written.
+[[noreturn]] void RefuseNoNumberLeft(const QString& document = kVoucher);
+
+// The invoice number to use now; the next taker gets the one after it. The
+// largest an INT holds is refused (the one after it could not be stored).
 int Take_Invoice_No(db::Connection& c);
 // The next voucher number of a code ("51" counts as "52"), written to vouchers.
 // Receipts (52) and refunds (56) pass over a number a document of their
-// sequence already holds (typed by hand, or a company refund's), found in one
-// statement that reads the numbers held only up to the first free one. When
-// no number is left up to the largest an INT holds, db::Error says so in
-// Arabic and nothing is written.
+// sequence already holds (typed by hand, or a company refund's), found by
+// reading the numbers held, in order, on the documents' number indexes only
+// up to the first free one. When no number is left up to the largest an INT
+// holds, the take is refused (RefuseNoNumberLeft) and nothing is written.
 int Take_Voucher_No(db::Connection& c, int code);
 // A new folio row for the room; returns its PF.
 int Take_Folio_No(db::Connection& c, const QString& room);
-// The next document number of the ReceiptNo counter, stored there.
+// The next document number of the ReceiptNo counter, stored there; past
+// the largest an INT holds, refused.
 int Take_Doc_No(db::Connection& c);
 
 // Display only (plain reads, nothing held): the numbers a form shows before

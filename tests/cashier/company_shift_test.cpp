@@ -378,6 +378,100 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(boxes->texts(), QStringList{});
     }
 
+    // Another company's refund typed by hand as the largest number a refund
+    // can hold: no automatic number is left after it. The window proposes
+    // none and takes a number typed; a save that numbers automatically (the
+    // window had proposed a number before the largest was typed at another
+    // desk) is refused as the numbering refuses, and writes nothing.
+    void companyRefundPastTheLargestNumber_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("automatic: refused") << false;
+        QTest::newRow("typed in the window: saved") << true;
+    }
+    void companyRefundPastTheLargestNumber() {
+        QFETCH(bool, typed);
+        movement(1, "400", "0");
+        movement(9, "0", "35");
+        d.exec(
+            "INSERT INTO paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description) VALUES "
+            "(2147483647, 35, '2025-03-09', '99999', 'شركة أخرى', 'رد')");
+        d.line(0, "99999", 78, "0", "35", kBusiness.addDays(-1));
+        // The other company's rows, whole.
+        auto others = [this] {
+            return d.rows("SELECT * FROM paidout WHERE ReturnNo<>5") +
+                   d.rows("SELECT * FROM movement WHERE AgencyID=9") +
+                   d.rows("SELECT * FROM newdaily WHERE DocNo<>5");
+        };
+        const QStringList before = others();
+        QCOMPARE(Next_Company_Refund_No(MF->MyConnection1), 0);
+        auto w = companyRefund("10");
+        QCOMPARE(w->Edit2->text(), QString());
+        if (typed) {
+            const QString description = w->E5->currentText();
+            w->Edit2->setText("000005");
+            QVERIFY(w->B1Click());
+            compareRow(row("SELECT * FROM paidout WHERE ReturnNo=5"), {{"ReturnNo", "5"},
+                                                                       {"XMoney", "10.000"},
+                                                                       {"XDate", "2025-03-10"},
+                                                                       {"XTime", "11:00:00"},
+                                                                       {"ROOMNO", "99999"},
+                                                                       {"Name", kOasis},
+                                                                       {"Description", description},
+                                                                       {"ShiftNo", "5"},
+                                                                       {"Invoce_No", "0"},
+                                                                       {"PF", "0"},
+                                                                       {"OpID", "1"},
+                                                                       {"MoneyType", "0"},
+                                                                       {"BankName", ""},
+                                                                       {"ChequeNo", ""}});
+            compareRow(row("SELECT * FROM movement WHERE DocNo='000005'"),
+                       {{"AgencyID", "1"},
+                        {"Name", kOasis},
+                        {"RoomNo", ""},
+                        {"PF", "0"},
+                        {"XDate", "2025-03-10"},
+                        {"DocNo", "000005"},
+                        {"Credit", "0.000"},
+                        {"Debit", "10.000"},
+                        {"Balance", "390.000"},
+                        {"ShiftNo", "000005"},
+                        {"GroupName", "PAIDOUT"}});
+            compareRow(row("SELECT * FROM newdaily WHERE DocNo=5"), {{"PF", "0"},
+                                                                     {"Invoce_No", "0"},
+                                                                     {"Room", "99999"},
+                                                                     {"ServCode", "78"},
+                                                                     {"ShiftNo", "5"},
+                                                                     {"XDate", "2025-03-10"},
+                                                                     {"XTime", "11:00:00"},
+                                                                     {"DocNo", "5"},
+                                                                     {"CheckedOut", "0"},
+                                                                     {"OpID", "1"},
+                                                                     {"Debit", "0.000"},
+                                                                     {"Credit", "10.000"},
+                                                                     {"AgencyID", "1"},
+                                                                     {"Total", QVariant()}});
+        } else {
+            const QByteArray snapshot = d.snapshot();
+            CompanyRefundEntry e;
+            e.number = e.proposal = "000005";
+            e.companyName = kOasis;
+            e.companyId = "1";
+            e.amount = "10";
+            e.description = "رد";
+            e.paymentIndex = 0;
+            QString refusal;
+            try {
+                Save_Company_Refund(MF->session, e, [] { return 1; });
+            } catch (const db::Error& error) {
+                refusal = error.text();
+            }
+            QCOMPARE(refusal, QString("لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم ممكن "
+                                      "(2147483647)، ولم يُحفظ شيء"));
+            QCOMPARE(d.snapshot(), snapshot);
+        }
+        QCOMPARE(others(), before);
+    }
+
     void twoCompanyRefundsAtOnceTakeTwoNumbers() {
         auto w = companyRefund("10");
         QCOMPARE(w->Edit2->text(), QString("000001"));
@@ -496,6 +590,10 @@ class CompanyShiftTest : public QObject {
             << "100"
             << "000251" << QStringList{"250|52", "99|52"} << QStringList{"ضبط ترقيم ايصالات|100"}
             << QStringList{set + "100"};
+        QTest::newRow("at the largest number none is shown")
+            << "52"
+            << "largest"
+            << "" << QStringList{"2147483647|52", "250|52"} << QStringList{} << QStringList{};
         QTest::newRow("skip logs the number shown")
             << "52"
             << "skip"
@@ -507,6 +605,8 @@ class CompanyShiftTest : public QObject {
         QFETCH(QString, code);
         QFETCH(QString, action);
         d.exec("INSERT INTO vouchers (docno, code) VALUES (250, 52)");
+        if (action == "largest")
+            d.exec("INSERT INTO vouchers (docno, code) VALUES (2147483647, 52)");
         TAdjust_receipt w(MF->session);
         w.edt11->setText(code);
         w.CodeExit();
@@ -514,7 +614,7 @@ class CompanyShiftTest : public QObject {
         w.btn4Click();
         if (action == "skip")
             w.btn1Click();
-        else if (action != "refresh") {
+        else if (action != "refresh" && action != "largest") {
             w.edt1->setText(action);
             w.btn3Click();
         }

@@ -308,6 +308,53 @@ class ReceiptTest : public QObject {
         Q_UNUSED(pf);
     }
 
+    // When the sequence has reached the largest number the receipt and
+    // refund windows propose none, and the save says so as the numbering
+    // does, before anything else and without asking for a number the
+    // operator cannot type (the field is read-only); nothing is written, the
+    // other stay's rows stay as they were.
+    void noNumberLeftIsRefusedAsTheNumberingRefuses_data() {
+        QTest::addColumn<bool>("receipt");
+        QTest::newRow("receipt") << true;
+        QTest::newRow("refund") << false;
+    }
+    void noNumberLeftIsRefusedAsTheNumberingRefuses() {
+        QFETCH(bool, receipt);
+        d.stay("201", 40, 0, {"سالم احمد"});
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 52, "0", "70.000", kBusiness);
+        d.exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, ROOMNO, PF) VALUES (2147483647, "
+                       "70, '202', %1)")
+                   .arg(other));
+        d.exec(QString("INSERT INTO vouchers (docno, code) VALUES (2147483647, %1)")
+                   .arg(receipt ? 52 : 56));
+        const QByteArray before = d.snapshot();
+        bool saved = true;
+        if (receipt) {
+            auto w = receiptFor("201", "100");
+            QCOMPARE(w->L1->text(), QString());
+            QVERIFY(w->L1->isReadOnly());
+            saved = w->B1Click();
+        } else {
+            TReturn w(MF->session);
+            w.FormShow();
+            QCOMPARE(w.L1->text(), QString());
+            QVERIFY(w.L1->isReadOnly());
+            w.E1->setText("201");
+            w.RoomExit();
+            w.E4->setText("100");
+            w.AmountExit();
+            w.E5->setCurrentIndex(1);
+            w.RG1->setCurrentIndex(0);
+            saved = w.B1Click();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(boxes->texts(), QStringList{"لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم "
+                                             "ممكن (2147483647)، ولم يُحفظ شيء"});
+        QCOMPARE(forms->opened, QStringList{});  // no operator asked for
+        QCOMPARE(d.snapshot(), before);
+    }
+
     void typedNumberSavedMeanwhileIsRefused() {
         MF->HotelReceiptNo = 1;
         d.stay("201", 40, 0, {"سالم احمد"});

@@ -133,6 +133,28 @@ class TempAccountTest : public QObject {
         QTEST(w.E3->text(), "invoice");
     }
 
+    // The invoice numbers have reached the largest an INT holds (the number
+    // after it could not be stored for the next account): the save is
+    // refused as the numbering refuses and writes nothing; the open account
+    // and the stay beside it stay as they were.
+    void invoiceNumberPastTheLargestIsRefused() {
+        account(7000);
+        d.stay("102", 40, 0, {"سالم"});
+        exec("INSERT INTO invno (InvoiceNO) VALUES (2147483647)");
+        const QByteArray before = snapshot();
+        auto w = typed("7002");
+        QString refusal;
+        try {
+            w->B1Click();
+        } catch (const db::Error& e) {
+            refusal = e.text();
+        }
+        QCOMPARE(refusal, QString("لا يوجد رقم متاح لهذه الفاتورة: بلغ التسلسل أكبر رقم ممكن "
+                                  "(2147483647)، ولم يُحفظ شيء"));
+        QVERIFY(!boxes->texts().contains(kSaved));
+        QCOMPARE(snapshot(), before);
+    }
+
     void saveWritesTheAccount() {
         auto w = typed("7002");
         QCOMPARE(w->E3->text(), QString("000001"));

@@ -1,8 +1,10 @@
 #include <QTest>
 #include <functional>
+#include <random>
 #include <thread>
 #include <tuple>
 
+#include "EarlierFirstFree.h"
 #include "RowCheck.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -229,6 +231,53 @@ class FunctionsNumberingTest : public QObject {
         exec("DELETE FROM invno");
         exec("INSERT INTO invno VALUES (0)");
         QCOMPARE(Next_Invoice_No(c), 1);
+    }
+
+    // The invoice numbers and the document counter refuse a take whose
+    // number, or the one stored after it, would pass the largest an INT
+    // holds, and write nothing; the number below it is still taken. The
+    // rows already there stay as they were.
+    void numbersPastTheLargestAreRefused_data() {
+        QTest::addColumn<QString>("table");  // invno or receiptno
+        QTest::addColumn<int>("greatest");
+        QTest::addColumn<int>("taken");  // 0: refused
+        QTest::newRow("invoice at the largest") << "invno" << 2147483647 << 0;
+        QTest::newRow("invoice below it") << "invno" << 2147483646 << 2147483646;
+        QTest::newRow("document counter at the largest") << "receiptno" << 2147483647 << 0;
+        QTest::newRow("document counter below it") << "receiptno" << 2147483646 << 2147483647;
+    }
+    void numbersPastTheLargestAreRefused() {
+        QFETCH(QString, table);
+        QFETCH(int, greatest);
+        QFETCH(int, taken);
+        const bool invoice = table == "invno";
+        if (invoice)
+            exec(QStringLiteral("INSERT INTO invno (InvoiceNO) VALUES (5), (%1)").arg(greatest));
+        else
+            exec(QStringLiteral("INSERT INTO receiptno (DocNo) VALUES (%1)").arg(greatest));
+        const QString all = QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table);
+        const QStringList before = rows(all);
+        db::Connection& c = MF->MyConnection1;
+        int n = 0;
+        QString refusal;
+        try {
+            db::Transaction tx(c);
+            n = invoice ? Numbering::Take_Invoice_No(c) : Numbering::Take_Doc_No(c);
+            tx.commit();
+        } catch (const db::Error& e) {
+            refusal = e.text();
+        }
+        QCOMPARE(n, taken);
+        if (!taken) {
+            QCOMPARE(refusal, QStringLiteral("لا يوجد رقم متاح %1: بلغ التسلسل أكبر رقم ممكن "
+                                             "(2147483647)، ولم يُحفظ شيء")
+                                  .arg(invoice ? "لهذه الفاتورة" : "لهذا السند"));
+            QCOMPARE(rows(all), before);
+        } else {
+            const QStringList after =
+                invoice ? QStringList{"5", "2147483646", "2147483647"} : QStringList{"2147483647"};
+            QCOMPARE(rows(all), after);
+        }
     }
 
     void folioNumbers() {
@@ -472,10 +521,11 @@ class FunctionsNumberingTest : public QObject {
     }
 
     // After a long run of numbers typed by hand (the front office waits while
-    // the next free number is searched) the search is still one statement,
-    // as without the run; and it reads the numbers held from the sequence's
-    // next one on, not those below.
-    void firstFreeIsOneStatement() {
+    // the next free number is searched) the search takes a few statements
+    // more than without the run, not one per number or per batch of a fixed
+    // size; and it reads the numbers held from the sequence's next one on,
+    // not those below.
+    void firstFreeTakesFewStatements() {
         db::Connection& c = MF->MyConnection1;
         auto sent = [&](const std::function<void()>& work) {
             const qint64 before = status("Questions");
@@ -502,8 +552,8 @@ class FunctionsNumberingTest : public QObject {
                      .arg(odd));
         for (int code : {52, 56}) {
             QCOMPARE(Peek_Voucher_No(c, code), QString("003001"));
-            QCOMPARE(peek(code), peekAlone);
-            QCOMPARE(take(code), takeAlone);
+            QCOMPARE_LE(peek(code), peekAlone + 5);
+            QCOMPARE_LE(take(code), takeAlone + 5);
         }
         // With the sequences at 3000 and 40 more typed by hand, the search
         // reads those 40, not the 3000 below.
@@ -515,6 +565,157 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Peek_Voucher_No(c, 52), QString("003041"));
         QCOMPARE(Peek_Voucher_No(c, 56), QString("003041"));
         QVERIFY2(read() - readBefore < 1000, "the numbers below the sequence's next one were read");
+    }
+
+  private:
+    static constexpr qint64 kNone = EarlierFirstFree::kNone;
+    const QString kNoNumberLeft =
+        "لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم ممكن (2147483647)، ولم يُحفظ شيء";
+
+    // What a generated case holds: documents (number, description, folio) and
+    // folio lines (folio, code, number) by table, and the sequences'
+    // greatest numbers ("docno, code"; none: no row). Descriptions are the
+    // parameters :T (a transfer's), :R, :U and :F.
+    struct Held {
+        QMap<QString, QStringList> rows;
+        QStringList vouchers;
+        void doc(const char* table, qint64 n, char description, int pf) {
+            rows[table] << QStringLiteral("(%1, :%2, %3)").arg(n).arg(QChar(description)).arg(pf);
+        }
+        void line(const char* table, int pf, int code, qint64 n) {
+            rows[table] << QStringLiteral("(%1, %2, %3, 10)").arg(pf).arg(code).arg(n);
+        }
+    };
+    void write(const Held& h) {
+        init();
+        for (auto t = h.rows.cbegin(); t != h.rows.cend(); ++t) {
+            const bool lines = t.key().endsWith("daily");
+            const QString columns = lines                         ? "PF, ServCode, DocNo, Credit"
+                                    : t.key().contains("receipt") ? "ReceiptNo, Description, PF"
+                                                                  : "ReturnNo, Description, PF";
+            for (qsizetype i = 0; i < t.value().size(); i += 1000) {
+                const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                        .arg(t.key(), columns, t.value().mid(i, 1000).join(','));
+                db::Query q(&MF->MyConnection1);
+                db::Prepare(q, sql);
+                for (const auto& [name, text] :
+                     {std::pair{"T", kTransfer}, std::pair{"R", QString("دفعة")},
+                      std::pair{"U", QString("تحويل")}, std::pair{"F", QString("ترجيع")}})
+                    if (sql.contains(QStringLiteral(":") + name)) q.ParamByName(name) = text;
+                q.ExecSQL();
+            }
+        }
+        for (const QString& v : h.vouchers)
+            exec(QStringLiteral("INSERT INTO vouchers (docno, code) VALUES (%1)").arg(v));
+    }
+
+    // The receipt row of one kind, carrying `n`, and its folio line.
+    void holdKind(Held& h, int kind, qint64 n, bool archived) {
+        const char* rows = archived ? "trans_receipt" : "receipt";
+        const char* lines = archived ? "transnewdaily" : "newdaily";
+        const char* otherLines = archived ? "newdaily" : "transnewdaily";
+        switch (kind) {
+            case 0:  // a receipt
+                h.doc(rows, n, 'R', 1), h.line(lines, 1, 52, n);
+                break;
+            case 1:  // a value transfer
+                h.doc(rows, n, 'T', 1), h.line(lines, 1, 54, n);
+                break;
+            case 2:  // a transfer whose description was edited
+                h.doc(rows, n, 'U', 2), h.line(lines, 2, 54, n);
+                break;
+            case 3:  // a receipt whose description reads as a transfer's
+                h.doc(rows, n, 'T', 1), h.line(lines, 1, 51, n);
+                break;
+            case 4:  // a transfer's line on another folio: the row is a receipt
+                h.doc(rows, n, 'T', 1), h.line(lines, 2, 54, n);
+                break;
+            case 5:  // its line archived while the row is not, or the other way
+                h.doc(rows, n, 'T', 2), h.line(otherLines, 2, 54, n);
+                break;
+            case 6:  // both kinds of line: the description decides
+                h.doc(rows, n, archived ? 'T' : 'R', 1);
+                h.line(lines, 1, 54, n), h.line(lines, 1, 52, n);
+                break;
+            case 7:  // a row on no line: a receipt
+                h.doc(rows, n, 'T', 1);
+                break;
+            default:  // a balance transfer's line carrying the number, no row
+                h.line(lines, 3, 54, n);
+        }
+    }
+
+  private slots:
+    // The search gives the number the earlier recursive statement gave, on generated
+    // receipts, transfers and refunds, open and archived, around zero, among
+    // positive numbers and up to the largest; with the sequence's next
+    // number inside, below or above what is held. Then runs as long as the
+    // search's batches and around the length it tells row by row, with a
+    // number only transfers hold somewhere in them, or none.
+    void firstFreeAsTheRecursiveWalk() {
+        db::Connection& c = MF->MyConnection1;
+        std::mt19937 rnd(20261215);
+        auto pick = [&rnd](int n) { return int(rnd() % unsigned(n)); };
+        auto compare = [&](const QString& what) {
+            for (int code : {52, 56}) {
+                const qint64 next =
+                    db::Value(c, "SELECT IFNULL(MAX(docno), 0) + 1 FROM vouchers WHERE code = :C",
+                              {{"C", code}})
+                        .AsInteger();
+                const qint64 expected = EarlierFirstFree::Find(c, code, next);
+                qint64 taken = kNone;
+                try {
+                    db::Transaction tx(c);  // rolled back
+                    taken = Reserve_Voucher_No(c, code);
+                } catch (const db::Error& e) {
+                    QCOMPARE(e.text(), kNoNumberLeft);  // none left
+                }
+                QVERIFY2(taken == expected,
+                         qPrintable(QStringLiteral("%1, code %2: %3 instead of %4")
+                                        .arg(what)
+                                        .arg(code)
+                                        .arg(taken)
+                                        .arg(expected)));
+            }
+        };
+        const QList<qint64> bases{-30, 1, 700, 2147483647LL - 49};
+        for (int i = 0; i < 160; ++i) {
+            const qint64 base = bases[i % bases.size()];
+            Held h;
+            for (qint64 n = base; n < base + 50; ++n) {
+                if (pick(10) < 7) holdKind(h, pick(9), n, pick(2));
+                if (pick(10) < 2) holdKind(h, pick(9), n, pick(2));
+                if (pick(10) < 6) h.doc(pick(2) ? "paidout" : "trans_return", n, 'F', 1);
+            }
+            for (int code : {52, 56})
+                if (pick(5))
+                    h.vouchers << QStringLiteral("%1, %2")
+                                      .arg(std::min(base - 2 + pick(54), 2147483647LL))
+                                      .arg(code);
+            write(h);
+            compare(QStringLiteral("case %1 from %2").arg(i).arg(base));
+            if (QTest::currentTestFailed()) return;
+        }
+        for (int length : {63, 64, 65, 130, 1500, 4999, 5000, 5001}) {
+            for (int only : {-1, 0, length / 2, length - 1}) {
+                Held h;
+                const qint64 from = 1000;
+                for (qint64 n = from; n < from + length; ++n) {
+                    const qint64 k = n - from;
+                    if (k == only)
+                        holdKind(h, 1, n, pick(2));
+                    else
+                        holdKind(h, pick(8) == 0 ? 4 : 0, n, pick(2));
+                    if (pick(20) == 0) holdKind(h, pick(9), n, pick(2));
+                    h.doc(pick(2) ? "paidout" : "trans_return", n, 'F', 1);
+                }
+                h.vouchers << QStringLiteral("%1, 52").arg(from - 1)
+                           << QStringLiteral("%1, 56").arg(from - 1);
+                write(h);
+                compare(QStringLiteral("a run of %1, transfers only at %2").arg(length).arg(only));
+                if (QTest::currentTestFailed()) return;
+            }
+        }
     }
 
     // A long run typed by hand above a gap just after the sequence's value
