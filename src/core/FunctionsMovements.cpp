@@ -57,14 +57,25 @@ Money Agency_Draws(db::Connection& c, int agencyId) {
                      QStringLiteral("DRAWS"));
 }
 
-// The running balance follows the movements in the order they were written;
-// one statement sets it on every row of the company.
+// The running balance follows the movements in the order they were written:
+// the company's rows are read in that order and a row whose balance is not
+// its running sum is written (after a new movement, that one).
 void Rebuild_Agency_Balance(db::Connection& c, int agencyId) {
-    db::Exec(c,
-             QStringLiteral("UPDATE movement m JOIN (SELECT Sn, SUM(Credit - Debit) OVER "
-                            "(ORDER BY Sn) AS RunBalance FROM movement WHERE AgencyID= :X1) r "
-                            "ON r.Sn = m.Sn SET m.Balance = r.RunBalance"),
-             {{X1, agencyId}});
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("SELECT Sn, Credit, Debit, Balance FROM movement WHERE AgencyID= "
+                               ":X1 ORDER BY Sn"),
+                {{X1, agencyId}})
+        .Open();
+    Money running;
+    for (q.First(); !q.Eof(); q.Next()) {
+        running += q.FieldByName(QStringLiteral("Credit")).AsMoney() -
+                   q.FieldByName(QStringLiteral("Debit")).AsMoney();
+        if (q.FieldByName(QStringLiteral("Balance")).AsMoney() != running)
+            db::Exec(c, QStringLiteral("UPDATE movement SET Balance= :X1 WHERE Sn= :X2"),
+                     {{X1, running},
+                      {QStringLiteral("X2"), q.FieldByName(QStringLiteral("Sn")).AsInteger()}});
+    }
 }
 
 // ---- shift record

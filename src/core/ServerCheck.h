@@ -1,6 +1,7 @@
 #pragma once
-// What the program needs of the database it signs in to: every table of the
-// schema, named in lower case as the program names it. A server that compares
+// What the program needs of the database it signs in to: a server of a
+// supported version, and every table of the schema, named in lower case as
+// the program names it. A server that compares
 // table names letter by letter (lower_case_table_names=0, the Linux default)
 // finds a table created in another letter case under that spelling only.
 #include <QString>
@@ -18,18 +19,26 @@ const QStringList& SchemaTables();
 // The CREATE TABLE names of a schema script, in its order.
 QStringList TablesOf(const QByteArray& script);
 
+// Whether the program works with a server of that version (as VERSION()
+// gives it): MySQL 5.7 and later, MariaDB 10.3 and later. A version that
+// cannot be read is taken as supported.
+bool Supported(const QString& version);
+
 struct Result {
+    QString tooOld;         // the server's version when it is older than supported
     QStringList missing;    // schema tables the database lacks in any letter case
     QStringList otherCase;  // present in another letter case only, as spelled there
-    bool ok() const { return missing.isEmpty() && otherCase.isEmpty(); }
+    bool ok() const { return tooOld.isEmpty() && missing.isEmpty() && otherCase.isEmpty(); }
 };
 
-// Compares the connected database's tables with `required` (lower case).
+// Checks the connected server's version and compares the database's tables
+// with `required` (lower case).
 Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 
 // The operator's message for a database the program cannot work with
-// (empty when `r` is fine): which tables are missing and which are spelled in
-// another letter case, in Arabic.
+// (empty when `r` is fine), in Arabic: a server older than supported first,
+// then which tables are missing and which are spelled in another letter
+// case.
 QString Message(const Result& r, const QString& database);
 
 }  // namespace ServerCheck

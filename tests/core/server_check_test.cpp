@@ -1,5 +1,5 @@
-#include "TestApp.h"
 #include "CoreFixture.h"
+#include "TestApp.h"
 #include "core/ServerCheck.h"
 #include "core/Tcheck_user.h"
 
@@ -36,6 +36,47 @@ class ServerCheckTest : public QObject {
         const QStringList inFile = ServerCheck::TablesOf(f.readAll());
         QCOMPARE(ServerCheck::SchemaTables(), inFile);
         QVERIFY(inFile.contains("tenantd") && inFile.contains("rightsnew"));
+    }
+
+    // The servers the program works with: MySQL 5.7 and 8.0 and later,
+    // MariaDB 10.3 and later, whatever follows the version number.
+    void supportedServers_data() {
+        QTest::addColumn<QString>("version");  // as VERSION() gives it
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("MySQL 5.5") << "5.5.62" << false;
+        QTest::newRow("MySQL 5.6") << "5.6.51-log" << false;
+        QTest::newRow("MySQL 5.7") << "5.7.44" << true;
+        QTest::newRow("MySQL 5.7, distribution suffix") << "5.7.42-0ubuntu0.18.04.1-log" << true;
+        QTest::newRow("MySQL 8.0") << "8.0.36" << true;
+        QTest::newRow("MySQL 8.4") << "8.4.0" << true;
+        QTest::newRow("MySQL 9") << "9.1.0" << true;
+        QTest::newRow("MariaDB 5.5") << "5.5.68-MariaDB" << false;
+        QTest::newRow("MariaDB 10.1") << "10.1.48-MariaDB-0+deb9u2" << false;
+        QTest::newRow("MariaDB 10.2") << "10.2.44-MariaDB-log" << false;
+        QTest::newRow("MariaDB 10.3") << "10.3.39-MariaDB" << true;
+        QTest::newRow("MariaDB 10.11") << "10.11.6-MariaDB-0+deb12u1" << true;
+        QTest::newRow("MariaDB 11.4") << "11.4.2-MariaDB-log" << true;
+        QTest::newRow("no version number") << "unknown" << true;
+    }
+    void supportedServers() {
+        QFETCH(QString, version);
+        QTEST(ServerCheck::Supported(version), "supported");
+    }
+
+    // An older server is named before the tables, and the operator told
+    // which servers the program works with; the test server itself passes.
+    void olderServerIsRefused() {
+        ServerCheck::Result r;
+        r.tooOld = "10.2.44-MariaDB";
+        r.missing = QStringList{"reminder"};
+        QCOMPARE(ServerCheck::Message(r, "hotel"),
+                 QString("لا يمكن العمل على قاعدة البيانات «hotel»:\n"
+                         "إصدار خادم قاعدة البيانات (10.2.44-MariaDB) أقدم مما يعمل عليه "
+                         "البرنامج. الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما بعدهما، "
+                         "وMariaDB 10.3 وما بعده\n"
+                         "الجداول التالية غير موجودة: reminder"));
+        fx.mf->MyConnection1.Open();
+        QCOMPARE(ServerCheck::Check(fx.mf->MyConnection1).tooOld, QString());
     }
 
     void startChecksTheDatabase_data() {

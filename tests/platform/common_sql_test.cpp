@@ -1,0 +1,186 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "TestApp.h"
+#include "TestDb.h"
+
+// Every statement of the program is SQL that MySQL 5.7 and 8.0 and MariaDB
+// 10.3 and later all accept; the suite's server is MariaDB, which would take
+// its own SQL too. This check reads the program's texts (the string literals
+// of src, adjacent ones joined as the statements join them) for what only
+// some of those servers parse; its samples show what it takes for such SQL
+// and what it leaves alone.
+namespace {
+
+// What only some of the servers parse, by name.
+const QList<std::pair<const char*, QRegularExpression>>& Constructs() {
+    static const auto options = QRegularExpression::CaseInsensitiveOption;
+    static const QList<std::pair<const char*, QRegularExpression>> list{
+        {"SET STATEMENT", QRegularExpression(R"(\bSET\s+STATEMENT\b)", options)},
+        {"WITH (common table expression)",
+         QRegularExpression(R"(\bWITH\s+(RECURSIVE\s+)?\w+\s*(\([^()]*\)\s*)?AS\s*\()", options)},
+        {"window function", QRegularExpression(R"(\)\s*OVER\b)", options)},
+        {"RETURNING", QRegularExpression(R"(\bRETURNING\b)", options)},
+        {"sequence",
+         QRegularExpression(
+             R"(\b(NEXTVAL|LASTVAL|SETVAL)\s*\(|\bNEXT\s+VALUE\s+FOR\b|\bSEQUENCE\b)", options)},
+        {"IF [NOT] EXISTS on an index or a column",
+         QRegularExpression(
+             R"(\b(INDEX|KEY|COLUMN|ADD|DROP|CHANGE|MODIFY|RENAME)\s+IF\s+(NOT\s+)?EXISTS\b)",
+             options)},
+        {"EXCEPT or INTERSECT",
+         QRegularExpression(R"(\b(EXCEPT|INTERSECT)\s+(ALL\s+|DISTINCT\s+)?(\(\s*)?SELECT\b)",
+                            options)},
+        {"LIMIT in an IN subquery",
+         QRegularExpression(R"(\bIN\s*\(\s*SELECT\b[^()]*\bLIMIT\b)", options)},
+        {"server setting of one server",
+         QRegularExpression(R"(\b(max_statement_time|max_recursive_iterations)\b)", options)},
+        {"ROWS EXAMINED", QRegularExpression(R"(\bROWS\s+EXAMINED\b)", options)},
+        {"SKIP LOCKED or NOWAIT",
+         QRegularExpression(R"(\bSKIP\s+LOCKED\b|\bNOWAIT\b|\bWAIT\s+\d)", options)},
+        {"CREATE OR REPLACE", QRegularExpression(R"(\bCREATE\s+OR\s+REPLACE\b)", options)},
+        {"CAST to a type MySQL 5.7 lacks",
+         QRegularExpression(R"(\bCAST\s*\([^()]*\bAS\s+(INT|INTEGER|DOUBLE|FLOAT|REAL|VARCHAR)\b)",
+                            options)},
+        {"function of one server",
+         QRegularExpression(
+             R"(\b(REGEXP_(REPLACE|SUBSTR|INSTR|LIKE)|JSON_TABLE|NVL2?|ADD_MONTHS|TO_CHAR|CHR)\s*\()",
+             options)},
+    };
+    return list;
+}
+
+// The string literals of a C++ text, each with its line, adjacent ones (only
+// blanks, line breaks or a `+` between them) joined into one; comments and
+// character literals are passed over.
+QList<std::pair<int, QString>> Literals(const QString& text) {
+    QList<std::pair<int, QString>> out;
+    int line = 1, i = 0;
+    const int n = int(text.size());
+    bool joinNext = false;
+    while (i < n) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('\n')) {
+            ++line;
+            ++i;
+        } else if (text.mid(i, 2) == QLatin1String("//")) {
+            while (i < n && text[i] != QLatin1Char('\n')) ++i;
+        } else if (text.mid(i, 2) == QLatin1String("/*")) {
+            const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
+            const int stop = end < 0 ? n : end + 2;
+            line += int(text.mid(i, stop - i).count(QLatin1Char('\n')));
+            i = stop;
+        } else if (ch == QLatin1Char('\'')) {
+            for (++i; i < n && text[i] != QLatin1Char('\''); ++i)
+                if (text[i] == QLatin1Char('\\')) ++i;
+            ++i;
+            joinNext = false;
+        } else if (ch == QLatin1Char('"')) {
+            const int start = line;
+            QString s;
+            for (++i; i < n && text[i] != QLatin1Char('"'); ++i) {
+                if (text[i] == QLatin1Char('\\') && i + 1 < n) {
+                    ++i;
+                    s += text[i] == QLatin1Char('n') ? QLatin1Char(' ') : text[i];
+                } else {
+                    s += text[i];
+                }
+            }
+            ++i;
+            if (joinNext && !out.isEmpty())
+                out.last().second += s;
+            else
+                out.append({start, s});
+            joinNext = true;
+        } else {
+            if (!ch.isSpace() && ch != QLatin1Char('+') && ch != QLatin1Char(')') &&
+                ch != QLatin1Char('(') && !ch.isLetterOrNumber() && ch != QLatin1Char('_'))
+                joinNext = false;
+            // QStringLiteral("a") + QStringLiteral("b"): the macro's name and
+            // parentheses keep the two texts one statement.
+            ++i;
+        }
+    }
+    return out;
+}
+
+// What the check reports for one C++ text: "line: construct".
+QStringList Flagged(const QString& text) {
+    QStringList found;
+    for (const auto& [line, literal] : Literals(text))
+        for (const auto& [name, pattern] : Constructs())
+            if (pattern.match(literal).hasMatch())
+                found << QStringLiteral("%1: %2").arg(line).arg(QLatin1String(name));
+    return found;
+}
+
+}  // namespace
+
+class CommonSqlTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // The program's sources as they are.
+    void theProgramSpeaksCommonSql() {
+        QStringList found;
+        QDirIterator it(TestDb::sourceDir() + QStringLiteral("/src"),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& hit : Flagged(QString::fromUtf8(f.readAll())))
+                found << path.mid(TestDb::sourceDir().size() + 1) + QLatin1Char(':') + hit;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
+    }
+
+    // Each sample is a piece of C++; `flagged` what the check reports.
+    void samples_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("flagged");
+        QTest::newRow("SET STATEMENT")
+            << R"c(q("SET STATEMENT max_recursive_iterations=10 FOR SELECT 1");)c"
+            << QStringList{"1: SET STATEMENT", "1: server setting of one server"};
+        QTest::newRow("a recursive walk over two literals")
+            << "QStringLiteral(\"WITH RECURSIVE walk(k) \"\n"
+               "               \"AS (SELECT 1 UNION ALL SELECT k+1 FROM walk) SELECT k\");"
+            << QStringList{"1: WITH (common table expression)"};
+        QTest::newRow("a window function over two pieces joined by +")
+            << "QStringLiteral(\"SELECT SUM(x) OVER \") +\n    QStringLiteral(\"(ORDER BY Sn)\");"
+            << QStringList{"1: window function"};
+        QTest::newRow("LIMIT in an IN subquery")
+            << R"c(s("DELETE FROM t WHERE id IN (SELECT id FROM t ORDER BY id LIMIT 5)");)c"
+            << QStringList{"1: LIMIT in an IN subquery"};
+        QTest::newRow("an index made if missing")
+            << "\n\"CREATE INDEX IF NOT EXISTS ix ON t (c)\""
+            << QStringList{"2: IF [NOT] EXISTS on an index or a column"};
+        QTest::newRow("INSERT RETURNING")
+            << R"c("INSERT INTO t (a) VALUES (1) RETURNING id")c" << QStringList{"1: RETURNING"};
+        QTest::newRow("CAST to INT") << R"c("SELECT CAST(RoomNo AS INT) FROM t")c"
+                                     << QStringList{"1: CAST to a type MySQL 5.7 lacks"};
+        // What all of them take.
+        QTest::newRow("common SQL")
+            << "q(\"SELECT CAST(RoomNo AS SIGNED) FROM tenantd FOR UPDATE\");\n"
+               "q(\"(SELECT n FROM a ORDER BY n LIMIT 64) UNION ALL (SELECT n FROM b LIMIT "
+               "64)\");\n"
+               "q(\"Insert ignore into vouchers (docno, code) values (1, 2)\");\n"
+               "q(\"DROP TABLE IF EXISTS t\"); q(\"SELECT x FROM t WHERE a IN (SELECT b FROM u)\");"
+            << QStringList{};
+        QTest::newRow("words in comments, captions and C++")
+            << "// WITH RECURSIVE walk(k) AS (\n"
+               "/* SET STATEMENT x=1 FOR */ label(\"except the first\");\n"
+               "const int over = f(a) OVER (b); tr(\"لا يوجد رقم متاح\");"
+            << QStringList{};
+    }
+    void samples() {
+        QFETCH(QString, code);
+        QTEST(Flagged(code), "flagged");
+    }
+};
+
+PMS_TEST_MAIN(CommonSqlTest)
+#include "common_sql_test.moc"
