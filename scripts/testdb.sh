@@ -16,6 +16,11 @@
 #                                     test's copy of the template is quick to
 #                                     create and to drop
 #   innodb_buffer_pool_size=256M      a larger buffer pool
+#   tmpdir=<data folder>.tmp          temporary tables of its own: a server
+#                                     that starts deletes every temporary
+#                                     table file in its temporary folder, so
+#                                     a shared /tmp made another suite's
+#                                     queries fail as its server started
 # and the data lives on tmpfs when there is one.
 #
 # Where the data lives and how large it may grow: "start" prints the data
@@ -51,7 +56,10 @@ stop() {
     for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
     rm -f "$dir/pid"
   fi
-  if [ -f "$dir/datadir" ]; then rm -rf "$(cat "$dir/datadir")"; rm -f "$dir/datadir"; fi
+  if [ -f "$dir/datadir" ]; then
+    rm -rf "$(cat "$dir/datadir")" "$(cat "$dir/datadir").tmp"
+    rm -f "$dir/datadir"
+  fi
 }
 
 if [ "${QUORVINTALE_TESTDB_SETTINGS:-}" = windows ]; then
@@ -71,8 +79,10 @@ where() {
 }
 
 serve() {
+    mkdir -p "$data.tmp"
     mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
       --skip-networking --pid-file="$dir/pid" --log-error="$dir/error.log" \
+      --tmpdir="$data.tmp" \
       "${settings[@]}" \
       --innodb_flush_log_at_trx_commit=0 --innodb_doublewrite=0 \
       --innodb_file_per_table=0 --innodb_buffer_pool_size=256M \
