@@ -195,16 +195,15 @@ struct Shape {
 };
 
 Shape inspect(Admin& a, const std::string& db) {
+    // Read where no temporary table on disk is needed, but for the triggers.
     const std::string in = "'" + db + "'";
     const std::vector<Admin::Rows> head = a.run(
         "SELECT default_character_set_name, default_collation_name FROM "
-        "information_schema.schemata "
-        "WHERE schema_name=" +
+        "information_schema.schemata WHERE schema_name=" +
         in + "; SHOW FULL TABLES FROM " + ident(db) +
         "; SELECT trigger_name FROM information_schema.triggers WHERE trigger_schema=" + in +
-        "; SELECT routine_type, routine_name FROM information_schema.routines "
-        "WHERE routine_schema=" +
-        in + "; SELECT event_name FROM information_schema.events WHERE event_schema=" + in);
+        "; SELECT type, name FROM mysql.proc WHERE db=" + in +
+        "; SELECT name FROM mysql.event WHERE db=" + in);
     if (head.size() != 5 || head[0].size() != 1) throw std::runtime_error("no database " + db);
     Shape s;
     s.charset = head[0][0][0] + " COLLATE " + head[0][0][1];
@@ -334,10 +333,8 @@ QString freshDatabase() {
     if (!here.empty() && p.clean && !keepAsked()) {
         Admin a;
         std::set<std::string> busy;
-        const auto connected = a.run(
-            "SELECT DISTINCT db FROM information_schema.processlist "
-            "WHERE id<>CONNECTION_ID() AND db IS NOT NULL");
-        for (const auto& row : connected.at(0)) busy.insert(row.at(0));
+        const auto connected = a.run("SHOW PROCESSLIST");  // this one is on no database
+        for (const auto& row : connected.at(0)) busy.insert(row.at(3));
         for (auto e = p.entries.begin(); e != p.entries.end(); ++e) {
             if (e->madeIn.empty() || e->madeIn == here || busy.count(e->name)) continue;
             if (putBack(a, e->name, *p.clean)) {
