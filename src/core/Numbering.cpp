@@ -245,8 +245,15 @@ int Take_Voucher_No(db::Connection& c, int code) {
 
 int Take_Folio_No(db::Connection& c, const QString& room) {
     Lock(c, Series::Folio);
-    db::Exec(c, QStringLiteral("Insert into portfolio (RoomNo)Values(:X1)"),
-             {{QStringLiteral("X1"), room}});
+    try {
+        db::Exec(c, QStringLiteral("Insert into portfolio (RoomNo)Values(:X1)"),
+                 {{QStringLiteral("X1"), room}});
+    } catch (const db::Error& e) {
+        // The auto-increment past the largest an INT holds: MariaDB finds the
+        // value out of range, MySQL the largest taken again.
+        if (e.code() == 167 || e.code() == 1062) RefuseNoNumberLeft(kFolio);
+        throw;
+    }
     return int(c.LastInsertId());
 }
 

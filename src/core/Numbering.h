@@ -47,6 +47,7 @@ QString LockName(db::Connection& c, Series series);
 // What is numbered, as the refusal below names it.
 inline const QString kVoucher = QStringLiteral("لهذا السند");
 inline const QString kInvoice = QStringLiteral("لهذه الفاتورة");
+inline const QString kFolio = QStringLiteral("لحساب الغرفة");
 // The refusal of a save whose series has no number left up to the largest
 // an INT holds: that no number is left, and that nothing was saved.
 QString NoNumberLeft(const QString& document = kVoucher);
@@ -64,7 +65,8 @@ int Take_Invoice_No(db::Connection& c);
 // up to the first free one. When no number is left up to the largest an INT
 // holds, the take is refused (RefuseNoNumberLeft) and nothing is written.
 int Take_Voucher_No(db::Connection& c, int code);
-// A new folio row for the room; returns its PF.
+// A new folio row for the room; returns its PF. Past the largest an INT
+// holds, refused.
 int Take_Folio_No(db::Connection& c, const QString& room);
 // The next document number of the ReceiptNo counter, stored there; past
 // the largest an INT holds, refused.

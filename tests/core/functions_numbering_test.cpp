@@ -233,51 +233,65 @@ class FunctionsNumberingTest : public QObject {
         QCOMPARE(Next_Invoice_No(c), 1);
     }
 
-    // The invoice numbers and the document counter refuse a take whose
-    // number, or the one stored after it, would pass the largest an INT
-    // holds, and write nothing; the number below it is still taken. The
-    // rows already there stay as they were.
+    // The invoice numbers, the document counter and the folio numbers refuse
+    // a take whose number, or the one stored after it, would pass the
+    // largest an INT holds, and write nothing; the number below it is still
+    // taken. The rows already there stay as they were.
     void numbersPastTheLargestAreRefused_data() {
-        QTest::addColumn<QString>("table");  // invno or receiptno
-        QTest::addColumn<int>("greatest");
-        QTest::addColumn<int>("taken");  // 0: refused
-        QTest::newRow("invoice at the largest") << "invno" << 2147483647 << 0;
-        QTest::newRow("invoice below it") << "invno" << 2147483646 << 2147483646;
-        QTest::newRow("document counter at the largest") << "receiptno" << 2147483647 << 0;
-        QTest::newRow("document counter below it") << "receiptno" << 2147483646 << 2147483647;
+        QTest::addColumn<QString>("table");     // invno, receiptno or portfolio
+        QTest::addColumn<QString>("existing");  // its rows, "(...), (...)"
+        QTest::addColumn<int>("taken");         // 0: refused
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("invoice at the largest")
+            << "invno"
+            << "(5), (2147483647)" << 0 << QStringList{"5", "2147483647"};
+        QTest::newRow("invoice below it")
+            << "invno"
+            << "(5), (2147483646)" << 2147483646 << QStringList{"5", "2147483646", "2147483647"};
+        QTest::newRow("document counter at the largest")
+            << "receiptno"
+            << "(2147483647)" << 0 << QStringList{"2147483647"};
+        QTest::newRow("document counter below it")
+            << "receiptno"
+            << "(2147483646)" << 2147483647 << QStringList{"2147483647"};
+        QTest::newRow("folio at the largest")
+            << "portfolio"
+            << "(7, '101'), (2147483647, '101')" << 0 << QStringList{"7|101", "2147483647|101"};
+        QTest::newRow("folio below it") << "portfolio"
+                                        << "(7, '101'), (2147483646, '101')" << 2147483647
+                                        << QStringList{"7|101", "2147483646|101", "2147483647|102"};
     }
     void numbersPastTheLargestAreRefused() {
         QFETCH(QString, table);
-        QFETCH(int, greatest);
+        QFETCH(QString, existing);
         QFETCH(int, taken);
-        const bool invoice = table == "invno";
-        if (invoice)
-            exec(QStringLiteral("INSERT INTO invno (InvoiceNO) VALUES (5), (%1)").arg(greatest));
-        else
-            exec(QStringLiteral("INSERT INTO receiptno (DocNo) VALUES (%1)").arg(greatest));
+        // A folio number is an auto-increment, which deleting rows does not
+        // take back.
+        exec("TRUNCATE TABLE portfolio");
+        exec(QStringLiteral("INSERT INTO %1 VALUES %2").arg(table, existing));
         const QString all = QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table);
-        const QStringList before = rows(all);
         db::Connection& c = MF->MyConnection1;
         int n = 0;
         QString refusal;
         try {
             db::Transaction tx(c);
-            n = invoice ? Numbering::Take_Invoice_No(c) : Numbering::Take_Doc_No(c);
+            n = table == "invno"       ? Numbering::Take_Invoice_No(c)
+                : table == "receiptno" ? Numbering::Take_Doc_No(c)
+                                       : Numbering::Take_Folio_No(c, "102");
             tx.commit();
         } catch (const db::Error& e) {
             refusal = e.text();
         }
         QCOMPARE(n, taken);
-        if (!taken) {
-            QCOMPARE(refusal, QStringLiteral("لا يوجد رقم متاح %1: بلغ التسلسل أكبر رقم ممكن "
-                                             "(2147483647)، ولم يُحفظ شيء")
-                                  .arg(invoice ? "لهذه الفاتورة" : "لهذا السند"));
-            QCOMPARE(rows(all), before);
-        } else {
-            const QStringList after =
-                invoice ? QStringList{"5", "2147483646", "2147483647"} : QStringList{"2147483647"};
-            QCOMPARE(rows(all), after);
-        }
+        const QString document = table == "invno"       ? "لهذه الفاتورة"
+                                 : table == "receiptno" ? "لهذا السند"
+                                                        : "لحساب الغرفة";
+        QCOMPARE(refusal, taken ? QString()
+                                : QStringLiteral("لا يوجد رقم متاح %1: بلغ التسلسل أكبر رقم "
+                                                 "ممكن (2147483647)، ولم يُحفظ شيء")
+                                      .arg(document));
+        QTEST(rows(all), "after");
+        exec("TRUNCATE TABLE portfolio");
     }
 
     void folioNumbers() {
