@@ -52,11 +52,20 @@ fi
 # cannot take one away under a running list.
 mkdir -p "$home/tmp"
 if ! running; then
-  mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
+  # The server outlives this script: it must not keep a lock this script
+  # was started under (flock hands its descriptor on), so every descriptor
+  # past the standard three is closed for it.
+  (
+    for fd in /proc/self/fd/*; do
+      fd=${fd##*/}
+      [ "$fd" -gt 2 ] 2>/dev/null && eval "exec $fd>&-"
+    done
+    exec mariadbd --no-defaults --user="$(id -un)" --datadir="$data" --socket="$sock" \
     --tmpdir="$home/tmp" --skip-networking --lower_case_table_names=1 --pid-file="$home/mysqld.pid" \
     --log-error="$home/mysqld.err" --innodb_buffer_pool_size=1G \
     --innodb_log_file_size=512M --innodb_flush_log_at_trx_commit=2 --skip-log-bin \
-    --character-set-server=latin1 --collation-server=latin1_swedish_ci >/dev/null 2>&1 &
+    --character-set-server=latin1 --collation-server=latin1_swedish_ci
+  ) >/dev/null 2>&1 &
   for _ in $(seq 1 300); do running && break; sleep 0.1; done
   running
 fi
