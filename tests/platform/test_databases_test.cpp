@@ -55,6 +55,15 @@ class TestDatabasesTest : public QObject {
             c->ExecSQL(QStringLiteral("CREATE TABLE %1.`%2` LIKE pms_template.`%2`").arg(name, t));
         return name;
     }
+    // The server ends a closed connection a moment later.
+    static void waitUntilNoConnectionIsOn(const QString& database) {
+        auto c = TestDb::connect(QStringLiteral("pms_template"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            TestDb::rows(*c, QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist "
+                                            "WHERE db='%1'")
+                                 .arg(database)) == QStringList{"0"},
+            30000);
+    }
     // The number the next row of an operator and of a log line gets.
     static QStringList nextNumbers(const QString& database) {
         auto c = TestDb::connect(database);
@@ -120,6 +129,7 @@ class TestDatabasesTest : public QObject {
     // the first numbers. The program's own database keeps its rows.
     void theNextCaseSeesNothingOfIt() {
         if (written.isEmpty()) QSKIP("runs after aCaseWritesEverywhere");
+        waitUntilNoConnectionIsOn(written);
         const QString fresh = TestDb::freshDatabase();
         QCOMPARE(fresh, written);
         const QString byHand = madeByHand();
@@ -150,13 +160,7 @@ class TestDatabasesTest : public QObject {
         if (held.isEmpty()) QSKIP("runs after aCaseLeavesItsConnectionOn");
         if (closed) {
             holder.reset();
-            // The server ends a closed connection a moment later.
-            auto c = TestDb::connect(QStringLiteral("pms_template"));
-            QTRY_VERIFY(
-                TestDb::rows(*c, QStringLiteral("SELECT id FROM information_schema.processlist "
-                                                "WHERE db='") +
-                                     held + QStringLiteral("'"))
-                    .isEmpty());
+            waitUntilNoConnectionIsOn(held);
         }
         const QString fresh = TestDb::freshDatabase();
         QCOMPARE(fresh == held, closed);

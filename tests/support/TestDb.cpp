@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QUuid>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <mysql.h>
@@ -332,17 +334,29 @@ QString freshDatabase() {
     const std::string here = currentCase();
     if (!here.empty() && p.clean && !keepAsked()) {
         Admin a;
-        std::set<std::string> busy;
-        const auto connected = a.run("SHOW PROCESSLIST");  // this one is on no database
-        for (const auto& row : connected.at(0)) busy.insert(row.at(3));
-        for (auto e = p.entries.begin(); e != p.entries.end(); ++e) {
-            if (e->madeIn.empty() || e->madeIn == here || busy.count(e->name)) continue;
-            if (putBack(a, e->name, *p.clean)) {
-                e->madeIn = here;
-                return QString::fromStdString(e->name);
+        // A connection closed a moment ago is ended by the server a moment
+        // later: a database only such a connection is on is waited for a
+        // little, which costs less than a new one.
+        for (int look = 0;; ++look) {
+            std::set<std::string> busy;
+            const auto connected = a.run("SHOW PROCESSLIST");  // this one is on no database
+            for (const auto& row : connected.at(0)) busy.insert(row.at(3));
+            bool waited = false;
+            for (auto e = p.entries.begin(); e != p.entries.end();) {
+                if (e->madeIn.empty() || e->madeIn == here) {
+                    ++e;
+                } else if (busy.count(e->name)) {
+                    waited = true;
+                    ++e;
+                } else if (putBack(a, e->name, *p.clean)) {
+                    e->madeIn = here;
+                    return QString::fromStdString(e->name);
+                } else {
+                    e = p.entries.erase(e);  // left as it is; dropped at the end
+                }
             }
-            p.entries.erase(e);  // left as it is; dropped at the end
-            break;
+            if (!waited || look == 10) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 
