@@ -1,19 +1,17 @@
 #include "reception/SimilarNames.h"
 
+#include <climits>
+
 #include "kit/Controls.h"
 #include "platform/Database.h"
 
 namespace {
 
-// Names a spelling reads at first (about a page of the list); each further
-// read of it takes twice as many.
-constexpr int kFirstStretch = 30;
-
 constexpr char kKeheh = char(0x98);
 constexpr char kKaf = char(0xDF);
 
 // The stored name in its one spelling.
-QByteArray OneSpelling(QByteArray name) {
+QByteArray OneSpelt(QByteArray name) {
     return name.replace(kKeheh, kKaf);
 }
 
@@ -33,11 +31,32 @@ QString Literal(const QString& pattern) {
     return out;
 }
 
+// What a spelling read up to its name `last` (as stored, the typed text
+// taking its first `head` bytes) tells of the rows it has not read: whether
+// every one of them comes after the name `name` (as stored; `key` in its one
+// spelling) in the list.
+//
+// Its rows not read are more rows of `last` or rows of names after it in
+// the index: each such name goes on from a letter of `last` with a greater
+// byte, or holds the whole of `last` and more. Up to its first keheh past the
+// typed text, `last` is in its one spelling, so every such name comes after
+// it in the list; from that keheh on, a name may go on with any letter whose
+// byte is greater than the keheh's.
+bool Before(const QByteArray& key, const QByteArray& name, const QByteArray& last, int head) {
+    const int keheh = last.indexOf(kKeheh, head);
+    if (keheh >= 0) return key < OneSpelt(last.left(keheh)) + char(0x99);
+    const QByteArray lastKey = OneSpelt(last);
+    return key < lastKey || (key == lastKey && name <= last);
+}
+
+const QString kColumns = QStringLiteral(
+    "TenantN, NationID, Nation, Gender, BD, Passport, job, BP, ComeFrom, Address, Email, "
+    "Goingto, Phone, MotherName");
+
 }  // namespace
 
-SimilarNames::SimilarNames(db::Connection& c, const QString& typed)
-    : c_(c),
-      name_(
+SimilarNames::SimilarNames(const QString& typed)
+    : name_(
           db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(typed))) {
     // The condition's ranges on the name index are its spellings; without
     // them the whole condition is one (its text up to a wildcard).
@@ -51,84 +70,83 @@ SimilarNames::SimilarNames(db::Connection& c, const QString& typed)
     if (spellings_.isEmpty()) spellings_ << Spelling{QString(), Literal(pattern)};
 }
 
-bool SimilarNames::Before(const QByteArray& key, const Spelling& s) {
-    if (s.done) return true;
-    if (s.stretch == 0) return false;
-    // The names after the last one read in the index: each either goes on
-    // from a letter of it and then with a greater letter, or holds the last
-    // name's start and more. Up to its first keheh past the typed text, the
-    // last name's letters are in their one spelling, so every such name
-    // comes after it; from that keheh on, a name may go on with any letter
-    // after the keheh's byte.
-    const int keheh = s.last.indexOf(kKeheh, s.head);
-    if (keheh < 0) return key <= OneSpelling(s.last);
-    return key < OneSpelling(s.last.left(keheh)) + char(0x99);
-}
-
-void SimilarNames::Read(const QList<int>& which) {
-    db::Query q(&c_);
+void SimilarNames::Prepare(db::Query& q, int each, const QStringList& only) const {
     QStringList parts;
-    QList<int> onFrom;  // the spellings read on from their last name
-    for (const int i : which) {
-        Spelling& s = spellings_[i];
-        if (s.head < 0) s.head = int(db::toStoredText(s.literal).size());
+    for (int i = 0; i < spellings_.size(); ++i) {
         QString condition = name_.sql;
-        if (!s.range.isEmpty()) condition += QStringLiteral(" and TenantN like :") + s.range;
-        if (s.stretch > 0) {
-            condition += QStringLiteral(" and TenantN > :A%1").arg(i);
-            onFrom << i;
-        }
-        s.stretch = s.stretch == 0 ? kFirstStretch : s.stretch * 2;
+        if (!spellings_[i].range.isEmpty())
+            condition += QStringLiteral(" and TenantN like :") + spellings_[i].range;
         parts << QStringLiteral(
-                     "Select %1 As S, TenantN, Count(*) As N From personinfo Force Index "
-                     "(ix_personinfo_tenantn) Where %2 Group By TenantN Order By TenantN\nlimit %3")
+                     "Select %1 As S, TenantN, NationID, nations.Nation, Gender, BD, Passport, "
+                     "job, BP, ComeFrom, Address, Email, Goingto, Phone, MotherName, "
+                     "personinfo.ID From personinfo Force Index (ix_personinfo_tenantn) "
+                     "Straight_Join nations Where %2 and nations.ID=personinfo.NationID Order By "
+                     "TenantN, personinfo.ID\nlimit %3")
                      .arg(i)
                      .arg(condition)
-                     .arg(s.stretch);
+                     .arg(each);
     }
-    q.SQL.Add(parts.size() == 1 ? parts.first()
-                                : QLatin1Char('(') + parts.join(QStringLiteral(")\nUnion All\n(")) +
-                                      QLatin1Char(')'));
+    QStringList marks;
+    for (int i = 0; i < only.size(); ++i) marks << QStringLiteral(":N%1").arg(i);
+    QString columns = kColumns;
+    columns.replace(QLatin1String(", "), QLatin1String(", r."));
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(
+        QStringLiteral("Select r.S, r.%1, Count(*) As N, Min(r.ID) As First From (%2) r%3 Group By "
+                       "r.S, r.%1 Order By %4, r.TenantN, First")
+            .arg(columns,
+                 parts.size() == 1
+                     ? parts.first()
+                     : QLatin1Char('(') + parts.join(QStringLiteral(")\nUnion All\n(")) +
+                           QLatin1Char(')'),
+                 marks.isEmpty() ? QString()
+                                 : QStringLiteral(" Where r.TenantN In (%1)")
+                                       .arg(marks.join(QStringLiteral(", "))),
+                 db::OneSpelling(QStringLiteral("r.TenantN"))));
     name_.bindTo(q);
-    for (const int i : onFrom)
-        q.ParamByName(QStringLiteral("A%1").arg(i)) = db::fromAnsi(spellings_[i].last);
-    q.Open();
-    QList<int> got(spellings_.size(), 0);
-    for (q.First(); !q.Eof(); q.Next()) {
-        const int i = int(q.FieldByName(QStringLiteral("S")).AsInteger());
-        const db::Field name = q.FieldByName(QStringLiteral("TenantN"));
-        const QByteArray stored = name.raw();
-        waiting_[{OneSpelling(stored), stored}] =
-            Name{name.AsString(), q.FieldByName(QStringLiteral("N")).AsInteger()};
-        if (got[i]++ == 0 || spellings_[i].last < stored) spellings_[i].last = stored;
-    }
-    for (const int i : which)
-        if (got[i] < spellings_[i].stretch) spellings_[i].done = true;
+    for (int i = 0; i < only.size(); ++i) q.ParamByName(QStringLiteral("N%1").arg(i)) = only[i];
 }
 
-const QStringList& SimilarNames::Upto(qint64 rows) {
-    while (listedRows_ < rows) {
-        const auto next = waiting_.begin();
-        QList<int> read;
-        for (int i = 0; i < spellings_.size(); ++i)
-            if (!spellings_[i].done &&
-                (next == waiting_.end() || !Before(next->first.first, spellings_[i])))
-                read << i;
-        if (!read.isEmpty()) {
-            Read(read);
-            continue;
+bool SimilarNames::Open(db::Query& q, int rows) {
+    QList<int> heads;
+    for (const Spelling& s : spellings_) heads << int(db::toStoredText(s.literal).size());
+    for (int each = rows;; each = each > INT_MAX / 2 ? INT_MAX : each * 2) {
+        Prepare(q, each, {});
+        q.Open();
+        // Each spelling's rows read and the last name they reached.
+        QList<qint64> read(spellings_.size(), 0);
+        QList<QByteArray> last(spellings_.size());
+        for (q.First(); !q.Eof(); q.Next()) {
+            const int s = int(q.FieldByName(QStringLiteral("S")).AsInteger());
+            const QByteArray name = q.FieldByName(QStringLiteral("TenantN")).raw();
+            if (read[s] == 0 || last[s] < name) last[s] = name;
+            read[s] += q.FieldByName(QStringLiteral("N")).AsInteger();
         }
-        if (next == waiting_.end()) break;
-        listed_ << next->second.text;
-        listedRows_ += next->second.rows;
-        waiting_.erase(next);
+        bool more = false;  // a spelling may hold rows not read
+        for (int s = 0; s < spellings_.size(); ++s)
+            if (read[s] >= each) more = true;
+        // The rows before the first one that a row still unread could come
+        // before, and their names.
+        int shown = 0;
+        QStringList names;
+        for (q.First(); !q.Eof(); q.Next(), ++shown) {
+            const db::Field name = q.FieldByName(QStringLiteral("TenantN"));
+            const QByteArray key = OneSpelt(name.raw());
+            bool before = true;
+            for (int s = 0; s < spellings_.size(); ++s)
+                if (read[s] >= each && !Before(key, name.raw(), last[s], heads[s])) before = false;
+            if (!before) break;
+            if (names.isEmpty() || names.last() != name.AsString()) names << name.AsString();
+        }
+        if (shown == q.RecordCount()) {
+            q.First();
+            return more;
+        }
+        if (shown >= rows) {
+            Prepare(q, each, names);
+            q.Open();
+            return true;
+        }
     }
-    return listed_;
-}
-
-bool SimilarNames::More() const {
-    if (!waiting_.empty()) return true;
-    for (const Spelling& s : spellings_)
-        if (!s.done) return true;
-    return false;
 }

@@ -1,65 +1,49 @@
 #pragma once
-// The check-in form's similar names: the names on the guests' file
-// (personinfo) that start with the typed text, whichever kaf the text and
-// each name were written with, in the order of the names' one spelling
-// (every kaf Arabic, EitherKaf.h), and a name spelt the same both ways
-// keheh first, as the name index holds them.
+// The check-in form's similar names: the persons on the guests' file
+// (personinfo) whose names start with the typed text, whichever kaf the text
+// and each name were written with, one row per person, each with its
+// nationality; in the order of the names' one spelling (every kaf Arabic,
+// EitherKaf.h), a name spelt the same both ways keheh first, as the name
+// index holds them, and the persons of one name in the order they were
+// written.
 //
 // The name index puts a keheh (byte 0x98) before every Arabic letter, so no
-// index holds that order. Each spelling of the typed text's start (its
-// ranges on the name index) is read in the index's order a stretch of
-// names at a time, and the stretches are merged here: a name is listed once
-// no name still unread in any spelling can come before it. A name holding a
-// keheh after the typed text comes early in its spelling's stretch and
-// waits there until the names before it are read. Each spelling reads on
-// from where it stopped, so a page reads about a page of the index.
-#include <QByteArray>
+// index holds that order. The rows of each spelling of the typed text's start
+// (its ranges on the name index) are read in the index's order, a page of
+// each, and the server sorts them into the list's order. A row is shown
+// only when no row still unread in any spelling can come before it: a name
+// holding a keheh after the typed text comes early in its spelling's rows,
+// and when it belongs further down the list than the rows read, the rows
+// after the last one that can be shown are left out (a second statement)
+// or, when too few can be shown, each spelling reads more.
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <map>
-#include <utility>
 
 #include "platform/EitherKaf.h"
 
 namespace db {
-class Connection;
+class Query;
 }
 
 class SimilarNames {
   public:
-    SimilarNames(db::Connection& c, const QString& typed);
+    explicit SimilarNames(const QString& typed);
 
-    // The names listed so far, in order, read on until they hold at least
-    // `rows` rows of the file or no name is left.
-    const QStringList& Upto(qint64 rows);
-    // Whether names may remain unlisted.
-    bool More() const;
+    // Opens `q` with the list's first rows: at least `rows` of them where the
+    // list holds as many, every row of the list before the last one it
+    // holds. Answers whether rows of the list may remain unread.
+    bool Open(db::Query& q, int rows);
 
   private:
-    struct Name {
-        QString text;
-        qint64 rows = 0;
-    };
     struct Spelling {
         QString range;    // the parameter of its range on the name index, empty: none
         QString literal;  // the text every name of the range starts with
-        int head = -1;    // the literal's length as stored, once known
-        QByteArray last;  // the last name read, as stored
-        bool done = false;
-        int stretch = 0;  // names read at a time (0: none read yet)
     };
+    // The statement over the first `each` rows of every spelling, of the
+    // names `only` (none: every name read).
+    void Prepare(db::Query& q, int each, const QStringList& only) const;
 
-    // Whether every name still unread in `s` comes after `key`.
-    static bool Before(const QByteArray& key, const Spelling& s);
-    // Reads the next stretch of each spelling of `which`, in one statement.
-    void Read(const QList<int>& which);
-
-    db::Connection& c_;
     db::NameCondition name_;
     QList<Spelling> spellings_;
-    // The names read and not yet listed, by their one spelling, then as stored.
-    std::map<std::pair<QByteArray, QByteArray>, Name> waiting_;
-    QStringList listed_;
-    qint64 listedRows_ = 0;
 };

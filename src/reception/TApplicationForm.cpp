@@ -547,33 +547,13 @@ bool TApplicationForm::e3Exit() {
 void TApplicationForm::Find_Similar(const QString& prefix) {
     similarQuery_.Close();
     similarQuery_.SQL.Clear();
-    // The names starting with the typed text, whichever kaf it was written
-    // with, in name order whichever kaf each was written with, are merged
-    // from the name index (SimilarNames); then the rows of the names listed,
-    // one row per person, each with its nationality, in the names' order.
-    // Only as many names as hold a page of rows are read: more as the list
-    // is scrolled, each spelling of the text read on from where it stopped.
-    auto names = std::make_shared<SimilarNames>(session().db(), prefix);
+    // The persons whose names start with the typed text, whichever kaf it
+    // was written with, in name order whichever kaf each was written with
+    // (SimilarNames); only as many rows as the grid shows a few times over
+    // are read: more as the list is scrolled.
+    auto names = std::make_shared<SimilarNames>(prefix);
     similarModel_->openPagedMore(kSimilarPageRows, [this, names](int limit) {
-        const QStringList& listed = names->Upto(limit);
-        similarQuery_.Close();
-        similarQuery_.SQL.Clear();
-        if (listed.isEmpty()) return false;
-        QStringList marks;
-        for (int i = 0; i < listed.size(); ++i) marks << QStringLiteral(":N%1").arg(i);
-        const QString columns = QStringLiteral(
-            "p.TenantN, p.NationID, nations.Nation, p.Gender, p.BD, p.Passport, p.job, p.BP, "
-            "p.ComeFrom, p.Address, p.Email, p.Goingto, p.Phone, p.MotherName");
-        similarQuery_.SQL.Add(
-            QStringLiteral(
-                "Select %1 From personinfo p Force Index (ix_personinfo_tenantn) Straight_Join "
-                "nations Where p.TenantN In (%2) and nations.ID=p.NationID Group By %1 Order By "
-                "Field(p.TenantN, %2), Min(p.ID)")
-                .arg(columns, marks.join(QStringLiteral(", "))));
-        for (int i = 0; i < listed.size(); ++i)
-            similarQuery_.ParamByName(QStringLiteral("N%1").arg(i)) = listed[i];
-        similarQuery_.Open();
-        return names->More();
+        return names->Open(similarQuery_, limit);
     });
 }
 

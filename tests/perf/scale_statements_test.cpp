@@ -14,9 +14,8 @@
 // What keeps the desk quick over years of history, on a small generated
 // history: the lists that grow with the years read their first rows through
 // an index in the list's own order (no sort of the whole period, no scan of
-// the years outside it), the similar-names list and the rack's repaint send
-// the same few statements however long the list, and the rack's guests come
-// through the room index.
+// the years outside it), the similar-names list and the rack's repaint are
+// one statement each, and the rack's guests come through the room index.
 namespace {
 
 struct PlanRow {
@@ -104,8 +103,8 @@ class ScaleStatementsTest : public QObject, BenchHotel {
     // no sort of the period's rows and no table read whole. `reads` are the
     // table:index pairs the action's statements must use. The similar names
     // are listed in the one spelling of their kafs, an order no index holds:
-    // each spelling's names are read in the name index's order and merged by
-    // the program, then the rows of the page's names are read by name.
+    // each spelling's rows are read a page at a time in the name index's
+    // order, and only the page's rows are sorted.
     void listsReadThroughTheirIndexes_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("reads");
@@ -227,9 +226,9 @@ class ScaleStatementsTest : public QObject, BenchHotel {
     }
 
     // A keystroke of the similar names reads about a page of the name index
-    // and the rows of the page's names, not every name starting with the
-    // typed letters: the rows the server reads stay well below the file's
-    // rows of the commonest first letter.
+    // and its rows, not every name starting with the typed letters: the rows
+    // the server reads stay well below the file's rows of the commonest first
+    // letter.
     void similarNamesReadAboutAPage() {
         const Bench::Action* a = find("similar names per keystroke, 1 letter");
         QVERIFY(a);
@@ -312,30 +311,24 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                                 .arg(kafFirst)));
     }
 
-    // The same few statements per keystroke of the similar-names list (the
-    // page's names from the name index, then their rows) and one per repaint
+    // One statement per keystroke of the similar-names list and per repaint
     // of the rack, however many rooms or names.
-    void fewStatements_data() {
+    void oneStatement_data() {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<qint64>("statements");
-        QTest::newRow("similar names, one letter")
-            << "similar names per keystroke, 1 letter" << qint64(2);
-        QTest::newRow("similar names, two letters")
-            << "similar names per keystroke, 2 letters" << qint64(2);
-        QTest::newRow("similar names, three letters")
-            << "similar names per keystroke, 3 letters" << qint64(2);
-        QTest::newRow("rack repaint") << "room rack repaint" << qint64(1);
+        QTest::newRow("similar names, one letter") << "similar names per keystroke, 1 letter";
+        QTest::newRow("similar names, two letters") << "similar names per keystroke, 2 letters";
+        QTest::newRow("similar names, three letters") << "similar names per keystroke, 3 letters";
+        QTest::newRow("rack repaint") << "room rack repaint";
     }
-    void fewStatements() {
+    void oneStatement() {
         QFETCH(QString, action);
-        QFETCH(qint64, statements);
         const Bench::Action* a = find(action);
         QVERIFY2(a, qPrintable(action));
         Bench::SignInDesk(MF->MyConnection1);
         QVERIFY(a->prepare());
         const qint64 before = Bench::StatementsSent(MF->MyConnection1);
         QVERIFY2(a->run(), qPrintable(boxes->texts().join(" / ")));
-        QCOMPARE(Bench::StatementsSent(MF->MyConnection1) - before - 1, statements);
+        QCOMPARE(Bench::StatementsSent(MF->MyConnection1) - before - 1, qint64(1));
     }
 };
 

@@ -77,6 +77,16 @@ class SimilarNamesTest : public QObject {
         return out;
     }
 
+    // One name written both ways, the keheh's spelling with more persons than
+    // a page: its persons in the order they were written, then the kaf's.
+    static QStringList waleed() {
+        QStringList out;
+        for (int i = 1; i <= 40; ++i)
+            out << row(KafSpelled("وليد كمال", i <= 35 ? "h" : "k"), "ليبي",
+                       QString("W%1").arg(i, 2, 10, QChar('0')));
+        return out;
+    }
+
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
@@ -105,6 +115,7 @@ class SimilarNamesTest : public QObject {
         person("سامي كريم", 2, "S3");
         for (int i = 1; i <= 70; ++i) person(QString("زكريا %1").arg(i, 2, 10, QChar('0')), 1, "Z");
         for (const QString& n : nadir()) person(n, 1, "N");
+        for (const QString& r : waleed()) person(r.section('|', 0, 0), 1, r.section('|', 5, 5));
         form = std::make_unique<TApplicationForm>(MF->session);
     }
     void cleanupTestCase() { form.reset(); }
@@ -170,22 +181,23 @@ class SimilarNamesTest : public QObject {
     // it is scrolled, each name in its place across the pages.
     void longListsInNameOrderAcrossPages_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("names");
-        const QStringList all = nadir();
-        QStringList kafs;
-        for (const QString& n : all)
-            if (n.contains(QChar(0x0643)) || n.contains(QChar(0x06A9))) kafs << n;
+        QTest::addColumn<QStringList>("whole");
+        QStringList all, kafs;
+        for (const QString& n : nadir()) {
+            all << row(n, "ليبي", "N");
+            if (n.contains(QChar(0x0643)) || n.contains(QChar(0x06A9))) kafs << all.last();
+        }
         // the keheh's names come first in the index and wait for their place
         QTest::newRow("a kaf after the typed text") << "نادر" << all;
-        // each spelling of the typed text read on where it stopped
+        // each spelling of the typed text read a page at a time
         QTest::newRow("a kaf typed") << "نادر ك" << kafs;
         QTest::newRow("a keheh typed") << KafSpelled("نادر ك", "h") << kafs;
+        // the kaf's spelling waits for the keheh's persons not read yet
+        QTest::newRow("one name both ways") << "وليد ك" << waleed();
     }
     void longListsInNameOrderAcrossPages() {
         QFETCH(QString, typed);
-        QFETCH(QStringList, names);
-        QStringList whole;
-        for (const QString& n : names) whole << row(n, "ليبي", "N");
+        QFETCH(QStringList, whole);
         form->Find_Similar(typed);
         QueryModel* m = form->DBGrid2->queryModel();
         const QStringList first = shown();
