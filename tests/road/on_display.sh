@@ -19,7 +19,8 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# No key repeats: a key held up on a busy machine is not typed twice.
+Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 1 600); do [ -s "$work/display" ] && break; sleep 0.1; done

@@ -7,11 +7,12 @@
 # Each road has a database, a display and a folder of its own
 # (BUILD_DIR/road/PART), so the roads run side by side. Nothing waits a fixed
 # time: every step waits for what it needs (the window that must come up,
-# drawn and active; the row that must be written; the activation that must
-# come back), up to QUORVINTALE_ROAD_WAIT seconds (60) for each wait, and
-# the road fails at once when a wait gives up, keeping the screen as
-# BUILD_DIR/road/PART-failure.png (and PART-failure-window.png, the active
-# window alone) with the program's output.
+# shown and active; the row that must be written; the activation that must
+# come back; the key that must be taken in), up to QUORVINTALE_ROAD_WAIT
+# seconds (60) for each wait, and the road fails at once when a wait gives
+# up, keeping the screen as BUILD_DIR/road/PART-failure.png (and
+# PART-failure-window.png, the active window alone) with the program's
+# output.
 #   road_begin PART SOURCE_DIR BUILD_DIR SECONDS
 # SECONDS is the road's time limit: the road fails with its screen a little
 # before it, so a slow machine still leaves a picture. To look at a failed
@@ -71,9 +72,10 @@ road_begin() {
   export TMPDIR=$work/tmp
   export QT_QPA_PLATFORM=xcb
   unset QT_QPA_PLATFORMTHEME
-  # Qt's shared-memory transfer of a window's picture at times leaves a
-  # window on Xvfb undrawn for good (a message box stays black, though it
-  # takes its keys): the pictures go over the X connection instead.
+  # Qt's shared-memory transfer of a window's picture often leaves a window
+  # on Xvfb undrawn for good (a message box stays black on the failure's
+  # picture, though it takes its keys): the pictures go over the X
+  # connection instead.
   export QT_XCB_NO_MITSHM=1
 
   step "the display"
@@ -81,10 +83,12 @@ road_begin() {
 }
 
 # Starts Xvfb on a display number of its own and openbox on it, and waits
-# until the window manager has taken the display.
+# until the window manager has taken the display. The display repeats no
+# key: on a busy machine xdotool may be held up between a key's press and
+# its release longer than the repeat delay, and "103" would come as "1003".
 road_display() {
   exec 3>"$1/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   until_ok "Xvfb gave no display" test -s "$1/display"
@@ -178,12 +182,6 @@ not_tooltips() {
 }
 # The program's windows on screen (mapped and viewable), one id a line.
 shown() { xdotool search --onlyvisible --pid "$program" 2>/dev/null | not_tooltips || true; }
-# A window the program has drawn: its picture holds more than one colour (a
-# window mapped but not drawn yet is black).
-painted() {
-  [ "$(xwd -id "$1" -silent 2>/dev/null | xwdtopnm 2>/dev/null | ppmhist -noheader 2>/dev/null |
-    head -n 2 | wc -l)" -ge 2 ]
-}
 # True once window $1 is the active one and holds the keyboard; asks the
 # window manager to activate it while it is not.
 active() {
@@ -194,12 +192,14 @@ active() {
   xdotool windowactivate "$1" >/dev/null 2>&1 || true
   return 1
 }
-# Waits until window $1 is active and drawn: the keys that follow are its.
+# Waits until window $1 is active: the keys that follow are its, and the
+# program takes them in order whenever it gets to them. (Whether it has drawn
+# the window is not waited for: under load a modal window of the program at
+# times stays undrawn for good on Xvfb, though it takes its keys.)
 take() {
   local name
   name=$(xdotool getwindowname "$1" 2>/dev/null || true)
   until_ok "window $1 \"$name\" does not become active" active "$1"
-  until_ok "window $1 \"$name\" is not drawn" painted "$1"
   [ "$1" = "${taken:-}" ] || echo "   window \"$name\" ($SECONDS s)"
   taken=$1
 }
