@@ -19,21 +19,18 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f) {
 
 namespace {
 
-// The history rows of the search: the period and the filters in use, each
-// with its party (`withParty`: joined to agency_info, so that a stay whose
-// party is no longer there is left out; else the caller leaves such stays
-// out itself).
-ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f, bool withParty) {
+// The history rows of the search, `a`, read from `from`: the period and the
+// filters in use; `join` is the condition that joins them to their parties
+// (empty: none).
+ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f, const QString& from,
+                                 const QString& join = {}) {
     const bool partyNo = f.byParty && !f.partyNo.isEmpty();
     // Either kaf the name was written with.
     const db::NameCondition name =
         db::KafLike(QStringLiteral("a.TenantN"), QStringLiteral("X7"), Kit::PrefixPattern(f.name));
-    s.Add(withParty ? QStringLiteral("From trans a, agency_info b")
-                    : QStringLiteral("From trans a"))
-        .Add(withParty ? QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and "
-                                        "a.AgencyID=b.ID and a.GStatus<> 0 and a.InvFlag<> :X3 ")
-                       : QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and "
-                                        "a.GStatus<> 0 and a.InvFlag<> :X3 "))
+    s.Add(from)
+        .Add(QStringLiteral("Where a.ExitDate>= :D1 and a.ExitDate<= :D2 and ") + join +
+             QStringLiteral("a.GStatus<> 0 and a.InvFlag<> :X3 "))
         .AddIf(f.byAccount, QStringLiteral(" and a.AccNo= :X4"))
         .AddIf(f.byRange, QStringLiteral(" and a.Invoice_No>= :X5 and a.Invoice_No<= :X6"))
         .AddIf(f.byName, QStringLiteral(" and ") + name.sql)
@@ -65,43 +62,26 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
         "c.servcode=54)) as total "));
     // Stays of one departure day keep their order from page to page.
-    return AddDepartedRows(s, f, true).Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
+    return AddDepartedRows(s, f, QStringLiteral("From trans a, agency_info b"),
+                           QStringLiteral("a.AgencyID=b.ID and "))
+        .Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
 }
 
-ReportStatement Departed_Lost_Parties() {
-    ReportStatement s;
-    // One look at the party index per party named, not one per stay.
-    s.Add(QStringLiteral("Select p.AgencyID From (Select Distinct AgencyID From trans) p"))
-        .Add(
-            QStringLiteral("Where Not Exists (Select 1 From agency_info b Where b.ID=p.AgencyID)"));
-    return s;
-}
-
-ReportStatement Departed_Count(const DepartedFilters& f, const QList<int>& lostParties) {
+ReportStatement Departed_Count(const DepartedFilters& f) {
     ReportStatement s;
     // The period's rows are counted in the departure-date index that holds
     // the columns of the search, without reading the rows themselves or
-    // looking each one's party up.
-    s.Add(QStringLiteral("Select Count(*)"));
-    AddDepartedRows(s, f, false);
-    QStringList lost;
-    for (int i = 0; i < lostParties.size(); ++i) {
-        lost << QStringLiteral(":L%1").arg(i + 1);
-        s.Bind(QStringLiteral("L%1").arg(i + 1), lostParties[i]);
-    }
-    return s.AddIf(!lost.isEmpty(), QStringLiteral(" and a.AgencyID not in (") +
-                                        lost.join(QStringLiteral(", ")) + QStringLiteral(")"));
-}
-
-qint64 Count_Departed(db::Connection& c, const DepartedFilters& f) {
-    QList<int> lost;
-    db::Query q(&c);
-    Departed_Lost_Parties().ApplyTo(q);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) lost << int(q.Fields(0).AsInteger());
-    Departed_Count(f, lost).ApplyTo(q);
-    q.Open();
-    return q.Fields(0).AsInteger();
+    // looking each one's party up; the rows of the parties no longer on file
+    // (the list leaves them out) are taken away, found party by party from
+    // the parties the history names.
+    s.Add(QStringLiteral("Select (Select Count(*)"));
+    AddDepartedRows(s, f, QStringLiteral("From trans a"));
+    s.Add(QStringLiteral(") - (Select Count(*)"));
+    AddDepartedRows(s, f,
+                    QStringLiteral("From (Select Distinct AgencyID From trans) p Straight_Join "
+                                   "trans a On a.AgencyID=p.AgencyID and Not Exists (Select 1 "
+                                   "From agency_info b Where b.ID=p.AgencyID)"));
+    return s.Add(QStringLiteral(") as Found"));
 }
 
 ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QString& field) {

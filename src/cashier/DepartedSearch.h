@@ -2,10 +2,7 @@
 // The search of the checked-out invoices window: its checks in order and
 // its statement, assembled from fixed lines with bound values.
 #include <QDate>
-#include <QList>
 #include <QString>
-
-#include "platform/Database.h"
 
 #include "kit/ReportStatement.h"
 
@@ -34,14 +31,8 @@ SearchRefusal Check_Departed_Search(const DepartedFilters& f);
 // filters in use, in departure-date order; `total` is the part of each
 // folio passed to a company or transferred (codes 50 and 54).
 ReportStatement Departed_Statement(const DepartedFilters& f);
-// The parties named by history rows that are not among the parties
-// (agency_info): the list leaves their stays out.
-ReportStatement Departed_Lost_Parties();
-// The number of rows of that list: the history rows of the search but those
-// of `lostParties`.
-ReportStatement Departed_Count(const DepartedFilters& f, const QList<int>& lostParties);
-// The number of rows of that list, read with the two statements above.
-qint64 Count_Departed(db::Connection& c, const DepartedFilters& f);
+// The number of rows of that list.
+ReportStatement Departed_Count(const DepartedFilters& f);
 
 // The list reloaded in the order of one of the grid's columns: the period
 // only, no totals. Empty when `field` is not a column the reload lists.

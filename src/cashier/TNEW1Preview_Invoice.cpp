@@ -241,7 +241,12 @@ void TNEW1Preview_Invoice::SB2Click() {
     showList();
     // A first page that is full leaves rows unread: they are counted.
     qint64 found = Model->rowCount();
-    if (found >= kPageRows) found = Count_Departed(session().db(), f);
+    if (found >= kPageRows) {
+        db::Query count(&session().db());
+        Departed_Count(f).ApplyTo(count);
+        count.Open();
+        found = count.Fields(0).AsInteger();
+    }
     Messages::Info(QStringLiteral("نتيجة البحث ثم العثور على عدد  ") + QString::number(found) +
                    QStringLiteral("  فاتورة  "));
 }

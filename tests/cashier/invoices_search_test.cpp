@@ -219,7 +219,10 @@ class InvoicesSearchTest : public DeparturesTestBase {
         f.name = value1;
         f.byParty = ticked == "p";
         f.partyNo = value1;
-        QCOMPARE(Count_Departed(MF->MyConnection1, f), qint64(invoices.size()));
+        db::Query count(&MF->MyConnection1);
+        Departed_Count(f).ApplyTo(count);
+        count.Open();
+        QCOMPARE(count.Fields(0).AsInteger(), qint64(invoices.size()));
     }
 
     // A list of years is read a page at a time: the first page shows the
