@@ -12,9 +12,9 @@ TSearch_Passport* Search_Passport = nullptr;
 
 namespace {
 
-// Rows of the list read at a time: the first screen and more, the rest as
-// the grid is scrolled.
-constexpr int kPageRows = 50;
+// Rows of the list read at a time: the grid's first screen (about 19 rows)
+// and half as many again; the rest as the grid is scrolled.
+constexpr int kPageRows = 30;
 
 void guestListPrintout(Report& r, const db::Query& rows) {
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 12, Report::Align::Center);
