@@ -103,19 +103,20 @@ SplitRead ReadSplit(db::Connection& c, const QString& split, int pf) {
 }
 
 // Inside the deletion's transaction, after the front office lock: the
-// refusal when the line's day may no longer change, read with locking reads
-// so that what another workstation committed meanwhile is seen: a revenue
-// statement posted for that day or a later one (the day is closed), or the
-// night audit running. Empty: the day is open.
+// refusal when the line's day may no longer change: a revenue statement
+// posted for that day or a later one (the day is closed), or the night audit
+// running. One statement: a locking read of the statements, so one that
+// another workstation committed meanwhile is seen (and one being posted is
+// waited for), then the night-audit flag. Empty: the day is open.
 QString DayRefusal(const DeskState& desk, const QDate& day) {
-    db::Connection& c = desk.db();
-    if (db::Exists(c,
-                   QStringLiteral("SELECT XDate FROM dailystatementnew WHERE XDate>= :D1 LIMIT 1 "
-                                  "LOCK IN SHARE MODE"),
-                   {{QStringLiteral("D1"), day}}))
-        return kEarlierDay;
-    if (desk.session.operatorLevel != 9 &&
-        db::Value(c, QStringLiteral("SELECT NAF FROM naflag LOCK IN SHARE MODE")).AsInteger() == 1)
+    db::Query q(&desk.db());
+    db::Prepare(q,
+                QStringLiteral("SELECT COUNT(*) AS Closed, (SELECT MAX(NAF) FROM naflag) AS NAF "
+                               "FROM dailystatementnew WHERE XDate>= :D1 LOCK IN SHARE MODE"),
+                {{QStringLiteral("D1"), day}});
+    q.Open();
+    if (q.FieldByName(QStringLiteral("Closed")).AsInteger() != 0) return kEarlierDay;
+    if (desk.session.operatorLevel != 9 && q.FieldByName(QStringLiteral("NAF")).AsInteger() == 1)
         return kNightAudit;
     return QString();
 }
