@@ -50,8 +50,8 @@ bool Before(const QByteArray& key, const QByteArray& name, const QByteArray& las
 }
 
 const QString kColumns = QStringLiteral(
-    "TenantN, NationID, Nation, Gender, BD, Passport, job, BP, ComeFrom, Address, Email, "
-    "Goingto, Phone, MotherName");
+    "TenantN, NationID, nations.Nation, Gender, BD, Passport, job, BP, ComeFrom, Address, "
+    "Email, Goingto, Phone, MotherName");
 
 }  // namespace
 
@@ -70,28 +70,37 @@ SimilarNames::SimilarNames(const QString& typed)
     if (spellings_.isEmpty()) spellings_ << Spelling{QString(), Literal(pattern)};
 }
 
-void SimilarNames::Prepare(db::Query& q, int each, const QStringList& only) const {
+void SimilarNames::Prepare(db::Query& q, int each, bool sorted, const QStringList& only) const {
+    q.Close();
+    q.SQL.Clear();
+    if (!sorted) {
+        // One spelling: its persons in the index's order, each once.
+        q.SQL.Add(QStringLiteral("Select Distinct 0 As S, %1 From personinfo Force Index "
+                                 "(ix_personinfo_tenantn) Straight_Join nations Where %2 and "
+                                 "nations.ID=personinfo.NationID\nlimit %3")
+                      .arg(kColumns, name_.sql)
+                      .arg(each));
+        name_.bindTo(q);
+        return;
+    }
     QStringList parts;
     for (int i = 0; i < spellings_.size(); ++i) {
         QString condition = name_.sql;
         if (!spellings_[i].range.isEmpty())
             condition += QStringLiteral(" and TenantN like :") + spellings_[i].range;
         parts << QStringLiteral(
-                     "Select %1 As S, TenantN, NationID, nations.Nation, Gender, BD, Passport, "
-                     "job, BP, ComeFrom, Address, Email, Goingto, Phone, MotherName, "
-                     "personinfo.ID From personinfo Force Index (ix_personinfo_tenantn) "
-                     "Straight_Join nations Where %2 and nations.ID=personinfo.NationID Order By "
-                     "TenantN, personinfo.ID\nlimit %3")
+                     "Select %1 As S, %2, personinfo.ID From personinfo Force Index "
+                     "(ix_personinfo_tenantn) Straight_Join nations Where %3 and "
+                     "nations.ID=personinfo.NationID Order By TenantN, personinfo.ID\nlimit %4")
                      .arg(i)
-                     .arg(condition)
+                     .arg(kColumns, condition)
                      .arg(each);
     }
     QStringList marks;
     for (int i = 0; i < only.size(); ++i) marks << QStringLiteral(":N%1").arg(i);
     QString columns = kColumns;
+    columns.replace(QLatin1String("nations.Nation"), QLatin1String("Nation"));
     columns.replace(QLatin1String(", "), QLatin1String(", r."));
-    q.Close();
-    q.SQL.Clear();
     q.SQL.Add(
         QStringLiteral("Select r.S, r.%1, Count(*) As N, Min(r.ID) As First From (%2) r%3 Group By "
                        "r.S, r.%1 Order By %4, r.TenantN, First")
@@ -111,8 +120,12 @@ void SimilarNames::Prepare(db::Query& q, int each, const QStringList& only) cons
 bool SimilarNames::Open(db::Query& q, int rows) {
     QList<int> heads;
     for (const Spelling& s : spellings_) heads << int(db::toStoredText(s.literal).size());
-    for (int each = rows;; each = each > INT_MAX / 2 ? INT_MAX : each * 2) {
-        Prepare(q, each, {});
+    // A single spelling is read as it stands in the index, which is the
+    // list's order unless a name holds a keheh after the typed text; the
+    // rows are then sorted, as the rows of several spellings always are.
+    bool sorted = spellings_.size() > 1;
+    for (int each = rows;;) {
+        Prepare(q, each, sorted, {});
         q.Open();
         // Each spelling's rows read and the last name they reached.
         QList<qint64> read(spellings_.size(), 0);
@@ -121,32 +134,41 @@ bool SimilarNames::Open(db::Query& q, int rows) {
             const int s = int(q.FieldByName(QStringLiteral("S")).AsInteger());
             const QByteArray name = q.FieldByName(QStringLiteral("TenantN")).raw();
             if (read[s] == 0 || last[s] < name) last[s] = name;
-            read[s] += q.FieldByName(QStringLiteral("N")).AsInteger();
+            read[s] += sorted ? q.FieldByName(QStringLiteral("N")).AsInteger() : 1;
         }
         bool more = false;  // a spelling may hold rows not read
         for (int s = 0; s < spellings_.size(); ++s)
             if (read[s] >= each) more = true;
         // The rows before the first one that a row still unread could come
-        // before, and their names.
+        // before (or, as the index holds them, that is out of the list's
+        // order), and their names.
         int shown = 0;
         QStringList names;
+        QByteArray before;  // the one spelling of the row before, then its name
         for (q.First(); !q.Eof(); q.Next(), ++shown) {
             const db::Field name = q.FieldByName(QStringLiteral("TenantN"));
             const QByteArray key = OneSpelt(name.raw());
-            bool before = true;
+            const QByteArray order = key + char(0) + name.raw();
+            bool fits = sorted || order >= before;
             for (int s = 0; s < spellings_.size(); ++s)
-                if (read[s] >= each && !Before(key, name.raw(), last[s], heads[s])) before = false;
-            if (!before) break;
+                if (read[s] >= each && !Before(key, name.raw(), last[s], heads[s])) fits = false;
+            if (!fits) break;
+            before = order;
             if (names.isEmpty() || names.last() != name.AsString()) names << name.AsString();
         }
         if (shown == q.RecordCount()) {
             q.First();
             return more;
         }
+        if (!sorted) {
+            sorted = true;
+            continue;
+        }
         if (shown >= rows) {
-            Prepare(q, each, names);
+            Prepare(q, each, true, names);
             q.Open();
             return true;
         }
+        each = each > INT_MAX / 2 ? INT_MAX : each * 2;
     }
 }

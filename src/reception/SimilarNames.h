@@ -10,12 +10,15 @@
 // The name index puts a keheh (byte 0x98) before every Arabic letter, so no
 // index holds that order. The rows of each spelling of the typed text's start
 // (its ranges on the name index) are read in the index's order, a page of
-// each, and the server sorts them into the list's order. A row is shown
-// only when no row still unread in any spelling can come before it: a name
-// holding a keheh after the typed text comes early in its spelling's rows,
-// and when it belongs further down the list than the rows read, the rows
-// after the last one that can be shown are left out (a second statement)
-// or, when too few can be shown, each spelling reads more.
+// each; a text without a kaf has one spelling, whose rows are the list's
+// order as the index holds them unless a name holds a keheh after the typed
+// text, and the rows of several spellings (or of such a name) are sorted by
+// the server into the list's order. A row is shown only when no row still
+// unread in any spelling can come before it: a name holding a keheh after
+// the typed text comes early in its spelling's rows, and when it belongs
+// further down the list than the rows read, the rows after the last one
+// that can be shown are left out (a second statement) or, when too few can
+// be shown, each spelling reads more.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -40,9 +43,10 @@ class SimilarNames {
         QString range;    // the parameter of its range on the name index, empty: none
         QString literal;  // the text every name of the range starts with
     };
-    // The statement over the first `each` rows of every spelling, of the
-    // names `only` (none: every name read).
-    void Prepare(db::Query& q, int each, const QStringList& only) const;
+    // The statement over the first `each` rows of every spelling: `sorted`
+    // into the list's order (only the rows of the names `only`, when given),
+    // or as the index holds them (one spelling).
+    void Prepare(db::Query& q, int each, bool sorted, const QStringList& only) const;
 
     db::NameCondition name_;
     QList<Spelling> spellings_;
