@@ -118,8 +118,8 @@ void SimilarNames::Prepare(db::Query& q, int each, bool sorted, const QStringLis
 }
 
 bool SimilarNames::Open(db::Query& q, int rows) {
-    QList<int> heads;
-    for (const Spelling& s : spellings_) heads << int(db::toStoredText(s.literal).size());
+    if (heads_.isEmpty())
+        for (const Spelling& s : spellings_) heads_ << int(db::toStoredText(s.literal).size());
     // A single spelling is read as it stands in the index, which is the
     // list's order unless a name holds a keheh after the typed text; the
     // rows are then sorted, as the rows of several spellings always are.
@@ -143,18 +143,18 @@ bool SimilarNames::Open(db::Query& q, int rows) {
         // before (or, as the index holds them, that is out of the list's
         // order), and their names.
         int shown = 0;
-        QStringList names;
-        QByteArray before;  // the one spelling of the row before, then its name
+        QList<QByteArray> names;  // as stored
+        QByteArray before;        // the one spelling of the row before, then its name
         for (q.First(); !q.Eof(); q.Next(), ++shown) {
             const db::Field name = q.FieldByName(QStringLiteral("TenantN"));
             const QByteArray key = OneSpelt(name.raw());
             const QByteArray order = key + char(0) + name.raw();
             bool fits = sorted || order >= before;
             for (int s = 0; s < spellings_.size(); ++s)
-                if (read[s] >= each && !Before(key, name.raw(), last[s], heads[s])) fits = false;
+                if (read[s] >= each && !Before(key, name.raw(), last[s], heads_[s])) fits = false;
             if (!fits) break;
             before = order;
-            if (names.isEmpty() || names.last() != name.AsString()) names << name.AsString();
+            if (names.isEmpty() || names.last() != name.raw()) names << name.raw();
         }
         if (shown == q.RecordCount()) {
             q.First();
@@ -165,7 +165,9 @@ bool SimilarNames::Open(db::Query& q, int rows) {
             continue;
         }
         if (shown >= rows) {
-            Prepare(q, each, true, names);
+            QStringList only;
+            for (const QByteArray& n : names) only << db::fromAnsi(n);
+            Prepare(q, each, true, only);
             q.Open();
             return true;
         }

@@ -50,4 +50,5 @@ class SimilarNames {
 
     db::NameCondition name_;
     QList<Spelling> spellings_;
+    QList<int> heads_;  // each spelling's literal's length as stored, once read
 };
