@@ -239,6 +239,8 @@ void TNEW1Preview_Invoice::SB2Click() {
     }
     Departed_Statement(f).ApplyTo(newList());
     showList();
+    // The first page is on screen at once, before the count and its message.
+    DBGrid1->repaint();
     // A first page that is full leaves rows unread: they are counted.
     qint64 found = Model->rowCount();
     if (found >= kPageRows) {

@@ -14,6 +14,27 @@
 #include "platform/Forms.h"
 #include "platform/QueryModel.h"
 
+namespace {
+
+// Calls `painted` whenever `widget` is about to paint.
+class PaintWatch : public QObject {
+  public:
+    PaintWatch(QWidget* widget, std::function<void()> painted) : painted_(std::move(painted)) {
+        widget->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_();
+        return false;
+    }
+
+  private:
+    std::function<void()> painted_;
+};
+
+}  // namespace
+
 // The checked-out invoices window: its search and filters, the sort by a
 // column title, the list printout and the batch print. Business date
 // 10/03/2025; stays leave through the folio window's check-outs.
@@ -48,6 +69,30 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QStringList out;
         for (int r = 0; r < w.Model->rowCount(); ++r) out << w.Model->text(r, field);
         return out;
+    }
+
+    // 250 cash stays left on 10/03 beside the fixture's, with companions,
+    // InvFlag 2 stays and another day's stays, which the search leaves out:
+    // 253 invoices found on 10/03.
+    void manyDepartures() {
+        departures();
+        QStringList values;
+        // room, folio and invoice number, party, GStatus, InvFlag, departure
+        const QString row = "('%1', '%2', %3, %3, 0, %4, %5, '2025-03-07', '12:00:00', '%6')";
+        for (int i = 0; i < 250; ++i)
+            values << row.arg("نزيل " + QString::number(i), QString::number(200 + i % 50))
+                          .arg(1000 + i)
+                          .arg(1)
+                          .arg(0)
+                          .arg("2025-03-10");
+        for (int i = 0; i < 5; ++i)
+            values << row.arg("مرافق", "201").arg(2000 + i).arg(0).arg(0).arg("2025-03-10")
+                   << row.arg("مستثنى", "202").arg(3000 + i).arg(1).arg(2).arg("2025-03-10")
+                   << row.arg("يوم آخر", "203").arg(4000 + i).arg(1).arg(0).arg("2025-03-11");
+        check->ExecSQL(
+            "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, GStatus, "
+            "InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
+            values.join(','));
     }
 
   private slots:
@@ -228,27 +273,9 @@ class InvoicesSearchTest : public DeparturesTestBase {
     // A list of years is read a page at a time: the first page shows the
     // first rows of the whole list, the message counts every invoice of the
     // search, and the batch print and the list printout take the whole
-    // list. 250 cash stays left on 10/03 beside the fixture's; companions,
-    // InvFlag 2 stays and another day's stays are not counted.
+    // list.
     void aLongListIsReadAPageAtATime() {
-        departures();
-        QStringList values;
-        // room, folio and invoice number, party, GStatus, InvFlag, departure
-        const QString row = "('%1', '%2', %3, %3, 0, %4, %5, '2025-03-07', '12:00:00', '%6')";
-        for (int i = 0; i < 250; ++i)
-            values << row.arg("نزيل " + QString::number(i), QString::number(200 + i % 50))
-                          .arg(1000 + i)
-                          .arg(1)
-                          .arg(0)
-                          .arg("2025-03-10");
-        for (int i = 0; i < 5; ++i)
-            values << row.arg("مرافق", "201").arg(2000 + i).arg(0).arg(0).arg("2025-03-10")
-                   << row.arg("مستثنى", "202").arg(3000 + i).arg(1).arg(2).arg("2025-03-10")
-                   << row.arg("يوم آخر", "203").arg(4000 + i).arg(1).arg(0).arg("2025-03-11");
-        check->ExecSQL(
-            "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, GStatus, "
-            "InvFlag, EnterD, ExitTime, ExitDate) VALUES " +
-            values.join(','));
+        manyDepartures();
         TNEW1Preview_Invoice w(MF->session);
         w.SB2Click();
         QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  253  فاتورة  "});
@@ -283,6 +310,25 @@ class InvoicesSearchTest : public DeparturesTestBase {
         QCOMPARE(w.Model->rowCount(), 100);
         w.BitBtn1Click();
         QCOMPARE(w.LastReport.RowCount(), 253);
+    }
+
+    // A full first page is on screen before the rest of the list is
+    // counted: the window on screen paints the grid's rows before the
+    // count's message comes, and the message still counts every invoice.
+    void theFirstPageIsPaintedBeforeItsCount() {
+        manyDepartures();
+        TNEW1Preview_Invoice w(MF->session);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        qsizetype boxesAtFirstRows = -1;  // the boxes shown when the rows were first painted
+        PaintWatch rows(w.DBGrid1->viewport(), [&] {
+            if (boxesAtFirstRows < 0 && w.Model->rowCount() > 0)
+                boxesAtFirstRows = boxes->records.size();
+        });
+        w.SB2Click();
+        QCOMPARE(boxes->texts(), QStringList{"نتيجة البحث ثم العثور على عدد  253  فاتورة  "});
+        QCOMPARE(w.Model->rowCount(), 100);
+        QCOMPARE(boxesAtFirstRows, qsizetype(0));
     }
 
     // A listed row shows its stay: the main guest, the party, and the part

@@ -3,6 +3,7 @@
 #include <mysql.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QWindow>
 #include <memory>
 
 #include "cashier/ReceiptSave.h"
@@ -157,17 +159,65 @@ bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
     return shown;
 }
 
-// The checked-out invoices of the period [from, to] as the cashier searches
-// them (the count of invoices found is answered like every message).
-bool ShowInvoices(State& s, const QDate& from, const QDate& to) {
+// The run's clock, and when the operator's wait ended (-1: at the run's end).
+QElapsedTimer runClock;
+qint64 waitEndedNs = -1;
+
+// Ends the operator's wait at the first paint of a grid's rows: the grid's
+// rows painted on screen, timed as the rest of the windows' painting.
+class FirstRowsPainted : public QObject {
+  public:
+    explicit FirstRowsPainted(DbGrid& grid) : grid_(grid) {
+        grid.viewport()->installEventFilter(this);
+    }
+    bool painted = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (painted || event->type() != QEvent::Paint || grid_.model()->rowCount() == 0)
+            return false;
+        painted = true;
+        // The paint goes on to the grid from here, so its end is known.
+        QElapsedTimer t;
+        t.start();
+        QCoreApplication::sendEvent(watched, event);
+        paintNs += t.nsecsElapsed();
+        waitEndedNs = runClock.nsecsElapsed();
+        return true;
+    }
+
+  private:
+    DbGrid& grid_;
+};
+
+// The checked-out invoices' window open on screen over the period [from,
+// to], as the cashier has it before pressing "عرض"; it stays open until the
+// next action is prepared.
+bool OpenInvoices(State& s, const QDate& from, const QDate& to) {
     auto w = std::make_unique<TNEW1Preview_Invoice>(MF->session);
     w->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!w->windowHandle()->isExposed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();  // painted
     w->DT1->setDate(from);
     w->DT2->setDate(to);
-    w->SB2Click();
-    const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+    const bool exposed = w->windowHandle()->isExposed();
     s.shown = std::move(w);
-    return shown;
+    return exposed;
+}
+
+// The search as the cashier presses it, until the first screen of the list
+// is painted (the count of invoices found and its message may come after it:
+// they are run and answered, not timed). A list that is painted only when the
+// message's box lets the window paint is painted after the search here.
+bool ShowInvoices(State& s) {
+    auto& w = static_cast<TNEW1Preview_Invoice&>(*s.shown);
+    FirstRowsPainted first(*w.DBGrid1);
+    w.SB2->click();
+    if (!first.painted) QCoreApplication::processEvents();
+    return w.Model->rowCount() > 0 && first.painted;
 }
 
 // The folio window shows a stay: its folio number and its guests.
@@ -212,6 +262,15 @@ qint64 StatementsSent(db::Connection& c) {
     const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
     if (res) mysql_free_result(res);
     return n;
+}
+
+void RunStarts() {
+    waitEndedNs = -1;
+    runClock.start();
+}
+
+qint64 RunNs() {
+    return waitEndedNs >= 0 ? waitEndedNs : runClock.nsecsElapsed();
 }
 
 int AnswerPreview(QDialog& d) {
@@ -566,8 +625,9 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); }});
         out.push_back({QStringLiteral("operator log of ") + period, [] { return true; },
                        [s, from, day] { return ShowPeriod<TTraceOp>(*s, from, day); }});
-        out.push_back({QStringLiteral("checked-out invoices of ") + period, [] { return true; },
-                       [s, from, day] { return ShowInvoices(*s, from, day); }});
+        out.push_back({QStringLiteral("checked-out invoices of ") + period,
+                       [s, from, day] { return OpenInvoices(*s, from, day); },
+                       [s] { return ShowInvoices(*s); }});
     }
     out.push_back({QStringLiteral("passport search"),
                    [&c, s] {

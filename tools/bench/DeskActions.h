@@ -34,6 +34,12 @@ std::vector<Action> DeskActions(db::Connection& c);
 // counts itself).
 qint64 StatementsSent(db::Connection& c);
 
+// A run's time: from `RunStarts` to the end of the operator's wait, which is
+// the action's end unless the action noted an earlier one (a list painted
+// before the count that follows it).
+void RunStarts();
+qint64 RunNs();
+
 // The answer to a print preview as the operator sees it: its pages are laid
 // out, it is shown with its first page painted, and it is closed. -1 when `d`
 // is no print preview. `PreviewPages` counts the pages of the previews shown

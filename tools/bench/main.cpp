@@ -19,7 +19,6 @@
 #include <malloc.h>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -116,10 +115,9 @@ std::vector<Figures> Measure(db::Connection& c, const QString& hotel, int runs,
                 shownMessages.clear();
                 q0 = Bench::StatementsSent(c);
                 const qint64 p0 = Bench::PaintNs();
-                QElapsedTimer t;
-                t.start();
+                Bench::RunStarts();
                 ok = a.run();
-                ns = t.nsecsElapsed();
+                ns = Bench::RunNs();
                 paint = Bench::PaintNs() - p0;
             } catch (const std::exception& e) {
                 f.failure = QString::fromUtf8(e.what());
