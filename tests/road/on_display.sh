@@ -13,7 +13,11 @@ mkdir -p "$work"
 pids=()
 cleanup() {
   local rc=$?
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  # Each is waited for: a display server that ends while another display
+  # starts can leave the new one unreachable.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null || true
+  done
   exit "$rc"
 }
 trap cleanup EXIT

@@ -86,18 +86,51 @@ road_begin() {
 # until the window manager has taken the display. The display repeats no
 # key: on a busy machine xdotool may be held up between a key's press and
 # its release longer than the repeat delay, and "103" would come as "1003".
+# A display server ending as this one starts can leave the new one
+# unreachable: the window manager then cannot open the display, and the
+# display is started again.
 road_display() {
-  exec 3>"$1/display"
-  Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  until_ok "Xvfb gave no display" test -s "$1/display"
-  export DISPLAY=:$(head -n 1 "$1/display")
-  openbox >"$1/wm.log" 2>&1 &
-  pids+=($!)
-  until_ok "the window manager did not start" wm_running
+  local attempt xvfb wm
+  for attempt in 1 2 3; do
+    rm -f "$1/display"
+    exec 3>"$1/display"
+    Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >>"$1/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    exec 3>&-
+    until_ok "Xvfb gave no display" test -s "$1/display"
+    export DISPLAY=:$(head -n 1 "$1/display")
+    openbox >>"$1/wm.log" 2>&1 &
+    wm=$!
+    pids+=("$wm")
+    display_lost=
+    until_ok "the window manager did not start" display_ready "$xvfb" "$wm"
+    [ -n "$display_lost" ] || return 0
+    echo "   the display was lost as it started (attempt $attempt)"
+    end_process "$wm"
+    end_process "$xvfb"
+  done
+  fail "no display with a window manager"
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# True once the window manager has taken the display, or once the display
+# or the window manager has ended (display_lost is set).
+display_ready() {
+  if ! kill -0 "$1" 2>/dev/null || ! kill -0 "$2" 2>/dev/null; then
+    display_lost=1
+    return 0
+  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+# Ends process $1 and waits until it has (its files gone with it).
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  local i
+  for i in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null || true
+}
 
 road_cleanup() {
   local rc=$?
@@ -114,7 +147,9 @@ road_cleanup() {
       "$picture-window.png, program output:" >&2
     tail -n 40 "$work/program.log" >&2 2>/dev/null || true
   fi
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  # The display server is waited for: one that ends while another road's
+  # starts would take the new one's socket with it.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do end_process "${pids[i]}"; done
   "${client[@]}" -e "DROP DATABASE IF EXISTS $db; DROP USER IF EXISTS '$dbuser'@'localhost'" \
     >/dev/null 2>&1 || true
   exit "$rc"
@@ -237,21 +272,16 @@ new_window() {
   [ -n "$found" ]
 }
 # closes KEYS...: presses the keys and waits until the active window has
-# gone and the window manager has given the activation back to another
-# window of the program.
+# gone. The next keys go to a window taken first (window, desk, take): when
+# a box and the window under it close together, the window manager may give
+# the activation to no one.
 closes() {
   local was
   was=$(xdotool getactivewindow)
   keys "$@"
   until_ok "window $was stays open after the keys $*" not_shown "$was"
-  until_ok "no window of the program takes the activation back" back_active
 }
 not_shown() { ! shown | grep -qx "$1"; }
-back_active() {
-  local id
-  id=$(xdotool getactivewindow 2>/dev/null || true)
-  [ -n "$id" ] && shown | grep -qx "$id" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ]
-}
 # Waits until no window of the program is titled $1.
 gone() { until_ok "window \"$1\" stays open" not_titled "$1"; }
 not_titled() { ! titled "$1"; }
