@@ -1,6 +1,7 @@
 #include "reception/SimilarNames.h"
 
 #include <climits>
+#include <optional>
 
 #include "kit/Controls.h"
 #include "platform/Database.h"
@@ -32,9 +33,9 @@ QString Literal(const QString& pattern) {
 }
 
 // What a spelling read up to its name `last` (as stored, the typed text
-// taking its first `head` bytes) tells of the rows it has not read: whether
-// every one of them comes after the name `name` (as stored; `key` in its one
-// spelling) in the list.
+// taking its first `head` bytes) tells of the rows it has not read: every
+// one of them comes after a row whose name's one spelling is below `key`,
+// or, `withLast`, equal to it with the name (as stored) not after `last`.
 //
 // Its rows not read are more rows of `last` or rows of names after it in
 // the index: each such name goes on from a letter of `last` with a greater
@@ -42,12 +43,24 @@ QString Literal(const QString& pattern) {
 // typed text, `last` is in its one spelling, so every such name comes after
 // it in the list; from that keheh on, a name may go on with any letter whose
 // byte is greater than the keheh's.
-bool Before(const QByteArray& key, const QByteArray& name, const QByteArray& last, int head) {
-    const int keheh = last.indexOf(kKeheh, head);
-    if (keheh >= 0) return key < OneSpelt(last.left(keheh)) + char(0x99);
-    const QByteArray lastKey = OneSpelt(last);
-    return key < lastKey || (key == lastKey && name <= last);
-}
+struct Unread {
+    QByteArray key, last;
+    bool withLast = false;
+
+    Unread(const QByteArray& lastRead, int head) {
+        const int keheh = lastRead.indexOf(kKeheh, head);
+        if (keheh >= 0) {
+            key = OneSpelt(lastRead.left(keheh)) + char(0x99);
+            return;
+        }
+        key = OneSpelt(lastRead);
+        last = lastRead;
+        withLast = true;
+    }
+    bool After(const QByteArray& rowKey, const QByteArray& name) const {
+        return rowKey < key || (withLast && rowKey == key && name <= last);
+    }
+};
 
 const QString kColumns = QStringLiteral(
     "TenantN, NationID, nations.Nation, Gender, BD, Passport, job, BP, ComeFrom, Address, "
@@ -70,7 +83,8 @@ SimilarNames::SimilarNames(const QString& typed)
     if (spellings_.isEmpty()) spellings_ << Spelling{QString(), Literal(pattern)};
 }
 
-void SimilarNames::Prepare(db::Query& q, int each, bool sorted, const QStringList& only) const {
+void SimilarNames::Prepare(db::Query& q, int each, bool sorted,
+                           const std::optional<QByteArray>& upTo) const {
     q.Close();
     q.SQL.Clear();
     if (!sorted) {
@@ -96,8 +110,6 @@ void SimilarNames::Prepare(db::Query& q, int each, bool sorted, const QStringLis
                      .arg(kColumns, condition)
                      .arg(each);
     }
-    QStringList marks;
-    for (int i = 0; i < only.size(); ++i) marks << QStringLiteral(":N%1").arg(i);
     QString columns = kColumns;
     columns.replace(QLatin1String("nations.Nation"), QLatin1String("Nation"));
     columns.replace(QLatin1String(", "), QLatin1String(", r."));
@@ -109,12 +121,14 @@ void SimilarNames::Prepare(db::Query& q, int each, bool sorted, const QStringLis
                      ? parts.first()
                      : QLatin1Char('(') + parts.join(QStringLiteral(")\nUnion All\n(")) +
                            QLatin1Char(')'),
-                 marks.isEmpty() ? QString()
-                                 : QStringLiteral(" Where r.TenantN In (%1)")
-                                       .arg(marks.join(QStringLiteral(", "))),
+                 !upTo ? QString()
+                       : QStringLiteral(" Where (%1< :K or %1= :K and r.TenantN<= :L)")
+                             .arg(db::OneSpelling(QStringLiteral("r.TenantN"))),
                  db::OneSpelling(QStringLiteral("r.TenantN"))));
     name_.bindTo(q);
-    for (int i = 0; i < only.size(); ++i) q.ParamByName(QStringLiteral("N%1").arg(i)) = only[i];
+    if (!upTo) return;
+    q.ParamByName(QStringLiteral("K")) = db::fromAnsi(OneSpelt(*upTo));
+    q.ParamByName(QStringLiteral("L")) = db::fromAnsi(*upTo);
 }
 
 bool SimilarNames::Open(db::Query& q, int rows) {
@@ -125,49 +139,52 @@ bool SimilarNames::Open(db::Query& q, int rows) {
     // rows are then sorted, as the rows of several spellings always are.
     bool sorted = spellings_.size() > 1;
     for (int each = rows;;) {
-        Prepare(q, each, sorted, {});
+        Prepare(q, each, sorted, std::nullopt);
         q.Open();
         // Each spelling's rows read and the last name they reached.
+        const int nameAt = int(q.FieldNames().indexOf(QStringLiteral("TenantN")));
+        const int rowsAt = int(q.FieldNames().indexOf(QStringLiteral("N")));
         QList<qint64> read(spellings_.size(), 0);
         QList<QByteArray> last(spellings_.size());
-        for (q.First(); !q.Eof(); q.Next()) {
-            const int s = int(q.FieldByName(QStringLiteral("S")).AsInteger());
-            const QByteArray name = q.FieldByName(QStringLiteral("TenantN")).raw();
+        for (int r = 0; r < q.RecordCount(); ++r) {
+            const int s = int(q.FieldAt(r, 0).AsInteger());
+            const QByteArray name = q.FieldAt(r, nameAt).raw();
             if (read[s] == 0 || last[s] < name) last[s] = name;
-            read[s] += sorted ? q.FieldByName(QStringLiteral("N")).AsInteger() : 1;
+            read[s] += rowsAt < 0 ? 1 : q.FieldAt(r, rowsAt).AsInteger();
         }
-        bool more = false;  // a spelling may hold rows not read
+        // What the spellings that may hold rows not read tell of them.
+        QList<Unread> unread;
         for (int s = 0; s < spellings_.size(); ++s)
-            if (read[s] >= each) more = true;
+            if (read[s] >= each) unread << Unread(last[s], heads_[s]);
         // The rows before the first one that a row still unread could come
         // before (or, as the index holds them, that is out of the list's
-        // order), and their names.
+        // order), up to the last one's name.
         int shown = 0;
-        QList<QByteArray> names;  // as stored
-        QByteArray before;        // the one spelling of the row before, then its name
-        for (q.First(); !q.Eof(); q.Next(), ++shown) {
-            const db::Field name = q.FieldByName(QStringLiteral("TenantN"));
-            const QByteArray key = OneSpelt(name.raw());
-            const QByteArray order = key + char(0) + name.raw();
-            bool fits = sorted || order >= before;
-            for (int s = 0; s < spellings_.size(); ++s)
-                if (read[s] >= each && !Before(key, name.raw(), last[s], heads_[s])) fits = false;
+        QByteArray upTo;    // the last name shown, as stored
+        QByteArray before;  // the one spelling of the row before, then its name
+        for (; shown < q.RecordCount(); ++shown) {
+            const QByteArray name = q.FieldAt(shown, nameAt).raw();
+            const QByteArray key = OneSpelt(name);
+            bool fits = true;
+            if (!sorted) {
+                const QByteArray order = key + char(0) + name;
+                fits = order >= before;
+                before = order;
+            }
+            for (const Unread& u : unread) fits = fits && u.After(key, name);
             if (!fits) break;
-            before = order;
-            if (names.isEmpty() || names.last() != name.raw()) names << name.raw();
+            upTo = name;
         }
         if (shown == q.RecordCount()) {
             q.First();
-            return more;
+            return !unread.isEmpty();
         }
         if (!sorted) {
             sorted = true;
             continue;
         }
         if (shown >= rows) {
-            QStringList only;
-            for (const QByteArray& n : names) only << db::fromAnsi(n);
-            Prepare(q, each, true, only);
+            Prepare(q, each, true, upTo);
             q.Open();
             return true;
         }

@@ -19,9 +19,10 @@
 // further down the list than the rows read, the rows after the last one
 // that can be shown are left out (a second statement) or, when too few can
 // be shown, each spelling reads more.
+#include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QStringList>
+#include <optional>
 
 #include "platform/EitherKaf.h"
 
@@ -44,9 +45,9 @@ class SimilarNames {
         QString literal;  // the text every name of the range starts with
     };
     // The statement over the first `each` rows of every spelling: `sorted`
-    // into the list's order (only the rows of the names `only`, when given),
-    // or as the index holds them (one spelling).
-    void Prepare(db::Query& q, int each, bool sorted, const QStringList& only) const;
+    // into the list's order (up to the rows of the name `upTo`, as stored,
+    // when given), or as the index holds them (one spelling).
+    void Prepare(db::Query& q, int each, bool sorted, const std::optional<QByteArray>& upTo) const;
 
     db::NameCondition name_;
     QList<Spelling> spellings_;
