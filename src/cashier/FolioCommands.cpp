@@ -49,8 +49,16 @@ bool PostingChecks(const DeskState& desk, const Folio& f, const PostingEntry& e,
         return refuse(QStringLiteral("يجب اختيار  رقم الغرفة  أولاً"), QStringLiteral("edtRoomNo"));
     if (e.code.isEmpty() || e.name.isEmpty())
         return refuse(QStringLiteral("يجب اختيار نوع الخدمة أولاً"), QStringLiteral("CCB1"));
-    if (e.docNo.isEmpty())
+    if (e.docNo.isEmpty()) {
+        // Numbering automatically, the window proposes no number when the
+        // code's series has none left: the operator is told so, as the save
+        // would, not asked for a number the field does not take.
+        const bool transfer = e.code == QLatin1String("54") || e.code == QLatin1String("55");
+        if (!desk.manualReceiptNumbers && !transfer &&
+            Numbering::Peek_Voucher_No(c, e.code.toInt()) == 0)
+            return refuse(Numbering::NoNumberLeft(), QStringLiteral("CCB1"), true);
         return refuse(QStringLiteral("يجب ادخال رقم المستند بصورة صحيحة"), QStringLiteral("Edit4"));
+    }
     if (e.amount.isEmpty()) return refuse(emptyAmount, QStringLiteral("Edit6"));
     if (!KnownRoom(c, f.RmNo.isEmpty() ? e.roomBox : f.RmNo))
         return refuse(QStringLiteral("لا توجد غرفة بهذا الرقم"), QStringLiteral("edtRoomNo"), true);

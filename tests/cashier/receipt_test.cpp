@@ -355,6 +355,45 @@ class ReceiptTest : public QObject {
         QCOMPARE(d.snapshot(), before);
     }
 
+    // The folio window's posting of a receipt or a refund numbers it the same
+    // way: with no number left, the window proposes none and the posting is
+    // refused with the numbering's words, nothing written.
+    void folioPostingWithNoNumberLeft_data() {
+        QTest::addColumn<int>("code");
+        QTest::newRow("receipt") << 52;
+        QTest::newRow("refund") << 56;
+    }
+    void folioPostingWithNoNumberLeft() {
+        QFETCH(int, code);
+        MF->TempFileName = "TempPC1";
+        MF->TempSplitFileName = "MasterTempPC1";
+        MF->OperatorLevel = 5;
+        d.stay("201", 40, 0, {"سالم احمد"});
+        const int other = d.stay("202", 41, 0, {"منى علي"});
+        d.line(other, "202", 52, "0", "70.000", kBusiness);
+        d.exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, ROOMNO, PF) VALUES (2147483647, "
+                       "70, '202', %1)")
+                   .arg(other));
+        d.exec(QString("INSERT INTO paidout (ReturnNo, XMoney, ROOMNO, PF) VALUES (2147483647, "
+                       "5, '202', %1)")
+                   .arg(other));
+        d.exec(QString("INSERT INTO vouchers (docno, code) VALUES (2147483647, %1)").arg(code));
+        const QByteArray before = d.snapshot();
+
+        TExitFormNew folio(MF->session);
+        folio.FormActivate();
+        folio.edtRoomNo->setText("201");
+        folio.RoomEnter();
+        folio.CCB1->setEditText(QString::number(code));
+        folio.CodeBoxLeft();
+        QCOMPARE(folio.Edit4->text(), QString());
+        folio.Edit6->setText("30");
+        folio.BB2Click();
+        QCOMPARE(boxes->texts(), QStringList{"لا يوجد رقم متاح لهذا السند: بلغ التسلسل أكبر رقم "
+                                             "ممكن (2147483647)، ولم يُحفظ شيء"});
+        QCOMPARE(d.snapshot(), before);
+    }
+
     void typedNumberSavedMeanwhileIsRefused() {
         MF->HotelReceiptNo = 1;
         d.stay("201", 40, 0, {"سالم احمد"});
