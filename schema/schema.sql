@@ -1,6 +1,8 @@
--- quorvintale PMS: hotel database schema (MariaDB 10.11)
+-- quorvintale PMS: hotel database schema (MySQL 5.7 and 8.0, MariaDB 10.3
+-- and later: every statement is SQL that all of them take)
 --
 -- Load into an empty or existing hotel database with the stock client:
+--   mysql --default-character-set=latin1 hotel < schema/schema.sql
 --   mariadb --default-character-set=latin1 hotel < schema/schema.sql
 --
 -- Conventions used throughout:
@@ -194,7 +196,8 @@ CREATE TABLE IF NOT EXISTS `traceop` (
   PRIMARY KEY (`SN`),
   KEY `ix_traceop_xdate` (`XDate`, `XTime`),
   KEY `ix_traceop_roomno` (`RoomNo`, `XDate`),
-  KEY `ix_traceop_pf` (`PF`)
+  KEY `ix_traceop_pf` (`PF`),
+  KEY `ix_traceop_xdate_sn` (`XDate`, `SN`)  -- the log's period bounds by day
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- screen-guard log: Ctrl+Delete in a grid writes the window caption here
@@ -591,7 +594,11 @@ CREATE TABLE IF NOT EXISTS `trans` (
   KEY `ix_trans_nationid` (`NationID`),
   KEY `ix_trans_accno` (`AccNo`),
   KEY `ix_trans_tenantn` (`TenantN`),
-  KEY `ix_trans_id` (`ID`)
+  KEY `ix_trans_id` (`ID`),
+  KEY `ix_trans_roomno` (`RoomNo`),  -- the data repair tool's filter
+  KEY `ix_trans_exitdate_roomno` (`ExitDate`, `RoomNo`),  -- departures by day and room
+  KEY `ix_trans_exitdate_count` (`ExitDate`, `GStatus`, `InvFlag`, `AgencyID`),  -- checked-out invoices counted from the index alone
+  KEY `ix_trans_passport` (`Passport`)  -- a number contained in a passport looked for in the index
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- transit row of a one-guest move between rooms (empty between moves;
@@ -781,7 +788,9 @@ CREATE TABLE IF NOT EXISTS `newdaily` (
   KEY `ix_newdaily_shiftno` (`ShiftNo`),
   KEY `ix_newdaily_invoce_no` (`Invoce_No`),
   KEY `ix_newdaily_docno` (`DocNo`),
-  KEY `ix_newdaily_servcode_xdate` (`ServCode`, `XDate`)
+  KEY `ix_newdaily_servcode_xdate` (`ServCode`, `XDate`),
+  KEY `ix_newdaily_checkedout` (`CheckedOut`),  -- the data repair tool's filter
+  KEY `ix_newdaily_shift_servcode` (`ShiftNo`, `ServCode`)  -- a shift's cash total by code
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- folio lines of departed stays, copied from NewDaily at check-out
@@ -805,7 +814,8 @@ CREATE TABLE IF NOT EXISTS `transnewdaily` (
   KEY `ix_transnewdaily_invoce_no` (`Invoce_No`),
   KEY `ix_transnewdaily_xdate` (`XDate`, `ServCode`),
   KEY `ix_transnewdaily_servcode` (`ServCode`),
-  KEY `ix_transnewdaily_servcode_xdate` (`ServCode`, `XDate`)
+  KEY `ix_transnewdaily_servcode_xdate` (`ServCode`, `XDate`),
+  KEY `ix_transnewdaily_room` (`Room`)  -- the data repair tool's filter
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- service-detail lines of in-house invoices (rent nights, direct postings)
@@ -889,7 +899,8 @@ CREATE TABLE IF NOT EXISTS `receipt` (
   KEY `ix_receipt_xdate` (`XDate`),
   KEY `ix_receipt_shiftno` (`ShiftNo`),
   KEY `ix_receipt_roomno` (`ROOMNO`),
-  KEY `ix_receipt_pf` (`PF`, `ReceiptNo`)
+  KEY `ix_receipt_pf` (`PF`, `ReceiptNo`),
+  KEY `ix_receipt_invoce_no` (`Invoce_No`)  -- the data repair tool's filter
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived receipts, same columns as Receipt
@@ -913,7 +924,9 @@ CREATE TABLE IF NOT EXISTS `trans_receipt` (
   KEY `ix_trans_receipt_receiptno` (`ReceiptNo`),
   KEY `ix_trans_receipt_xdate` (`XDate`),
   KEY `ix_trans_receipt_shiftno` (`ShiftNo`),
-  KEY `ix_trans_receipt_roomno` (`ROOMNO`)
+  KEY `ix_trans_receipt_roomno` (`ROOMNO`),
+  KEY `ix_trans_receipt_pf` (`PF`),  -- the data repair tool's filters
+  KEY `ix_trans_receipt_invoce_no` (`Invoce_No`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- refunds paid out
@@ -938,7 +951,8 @@ CREATE TABLE IF NOT EXISTS `paidout` (
   KEY `ix_paidout_xdate` (`XDate`),
   KEY `ix_paidout_shiftno` (`ShiftNo`),
   KEY `ix_paidout_pf` (`PF`),
-  KEY `ix_paidout_roomno` (`ROOMNO`, `PF`)
+  KEY `ix_paidout_roomno` (`ROOMNO`, `PF`),
+  KEY `ix_paidout_invoce_no` (`Invoce_No`)  -- the data repair tool's filter
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- archived refunds, same columns as Paidout
@@ -962,7 +976,9 @@ CREATE TABLE IF NOT EXISTS `trans_return` (
   KEY `ix_trans_return_returnno` (`ReturnNo`),
   KEY `ix_trans_return_xdate` (`XDate`),
   KEY `ix_trans_return_shiftno` (`ShiftNo`),
-  KEY `ix_trans_return_pf` (`PF`)
+  KEY `ix_trans_return_pf` (`PF`),
+  KEY `ix_trans_return_invoce_no` (`Invoce_No`),  -- the data repair tool's filters
+  KEY `ix_trans_return_roomno` (`ROOMNO`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- company current-account movements; Balance is the running balance,
@@ -1228,25 +1244,89 @@ CREATE TABLE IF NOT EXISTS `tempdata` (
 -- so they are created per workstation, not here; see schema/demo.sql for the
 -- demo workstation's pair.
 
--- data repair tool: the filters it offers on the folio, receipt and refund tables
-CREATE INDEX IF NOT EXISTS ix_newdaily_checkedout ON newdaily (CheckedOut);
-CREATE INDEX IF NOT EXISTS ix_transnewdaily_room ON transnewdaily (Room);
-CREATE INDEX IF NOT EXISTS ix_trans_roomno ON trans (RoomNo);
-CREATE INDEX IF NOT EXISTS ix_receipt_invoce_no ON receipt (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_trans_receipt_pf ON trans_receipt (PF);
-CREATE INDEX IF NOT EXISTS ix_trans_receipt_invoce_no ON trans_receipt (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_paidout_invoce_no ON paidout (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_paidout_roomno ON paidout (ROOMNO);
-CREATE INDEX IF NOT EXISTS ix_trans_return_invoce_no ON trans_return (Invoce_No);
-CREATE INDEX IF NOT EXISTS ix_trans_return_roomno ON trans_return (ROOMNO);
--- money documents: the shift's cash total reads NewDaily by shift and code
-CREATE INDEX IF NOT EXISTS `ix_newdaily_shift_servcode` ON `newdaily` (`ShiftNo`, `ServCode`);
--- lists over years of history read their first rows in the list's order:
--- departures by day and room, the operation log's period bounds by day
-CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_roomno` ON `trans` (`ExitDate`, `RoomNo`);
-CREATE INDEX IF NOT EXISTS `ix_traceop_xdate_sn` ON `traceop` (`XDate`, `SN`);
--- the checked-out invoices are counted from the index alone (the search's
--- columns beside the departure date), and a number contained in a passport
--- is looked for in the passport index, not in the history's rows
-CREATE INDEX IF NOT EXISTS `ix_trans_exitdate_count` ON `trans` (`ExitDate`, `GStatus`, `InvFlag`, `AgencyID`);
-CREATE INDEX IF NOT EXISTS `ix_trans_passport` ON `trans` (`Passport`);
+-- ------------------------------------------------------------------------
+-- Indexes added after their tables
+-- ------------------------------------------------------------------------
+
+-- Each index below is in its table's CREATE TABLE above too, with the same
+-- name and columns. A database whose tables were made before it (a hotel's
+-- database of an earlier version, the benchmark's kept hotels) gets it here,
+-- and a database that has one of that name is left as it is: the CREATE
+-- INDEX is prepared only when information_schema lists no such index, in
+-- SQL that MySQL 5.7 and 8.0 and MariaDB 10.3 and later all take.
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'newdaily' AND index_name = 'ix_newdaily_servcode_xdate') = 0,
+  'CREATE INDEX ix_newdaily_servcode_xdate ON newdaily (ServCode, XDate)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'newdaily' AND index_name = 'ix_newdaily_checkedout') = 0,
+  'CREATE INDEX ix_newdaily_checkedout ON newdaily (CheckedOut)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'newdaily' AND index_name = 'ix_newdaily_shift_servcode') = 0,
+  'CREATE INDEX ix_newdaily_shift_servcode ON newdaily (ShiftNo, ServCode)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'transnewdaily' AND index_name = 'ix_transnewdaily_servcode_xdate') = 0,
+  'CREATE INDEX ix_transnewdaily_servcode_xdate ON transnewdaily (ServCode, XDate)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'transnewdaily' AND index_name = 'ix_transnewdaily_room') = 0,
+  'CREATE INDEX ix_transnewdaily_room ON transnewdaily (Room)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'tenantd' AND index_name = 'ix_tenantd_gstatus_pf') = 0,
+  'CREATE INDEX ix_tenantd_gstatus_pf ON tenantd (GStatus, PF)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans' AND index_name = 'ix_trans_roomno') = 0,
+  'CREATE INDEX ix_trans_roomno ON trans (RoomNo)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans' AND index_name = 'ix_trans_exitdate_roomno') = 0,
+  'CREATE INDEX ix_trans_exitdate_roomno ON trans (ExitDate, RoomNo)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans' AND index_name = 'ix_trans_exitdate_count') = 0,
+  'CREATE INDEX ix_trans_exitdate_count ON trans (ExitDate, GStatus, InvFlag, AgencyID)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans' AND index_name = 'ix_trans_passport') = 0,
+  'CREATE INDEX ix_trans_passport ON trans (Passport)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'traceop' AND index_name = 'ix_traceop_xdate_sn') = 0,
+  'CREATE INDEX ix_traceop_xdate_sn ON traceop (XDate, SN)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'receipt' AND index_name = 'ix_receipt_pf') = 0,
+  'CREATE INDEX ix_receipt_pf ON receipt (PF, ReceiptNo)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'receipt' AND index_name = 'ix_receipt_invoce_no') = 0,
+  'CREATE INDEX ix_receipt_invoce_no ON receipt (Invoce_No)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans_receipt' AND index_name = 'ix_trans_receipt_pf') = 0,
+  'CREATE INDEX ix_trans_receipt_pf ON trans_receipt (PF)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans_receipt' AND index_name = 'ix_trans_receipt_invoce_no') = 0,
+  'CREATE INDEX ix_trans_receipt_invoce_no ON trans_receipt (Invoce_No)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'paidout' AND index_name = 'ix_paidout_roomno') = 0,
+  'CREATE INDEX ix_paidout_roomno ON paidout (ROOMNO, PF)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'paidout' AND index_name = 'ix_paidout_invoce_no') = 0,
+  'CREATE INDEX ix_paidout_invoce_no ON paidout (Invoce_No)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans_return' AND index_name = 'ix_trans_return_invoce_no') = 0,
+  'CREATE INDEX ix_trans_return_invoce_no ON trans_return (Invoce_No)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'trans_return' AND index_name = 'ix_trans_return_roomno') = 0,
+  'CREATE INDEX ix_trans_return_roomno ON trans_return (ROOMNO)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;

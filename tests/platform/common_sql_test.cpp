@@ -9,9 +9,9 @@
 // Every statement of the program is SQL that MySQL 5.7 and 8.0 and MariaDB
 // 10.3 and later all accept; the suite's server is MariaDB, which would take
 // its own SQL too. This check reads the program's texts (the string literals
-// of src, adjacent ones joined as the statements join them) for what only
-// some of those servers parse; its samples show what it takes for such SQL
-// and what it leaves alone.
+// of src, adjacent ones joined as the statements join them) and the scripts
+// of schema/ for what only some of those servers parse; its samples show
+// what it takes for such SQL and what it leaves alone.
 namespace {
 
 // What only some of the servers parse, by name.
@@ -116,6 +116,27 @@ QStringList Flagged(const QString& text) {
     return found;
 }
 
+// What the check reports for one SQL script: "line: construct". Comments
+// ("-- " to the end of the line, "#" lines) are passed over; a construct may
+// run over several lines.
+QStringList FlaggedScript(const QString& script) {
+    static const QRegularExpression comment(QStringLiteral(R"((^|[ \t])(--(?=\s|$)|#).*$)"),
+                                            QRegularExpression::MultilineOption);
+    QString text = script;
+    // Blanked, not removed, so that offsets keep their lines.
+    for (auto it = comment.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        text.replace(m.capturedStart(), m.capturedLength(), QString(m.capturedLength(), ' '));
+    }
+    QStringList found;
+    for (const auto& [name, pattern] : Constructs())
+        for (auto it = pattern.globalMatch(text); it.hasNext();) {
+            const int line = int(text.left(it.next().capturedStart()).count(QLatin1Char('\n'))) + 1;
+            found << QStringLiteral("%1: %2").arg(line).arg(QLatin1String(name));
+        }
+    return found;
+}
+
 }  // namespace
 
 class CommonSqlTest : public QObject {
@@ -136,6 +157,48 @@ class CommonSqlTest : public QObject {
                 found << path.mid(TestDb::sourceDir().size() + 1) + QLatin1Char(':') + hit;
         }
         QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
+    }
+
+    // The scripts that make a hotel's database (the schema, the demo hotel),
+    // as the stock client of any of the servers runs them.
+    void theScriptsSpeakCommonSql() {
+        QStringList found;
+        QDirIterator it(TestDb::sourceDir() + QStringLiteral("/schema"), {QStringLiteral("*.sql")},
+                        QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& hit : FlaggedScript(QString::fromLatin1(f.readAll())))
+                found << path.mid(TestDb::sourceDir().size() + 1) + QLatin1Char(':') + hit;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(QLatin1Char('\n') + found.join(QLatin1Char('\n'))));
+    }
+
+    // Each sample is a piece of an SQL script; `flagged` what the check
+    // reports.
+    void scriptSamples_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("flagged");
+        QTest::newRow("an index made if missing, over two lines")
+            << "-- a table\n--\nCREATE TABLE IF NOT EXISTS `t` (`c` INT);  -- and its index\n"
+               "CREATE INDEX IF NOT EXISTS\n  ix ON t (c);"
+            << QStringList{"4: IF [NOT] EXISTS on an index or a column"};
+        QTest::newRow("a column added if missing")
+            << "ALTER TABLE t ADD COLUMN IF NOT EXISTS c INT;"
+            << QStringList{"1: IF [NOT] EXISTS on an index or a column"};
+        // What all of them take, and words in comments.
+        QTest::newRow("an index made when information_schema lacks it")
+            << "-- CREATE INDEX IF NOT EXISTS is MariaDB's only\n"
+               "SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE "
+               "table_name = 't' AND index_name = 'ix') = 0, 'CREATE INDEX ix ON t (c)', "
+               "'DO 0');\nPREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;  # made or not\n"
+               "DROP TABLE IF EXISTS t2; CREATE TABLE IF NOT EXISTS t2 (c INT, KEY ix2 (c));"
+            << QStringList{};
+    }
+    void scriptSamples() {
+        QFETCH(QString, script);
+        QTEST(FlaggedScript(script), "flagged");
     }
 
     // Each sample is a piece of C++; `flagged` what the check reports.
