@@ -35,22 +35,34 @@ struct CoreFixture {
 
     // An operator with the password digest stored as the program stores it.
     void addOperator(int id, const QString& name, int level, const QString& password) const {
-        sql(QStringLiteral("insert into staffd (OperatorID, Operator, OpLevel, Password2) values "
-                           "(%1, CAST(CONVERT('%2' USING cp1256) AS BINARY), %3, SHA1(CONVERT('%4' "
-                           "USING cp1256)))")
-                .arg(id)
-                .arg(name)
-                .arg(level)
-                .arg(password));
+        sql(operatorRow(id, name, level, password));
     }
     // A rights row; `columns` like "A83=1, A8=0".
     void addRights(int id, const QString& name, const QString& columns = QString()) const {
-        sql(QStringLiteral("insert into rightsnew (uname, UID) values (CAST(CONVERT('%1' USING "
-                           "cp1256) AS BINARY), %2)")
-                .arg(name)
-                .arg(id));
+        sql(rightsRow(id, name, columns));
+    }
+    // The statements of the two above, for a set-up that sends many at once
+    // (each sql() call is a client process of its own).
+    static QString operatorRow(int id, const QString& name, int level, const QString& password) {
+        return QStringLiteral(
+                   "insert into staffd (OperatorID, Operator, OpLevel, Password2) values "
+                   "(%1, CAST(CONVERT('%2' USING cp1256) AS BINARY), %3, SHA1(CONVERT('%4' "
+                   "USING cp1256)))")
+            .arg(id)
+            .arg(name)
+            .arg(level)
+            .arg(password);
+    }
+    static QString rightsRow(int id, const QString& name, const QString& columns = QString()) {
+        QString statements = QStringLiteral(
+                                 "insert into rightsnew (uname, UID) values (CAST(CONVERT('%1' "
+                                 "USING cp1256) AS BINARY), %2)")
+                                 .arg(name)
+                                 .arg(id);
         if (!columns.isEmpty())
-            sql(QStringLiteral("update rightsnew set %1 where UID=%2").arg(columns).arg(id));
+            statements +=
+                QStringLiteral(";\nupdate rightsnew set %1 where UID=%2").arg(columns).arg(id);
+        return statements;
     }
     // Every column granted.
     void grantAll(int id, const QString& name) const {

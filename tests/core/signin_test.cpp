@@ -48,17 +48,20 @@ class SigninTest : public QObject {
         fx.open();
         Clock::setFixed(QDateTime(QDate(2024, 5, 2), QTime(9, 30, 15)));
         fx.mf->GenPCName = QStringLiteral("DESK-1");
-        fx.sql(QStringLiteral("insert into naflag (NAF) values (0)"));
-        fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
-        fx.addRights(3, QStringLiteral("سالم"), QStringLiteral("A83=1"));
-        fx.addOperator(9, QStringLiteral("ليلي"), 9, QStringLiteral("9999"));
-        fx.addRights(9, QStringLiteral("ليلي"), QStringLiteral("A83=1"));
-        fx.addOperator(5, QStringLiteral("ممنوع"), 5, QStringLiteral("1234"));
-        fx.addRights(5, QStringLiteral("ممنوع"), QStringLiteral("A83=0"));
-        fx.addOperator(6, QStringLiteral("بلا صلاحيات"), 5, QStringLiteral("1234"));
-        fx.addOperator(7, QStringLiteral("كبير"), 4, QStringLiteral("1234"));
-        fx.addRights(7, QStringLiteral("كبير"), QStringLiteral("A83=1"));
-        fx.sql(QStringLiteral("update staffd set Password2=UPPER(Password2) where OperatorID=7"));
+        // One client process for the whole set-up.
+        fx.sql(QStringList{
+            QStringLiteral("insert into naflag (NAF) values (0)"),
+            CoreFixture::operatorRow(3, QStringLiteral("سالم"), 3, QStringLiteral("1234")),
+            CoreFixture::rightsRow(3, QStringLiteral("سالم"), QStringLiteral("A83=1")),
+            CoreFixture::operatorRow(9, QStringLiteral("ليلي"), 9, QStringLiteral("9999")),
+            CoreFixture::rightsRow(9, QStringLiteral("ليلي"), QStringLiteral("A83=1")),
+            CoreFixture::operatorRow(5, QStringLiteral("ممنوع"), 5, QStringLiteral("1234")),
+            CoreFixture::rightsRow(5, QStringLiteral("ممنوع"), QStringLiteral("A83=0")),
+            CoreFixture::operatorRow(6, QStringLiteral("بلا صلاحيات"), 5, QStringLiteral("1234")),
+            CoreFixture::operatorRow(7, QStringLiteral("كبير"), 4, QStringLiteral("1234")),
+            CoreFixture::rightsRow(7, QStringLiteral("كبير"), QStringLiteral("A83=1")),
+            QStringLiteral("update staffd set Password2=UPPER(Password2) where OperatorID=7")}
+                   .join(QStringLiteral(";\n")));
         dlg = std::make_unique<Tcheck_user>(fx.mf->session, *fx.mf, fx.mf.get());
     }
     void cleanup() {
