@@ -90,7 +90,7 @@ loads=$work/load.txt
 touch "$work/new.tsv" "$work/old.tsv"
 ( while :; do cut -d' ' -f1 /proc/loadavg >>"$loads"; sleep 10; done ) &
 sampler=$!
-trap 'kill $sampler 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $sampler 2>/dev/null || true; rm -rf "$work"' EXIT
 
 runs=${BENCH_RUNS:-50}
 per=${BENCH_ROUND:-5}

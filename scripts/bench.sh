@@ -108,7 +108,7 @@ loads=$home/load.txt
 : >"$loads"
 ( while :; do cut -d' ' -f1 /proc/loadavg >>"$loads"; sleep 10; done ) &
 sampler=$!
-trap 'kill $sampler 2>/dev/null' EXIT
+trap 'kill $sampler 2>/dev/null || true' EXIT
 QT_QPA_PLATFORM=offscreen QUORVINTALE_DRIVES=$home/drives \
   "$build/tools/bench/bench" --socket "$sock" --small bench_small --big bench_big --big10 bench_big10 \
   --runs "${BENCH_RUNS:-50}" --max-seconds "${BENCH_MAX_SECONDS:-0}" --csv "$csv" \
