@@ -715,6 +715,46 @@ class FolioMeanwhileTest : public QObject {
         QCOMPARE(w.DebitTot->text() + "|" + w.CreditTot->text(), QString("110.000|110.000"));
     }
 
+    // The night audit started at another desk while this desk is asked
+    // whether to delete: the night auditor's own desk (level 9) deletes as
+    // its postings post, any other level is refused as the postings are.
+    void nightAuditStartedWhileAsked_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("told");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("a level-8 desk") << 8 << QStringList{kNightAudit} << "110.000|110.000";
+        QTest::newRow("the night auditor's desk") << 9 << QStringList{} << "100.000|110.000";
+    }
+
+    void nightAuditStartedWhileAsked() {
+        QFETCH(int, level);
+        MF->OperatorLevel = level;
+        pf201 = stay("201", 40, 0, "سالم");
+        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
+        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
+        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
+        PutEveryKindOfRow(*check, pf201, pf202);
+        TExitFormNew w(MF->session);
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf("2"), 0));
+        onQuestion = [&] { otherAct("night audit started"); };
+        boxes.clear();
+        w.N7Click();
+        MF->OperatorLevel = 5;
+
+        QVERIFY(!onQuestion);
+        QTEST(boxes, "told");
+        QTEST(w.DebitTot->text() + "|" + w.CreditTot->text(), "shownAfter");
+        // the charge cancelled, or left open
+        QCOMPARE(
+            rows(QString("SELECT CheckedOut FROM newdaily WHERE PF=%1 AND ServCode=2").arg(pf201)),
+            QStringList{level == 9 ? "2" : "0"});
+    }
+
     // A stay whose guests are on two parties' accounts (older data): no desk
     // changed it, so every save that goes ahead only for the payer shown
     // tells what is wrong and where it is put right, not that another desk

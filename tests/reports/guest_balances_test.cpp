@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -574,6 +575,11 @@ class GuestBalancesTest : public QObject {
         QTest::newRow("below 20") << "RG22"
                                   << ""
                                   << "20" << QStringList{"504"} << both;
+        // 504's line a credit: a guest in credit is not "below" however small
+        QTest::newRow("below 20, the temporary account in credit")
+            << "RG22"
+            << ""
+            << "20" << QStringList{} << QStringList{"70.000", "10.250", "-59.750"};
         QTest::newRow("zero") << "RG222"
                               << ""
                               << "" << QStringList{} << both;
@@ -593,6 +599,15 @@ class GuestBalancesTest : public QObject {
         QFETCH(QString, e2);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, labels);
+        const bool inCredit = QString(QTest::currentDataTag()).contains("in credit");
+        auto credit = [&](bool on) {
+            exec(on ? "update newdaily set Debit=0, Credit=10.25 where PF=14"
+                    : "update newdaily set Debit=10.25, Credit=0 where PF=14");
+        };
+        if (inCredit) credit(true);
+        const auto restore = qScopeGuard([&] {
+            if (inCredit) credit(false);
+        });
         MessageRecorder msgs;
         TNewBalances2 d(MF->session);
         d.FormActivate();
