@@ -258,8 +258,7 @@ class FolioMeanwhileTest : public QObject {
         }
         if (save == "services invoice") {
             w.CheckBox1Click();
-            const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
-            w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf("2"), 0));
+            chooseLine(w, "2");
             w.DBGrid1DblClick();
         }
     }
@@ -270,6 +269,35 @@ class FolioMeanwhileTest : public QObject {
         if (save == "percentage") w.SpeedButton3Click();
         if (save == "posting") w.BB2Click();
         if (save == "services invoice") w.sBitBtn4Click();
+    }
+
+    // Room 201's stay: the night's rent, a charge and the cash receipt that
+    // paid both (its receipt row too), beside the neighbour's rows of every kind.
+    void paidStay201() {
+        pf201 = stay("201", 40, 0, "سالم");
+        line(pf201, "201", 40, 1, "100.000", "0", 0);
+        line(pf201, "201", 40, 2, "10.000", "0", 5);
+        line(pf201, "201", 40, 52, "0", "110.000", 3);
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 110, "
+                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
+                     "%1)")
+                 .arg(pf201));
+        PutEveryKindOfRow(*check, pf201, pf202);
+    }
+    // Room 201's folio on this desk's window, confirmed by the desk's operator.
+    static void show201(TExitFormNew& w) {
+        w.confirmedOperatorId = MF->NewMainOperatorID;
+        w.FormActivate();
+        w.edtRoomNo->setText("201");
+        w.RoomEnter();
+    }
+    // The folio's line of service `code` made current; false when none is shown.
+    bool chooseLine(TExitFormNew& w, const QString& code) {
+        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
+        if (!order.contains(code)) return false;
+        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf(code), 0));
+        return true;
     }
 
   private slots:
@@ -350,10 +378,7 @@ class FolioMeanwhileTest : public QObject {
             return int(QDialog::Rejected);
         };
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
+        show201(w);  // the desk confirmed its folio
         prepare(w, save);
         boxes.clear();
         press(w, save);
@@ -416,10 +441,7 @@ class FolioMeanwhileTest : public QObject {
         const QStringList neighbourBefore = rows(neighbour);
         answerTransferTo202();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
+        show201(w);
         w.RGPrint->setCurrentIndex(2);
 
         other->ExecSQL("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')");
@@ -556,10 +578,7 @@ class FolioMeanwhileTest : public QObject {
         PutEveryKindOfRow(*check, pf201, pf202);
         answerTransferTo202();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;  // the desk confirmed its folio
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
+        show201(w);  // the desk confirmed its folio
         w.RGPrint->setCurrentIndex(2);
         prepare(w, save);
 
@@ -611,24 +630,10 @@ class FolioMeanwhileTest : public QObject {
         QFETCH(QString, line);
         QFETCH(QString, other);
         MF->GenCanDeleteRate = true;  // a desk allowed to delete the rent
-        pf201 = stay("201", 40, 0, "سالم");
-        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
-        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
-        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 110, "
-                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
-                     "%1)")
-                 .arg(pf201));
-        PutEveryKindOfRow(*check, pf201, pf202);
+        paidStay201();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
-        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
-        QVERIFY(order.contains(line));
-        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf(line), 0));
+        show201(w);
+        QVERIFY(chooseLine(w, line));
 
         otherAct(other);
         if (QTest::currentTestFailed()) return;
@@ -674,23 +679,10 @@ class FolioMeanwhileTest : public QObject {
         QFETCH(QString, line);
         QFETCH(QString, other);
         QFETCH(bool, asked);
-        pf201 = stay("201", 40, 0, "سالم");
-        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
-        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
-        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
-        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
-                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (3, 110, "
-                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة على الحساب', 40, 4, 1, "
-                     "%1)")
-                 .arg(pf201));
-        PutEveryKindOfRow(*check, pf201, pf202);
+        paidStay201();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
-        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
-        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf(line), 0));
+        show201(w);
+        QVERIFY(chooseLine(w, line));
 
         QByteArray meanwhile;
         auto act = [&] {
@@ -729,18 +721,10 @@ class FolioMeanwhileTest : public QObject {
     void nightAuditStartedWhileAsked() {
         QFETCH(int, level);
         MF->OperatorLevel = level;
-        pf201 = stay("201", 40, 0, "سالم");
-        this->line(pf201, "201", 40, 1, "100.000", "0", 0);
-        this->line(pf201, "201", 40, 2, "10.000", "0", 5);
-        this->line(pf201, "201", 40, 52, "0", "110.000", 3);
-        PutEveryKindOfRow(*check, pf201, pf202);
+        paidStay201();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
-        const QStringList order = rows("SELECT AccNo FROM temppc1 ORDER BY XDATE, XTIME, Sn");
-        w.DBGrid1->setCurrentIndex(w.DBGrid1->model()->index(order.indexOf("2"), 0));
+        show201(w);
+        QVERIFY(chooseLine(w, "2"));
         onQuestion = [&] { otherAct("night audit started"); };
         boxes.clear();
         w.N7Click();
@@ -792,10 +776,7 @@ class FolioMeanwhileTest : public QObject {
         PutEveryKindOfRow(*check, pf201, pf202);
         answerTransferTo202();
         TExitFormNew w(MF->session);
-        w.confirmedOperatorId = MF->NewMainOperatorID;
-        w.FormActivate();
-        w.edtRoomNo->setText("201");
-        w.RoomEnter();
+        show201(w);
         w.RGPrint->setCurrentIndex(2);
         prepare(w, save);
         const QByteArray before = snapshot();
