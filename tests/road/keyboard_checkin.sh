@@ -27,14 +27,7 @@ check_in() {
   type_text "$2"
   keys Return
   type_text 1
-  # Enter walks the form's fields to the party's number.
-  keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
-    Return Return Return
-  type_text 0
-  # the trip, the temporary account and the notes, then the save button
-  keys Return Return Return Return
-  opens Return
-  closes Return # "تم تسجيل بيانات هذا النزيل  بنجاح"
+  save_walk_in
   expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd WHERE RoomNo='$1'" "$2|$1|0|1"
   window "نموذج تسكين"
   closes Escape
@@ -57,12 +50,7 @@ window "نموذج تسكين"
 type_text "ROAD COMPANION"
 keys Return
 type_text 1
-keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
-  Return Return Return
-type_text 0
-keys Return Return Return Return
-opens Return
-closes Return # "تم تسجيل بيانات هذا النزيل  بنجاح"
+save_walk_in
 expect_sql "SELECT TenantN, RoomNo, AgencyID, GStatus FROM tenantd WHERE RoomNo='103' ORDER BY ID" \
   "ROAD MOVER|103|0|1 ROAD COMPANION|103|0|0"
 window "نموذج تسكين"

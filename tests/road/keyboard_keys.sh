@@ -37,12 +37,7 @@ shot nationality-guide
 closes Return
 window "نموذج تسكين"
 shot nationality-picked
-keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
-  Return Return Return
-type_text 0
-keys Return Return Return Return
-opens Return
-closes Return # "تم تسجيل بيانات هذا النزيل  بنجاح"
+save_walk_in
 expect_sql "SELECT TenantN, RoomNo, NationID, GStatus FROM tenantd WHERE RoomNo='204'" \
   "ROAD PICKED|204|3|1"
 window "نموذج تسكين"

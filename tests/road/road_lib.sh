@@ -317,6 +317,18 @@ menu() {
   until_ok "no menu after the keys $*" new_window "$before"
 }
 type_text() { xdotool type --delay 60 "$1"; }
+
+# In the check-in form with the nationality typed: Enter walks the form's
+# fields to the party's number, cash (0), then the trip, the temporary
+# account and the notes to the save button; saved, its message closed.
+save_walk_in() {
+  keys Return Return Return Return Return Return Return Return Return Return Return Return Return \
+    Return Return Return
+  type_text 0
+  keys Return Return Return Return
+  opens Return
+  closes Return # "تم تسجيل بيانات هذا النزيل  بنجاح"
+}
 # Keeps the active window's picture as road/PART/$1.png.
 shot() {
   xwd -id "$(xdotool getactivewindow)" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$work/$1.png" ||
