@@ -16,17 +16,6 @@ class FunctionsLookupsTest : public QObject {
 
     QStringList rows(const QString& sql) { return TestDb::rows(MF->MyConnection1, sql); }
 
-    // The rows this connection's statements have read one after another,
-    // from tables and indexes, so far.
-    qint64 RowsRead() {
-        qint64 n = 0;
-        for (const QString& r :
-             rows("SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', "
-                  "'Handler_read_prev', 'Handler_read_rnd_next')"))
-            n += r.section('|', 1).toLongLong();
-        return n;
-    }
-
   private slots:
     void initTestCase() {
         mf = std::make_unique<TMF>();
@@ -220,9 +209,9 @@ class FunctionsLookupsTest : public QObject {
              QString::fromLatin1(db::toAnsi(name).toHex()) + "')");
         const QString typed = KafSpelled(QString::fromUtf8("كامران پاكزاد"), "kh");
         for (auto lookUp : {&Name_Prohibited, &Person_Info_Exists}) {
-            const qint64 before = RowsRead();
+            const qint64 before = TestDb::rowsRead(MF->MyConnection1);
             QVERIFY(lookUp(MF->MyConnection1, typed));
-            const qint64 read = RowsRead() - before;
+            const qint64 read = TestDb::rowsRead(MF->MyConnection1) - before;
             QVERIFY2(read < 20, qPrintable(QString::number(read)));
         }
     }

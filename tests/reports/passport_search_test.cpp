@@ -41,17 +41,6 @@ class PassportSearchTest : public QObject {
         for (int d = 343; d > 0; d /= 7) out += QChar::fromLatin1(char('3' + i / d % 7));
         return out;
     }
-    // The rows the connection's session has read so far, one after another.
-    static qint64 rowsRead(db::Connection& c) {
-        db::Query q(&c);
-        q.SQL.Add(
-            "SHOW SESSION STATUS WHERE Variable_name IN ('Handler_read_next', "
-            "'Handler_read_prev', 'Handler_read_rnd_next')");
-        q.Open();
-        qint64 n = 0;
-        for (q.First(); !q.Eof(); q.Next()) n += q.Fields(1).AsInteger();
-        return n;
-    }
 
   private slots:
     void initTestCase() {
@@ -108,11 +97,11 @@ class PassportSearchTest : public QObject {
         TSearch_Passport w(MF->session);
         w.FormActivate();
         w.e1->setText("12");
-        const qint64 first = rowsRead(MF->MyConnection1);
-        const qint64 before = rowsRead(MF->MyConnection1);
+        const qint64 first = TestDb::rowsRead(MF->MyConnection1);
+        const qint64 before = TestDb::rowsRead(MF->MyConnection1);
         const qint64 idle = before - first;  // what reading the status itself costs
         w.b1->click();
-        const qint64 read = rowsRead(MF->MyConnection1) - before - idle;
+        const qint64 read = TestDb::rowsRead(MF->MyConnection1) - before - idle;
         const QStringList page = shown(w.Model);
         QVERIFY(page.size() >= 20);
         QVERIFY(page.size() < whole.size());

@@ -60,6 +60,16 @@ QStringList rows(db::Connection& connection, const QString& sql) {
     return out;
 }
 
+qint64 rowsRead(db::Connection& connection) {
+    qint64 n = 0;
+    for (const QString& r :
+         rows(connection, QStringLiteral("SHOW SESSION STATUS WHERE Variable_name IN "
+                                         "('Handler_read_next', 'Handler_read_prev', "
+                                         "'Handler_read_rnd_next')")))
+        n += r.section(QLatin1Char('|'), 1).toLongLong();
+    return n;
+}
+
 namespace {
 
 // What the exit handler needs, kept in plain standard types: it runs after

@@ -33,6 +33,10 @@ std::unique_ptr<db::Connection> connect(const QString& database);
 void open(db::Connection& connection, const QString& database);
 // The rows of a select, each as its fields' texts joined by "|".
 QStringList rows(db::Connection& connection, const QString& sql);
+// The rows `connection`'s session has read so far, through an index or the
+// whole table (the server's read handlers next, prev and rnd_next): the
+// difference over a statement tells how much of a table it read.
+qint64 rowsRead(db::Connection& connection);
 // Runs the stock `mariadb` client on `database` with `sql` on standard input;
 // returns its standard output (tab-separated, no column names). Fails the
 // test on a non-zero exit. A process each call: for checks that need the stock
