@@ -3,7 +3,11 @@
 #include "core/Functions.h"
 
 bool NightAuditBlocks(const Session& s) {
-    return Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9;
+    return NightAuditBlocks(s, Night_Audit_Flag(s.db()));
+}
+
+bool NightAuditBlocks(const Session& s, int flag) {
+    return flag == 1 && s.operatorLevel != 9;
 }
 
 DeskState FolioDesk(Session& s, int confirmedOperatorId) {

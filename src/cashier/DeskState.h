@@ -38,3 +38,5 @@ void SetDeskBusinessDate(Session& s, const QDate& date);
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk);
 // The night audit runs and the session's operator is no supervisor.
 bool NightAuditBlocks(const Session& s);
+// The same, with the night-audit flag as a statement already read it.
+bool NightAuditBlocks(const Session& s, int flag);

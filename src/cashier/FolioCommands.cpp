@@ -124,7 +124,7 @@ QString DayRefusal(const DeskState& desk, const QDate& day) {
                 {{QStringLiteral("D1"), day}});
     q.Open();
     if (q.FieldByName(QStringLiteral("Closed")).AsInteger() != 0) return kEarlierDay;
-    if (desk.session.operatorLevel != 9 && q.FieldByName(QStringLiteral("NAF")).AsInteger() == 1)
+    if (NightAuditBlocks(desk.session, int(q.FieldByName(QStringLiteral("NAF")).AsInteger())))
         return kNightAudit;
     return QString();
 }
