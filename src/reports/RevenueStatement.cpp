@@ -430,7 +430,7 @@ QList<RentLine> RentByRoomType(db::Connection& c, const QDate& day) {
                     "as BFprice,  count(b.rtype) as rentcount, c.RName\nFrom newdaily a \n"
                     "inner join price b on a.Room=b.room\ninner join rtypes c on b.RType = "
                     "c.RType\nWhere  a.XDate= :d1 and a.Servcode=1 and a.Checkedout<>2 \n"
-                    "Group By b.rtype"),
+                    "Group By b.rtype, c.RName, c.BFprice Order By b.rtype"),
                 {{"d1", day}});
     q.Open();
     QList<RentLine> lines;
