@@ -64,7 +64,7 @@ void Fill_Distinct_Nations(db::Connection& c, QComboBox* box, const QString& tab
         throw db::Error(0, QStringLiteral("Unknown table '%1'").arg(table));
     db::Query q(&c);
     Prepare(q, {QStringLiteral("Select NATION"), QStringLiteral("From ") + table.toLower(),
-                QStringLiteral("GROUP BY NATION")});
+                QStringLiteral("GROUP BY NATION"), QStringLiteral("ORDER BY NATION")});
     q.Open();
     FillBoxes(q, box, QStringLiteral("NATION"));
     q.Close();

@@ -18,5 +18,7 @@ QString TReadyAssign_Rooms::listSql() const {
         "FROM bookingdetails a, agency_info c, rtypes d , bookingheader b, booktrans e "
         "where b.Agencyid=c.ID and a.RTypeid = d.RType and a.BookHeaderID = b.BookHeaderID  and "
         "e.bookingdetailsID=a.id and  a.FromDate >= :FromDate and  a.FromDate <= :ToDate "
-        "group by  a.id order by a.BookHeaderID  asc");
+        "group by a.id, b.bookingNo, a.BookHeaderID, d.RName, a.RoomCount, a.PaxNo, a.FromDate, "
+        "a.Nights, a.Notes, b.Agencyid, c.Agency, b.Name, b.phone, b.email, b.MasterAcc, "
+        "b.Remarks order by a.BookHeaderID asc, a.id");
 }

@@ -100,7 +100,7 @@ Report RoomPriceList(db::Connection& c, const QString& hotelName, const QDateTim
     db::Query types(&c);
     types.SQL.Add(
         QStringLiteral("SELECT Count(price.RType) as RC, rtypes.RName\nFrom price, "
-                       "rtypes\nWhere price.RType=rtypes.RType\nGroup By RName"));
+                       "rtypes\nWhere price.RType=rtypes.RType\nGroup By RName\nOrder By RName"));
     types.Open();
 
     Report r;

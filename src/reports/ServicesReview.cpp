@@ -187,6 +187,7 @@ ReportStatement RentAnalysis(const QDate& from, const QDate& to) {
         .Add(QStringLiteral("From newdaily a,price b inner join rtypes c on b.RType = c.RType"))
         .Add(QStringLiteral("where a.ServCode= :X1 and a.XDate>= :D1 and a.XDate<= :D2 and "
                             "a.CheckedOut<> :X2 and  a.Room = b.ROOM group by b.Rtype, Rname"))
+        .Order(QStringLiteral("order by b.Rtype, Rname"))
         .Bind(QStringLiteral("X1"), 1)
         .Bind(QStringLiteral("D1"), from)
         .Bind(QStringLiteral("D2"), to)

@@ -31,6 +31,7 @@ ReportStatement TStatistics1::statement() const {
         .Add(QStringLiteral("Where RoomNo in ( Select room from price ) and  b.ID=a.NationID and "
                             "a.EnterD>= :D1 and a.EnterD<= :D2 "))
         .Add(QStringLiteral("Group By a.NationID, b.Nation"))
+        .Order(QStringLiteral("Order By a.NationID, b.Nation"))
         .Bind(QStringLiteral("D1"), DT1->date())
         .Bind(QStringLiteral("D2"), DT2->date());
     return s;

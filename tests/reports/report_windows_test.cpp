@@ -247,7 +247,8 @@ class ReportWindowsTest : public QObject {
             << "TCurrent_Situation"
             << ""
             << QStringList{"Select Count(RoomNo) as GN, RoomNo", "From tenantd",
-                           "Where RoomNo in ( Select room from price )", "Group By RoomNo"}
+                           "Where RoomNo in ( Select room from price )", "Group By RoomNo",
+                           "Order By RoomNo"}
             << "";
     }
     void statementLinesAndParameters() {
