@@ -41,8 +41,14 @@
 #   mariadb --no-defaults -S DIR/mysqld.sock -uroot t_...
 # QUORVINTALE_TESTDB_SETTINGS=windows starts it instead as the hotels' servers
 # on Windows run: table names kept in lower case (lower_case_table_names=1)
-# and latin1 as the server's character set; the suite passes on both.
+# and latin1 as the server's character set.
+# QUORVINTALE_TESTDB_SETTINGS=mysql starts it with MySQL's default SQL mode
+# (5.7 and 8.0): strict for transactional tables, no zero dates or zero parts
+# of a date, division by zero an error, and every selected column named in
+# the GROUP BY or fixed by it through a key (ONLY_FULL_GROUP_BY). The suite
+# passes on all three; "stock" (or nothing) names the first.
 set -euo pipefail
+mysql_sql_mode=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 cmd=$1
 dir=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,13 +68,21 @@ stop() {
   fi
 }
 
-if [ "${QUORVINTALE_TESTDB_SETTINGS:-}" = windows ]; then
-  settings=(--lower_case_table_names=1 --character-set-server=latin1
-            --collation-server=latin1_swedish_ci)
-else
-  settings=(--lower_case_table_names=0 --character-set-server=utf8mb4
-            --collation-server=utf8mb4_general_ci)
-fi
+case "${QUORVINTALE_TESTDB_SETTINGS:-}" in
+  windows)
+    settings=(--lower_case_table_names=1 --character-set-server=latin1
+              --collation-server=latin1_swedish_ci) ;;
+  mysql)
+    settings=(--lower_case_table_names=0 --character-set-server=utf8mb4
+              --collation-server=utf8mb4_general_ci
+              --sql-mode="$mysql_sql_mode") ;;
+  ""|stock)
+    settings=(--lower_case_table_names=0 --character-set-server=utf8mb4
+              --collation-server=utf8mb4_general_ci) ;;
+  *)
+    echo "QUORVINTALE_TESTDB_SETTINGS: stock, windows or mysql" >&2
+    exit 2 ;;
+esac
 
 max_mb=${QUORVINTALE_TESTDB_MAX_MB:-2048}
 

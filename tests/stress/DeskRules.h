@@ -30,11 +30,11 @@ inline const QList<Rule>& All() {
         {"every receipt has exactly its folio line",
          "SELECT r.ReceiptNo, r.PF, COUNT(n.Sn) FROM receipt r LEFT JOIN newdaily n ON "
          "n.DocNo=r.ReceiptNo AND n.ServCode IN (51, 52, 77) AND n.Credit=r.XMoney AND "
-         "n.PF=r.PF GROUP BY r.Sn HAVING COUNT(n.Sn) <> 1"},
+         "n.PF=r.PF GROUP BY r.Sn, r.ReceiptNo, r.PF HAVING COUNT(n.Sn) <> 1"},
         {"every refund has exactly its folio line",
          "SELECT p.ReturnNo, p.PF, COUNT(n.Sn) FROM paidout p LEFT JOIN newdaily n ON "
          "n.DocNo=p.ReturnNo AND n.ServCode=56 AND n.Debit=p.XMoney AND n.PF=p.PF GROUP BY "
-         "p.Sn HAVING COUNT(n.Sn) <> 1"},
+         "p.Sn, p.ReturnNo, p.PF HAVING COUNT(n.Sn) <> 1"},
         {"every company receipt has its receipt and its line",
          "SELECT m.DocNo FROM movement m WHERE m.GroupName='RECEIPT' AND (SELECT COUNT(*) FROM "
          "receipt r WHERE r.ReceiptNo=m.DocNo AND r.XMoney=m.Credit AND r.ROOMNO='99999') + "
