@@ -49,8 +49,11 @@ Money Shift_Total(db::Connection& c, int shiftNo) {
 bool Close_Shift(Session& s, const QString& operatorName, const QString& notes) {
     db::Connection& c = s.db();
     db::Transaction tx(c);
-    // One workstation at a time; a shift another one closed meanwhile (its
-    // row is there) is not closed a second time.
+    // The front office lock first: a receipt or refund another workstation
+    // is saving on this shift is written before the shift's money is read.
+    // Then one workstation at a time; a shift another one closed meanwhile
+    // (its row is there) is not closed a second time.
+    Numbering::Lock(c, Numbering::Series::Voucher);
     Numbering::Lock(c, Numbering::Series::Shift);
     if (db::Value(c, QStringLiteral("SELECT IFNULL(MAX(ShiftNo),0) FROM shifts")).AsInteger() >=
         s.shiftNo)

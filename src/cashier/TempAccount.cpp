@@ -39,10 +39,13 @@ bool Master_No_Used(db::Connection& c, const QString& accountNo) {
 TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
                                     const std::function<int()>& confirm) {
     db::Connection& c = s.db();
-    if (Night_Audit_Flag(c) == 1 && s.operatorLevel != 9)
+    const auto nightAudit = [&] { return Night_Audit_Flag(c) == 1 && s.operatorLevel != 9; };
+    const auto nightAuditRefusal = [] {
         return Refusal(QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى "
                                       "ينتهي المراجع الليلي"),
                        MsgIcon::Error);
+    };
+    if (nightAudit()) return nightAuditRefusal();
     if (e.accountNo.isEmpty())
         return Refusal(QStringLiteral("يجب تحديد رقم الحساب"), MsgIcon::Warning,
                        QStringLiteral("EE1"));
@@ -55,9 +58,12 @@ TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
     const QString& n = e.accountNo;
 
     // Folio numbers are drawn one save at a time (check-ins too), so the
-    // number is still free when its row is written.
+    // number is still free when its row is written. The night audit, which
+    // another workstation may have started meanwhile, and the number are
+    // read again under the lock.
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Folio);
+    if (nightAudit()) return nightAuditRefusal();
     if (Master_No_Used(c, n)) return Refusal(kUsed, MsgIcon::Warning, QStringLiteral("EE1"));
     // Nobody is on the number: a folio row left on it is stale.
     if (Room_In_Portfolio(c, n)) Delete_Room_Portfolio(c, n);

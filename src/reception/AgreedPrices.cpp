@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "platform/QueryModel.h"
@@ -63,8 +64,12 @@ bool SpecialPriceKeyValid(db::Connection& c, const SpecialPriceTable& t, const Q
 SpecialPriceSave AddSpecialPrice(const Session& s, const SpecialPriceTable& t, const QString& key,
                                  const QString& price) {
     db::Connection& c = s.db();
-    if (!SpecialPriceKeyValid(c, t, key)) return SpecialPriceSave::KeyMissing;
     db::Transaction tr(c);
+    // The front office lock first, then the key read: a check-out removes its
+    // stay's special price under the lock, so an account another workstation
+    // is closing meanwhile is found closed and gets no price of its own.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (!SpecialPriceKeyValid(c, t, key)) return SpecialPriceSave::KeyMissing;
     if (db::Exists(c, t.find, {{QStringLiteral("X1"), keyValue(t, key)}}))
         return SpecialPriceSave::Taken;
     const Money amount = DecimalAmount(price);

@@ -37,9 +37,9 @@ const SpecialPriceTable& MasterSpecialPrices();
 bool SpecialPriceKeyValid(db::Connection& c, const SpecialPriceTable& t, const QString& key);
 
 enum class SpecialPriceSave { KeyMissing, Taken, Added };
-// Checks the key, refuses a key that has a price, then writes the row and its
-// operation-log row ("سعر خاص", the price as details, the key as room)
-// together.
+// Under the front office lock, checks the key, refuses a key that has a
+// price, then writes the row and its operation-log row ("سعر خاص", the price
+// as details, the key as room) together.
 SpecialPriceSave AddSpecialPrice(const Session& s, const SpecialPriceTable& t, const QString& key,
                                  const QString& price);
 void DeleteSpecialPrice(db::Connection& c, const SpecialPriceTable& t, const QString& key);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/Functions.h"
+#include "core/Numbering.h"
 #include "kit/Controls.h"
 #include "kit/DecimalField.h"
 #include "kit/GridCtrlDelete.h"
@@ -56,9 +57,11 @@ int Party_Limit_Sn(db::Connection& c, int agencyId, int servCode) {
                    .AsInteger());
 }
 
-void Add_Party_Limit(const Session& s, const PartyLimit& l) {
+int Add_Party_Limit(const Session& s, const PartyLimit& l) {
     db::Connection& c = s.db();
     db::Transaction t(c);
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (const int sn = Party_Limit_Sn(c, l.agencyId, l.servCode)) return sn;
     db::Exec(c,
              QStringLiteral("Insert into forbiddensrvs (Agencyid, ServCode, maxamount) values "
                             "(:x1, :x2,:x3)"),
@@ -67,6 +70,7 @@ void Add_Party_Limit(const Session& s, const PartyLimit& l) {
               {QStringLiteral("x3"), l.maxAmount}});
     LogLimit(s, QStringLiteral("تحديد خدمات"), l);
     t.commit();
+    return 0;
 }
 
 void Delete_Party_Limit(const Session& s, int sn, const PartyLimit& l) {
@@ -180,16 +184,14 @@ void Tforbiddensrvs::btnSaveClick() {
     if (cbbAgencyid->currentText().isEmpty() || cbbSrvsCode->currentText().isEmpty() ||
         edtMaxAmount->text().isEmpty())
         return;
-    db::Connection& c = session_.db();
     const PartyLimit l{cbbAgencyid->currentText().toInt(), cbbAgencyName->currentText(),
                        cbbSrvsCode->currentText().toInt(), cbbSrvsName->currentText(),
                        DecimalAmount(edtMaxAmount->text())};
-    if (const int sn = Party_Limit_Sn(c, l.agencyId, l.servCode)) {
+    if (const int sn = Add_Party_Limit(session_, l)) {
         Messages::Error(QStringLiteral(" سبق تحديد هذه الخدمة لهذه الجهة  تسلسل رقم ") +
                         QString::number(sn));
         return;
     }
-    Add_Party_Limit(session_, l);
     reload(false);
     Messages::Box(QStringLiteral("تم نحديد هذه الخدمة للجهة بصورة صحيحة"), MsgIcon::Confirmation);
     Kit::Unselect(cbbSrvsCode);

@@ -25,8 +25,10 @@ struct PartyLimit {
 // The `sn` of a row of the party and service (per party or per invoice); 0
 // when there is none.
 int Party_Limit_Sn(db::Connection& c, int agencyId, int servCode);
-// Writes the per-party row and its log row.
-void Add_Party_Limit(const Session& s, const PartyLimit& l);
+// Writes the per-party row and its log row, under the front office lock;
+// returns 0, or the `sn` of the row of the party and service found there
+// (another workstation may have written it meanwhile) and writes nothing.
+int Add_Party_Limit(const Session& s, const PartyLimit& l);
 // Deletes the row `sn` and writes its log row.
 void Delete_Party_Limit(const Session& s, int sn, const PartyLimit& l);
 

@@ -1,0 +1,203 @@
+// Two desks at once on the saves that decide on what another desk writes
+// under the front office lock: the other desk holds the lock and writes
+// while this desk's save runs, then lets go. Each save takes the lock before
+// it reads what it decides on, so it waits and decides on what the other
+// desk wrote, never on what the database held before it waited.
+//
+// The demo hotel at the folio desk (business date 10/03/2025, clock 11:00),
+// the open shift 2 (shift 1 is closed). Room 201 (invoice 40) and room 202
+// (invoice 41) are in house; the temporary account 9001 (invoice 50) is
+// open. The shift's money lies on both stays, with a cancelled receipt of
+// the shift and a receipt of the closed shift that the close must leave out.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+#include <thread>
+
+#include "../cashier/FolioDesk.h"
+#include "Seams.h"
+#include "TestApp.h"
+#include "TestDb.h"
+#include "cashier/TShift_Account.h"
+#include "cashier/TempAccount.h"
+#include "core/Numbering.h"
+#include "core/TMF.h"
+#include "platform/Clock.h"
+#include "reception/AgreedPrices.h"
+#include "reception/Tforbiddensrvs.h"
+
+namespace {
+
+const QString kNightAudit =
+    "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+
+}  // namespace
+
+class LockFirstTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TMF> mf;
+    DemoDesk desk;
+    std::unique_ptr<db::Connection> check, other;
+    std::unique_ptr<MessageRecorder> boxes;
+
+    QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
+    void exec(const QString& sql) { check->ExecSQL(sql); }
+
+    // A line of the open shift 2 on `room`'s folio, posted at 09:00.
+    void shiftLine(int pf, const QString& room, int invoice, int code, const QString& debit,
+                   const QString& credit, int doc, int checkedOut) {
+        exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, "
+                     "DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, %2, '%3', %4, 2, "
+                     "'2025-03-10', '09:00:00', %5, %6, 1, %7, %8)")
+                 .arg(pf)
+                 .arg(invoice)
+                 .arg(room)
+                 .arg(code)
+                 .arg(doc)
+                 .arg(checkedOut)
+                 .arg(debit, credit));
+    }
+
+    // This desk's save as its window runs it; what the window tells.
+    QString saveAt(const QString& which) {
+        Session& s = MF->session;
+        if (which == "shift close")
+            return Close_Shift(s, "admin", "اقفال المساء") ? "closed" : "closed elsewhere";
+        if (which == "temporary account")
+            return Save_Temp_Account(s, {"9002", "وفد المؤتمر", "", "", 0}, [] { return 2; })
+                .message;
+        if (which == "special price of an account") {
+            switch (AddSpecialPrice(s, MasterSpecialPrices(), "9001", "75.500")) {
+                case SpecialPriceSave::KeyMissing:
+                    return MasterSpecialPrices().keyMissing;
+                case SpecialPriceSave::Taken:
+                    return MasterSpecialPrices().taken;
+                case SpecialPriceSave::Added:
+                    return MasterSpecialPrices().added;
+            }
+        }
+        if (which == "party limit") {
+            Tforbiddensrvs w(s);
+            w.show();
+            auto choose = [](QComboBox* box, const QString& text) {
+                box->setCurrentIndex(box->findText(text));
+                emit box->activated(box->currentIndex());
+            };
+            choose(w.cbbAgencyid, "2");
+            choose(w.cbbSrvsCode, "4");
+            w.edtMaxAmount->setText("12.000");
+            boxes->clear();
+            w.btnSave->click();
+            return boxes->texts().join("|");
+        }
+        return "no such save";
+    }
+
+  private slots:
+    void initTestCase() { mf = std::make_unique<TMF>(); }
+
+    void init() {
+        check = OpenFolioDesk(desk);
+        other = TestDb::connect(desk.dbName);
+        MF->session.shiftNo = 2;
+        exec("UPDATE naflag SET NAF=0");
+        boxes = std::make_unique<MessageRecorder>();
+        const int pf201 = PutInHouse(*check, "201", 40, 0, {"سالم"});
+        const int pf202 = PutInHouse(*check, "202", 41, 2, {"علي"});
+        PutInHouse(*check, "9001", 50, 0, {"وفد الشركة"});
+        exec("UPDATE tenantd SET AccNo=9001 WHERE RoomNo='9001'");
+        shiftLine(pf201, "201", 40, 52, "0", "100.000", 7, 0);
+        shiftLine(pf201, "201", 40, 56, "30.000", "0", 3, 0);
+        shiftLine(pf202, "202", 41, 52, "0", "40.000", 8, 2);  // cancelled
+        PutLine(*check, pf202, "202", 41, 52, "0", "20.000", 6, DemoDesk::kBusinessDay);
+    }
+
+    void cleanup() {
+        boxes.reset();
+        other.reset();
+        Clock::setFixed({});
+    }
+
+    void waitsForTheOtherDesk_data() {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk, holding the lock
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QStringList>("look");  // queries of what the save wrote, in order
+        QTest::addColumn<QStringList>("rows");  // their rows, each after its query's number
+
+        // The shift's money counts the receipt the other desk was saving.
+        QTest::newRow("shift close: a receipt of the shift saved at the other desk")
+            << "shift close"
+            << QStringList{"INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
+                           "XTime, DocNo, CheckedOut, OpID, Debit, Credit) SELECT PF, 41, '202', "
+                           "52, 2, '2025-03-10', '10:59:00', 9, 0, 1, 0, 25.5 FROM tenantd WHERE "
+                           "RoomNo='202'"}
+            << "closed"
+            << QStringList{"SELECT * FROM shifts WHERE ShiftNo > 1",
+                           "SELECT Operation, Details, RoomNo, PF FROM traceop"}
+            << QStringList{"0 2|10/03/2025|11:00:00|admin|0.000|0.000|95.500|0.000|30.000|"
+                           "اقفال المساء",
+                           "1 خدمات|اقفال حساب وردية|0|0"};
+        QTest::newRow("temporary account: the night audit started at the other desk")
+            << "temporary account" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit
+            << QStringList{"SELECT RoomNo FROM tenantd WHERE RoomNo='9002'",
+                           "SELECT RoomNo FROM portfolio WHERE RoomNo='9002'",
+                           "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"2 0"};
+        // The account's check-out removes its special price under the lock:
+        // a price written after it would go to the account's next holder.
+        QTest::newRow("special price: the account checked out at the other desk")
+            << "special price of an account"
+            << QStringList{"DELETE FROM tenantd WHERE RoomNo='9001'",
+                           "DELETE FROM portfolio WHERE RoomNo='9001'"}
+            << MasterSpecialPrices().keyMissing
+            << QStringList{"SELECT * FROM mastersp", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"1 0"};
+        QTest::newRow("party limit: the same limit set at the other desk")
+            << "party limit"
+            << QStringList{"INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount) "
+                           "VALUES (31, 2, 4, 9)"}
+            << " سبق تحديد هذه الخدمة لهذه الجهة  تسلسل رقم 31"
+            << QStringList{"SELECT * FROM forbiddensrvs", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 31|2|4|9.000|", "1 0"};
+    }
+
+    void waitsForTheOtherDesk() {
+        QFETCH(QString, save);
+        QFETCH(QStringList, meanwhile);
+        QFETCH(QStringList, look);
+        const QStringList invnoBefore = rows("SELECT COUNT(*) FROM invno");
+        const QString lock = Numbering::LockName(*check, Numbering::Series::Folio);
+        QCOMPARE(TestDb::rows(*other, QString("SELECT GET_LOCK('%1', 5)").arg(lock)),
+                 QStringList{"1"});
+        std::thread otherDesk([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            for (const QString& sql : meanwhile) other->ExecSQL(sql);
+            other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
+        });
+        QElapsedTimer waited;
+        waited.start();
+        const QString told = saveAt(save);
+        const qint64 ms = waited.elapsed();
+        otherDesk.join();
+
+        QTEST(told, "told");
+        QStringList found;
+        for (int i = 0; i < look.size(); ++i)
+            for (const QString& r : rows(look[i])) found << QString("%1 %2").arg(i).arg(r);
+        QTEST(found, "rows");
+        QVERIFY2(ms >= 250, qPrintable(QString("the save did not wait: %1 ms").arg(ms)));
+        // No number taken; the stays' own lines come out as they were.
+        QCOMPARE(rows("SELECT COUNT(*) FROM invno"), invnoBefore);
+        QCOMPARE(rows("SELECT Room, ServCode, ShiftNo, DocNo, CheckedOut, Debit, Credit FROM "
+                      "newdaily WHERE XTime='09:00:00' ORDER BY Sn"),
+                 QStringList({"201|52|2|7|0|0.000|100.000", "201|56|2|3|0|30.000|0.000",
+                              "202|52|2|8|2|0.000|40.000", "202|52|4|6|0|0.000|20.000"}));
+        QVERIFY(!db::Transaction::active(MF->MyConnection1));
+        QCOMPARE(rows("SELECT IS_FREE_LOCK('" + lock + "')"), QStringList{"1"});
+    }
+};
+
+PMS_TEST_MAIN(LockFirstTest)
+#include "lock_first_test.moc"
