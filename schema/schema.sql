@@ -33,6 +33,58 @@
 SET NAMES latin1;
 
 -- ------------------------------------------------------------------------
+-- A database of an earlier version: its tables in lower case first
+-- ------------------------------------------------------------------------
+
+-- Databases made before every table was named in lower case hold most of
+-- their tables in mixed case (TenantD, NewDaily), and so does a hotel's
+-- database restored from a dump that names them so. On a server that compares
+-- table names letter by letter (lower_case_table_names=0) the program, which
+-- names every table in lower case, does not see them, and each CREATE TABLE
+-- below would make an empty table beside its hotel's one. So, before any of
+-- them, every table of the database not named in lower case is renamed to its
+-- name in lower case, in one RENAME TABLE (done whole or not at all), and the
+-- tables renamed are listed. A database that holds a table under two
+-- spellings already (an earlier schema loaded over such a database made the
+-- empty ones) is refused first, with an error naming them and nothing
+-- changed: which of the two holds the hotel's rows is for a person to look
+-- at. The refusal needs SIGNAL, which runs only in a stored program: the
+-- procedure is made, run and dropped here (left behind only when it refuses;
+-- the next load drops it).
+SET SESSION group_concat_max_len = 65535;
+DROP PROCEDURE IF EXISTS schema_two_spellings;
+DELIMITER //
+CREATE PROCEDURE schema_two_spellings()
+BEGIN
+  DECLARE twice VARCHAR(2000);
+  SELECT GROUP_CONCAT(names ORDER BY names SEPARATOR ', ') INTO twice FROM (
+    SELECT GROUP_CONCAT(table_name ORDER BY CAST(table_name AS BINARY) SEPARATOR '/') AS names
+    FROM information_schema.tables WHERE table_schema = DATABASE()
+    GROUP BY LOWER(table_name) HAVING COUNT(*) > 1) AS spelled;
+  IF twice IS NOT NULL THEN
+    SET twice = LEFT(CONCAT('Tables under two spellings, keep one of each: ', twice), 128);
+    SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = twice;
+  END IF;
+END//
+DELIMITER ;
+CALL schema_two_spellings();
+DROP PROCEDURE schema_two_spellings;
+
+SET @renamed = (SELECT GROUP_CONCAT(table_name ORDER BY CAST(LOWER(table_name) AS BINARY)
+  SEPARATOR ', ')
+  FROM information_schema.tables WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'
+  AND @@lower_case_table_names = 0
+  AND CAST(table_name AS BINARY) <> CAST(LOWER(table_name) AS BINARY));
+SET @s = (SELECT IFNULL(CONCAT('RENAME TABLE ', GROUP_CONCAT(CONCAT('`', table_name, '` TO `',
+  LOWER(table_name), '`') ORDER BY table_name SEPARATOR ', ')), 'DO 0')
+  FROM information_schema.tables WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'
+  AND @@lower_case_table_names = 0
+  AND CAST(table_name AS BINARY) <> CAST(LOWER(table_name) AS BINARY));
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SELECT CONCAT('Tables renamed in lower case: ', @renamed) AS renamed FROM DUAL
+  WHERE @renamed IS NOT NULL;
+
+-- ------------------------------------------------------------------------
 -- Settings, operators, rights and logs
 -- ------------------------------------------------------------------------
 
@@ -1238,6 +1290,26 @@ CREATE TABLE IF NOT EXISTS `tempdata` (
   `ROOMNO` VARCHAR(10) NOT NULL DEFAULT '',
   PRIMARY KEY (`Sn`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
+
+-- Columns and keys changed after their tables were made, changed on a
+-- database made before, when information_schema shows them as they were:
+-- the screen log's time with its fraction, and the invoice numbers and the
+-- voucher numbers unique (a database that holds a number twice is refused
+-- by the server, naming the key and the number).
+SET @s = IF((SELECT COUNT(*) FROM information_schema.columns WHERE table_schema = DATABASE()
+  AND table_name = 'trace2' AND column_name = 'XTime' AND column_type = 'time') = 1,
+  'ALTER TABLE trace2 MODIFY `XTime` TIME(3) NULL DEFAULT NULL', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE()
+  AND table_name = 'invno' AND index_name = 'ix_invno_invoiceno' AND non_unique = 1) > 0,
+  'ALTER TABLE invno DROP INDEX ix_invno_invoiceno, ADD UNIQUE KEY ix_invno_invoiceno (InvoiceNO)',
+  'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema = DATABASE()
+  AND table_name = 'vouchers' AND index_name = 'ix_vouchers_code_docno' AND non_unique = 1) > 0,
+  'ALTER TABLE vouchers DROP INDEX ix_vouchers_code_docno, ADD UNIQUE KEY ix_vouchers_code_docno (code, docno)',
+  'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 
 -- The per-workstation folio scratch table and its split table are named in
 -- each workstation's connection file (scratch name, and "Master" + that name),

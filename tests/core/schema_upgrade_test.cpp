@@ -1,27 +1,125 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUuid>
 
 #include "TestApp.h"
 #include "TestDb.h"
 
-// The schema run again on a hotel's existing database, as the scripts run it
-// on the benchmark's kept hotels: a database whose tables were made before
-// some of the schema's indexes gets each of them as a new database has it
-// (same name, same columns in the same order), and a database that has them
-// is left as it is.
+// The schema run again on a hotel's existing database, as a hotel's database
+// of an earlier version is brought up to this one and as the scripts run it
+// on the benchmark's kept hotels: the database ends as a database made new
+// by the schema (its tables, their columns and their indexes), with its rows
+// where they were, on either setting of lower_case_table_names; a database
+// holding a table under two spellings is refused before anything changes.
+//
+// The earlier databases are made by this project's own schema as earlier
+// commits had it, kept with a hotel's rows under fixtures/ (named .sql.txt:
+// the table-case tool writes every .sql file under tests/ in lower case, and
+// these keep the spelling of their time).
+
+// `database` is as the database made new, or the lines it differs by fail
+// the test.
+#define SAME_AS_MADE(database)                                            \
+    do {                                                                  \
+        const QStringList differ = differences(database);                 \
+        QVERIFY2(differ.isEmpty(), qPrintable('\n' + differ.join('\n'))); \
+    } while (false)
+
 class SchemaUpgradeTest : public QObject {
     Q_OBJECT
 
     QByteArray schema;
+    QString made;  // a database the schema made new
 
-    // Every index of `database`: table, name, uniqueness and columns in order.
-    static QByteArray indexes(const QString& database) {
-        return TestDb::client(database,
-                              "SELECT table_name, index_name, non_unique, GROUP_CONCAT(column_name "
-                              "ORDER BY seq_in_index) FROM information_schema.statistics WHERE "
-                              "table_schema = DATABASE() GROUP BY table_name, index_name, "
-                              "non_unique ORDER BY table_name, index_name");
+    static bool exactNames() {
+        return TestDb::client("pms_template", "SELECT @@lower_case_table_names").trimmed() == "0";
+    }
+
+    // An empty database of this program's own, dropped when it ends.
+    static QString emptyDatabase() {
+        const QString name =
+            QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
+        TestDb::client("pms_template",
+                       "CREATE DATABASE " + name.toLatin1() + " CHARACTER SET latin1");
+        TestDb::dropAtExit(name);
+        return name;
+    }
+
+    // A script run by the stock client as the README runs it; what it prints.
+    static QByteArray load(const QString& database, const QByteArray& script) {
+        return TestDb::client(database, script, {QStringLiteral("--default-character-set=latin1")});
+    }
+
+    static QByteArray fixture(const QString& commit) {
+        QFile f(TestDb::sourceDir() + "/tests/core/fixtures/schema-" + commit + ".sql.txt");
+        if (!f.open(QIODevice::ReadOnly)) qFatal("fixture of %s missing", qPrintable(commit));
+        return f.readAll();
+    }
+
+    // Every table with its engine and collation, every column with its place,
+    // type, nullability, default and collation, every index with its
+    // uniqueness and columns in order: one line each, names as spelled.
+    static QStringList structure(const QString& database) {
+        const QByteArray out = TestDb::client(
+            database,
+            "SELECT CONCAT_WS(' ', 'table', table_name, engine, table_collation) FROM "
+            "information_schema.tables WHERE table_schema = DATABASE();\n"
+            "SELECT CONCAT_WS(' ', 'column', CONCAT(table_name, '.', column_name), "
+            "ordinal_position, column_type, is_nullable, IFNULL(column_default, '-'), "
+            "IFNULL(collation_name, '-'), extra) FROM information_schema.columns WHERE "
+            "table_schema = DATABASE();\n"
+            "SELECT CONCAT_WS(' ', 'index', CONCAT(table_name, '.', index_name), "
+            "IF(non_unique = 0, 'unique', 'non-unique'), GROUP_CONCAT(CONCAT(column_name, "
+            "IFNULL(CONCAT('(', sub_part, ')'), '')) ORDER BY seq_in_index)) FROM "
+            "information_schema.statistics WHERE table_schema = DATABASE() GROUP BY table_name, "
+            "index_name, non_unique;\n");
+        QStringList lines = QString::fromLatin1(out).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    }
+
+    // How `database` differs from the database made new: what it lacks
+    // ("missing: ...") and what it has besides ("extra: ..."), the lines of
+    // structure().
+    QStringList differences(const QString& database) const {
+        const QStringList want = structure(made), got = structure(database);
+        QStringList out;
+        for (const QString& l : want)
+            if (!got.contains(l)) out << "missing: " + l;
+        for (const QString& l : got)
+            if (!want.contains(l)) out << "extra: " + l;
+        return out;
+    }
+
+    // The fixtures' rows, each as the stock client prints it after its
+    // table's name in lower case; `spelled` gives the table's name as the
+    // database holds it.
+    static QStringList rows(const QString& database,
+                            const std::function<QString(const QString&)>& spelled) {
+        QByteArray sql;
+        for (const char* t :
+             {"info", "staffd", "tenantd", "trans", "newdaily", "receipt", "invno", "vouchers"})
+            sql += QStringLiteral("SELECT '%1', t.* FROM `%2` t;\n").arg(t, spelled(t)).toLatin1();
+        QStringList lines =
+            QString::fromLatin1(TestDb::client(database, sql)).split('\n', Qt::SkipEmptyParts);
+        lines.sort();
+        return lines;
+    }
+
+    // The CREATE TABLE names of a script not in lower case, in the order of
+    // their names in lower case.
+    static QStringList mixedCase(const QByteArray& script) {
+        static const QRegularExpression create(R"(^CREATE TABLE IF NOT EXISTS `(\w+)`)",
+                                               QRegularExpression::MultilineOption);
+        QStringList names;
+        for (auto it = create.globalMatch(QString::fromLatin1(script)); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            if (name != name.toLower()) names << name;
+        }
+        std::sort(names.begin(), names.end(),
+                  [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        return names;
     }
 
   private slots:
@@ -29,13 +127,101 @@ class SchemaUpgradeTest : public QObject {
         QFile f(TestDb::sourceDir() + "/schema/schema.sql");
         QVERIFY(f.open(QIODevice::ReadOnly));
         schema = f.readAll();
+        made = emptyDatabase();
+        QCOMPARE(load(made, schema), QByteArray());
+        SAME_AS_MADE(made);
     }
 
+    // This project's schema at three commits: its first (tables in mixed
+    // case, the screen log's time without its fraction, invoice and voucher
+    // numbers not unique), its last with tables in mixed case, and its first
+    // with every table in lower case.
+    void anEarlierDatabaseEndsAsANewOne_data() {
+        QTest::addColumn<QString>("commit");
+        QTest::newRow("first schema") << "e073cc226e73";
+        QTest::newRow("last schema in mixed case") << "1b7dc529956b";
+        QTest::newRow("first schema in lower case") << "44ccf3aff2af";
+    }
+    void anEarlierDatabaseEndsAsANewOne() {
+        QFETCH(QString, commit);
+        const QByteArray earlier = fixture(commit);
+        const QString name = emptyDatabase();
+        load(name, earlier);
+        QHash<QString, QString> spelling;
+        for (const QString& t : mixedCase(earlier)) spelling.insert(t.toLower(), t);
+        const QStringList before =
+            rows(name, [&](const QString& t) { return spelling.value(t, t); });
+        QCOMPARE(before.size(), 16);
+        QVERIFY(!differences(name).isEmpty());
+
+        const QByteArray said = load(name, schema);
+        SAME_AS_MADE(name);
+        QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
+        // On a server that compares names letter by letter the tables in
+        // mixed case were renamed, and the schema said which.
+        const QStringList renamed = exactNames() ? mixedCase(earlier) : QStringList();
+        QCOMPARE(said,
+                 renamed.isEmpty()
+                     ? QByteArray()
+                     : "Tables renamed in lower case: " + renamed.join(", ").toLatin1() + "\n");
+
+        // Once more, on a database that is as the schema makes it.
+        QCOMPARE(load(name, schema), QByteArray());
+        SAME_AS_MADE(name);
+        QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
+    }
+
+    // An index the upgrade part leaves out is one the earlier database lacks
+    // after it: the comparison names it.
+    void anIndexLeftOutOfTheUpgradeIsMissed() {
+        static const QRegularExpression statement(
+            R"(SET @s = IF\(\(SELECT COUNT\(\*\) FROM information_schema\.statistics WHERE table_schema =\s+DATABASE\(\) AND table_name = 'tenantd' AND index_name = 'ix_tenantd_gstatus_pf'\) = 0,[^;]*;\s*PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;\n)");
+        QString text = QString::fromLatin1(schema);
+        QCOMPARE(text.count(statement), 1);
+        text.remove(statement);
+        const QString name = emptyDatabase();
+        load(name, fixture("e073cc226e73"));
+        load(name, text.toLatin1());
+        QCOMPARE(differences(name),
+                 QStringList{"missing: index tenantd.ix_tenantd_gstatus_pf non-unique GStatus,PF"});
+    }
+
+    // A database holding tables under two spellings, as an earlier schema
+    // loaded over a database in mixed case left it: the schema stops before
+    // it renames or makes anything, naming them. Only a server that compares
+    // names letter by letter can hold such tables.
+    void twoSpellingsAreRefused() {
+        if (!exactNames()) QSKIP("the server keeps every table name in lower case");
+        const QByteArray earlier = fixture("1b7dc529956b");
+        const QString name = emptyDatabase();
+        load(name, earlier);
+        QHash<QString, QString> spelling;
+        for (const QString& t : mixedCase(earlier)) spelling.insert(t.toLower(), t);
+        const QString guests = spelling.value("tenantd"), departed = spelling.value("trans");
+        QVERIFY(!guests.isEmpty() && !departed.isEmpty());
+        TestDb::client(name, QStringLiteral("CREATE TABLE tenantd LIKE `%1`; CREATE TABLE trans "
+                                            "LIKE `%2`")
+                                 .arg(guests, departed)
+                                 .toLatin1());
+        const QStringList before = structure(name);
+        QByteArray refused;
+        try {
+            load(name, schema);
+        } catch (const std::runtime_error& e) {
+            refused = e.what();
+        }
+        const QString named = QStringLiteral("%1/tenantd, %2/trans").arg(guests, departed);
+        QVERIFY2(refused.contains(
+                     ": Tables under two spellings, keep one of each: " + named.toLatin1() + "\n"),
+                 refused.constData());
+        QCOMPARE(structure(name), before);
+    }
+
+    // The database made new with the indexes the upgrade part names dropped,
+    // as a database made before them: they are made again as they were, and a
+    // database that has them is left as it is.
     void anEarlierDatabaseGetsTheIndexesANewOneHas() {
         const QString name = TestDb::freshDatabase();
-        const QByteArray made = indexes(name);
-        // The indexes the schema adds to a database that lacks them, each
-        // dropped as a database made before it has none.
         static const QRegularExpression added(R"('CREATE INDEX (\w+) ON (\w+) \()");
         QByteArray drops;
         for (auto it = added.globalMatch(QString::fromLatin1(schema)); it.hasNext();) {
@@ -45,12 +231,11 @@ class SchemaUpgradeTest : public QObject {
         }
         QVERIFY(drops.count('\n') > 10);
         TestDb::client(name, drops);
-        QVERIFY(indexes(name) != made);
-        TestDb::client(name, schema, {QStringLiteral("--default-character-set=latin1")});
-        QCOMPARE(indexes(name), made);
-        // Once more, on a database that has every index.
-        TestDb::client(name, schema, {QStringLiteral("--default-character-set=latin1")});
-        QCOMPARE(indexes(name), made);
+        QVERIFY(!differences(name).isEmpty());
+        load(name, schema);
+        SAME_AS_MADE(name);
+        load(name, schema);
+        SAME_AS_MADE(name);
     }
 };
 
