@@ -9,6 +9,7 @@ namespace GuestBalances {
 
 namespace {
 
+// grouped rows: ordered by the statement that adds this line
 const QString kGroup = QStringLiteral(
     "Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, agency_info.Agency,  "
     "tenantd.EnterD, tenantd.AccNo, tenantd.AgencyID");

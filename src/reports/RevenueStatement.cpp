@@ -312,6 +312,7 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
         store(108, previous);
         store(109, out.current);
 
+        // grouped rows: in any order, each stored as its service's figure
         db::Prepare(q,
                     QStringLiteral("Select ServCode, Sum(Credit) as Credit, Sum(Debit) as Debit\n"
                                    "From newdaily\n"

@@ -35,6 +35,7 @@ Occupancy ReadOccupancy(db::Query& q) {
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("SELECT COUNT(roomno) as houseuse"));
     q.SQL.Add(QStringLiteral("FROM tenantd"));
+    // grouped rows: only counted
     q.SQL.Add(QStringLiteral(" where GuestType<>0 GROUP BY roomno"));
     q.Open();
     o.houseUse = q.RecordCount();
@@ -42,6 +43,7 @@ Occupancy ReadOccupancy(db::Query& q) {
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("SELECT STATUS, COUNT(STATUS) AS ST"));
     q.SQL.Add(QStringLiteral("FROM status"));
+    // grouped rows: in any order, each the count of its state
     q.SQL.Add(QStringLiteral("GROUP BY STATUS"));
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) {

@@ -12,6 +12,12 @@
 // of src, adjacent ones joined as the statements join them) and the scripts
 // of schema/ for what only some of those servers parse; its samples show
 // what it takes for such SQL and what it leaves alone.
+// MySQL 8.0 returns grouped rows in no particular order (MariaDB and MySQL
+// 5.7 sort them by the groups): a GROUP BY is followed by its ORDER BY in the
+// same statement, unless it groups a subquery or a comment "grouped rows:"
+// over the statement says why it needs none (rows read into figures by their
+// key, an INSERT ... SELECT, a piece of a statement ordered where it is
+// used).
 namespace {
 
 // What only some of the servers parse, by name.
@@ -52,12 +58,27 @@ const QList<std::pair<const char*, QRegularExpression>>& Constructs() {
     return list;
 }
 
+// A string literal of a C++ text (adjacent ones joined): its first and last
+// line, the C++ statement it is part of (counted by semicolons) and the line
+// of the semicolon before that statement.
+struct Literal {
+    int line = 0;
+    int lastLine = 0;
+    int statement = 0;
+    int statementAfter = 0;
+    QString text;
+};
+
+// The comment that says why a statement's grouped rows need no ORDER BY.
+const QString kGroupedRows = QStringLiteral("grouped rows:");
+
 // The string literals of a C++ text, each with its line, adjacent ones (only
 // blanks, line breaks or a `+` between them) joined into one; comments and
-// character literals are passed over.
-QList<std::pair<int, QString>> Literals(const QString& text) {
-    QList<std::pair<int, QString>> out;
-    int line = 1, i = 0;
+// character literals are passed over. `anyOrder` receives the lines of the
+// comments that say "grouped rows:".
+QList<Literal> Literals(const QString& text, QList<int>* anyOrder = nullptr) {
+    QList<Literal> out;
+    int line = 1, i = 0, statement = 0, statementAfter = 0;
     const int n = int(text.size());
     bool joinNext = false;
     while (i < n) {
@@ -66,7 +87,10 @@ QList<std::pair<int, QString>> Literals(const QString& text) {
             ++line;
             ++i;
         } else if (text.mid(i, 2) == QLatin1String("//")) {
+            const int start = i;
             while (i < n && text[i] != QLatin1Char('\n')) ++i;
+            if (anyOrder && text.mid(start, i - start).contains(kGroupedRows, Qt::CaseInsensitive))
+                anyOrder->append(line);
         } else if (text.mid(i, 2) == QLatin1String("/*")) {
             const int end = int(text.indexOf(QLatin1String("*/"), i + 2));
             const int stop = end < 0 ? n : end + 2;
@@ -89,12 +113,18 @@ QList<std::pair<int, QString>> Literals(const QString& text) {
                 }
             }
             ++i;
-            if (joinNext && !out.isEmpty())
-                out.last().second += s;
-            else
-                out.append({start, s});
+            if (joinNext && !out.isEmpty()) {
+                out.last().text += s;
+                out.last().lastLine = line;
+            } else {
+                out.append({start, line, statement, statementAfter, s});
+            }
             joinNext = true;
         } else {
+            if (ch == QLatin1Char(';')) {
+                ++statement;
+                statementAfter = line;
+            }
             if (!ch.isSpace() && ch != QLatin1Char('+') && ch != QLatin1Char(')') &&
                 ch != QLatin1Char('(') && !ch.isLetterOrNumber() && ch != QLatin1Char('_'))
                 joinNext = false;
@@ -106,13 +136,45 @@ QList<std::pair<int, QString>> Literals(const QString& text) {
     return out;
 }
 
+// Whether the GROUP BY at `at` of the literal `k` is one whose rows come
+// in no order: it groups the outer statement (no parenthesis closes after
+// it), no ORDER BY follows it in its literal or a later literal of the same
+// C++ statement, and no "grouped rows:" comment stands between the
+// statement before and the literal's end.
+bool UnorderedGroups(const QList<Literal>& literals, int k, qsizetype at,
+                     const QList<int>& anyOrder) {
+    static const QRegularExpression order(QStringLiteral(R"(\bORDER\s+BY\b)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const Literal& l = literals[k];
+    int depth = 0;
+    for (qsizetype i = at; i < l.text.size(); ++i) {
+        if (l.text[i] == QLatin1Char('(')) ++depth;
+        if (l.text[i] == QLatin1Char(')') && --depth < 0) return false;  // a subquery's
+    }
+    if (order.match(l.text.mid(at)).hasMatch()) return false;
+    for (int j = k + 1; j < literals.size() && literals[j].statement == l.statement; ++j)
+        if (order.match(literals[j].text).hasMatch()) return false;
+    for (int line : anyOrder)
+        if (line >= l.statementAfter && line <= l.lastLine) return false;
+    return true;
+}
+
 // What the check reports for one C++ text: "line: construct".
 QStringList Flagged(const QString& text) {
+    static const QRegularExpression groupBy(QStringLiteral(R"(\bGROUP\s+BY\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QList<int> anyOrder;
+    const QList<Literal> literals = Literals(text, &anyOrder);
     QStringList found;
-    for (const auto& [line, literal] : Literals(text))
+    for (int k = 0; k < literals.size(); ++k) {
+        const Literal& l = literals[k];
         for (const auto& [name, pattern] : Constructs())
-            if (pattern.match(literal).hasMatch())
-                found << QStringLiteral("%1: %2").arg(line).arg(QLatin1String(name));
+            if (pattern.match(l.text).hasMatch())
+                found << QStringLiteral("%1: %2").arg(l.line).arg(QLatin1String(name));
+        for (auto it = groupBy.globalMatch(l.text); it.hasNext();)
+            if (UnorderedGroups(literals, k, it.next().capturedStart(), anyOrder))
+                found << QStringLiteral("%1: GROUP BY without ORDER BY").arg(l.line);
+    }
     return found;
 }
 
@@ -225,6 +287,28 @@ class CommonSqlTest : public QObject {
             << R"c("INSERT INTO t (a) VALUES (1) RETURNING id")c" << QStringList{"1: RETURNING"};
         QTest::newRow("CAST to INT") << R"c("SELECT CAST(RoomNo AS INT) FROM t")c"
                                      << QStringList{"1: CAST to a type MySQL 5.7 lacks"};
+        // Grouped rows and their order.
+        QTest::newRow("grouped rows shown in no order, over two literals")
+            << "q(\"Select Count(a.debit) as N, b.rtype From newdaily a, price b \"\n"
+               "  \"Where a.Room=b.room Group By b.rtype\");"
+            << QStringList{"1: GROUP BY without ORDER BY"};
+        QTest::newRow("the order of the next statement is not this one's")
+            << "q(\"Select NATION From trans GROUP BY NATION\");\n"
+               "r(\"Select Room From price Group By Room Order By Room\");"
+            << QStringList{"1: GROUP BY without ORDER BY"};
+        QTest::newRow("ordered in its lines, in its order line, in a subquery")
+            << "Prepare(q, {QStringLiteral(\"Select NATION From trans\"), QStringLiteral(\"GROUP "
+               "BY NATION\"),\n    QStringLiteral(\"ORDER BY NATION\")});\n"
+               "s.Add(QStringLiteral(\"Group By a.NationID, b.Nation\"))\n"
+               "    .Order(QStringLiteral(\"Order By a.NationID, b.Nation\"));\n"
+               "q(\"Select Max(n) From (Select Count(*) as n From t Group By d) x\");"
+            << QStringList{};
+        QTest::newRow("rows in any order, said over the one statement")
+            << "f();\n// grouped rows: in any order, each adds to its service's figure\n"
+               "db::Prepare(q,\n    QStringLiteral(\"Select ServCode, Sum(Debit) as Debit From "
+               "newdaily \"\n        \"Group By ServCode\"), {});\n"
+               "q(\"Select STATUS, COUNT(STATUS) AS ST FROM status GROUP BY STATUS\");"
+            << QStringList{"6: GROUP BY without ORDER BY"};
         // What all of them take.
         QTest::newRow("common SQL")
             << "q(\"SELECT CAST(RoomNo AS SIGNED) FROM tenantd FOR UPDATE\");\n"
