@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine and runs the whole test suite against a private
-# MariaDB server that the suite starts and stops itself. Exits non-zero on
-# any failure.
+# Sets up a fresh machine, builds once and runs the whole test suite three
+# times, each against a private MariaDB server that the suite starts fresh
+# and stops itself: as Debian installs it ("stock"), as the hotels' servers
+# on Windows run ("windows") and in MySQL's default SQL mode ("mysql"; see
+# scripts/testdb.sh). QUORVINTALE_TESTDB_SETTINGS=NAME runs it on that one
+# only. Every run is made, and the script exits non-zero when any failed.
+# ctest starts no test while the machine's load is at its number of cores,
+# so each test runs near its time on a quiet machine.
 #
 # SANITIZE=1 runs the suite built with AddressSanitizer and UBSan instead,
 # in a build folder of its own (build-sanitize/): the first fault of either
@@ -20,4 +25,14 @@ fi
 "$here/scripts/build.sh"
 build=${BUILD_DIR:-$here/build}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+cores=$(nproc)
+failed=()
+for settings in ${QUORVINTALE_TESTDB_SETTINGS:-stock windows mysql}; do
+  echo "=== the test suite on the server's $settings settings"
+  QUORVINTALE_TESTDB_SETTINGS=$settings \
+    ctest --output-on-failure -j "$cores" --test-load "$cores" || failed+=("$settings")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "=== the test suite failed on the server's ${failed[*]} settings" >&2
+  exit 1
+fi

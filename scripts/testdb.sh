@@ -129,7 +129,8 @@ case "$cmd" in
       [ -f "$here/schema/schema.sql" ] && cat "$here/schema/schema.sql"
     } | mariadb --no-defaults -S "$sock" -uroot --default-character-set=latin1
     where
-    echo "test database server ready on $sock"
+    echo "test database server ready on $sock, ${QUORVINTALE_TESTDB_SETTINGS:-stock} settings," \
+         "SQL mode $(mariadb --no-defaults -S "$sock" -uroot -N -e 'SELECT @@GLOBAL.sql_mode')"
     ;;
   resume)
     # Starts the server again on the data it had when it stopped or was killed.
