@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -75,8 +76,11 @@ class FolioMeanwhileTest : public QObject {
     std::unique_ptr<FormRecorder> forms;
     QStringList boxes;                 // the texts of the boxes told, questions left out
     QStringList heldBoxes;             // boxes shown while this desk held a transaction
+    QStringList questions;             // the questions this desk was asked
     std::function<void()> onQuestion;  // the other desk, while this desk is asked
     int pf201 = 0, pf202 = 0;
+    // The other desk's revenue statement being posted: committed from here.
+    std::jthread posting;
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
@@ -214,6 +218,24 @@ class FolioMeanwhileTest : public QObject {
             QCOMPARE(int(rs::WritePost(*other, rs::Variant::Vintaro, p.row)),
                      int(rs::PostOutcome::Posted));
         }
+        // The day's statement being posted at the other desk as this desk
+        // deletes: its row written, committed only once this desk waits
+        // for it (or after five seconds, when this desk never does).
+        if (act == "statement being posted") {
+            other->ExecSQL("START TRANSACTION");
+            other->ExecSQL("INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')");
+            posting = std::jthread([this, watch = TestDb::connect(desk.dbName)] {
+                const QString waiting =
+                    "SELECT COUNT(*) FROM information_schema.INNODB_TRX t JOIN "
+                    "information_schema.PROCESSLIST p ON p.ID=t.trx_mysql_thread_id WHERE "
+                    "t.trx_state='LOCK WAIT' AND p.DB=DATABASE()";
+                // The server renews its list of transactions only when it was
+                // not read for a tenth of a second.
+                for (int i = 0; i < 25 && TestDb::rows(*watch, waiting).value(0) == "0"; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                other->ExecSQL("COMMIT");
+            });
+        }
         if (act == "night audit started") NightAuditor_On(*other);
         if (act == "split") {
             const Folio f = otherFolio("201", pf201);
@@ -313,10 +335,12 @@ class FolioMeanwhileTest : public QObject {
         MF->CanMakeDiscount = true;
         boxes.clear();
         heldBoxes.clear();
+        questions.clear();
         // Questions are answered Yes; the other boxes are what a desk is told.
         Messages::setHandler([this](const MessageRecord& m) {
             if (db::Transaction::active(MF->MyConnection1)) heldBoxes << m.text;
             if (m.buttons == MsgButtons::YesNo) {
+                questions << m.text;
                 if (onQuestion) std::exchange(onQuestion, {})();
                 return MsgResult::Yes;
             }
@@ -331,6 +355,7 @@ class FolioMeanwhileTest : public QObject {
 
     void cleanup() {
         onQuestion = {};
+        posting = {};
         MF->GenCanDeleteRate = false;
         forms.reset();
         Messages::setHandler({});
@@ -656,23 +681,31 @@ class FolioMeanwhileTest : public QObject {
     // reads the business day again under the lock and is refused as a line
     // of an earlier day, or as the postings are during the night audit;
     // nothing is written, the lock is free and the folio stays as shown.
+    // The night audit running is refused before the question; a statement
+    // posted is found only under the lock, after it.
     void deletionRefusedOnAClosedDay_data() {
-        QTest::addColumn<QString>("line");   // the line this desk deletes: its code
-        QTest::addColumn<QString>("other");  // what the other desk does
-        QTest::addColumn<bool>("asked");     // while this desk is asked; else before it deletes
+        QTest::addColumn<QString>("line");     // the line this desk deletes: its code
+        QTest::addColumn<QString>("other");    // what the other desk does
+        QTest::addColumn<bool>("asked");       // while this desk is asked; else before it deletes
+        QTest::addColumn<bool>("questioned");  // this desk asked whether to delete
         QTest::addColumn<QStringList>("told");
         QTest::newRow("a charge, the day's statement posted meanwhile")
             << "2"
-            << "statement posted" << false << QStringList{kEarlierDay};
+            << "statement posted" << false << true << QStringList{kEarlierDay};
         QTest::newRow("the receipt, the day's statement posted while asked")
             << "52"
-            << "statement posted" << true << QStringList{kEarlierDay};
+            << "statement posted" << true << true << QStringList{kEarlierDay};
+        // Committed while the deletion reads the day again: a locking read
+        // waits for it and sees it.
+        QTest::newRow("a charge, the day's statement committed as the deletion reads the day")
+            << "2"
+            << "statement being posted" << true << true << QStringList{kEarlierDay};
         QTest::newRow("a charge, the night audit started meanwhile")
             << "2"
-            << "night audit started" << false << QStringList{kNightAudit};
+            << "night audit started" << false << false << QStringList{kNightAudit};
         QTest::newRow("the receipt, the night audit started while asked")
             << "52"
-            << "night audit started" << true << QStringList{kNightAudit};
+            << "night audit started" << true << true << QStringList{kNightAudit};
     }
 
     void deletionRefusedOnAClosedDay() {
@@ -695,9 +728,13 @@ class FolioMeanwhileTest : public QObject {
             act();
         if (QTest::currentTestFailed()) return;
         boxes.clear();
+        questions.clear();
         w.N7Click();
+        posting = {};
 
         QVERIFY(!onQuestion);
+        QFETCH(bool, questioned);
+        QCOMPARE(questions.size(), questioned ? 1 : 0);
         QTEST(boxes, "told");
         QCOMPARE(heldBoxes, QStringList{});
         QCOMPARE(snapshot(), meanwhile);
