@@ -1,5 +1,7 @@
 #include "cashier/ReceiptSave.h"
 
+#include <optional>
+
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
 #include "cashier/MoneyDocRows.h"
@@ -43,6 +45,17 @@ int TakeNumber(db::Connection& c, bool automatic, int typed, int code,
     Numbering::Lock(c, Numbering::Series::Voucher);
     if (automatic) return Numbering::Take_Voucher_No(c, code);
     return used(c, typed) ? 0 : typed;
+}
+
+// Inside the save's transaction, after the lock: what the form checked
+// before asking for the operator, read again. Another workstation may have
+// started the night audit, posted the day or suspended the account since; the
+// business date is the one the database holds now.
+std::optional<MoneyDocResult> ReadAgainUnderLock(Session& s, int pf) {
+    if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
+    Set_System_Date(s);
+    if (Suspended(s, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
+    return std::nullopt;
 }
 
 // A form numbering automatically shows no number when its sequence has none
@@ -100,10 +113,11 @@ MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOper
     if (Suspended(s, e.pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
-    const QDate business = s.businessDate.date();
     db::Transaction tx(c);
     // The numbering lock before the stay's rows, as every save takes them.
     Numbering::Lock(c, Numbering::Series::Voucher);
+    if (const auto refused = ReadAgainUnderLock(s, e.pf)) return *refused;
+    const QDate business = s.businessDate.date();
     if (!Lock_Stay_In_House(c, e.rmNo, e.pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "edtRoomNo");
     const int number = TakeNumber(c, e.automatic, typed, 52, Receipt_No_Used);
     if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");
@@ -143,9 +157,10 @@ MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperat
     if (Suspended(s, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
 
     const Money amount = AmountOf(e.amount);
-    const QDate business = s.businessDate.date();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Voucher);
+    if (const auto refused = ReadAgainUnderLock(s, pf)) return *refused;
+    const QDate business = s.businessDate.date();
     if (!Lock_Stay_In_House(c, e.rmNo, pf)) return MoneyDocRefusal(MoneyMsg::Vacant, "E1");
     const int number = TakeNumber(c, e.automatic, typed, 56, Return_No_Used);
     if (number == 0) return MoneyDocRefusal(MoneyMsg::NumberUsed, "L1");

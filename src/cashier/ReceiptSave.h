@@ -63,6 +63,9 @@ struct RefundEntry {
     int invoiceNo = 0;      // Edit2
 };
 
+// The form's checks, the operator's confirmation, then one transaction under
+// the front office lock that reads the night audit, the business date, the
+// account's suspension and the stay again before it writes.
 MoneyDocResult Save_Receipt(Session& s, const ReceiptEntry& e, const ConfirmOperator& confirm);
 MoneyDocResult Save_Refund(Session& s, const RefundEntry& e, const ConfirmOperator& confirm);
 

@@ -19,6 +19,7 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "cashier/ReceiptSave.h"
 #include "cashier/TShift_Account.h"
 #include "cashier/TempAccount.h"
 #include "core/Numbering.h"
@@ -40,6 +41,7 @@ class LockFirstTest : public QObject {
     DemoDesk desk;
     std::unique_ptr<db::Connection> check, other;
     std::unique_ptr<MessageRecorder> boxes;
+    int pf201 = 0;
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
@@ -77,6 +79,32 @@ class LockFirstTest : public QObject {
                     return MasterSpecialPrices().added;
             }
         }
+        if (which == "receipt") {
+            ReceiptEntry e;
+            e.number = "0000012";
+            e.automatic = false;
+            e.roomText = e.rmNo = "201";
+            e.pf = pf201;
+            e.payer = "سالم";
+            e.amount = "15.250";
+            e.description = "مدفـــوع تحت الحسـاب";
+            e.descriptionIndex = 1;
+            e.paymentIndex = 0;
+            e.invoiceNo = 40;
+            return Save_Receipt(s, e, [] { return 2; }).message;
+        }
+        if (which == "refund") {
+            RefundEntry e;
+            e.number = "0000013";
+            e.automatic = false;
+            e.roomText = e.rmNo = "201";
+            e.recipient = "سالم";
+            e.amount = "5";
+            e.description = "ارجاع تأمين";
+            e.paymentIndex = 0;
+            e.invoiceNo = 40;
+            return Save_Refund(s, e, [] { return 2; }).message;
+        }
         if (which == "party limit") {
             Tforbiddensrvs w(s);
             w.show();
@@ -101,9 +129,10 @@ class LockFirstTest : public QObject {
         check = OpenFolioDesk(desk);
         other = TestDb::connect(desk.dbName);
         MF->session.shiftNo = 2;
+        MF->session.blockDays = 0;  // a suspended account refuses money at once
         exec("UPDATE naflag SET NAF=0");
         boxes = std::make_unique<MessageRecorder>();
-        const int pf201 = PutInHouse(*check, "201", 40, 0, {"سالم"});
+        pf201 = PutInHouse(*check, "201", 40, 0, {"سالم"});
         const int pf202 = PutInHouse(*check, "202", 41, 2, {"علي"});
         PutInHouse(*check, "9001", 50, 0, {"وفد الشركة"});
         exec("UPDATE tenantd SET AccNo=9001 WHERE RoomNo='9001'");
@@ -124,7 +153,8 @@ class LockFirstTest : public QObject {
         QTest::addColumn<QStringList>("meanwhile");  // the other desk, holding the lock
         QTest::addColumn<QString>("told");
         QTest::addColumn<QStringList>("look");  // queries of what the save wrote, in order
-        QTest::addColumn<QStringList>("rows");  // their rows, each after its query's number
+        // their rows, each after its query's number; PF is room 201's folio
+        QTest::addColumn<QStringList>("expected");
 
         // The shift's money counts the receipt the other desk was saving.
         QTest::newRow("shift close: a receipt of the shift saved at the other desk")
@@ -135,10 +165,10 @@ class LockFirstTest : public QObject {
                            "RoomNo='202'"}
             << "closed"
             << QStringList{"SELECT * FROM shifts WHERE ShiftNo > 1",
-                           "SELECT Operation, Details, RoomNo, PF FROM traceop"}
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop"}
             << QStringList{"0 2|10/03/2025|11:00:00|admin|0.000|0.000|95.500|0.000|30.000|"
                            "اقفال المساء",
-                           "1 خدمات|اقفال حساب وردية|0|0"};
+                           "1 admin|10/03/2025|11:00:00|خدمات|اقفال حساب وردية|DESK1|0|0"};
         QTest::newRow("temporary account: the night audit started at the other desk")
             << "temporary account" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit
             << QStringList{"SELECT RoomNo FROM tenantd WHERE RoomNo='9002'",
@@ -154,6 +184,35 @@ class LockFirstTest : public QObject {
             << MasterSpecialPrices().keyMissing
             << QStringList{"SELECT * FROM mastersp", "SELECT COUNT(*) FROM traceop"}
             << QStringList{"1 0"};
+        // The money documents read the night audit, the day and the
+        // account's suspension again under the lock.
+        QTest::newRow("receipt: the day posted at the other desk")
+            << "receipt"
+            << QStringList{"INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')"} << ""
+            << QStringList{"SELECT ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, "
+                           "Description, Bank, CheckNo, Invoce_No, ShiftNo, OpID, PF FROM receipt "
+                           "WHERE ReceiptNo=12",
+                           "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                           "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE "
+                           "DocNo=12",
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop"}
+            << QStringList{"0 12|15.250|11/03/2025|11:00:00|201|سالم|0|مدفـــوع تحت الحسـاب|||40|2|2|PF",
+                           "1 PF|40|201|52|2|11/03/2025|11:00:00|12|0|2|0.000|15.250|0|",
+                           "2 admin|10/03/2025|11:00:00|استلام نقدية|0000012|DESK1|201|0"};
+        QTest::newRow("receipt: the account suspended at the other desk")
+            << "receipt" << QStringList{"UPDATE tenantd SET Blk=1 WHERE RoomNo='201'"}
+            << MoneyMsg::Suspended
+            << QStringList{"SELECT COUNT(*) FROM receipt WHERE ReceiptNo=12",
+                           "SELECT COUNT(*) FROM newdaily WHERE DocNo=12",
+                           "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0", "2 0"};
+        QTest::newRow("refund: the night audit started at the other desk")
+            << "refund" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
+            << QStringList{"SELECT COUNT(*) FROM paidout",
+                           "SELECT COUNT(*) FROM newdaily WHERE "
+                           "DocNo=13",
+                           "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0", "2 0"};
         QTest::newRow("party limit: the same limit set at the other desk")
             << "party limit"
             << QStringList{"INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount) "
@@ -186,7 +245,8 @@ class LockFirstTest : public QObject {
         QStringList found;
         for (int i = 0; i < look.size(); ++i)
             for (const QString& r : rows(look[i])) found << QString("%1 %2").arg(i).arg(r);
-        QTEST(found, "rows");
+        QFETCH(QStringList, expected);
+        QCOMPARE(found, expected.replaceInStrings("PF", QString::number(pf201)));
         QVERIFY2(ms >= 250, qPrintable(QString("the save did not wait: %1 ms").arg(ms)));
         // No number taken; the stays' own lines come out as they were.
         QCOMPARE(rows("SELECT COUNT(*) FROM invno"), invnoBefore);
