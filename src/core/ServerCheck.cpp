@@ -1,7 +1,7 @@
 #include "core/ServerCheck.h"
 
 #include <QFile>
-#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 
 #include "platform/Database.h"
@@ -34,15 +34,30 @@ const QStringList& SchemaTables() {
     return tables;
 }
 
+QString VersionOf(const QString& reported) {
+    static const QRegularExpression oldClients(QStringLiteral("^5\\.5\\.5-(?=\\d+\\.\\d+)"));
+    QString v = reported;
+    return v.remove(oldClients);
+}
+
 bool Supported(const QString& version) {
     // "8.0.36", "5.7.44-log", "10.11.6-MariaDB-0+deb12u1".
     static const QRegularExpression number(QStringLiteral("^(\\d+)\\.(\\d+)"));
-    const auto m = number.match(version);
+    const QString read = VersionOf(version);
+    const auto m = number.match(read);
     if (!m.hasMatch()) return true;
     const int major = m.captured(1).toInt(), minor = m.captured(2).toInt();
-    const bool mariaDb = version.contains(QStringLiteral("mariadb"), Qt::CaseInsensitive);
+    const bool mariaDb = read.contains(QStringLiteral("mariadb"), Qt::CaseInsensitive);
     const std::pair<int, int> least = mariaDb ? std::pair{10, 3} : std::pair{5, 7};
     return std::pair{major, minor} >= least;
+}
+
+namespace {
+QString testVersion;
+}
+
+void setVersion(const QString& reported) {
+    testVersion = reported;
 }
 
 Result Check(db::Connection& c, const QStringList& required) {
@@ -50,7 +65,8 @@ Result Check(db::Connection& c, const QStringList& required) {
     db::Prepare(q, QStringLiteral("SELECT VERSION() AS v, @@lower_case_table_names AS l"));
     q.Open();
     Result r;
-    const QString version = q.FieldByName(QStringLiteral("v")).AsString();
+    const QString version = VersionOf(
+        testVersion.isNull() ? q.FieldByName(QStringLiteral("v")).AsString() : testVersion);
     if (!Supported(version)) r.tooOld = version;
     // Only a server that compares names letter by letter misses a table
     // spelled in another case.
@@ -59,18 +75,24 @@ Result Check(db::Connection& c, const QStringList& required) {
     db::Prepare(q, QStringLiteral("SELECT table_name AS t FROM information_schema.tables "
                                   "WHERE table_schema = database()"));
     q.Open();
-    QHash<QString, QString> present;  // lower case -> as spelled
+    QMap<QString, QStringList> spellings;  // lower case -> as spelled
     for (q.First(); !q.Eof(); q.Next()) {
         const QString name = q.FieldByName(QStringLiteral("t")).AsString();
-        const QString lower = name.toLower();
-        if (name == lower || !present.contains(lower)) present.insert(lower, name);
+        spellings[name.toLower()] << name;
     }
+    // A second spelling is a second table: the program would work on the
+    // lower case one and never see the rows of the other.
+    for (QStringList& names : spellings)
+        if (names.size() > 1) {
+            names.sort();
+            r.twoCases << names;
+        }
     for (const QString& t : required) {
-        const auto it = present.constFind(t);
-        if (it == present.constEnd())
+        const auto it = spellings.constFind(t);
+        if (it == spellings.constEnd())
             r.missing << t;
-        else if (exact && it.value() != t)
-            r.otherCase << it.value();
+        else if (exact && it->size() == 1 && it->first() != t)
+            r.otherCase << it->first();
     }
     return r;
 }
@@ -85,6 +107,16 @@ QString Message(const Result& r, const QString& database) {
                      "الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما بعدهما، "
                      "وMariaDB 10.3 وما بعده")
                      .arg(r.tooOld);
+    if (!r.twoCases.isEmpty()) {
+        QStringList tables;
+        for (const QStringList& names : r.twoCases) tables << names.join(QStringLiteral(" و"));
+        parts << QStringLiteral(
+                     "الجداول التالية موجودة باسمين لا يختلفان إلا في الحروف الكبيرة والصغيرة، "
+                     "والبرنامج لا يرى إلا الاسم بالحروف الصغيرة: %1. يجب حذف الزائد من كل "
+                     "جدولين بعد نقل ما فيه من بيانات إلى الآخر، ثم تحميل schema/schema.sql "
+                     "مرة أخرى ليسمي الجداول بحروف صغيرة")
+                     .arg(tables.join(QStringLiteral("، ")));
+    }
     if (!r.missing.isEmpty())
         parts << QStringLiteral("الجداول التالية غير موجودة: %1")
                      .arg(r.missing.join(QStringLiteral("، ")));

@@ -1,9 +1,11 @@
 #pragma once
 // What the program needs of the database it signs in to: a server of a
 // supported version, and every table of the schema, named in lower case as
-// the program names it. A server that compares
-// table names letter by letter (lower_case_table_names=0, the Linux default)
-// finds a table created in another letter case under that spelling only.
+// the program names it, and each table under one spelling. A server that
+// compares table names letter by letter (lower_case_table_names=0, the Linux
+// default) finds a table created in another letter case under that spelling
+// only, and may hold a second, empty table under the lower case one beside
+// it.
 #include <QString>
 #include <QStringList>
 
@@ -19,26 +21,37 @@ const QStringList& SchemaTables();
 // The CREATE TABLE names of a schema script, in its order.
 QStringList TablesOf(const QByteArray& script);
 
+// The server's version as VERSION() gives it, read: MariaDB presents itself
+// to old clients as "5.5.5-" followed by its own version
+// ("5.5.5-10.11.6-MariaDB-0+deb12u1"), which is the version read.
+QString VersionOf(const QString& reported);
 // Whether the program works with a server of that version (as VERSION()
 // gives it): MySQL 5.7 and later, MariaDB 10.3 and later. A version that
 // cannot be read is taken as supported.
 bool Supported(const QString& version);
 
+// Tests: the version the check takes in place of the server's (a null
+// string: the server's own).
+void setVersion(const QString& reported);
+
 struct Result {
-    QString tooOld;         // the server's version when it is older than supported
-    QStringList missing;    // schema tables the database lacks in any letter case
-    QStringList otherCase;  // present in another letter case only, as spelled there
-    bool ok() const { return tooOld.isEmpty() && missing.isEmpty() && otherCase.isEmpty(); }
+    QString tooOld;               // the server's version (read) when it is older than supported
+    QList<QStringList> twoCases;  // tables held under more than one spelling, each's spellings
+    QStringList missing;          // schema tables the database lacks in any letter case
+    QStringList otherCase;        // present in another letter case only, as spelled there
+    bool ok() const {
+        return tooOld.isEmpty() && twoCases.isEmpty() && missing.isEmpty() && otherCase.isEmpty();
+    }
 };
 
 // Checks the connected server's version and compares the database's tables
-// with `required` (lower case).
+// with `required` (lower case); reads only.
 Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 
 // The operator's message for a database the program cannot work with
 // (empty when `r` is fine), in Arabic: a server older than supported first,
-// then which tables are missing and which are spelled in another letter
-// case.
+// then the tables held under two spellings, then which tables are missing
+// and which are spelled in another letter case.
 QString Message(const Result& r, const QString& database);
 
 }  // namespace ServerCheck

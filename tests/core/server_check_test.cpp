@@ -4,9 +4,10 @@
 #include "core/Tcheck_user.h"
 
 // At the start, a database the program cannot work with is named in Arabic
-// before the sign-in: which of the schema's tables it lacks, and which it
-// holds in another letter case on a server that compares names letter by
-// letter.
+// before the sign-in: a server older than the program works with, the tables
+// it holds under two spellings, which of the schema's tables it lacks, and
+// which it holds in another letter case on a server that compares names
+// letter by letter.
 class ServerCheckTest : public QObject {
     Q_OBJECT
     CoreFixture fx;
@@ -14,6 +15,32 @@ class ServerCheckTest : public QObject {
 
     static bool exactNames() {
         return TestDb::client("pms_template", "SELECT @@lower_case_table_names").trimmed() == "0";
+    }
+
+    // The start as main() runs it, the sign-in left with Exit: the messages
+    // shown and the windows opened; the program ends either way.
+    struct Start {
+        QStringList messages, opened;
+    };
+    Start start() {
+        MessageRecorder rec;
+        FormRecorder forms;
+        forms.handler = [](QDialog& w) {
+            static_cast<Tcheck_user&>(w).Exit1Click();
+            return w.result();
+        };
+        fx.mf->FormCreate();
+        if (!Program::Terminated()) return {{"the program goes on"}, forms.opened};
+        return {rec.texts(), forms.opened};
+    }
+
+    // Every table of the database with its rows' checksum: what a start
+    // that writes nothing leaves as it found.
+    QByteArray tablesAndRows() const {
+        const QByteArray names = fx.sql(
+            "SELECT GROUP_CONCAT(CONCAT('`', table_name, '`') ORDER BY CAST(table_name AS "
+            "BINARY)) FROM information_schema.tables WHERE table_schema = DATABASE()");
+        return names + "\n" + fx.sql("CHECKSUM TABLE " + QString::fromLatin1(names));
     }
 
   private slots:
@@ -27,7 +54,10 @@ class ServerCheckTest : public QObject {
         f.close();
         fx.mf->MyConnection1.Close();
     }
-    void cleanup() { fx.close(); }
+    void cleanup() {
+        ServerCheck::setVersion(QString());
+        fx.close();
+    }
 
     // The program's list is the schema's, as the schema spells it.
     void schemaTablesAreTheSchemas() {
@@ -56,6 +86,10 @@ class ServerCheckTest : public QObject {
         QTest::newRow("MariaDB 10.3") << "10.3.39-MariaDB" << true;
         QTest::newRow("MariaDB 10.11") << "10.11.6-MariaDB-0+deb12u1" << true;
         QTest::newRow("MariaDB 11.4") << "11.4.2-MariaDB-log" << true;
+        // How MariaDB presents itself to old clients: its version after 5.5.5-.
+        QTest::newRow("MariaDB 10.2 to old clients") << "5.5.5-10.2.44-MariaDB-log" << false;
+        QTest::newRow("MariaDB 10.11 to old clients") << "5.5.5-10.11.6-MariaDB-0+deb12u1" << true;
+        QTest::newRow("MySQL 5.5.5 itself") << "5.5.5-m3-log" << false;
         QTest::newRow("no version number") << "unknown" << true;
     }
     void supportedServers() {
@@ -77,6 +111,54 @@ class ServerCheckTest : public QObject {
                          "الجداول التالية غير موجودة: reminder"));
         fx.mf->MyConnection1.Open();
         QCOMPARE(ServerCheck::Check(fx.mf->MyConnection1).tooOld, QString());
+    }
+
+    // The start takes the server's version as the check reads it: a
+    // refused server is named by its version, MariaDB's without the 5.5.5-
+    // it shows old clients, and the sign-in never opens.
+    void startChecksTheServersVersion_data() {
+        QTest::addColumn<QString>("reported");  // as VERSION() gives it
+        QTest::addColumn<QString>("refused");   // the version named; empty: accepted
+        QTest::newRow("MySQL 5.6") << "5.6.51"
+                                   << "5.6.51";
+        QTest::newRow("MySQL 5.7") << "5.7.44-log"
+                                   << "";
+        QTest::newRow("MySQL 8.0") << "8.0.36"
+                                   << "";
+        QTest::newRow("MySQL 8.4") << "8.4.0"
+                                   << "";
+        QTest::newRow("MariaDB 10.2") << "10.2.44-MariaDB-log"
+                                      << "10.2.44-MariaDB-log";
+        QTest::newRow("MariaDB 10.2 to old clients") << "5.5.5-10.2.44-MariaDB-log"
+                                                     << "10.2.44-MariaDB-log";
+        QTest::newRow("MariaDB 10.3") << "10.3.39-MariaDB"
+                                      << "";
+        QTest::newRow("MariaDB 10.3 to old clients") << "5.5.5-10.3.39-MariaDB"
+                                                     << "";
+        QTest::newRow("MariaDB 10.11") << "10.11.6-MariaDB-0+deb12u1"
+                                       << "";
+        QTest::newRow("MariaDB 10.11 to old clients") << "5.5.5-10.11.6-MariaDB-0+deb12u1"
+                                                      << "";
+        QTest::newRow("MariaDB 11.4") << "11.4.2-MariaDB-log"
+                                      << "";
+    }
+    void startChecksTheServersVersion() {
+        QFETCH(QString, reported);
+        QFETCH(QString, refused);
+        ServerCheck::setVersion(reported);
+        const Start s = start();
+        if (refused.isEmpty()) {
+            QCOMPARE(s.messages, QStringList());
+            QCOMPARE(s.opened, QStringList{"Tcheck_user"});
+        } else {
+            QCOMPARE(s.messages,
+                     QStringList{QString("لا يمكن العمل على قاعدة البيانات «%1»:\n"
+                                         "إصدار خادم قاعدة البيانات (%2) أقدم مما يعمل عليه "
+                                         "البرنامج. الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما "
+                                         "بعدهما، وMariaDB 10.3 وما بعده")
+                                     .arg(fx.dbName, refused)});
+            QCOMPARE(s.opened, QStringList());
+        }
     }
 
     void startChecksTheDatabase_data() {
@@ -115,21 +197,62 @@ class ServerCheckTest : public QObject {
         // capitals: the rename is left out there.
         for (const QString& s : statements)
             if (exactNames() || !s.startsWith("RENAME")) fx.sql(s);
-        MessageRecorder rec;
-        FormRecorder forms;  // the sign-in is left with Exit
-        forms.handler = [](QDialog& w) {
-            static_cast<Tcheck_user&>(w).Exit1Click();
-            return w.result();
-        };
-        fx.mf->FormCreate();
-        QVERIFY(Program::Terminated());
+        const Start s = start();
         if (message.isEmpty()) {
-            QCOMPARE(rec.texts(), QStringList());
-            QCOMPARE(forms.opened, QStringList{"Tcheck_user"});
+            QCOMPARE(s.messages, QStringList());
+            QCOMPARE(s.opened, QStringList{"Tcheck_user"});
         } else {
-            QCOMPARE(rec.texts(), QStringList{message.arg(fx.dbName)});
-            QCOMPARE(forms.opened, QStringList());
+            QCOMPARE(s.messages, QStringList{message.arg(fx.dbName)});
+            QCOMPARE(s.opened, QStringList());
         }
+    }
+
+    // A table under two spellings, as a schema of an earlier version loaded
+    // over a database in mixed case left it: the hotel's rows in the one in
+    // capitals, the program's lower case one empty beside it. The start
+    // names both and writes nothing; the server's age speaks first, then
+    // the two spellings, the missing tables, and those in capitals only.
+    void twoSpellingsAreRefused_data() {
+        QTest::addColumn<QString>("version");  // the server's, as VERSION() gives it
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<QString>("message");
+        const QString head = "لا يمكن العمل على قاعدة البيانات «%1»:\n";
+        const QString twice =
+            "الجداول التالية موجودة باسمين لا يختلفان إلا في الحروف الكبيرة والصغيرة، والبرنامج "
+            "لا يرى إلا الاسم بالحروف الصغيرة: %1. يجب حذف الزائد من كل جدولين بعد نقل ما فيه من "
+            "بيانات إلى الآخر، ثم تحميل schema/schema.sql مرة أخرى ليسمي الجداول بحروف صغيرة";
+        QTest::newRow("the guests' table twice")
+            << QString()
+            << QStringList{"CREATE TABLE TenantD LIKE tenantd",
+                           "INSERT INTO TenantD (ID, RoomNo, PF) VALUES (1, '101', 5001)"}
+            << head + twice.arg("TenantD وtenantd");
+        QTest::newRow("each check at once")
+            << "5.5.5-10.2.44-MariaDB"
+            << QStringList{"CREATE TABLE TenantD LIKE tenantd",
+                           "CREATE TABLE NewDaily LIKE newdaily",
+                           "INSERT INTO NewDaily (Sn, PF, Debit) VALUES (1, 5001, 25)",
+                           "DROP TABLE backups", "RENAME TABLE naflag TO NAFlag"}
+            << head +
+                   "إصدار خادم قاعدة البيانات (10.2.44-MariaDB) أقدم مما يعمل عليه البرنامج. "
+                   "الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما بعدهما، وMariaDB 10.3 وما بعده\n" +
+                   twice.arg("NewDaily وnewdaily، TenantD وtenantd") +
+                   "\nالجداول التالية غير موجودة: backups\n"
+                   "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
+                   "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يجب إعادة "
+                   "تسميتها بحروف صغيرة، أو ضبط الخادم على lower_case_table_names=1";
+    }
+    void twoSpellingsAreRefused() {
+        QFETCH(QString, version);
+        QFETCH(QStringList, statements);
+        QFETCH(QString, message);
+        if (!exactNames()) QSKIP("the server keeps every table name in lower case");
+        fx.sql(statements.join(";\n"));
+        ServerCheck::setVersion(version);
+        const QByteArray before = tablesAndRows();
+        const Start s = start();
+        QCOMPARE(s.messages, QStringList{message.arg(fx.dbName)});
+        QCOMPARE(s.opened, QStringList());
+        QCOMPARE(tablesAndRows(), before);
     }
 };
 
