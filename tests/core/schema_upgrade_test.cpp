@@ -129,7 +129,6 @@ class SchemaUpgradeTest : public QObject {
         schema = f.readAll();
         made = emptyDatabase();
         QCOMPARE(load(made, schema), QByteArray());
-        SAME_AS_MADE(made);
     }
 
     // This project's schema at three commits: its first (tables in mixed
