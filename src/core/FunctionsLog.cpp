@@ -43,6 +43,13 @@ QString Get_ShiftNo(db::Connection& c) {
 void Register_Operation(const Session& s, const QString& operation, const QString& details,
                         const QString& room, int pf) {
     const QDateTime now = Clock::Now();
+    // The details and the room (which some callers give a note) keep what
+    // their columns take: a correction of a long text into another logs
+    // more than 500 characters, and the log row must not refuse the save.
+    // Cut as the stored bytes, one a character.
+    const auto fitted = [](const QString& text, const char* parameter, int width) {
+        return QVariant(db::toStoredText(text, QLatin1String(parameter)).left(width));
+    };
     // The logs keep the time with its milliseconds.
     db::Exec(s.db(),
              QStringLiteral("Insert into traceop (Operator, XDate, XTime, Operation, \n"
@@ -52,9 +59,9 @@ void Register_Operation(const Session& s, const QString& operation, const QStrin
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time().toString(QStringLiteral("HH:mm:ss.zzz"))},
               {QStringLiteral("X4"), operation},
-              {QStringLiteral("X5"), details},
+              {QStringLiteral("X5"), fitted(details, "X5", 500)},
               {QStringLiteral("X6"), s.workstation},
-              {QStringLiteral("X7"), room},
+              {QStringLiteral("X7"), fitted(room, "X7", 255)},
               {QStringLiteral("X8"), pf}});
 }
 

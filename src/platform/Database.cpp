@@ -500,11 +500,16 @@ QByteArray literal(MYSQL* h, const Param& p) {
             throw Error(0, QStringLiteral("Parameter '%1' is a floating-point number: amounts go "
                                           "as Money")
                                .arg(p.Name()));
+        // A date or time that is none (read from a NULL or a zero date) is
+        // NULL: an empty text or a zero date is refused by a strict server.
         case QMetaType::QDate:
+            if (!v.toDate().isValid()) return "NULL";
             return "'" + v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + "'";
         case QMetaType::QTime:
+            if (!v.toTime().isValid()) return "NULL";
             return "'" + v.toTime().toString(QStringLiteral("HH:mm:ss")).toLatin1() + "'";
         case QMetaType::QDateTime:
+            if (!v.toDateTime().isValid()) return "NULL";
             return "'" + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() +
                    "'";
         case QMetaType::QByteArray:

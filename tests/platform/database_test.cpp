@@ -109,6 +109,37 @@ class DatabaseTest : public QObject {
         QCOMPARE(q("n").AsInteger(), 0);
     }
 
+    // A date, time or moment that reads empty (NULL, or a zero date a lax
+    // server once wrote) is written back as NULL, which every server takes
+    // in every SQL mode, never as an empty text or a zero date; the row
+    // beside it keeps its values.
+    void emptyDatesAreWrittenBackAsNull_data() {
+        QTest::addColumn<QString>("stored");  // d, t, dt as the row holds them
+        QTest::newRow("NULL") << "NULL, NULL, NULL";
+        QTest::newRow("zero date") << "'0000-00-00', '00:00:00', '0000-00-00 00:00:00'";
+    }
+    void emptyDatesAreWrittenBackAsNull() {
+        QFETCH(QString, stored);
+        TestDb::client(dbName,
+                       "SET SESSION sql_mode=''; insert into probe (id, name, d, t, dt) "
+                       "values (1, 'read', " +
+                           stored.toLatin1() +
+                           "), (2, 'beside', '2026-12-13', '06:00:00', "
+                           "'2026-12-13 06:00:00')");
+        db::Query q(conn.get());
+        q.SQL.Add("select d, t, dt from probe where id = 1");
+        q.Open();
+        const QDate d = q("d").AsDate();
+        const QDateTime dt = q("dt").AsDateTime();
+        QVERIFY(!d.isValid());
+        QVERIFY(!dt.isValid());
+        db::Exec(*conn, "update probe set d = :D, t = :T, dt = :DT where id = 1",
+                 {{"D", d}, {"T", QTime()}, {"DT", dt}});
+        QCOMPARE(TestDb::client(dbName, "select id, name, d, t, dt from probe order by id"),
+                 QByteArray("1\tread\tNULL\tNULL\tNULL\n"
+                            "2\tbeside\t2026-12-13\t06:00:00\t2026-12-13 06:00:00\n"));
+    }
+
     void navigationAndLeftOpenQueries() {
         for (int i = 1; i <= 3; ++i)
             conn->ExecSQL(QString("insert into probe (n) values (%1)").arg(i));

@@ -221,6 +221,26 @@ class GuestDataTest : public QObject {
         }
     }
 
+    // A note of the column's full length changed into another: the note is
+    // saved whole, and its log row holds as much of "old => new" as its
+    // details column takes (500), not the server's refusal of the save.
+    void aFullNoteChangedIntoAnotherIsLoggedAsFarAsTheLogHolds() {
+        const QString old(255, QChar(0x0646)), changed(255, QChar(0x0645));
+        exec("UPDATE tenantd SET GuestNotes = '" + old + "' WHERE ID = 1");
+        const GuestData kept = loaded();
+        GuestData now = kept;
+        now.notes = changed;
+        QVariantMap salem = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1");
+        const QVariantMap huda = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2");
+        QVERIFY(SaveGuest(MF->session, 1, "101", kept, now, operatorOk()).saved);
+        salem["GuestNotes"] = changed;
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 1"), salem);
+        compareRow(readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 2"), huda);
+        QCOMPARE(rows("SELECT count(*) FROM traceop"), QStringList{"1"});
+        compareRow(readRow(*desk.check, "SELECT * FROM traceop"),
+                   logRow(1, "تعديل ملاحظات الغرفة", (old + " => " + changed).left(500)));
+    }
+
     // A birth date stored without leading zeros is the same date written
     // differently: it counts as changed and is rewritten.
     void aBirthDateWithoutLeadingZerosCountsAsChanged() {
