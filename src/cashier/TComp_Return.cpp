@@ -23,7 +23,9 @@ const QStringList kDescriptions = {QStringLiteral("اقفال حساب شركة"
 TComp_Return::TComp_Return(Session& session, QWidget* owner)
     : MoneyForm(session, owner, "Comp_Return", QStringLiteral("الحسابات الجارية - ايصال ترجيع")) {
     Edit2 = Kit::NewDigitsEdit(this, "Edit2");
-    Edit2->setMaxLength(9);  // a whole number the number columns hold
+    // Ten digits: the largest number the number columns hold is proposed
+    // whole; a larger one typed is refused by the save.
+    Edit2->setMaxLength(10);
     CB2 = Kit::NewCombo(this, "CB2");
     CB2->setEditable(true);
     CB1 = Kit::NewCombo(this, "CB1");

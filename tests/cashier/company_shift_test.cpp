@@ -378,78 +378,93 @@ class CompanyShiftTest : public QObject {
         QCOMPARE(boxes->texts(), QStringList{});
     }
 
-    // Another company's refund typed by hand as the largest number a refund
-    // can hold: no automatic number is left after it. The window proposes
-    // none and takes a number typed; a save that numbers automatically (the
-    // window had proposed a number before the largest was typed at another
-    // desk) is refused as the numbering refuses, and writes nothing.
+    // Another company's refund typed by hand as a large number. After the
+    // largest number a refund can hold no automatic number is left: the
+    // window proposes none and takes a number typed; a save that numbers
+    // automatically (the window had proposed a number before the largest was
+    // typed at another desk) is refused as the numbering refuses, and writes
+    // nothing. One below it, the largest number itself is proposed and taken.
     void companyRefundPastTheLargestNumber_data() {
-        QTest::addColumn<bool>("typed");
-        QTest::newRow("automatic: refused") << false;
-        QTest::newRow("typed in the window: saved") << true;
+        QTest::addColumn<int>("held");          // the other company's refund number
+        QTest::addColumn<QString>("proposed");  // the number the window proposes
+        QTest::addColumn<QString>("typed");     // typed over it
+        QTest::addColumn<int>("saved");         // the refund's number; 0: refused
+        QTest::newRow("automatic: refused") << 2147483647 << ""
+                                            << "" << 0;
+        QTest::newRow("typed in the window: saved") << 2147483647 << ""
+                                                    << "000005" << 5;
+        QTest::newRow("the largest number proposed and saved") << 2147483646 << "2147483647"
+                                                               << "" << 2147483647;
     }
     void companyRefundPastTheLargestNumber() {
-        QFETCH(bool, typed);
+        QFETCH(int, held);
+        QFETCH(QString, proposed);
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        const QString number = QString::number(saved);
         movement(1, "400", "0");
         movement(9, "0", "35");
-        d.exec(
-            "INSERT INTO paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description) VALUES "
-            "(2147483647, 35, '2025-03-09', '99999', 'شركة أخرى', 'رد')");
+        d.exec(QString("INSERT INTO paidout (ReturnNo, XMoney, XDate, ROOMNO, Name, Description) "
+                       "VALUES (%1, 35, '2025-03-09', '99999', 'شركة أخرى', 'رد')")
+                   .arg(held));
         d.line(0, "99999", 78, "0", "35", kBusiness.addDays(-1));
         // The other company's rows, whole.
-        auto others = [this] {
-            return d.rows("SELECT * FROM paidout WHERE ReturnNo<>5") +
+        auto others = [&] {
+            return d.rows("SELECT * FROM paidout WHERE ReturnNo<>" + number) +
                    d.rows("SELECT * FROM movement WHERE AgencyID=9") +
-                   d.rows("SELECT * FROM newdaily WHERE DocNo<>5");
+                   d.rows("SELECT * FROM newdaily WHERE DocNo<>" + number);
         };
         const QStringList before = others();
-        QCOMPARE(Next_Company_Refund_No(MF->MyConnection1), 0);
+        QCOMPARE(Next_Company_Refund_No(MF->MyConnection1), proposed.toInt());
         auto w = companyRefund("10");
-        QCOMPARE(w->Edit2->text(), QString());
-        if (typed) {
+        QCOMPARE(w->Edit2->text(), proposed);
+        if (saved != 0) {
             const QString description = w->E5->currentText();
-            w->Edit2->setText("000005");
+            if (!typed.isEmpty()) w->Edit2->setText(typed);
+            const QString docNo = w->Edit2->text();
             QVERIFY(w->B1Click());
-            compareRow(row("SELECT * FROM paidout WHERE ReturnNo=5"), {{"ReturnNo", "5"},
-                                                                       {"XMoney", "10.000"},
-                                                                       {"XDate", "2025-03-10"},
-                                                                       {"XTime", "11:00:00"},
-                                                                       {"ROOMNO", "99999"},
-                                                                       {"Name", kOasis},
-                                                                       {"Description", description},
-                                                                       {"ShiftNo", "5"},
-                                                                       {"Invoce_No", "0"},
-                                                                       {"PF", "0"},
-                                                                       {"OpID", "1"},
-                                                                       {"MoneyType", "0"},
-                                                                       {"BankName", ""},
-                                                                       {"ChequeNo", ""}});
-            compareRow(row("SELECT * FROM movement WHERE DocNo='000005'"),
+            compareRow(row("SELECT * FROM paidout WHERE ReturnNo=" + number),
+                       {{"ReturnNo", number},
+                        {"XMoney", "10.000"},
+                        {"XDate", "2025-03-10"},
+                        {"XTime", "11:00:00"},
+                        {"ROOMNO", "99999"},
+                        {"Name", kOasis},
+                        {"Description", description},
+                        {"ShiftNo", "5"},
+                        {"Invoce_No", "0"},
+                        {"PF", "0"},
+                        {"OpID", "1"},
+                        {"MoneyType", "0"},
+                        {"BankName", ""},
+                        {"ChequeNo", ""}});
+            compareRow(row("SELECT * FROM movement WHERE AgencyID=1 AND Debit<>0"),
                        {{"AgencyID", "1"},
                         {"Name", kOasis},
                         {"RoomNo", ""},
                         {"PF", "0"},
                         {"XDate", "2025-03-10"},
-                        {"DocNo", "000005"},
+                        {"DocNo", docNo},
                         {"Credit", "0.000"},
                         {"Debit", "10.000"},
                         {"Balance", "390.000"},
                         {"ShiftNo", "000005"},
                         {"GroupName", "PAIDOUT"}});
-            compareRow(row("SELECT * FROM newdaily WHERE DocNo=5"), {{"PF", "0"},
-                                                                     {"Invoce_No", "0"},
-                                                                     {"Room", "99999"},
-                                                                     {"ServCode", "78"},
-                                                                     {"ShiftNo", "5"},
-                                                                     {"XDate", "2025-03-10"},
-                                                                     {"XTime", "11:00:00"},
-                                                                     {"DocNo", "5"},
-                                                                     {"CheckedOut", "0"},
-                                                                     {"OpID", "1"},
-                                                                     {"Debit", "0.000"},
-                                                                     {"Credit", "10.000"},
-                                                                     {"AgencyID", "1"},
-                                                                     {"Total", QVariant()}});
+            compareRow(row("SELECT * FROM newdaily WHERE DocNo=" + number),
+                       {{"PF", "0"},
+                        {"Invoce_No", "0"},
+                        {"Room", "99999"},
+                        {"ServCode", "78"},
+                        {"ShiftNo", "5"},
+                        {"XDate", "2025-03-10"},
+                        {"XTime", "11:00:00"},
+                        {"DocNo", number},
+                        {"CheckedOut", "0"},
+                        {"OpID", "1"},
+                        {"Debit", "0.000"},
+                        {"Credit", "10.000"},
+                        {"AgencyID", "1"},
+                        {"Total", QVariant()}});
         } else {
             const QByteArray snapshot = d.snapshot();
             CompanyRefundEntry e;
