@@ -184,8 +184,11 @@ class GuestBalancesTest : public QObject {
 
     // Every row each window reads, whole and in the grid's order (by room
     // number): one per main-guest invoice, its sums split into DB and CB.
+    // Cash stays in rooms 99 and 1001 besides show the rooms ordered as
+    // numbers, not as texts.
     void everyRowReadWhole_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("moreRooms");  // the stays in rooms 99 and 1001 too
         QTest::addColumn<QList<QVariantMap>>("rows");
         auto row = [](QString room, QString invoice, QString enter, QString name, QString agent,
                       QString agency, QString credit, QString debit, QString cb, QString db,
@@ -205,15 +208,43 @@ class GuestBalancesTest : public QObject {
         // the deleted lines left out
         const QVariantMap r101 = row("101", "501", "2026-03-08 00:00:00", "أحمد سالم", "نقدي", "0",
                                      "30.000", "100.000", "0.000", "70.000", "0");
-        QTest::newRow("balances") << "TNewBalances" << QList<QVariantMap>{r101, r102, r103, r4001};
+        const QVariantMap r99 = row("99", "505", "2026-03-10 00:00:00", "نزيل التسعة والتسعين",
+                                    "نقدي", "0", "0.000", "5.000", "0.000", "5.000", "0");
+        const QVariantMap r1001 = row("1001", "506", "2026-03-10 00:00:00", "نزيل الألف وواحد",
+                                      "نقدي", "0", "2.000", "9.000", "0.000", "7.000", "0");
+        QTest::newRow("balances") << "TNewBalances" << false
+                                  << QList<QVariantMap>{r101, r102, r103, r4001};
         QTest::newRow("balances split by the server")
-            << "TNewBalancesQuery" << QList<QVariantMap>{r101, r102, r103, r4001};
+            << "TNewBalancesQuery" << false << QList<QVariantMap>{r101, r102, r103, r4001};
         // the direct guests only
-        QTest::newRow("on demand") << "TNewBalances2" << QList<QVariantMap>{r101, r4001};
+        QTest::newRow("on demand") << "TNewBalances2" << false << QList<QVariantMap>{r101, r4001};
+        QTest::newRow("balances, rooms 99 and 1001")
+            << "TNewBalances" << true << QList<QVariantMap>{r99, r101, r102, r103, r1001, r4001};
+        QTest::newRow("balances split by the server, rooms 99 and 1001")
+            << "TNewBalancesQuery" << true
+            << QList<QVariantMap>{r99, r101, r102, r103, r1001, r4001};
+        QTest::newRow("on demand, rooms 99 and 1001")
+            << "TNewBalances2" << true << QList<QVariantMap>{r99, r101, r1001, r4001};
     }
     void everyRowReadWhole() {
         QFETCH(QString, window);
+        QFETCH(bool, moreRooms);
         QFETCH(QList<QVariantMap>, rows);
+        if (moreRooms) {
+            exec(
+                "insert into tenantd (TenantN, RoomNo, PF, Invoce_No, AccNo, AgencyID, EnterD, "
+                "GStatus) values (:A1, '99', 15, 505, 0, 0, '2026-03-10', 1),"
+                "(:A2, '1001', 16, 506, 0, 0, '2026-03-10', 1)",
+                {"نزيل التسعة والتسعين", "نزيل الألف وواحد"});
+            exec(
+                "insert into newdaily (PF, Room, ServCode, XDate, Debit, Credit, CheckedOut) "
+                "values (15, '99', 1, '2026-03-10', 5, 0, 0), (16, '1001', 1, '2026-03-10', 9, "
+                "0, 0), (16, '1001', 52, '2026-03-10', 0, 2, 0)");
+        }
+        const auto gone = qScopeGuard([this] {
+            exec("delete from tenantd where PF in (15, 16)");
+            exec("delete from newdaily where PF in (15, 16)");
+        });
         MessageRecorder msgs;
         QList<QVariantMap> got;
         if (window == "TNewBalances2") {
