@@ -85,7 +85,8 @@ void Register_Operation(const Session& s, const QString& operation, const QStrin
                         const QString& room, int pf);
 // The screen log's row of the session's operator.
 void Register_Screen(const Session& s, const QString& text);
-// The night auditor's flag set (on) or cleared (off).
+// The night auditor's flag set (on) or cleared (off), under the front office
+// lock, in a transaction of its own or the caller's.
 void NightAuditor_On(db::Connection& c);
 void NightAuditor_Off(db::Connection& c);
 // The hotel's last shift number, "000012" form ("1" when there is none).

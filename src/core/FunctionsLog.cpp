@@ -1,7 +1,10 @@
 // Business date, operation log and screen log.
+#include <optional>
+
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
 #include "core/HotelProfile.h"
+#include "core/Numbering.h"
 #include "platform/Clock.h"
 
 QDate Last_Closed_Day(db::Connection& c) {
@@ -20,12 +23,28 @@ void Set_System_Date(Session& s) {
     if (s.changed) s.changed();
 }
 
+namespace {
+
+// The flag changes under the front office lock, taken before anything is
+// read: a save in flight at another desk commits first, and a save that
+// starts later reads the flag as written here. Inside a caller's transaction
+// (the revenue statement's post) the flag goes with the caller's writes.
+void SetNightAuditFlag(db::Connection& c, int flag) {
+    std::optional<db::Transaction> own;
+    if (!db::Transaction::active(c)) own.emplace(c);
+    Numbering::Lock(c, Numbering::Series::Folio);
+    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{QStringLiteral("X1"), flag}});
+    if (own) own->commit();
+}
+
+}  // namespace
+
 void NightAuditor_On(db::Connection& c) {
-    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{QStringLiteral("X1"), 1}});
+    SetNightAuditFlag(c, 1);
 }
 
 void NightAuditor_Off(db::Connection& c) {
-    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{QStringLiteral("X1"), 0}});
+    SetNightAuditFlag(c, 0);
 }
 
 QString Get_ShiftNo(db::Connection& c) {

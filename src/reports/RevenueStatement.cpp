@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Functions.h"
+#include "core/Numbering.h"
 #include "platform/Database.h"
 
 namespace RevenueStatement {
@@ -243,6 +245,11 @@ std::optional<Row> PostedRow(db::Connection& c, const QDate& day) {
 
 Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
     Prepared out;
+    db::Transaction t(c);
+    // The front office lock before the first read: a save or another
+    // desk's prepare or post in flight commits first, and every read below
+    // sees the books as they then are.
+    Numbering::Lock(c, Numbering::Series::Folio);
     if (IsPosted(c, day)) {
         out.outcome = Prepared::Outcome::DayPosted;
         return out;
@@ -256,7 +263,6 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
         return out;
     }
 
-    db::Transaction t(c);
     Store store(c, v, day);
     try {
         const Money sumDebit =
@@ -342,6 +348,9 @@ Prepared Prepare(db::Connection& c, Variant v, const QDate& day) {
 
 PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
     db::Transaction t(c);
+    // The front office lock first, as the prepare takes it: a prepare in
+    // flight at another desk has stored its row before it is read here.
+    Numbering::Lock(c, Numbering::Series::Folio);
     // The day's last prepare, whichever workstation made it; the window's own
     // when a statement window's activation has emptied the table since.
     db::Query last(&c);
@@ -372,13 +381,9 @@ PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared) {
         if (e.code() != kDuplicateKey) throw;
         return PostOutcome::AlreadyPosted;
     }
-    NightAuditOff(c);
+    NightAuditor_Off(c);
     t.commit();
     return PostOutcome::Posted;
-}
-
-void NightAuditOff(db::Connection& c) {
-    db::Exec(c, QStringLiteral("Update naflag Set NAF= :X1"), {{"X1", 0}});
 }
 
 QStringList AccumulatedNames(Variant v) {

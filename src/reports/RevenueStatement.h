@@ -68,7 +68,8 @@ struct Prepared {
     Row row;  // the row read back
 };
 
-// Prepares the statement of `day` as one transaction: the lines, the
+// Prepares the statement of `day` as one transaction under the front office
+// lock, taken before anything is read: the checks, the lines, the
 // RoomBalance rebuild, the TempDailyStNew row (in place of the day's row of
 // an earlier prepare) and its read-back. Any failure or a day found posted
 // part-way leaves both tables as they were.
@@ -83,13 +84,12 @@ std::optional<Row> PostedRow(db::Connection& c, const QDate& day);
 
 enum class PostOutcome { Posted, AlreadyPosted };
 // Inserts the posted columns of the day's last prepare and clears the
-// night-audit flag in one transaction. The last prepare is the day's
+// night-audit flag in one transaction under the front office lock, taken
+// before anything is read. The last prepare is the day's
 // TempDailyStNew row, whichever workstation prepared it, or `prepared` (the
 // window's own) when the table no longer holds the day. A day that another
 // workstation posted first is refused with nothing written.
 PostOutcome WritePost(db::Connection& c, Variant v, const Row& prepared);
-// Ends the night-audit mode for every workstation.
-void NightAuditOff(db::Connection& c);
 
 // Sums of the accumulated statement over [from, to], one map per range, by
 // the sum's name ("XX1" ...); empty sums count as 0.

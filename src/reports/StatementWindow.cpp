@@ -235,7 +235,7 @@ void StatementWindow::PostClick() {
         return;
     }
     if (!Messages::AskWarning(kPostQuestion)) {
-        RevenueStatement::NightAuditOff(c);
+        NightAuditor_Off(c);
         return;
     }
     if (RevenueStatement::WritePost(c, variant_, *Statement) ==
