@@ -90,6 +90,17 @@ QStringList RemoveSpecialPrices(const Session& s, const Folio& f, const FolioBox
     return notices;
 }
 
+// Inside the transaction, after the front office lock: the night audit and
+// the business date read again (another workstation may have started the
+// audit or posted the day since the window checked). Returns the refusal,
+// or empty with the desk's business date set to the day after the last
+// posted one.
+QString AuditAndDay(const DeskState& desk) {
+    if (NightAuditBlocks(desk.session)) return kNightAudit;
+    SetDeskBusinessDate(desk.session, Last_Closed_Day(desk.db()).addDays(1));
+    return QString();
+}
+
 // Inside the transaction, after the front office lock: the stay read again.
 // A check-out settles what the folio holds now, so it goes ahead only on the
 // payer, the lines and the discount the window showed: a stay another
@@ -226,18 +237,18 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
     QString refused;
     {
         db::Transaction tx(c);
-        // The folio numbering first (the check-in's order), then the stay's
-        // own rows: a stay another workstation checked out or changed
-        // meanwhile is refused.
+        // The folio numbering first (the check-in's order), then the night
+        // audit, the business date and the stay's own rows: a stay another
+        // workstation checked out or changed meanwhile is refused.
         Numbering::Lock(c, Numbering::Series::Folio);
-        refused = StillAsShown(c, f, company, r);
+        refused = AuditAndDay(desk);
+        if (refused.isEmpty()) refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             r.notices = RemoveSpecialPrices(desk.session, f, b);
             PostSettlement(c, f, b, desk, company, f.RmNo, {QStringLiteral("طباعة فاتورة نهائية")});
@@ -297,7 +308,6 @@ CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const F
         r.focus = QStringLiteral("RGPrint");
         return r;
     }
-    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
     const bool company = IsCompany(f);
     if (!company && !CashBalanced(b)) return r;
 
@@ -308,7 +318,8 @@ CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const F
         // before any row is read or written. A stay another workstation
         // checked out or changed meanwhile is refused.
         Numbering::Lock(c, Numbering::Series::Folio);
-        refused = StillAsShown(c, f, company, r);
+        refused = AuditAndDay(desk);
+        if (refused.isEmpty()) refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             Delete_PF_Portfolio(c, f.GenPF);
             const int newPF = Add_Portfolio(c, f.RmNo);

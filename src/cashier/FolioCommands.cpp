@@ -194,6 +194,14 @@ int FreeAccountNo(db::Connection& c, const DeskState& desk) {
     return minNo.IsNull() ? desk.firstAccountNo + 1 : int(minNo.AsInteger());
 }
 
+// A limit on the service `code` for the invoice.
+bool LimitedService(db::Connection& c, int invoiceNo, int code) {
+    return db::Exists(c,
+                      QStringLiteral("Select sn From forbiddensrvs where InvoiceNo =:x1  "
+                                     "and ServCode= :x2"),
+                      {{QStringLiteral("x1"), invoiceNo}, {QStringLiteral("x2"), code}});
+}
+
 QString AccountRange(const DeskState& desk) {
     return QStringLiteral("رقم الحساب يجب ان يكون اكبر من اويساوي ") +
            QString::number(desk.firstAccountNo) + QStringLiteral(" أو أقل من ") +
@@ -201,6 +209,18 @@ QString AccountRange(const DeskState& desk) {
 }
 
 const QString kAccountUsed = QStringLiteral("هذا الرقم مستخدم من قبل");
+
+// Inside a posting's transaction, after the front office lock: the night
+// audit, the business date and the account's suspension read again, as
+// another workstation may have started the audit, posted the day or
+// suspended the account since the window checked them. Empty, or the
+// refusal to tell.
+QString PostingUnderLock(const DeskState& desk, const Folio& f) {
+    if (NightAuditBlocks(desk.session)) return kNightAudit;
+    Set_System_Date(desk.session);
+    if (AccountSuspended(desk.db(), f.GenPF, desk)) return kBlocked;
+    return QString();
+}
 
 }  // namespace
 
@@ -243,10 +263,7 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
         return r;
     }
     const bool service = code != 56 && !transferOut && !transferIn && !receipt;
-    if (service && db::Exists(c,
-                              QStringLiteral("Select sn From forbiddensrvs where InvoiceNo =:x1  "
-                                             "and ServCode= :x2"),
-                              {{QStringLiteral("x1"), invoiceNo}, {QStringLiteral("x2"), code}})) {
+    if (service && LimitedService(c, invoiceNo, code)) {
         Messages::Error(QStringLiteral("هذه الخدمة محظورة علي الفاتورة رقم ") + e.invoiceBox);
         return r;
     }
@@ -259,6 +276,10 @@ CommandResult Post_Direct(const DeskState& desk, const Folio& f, const PostingEn
         // The numbering lock before the stay's rows; a stay another workstation
         // checked out since the folio was shown takes no line.
         Numbering::Lock(c, Numbering::Series::Voucher);
+        if (const QString refused = PostingUnderLock(desk, f); !refused.isEmpty()) return refused;
+        // A limit set on the invoice at another workstation meanwhile.
+        if (service && LimitedService(c, invoiceNo, code))
+            return QStringLiteral("هذه الخدمة محظورة علي الفاتورة رقم ") + e.invoiceBox;
         int payer = 0;
         if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) return kVacant;
         // The line carries the payer shown: one another workstation changed
@@ -377,10 +398,11 @@ CommandResult Post_Percentage(const DeskState& desk, const Folio& f, const Posti
         // share of the rent the window showed, so it is posted only while
         // the stay is in house with that rent and the payer shown.
         Numbering::Lock(c, Numbering::Series::Voucher);
+        refused = PostingUnderLock(desk, f);
         int payer = 0;
-        if (!Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) {
+        if (refused.isEmpty() && !Lock_Stay_In_House(c, f.RmNo, f.GenPF, &payer)) {
             refused = kVacant;
-        } else {
+        } else if (refused.isEmpty()) {
             refused = Payer_Refusal(payer, f.shownLines.payer);
             if (refused.isEmpty() && RentNow(c, f.GenPF) != f.GenAccomodation)
                 refused = kFolioChanged;

@@ -2,6 +2,7 @@
 
 #include "cashier/CashierDb.h"
 #include "cashier/DeskState.h"
+#include "cashier/ReceiptSave.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "platform/Database.h"
@@ -25,12 +26,9 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
     db::Connection& c = desk.db();
     TransferResult res;
     if (Night_Audit_Flag(c) == 1) {
-        Messages::Error(QStringLiteral(
-            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
+        Messages::Error(MoneyMsg::NightAudit);
         return res;
     }
-    SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
-    const QDate date = desk.businessDate();
     if (r.toRoom.isEmpty() || r.toGuest.isEmpty()) {
         Messages::Error(QStringLiteral("يجب  تحديد الغرفة المنقول لها القيمة"));
         res.focus = QStringLiteral("E3");
@@ -50,6 +48,11 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
         // stays, read again: one another workstation checked out meanwhile
         // takes no line, and the shown folio's balance moves only as shown.
         Numbering::Lock(c, Numbering::Series::Voucher);
+        // The night audit and the business date read again: another
+        // workstation may have started the audit or posted the day since.
+        const bool audit = Night_Audit_Flag(c) == 1;
+        SetDeskBusinessDate(desk.session, Last_Closed_Day(c).addDays(1));
+        const QDate date = desk.businessDate();
         // The shown folio's payer as its guest rows now hold it: the balance
         // shown (its company lines) depends on it.
         int fromPayer = -1;
@@ -69,7 +72,9 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
                              : fromFirst  ? held(r.toRoom, r.toInvoice)
                                           : held(r.fromRoom, r.fromInvoice);
         const int fromPF = fromFirst ? firstPF : secondPF;
-        if (secondPF == 0) {
+        if (audit) {
+            refused = MoneyMsg::NightAudit;
+        } else if (secondPF == 0) {
             refused = QStringLiteral("هذه الغرفة غير مشغولة");
         } else {
             refused = Payer_Refusal(fromPayer, r.shown.payer);
@@ -95,7 +100,7 @@ TransferResult Transfer_Balance(const DeskState& desk, const TransferRequest& r)
         }
     }
     // Told once the transaction has rolled back and the lock is free.
-    if (refused == kFolioChanged || refused == kTwoPayers)
+    if (refused == kFolioChanged || refused == kTwoPayers || refused == MoneyMsg::NightAudit)
         Messages::Error(refused);
     else if (!refused.isEmpty())
         Messages::Warning(refused);

@@ -13,12 +13,19 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "../cashier/FolioDesk.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "cashier/CheckOut.h"
+#include "cashier/DeskState.h"
+#include "cashier/Folio.h"
+#include "cashier/FolioCommands.h"
+#include "cashier/FolioTransfer.h"
 #include "cashier/ReceiptSave.h"
 #include "cashier/TShift_Account.h"
 #include "cashier/TempAccount.h"
@@ -41,7 +48,7 @@ class LockFirstTest : public QObject {
     DemoDesk desk;
     std::unique_ptr<db::Connection> check, other;
     std::unique_ptr<MessageRecorder> boxes;
-    int pf201 = 0;
+    int pf201 = 0, pf202 = 0;
 
     QStringList rows(const QString& sql) { return TestDb::rows(*check, sql); }
     void exec(const QString& sql) { check->ExecSQL(sql); }
@@ -61,24 +68,32 @@ class LockFirstTest : public QObject {
                  .arg(debit, credit));
     }
 
-    // This desk's save as its window runs it; what the window tells.
-    QString saveAt(const QString& which) {
+    // This desk's save as its window runs it, its window shown first; the
+    // save gives what the window tells.
+    std::function<QString()> shown(const QString& which) {
         Session& s = MF->session;
         if (which == "shift close")
-            return Close_Shift(s, "admin", "اقفال المساء") ? "closed" : "closed elsewhere";
+            return [&s] {
+                return Close_Shift(s, "admin", "اقفال المساء") ? "closed" : "closed elsewhere";
+            };
         if (which == "temporary account")
-            return Save_Temp_Account(s, {"9002", "وفد المؤتمر", "", "", 0}, [] { return 2; })
-                .message;
-        if (which == "special price of an account") {
-            switch (AddSpecialPrice(s, MasterSpecialPrices(), "9001", "75.500")) {
-                case SpecialPriceSave::KeyMissing:
-                    return MasterSpecialPrices().keyMissing;
-                case SpecialPriceSave::Taken:
-                    return MasterSpecialPrices().taken;
-                case SpecialPriceSave::Added:
-                    return MasterSpecialPrices().added;
-            }
-        }
+            return [&s] {
+                return Save_Temp_Account(s, {"9002", "وفد المؤتمر", "", "", 0}, [] { return 2; })
+                    .message;
+            };
+        if (which == "special price of an account")
+            return [&s] {
+                const SpecialPriceTable& t = MasterSpecialPrices();
+                switch (AddSpecialPrice(s, t, "9001", "75.500")) {
+                    case SpecialPriceSave::KeyMissing:
+                        return t.keyMissing;
+                    case SpecialPriceSave::Taken:
+                        return t.taken;
+                    case SpecialPriceSave::Added:
+                        break;
+                }
+                return t.added;
+            };
         if (which == "receipt") {
             ReceiptEntry e;
             e.number = "0000012";
@@ -91,7 +106,7 @@ class LockFirstTest : public QObject {
             e.descriptionIndex = 1;
             e.paymentIndex = 0;
             e.invoiceNo = 40;
-            return Save_Receipt(s, e, [] { return 2; }).message;
+            return [&s, e] { return Save_Receipt(s, e, [] { return 2; }).message; };
         }
         if (which == "refund") {
             RefundEntry e;
@@ -103,23 +118,55 @@ class LockFirstTest : public QObject {
             e.description = "ارجاع تأمين";
             e.paymentIndex = 0;
             e.invoiceNo = 40;
-            return Save_Refund(s, e, [] { return 2; }).message;
+            return [&s, e] { return Save_Refund(s, e, [] { return 2; }).message; };
         }
         if (which == "party limit") {
-            Tforbiddensrvs w(s);
-            w.show();
+            auto w = std::make_shared<Tforbiddensrvs>(s);
+            w->show();
             auto choose = [](QComboBox* box, const QString& text) {
                 box->setCurrentIndex(box->findText(text));
                 emit box->activated(box->currentIndex());
             };
-            choose(w.cbbAgencyid, "2");
-            choose(w.cbbSrvsCode, "4");
-            w.edtMaxAmount->setText("12.000");
-            boxes->clear();
-            w.btnSave->click();
-            return boxes->texts().join("|");
+            choose(w->cbbAgencyid, "2");
+            choose(w->cbbSrvsCode, "4");
+            w->edtMaxAmount->setText("12.000");
+            return [this, w] {
+                boxes->clear();
+                w->btnSave->click();
+                return boxes->texts().join("|");
+            };
         }
-        return "no such save";
+        // The folio window's saves, on the folio as the window shows it:
+        // what they tell, questions left out.
+        const QString room = which == "room check-out" ? "202" : "201";
+        const int pf = room == "201" ? pf201 : pf202;
+        auto f = std::make_shared<Folio>(Load_Folio(s, "`temppc1`", pf, room));
+        f->RmNo = room;
+        const DeskState desk = FolioDesk(s, 2);
+        const PostingEntry e{"2", "المطعم", "7", "10", room, f->invoiceBox, QString::number(pf)};
+        std::function<void()> save;
+        if (which == "room check-out")
+            save = [desk, f, room, pf] {
+                Room_Check_Out(desk, *f,
+                               {room, f->invoiceBox, QString::number(pf), "0",
+                                MoneyText(f->DebitSide), MoneyText(f->CreditSide), 2});
+            };
+        if (which == "direct posting") save = [desk, f, e] { Post_Direct(desk, *f, e); };
+        if (which == "percentage posting") save = [desk, f, e] { Post_Percentage(desk, *f, e); };
+        if (which == "value transfer")
+            save = [desk, f] {
+                Transfer_Balance(desk, {"201", "40", "202", "41", "علي", Money::parse("70"),
+                                        f->CreditSide - f->DebitSide, f->shownLines});
+            };
+        if (!save) return {};
+        return [this, save] {
+            boxes->clear();
+            save();
+            QStringList told;
+            for (const MessageRecord& m : boxes->records)
+                if (m.buttons != MsgButtons::YesNo) told << m.text;
+            return told.join("|");
+        };
     }
 
   private slots:
@@ -133,7 +180,7 @@ class LockFirstTest : public QObject {
         exec("UPDATE naflag SET NAF=0");
         boxes = std::make_unique<MessageRecorder>();
         pf201 = PutInHouse(*check, "201", 40, 0, {"سالم"});
-        const int pf202 = PutInHouse(*check, "202", 41, 2, {"علي"});
+        pf202 = PutInHouse(*check, "202", 41, 2, {"علي"});
         PutInHouse(*check, "9001", 50, 0, {"وفد الشركة"});
         exec("UPDATE tenantd SET AccNo=9001 WHERE RoomNo='9001'");
         shiftLine(pf201, "201", 40, 52, "0", "100.000", 7, 0);
@@ -153,7 +200,8 @@ class LockFirstTest : public QObject {
         QTest::addColumn<QStringList>("meanwhile");  // the other desk, holding the lock
         QTest::addColumn<QString>("told");
         QTest::addColumn<QStringList>("look");  // queries of what the save wrote, in order
-        // their rows, each after its query's number; PF is room 201's folio
+        // their rows, each after its query's number; PF is room 201's folio,
+        // PF202 room 202's
         QTest::addColumn<QStringList>("expected");
 
         // The shift's money counts the receipt the other desk was saving.
@@ -213,6 +261,41 @@ class LockFirstTest : public QObject {
                            "DocNo=13",
                            "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 0", "1 0", "2 0"};
+        // The folio window's saves read them again under the lock too.
+        QTest::newRow("room check-out: the night audit started at the other desk")
+            << "room check-out" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
+            << QStringList{"SELECT RoomNo, PF FROM tenantd WHERE RoomNo='202'",
+                           "SELECT COUNT(*) FROM trans", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 202|PF202", "1 0", "2 0"};
+        QTest::newRow("direct posting: the day posted at the other desk")
+            << "direct posting"
+            << QStringList{"INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')"} << ""
+            << QStringList{"SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+                           "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily "
+                           "WHERE ServCode=2",
+                           "SELECT * FROM invdetails"}
+            << QStringList{"0 PF|40|201|2|2|11/03/2025|11:00:00|1|0|2|10.000|0.000|0|",
+                           "1 1|1|201|المطعم|تسجيل مباشر  المطعم|1|10.000|10.000|11/03/2025|"
+                           "11:00:00|2|PF|40|0|0"};
+        QTest::newRow("direct posting: a limit set on the invoice at the other desk")
+            << "direct posting"
+            << QStringList{"INSERT INTO forbiddensrvs (Agencyid, ServCode, maxamount, InvoiceNo) "
+                           "VALUES (0, 2, 0, 40)"}
+            << "هذه الخدمة محظورة علي الفاتورة رقم 000040"
+            << QStringList{"SELECT COUNT(*) FROM newdaily WHERE ServCode=2",
+                           "SELECT COUNT(*) FROM invdetails", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0", "2 0"};
+        QTest::newRow("percentage posting: the account suspended at the other desk")
+            << "percentage posting" << QStringList{"UPDATE tenantd SET Blk=1 WHERE RoomNo='201'"}
+            << MoneyMsg::Suspended
+            << QStringList{"SELECT COUNT(*) FROM newdaily WHERE ServCode=2",
+                           "SELECT COUNT(*) FROM invdetails", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0", "2 0"};
+        QTest::newRow("value transfer: the night audit started at the other desk")
+            << "value transfer" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
+            << QStringList{"SELECT COUNT(*) FROM newdaily WHERE ServCode IN (54, 55)",
+                           "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0"};
         QTest::newRow("party limit: the same limit set at the other desk")
             << "party limit"
             << QStringList{"INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount) "
@@ -226,18 +309,25 @@ class LockFirstTest : public QObject {
         QFETCH(QString, save);
         QFETCH(QStringList, meanwhile);
         QFETCH(QStringList, look);
+        const std::function<QString()> saveNow = shown(save);
+        QVERIFY(saveNow);
         const QStringList invnoBefore = rows("SELECT COUNT(*) FROM invno");
         const QString lock = Numbering::LockName(*check, Numbering::Series::Folio);
         QCOMPARE(TestDb::rows(*other, QString("SELECT GET_LOCK('%1', 5)").arg(lock)),
                  QStringList{"1"});
-        std::thread otherDesk([&] {
+        std::jthread otherDesk([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             for (const QString& sql : meanwhile) other->ExecSQL(sql);
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
         QElapsedTimer waited;
         waited.start();
-        const QString told = saveAt(save);
+        QString told;
+        try {
+            told = saveNow();
+        } catch (const std::exception& error) {
+            told = "failed: " + QString::fromUtf8(error.what());
+        }
         const qint64 ms = waited.elapsed();
         otherDesk.join();
 
@@ -246,6 +336,7 @@ class LockFirstTest : public QObject {
         for (int i = 0; i < look.size(); ++i)
             for (const QString& r : rows(look[i])) found << QString("%1 %2").arg(i).arg(r);
         QFETCH(QStringList, expected);
+        expected.replaceInStrings("PF202", QString::number(pf202));
         QCOMPARE(found, expected.replaceInStrings("PF", QString::number(pf201)));
         QVERIFY2(ms >= 250, qPrintable(QString("the save did not wait: %1 ms").arg(ms)));
         // No number taken; the stays' own lines come out as they were.
