@@ -266,6 +266,9 @@ class TempAccountTest : public QObject {
         QTest::newRow("night audit and a room: the audit speaks")
             << 1 << 5 << "103"
             << "س" << DemoPassword(1) << QStringList{kAudit} << "";
+        QTest::newRow("night audit and no number: the audit speaks")
+            << 1 << 5 << ""
+            << "س" << DemoPassword(1) << QStringList{kAudit} << "";
     }
 
     void refusals() {
