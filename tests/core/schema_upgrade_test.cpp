@@ -59,7 +59,9 @@ class SchemaUpgradeTest : public QObject {
 
     // Every table with its engine and collation, every column with its place,
     // type, nullability, default and collation, every index with its
-    // uniqueness and columns in order: one line each, names as spelled.
+    // uniqueness and columns in order: one line each, names as spelled (a
+    // table under two spellings is two tables, though the catalogue compares
+    // names without letter case).
     static QStringList structure(const QString& database) {
         const QByteArray out = TestDb::client(
             database,
@@ -72,8 +74,8 @@ class SchemaUpgradeTest : public QObject {
             "SELECT CONCAT_WS(' ', 'index', CONCAT(table_name, '.', index_name), "
             "IF(non_unique = 0, 'unique', 'non-unique'), GROUP_CONCAT(CONCAT(column_name, "
             "IFNULL(CONCAT('(', sub_part, ')'), '')) ORDER BY seq_in_index)) FROM "
-            "information_schema.statistics WHERE table_schema = DATABASE() GROUP BY table_name, "
-            "index_name, non_unique;\n");
+            "information_schema.statistics WHERE table_schema = DATABASE() GROUP BY "
+            "CAST(table_name AS BINARY), index_name, non_unique;\n");
         QStringList lines = QString::fromLatin1(out).split('\n', Qt::SkipEmptyParts);
         lines.sort();
         return lines;
@@ -220,7 +222,8 @@ class SchemaUpgradeTest : public QObject {
     // as a database made before them: they are made again as they were, and a
     // database that has them is left as it is.
     void anEarlierDatabaseGetsTheIndexesANewOneHas() {
-        const QString name = TestDb::freshDatabase();
+        const QString name = emptyDatabase();
+        load(name, schema);
         static const QRegularExpression added(R"('CREATE INDEX (\w+) ON (\w+) \()");
         QByteArray drops;
         for (auto it = added.globalMatch(QString::fromLatin1(schema)); it.hasNext();) {
