@@ -144,6 +144,45 @@ class NightAuditDesksTest : public QObject {
                            .toInt();
         return FolioLine{sn, 2, kDay, "المطعم", "5", "10.000", "0.000"};
     }
+    // A folio line of room 201, every column but its number.
+    QVariantMap line201(const QString& where) {
+        return readRow(
+            *check,
+            "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
+            "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE PF= :X1 "
+            "AND " +
+                where,
+            {{"X1", pf201}});
+    }
+    // Room 201's restaurant line: posted at 09:00 (document 5, shift 4,
+    // operator 1), or the charge of 5.000 the other desk posts (document 7,
+    // at 11:00 on the desk's shift 5, in the name of its operator 2).
+    QVariantMap restaurantLine(int checkedOut) const {
+        return {{"PF", pf201},         {"Invoce_No", 40},    {"Room", "201"},
+                {"ServCode", 2},       {"ShiftNo", 4},       {"XDate", "2025-03-10"},
+                {"XTime", "09:00:00"}, {"DocNo", 5},         {"CheckedOut", checkedOut},
+                {"OpID", 1},           {"Debit", "10.000"},  {"Credit", "0.000"},
+                {"AgencyID", 0},       {"Total", QVariant()}};
+    }
+    QVariantMap chargeLine() const {
+        return {{"PF", pf201},         {"Invoce_No", 40},    {"Room", "201"},
+                {"ServCode", 2},       {"ShiftNo", 5},       {"XDate", "2025-03-10"},
+                {"XTime", "11:00:00"}, {"DocNo", 7},         {"CheckedOut", 0},
+                {"OpID", 2},           {"Debit", "5.000"},   {"Credit", "0.000"},
+                {"AgencyID", 0},       {"Total", QVariant()}};
+    }
+    // Room 202's stay, which the saves on room 201 leave as it was.
+    QByteArray neighbour() {
+        const QString pf = QString::number(pf202);
+        return TestDb::client(desk.dbName,
+                              QString("SELECT * FROM newdaily WHERE PF=%1; "
+                                      "SELECT * FROM invdetails WHERE PF=%1; "
+                                      "SELECT * FROM tenantd WHERE PF=%1; "
+                                      "SELECT * FROM receipt WHERE PF=%1; "
+                                      "SELECT * FROM forbiddensrvs WHERE InvoiceNo=41;")
+                                  .arg(pf)
+                                  .toUtf8());
+    }
     Folio otherFolio201() {
         Folio f = Load_Folio(otherSession(), "`TempPC2`", pf201, "201");
         f.RmNo = "201";
@@ -288,6 +327,7 @@ class NightAuditDesksTest : public QObject {
     void prepareWhileAPostingIsInFlight() {
         QFETCH(Variant, variant);
         const QString before = PreparedText(Prepare(*check, variant, kDay));
+        const QByteArray neighbourBefore = neighbour();
         const Folio f = otherFolio201();
         const DeskState otherDesk = FolioDesk(otherSession(), MF->NewMainOperatorID);
         const PostingEntry charge{
@@ -313,25 +353,8 @@ class NightAuditDesksTest : public QObject {
         QVERIFY(posted.done);
         const QStringList statementDuring = statementRows();
 
-        compareRow(readRow(*check,
-                           "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
-                           "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE "
-                           "ServCode=2 AND DocNo=7 AND PF= :X1",
-                           {{"X1", pf201}}),
-                   {{"PF", pf201},
-                    {"Invoce_No", 40},
-                    {"Room", "201"},
-                    {"ServCode", 2},
-                    {"ShiftNo", 5},
-                    {"XDate", "2025-03-10"},
-                    {"XTime", "11:00:00"},
-                    {"DocNo", 7},
-                    {"CheckedOut", 0},
-                    {"OpID", 2},
-                    {"Debit", "5.000"},
-                    {"Credit", "0.000"},
-                    {"AgencyID", 0},
-                    {"Total", QVariant()}});
+        compareRow(line201("ServCode=2 AND DocNo=7"), chargeLine());
+        QCOMPARE(neighbour(), neighbourBefore);
         const QString after = PreparedText(Prepare(*check, variant, kDay));
         QVERIFY(before != after);
         QCOMPARE(PreparedText(during), after);
@@ -368,6 +391,7 @@ class NightAuditDesksTest : public QObject {
                 : QString("SELECT COUNT(*) FROM newdaily WHERE ServCode=2 AND DocNo=7 AND PF=%1")
                       .arg(pf201);
         const QByteArray books = snapshot(kBooks + QStringList{"traceop"});
+        const QByteArray neighbourBefore = neighbour();
 
         auto holder = TestDb::connect(desk.dbName);
         holder->ExecSQL("START TRANSACTION");
@@ -406,7 +430,11 @@ class NightAuditDesksTest : public QObject {
         if (saved.done) {
             QVERIFY2(!auditFirst, "the save went through while the audit was starting");
             QCOMPARE(seenOnceOn, QString("1"));
-            QCOMPARE(rows(written), QStringList{"1"});
+            if (save == "deletion")
+                compareRow(line201(QString("Sn=%1").arg(line.sn)), restaurantLine(2));
+            else
+                compareRow(line201("ServCode=2 AND DocNo=7"), chargeLine());
+            QCOMPARE(neighbour(), neighbourBefore);
             QCOMPARE(told(), QStringList());
         } else {
             QCOMPARE(told(), QStringList{kNightAudit});
