@@ -1386,9 +1386,14 @@ SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_sche
   DATABASE() AND table_name = 'trans_receipt' AND index_name = 'ix_trans_receipt_invoce_no') = 0,
   'CREATE INDEX ix_trans_receipt_invoce_no ON trans_receipt (Invoce_No)', 'DO 0');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
-  DATABASE() AND table_name = 'paidout' AND index_name = 'ix_paidout_roomno') = 0,
-  'CREATE INDEX ix_paidout_roomno ON paidout (ROOMNO, PF)', 'DO 0');
+-- A database brought up to date by an earlier schema has this index on
+-- ROOMNO alone: it is made again on both columns.
+SET @s = (SELECT CASE WHEN COUNT(*) = 0 THEN
+  'CREATE INDEX ix_paidout_roomno ON paidout (ROOMNO, PF)'
+  WHEN GROUP_CONCAT(LOWER(column_name) ORDER BY seq_in_index) <> 'roomno,pf' THEN
+  'ALTER TABLE paidout DROP INDEX ix_paidout_roomno, ADD INDEX ix_paidout_roomno (ROOMNO, PF)'
+  ELSE 'DO 0' END FROM information_schema.statistics WHERE table_schema = DATABASE()
+  AND table_name = 'paidout' AND index_name = 'ix_paidout_roomno');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
   DATABASE() AND table_name = 'paidout' AND index_name = 'ix_paidout_invoce_no') = 0,

@@ -136,18 +136,26 @@ class SchemaUpgradeTest : public QObject {
     // This project's schema at three commits: its first (tables in mixed
     // case, the screen log's time without its fraction, invoice and voucher
     // numbers not unique), its last with tables in mixed case, and its first
-    // with every table in lower case.
+    // with every table in lower case; and a hotel that loaded each schema of
+    // its time over its database (the first, then the last in mixed case,
+    // whose upgrade made one index on fewer columns than its tables have it).
     void anEarlierDatabaseEndsAsANewOne_data() {
-        QTest::addColumn<QString>("commit");
-        QTest::newRow("first schema") << "e073cc226e73";
-        QTest::newRow("last schema in mixed case") << "1b7dc529956b";
-        QTest::newRow("first schema in lower case") << "44ccf3aff2af";
+        QTest::addColumn<QStringList>("commits");  // the first with the hotel's rows
+        QTest::newRow("first schema") << QStringList{"e073cc226e73"};
+        QTest::newRow("last schema in mixed case") << QStringList{"1b7dc529956b"};
+        QTest::newRow("first schema in lower case") << QStringList{"44ccf3aff2af"};
+        QTest::newRow("first schema, then the last in mixed case over it")
+            << QStringList{"e073cc226e73", "1b7dc529956b"};
     }
     void anEarlierDatabaseEndsAsANewOne() {
-        QFETCH(QString, commit);
-        const QByteArray earlier = fixture(commit);
+        QFETCH(QStringList, commits);
+        const QByteArray earlier = fixture(commits.first());
         const QString name = emptyDatabase();
         load(name, earlier);
+        for (const QString& later : commits.mid(1)) {
+            const QByteArray script = fixture(later);
+            load(name, script.left(script.indexOf("\n-- A hotel's rows")));
+        }
         QHash<QString, QString> spelling;
         for (const QString& t : mixedCase(earlier)) spelling.insert(t.toLower(), t);
         const QStringList before =
