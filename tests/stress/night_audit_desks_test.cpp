@@ -42,8 +42,7 @@ namespace {
 const QDate kDay = DemoDesk::kBusinessDay;
 const QString kNightAudit =
     "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
-// What the statement writes, and the books it reads.
-const QStringList kStatement = {"tempdailystnew", "roombalance", "dailystatementnew"};
+// The books the statement reads and the saves write.
 const QStringList kBooks = {"tenantd", "newdaily", "invdetails",    "receipt",
                             "paidout", "vouchers", "forbiddensrvs", "portfolio"};
 
