@@ -75,7 +75,7 @@ class SchemaUpgradeTest : public QObject {
             "IF(non_unique = 0, 'unique', 'non-unique'), GROUP_CONCAT(CONCAT(column_name, "
             "IFNULL(CONCAT('(', sub_part, ')'), '')) ORDER BY seq_in_index)) FROM "
             "information_schema.statistics WHERE table_schema = DATABASE() GROUP BY "
-            "CAST(table_name AS BINARY), index_name, non_unique;\n");
+            "CAST(table_name AS BINARY), table_name, index_name, non_unique;\n");
         QStringList lines = QString::fromLatin1(out).split('\n', Qt::SkipEmptyParts);
         lines.sort();
         return lines;
