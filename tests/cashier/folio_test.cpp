@@ -771,43 +771,79 @@ class FolioTest : public QObject {
         QTest::addColumn<QStringList>("paidouts");
         QTest::addColumn<QStringList>("details");
         QTest::addColumn<QString>("message");
+        // What the window's confirmation went through before the posting
+        // (empty: the window as opened, confirmed by operator 3), and the
+        // operator the line carries.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("opId");
         QTest::newRow("52 manual")
             << "52"
             << "دفعة على الحساب"
             << "17"
             << "150.5" << QStringList{"52|17|0.000|150.500"}
             << QStringList{"17|150.500|10/03/2025|00:30:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
-            << QStringList{} << QStringList{} << "";
+            << QStringList{} << QStringList{} << ""
+            << ""
+            << "3";
         QTest::newRow("56 refund")
             << "56"
             << "ترجيع نقدي"
             << "8"
             << "20" << QStringList{"56|8|20.000|0.000"} << QStringList{}
             << QStringList{"8|20.000|10/03/2025|00:30:00|201|سالم|ترجيع مباشر|5|40|PF|2"}
-            << QStringList{} << "";
+            << QStringList{} << ""
+            << ""
+            << "3";
         QTest::newRow("transfer out whatever the code")
             << "2"
             << "نقل قيمة"
             << "99"
             << "30" << QStringList{"54|1|0.000|30.000"}
             << QStringList{"1|30.000|10/03/2025|00:30:00|201|سالم|0|نقل قيمة|||40|5|2|PF"}
-            << QStringList{} << QStringList{} << "";
+            << QStringList{} << QStringList{} << ""
+            << ""
+            << "3";
         QTest::newRow("code 60: detail row, no ledger line")
             << "60" << "خدمة" << "5" << "7" << QStringList{} << QStringList{} << QStringList{}
             << QStringList{"5|201|خدمة|تسجيل مباشر  خدمة|1|7.000|7.000|10/03/2025|00:30:00|5|PF|40|0"}
-            << "";
+            << "" << "" << "3";
         QTest::newRow("limited service")
             << "3"
             << "المشروبات"
             << "5"
             << "7" << QStringList{} << QStringList{} << QStringList{} << QStringList{}
-            << "هذه الخدمة محظورة علي الفاتورة رقم 000040";
+            << "هذه الخدمة محظورة علي الفاتورة رقم 000040"
+            << ""
+            << "3";
         QTest::newRow("53 without the right")
             << "53"
             << "تخفيض"
             << "5"
             << "7" << QStringList{} << QStringList{} << QStringList{} << QStringList{}
-            << "لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل";
+            << "لا يمكنك تسجيل تخفيض، يرجى مراجعة صلاحيات المشغل"
+            << ""
+            << "3";
+        // The invoice check-out asks for the password again: the window then
+        // posts for the operator who answered it, or for nobody (0) once it
+        // was not answered, never for the operator of its opening.
+        QTest::newRow("52 manual, a check-out confirmed by operator 1 and refused")
+            << "52"
+            << "دفعة على الحساب"
+            << "17"
+            << "150.5" << QStringList{"52|17|0.000|150.500"}
+            << QStringList{"17|150.500|10/03/2025|00:30:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
+            << QStringList{} << QStringList{} << ""
+            << "check-out confirmed"
+            << "1";
+        QTest::newRow("52 manual, a check-out's password not answered")
+            << "52"
+            << "دفعة على الحساب"
+            << "17"
+            << "150.5" << QStringList{"52|17|0.000|150.500"}
+            << QStringList{"17|150.500|10/03/2025|00:30:00|201|سالم|0|دفعة على الحساب|||40|5|2|PF"}
+            << QStringList{} << QStringList{} << ""
+            << "check-out not confirmed"
+            << "0";
     }
 
     void postings() {
@@ -823,26 +859,43 @@ class FolioTest : public QObject {
             "(0, 3, 0, 40), (0, 56, 0, 40), (0, 52, 0, 40), (0, 2, 0, 40)");
         auto w = window();
         show(*w, "201");
+        // The window opened confirmed by operator 3; the line carries the
+        // window's confirming operator, the documents the one signed in (2).
+        w->confirmedOperatorId = 3;
+        QFETCH(QString, before);
+        if (!before.isEmpty()) {
+            // Refused after the password: no print type chosen.
+            forms->handler = [&](QDialog& d) {
+                return AnswerPassword(
+                    d, before == "check-out confirmed" ? DemoPassword(1) : QString("0000"));
+            };
+            w->RGPrint->setCurrentIndex(-1);
+            w->B9Click();
+            QCOMPARE(forms->opened, QStringList{"TPasswordDlg"});
+            QCOMPARE(boxes->last(), QString(before == "check-out confirmed"
+                                                ? "يجب تحديد نوع الطباعة تحليلة أو تجميعية"
+                                                : "لا يوجد مشغل بهذا الرقم"));
+            QCOMPARE(w->edtRoomNo->text(), QString("201"));
+        }
         const QString p = QString::number(pf);
         w->CCB1->setEditText(code);
         w->CCB2->setEditText(name);
         w->Edit4->setText(doc);
         w->Edit6->setText(amount);
         boxes->clear();
-        // Past midnight of the business day; the line carries the confirming
-        // operator (3), the documents the one signed in (2).
-        w->confirmedOperatorId = 3;
+        // Past midnight of the business day.
         Clock::setFixed(QDateTime(QDate(2025, 3, 11), QTime(0, 30)));
         w->BB2Click();
         QFETCH(QStringList, receipts);
         QFETCH(QStringList, paidouts);
         QFETCH(QStringList, details);
         QFETCH(QStringList, ledger);
+        QFETCH(QString, opId);
         QStringList lines;
         for (const QString& l : ledger)
-            lines << QString("%1|40|201|%2|5|10/03/2025|00:30:00|%3|0|3|%4|%5|0")
-                         .arg(p, l.section('|', 0, 0), l.section('|', 1, 1), l.section('|', 2, 2),
-                              l.section('|', 3, 3));
+            lines << QString("%1|40|201|%2|5|10/03/2025|00:30:00|%3|0|%4|%5|%6|0")
+                         .arg(p, l.section('|', 0, 0), l.section('|', 1, 1), opId,
+                              l.section('|', 2, 2), l.section('|', 3, 3));
         QCOMPARE(rows("SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
                       "CheckedOut, OpID, Debit, Credit, AgencyID FROM newdaily WHERE PF=" +
                       p),
