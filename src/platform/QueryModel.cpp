@@ -120,11 +120,16 @@ void QueryModel::setHighlightedColumn(int column) {
 
 namespace {
 
-// The width the style gives a cell's text: its widest line as laid out in
-// `font`, the last glyph's overhang included (a pixel or two past the
-// font's advance for many Arabic letters ending a word).
-qreal LaidOutWidth(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
+// The width of a cell's text as the delegate lays it out to draw it: its
+// widest line in the option's font and direction, the last glyph's overhang
+// included (a pixel or two past the font's advance for many Arabic letters
+// ending a word).
+qreal LaidOutWidth(const QString& text, const QStyleOptionViewItem& option) {
+    QTextLayout layout(text, option.font);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    layout.setTextOption(textOption);
     qreal width = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -136,20 +141,32 @@ qreal LaidOutWidth(const QString& text, const QFont& font) {
 }
 
 // The same, kept for the texts met again (the same dates, names and sums
-// come back list after list): of one font, a bounded number of texts.
-qreal TextWidth(const QString& text, const QFont& font) {
+// come back list after list): of one font and direction, a bounded number
+// of texts.
+qreal TextWidth(const QString& text, const QStyleOptionViewItem& option) {
     static QFont measuredIn;
+    static Qt::LayoutDirection direction = Qt::LeftToRight;
     static QHash<QString, qreal> widths;
-    if (!(font == measuredIn) || widths.size() >= 20000) {
+    if (!(option.font == measuredIn) || option.direction != direction || widths.size() >= 20000) {
         widths.clear();
-        measuredIn = font;
+        measuredIn = option.font;
+        direction = option.direction;
     }
     const auto known = widths.constFind(text);
     if (known != widths.cend()) return *known;
-    const qreal width = LaidOutWidth(text, font);
+    const qreal width = LaidOutWidth(text, option);
     widths.insert(text, width);
     return width;
 }
+
+// The delegate's own options of an item (its font, text direction, features),
+// as it takes them before it draws the item.
+struct DelegateOptions : QStyledItemDelegate {
+    static void Init(const QStyledItemDelegate& delegate, QStyleOptionViewItem* option,
+                     const QModelIndex& index) {
+        (delegate.*(&DelegateOptions::initStyleOption))(option, index);
+    }
+};
 
 }  // namespace
 
@@ -252,26 +269,63 @@ void DbGrid::fitRows() {
     if (grew_) widenWindow();
 }
 
-void DbGrid::fitRowTexts(int first, int last) {
+QStyleOptionViewItem DbGrid::cellOption(const QModelIndex& index, int width) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    // the style's margin either side of a cell's text
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1);
+    // the cell the grid draws: the column less its grid line
+    const int line = showGrid() ? 1 : 0;
+    option.rect = QRect(0, 0, width - line, rowHeight(index.row()) - line);
+    if (const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate()))
+        DelegateOptions::Init(*delegate, &option, index);
+    return option;
+}
+
+int DbGrid::textRoom(const QStyleOptionViewItem& option) const {
+    // the style's text rectangle in the cell, less the margin it keeps
+    // either side of the text as it draws it
+    const QRect text = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return text.width() - 2 * margin;
+}
+
+void DbGrid::fitRowTexts(int first, int last) {
     const auto* delegate = qobject_cast<const QStyledItemDelegate*>(itemDelegate());
     for (int c = 0; c < model_->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
+        // the column's cells take the font, direction and margins of its first row
+        const QModelIndex probe = model_->index(first, c);
+        const QStyleOptionViewItem option = cellOption(probe, columnWidth(c));
         qreal widest = 0;
         for (int r = first; r <= last; ++r) {
             const QVariant value = model_->data(model_->index(r, c), Qt::DisplayRole);
             const QString text =
                 delegate ? delegate->displayText(value, option.locale) : value.toString();
-            if (!text.isEmpty()) widest = std::max(widest, TextWidth(text, option.font));
+            if (!text.isEmpty()) widest = std::max(widest, TextWidth(text, option));
         }
-        const int need = qCeil(widest) + margins;
-        if (widest <= 0 || columnWidth(c) >= need) continue;
-        setColumnWidth(c, need);
+        if (widest <= 0) continue;
+        const int needs = qCeil(widest);
+        int width = columnWidth(c);
+        int room = textRoom(option);
+        if (room >= needs) continue;
+        // the room a wider cell leaves its text, as the style gives it
+        for (int round = 0; round < 3 && room < needs; ++round) {
+            width += needs - room;
+            room = textRoom(cellOption(probe, width));
+        }
+        setColumnWidth(c, width);
         grew_ = true;
     }
+}
+
+int DbGrid::hiddenWidth() const {
+    int shown = viewport()->width();
+    // the vertical scroll bar the rows are about to bring (the view lays
+    // itself out later) takes its width from the columns' room
+    const QScrollBar* bar = verticalScrollBar();
+    if (!bar->isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded &&
+        verticalHeader()->length() > viewport()->height())
+        shown -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    return horizontalHeader()->length() - shown;
 }
 
 void DbGrid::widenWindow() {
@@ -284,14 +338,14 @@ void DbGrid::widenWindow() {
     // A layout may share the growth among several controls: a few rounds.
     for (int round = 0; round < 3; ++round) {
         if (w->layout()) w->layout()->activate();
-        const int extra = horizontalHeader()->length() - viewport()->width();
+        const int extra = hiddenWidth();
         const int wide = std::min(w->width() + extra + 2, area.width() - frame);
         if (extra <= 0 || wide <= w->width()) break;
         w->resize(wide, w->height());
     }
     // Where the layout gives the growth to other controls, the grid asks for
     // its columns' width itself, the screen's room permitting.
-    const int extra = horizontalHeader()->length() - viewport()->width();
+    const int extra = hiddenWidth();
     const int room = area.width() - frame - w->width();
     if (extra > 0 && room > 0) {
         setMinimumWidth(width() + std::min(extra + 2, room));

@@ -90,9 +90,17 @@ class DbGrid : public QTableView {
     // Widens the columns to the texts of the rows in view not measured yet.
     void fitRows();
     void fitRowTexts(int first, int last);
+    // How the delegate draws `index` in a column `width` pixels wide: the
+    // options it paints the cell with.
+    QStyleOptionViewItem cellOption(const QModelIndex& index, int width) const;
+    // The pixels the style leaves a cell's text, its margins, decoration
+    // and grid line taken off: a wider text is drawn elided.
+    int textRoom(const QStyleOptionViewItem& option) const;
     // The rows from `first` to `last` are to be measured again.
     void forgetRows(int first, int last);
     void widenWindow();
+    // The width of the columns the list does not show.
+    int hiddenWidth() const;
     // The model's widths of the columns from `from` on.
     void applyWidths(int from);
     QueryModel* model_ = nullptr;
