@@ -152,20 +152,32 @@ class ServicesReviewTest : public QObject {
     }
 
     // the sheet of the list: dates as dates, the totals as numbers shown with
-    // three decimals, so that the sheet sums them; the rest as the grid shows it
+    // three decimals, so that the sheet sums them; the rest as the grid shows
+    // it. A spreadsheet program that does not open is told so, in its own
+    // words.
+    void exportTypesDatesAndAmounts_data() {
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("opened") << true << QStringList{};
+        QTest::newRow("the spreadsheet program does not open")
+            << false << QStringList{"حدث خطأ أثناء فتح برنامج الجداول الالكترونية الاكسل"};
+    }
     void exportTypesDatesAndAmounts() {
+        QFETCH(bool, opens);
         QString written;
         Spreadsheet::setOpenHook([&](const QString& path) {
             written = path;
-            return true;
+            return opens;
         });
         TX_Service_Rep2011 w(MF->session);
         w.FormActivate();
         period(w);
         w.E1->setCurrentIndex(w.E1->findText("5"));
         w.b1->click();
+        MessageRecorder msgs;
         w.Excel1->trigger();
         Spreadsheet::setOpenHook({});
+        QTEST(msgs.texts(), "messages");
         QVERIFY(!written.isEmpty());
         const auto sheet = SheetCells::Read(written);
         QFile::remove(written);
