@@ -12,6 +12,7 @@
 
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
+#include "core/Numbering.h"
 #include "platform/Messages.h"
 
 TStatus* StatusForm = nullptr;
@@ -112,10 +113,17 @@ bool TStatus::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TStatus::Change_Room_Status(const QString& room, int position) {
+bool TStatus::Change_Room_Status(const QString& room, int position) {
     int code = 0;
     QString description;
-    if (!Room_State_Of_Position(position, code, description)) return;
+    if (!Room_State_Of_Position(position, code, description)) return false;
+    db::Connection& c = session_.db();
+    db::Transaction t(c);
+    // The front office lock first, then the room read again: a check-in at
+    // another workstation lets the room under that lock, and the state of a
+    // room with guests is never set here.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (Room_Occupied(c, room)) return false;
     Query1.Close();
     Query1.SQL.Clear();
     Query1.SQL.Add(
@@ -125,6 +133,8 @@ void TStatus::Change_Room_Status(const QString& room, int position) {
     Query1.ParamByName(QStringLiteral("X2")) = code;
     Query1.ParamByName(QStringLiteral("X3")) = room;
     Query1.ExecSQL();
+    t.commit();
+    return true;
 }
 
 void TStatus::refuse(const QString& text, QWidget* focus) {
@@ -138,10 +148,11 @@ void TStatus::B1Click() {
     const QString noRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
     if (E1->text().isEmpty() || RmNo.isEmpty() || !Room_Exists(session_.db(), RmNo))
         return refuse(noRoom, E1);
-    if (Room_Occupied(session_.db(), RmNo)) return refuse(QStringLiteral("هذه الغرفة مشغولة"), E1);
+    const QString occupied = QStringLiteral("هذه الغرفة مشغولة");
+    if (Room_Occupied(session_.db(), RmNo)) return refuse(occupied, E1);
     // A save without a chosen state would write no valid code: refused.
     if (CB1->currentIndex() < 0) return refuse(QStringLiteral("الرجاء اختيار حالة الغرفة"), CB1);
-    Change_Room_Status(RmNo, CB1->currentIndex());
+    if (!Change_Room_Status(RmNo, CB1->currentIndex())) return refuse(occupied, E1);
     E1->clear();
     CB1->setCurrentIndex(-1);
     E1->setFocus();

@@ -32,9 +32,11 @@ class TStatus : public QDialog {
     QPushButton* BitBtn3 = nullptr;  // "اغلاق"
     QString RmNo;                    // the room being set
 
-    // Writes the state of list position `position` to the room; a position
-    // outside the list writes nothing.
-    void Change_Room_Status(const QString& room, int position);
+    // Writes the state of list position `position` to the room, under the
+    // front office lock; false, writing nothing, for a position outside the
+    // list or a room that has guests (another workstation may have let it
+    // since the window checked).
+    bool Change_Room_Status(const QString& room, int position);
     // "تسجيل"
     void B1Click();
 

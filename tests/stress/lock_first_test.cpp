@@ -33,6 +33,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/AgreedPrices.h"
+#include "reception/TStatus.h"
 #include "reception/Tforbiddensrvs.h"
 
 namespace {
@@ -133,6 +134,16 @@ class LockFirstTest : public QObject {
             return [this, w] {
                 boxes->clear();
                 w->btnSave->click();
+                return boxes->texts().join("|");
+            };
+        }
+        if (which == "room state") {
+            auto w = std::make_shared<TStatus>(s);
+            w->E1->setText("104");
+            w->CB1->setCurrentIndex(2);  // under maintenance
+            return [this, w] {
+                boxes->clear();
+                w->B1Click();
                 return boxes->texts().join("|");
             };
         }
@@ -296,6 +307,14 @@ class LockFirstTest : public QObject {
             << QStringList{"SELECT COUNT(*) FROM newdaily WHERE ServCode IN (54, 55)",
                            "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 0", "1 0"};
+        QTest::newRow("room state: the room let at the other desk")
+            << "room state"
+            << QStringList{"INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) VALUES "
+                           "('نزيل جديد', '104', 0, 60, 1)",
+                           "UPDATE status SET Status=1, Description='مشغولة' WHERE Room='104'"}
+            << "هذه الغرفة مشغولة"
+            << QStringList{"SELECT Room, Status, Description FROM status WHERE Room='104'"}
+            << QStringList{"0 104|1|مشغولة"};
         QTest::newRow("party limit: the same limit set at the other desk")
             << "party limit"
             << QStringList{"INSERT INTO forbiddensrvs (sn, Agencyid, ServCode, maxamount) "
