@@ -362,7 +362,7 @@ class NightAuditDesksTest : public QObject {
     }
 
     // The night auditor starts the audit while a save is in flight at
-    // another desk (held in the middle by a row it needs), or a deletion is
+    // another desk (held in the middle by a row it needs), or a save is
     // pressed while the audit is starting (its flag's row held). The save
     // either completes before the audit has started, so the auditor finds
     // it done once the audit is on, or it is refused with the night-audit
@@ -374,6 +374,7 @@ class NightAuditDesksTest : public QObject {
         QTest::newRow("line deletion in flight, the audit started") << "deletion" << false;
         QTest::newRow("posting in flight, the audit started") << "posting" << false;
         QTest::newRow("audit starting, a line deletion pressed") << "deletion" << true;
+        QTest::newRow("audit starting, a posting pressed") << "posting" << true;
     }
     void auditStartAgainstASaveInFlight() {
         QFETCH(QString, save);
