@@ -66,6 +66,7 @@ class RoomChangeTest : public QObject {
         w.Edit2->setText(to);
         w.Edit2Exit();
         w.Edit6->setText("تكييف معطل");
+        w.B1->setFocus();
         w.B1Click();
     }
 
@@ -244,44 +245,74 @@ class RoomChangeTest : public QObject {
         QCOMPARE(rows("SELECT RoomNo FROM tenantd WHERE PF = 300"), QStringList({"103", "103"}));
     }
 
-    // The checks in their order; each refusal leaves every table as it was.
+    // The checks in their order, with the field each refusal focuses; each
+    // refusal leaves every table as it was. The stay left and the room taken
+    // are read again under the lock as the change writes: another desk may
+    // have moved the stay or let the room while this desk was asked about
+    // the old room's special price.
     void refusals_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("nightAudit");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("meanwhile");  // the other desk's writes
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("focus");
         const int yes = int(MsgResult::Yes), no = int(MsgResult::No);
-        QTest::newRow("no room to leave") << ""
-                                          << "103" << 0 << 1 << yes << QStringList();
+        const QStringList none;
+        QTest::newRow("no room to leave")
+            << ""
+            << "103" << 0 << 1 << yes << none << QStringList() << "B1";
         QTest::newRow("no room to take") << "101"
-                                         << "" << 0 << 1 << yes << QStringList();
-        QTest::newRow("night audit, level 5") << "101"
-                                              << "103" << 1 << 5 << yes << QStringList{kNightAudit};
+                                         << "" << 0 << 1 << yes << none << QStringList() << "B1";
+        QTest::newRow("night audit, level 5")
+            << "101"
+            << "103" << 1 << 5 << yes << none << QStringList{kNightAudit} << "B1";
         QTest::newRow("night audit, level 9 passes to the question")
             << "101"
-            << "103" << 1 << 9 << no << QStringList{kQuestion};
-        QTest::newRow("answered no") << "101"
-                                     << "103" << 0 << 1 << no << QStringList{kQuestion};
+            << "103" << 1 << 9 << no << none << QStringList{kQuestion} << "B1";
+        QTest::newRow("answered no")
+            << "101"
+            << "103" << 0 << 1 << no << none << QStringList{kQuestion} << "B1";
         QTest::newRow("room left is vacant")
             << "102"
-            << "103" << 0 << 1 << yes << QStringList({kQuestion, kFromVacant});
+            << "103" << 0 << 1 << yes << none << QStringList({kQuestion, kFromVacant}) << "Edit1";
         QTest::newRow("room taken unknown")
             << "101"
-            << "999" << 0 << 1 << yes << QStringList({kUnknown, kQuestion, kUnknown});
+            << "999" << 0 << 1 << yes << none << QStringList({kUnknown, kQuestion, kUnknown})
+            << "Edit2";
         QTest::newRow("room taken occupied")
             << "101"
-            << "104" << 0 << 1 << yes << QStringList({kQuestion, kToTaken});
-        QTest::newRow("same room") << "101"
-                                   << "101" << 0 << 1 << yes << QStringList({kQuestion, kToTaken});
+            << "104" << 0 << 1 << yes << none << QStringList({kQuestion, kToTaken}) << "Edit2";
+        QTest::newRow("same room")
+            << "101"
+            << "101" << 0 << 1 << yes << none << QStringList({kQuestion, kToTaken}) << "Edit2";
         // Two failing checks: the earlier one speaks.
         QTest::newRow("night audit before a vacant room")
             << "102"
-            << "103" << 1 << 5 << yes << QStringList{kNightAudit};
+            << "103" << 1 << 5 << yes << none << QStringList{kNightAudit} << "B1";
         QTest::newRow("vacant room left before an unknown one")
             << "102"
-            << "999" << 0 << 1 << yes << QStringList({kUnknown, kQuestion, kFromVacant});
+            << "999" << 0 << 1 << yes << none << QStringList({kUnknown, kQuestion, kFromVacant})
+            << "Edit1";
+        // Read again under the lock.
+        const QString stayMoved = "UPDATE tenantd SET RoomNo = '105' WHERE PF = 300";
+        const QString roomLet =
+            "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single, "
+            "EnterD) VALUES (4, 'Hana', '103', 302, 32, 0, 1, 1, '2025-03-10')";
+        QTest::newRow("the stay moved out of the room left meanwhile")
+            << "101"
+            << "103" << 0 << 1 << yes << QStringList{stayMoved}
+            << QStringList({kQuestion, kPriceQuestion, kFromVacant}) << "Edit1";
+        QTest::newRow("the room taken let meanwhile")
+            << "101"
+            << "103" << 0 << 1 << yes << QStringList{roomLet}
+            << QStringList({kQuestion, kPriceQuestion, kToTaken}) << "Edit2";
+        QTest::newRow("both meanwhile: the room left speaks")
+            << "101"
+            << "103" << 0 << 1 << yes << QStringList{stayMoved, roomLet}
+            << QStringList({kQuestion, kPriceQuestion, kFromVacant}) << "Edit1";
     }
     void refusals() {
         QFETCH(QString, from);
@@ -289,17 +320,32 @@ class RoomChangeTest : public QObject {
         QFETCH(int, nightAudit);
         QFETCH(int, level);
         QFETCH(int, answer);
+        QFETCH(QStringList, meanwhile);
         QFETCH(QStringList, messages);
         exec(QString("UPDATE naflag SET NAF = %1").arg(nightAudit));
         MF->OperatorLevel = level;
-        const QStringList before = snapshot();
+        if (!meanwhile.isEmpty())
+            exec("INSERT INTO cashsp (roomno, price) VALUES ('101', '95.000')");
+        QStringList before = snapshot();
         MessageRecorder msgs;
         msgs.fallbackQuestion = MsgResult(answer);
+        if (!meanwhile.isEmpty())
+            // The other desk writes while this desk is asked about the price.
+            Messages::setHandler([&](const MessageRecord& m) {
+                msgs.records << m;
+                if (m.text == kPriceQuestion) {
+                    for (const QString& sql : meanwhile) exec(sql);
+                    before = snapshot();
+                }
+                return m.buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult(answer);
+            });
         TChange_Room w(MF->session);
         w.show();
         change(w, from, to);
         MF->OperatorLevel = 1;
         QCOMPARE(msgs.texts(), messages);
+        QVERIFY(w.focusWidget());
+        QTEST(w.focusWidget()->objectName(), "focus");
         QCOMPARE(snapshot(), before);
     }
 
