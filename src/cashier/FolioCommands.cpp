@@ -566,14 +566,17 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
 
     int newPF = 0;
     SplitRead read = SplitRead::Changed;
-    // Refuses the account found taken under the lock (the transaction rolls
-    // back before the box shows).
-    struct AccountTaken {
+    // Refuses what is found under the lock, the night audit or the account
+    // taken (the transaction rolls back before the box shows).
+    struct RefusedUnderLock {
         QString message;
+        bool error = false;
     };
     try {
         db::Transaction tx(c);
         Numbering::Lock(c, Numbering::Series::Folio);
+        // Another workstation may have started the night audit since.
+        if (NightAuditBlocks(desk.session)) throw RefusedUnderLock{kNightAudit, true};
         read = ReadSplit(c, split, f.GenPF);
         const bool asShown = read == SplitRead::AsShown;
         if (asShown) {
@@ -581,8 +584,8 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
             // free number is searched and checked again under the lock.
             n = FreeAccountNo(c, desk);
             account = QString::number(n);
-            if (Is_Valid_MasterNo(c, account)) throw AccountTaken{AccountRange(desk)};
-            if (Is_Open_MasterNo(c, account)) throw AccountTaken{kAccountUsed};
+            if (Is_Valid_MasterNo(c, account)) throw RefusedUnderLock{AccountRange(desk)};
+            if (Is_Open_MasterNo(c, account)) throw RefusedUnderLock{kAccountUsed};
             if (!Room_In_Portfolio(c, account) && !Room_Occupied(c, account))
                 Add_Portfolio(c, account);
         }
@@ -627,8 +630,8 @@ CommandResult Make_Services_Invoice(const DeskState& desk, const Folio& f, const
                       {QStringLiteral("x4"), f.GenPF}});
             tx.commit();
         }
-    } catch (const AccountTaken& taken) {
-        Messages::Warning(taken.message);
+    } catch (const RefusedUnderLock& refused) {
+        refused.error ? Messages::Error(refused.message) : Messages::Warning(refused.message);
         return r;
     }
     // Told once the transaction has rolled back and the lock is free.

@@ -164,6 +164,20 @@ class LockFirstTest : public QObject {
             };
         if (which == "direct posting") save = [desk, f, e] { Post_Direct(desk, *f, e); };
         if (which == "percentage posting") save = [desk, f, e] { Post_Percentage(desk, *f, e); };
+        if (which == "services invoice") {
+            // A restaurant line of the stay, chosen for the services invoice.
+            exec(QString("INSERT INTO newdaily (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
+                         "XTime, DocNo, CheckedOut, OpID, Debit, Credit) VALUES (%1, 40, '201', 2, "
+                         "2, '2025-03-10', '10:00:00', 5, 0, 1, 12, 0)")
+                     .arg(pf));
+            exec(QString("INSERT INTO mastertemppc1 (sn, AccNo, Clasify, EClasify, Docno, xdate, "
+                         "Credit, debit) SELECT Sn, ServCode, 'المطعم', 'Restaurant', DocNo, "
+                         "XDate, Credit, Debit FROM newdaily WHERE ServCode=2 AND PF=%1")
+                     .arg(pf));
+            *f = Load_Folio(s, "`temppc1`", pf, room);
+            f->RmNo = room;
+            save = [desk, f] { Make_Services_Invoice(desk, *f, "`mastertemppc1`", f->invoiceBox); };
+        }
         if (which == "value transfer")
             save = [desk, f] {
                 Transfer_Balance(desk, {"201", "40", "202", "41", "علي", Money::parse("70"),
@@ -307,6 +321,11 @@ class LockFirstTest : public QObject {
             << QStringList{"SELECT COUNT(*) FROM newdaily WHERE ServCode IN (54, 55)",
                            "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 0", "1 0"};
+        QTest::newRow("services invoice: the night audit started at the other desk")
+            << "services invoice" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
+            << QStringList{"SELECT Room, PF, Invoce_No, Debit FROM newdaily WHERE ServCode=2",
+                           "SELECT COUNT(*) FROM tenantd", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 201|PF|40|12.000", "1 3", "2 0"};
         QTest::newRow("room state: the room let at the other desk")
             << "room state"
             << QStringList{"INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) VALUES "
