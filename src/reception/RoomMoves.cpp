@@ -55,9 +55,11 @@ StayRefusal ChangeStayRoom(Session& s, const QString& from, const QString& to, i
     db::Transaction t(c);
     // The folio rows move: the folio numbering lock first, as every save
     // writing them takes it before any row. The checks are read again under
-    // it: the stay still in the room left, the room taken still without
-    // guests (another workstation may have let it or moved the stay).
+    // it: the night audit (another workstation may have started it), the
+    // stay still in the room left, the room taken still without guests
+    // (another workstation may have let it or moved the stay).
     Numbering::Lock(c, Numbering::Series::Folio);
+    if (StayRefusal audit = NightAuditRefusal(s); audit.refused()) return audit;
     if (!db::Exists(c,
                     QStringLiteral("SELECT ID FROM tenantd WHERE RoomNo= :X1 AND PF= :X2 FOR "
                                    "UPDATE"),

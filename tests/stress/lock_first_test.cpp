@@ -33,6 +33,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/AgreedPrices.h"
+#include "reception/RoomMoves.h"
 #include "reception/TStatus.h"
 #include "reception/Tforbiddensrvs.h"
 
@@ -137,6 +138,10 @@ class LockFirstTest : public QObject {
                 return boxes->texts().join("|");
             };
         }
+        if (which == "room change")
+            return [&s, pf = pf201] {
+                return ChangeStayRoom(s, "201", "203", pf, "طلب النزيل", false).message;
+            };
         if (which == "room state") {
             auto w = std::make_shared<TStatus>(s);
             w->E1->setText("104");
@@ -326,6 +331,13 @@ class LockFirstTest : public QObject {
             << QStringList{"SELECT Room, PF, Invoce_No, Debit FROM newdaily WHERE ServCode=2",
                            "SELECT COUNT(*) FROM tenantd", "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 201|PF|40|12.000", "1 3", "2 0"};
+        QTest::newRow("room change: the night audit started at the other desk")
+            << "room change" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
+            << QStringList{"SELECT RoomNo, PF FROM tenantd WHERE RoomNo IN ('201', '203')",
+                           "SELECT Room, Status FROM status WHERE Room IN ('201', '203') ORDER "
+                           "BY Room",
+                           "SELECT COUNT(*) FROM changes", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 201|PF", "1 201|1", "1 203|0", "2 0", "3 0"};
         QTest::newRow("room state: the room let at the other desk")
             << "room state"
             << QStringList{"INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) VALUES "
