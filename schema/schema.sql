@@ -842,7 +842,8 @@ CREATE TABLE IF NOT EXISTS `newdaily` (
   KEY `ix_newdaily_docno` (`DocNo`),
   KEY `ix_newdaily_servcode_xdate` (`ServCode`, `XDate`),
   KEY `ix_newdaily_checkedout` (`CheckedOut`),  -- the data repair tool's filter
-  KEY `ix_newdaily_shift_servcode` (`ShiftNo`, `ServCode`)  -- a shift's cash total by code
+  KEY `ix_newdaily_shift_servcode` (`ShiftNo`, `ServCode`),  -- a shift's cash total by code
+  KEY `ix_newdaily_servcode_docno` (`ServCode`, `DocNo`)  -- the value transfers' numbers (54) in a range
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- folio lines of departed stays, copied from NewDaily at check-out
@@ -867,7 +868,8 @@ CREATE TABLE IF NOT EXISTS `transnewdaily` (
   KEY `ix_transnewdaily_xdate` (`XDate`, `ServCode`),
   KEY `ix_transnewdaily_servcode` (`ServCode`),
   KEY `ix_transnewdaily_servcode_xdate` (`ServCode`, `XDate`),
-  KEY `ix_transnewdaily_room` (`Room`)  -- the data repair tool's filter
+  KEY `ix_transnewdaily_room` (`Room`),  -- the data repair tool's filter
+  KEY `ix_transnewdaily_servcode_docno` (`ServCode`, `DocNo`)  -- the value transfers' numbers (54) in a range
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
 
 -- service-detail lines of in-house invoices (rent nights, direct postings)
@@ -1345,6 +1347,14 @@ PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
   DATABASE() AND table_name = 'transnewdaily' AND index_name = 'ix_transnewdaily_room') = 0,
   'CREATE INDEX ix_transnewdaily_room ON transnewdaily (Room)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'newdaily' AND index_name = 'ix_newdaily_servcode_docno') = 0,
+  'CREATE INDEX ix_newdaily_servcode_docno ON newdaily (ServCode, DocNo)', 'DO 0');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
+  DATABASE() AND table_name = 'transnewdaily' AND index_name = 'ix_transnewdaily_servcode_docno') = 0,
+  'CREATE INDEX ix_transnewdaily_servcode_docno ON transnewdaily (ServCode, DocNo)', 'DO 0');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 SET @s = IF((SELECT COUNT(*) FROM information_schema.statistics WHERE table_schema =
   DATABASE() AND table_name = 'tenantd' AND index_name = 'ix_tenantd_gstatus_pf') = 0,

@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <vector>
 
 #include "core/Functions.h"
 #include "platform/Database.h"
@@ -57,80 +59,61 @@ const Documents* TypedByHand(int code) {
     return code == 52 ? &receipts : code == 56 ? &refunds : nullptr;
 }
 
-// The numbers of a sequence's run are read from the two tables' number
-// indexes in batches, the first small (the next number is nearly always
-// free), each next one larger, up to the largest.
-constexpr int kFirstBatch = 64;
-constexpr int kLargestBatch = 65536;
+// The numbers of a sequence's run are looked at in batches of consecutive
+// numbers, the first small (the next number is nearly always free), each next
+// one four times larger, up to the largest.
+constexpr qint64 kFirstBatch = 64;
+constexpr qint64 kLargestBatch = 65536;
 
 // The first number from `k` on that no row of either table carries, or
-// kNoNumber. The numbers are read in order from both number indexes alone,
-// a batch of each table at a time, and merged; the walk stops at the first
-// gap, so a run typed by hand above it is never read. A row comes as one
-// value, its number twice over plus 1 for the archive's.
+// kNoNumber. A batch of numbers from `k` on is read from both number indexes
+// alone, grouped by the server into blocks of 64 numbers: a row for each
+// block that holds any, with a bit set for each number held, so the program
+// receives a row per 64 numbers and finds the gap in the blocks. The walk
+// stops at the batch that holds the first gap, so a run typed by hand above
+// it is read at most as far as that batch reaches.
 qint64 FirstUncarried(db::Connection& c, const Documents& d, qint64 k) {
-    const QString part =
-        QStringLiteral("(SELECT %1*2%2 AS n FROM %3 WHERE %1>= :K ORDER BY %1 LIMIT %4)");
+    const QString part = QStringLiteral(
+        "SELECT (%1- :K) DIV 64 AS b, BIT_OR(1 << ((%1- :K) MOD 64)) AS m FROM %2 "
+        "WHERE %1 BETWEEN :K AND :E GROUP BY b");
     db::Query q(&c);
-    std::vector<qint64> numbers;
-    for (int batch = kFirstBatch; k < kNoNumber; batch = std::min(batch * 4, kLargestBatch)) {
-        const QString limit = QString::number(batch);
+    std::vector<quint64> held;
+    for (qint64 batch = kFirstBatch; k < kNoNumber; batch = std::min(batch * 4, kLargestBatch)) {
         db::Prepare(q,
-                    part.arg(d.column, QString(), d.open, limit) + QStringLiteral(" UNION ALL ") +
-                        part.arg(d.column, QStringLiteral("+1"), d.archive, limit),
-                    {{QStringLiteral("K"), k}});
+                    part.arg(d.column, d.open) + QStringLiteral(" UNION ALL ") +
+                        part.arg(d.column, d.archive),
+                    {{QStringLiteral("K"), k}, {QStringLiteral("E"), k + batch - 1}});
         q.Open();
-        numbers.clear();
-        for (int r = 0; r < q.RecordCount(); ++r) numbers.push_back(q.FieldAt(r, 0).AsInteger());
+        held.assign(size_t(batch / 64), 0);
+        for (int r = 0; r < q.RecordCount(); ++r)
+            held[size_t(q.FieldAt(r, 0).AsInteger())] |= q.FieldAt(r, 1).raw().toULongLong();
         q.Close();
-        std::sort(numbers.begin(), numbers.end());
-        // Up to where the batch knows every number held: a table that gave
-        // fewer rows than asked gave all it holds; one that gave them all,
-        // every number up to its last.
-        int count[2] = {0, 0};
-        qint64 last[2] = {kNoNumber, kNoNumber};
-        for (const qint64 v : numbers) {
-            const int t = int(v & 1);
-            ++count[t];
-            last[t] = (v - t) / 2;
-        }
-        qint64 known = kNoNumber;
-        for (int t : {0, 1})
-            if (count[t] == batch) known = std::min(known, last[t]);
-        for (const qint64 v : numbers) {
-            const qint64 n = (v - (v & 1)) / 2;
-            if (n > known || n > k) break;
-            if (n == k) ++k;
-        }
-        if (k <= known) return k;
+        // No number past the largest an INT holds is carried: the gap is
+        // found there at the latest.
+        for (size_t b = 0; b < held.size(); ++b)
+            if (held[b] != ~quint64(0))
+                return std::min(k + qint64(b) * 64 + std::countr_one(held[b]), kNoNumber);
+        k += batch;
     }
     return kNoNumber;
 }
 
-// Runs up to this long are told apart row by row; longer ones from the
-// value transfers' folio lines (code 54) whose number lies in the run.
-constexpr qint64 kRowByRow = 5000;
-
 // The first number of [from, to) that only value transfers' receipt rows
-// hold, or `to`; every number of the range is carried by some row. A number
-// is a candidate when a transfer's row carries it (a short run: each row of
-// the run looked at) or a code-54 line does (a long run: those lines alone,
-// not the run's rows), and free when no receipt row holds it.
+// hold, or `to`; every number of the range is carried by some row. The
+// candidates are the numbers of the run that a line of code 54 carries (a
+// transfer's row is written beside one), open or archived, read on the
+// ledgers' (ServCode, DocNo) indexes alone: a run no such line reaches (a run
+// typed by hand, nearly always) is done with one small statement. Otherwise
+// one statement reads the candidates and keeps the first that no row of its
+// number holds (TransferReceiptRow tells the transfers' rows apart).
 qint64 FirstHeldByTransfersOnly(db::Connection& c, const Documents& d, qint64 from, qint64 to) {
-    QString candidates;
-    if (to - from <= kRowByRow) {
-        const QString rows = QStringLiteral(
-                                 "SELECT h.%1 AS n FROM %2 h WHERE h.%1 BETWEEN :A AND :B "
-                                 "AND ") +
-                             TransferReceiptRow(QStringLiteral("h"));
-        candidates =
-            rows.arg(d.column, d.open) + QStringLiteral(" UNION ") + rows.arg(d.column, d.archive);
-    } else {
-        const QString lines = QStringLiteral(
-            "SELECT l.DocNo AS n FROM %1 l WHERE l.ServCode=54 AND l.DocNo BETWEEN :A AND :B");
-        candidates = lines.arg(QStringLiteral("newdaily")) + QStringLiteral(" UNION ") +
-                     lines.arg(QStringLiteral("transnewdaily"));
-    }
+    const QString lines = QStringLiteral(
+        "SELECT l.DocNo AS n FROM %1 l WHERE l.ServCode=54 AND l.DocNo BETWEEN :A AND :B");
+    const QString candidates = lines.arg(QStringLiteral("newdaily")) + QStringLiteral(" UNION ") +
+                               lines.arg(QStringLiteral("transnewdaily"));
+    if (!db::Exists(c, candidates + QStringLiteral(" LIMIT 1"),
+                    {{QStringLiteral("A"), from}, {QStringLiteral("B"), to - 1}}))
+        return to;
     const QString held = QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 h WHERE h.%2=x.n AND %3)");
     const db::Field f =
         db::Value(c,
@@ -145,15 +128,13 @@ qint64 FirstHeldByTransfersOnly(db::Connection& c, const Documents& d, qint64 fr
 
 // The first number from `n` on that no document of the sequence holds, or
 // kNoNumber when every number up to the largest is held. The program walks
-// the numbers carried from `n` on, in order, on the tables' number indexes
+// the numbers carried from `n` on, in batches, on the tables' number indexes
 // and stops at the first number no row carries; a receipt number carried
 // only by value transfers' rows before it is free too, and the first such
 // is looked for in that run alone. A long run typed by hand above that gap
-// is never read (the front office waits for this search). A take measured
-// with the lock held, release build (first_free_speed_test): nothing held
-// from `n` on, one statement, 0.4 to 1.6 ms; 1,000 numbers typed by hand
-// from `n` on, 5 to 7 ms; 200,000, 0.15 to 0.2 s (the recursive statement
-// it replaced: 0.9 to 2.5 ms, 6 to 10 ms, 0.9 to 1.4 s).
+// is not read past the batch that holds the gap (the front office waits for
+// this search; its times, beside the single statement it replaced, are in
+// docs/architecture.md under the numbering service).
 qint64 FirstFree(db::Connection& c, int code, qint64 n) {
     const Documents* d = TypedByHand(code);
     const qint64 from = std::min(n, kNoNumber);

@@ -588,36 +588,75 @@ class FunctionsNumberingTest : public QObject {
 
     // What a generated case holds: documents (number, description, folio) and
     // folio lines (folio, code, number) by table, and the sequences'
-    // greatest numbers ("docno, code"; none: no row). Descriptions are the
-    // parameters :T (a transfer's), :R, :U and :F.
+    // greatest numbers ("docno, code"; none: no row). Descriptions are a
+    // transfer's ('T'), a receipt's ('R'), an edited transfer's ('U') and a
+    // refund's ('F').
     struct Held {
-        QMap<QString, QStringList> rows;
+        QMap<QString, QList<EarlierFirstFree::Document>> docs;
+        QMap<QString, QList<EarlierFirstFree::Line>> lines;
         QStringList vouchers;
         void doc(const char* table, qint64 n, char description, int pf) {
-            rows[table] << QStringLiteral("(%1, :%2, %3)").arg(n).arg(QChar(description)).arg(pf);
+            docs[table] << EarlierFirstFree::Document{n, text(description), pf};
         }
         void line(const char* table, int pf, int code, qint64 n) {
-            rows[table] << QStringLiteral("(%1, %2, %3, 10)").arg(pf).arg(code).arg(n);
+            lines[table] << EarlierFirstFree::Line{pf, code, n};
+        }
+        static QString text(char description) {
+            switch (description) {
+                case 'T':
+                    return QStringLiteral("نقل قيمة");
+                case 'R':
+                    return QStringLiteral("دفعة");
+                case 'U':
+                    return QStringLiteral("تحويل");
+                default:
+                    return QStringLiteral("ترجيع");
+            }
+        }
+        // The first free number of `code` from `next` on, as the earlier
+        // walk found it over these rows.
+        qint64 earlier(int code, qint64 next) const {
+            const bool receipts = code == 52;
+            const QList<EarlierFirstFree::Document> rows =
+                receipts ? docs.value("receipt") + docs.value("trans_receipt")
+                         : docs.value("paidout") + docs.value("trans_return");
+            return EarlierFirstFree::Find(code, next, rows,
+                                          lines.value("newdaily") + lines.value("transnewdaily"),
+                                          text('T'));
         }
     };
     void write(const Held& h) {
         init();
-        for (auto t = h.rows.cbegin(); t != h.rows.cend(); ++t) {
-            const bool lines = t.key().endsWith("daily");
-            const QString columns = lines                         ? "PF, ServCode, DocNo, Credit"
-                                    : t.key().contains("receipt") ? "ReceiptNo, Description, PF"
-                                                                  : "ReturnNo, Description, PF";
-            for (qsizetype i = 0; i < t.value().size(); i += 1000) {
-                const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                        .arg(t.key(), columns, t.value().mid(i, 1000).join(','));
+        auto insert = [this](const QString& table, const QString& columns,
+                             const QStringList& values, const QStringList& texts) {
+            for (qsizetype i = 0; i < values.size(); i += 1000) {
                 db::Query q(&MF->MyConnection1);
-                db::Prepare(q, sql);
-                for (const auto& [name, text] :
-                     {std::pair{"T", kTransfer}, std::pair{"R", QString("دفعة")},
-                      std::pair{"U", QString("تحويل")}, std::pair{"F", QString("ترجيع")}})
-                    if (sql.contains(QStringLiteral(":") + name)) q.ParamByName(name) = text;
+                db::Prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                   .arg(table, columns, values.mid(i, 1000).join(',')));
+                for (qsizetype t = 0; t < texts.size(); ++t)
+                    if (q.SQL.Text().contains(QStringLiteral(":D%1").arg(t)))
+                        q.ParamByName(QStringLiteral("D%1").arg(t)) = texts[t];
                 q.ExecSQL();
             }
+        };
+        const QStringList texts{Held::text('T'), Held::text('R'), Held::text('U'), Held::text('F')};
+        for (auto t = h.docs.cbegin(); t != h.docs.cend(); ++t) {
+            QStringList values;
+            for (const EarlierFirstFree::Document& d : t.value())
+                values << QStringLiteral("(%1, :D%2, %3)")
+                              .arg(d.number)
+                              .arg(texts.indexOf(d.description))
+                              .arg(d.pf);
+            insert(t.key(),
+                   t.key().contains("receipt") ? "ReceiptNo, Description, PF"
+                                               : "ReturnNo, Description, PF",
+                   values, texts);
+        }
+        for (auto t = h.lines.cbegin(); t != h.lines.cend(); ++t) {
+            QStringList values;
+            for (const EarlierFirstFree::Line& l : t.value())
+                values << QStringLiteral("(%1, %2, %3, 10)").arg(l.pf).arg(l.code).arg(l.number);
+            insert(t.key(), "PF, ServCode, DocNo, Credit", values, {});
         }
         for (const QString& v : h.vouchers)
             exec(QStringLiteral("INSERT INTO vouchers (docno, code) VALUES (%1)").arg(v));
@@ -660,23 +699,23 @@ class FunctionsNumberingTest : public QObject {
     }
 
   private slots:
-    // The search gives the number the earlier recursive statement gave, on generated
-    // receipts, transfers and refunds, open and archived, around zero, among
-    // positive numbers and up to the largest; with the sequence's next
-    // number inside, below or above what is held. Then runs as long as the
-    // search's batches and around the length it tells row by row, with a
-    // number only transfers hold somewhere in them, or none.
-    void firstFreeAsTheRecursiveWalk() {
+    // The search gives the number the earlier walk gave over the same rows,
+    // on generated receipts, transfers and refunds, open and archived, around
+    // zero, among positive numbers and up to the largest; with the sequence's
+    // next number inside, below or above what is held. Then runs around the
+    // lengths of the search's batches and of its blocks of 64, with a number
+    // only transfers hold somewhere in them, or none.
+    void firstFreeAsTheEarlierWalk() {
         db::Connection& c = MF->MyConnection1;
         std::mt19937 rnd(20261215);
         auto pick = [&rnd](int n) { return int(rnd() % unsigned(n)); };
-        auto compare = [&](const QString& what) {
+        auto compare = [&](const Held& h, const QString& what) {
             for (int code : {52, 56}) {
                 const qint64 next =
                     db::Value(c, "SELECT IFNULL(MAX(docno), 0) + 1 FROM vouchers WHERE code = :C",
                               {{"C", code}})
                         .AsInteger();
-                const qint64 expected = EarlierFirstFree::Find(c, code, next);
+                const qint64 expected = h.earlier(code, next);
                 qint64 taken = kNone;
                 try {
                     db::Transaction tx(c);  // rolled back
@@ -707,10 +746,10 @@ class FunctionsNumberingTest : public QObject {
                                       .arg(std::min(base - 2 + pick(54), 2147483647LL))
                                       .arg(code);
             write(h);
-            compare(QStringLiteral("case %1 from %2").arg(i).arg(base));
+            compare(h, QStringLiteral("case %1 from %2").arg(i).arg(base));
             if (QTest::currentTestFailed()) return;
         }
-        for (int length : {63, 64, 65, 130, 1500, 4999, 5000, 5001}) {
+        for (int length : {63, 64, 65, 130, 319, 320, 321, 1343, 1344, 1345, 5000}) {
             for (int only : {-1, 0, length / 2, length - 1}) {
                 Held h;
                 const qint64 from = 1000;
@@ -726,7 +765,8 @@ class FunctionsNumberingTest : public QObject {
                 h.vouchers << QStringLiteral("%1, 52").arg(from - 1)
                            << QStringLiteral("%1, 56").arg(from - 1);
                 write(h);
-                compare(QStringLiteral("a run of %1, transfers only at %2").arg(length).arg(only));
+                compare(h,
+                        QStringLiteral("a run of %1, transfers only at %2").arg(length).arg(only));
                 if (QTest::currentTestFailed()) return;
             }
         }

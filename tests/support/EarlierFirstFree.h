@@ -1,39 +1,53 @@
 #pragma once
-// The first free receipt or refund number as the earlier search found it: one
-// recursive statement of MariaDB (none of MySQL 5.7 takes it) that walks the
-// numbers from `n` one at a time, each looked up on the open and the archived
-// documents' number indexes, and stops at the first number no document of the
-// sequence holds. The tests hold the search to the numbers it gave and to
-// its speed. The greatest INT plus one when no number is left.
-#include <algorithm>
-
-#include "core/Numbering.h"
-#include "platform/Database.h"
+// The first free receipt or refund number as the earlier search found it, as a
+// plain function over the rows a test wrote: it walks the numbers from `n` one
+// at a time and stops at the first number no document of the sequence holds
+// (the earlier recursive statement, one number a step). A refund row holds its
+// number; a receipt row holds it unless it is a value transfer's: a line of
+// code 54 on the row's folio carries its number, open or archived, and no
+// receipt line (51, 52) of that folio does, or one does and the row's
+// description is the transfer's. The tests hold the search to the numbers it
+// gives. The greatest INT plus one when no number is left.
+#include <QList>
+#include <QString>
+#include <set>
+#include <tuple>
 
 namespace EarlierFirstFree {
 
 inline constexpr qint64 kNone = 2147483648LL;
 
-inline qint64 Find(db::Connection& c, int code, qint64 n) {
-    const bool receipts = code == 52;
-    const QString holds = receipts ? QStringLiteral("NOT ") + Numbering::TransferReceiptRow("h")
-                                   : QStringLiteral("TRUE");
-    db::Query q(&c);
-    db::Prepare(
-        q,
-        QStringLiteral("SET STATEMENT max_recursive_iterations=4294967295 FOR "
-                       "WITH RECURSIVE walk(k) AS (SELECT CAST(:N AS SIGNED) "
-                       "UNION ALL SELECT k+1 FROM walk WHERE k< :None "
-                       "AND (EXISTS (SELECT 1 FROM %1 h WHERE h.%3=walk.k AND %4) "
-                       "OR EXISTS (SELECT 1 FROM %2 h WHERE h.%3=walk.k AND %4))) "
-                       "SELECT MAX(k) FROM walk")
-            .arg(receipts ? QStringLiteral("receipt") : QStringLiteral("paidout"),
-                 receipts ? QStringLiteral("trans_receipt") : QStringLiteral("trans_return"),
-                 receipts ? QStringLiteral("ReceiptNo") : QStringLiteral("ReturnNo"), holds),
-        {{QStringLiteral("N"), std::min(n, kNone)}, {QStringLiteral("None"), kNone}});
-    if (receipts) q.ParamByName(QStringLiteral("TR")) = Numbering::kTransferReceipt;
-    q.Open();
-    return q.Fields(0).AsInteger();
+// A receipt or refund row, open or archived.
+struct Document {
+    qint64 number;
+    QString description;
+    int pf;
+};
+
+// A folio line, open or archived.
+struct Line {
+    int pf, code;
+    qint64 number;
+};
+
+// `documents`: the rows of the sequence's two tables (receipts or refunds);
+// `lines`: the folio lines of both ledgers; `transfer`: the transfers'
+// description.
+inline qint64 Find(int code, qint64 n, const QList<Document>& documents, const QList<Line>& lines,
+                   const QString& transfer) {
+    std::set<std::tuple<int, int, qint64>> carried;  // folio, code, number
+    for (const Line& l : lines) carried.insert({l.pf, l.code == 51 ? 52 : l.code, l.number});
+    std::set<qint64> held;
+    for (const Document& d : documents) {
+        const bool byTransfer = carried.count({d.pf, 54, d.number}) > 0;
+        const bool byReceipt = carried.count({d.pf, 52, d.number}) > 0;
+        const bool isTransfer =
+            code == 52 && byTransfer && (!byReceipt || d.description == transfer);
+        if (!isTransfer) held.insert(d.number);
+    }
+    qint64 k = std::min(n, kNone);
+    while (k < kNone && held.count(k)) ++k;
+    return k;
 }
 
 }  // namespace EarlierFirstFree

@@ -21,9 +21,11 @@
 #include "cashier/TRecovery_Data.h"
 #include "core/Functions.h"
 #include "core/HotelProfile.h"
+#include "core/Numbering.h"
 #include "core/TMF.h"
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
+#include "platform/Database.h"
 #include "platform/QueryModel.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
@@ -666,6 +668,66 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        s->arrivals->PrintClick();
                        return PreviewPages() - pages == s->arrivalsPages;
                    }});
+    // The first free receipt number as a cash receipt's save takes it, with
+    // the front office lock held (the transaction rolled back): after a run
+    // of numbers typed by hand from the sequence's next one on (a desk that
+    // typed its numbers for a while, a hotel that typed them for years and
+    // then turned automatic numbering on), each a receipt row with its
+    // folio line of code 52 on a folio of its own; and with the sequence
+    // started again from 1, over the hotel's whole history of receipts and
+    // of value transfers' rows (the transfers' own sequence, whose numbers
+    // lie among the receipts'). The typed rows are taken away again, and the
+    // sequence put back, after the action's runs.
+    auto take = [&c] {
+        db::Transaction tx(c);
+        return qint64(Numbering::Take_Voucher_No(c, 52));
+    };
+    constexpr qint64 kTypedFolios = 1000000000;  // the typed receipts' folios: 1e9 + number
+    auto typedAway = [&c] {
+        for (const char* t : {"receipt", "newdaily"})
+            c.ExecSQL(QStringLiteral("DELETE FROM %1 WHERE PF > %2")
+                          .arg(QLatin1String(t))
+                          .arg(kTypedFolios));
+    };
+    for (int typed : {1000, 200000}) {
+        auto next = std::make_shared<qint64>(0);
+        out.push_back(
+            {QStringLiteral("first free receipt number after %1 typed by hand")
+                 .arg(typed == 1000 ? QStringLiteral("1,000") : QStringLiteral("200,000")),
+             [&c, next, typed, typedAway] {
+                 if (*next) return true;
+                 typedAway();
+                 *next = First(c, QStringLiteral("SELECT IFNULL(MAX(docno), 0) + 1 FROM vouchers "
+                                                 "WHERE code = 52"))
+                             .toLongLong();
+                 const QString range = QStringLiteral("FROM seq_0_to_%1").arg(typed - 1);
+                 c.ExecSQL(QStringLiteral("INSERT INTO receipt (ReceiptNo, PF, XMoney, "
+                                          "Description) SELECT %1 + seq, %2 + %1 + seq, 10, "
+                                          "'typed' %3")
+                               .arg(*next)
+                               .arg(kTypedFolios)
+                               .arg(range));
+                 c.ExecSQL(QStringLiteral("INSERT INTO newdaily (PF, ServCode, DocNo, Credit) "
+                                          "SELECT %2 + %1 + seq, 52, %1 + seq, 10 %3")
+                               .arg(*next)
+                               .arg(kTypedFolios)
+                               .arg(range));
+                 return true;
+             },
+             [next, typed, take] { return take() == *next + typed; }, false,
+             [next, typedAway] {
+                 typedAway();
+                 *next = 0;
+             }});
+    }
+    out.push_back(
+        {QStringLiteral("first free receipt number over the hotel's receipts"),
+         [&c] {
+             c.ExecSQL(QStringLiteral("UPDATE vouchers SET code = 152 WHERE code = 52"));
+             return true;
+         },
+         [take] { return take() > 0; }, false,
+         [&c] { c.ExecSQL(QStringLiteral("UPDATE vouchers SET code = 52 WHERE code = 152")); }});
     // A window a run left open is closed before the next run is prepared.
     for (Action& a : out)
         a.prepare = [s, prepare = a.prepare] {

@@ -21,6 +21,9 @@ struct Action {
     std::function<bool()> prepare;
     std::function<bool()> run;
     bool save = false;  // writes and commits (timed again with every commit on disk)
+    // Run once after the action's runs on a hotel: puts back what its
+    // preparation changed (empty: nothing to put back).
+    std::function<void()> finish;
 };
 
 // Signs the desk in on `c` (the main window's connection, open on a hotel):

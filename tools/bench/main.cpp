@@ -135,6 +135,7 @@ std::vector<Figures> Measure(db::Connection& c, const QString& hotel, int runs,
                 f.heapFreeKb = heapFreeKb();
             }
         }
+        if (a.finish) a.finish();
         WriteSamples(hotel, a.name, f, ms);
         std::sort(ms.begin(), ms.end());
         f.runs = int(ms.size());

@@ -201,6 +201,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
 
     const QDate first = plan.businessDate.addDays(-plan.days);
     const QByteArray rentCaption = ansi("ايجار الغرفة");
+    const QByteArray transferReceipt = ansi("نقل قيمة"), payment = ansi("دفعة على الحساب");
     const QByteArray checkIn = ansi("تسكين نزيل"), checkOut = ansi("مغادرة غرفة"),
                      posting = ansi("تسجيل خدمات"), autoRent = ansi("ايجــــــار آلـــــي"),
                      signIn = ansi("تشغيل المنظومة");
@@ -228,8 +229,11 @@ Totals Generate(db::Connection& c, const Plan& plan,
     Batch oldDetails(c, "transinvdetails", detailColumns);
     Batch openDetails(c, "invdetails", detailColumns);
     const char* receiptColumns =
-        "ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, Invoce_No, ShiftNo, OpID, PF";
+        "ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, MoneyType, Description, Bank, CheckNo, "
+        "Invoce_No, ShiftNo, OpID, PF";
     Batch receipts(c, "receipt", receiptColumns);
+    // The departed stays' value transfers: their receipt rows archived.
+    Batch oldReceipts(c, "trans_receipt", receiptColumns);
     Batch refunds(c, "paidout",
                   "ReturnNo, XMoney, XDate, XTime, ROOMNO, Name, ShiftNo, Invoce_No, PF, OpID");
     Batch movement(c, "movement",
@@ -244,7 +248,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
     std::vector<int> freeFrom(rooms.size(), 0);  // day index the room is free again
     std::vector<char> occupied(rooms.size(), 0);
     std::map<int, qint64> companyBalance;
-    int pf = 0, invoice = 0, receiptNo = 0, refundNo = 0, guestId = 0;
+    int pf = 0, invoice = 0, receiptNo = 0, refundNo = 0, transferNo = 0, guestId = 0;
     const int startPercent =
         100 * 100 / (100 + (100 - plan.occupancyPercent) * 250 / plan.occupancyPercent);
     const int today = plan.days;
@@ -301,12 +305,21 @@ Totals Generate(db::Connection& c, const Plan& plan,
                                  outMinute, 0, 0});
                 credit += off;
             }
-            if (chance(2)) {
-                lines.push_back({54, 0, 10000, d, inMinute + 40, ++refundNo, 0});
-                vouchers.add({num(refundNo), "54"});
+            // A value transferred out: numbered in the transfers' own sequence,
+            // its receipt row written beside the line once the guest is known.
+            const bool transfer = chance(2);
+            if (transfer) {
+                lines.push_back({54, 0, 10000, d, inMinute + 40, ++transferNo, 0});
+                vouchers.add({num(transferNo), "54"});
                 credit += 10000;
             }
             const Person& main = people[size_t(pick(poolSize))];
+            if (transfer)
+                (inHouse ? receipts : oldReceipts)
+                    .add({num(transferNo), money(10000), date(d), time(inMinute + 40),
+                          text(num(room.toInt())), text(main.name), "0", text(transferReceipt),
+                          "''", "''", num(invoice), num(shiftOf(d, inMinute + 40)), num(opId),
+                          num(pf)});
             const QDate payDay = inHouse ? d : d.addDays(std::max(0, nights - 1));
             if (agency == 0 && (!inHouse || chance(60))) {
                 qint64 paid = inHouse ? debit / 2 : debit - credit;
@@ -319,8 +332,9 @@ Totals Generate(db::Connection& c, const Plan& plan,
                 vouchers.add({num(receiptNo), "52"});
                 lines.push_back({52, 0, paid, payDay, inMinute + 5, receiptNo, 0});
                 receipts.add({num(receiptNo), money(paid), date(payDay), time(inMinute + 5),
-                              text(room), text(main.name), num(pick(4)), num(invoice),
-                              num(shiftOf(payDay, inMinute + 5)), num(opId), num(pf)});
+                              text(room), text(main.name), num(pick(4)), text(payment), "''", "''",
+                              num(invoice), num(shiftOf(payDay, inMinute + 5)), num(opId),
+                              num(pf)});
                 if (back) {
                     lines.push_back({56, back, 0, out, outMinute - 5, ++refundNo, 0});
                     vouchers.add({num(refundNo), "56"});
@@ -435,7 +449,7 @@ Totals Generate(db::Connection& c, const Plan& plan,
                     .arg(clock.elapsed() / 1000));
     }
     for (Batch* b : {&trans, &tenants, &oldLines, &openLines, &oldDetails, &openDetails, &receipts,
-                     &refunds, &movement, &log, &screen, &portfolio, &vouchers})
+                     &oldReceipts, &refunds, &movement, &log, &screen, &portfolio, &vouchers})
         b->flush();
     invoices.add({num(invoice + 1)});
     invoices.flush();

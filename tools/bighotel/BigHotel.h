@@ -28,7 +28,9 @@ struct Totals {
 
 // Fills the connected database (schema and demo settings already loaded):
 // rooms, companies, guests, departed stays with their folio lines, receipts,
-// refunds and company movements, shifts, the operation and screen logs, a
+// value transfers (their receipt rows beside their code-54 lines, numbered in
+// the transfers' own sequence; a departed stay's archived), refunds and
+// company movements, shifts, the operation and screen logs, a
 // posted statement for every closed day and today's in-house guests with open
 // folios. Rooms, guests and ledgers the database held are replaced.
 // `progress` receives a line now and then.
