@@ -73,6 +73,7 @@ constexpr qint64 kLargestBatch = 65536;
 // stops at the batch that holds the first gap, so a run typed by hand above
 // it is read at most as far as that batch reaches.
 qint64 FirstUncarried(db::Connection& c, const Documents& d, qint64 k) {
+    // grouped rows: in any order, each block put in its place by its number
     const QString part = QStringLiteral(
         "SELECT (%1- :K) DIV 64 AS b, BIT_OR(1 << ((%1- :K) MOD 64)) AS m FROM %2 "
         "WHERE %1 BETWEEN :K AND :E GROUP BY b");
