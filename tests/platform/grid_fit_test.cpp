@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "GridCells.h"
 #include "TestApp.h"
 #include "TestDb.h"
 #include "platform/PagedQueryModel.h"
@@ -23,6 +24,7 @@ class GridFitTest : public QObject {
         QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري الورفلي");
 
     enum Way { Scrolled, LaterPage, ReadAgain, TallerWindow };
+    enum Rule { NoGrowth, WholeAgain, PagedAgain, LaterPageKeeps };
 
     void setName(int row, const QString& name) {
         db::Exec(*c, QStringLiteral("UPDATE fitrows SET name = :X WHERE n = :N"),
@@ -30,23 +32,9 @@ class GridFitTest : public QObject {
     }
 
     // What of the rows in view does not show whole, one line a fault: a
-    // cell's text wider than its column, a column past the list's width.
+    // cell's text drawn elided, a column past the list's width.
     static QStringList Faults(DbGrid& grid) {
-        QStringList faults;
-        const QAbstractItemModel* m = grid.model();
-        const int top = grid.rowAt(0);
-        int bottom = grid.rowAt(grid.viewport()->height() - 1);
-        if (bottom < 0) bottom = m->rowCount() - 1;
-        for (int r = top; r <= bottom; ++r)
-            for (int col = 0; col < m->columnCount(); ++col) {
-                const int needs = grid.sizeHintForIndex(m->index(r, col)).width();
-                if (needs > grid.columnWidth(col))
-                    faults << QStringLiteral("row %1 \"%2\" needs %3 pixels, the column has %4")
-                                  .arg(r)
-                                  .arg(m->index(r, col).data().toString())
-                                  .arg(needs)
-                                  .arg(grid.columnWidth(col));
-            }
+        QStringList faults = ElidedInView(grid);
         if (grid.horizontalHeader()->length() > grid.viewport()->width())
             faults << QStringLiteral("the columns take %1 pixels, the list shows %2")
                           .arg(grid.horizontalHeader()->length())
@@ -137,6 +125,85 @@ class GridFitTest : public QObject {
         QVERIFY(grid->viewport()->rect().intersects(grid->visualRect(model.index(row, 1))));
         QVERIFY2(Faults(*grid).isEmpty(), qPrintable(Faults(*grid).join('\n')));
         QVERIFY(grid->columnWidth(1) >= longNeeds);
+    }
+
+    // The rules of the fitting, each with what breaks without it: a fit
+    // that widened no column leaves the window as the operator sized it; a
+    // list read again is measured again; a later page comes in as rows
+    // inserted under the rows shown (the operator's place in the list and
+    // the widths measured stay).
+    void fittingRules_data() {
+        QTest::addColumn<int>("rule");
+        QTest::newRow("a fit that widened nothing leaves the window narrowed") << int(NoGrowth);
+        QTest::newRow("a whole list read again is measured again") << int(WholeAgain);
+        QTest::newRow("a paged list opened again is measured again") << int(PagedAgain);
+        QTest::newRow("a later page keeps the place and the widths") << int(LaterPageKeeps);
+    }
+    void fittingRules() {
+        QFETCH(int, rule);
+        const int longRow = 5;  // on the first screen
+        if (rule == LaterPageKeeps) setName(longRow, kLong);
+        QDialog w;
+        auto* grid = new DbGrid(&w);
+        auto* lay = new QVBoxLayout(&w);
+        lay->addWidget(grid);
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"));
+        grid->setQueryModel(&model);
+        const QString sql = QStringLiteral("SELECT n, name FROM fitrows ORDER BY n");
+        auto open = [&] {
+            if (rule == PagedAgain || rule == LaterPageKeeps) {
+                model.openPaged(kPage, [&](int limit) {
+                    q.Close();
+                    db::Prepare(q, sql + QStringLiteral(" LIMIT ") + QString::number(limit));
+                    q.Open();
+                });
+            } else {
+                q.Close();
+                db::Prepare(q, sql);
+                q.Open();
+                model.refresh();
+            }
+        };
+        open();
+        w.resize(400, 360);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int longNeeds = grid->fontMetrics().horizontalAdvance(kLong);
+        switch (rule) {
+            case NoGrowth: {
+                w.resize(200, 360);  // the operator's choice
+                QApplication::processEvents();
+                grid->scrollTo(model.index(40, 1));  // short texts come into view
+                QApplication::processEvents();
+                QCOMPARE(w.width(), 200);
+                break;
+            }
+            case WholeAgain:
+            case PagedAgain:
+                QVERIFY(grid->columnWidth(1) < longNeeds);
+                setName(longRow, kLong);
+                open();  // the same rows in view, one of them longer now
+                QApplication::processEvents();
+                QVERIFY2(Faults(*grid).isEmpty(), qPrintable(Faults(*grid).join('\n')));
+                QVERIFY(grid->columnWidth(1) >= longNeeds);
+                break;
+            case LaterPageKeeps: {
+                const int widened = grid->columnWidth(1);
+                QVERIFY(widened >= longNeeds);
+                grid->setCurrentIndex(model.index(10, 1));
+                grid->scrollToBottom();  // the view reads the next page
+                QApplication::processEvents();
+                QCOMPARE(model.rowCount(), 2 * kPage);
+                QCOMPARE(grid->currentRow(), 10);
+                QVERIFY2(grid->rowAt(0) > longRow, "the list stays where it was scrolled to");
+                QCOMPARE(grid->columnWidth(1), widened);
+                QVERIFY2(Faults(*grid).isEmpty(), qPrintable(Faults(*grid).join('\n')));
+                break;
+            }
+        }
     }
 };
 

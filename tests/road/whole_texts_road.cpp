@@ -13,11 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTest>
-#include <QTextLayout>
 
 #include "BigHotel.h"
+#include "GridCells.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
@@ -47,78 +46,11 @@ const QString kDetails = QStringLiteral(
 const QString kDescription =
     QStringLiteral("دفعة من حساب الشركة الليبية للاستثمارات الخارجية عن اقامة موظفيها");
 
-// The options a view and a delegate draw an item with (both protected in Qt).
-struct ViewOptions : QTableView {
-    static void Init(const QTableView& view, QStyleOptionViewItem* option) {
-        (view.*(&ViewOptions::initViewItemOption))(option);
-    }
-};
-struct DelegateOptions : QStyledItemDelegate {
-    static void Init(const QStyledItemDelegate& delegate, QStyleOptionViewItem* option,
-                     const QModelIndex& index) {
-        (delegate.*(&DelegateOptions::initStyleOption))(option, index);
-    }
-};
-
-// What the grid draws in the cell of `index`, as its style draws an item's
-// text: the cell is the column less its grid line; the style's text
-// rectangle in it less a margin either side is the room; each line of the
-// text as laid out in the item's font and direction, elided when it is wider
-// than the room.
-QString Drawn(const QTableView& grid, const QModelIndex& index, QString* full, int* room) {
-    QStyleOptionViewItem option;
-    ViewOptions::Init(grid, &option);
-    const int line = grid.showGrid() ? 1 : 0;
-    option.rect =
-        QRect(0, 0, grid.columnWidth(index.column()) - line, grid.rowHeight(index.row()) - line);
-    DelegateOptions::Init(*qobject_cast<QStyledItemDelegate*>(grid.itemDelegate()), &option, index);
-    const QStyle* style = grid.style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &grid)
-                           .adjusted(margin, 0, -margin, 0);
-    *full = option.text;
-    *room = text.width();
-    QTextLayout layout(option.text, option.font);
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::ManualWrap);
-    textOption.setTextDirection(option.direction);
-    layout.setTextOption(textOption);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-        l.setLineWidth(text.width());
-        const QString part = option.text.mid(l.textStart(), l.textLength());
-        lines
-            << (l.naturalTextWidth() > text.width()
-                    ? QFontMetrics(option.font).elidedText(part, option.textElideMode, text.width())
-                    : part);
-    }
-    layout.endLayout();
-    return lines.join(QChar::LineSeparator);
-}
-
 // What of the rows in view of `grid` is not drawn whole, one line a fault;
 // and the window left narrower than its columns while the screen has room.
 QStringList Faults(const QString& window, const QString& when, const QTableView& grid) {
     QStringList faults;
-    const QAbstractItemModel* m = grid.model();
-    const int top = grid.rowAt(0);
-    if (top < 0) return faults;
-    int bottom = grid.rowAt(grid.viewport()->height() - 1);
-    if (bottom < 0) bottom = m->rowCount() - 1;
-    for (int r = top; r <= bottom; ++r)
-        for (int c = 0; c < m->columnCount(); ++c) {
-            if (grid.isColumnHidden(c)) continue;
-            QString full;
-            int room = 0;
-            const QString drawn = Drawn(grid, m->index(r, c), &full, &room);
-            if (drawn != full)
-                faults << QStringLiteral("%1 %2: row %3, \"%4\": \"%5\" drawn \"%6\" in %7 px")
-                              .arg(window, when)
-                              .arg(r)
-                              .arg(m->headerData(c, Qt::Horizontal).toString(), full, drawn)
-                              .arg(room);
-        }
+    for (const QString& cell : ElidedInView(grid)) faults << window + " " + when + ": " + cell;
     const QWidget* w = grid.window();
     const int room = w->screen()->availableGeometry().width() - w->frameGeometry().width();
     const int hidden = grid.horizontalHeader()->length() - grid.viewport()->width();
