@@ -44,9 +44,10 @@
 # and latin1 as the server's character set.
 # QUORVINTALE_TESTDB_SETTINGS=mysql starts it with MySQL's default SQL mode
 # (5.7 and 8.0): strict for transactional tables, no zero dates or zero parts
-# of a date, division by zero an error, and every selected column named in
-# the GROUP BY or fixed by it through a key (ONLY_FULL_GROUP_BY). The suite
-# passes on all three; "stock" (or nothing) names the first.
+# of a date, division by zero an error, and every selected column that is
+# not summed up named in the GROUP BY (ONLY_FULL_GROUP_BY; MySQL also takes a
+# column the group fixes through a key, MariaDB does not). The suite passes
+# on all three; "stock" (or nothing) names the first.
 set -euo pipefail
 mysql_sql_mode=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 cmd=$1
