@@ -65,9 +65,18 @@ PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& e) {
         r.incomplete = true;
         return r;
     }
-    const bool oldRight = Password_Digest(e.oldPassword) == e.storedDigest;
+    db::Transaction t(c);
+    // The digest as the operator's row holds it now, the row held until the
+    // change is written: another workstation may have changed the password
+    // since this window listed it.
+    const QString stored =
+        db::Value(c,
+                  QStringLiteral("Select ") + passwordField +
+                      QStringLiteral(" From staffd Where Operator= :X1 For Update"),
+                  {{QStringLiteral("X1"), e.operatorName}})
+            .AsString();
+    const bool oldRight = Password_Digest(e.oldPassword) == stored;
     if (reset || (oldRight && same)) {
-        db::Transaction t(c);
         db::Exec(c,
                  QStringLiteral("Update staffd Set ") + passwordField +
                      QStringLiteral("= :X1 Where Operator= :X2"),

@@ -44,7 +44,6 @@ void DeleteOperator(db::Connection& c, const QString& name);
 
 struct PasswordChange {
     QString operatorName;
-    QString storedDigest;  // the chosen operator's digest as listed
     QString oldPassword;
     QString newPassword;
     QString confirmation;
@@ -58,6 +57,7 @@ struct PasswordChangeResult {
 };
 
 // Above level 7 (the session's operator) the old password is not asked for.
-// A change writes the new digest and the operation-log row in one
+// The old password is compared with the operator's row read for update, and
+// a change writes the new digest and the operation-log row in that
 // transaction.
 PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& entry);

@@ -74,8 +74,7 @@ void TChg_pass::FormActivate() {
 }
 
 void TChg_pass::SB1Click() {
-    const PasswordChange entry{ACB1->currentText(), ACB2->currentText(), E1->text(), E2->text(),
-                               E3->text()};
+    const PasswordChange entry{ACB1->currentText(), E1->text(), E2->text(), E3->text()};
     const PasswordChangeResult r = ChangePassword(session_, entry);
     if (r.incomplete) return;
     if (r.changed) {

@@ -315,6 +315,38 @@ class OperatorsTest : public QObject {
             QCOMPARE(fx.count("traceop"), 0);
     }
 
+    // Another workstation changes the operator's password while this one
+    // changes it from the old one it listed: this one reads the row after the
+    // other's change, finds the old password wrong and writes nothing.
+    void passwordChangedAtAnotherWorkstationMeanwhile() {
+        fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
+        fx.addOperator(4, QStringLiteral("خالد"), 3, QStringLiteral("4444"));
+        fx.mf->OperatorLevel = 7;
+        MessageRecorder msgs;
+        TChg_pass w(fx.mf->session, fx.mf.get());
+        w.FormActivate();
+        w.ACB1->setCurrentIndex(w.ACB1->findText(QStringLiteral("سالم")));
+        w.E1->setText(QStringLiteral("1234"));
+        w.E2->setText(QStringLiteral("9"));
+        w.E3->setText(QStringLiteral("9"));
+        db::Connection other;
+        TestDb::open(other, fx.dbName);
+        other.StartTransaction();
+        db::Exec(other, QStringLiteral("update staffd set Password2= :X1 where Operator= :X2"),
+                 {{QStringLiteral("X1"), QString::fromLatin1(sha1Hex("5678"))},
+                  {QStringLiteral("X2"), QStringLiteral("سالم")}});
+        std::thread commitLater([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            other.Commit();
+        });
+        w.SB1Click();
+        commitLater.join();
+        QCOMPARE(msgs.texts(), QStringList{"كلمة المرور غير صحيحة"});
+        QCOMPARE(fx.sql("select group_concat(Password2 order by OperatorID) from staffd"),
+                 sha1Hex("5678") + "," + sha1Hex("4444"));
+        QCOMPARE(fx.count("traceop"), 0);
+    }
+
     // The list is shown and printed, each with its log row.
     void operatorListShowsAndPrints() {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1"));
