@@ -248,6 +248,8 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
         // workstation checked out or changed meanwhile is refused.
         Numbering::Lock(c, Numbering::Series::Folio);
         refused = AuditAndDay(desk);
+        // The account suspended at another workstation since the window checked.
+        if (refused.isEmpty() && AccountSuspended(c, f.GenPF, desk)) refused = kBlocked;
         if (refused.isEmpty()) refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             r.notices = RemoveSpecialPrices(desk.session, f, b);

@@ -297,6 +297,12 @@ class LockFirstTest : public QObject {
             << QStringList{"SELECT RoomNo, PF FROM tenantd WHERE RoomNo='202'",
                            "SELECT COUNT(*) FROM trans", "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 202|PF202", "1 0", "2 0"};
+        QTest::newRow("room check-out: the account suspended at the other desk")
+            << "room check-out" << QStringList{"UPDATE tenantd SET Blk=1 WHERE RoomNo='202'"}
+            << MoneyMsg::Suspended
+            << QStringList{"SELECT RoomNo, PF FROM tenantd WHERE RoomNo='202'",
+                           "SELECT COUNT(*) FROM trans", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 202|PF202", "1 0", "2 0"};
         QTest::newRow("direct posting: the day posted at the other desk")
             << "direct posting"
             << QStringList{"INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')"} << ""
