@@ -168,7 +168,12 @@ class EnterRule : public QObject {
         // when it is still remembered.
         auto* w = static_cast<QWidget*>(obj);
         if (w->isWindow()) return field_->forget(key);
-        if (w == QApplication::focusWidget()) field_->forget(key);
+        if (w == QApplication::focusWidget()) {
+            field_->forget(key);
+            // Enter walks the window as Tab does: the control it reaches
+            // shows the focus as after a Tab (a button its focus frame).
+            w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        }
         return false;
     }
 

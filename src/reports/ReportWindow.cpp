@@ -53,10 +53,6 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
     if (config_.print != ReportConfig::Print::None)
         b2 = Kit::NewButton(this, "b2", QStringLiteral("طباعة"));
     b3 = Kit::NewButton(this, "b3", config_.closeCaption);
-    // Enter on the focused show or print button presses it (the filters'
-    // Enter leads there); the close button takes only its click and Esc.
-    b1->setAutoDefault(true);
-    if (b2) b2->setAutoDefault(true);
     if (config_.totalLabel) {
         Total = new QLabel(QStringLiteral("الاجمالي 0"), this);
         Total->setObjectName(QStringLiteral("Total"));
@@ -84,8 +80,22 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
 
 void ReportWindow::FormActivate() {
     defaultsDay_ = session_.businessDate.date();
+    if (QWidget* first = firstFilter(Filters)) first->setFocus();
     defaults();
     if (config_.showOnActivate) b1Click();
+}
+
+QWidget* ReportWindow::firstFilter(const QLayout* row) const {
+    for (int i = 0; row && i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
+        if (QWidget* w = item->widget()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+                return w;
+        } else if (QWidget* w = firstFilter(item->layout())) {
+            return w;
+        }
+    }
+    return nullptr;
 }
 
 void ReportWindow::orderButtons() {

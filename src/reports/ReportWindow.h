@@ -23,6 +23,7 @@ class QComboBox;
 class QDateEdit;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -101,7 +102,9 @@ class ReportWindow : public QDialog {
 
     const ReportConfig& Config() const { return config_; }
 
-    // Defaults of the filters, then the list where the window shows at once:
+    // The focus in the first filter, the defaults of the filters (a window
+    // may put the focus elsewhere there), then the list where the window
+    // shows at once:
     // at the first show, when the operator comes back from another window of
     // the program (openOther) and at an activation once the business date has
     // moved; never after the window's own boxes, previews and cards.
@@ -181,6 +184,8 @@ class ReportWindow : public QDialog {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The first control of a row of filters that takes the focus.
+    QWidget* firstFilter(const QLayout* row) const;
     // Keeps what the filter boxes hold as the filters of the list shown.
     void keepShownFilters();
 

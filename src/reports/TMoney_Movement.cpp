@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,10 +101,13 @@ TMoney_Movement::TMoney_Movement(Session& session, QWidget* owner)
         Edit1->clear();
         Edit1->setFocus();
     });
-    Edit1->installEventFilter(this);
-    Kit::SetFocusOrder({DTP1, DTP2, E1, E2, Edit1, b1});
-    E2->setProperty("ownEnter", true);
-    connect(E2, &QLineEdit::returnPressed, this, [this] { b1->setFocus(); });
+    // Enter goes from the second date, the second shift and the operator's
+    // number to the show button.
+    focusOrder_ =
+        Kit::FocusOrder({{DTP1}, {DTP2, {}, b1}, {E1}, {E2, {}, b1}, {Edit1, {}, b1}, {b1}});
+    for (QWidget* w :
+         {static_cast<QWidget*>(DTP2), static_cast<QWidget*>(E2), static_cast<QWidget*>(Edit1)})
+        w->installEventFilter(this);
 
     auto label = [this](const char* name) {
         auto* l = new QLabel(QStringLiteral("0.000"), this);
@@ -157,6 +161,13 @@ void TMoney_Movement::defaults() {
 bool TMoney_Movement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Edit1 && event->type() == QEvent::FocusIn) Edit2->clear();
     if (watched == Edit1 && event->type() == QEvent::FocusOut) Edit1Exit();
+    if (event->type() == QEvent::KeyPress && watched != b1) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier) && w && focusOrder_.MoveOnEnter(w))
+            return true;
+    }
     return ReportWindow::eventFilter(watched, event);
 }
 

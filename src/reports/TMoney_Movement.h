@@ -2,6 +2,7 @@
 // "قائمة المدفوعات": the receipts and refunds of a range of dates or shifts,
 // by method, operator or company money, totalled by method and printed for
 // the shift operator's signature.
+#include "kit/Controls.h"
 #include "reports/Payments.h"
 #include "reports/ReportWindow.h"
 
@@ -53,6 +54,7 @@ class TMoney_Movement : public ReportWindow {
 
   private:
     std::optional<Payments::Filters> shownFilter_;  // the filters of the list shown
+    Kit::FocusOrder focusOrder_;
 };
 
 extern TMoney_Movement* Money_Movement;

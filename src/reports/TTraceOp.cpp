@@ -179,7 +179,11 @@ TTraceOp::TTraceOp(Session& session, QWidget* owner)
     disconnect(b1, nullptr, this, nullptr);
     connect(b1, &QPushButton::clicked, this, [this] { Show(Filter::All); });
     // The filters, then their buttons (the show button first), the list last.
-    Kit::SetFocusOrder({DT1, DT2, CB1, Edit1, Edit2, Edit3, edtPF, b1});
+    // Enter goes from the operator box to "عرض الكل": the period and the
+    // operator are the usual question.
+    focusOrder_ =
+        Kit::FocusOrder({{DT1}, {DT2}, {CB1, {}, b1}, {Edit1}, {Edit2}, {Edit3}, {edtPF}, {b1}});
+    CB1->installEventFilter(this);
 
     Model->addColumn(QStringLiteral("المشغل"), QStringLiteral("OPERATOR"), 100);
     Model->addColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 85);
@@ -253,6 +257,12 @@ void TTraceOp::ownDoubleClick(int row) {
 bool TTraceOp::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick)
         if (auto* e = qobject_cast<QLineEdit*>(watched)) e->clear();
+    if (watched == CB1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & ~Qt::KeypadModifier))
+            return focusOrder_.MoveOnEnter(CB1);
+    }
     return ReportWindow::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The operation log (Traceop) of a period, read through six filters.
+#include "kit/Controls.h"
 #include "reports/ReportWindow.h"
 
 class QComboBox;
@@ -56,6 +57,7 @@ class TTraceOp : public ReportWindow {
   private:
     Values values() const;
     Filter filter_ = Filter::All;
+    Kit::FocusOrder focusOrder_;
 };
 
 extern TTraceOp* TraceOp;

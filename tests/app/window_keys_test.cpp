@@ -839,6 +839,73 @@ class WindowKeysTest : public QObject {
         QVERIFY2(opened[0].startsWith("ReportPreview"), qPrintable(opened[0]));
     }
 
+    // A search window opens with the focus in its first filter: what the
+    // desk types first goes there.
+    void searchTakesTheFirstTyping_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("by room") << "TTenant_Rep"
+                                 << "e1";
+        QTest::newRow("by passport") << "TSearch_Passport"
+                                     << "e1";
+        QTest::newRow("by a part of the name") << "TName_Rep2"
+                                               << "e1";
+        QTest::newRow("temporary account") << "TTemp_Invoice"
+                                           << "EE1";
+    }
+    void searchTakesTheFirstTyping() {
+        QFETCH(QString, window);
+        QFETCH(QString, filter);
+        QString focus, typed;
+        bool shown = false;
+        openEach(window, {}, [&](QWidget& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            shown = QTest::qWaitForWindowActive(&w);
+            QWidget* at = QApplication::focusWidget();
+            focus = at ? at->objectName() : QStringLiteral("nothing");
+            QTest::keyClicks(at ? at : &w, QStringLiteral("123"));
+            if (auto* box = w.findChild<QLineEdit*>(filter)) typed = box->text();
+        });
+        QVERIFY(shown);
+        QCOMPARE(focus, filter);
+        QCOMPARE(typed, QStringLiteral("123"));
+    }
+
+    // Enter walks a list window's filters from its first to the show button
+    // the short way, and a show button with the focus shows it (it looks
+    // otherwise than while a filter has the focus).
+    void enterWalksToTheShow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("walk");  // the focus at each Enter, up to the show
+        QTest::newRow("operator log") << "TTraceOp" << QStringList{"DT1", "DT2", "CB1", "b1"};
+        QTest::newRow("payments list") << "TMoney_Movement" << QStringList{"DTP1", "DTP2", "b1"};
+    }
+    void enterWalksToTheShow() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, walk);
+        QStringList walked;
+        QImage away, focused;
+        openEach(window, {}, [&](QWidget& w) {
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (!QTest::qWaitForWindowActive(&w)) return;
+            auto* report = qobject_cast<ReportWindow*>(&w);
+            QVERIFY(report);
+            QSignalSpy shows(report->b1, &QAbstractButton::clicked);
+            away = report->b1->grab().toImage();
+            for (int i = 0; i < 10 && shows.isEmpty(); ++i) {
+                QWidget* at = QApplication::focusWidget();
+                walked << (at ? at->objectName() : QStringLiteral("nothing"));
+                if (at == report->b1) focused = report->b1->grab().toImage();
+                QTest::keyClick(at ? at : &w, Qt::Key_Return);
+            }
+        });
+        QCOMPARE(walked, walk);
+        QVERIFY(!away.isNull() && !focused.isNull());
+        QVERIFY2(focused != away, "the show button looks the same with the focus as without it");
+    }
+
     // ---- the folio by keys (a desk of its own: a fresh hotel from here on)
 
   private:
