@@ -229,11 +229,38 @@ class MenuKeys : public QObject {
     }
 };
 
+// A window that grows as it is used (a list shown under its fields, columns
+// widened to their texts) grows from where it stands: it is moved back
+// within its screen's free area, as far as its size allows, so that its
+// bottom and its right edge stay in sight.
+class KeepOnScreen : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() != QEvent::Resize && ev->type() != QEvent::Show) return false;
+        auto* window = static_cast<QWidget*>(obj);
+        const QScreen* screen = window->screen();
+        if (!screen || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+            return false;
+        const QRect area = screen->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        QPoint to = frame.topLeft();
+        to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+        to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+        if (to != frame.topLeft()) window->move(to);
+        return false;
+    }
+};
+
 }  // namespace
 
 void standOver(QWidget& window, QWidget* over) {
     if (window.parentWidget()) window.setParent(nullptr, window.windowFlags());
     window.setWindowModality(Qt::ApplicationModal);
+    if (!window.property("keptOnScreen").toBool()) {
+        window.setProperty("keptOnScreen", true);
+        window.installEventFilter(new KeepOnScreen(&window));
+    }
     QWidget* below = over ? over->window() : nullptr;
     if (!below || below == &window) return;
     window.winId();  // the native window, to be told what it stands over

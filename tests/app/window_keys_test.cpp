@@ -38,6 +38,7 @@
 #include "rack/TRoomRack.h"
 #include "reception/RoomGuestsWindow.h"
 #include "reception/TAdd_Catagory.h"
+#include "reception/TApplicationForm.h"
 #include "reception/TMesg.h"
 #include "reports/ReportWindow.h"
 #include "reports/TGuide_Frm.h"
@@ -252,13 +253,19 @@ QStringList ColumnFaults(QTableView& list) {
 }
 
 // What of `window` does not show whole on the laptop screen, one line a
-// fault: the window larger than the screen, a control reaching past the
-// window's edges, a list's column cut.
+// fault: the window larger than the screen or reaching past its edges, a
+// control reaching past the window's edges, a list's column cut.
 QStringList FitFaults(QWidget& window) {
     QStringList faults;
-    const QSize size = window.frameGeometry().size();
-    if (size.width() > kLaptop.width() || size.height() > kLaptop.height())
-        faults << QStringLiteral("the window is %1 x %2").arg(size.width()).arg(size.height());
+    const QRect frame = window.frameGeometry();
+    if (frame.width() > kLaptop.width() || frame.height() > kLaptop.height())
+        faults << QStringLiteral("the window is %1 x %2").arg(frame.width()).arg(frame.height());
+    else if (!QRect(QPoint(0, 0), kLaptop).contains(frame))
+        faults << QStringLiteral("the window at %1,%2 %3 x %4 reaches past the screen")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height());
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (w->window() != &window || !w->isVisibleTo(&window) || InList(w, &window)) continue;
         const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
@@ -298,12 +305,18 @@ void PutStays(db::Connection& c) {
 }
 
 // The lists of a window filled as an operator fills them: a report
-// window's list shown, the guests of room 101 listed.
+// window's list shown, the guests of room 101 listed, the check-in form's
+// similar names shown by F1 in the name box.
 void FillLists(QWidget& window) {
     if (auto* report = qobject_cast<ReportWindow*>(&window)) report->b1->click();
     if (auto* room = qobject_cast<RoomGuestsWindow*>(&window)) {
         room->E1->setText(QStringLiteral("101"));
         room->B1->click();
+    }
+    if (auto* checkIn = qobject_cast<TApplicationForm*>(&window)) {
+        checkIn->e1->setFocus(Qt::TabFocusReason);
+        checkIn->e1->setText(QStringLiteral("عبد"));
+        QTest::keyClick(checkIn->e1, Qt::Key_F1);
     }
     QApplication::processEvents();
 }
@@ -637,6 +650,11 @@ class WindowKeysTest : public QObject {
         bool shown = false;
         auto judge = [&](QWidget& w) {
             w.show();
+            // Where the desk shows it: centred over the main window, which
+            // fills the screen (the offscreen platform leaves it at 0,0).
+            if (!w.isMaximized())
+                w.move(QRect(QPoint(0, 0), kLaptop).center() - w.frameGeometry().center() +
+                       w.frameGeometry().topLeft());
             QApplication::setActiveWindow(&w);
             shown = QTest::qWaitForWindowExposed(&w);
             faults = FitFaults(w);
