@@ -1,5 +1,6 @@
 #include "reports/Payments.h"
 
+#include <QCryptographicHash>
 #include <tuple>
 
 #include "core/Numbering.h"
@@ -21,6 +22,16 @@ void bindCommon(ReportStatement& s, const Filters& f) {
     }
     if (f.OperatorLine()) s.Bind(QStringLiteral("X6"), f.operatorId.trimmed().toInt());
     if (f.MethodLine()) s.Bind(QStringLiteral("xx8"), f.method);
+}
+
+// The server lock of the list, one per database; names hold at most 64
+// characters.
+QString ListLockName(db::Connection& c) {
+    const QString name = QStringLiteral("quorvintale.payments.%1").arg(c.Database);
+    if (name.size() <= 64) return name;
+    return QStringLiteral("quorvintale.payments.%1")
+        .arg(QString::fromLatin1(
+            QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1).toHex()));
 }
 
 // Writes one MMovement row per row of the statement.
@@ -179,6 +190,10 @@ Refusal Check(const Filters& f) {
 Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     grid.Close();
     db::Transaction t(c);
+    // The list is one table for every workstation: one display at a time.
+    // Two that emptied it at once would each hold its gap, and deadlock as
+    // they fill it.
+    t.holdLock(ListLockName(c));
     db::Exec(c, QStringLiteral("Delete FROM mmovement"));
     copy(c, Receipts(f), true);
     copy(c, Refunds(f), false);

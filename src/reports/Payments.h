@@ -1,10 +1,11 @@
 #pragma once
 // The payments list: receipts (Receipt, Trans_Receipt) and refunds
 // (Paidout, Trans_Return) of a range of dates or of shifts gathered into
-// MMovement, totalled by payment method. A display runs in one transaction:
-// MMovement emptied and refilled, the totals and the grid's read, so another
-// workstation never reads a half-built table and a failure leaves the
-// previous rows.
+// MMovement, totalled by payment method. A display runs in one transaction
+// under the list's own server lock (one display at a time, MMovement being
+// every workstation's): MMovement emptied and refilled, the totals and the
+// grid's read, so another workstation never reads a half-built table and a
+// failure leaves the previous rows.
 #include <QDate>
 #include <QString>
 

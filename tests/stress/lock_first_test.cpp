@@ -36,6 +36,7 @@
 #include "reception/RoomMoves.h"
 #include "reception/TStatus.h"
 #include "reception/Tforbiddensrvs.h"
+#include "reports/Payments.h"
 
 namespace {
 
@@ -403,6 +404,58 @@ class LockFirstTest : public QObject {
                               "202|52|2|8|2|0.000|40.000", "202|52|4|6|0|0.000|20.000"}));
         QVERIFY(!db::Transaction::active(MF->MyConnection1));
         QCOMPARE(rows("SELECT IS_FREE_LOCK('" + lock + "')"), QStringList{"1"});
+    }
+
+    // Two desks list the payments at once while the list all workstations
+    // share is empty: each display waits for the other's instead of both
+    // emptying the list and then deadlocking as they fill it. Every insert
+    // into the list is slowed down, so that the second display starts while
+    // the first one is filling it.
+    void twoDesksListPaymentsAtOnce() {
+        exec("DELETE FROM mmovement");
+        exec(QString("INSERT INTO receipt (ReceiptNo, XMoney, XDate, XTime, ROOMNO, Name, "
+                     "MoneyType, Description, Invoce_No, ShiftNo, OpID, PF) VALUES (7, 100, "
+                     "'2025-03-10', '09:00:00', '201', 'سالم', 0, 'دفعة', 40, 2, 1, %1), (6, 20, "
+                     "'2025-03-09', '09:00:00', '202', 'علي', 1, 'دفعة', 41, 1, 1, %2)")
+                 .arg(pf201)
+                 .arg(pf202));
+        exec(
+            "CREATE TRIGGER slow_list BEFORE INSERT ON mmovement FOR EACH ROW SET @slept = "
+            "SLEEP(0.3)");
+        Payments::Filters f;
+        f.from = DemoDesk::kBusinessDay.addDays(-1);
+        f.to = DemoDesk::kBusinessDay;
+        QString otherFailed = "not run";
+        Payments::Totals theirs;
+        std::jthread otherDesk([&] {
+            try {
+                db::Query grid(other.get());
+                theirs = Payments::Display(*other, f, grid);
+                otherFailed.clear();
+            } catch (const std::exception& e) {
+                otherFailed = QString::fromUtf8(e.what());
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QString failed;
+        Payments::Totals mine;
+        db::Query grid(&MF->MyConnection1);
+        try {
+            mine = Payments::Display(MF->MyConnection1, f, grid);
+        } catch (const std::exception& e) {
+            failed = QString::fromUtf8(e.what());
+        }
+        otherDesk.join();
+        exec("DROP TRIGGER slow_list");
+        QCOMPARE(otherFailed, QString());
+        QCOMPARE(failed, QString());
+        for (const Payments::Totals& t : {theirs, mine}) {
+            QCOMPARE(t.count, 2);
+            QCOMPARE(t.cashReceipts, Money::parse("100"));
+            QCOMPARE(t.cheques, Money::parse("20"));
+        }
+        QCOMPARE(rows("SELECT DocNo, RECEIPTS, MType FROM mmovement ORDER BY DocNo"),
+                 QStringList({"6|20.000|صك", "7|100.000|نقدا"}));
     }
 };
 
