@@ -193,6 +193,7 @@ void DbGrid::setQueryModel(QueryModel* model) {
     setModel(model);
     applyWidths(0);
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        besideText_.clear();  // the columns may have changed
         forgetRows(0, INT_MAX);
         fitRows();
     });
@@ -304,14 +305,17 @@ void DbGrid::fitRowTexts(int first, int last) {
         }
         if (widest <= 0) continue;
         const int needs = qCeil(widest);
-        int width = columnWidth(c);
-        int room = textRoom(option);
-        if (room >= needs) continue;
+        if (besideText_.size() <= c) besideText_.resize(c + 1, -1);
+        if (besideText_[c] < 0) besideText_[c] = columnWidth(c) - textRoom(option);
+        if (columnWidth(c) - besideText_[c] >= needs) continue;
         // the room a wider cell leaves its text, as the style gives it
+        int width = needs + besideText_[c];
+        int room = textRoom(cellOption(probe, width));
         for (int round = 0; round < 3 && room < needs; ++round) {
             width += needs - room;
             room = textRoom(cellOption(probe, width));
         }
+        besideText_[c] = width - room;
         setColumnWidth(c, width);
         grew_ = true;
     }
@@ -363,6 +367,12 @@ void DbGrid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     if (model_) fitTitles(0, model_->columnCount() - 1);
     fitRows();
+}
+
+void DbGrid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        besideText_.clear();
 }
 
 void DbGrid::resizeEvent(QResizeEvent* event) {

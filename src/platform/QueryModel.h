@@ -83,6 +83,7 @@ class DbGrid : public QTableView {
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // Widens the columns from `first` to `last` to their titles.
@@ -105,6 +106,9 @@ class DbGrid : public QTableView {
     void applyWidths(int from);
     QueryModel* model_ = nullptr;
     int fittedFrom_ = 0, fittedTo_ = 0;  // the rows measured: [from, to)
+    // Per column, the pixels its cells keep beside their text (the style's
+    // margins and decoration, the grid line) as last measured; -1 unknown.
+    QList<int> besideText_;
     // A column grew since the window widened (the window may first show
     // narrower than the columns).
     bool grew_ = true;
