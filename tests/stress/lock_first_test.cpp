@@ -2,7 +2,9 @@
 // under the front office lock: the other desk holds the lock and writes
 // while this desk's save runs, then lets go. Each save takes the lock before
 // it reads what it decides on, so it waits and decides on what the other
-// desk wrote, never on what the database held before it waited.
+// desk wrote, never on what the database held before it waited. The
+// payments list, which every workstation shares, is filled by one desk at a
+// time under a lock of its own.
 //
 // The demo hotel at the folio desk (business date 10/03/2025, clock 11:00),
 // the open shift 2 (shift 1 is closed). Room 201 (invoice 40) and room 202
@@ -37,13 +39,6 @@
 #include "reception/TStatus.h"
 #include "reception/Tforbiddensrvs.h"
 #include "reports/Payments.h"
-
-namespace {
-
-const QString kNightAudit =
-    "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
-
-}  // namespace
 
 class LockFirstTest : public QObject {
     Q_OBJECT
@@ -244,12 +239,13 @@ class LockFirstTest : public QObject {
                            "RoomNo='202'"}
             << "closed"
             << QStringList{"SELECT * FROM shifts WHERE ShiftNo > 1",
-                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop"}
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
+                           "FROM traceop"}
             << QStringList{"0 2|10/03/2025|11:00:00|admin|0.000|0.000|95.500|0.000|30.000|"
                            "اقفال المساء",
                            "1 admin|10/03/2025|11:00:00|خدمات|اقفال حساب وردية|DESK1|0|0"};
         QTest::newRow("temporary account: the night audit started at the other desk")
-            << "temporary account" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit
+            << "temporary account" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
             << QStringList{"SELECT RoomNo FROM tenantd WHERE RoomNo='9002'",
                            "SELECT RoomNo FROM portfolio WHERE RoomNo='9002'",
                            "SELECT COUNT(*) FROM traceop"}
@@ -274,7 +270,8 @@ class LockFirstTest : public QObject {
                            "SELECT PF, Invoce_No, Room, ServCode, ShiftNo, XDate, XTime, DocNo, "
                            "CheckedOut, OpID, Debit, Credit, AgencyID, Total FROM newdaily WHERE "
                            "DocNo=12",
-                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF FROM traceop"}
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
+                           "FROM traceop"}
             << QStringList{"0 12|15.250|11/03/2025|11:00:00|201|سالم|0|مدفـــوع تحت الحسـاب|||40|2|2|PF",
                            "1 PF|40|201|52|2|11/03/2025|11:00:00|12|0|2|0.000|15.250|0|",
                            "2 admin|10/03/2025|11:00:00|استلام نقدية|0000012|DESK1|201|0"};
@@ -288,8 +285,7 @@ class LockFirstTest : public QObject {
         QTest::newRow("refund: the night audit started at the other desk")
             << "refund" << QStringList{"UPDATE naflag SET NAF=1"} << MoneyMsg::NightAudit
             << QStringList{"SELECT COUNT(*) FROM paidout",
-                           "SELECT COUNT(*) FROM newdaily WHERE "
-                           "DocNo=13",
+                           "SELECT COUNT(*) FROM newdaily WHERE DocNo=13",
                            "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 0", "1 0", "2 0"};
         // The folio window's saves read them again under the lock too.
