@@ -1,6 +1,8 @@
 #include "platform/Report.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 #include <unordered_map>
@@ -269,6 +272,9 @@ struct Report::Layout {
         const Band* band;
         double y;  // mm from the top of the printable area
         int row;   // detail row, -1 in other bands
+        // The height of a table's row grown to its wrapped cells (mm; 0:
+        // the band's own): its frames and cells stretch to it.
+        double height = 0;
     };
     struct Page {
         std::vector<Placed> bands;
@@ -283,6 +289,64 @@ struct Report::Layout {
 };
 
 namespace {
+// A table's texts stand this far in from their column's sides (mm).
+constexpr double kCellInset = 0.8;
+// Texts are measured as a PDF prints them, at 600 dots per inch.
+constexpr double kMeasureDpi = 600;
+constexpr double kPerMm = kMeasureDpi / 25.4;
+// Room above and below a table's wrapped title or cell (mm).
+constexpr double kCellPadding = 0.5;
+
+QImage& measureDevice() {
+    static QImage device = [] {
+        QImage d(8, 8, QImage::Format_RGB32);
+        d.setDotsPerMeterX(qRound(kMeasureDpi / 0.0254));
+        d.setDotsPerMeterY(qRound(kMeasureDpi / 0.0254));
+        return d;
+    }();
+    return device;
+}
+
+QFont itemFont(const Report::Item& it, const QString& family, double pointSize) {
+    QFont f(it.fontFamily.isEmpty() ? family : it.fontFamily);
+    f.setPointSizeF(it.pointSize > 0 ? it.pointSize : pointSize);
+    f.setBold(it.bold);
+    return f;
+}
+
+// A table's frame or cell stands as high as its row.
+QRectF placedRect(const Report::Item& it, double rowHeight) {
+    QRectF r = it.rect;
+    if (it.stretch && rowHeight > 0) r.setHeight(rowHeight);
+    return r;
+}
+
+// How a text wraps: a table's cell at words, and a word wider than its
+// column anywhere (an e-mail address is never cut); other texts at words.
+QTextOption::WrapMode wrapMode(const Report::Item& it) {
+    if (!it.wordWrap) return QTextOption::NoWrap;
+    return it.stretch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+}
+
+// The height (mm) a text of a table takes wrapped in its box, with room
+// above and below; 0 when it fits on one line (its box keeps its own height).
+double wrappedHeight(const Report::Item& it, const QFont& font, const QString& text) {
+    const double width = it.rect.width() * kPerMm;
+    if (QFontMetricsF(font, &measureDevice()).horizontalAdvance(text) <= width) return 0;
+    QTextLayout lines(text, font, &measureDevice());
+    QTextOption option;
+    option.setWrapMode(wrapMode(it));
+    lines.setTextOption(option);
+    double height = 0;
+    lines.beginLayout();
+    for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+    }
+    lines.endLayout();
+    return height / kPerMm + 2 * kCellPadding;
+}
+
 // Cells of the table across the printable width, scaled down when the columns
 // are wider than the page; laid from the right edge when right to left.
 std::vector<QRectF> columnRects(const QList<Report::Column>& columns, double pageWidth,
@@ -308,23 +372,36 @@ constexpr int kRowsPerStep = 2000;
 bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const {
     out.header = ColumnHeader;
     out.detail = Detail;
+    // A table's titles and cells wrap at words within their columns: the
+    // title row is as high as its tallest title, a row as its tallest cell.
+    std::vector<QHash<QString, double>> cellHeights(columns.size());
+    const QFont cellFont(itemFont(Item(), fontFamily, pointSize));
     if (!columns.isEmpty()) {
         Band h, d;
-        const auto hr = columnRects(columns, area.width(), tableHeaderHeight, rightToLeft);
-        const auto dr = columnRects(columns, area.width(), tableRowHeight, rightToLeft);
+        const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
         for (int i = 0; i < columns.size(); ++i) {
             const Column& c = columns[i];
-            if (tableGrid)
-                h.Frame(hr[i].x(), 0, hr[i].width(), tableHeaderHeight).Fill(QColor(230, 230, 230));
-            h.Text(hr[i].x() + 0.8, 0, hr[i].width() - 1.6, tableHeaderHeight, c.caption)
+            const double x = cr[i].x(), w = cr[i].width();
+            if (tableGrid) h.Frame(x, 0, w, tableHeaderHeight).Fill(QColor(230, 230, 230));
+            h.Text(x + kCellInset, 0, w - 2 * kCellInset, tableHeaderHeight, c.caption)
                 .Bold()
-                .Aligned(Align::Center);
-            if (tableGrid) d.Frame(dr[i].x(), 0, dr[i].width(), tableRowHeight);
+                .Aligned(Align::Center)
+                .Wrap();
+            if (tableGrid) d.Frame(x, 0, w, tableRowHeight).stretch = true;
             Item& t =
-                d.Field(dr[i].x() + 0.8, 0, dr[i].width() - 1.6, tableRowHeight, c.field, c.format);
+                d.Field(x + kCellInset, 0, w - 2 * kCellInset, tableRowHeight, c.field, c.format)
+                    .Wrap();
             t.formatter = c.formatter;
             t.align = c.align;
+            t.stretch = true;
         }
+        // The titles' row as high as its tallest title.
+        double headerH = tableHeaderHeight;
+        for (const Item& it : h.items)
+            if (it.kind == Item::Kind::Text)
+                headerH = std::max(headerH,
+                                   wrappedHeight(it, itemFont(it, fontFamily, pointSize), it.text));
+        for (Item& it : h.items) it.rect.setHeight(headerH);
         for (const Item& it : ColumnHeader.items) h.items.push_back(it);
         for (const Item& it : Detail.items) d.items.push_back(it);
         h.height = std::max(ColumnHeader.height, tableHeaderHeight);
@@ -356,16 +433,33 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
 
     startPage(true);
     if (!out.detail.Empty()) {
-        const double h = out.detail.Height();
+        const double bandH = out.detail.Height();
+        // The table's cells of a row, measured where they are wider than
+        // their column (a text measured once per column).
+        std::vector<std::pair<const Item*, int>> cells;
+        for (const Item& it : out.detail.items)
+            if (it.stretch && it.kind == Item::Kind::Text)
+                cells.emplace_back(&it, int(cells.size()));
         for (int r = 0; r < rowCount_; ++r) {
             if (progress && r % kRowsPerStep == 0 && r > 0 && !progress->Step(r)) {
                 pages.clear();
                 return false;
             }
+            double h = bandH;
+            const Context ctx{0, 0, r, 0, 0};
+            for (const auto& [it, column] : cells) {
+                const QString text = itemText(*it, ctx);
+                if (text.isEmpty()) continue;
+                auto known = cellHeights[column].constFind(text);
+                if (known == cellHeights[column].constEnd())
+                    known = cellHeights[column].insert(text, wrappedHeight(*it, cellFont, text));
+                h = std::max(h, known.value());
+            }
             // A page takes at least one row, so a band taller than the page
             // cannot loop forever.
             if (y + h > limit && pages.back().endRow > pages.back().firstRow) startPage(false);
             place(&out.detail, h, r);
+            pages.back().bands.back().height = h > bandH ? h : 0;
             pages.back().endRow = r + 1;
         }
     }
@@ -456,20 +550,13 @@ Qt::Alignment horizontal(Report::Align a) {
     }
 }
 
-QFont itemFont(const Report::Item& it, const QString& family, double pointSize) {
-    QFont f(it.fontFamily.isEmpty() ? family : it.fontFamily);
-    f.setPointSizeF(it.pointSize > 0 ? it.pointSize : pointSize);
-    f.setBold(it.bold);
-    return f;
-}
-
 QTextOption textOption(const Report::Item& it, const QString& text) {
     QTextOption opt(horizontal(it.align) | Qt::AlignVCenter | Qt::AlignAbsolute);
     Qt::LayoutDirection dir = it.direction;
     if (dir == Qt::LayoutDirectionAuto)
         dir = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     opt.setTextDirection(dir);
-    opt.setWrapMode(it.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    opt.setWrapMode(wrapMode(it));
     return opt;
 }
 
@@ -485,7 +572,7 @@ void Report::Pages::Paint(QPainter& painter, int index, QSizeF perMm) const {
     for (const auto& placed : page.bands) {
         const Context ctx{index + 1, count, placed.row, page.firstRow, page.endRow};
         for (const Item& it : placed.band->items) {
-            const QRectF r = P.dev(it.rect, placed.y);
+            const QRectF r = P.dev(placedRect(it, placed.height), placed.y);
             switch (it.kind) {
                 case Item::Kind::Text: {
                     const QString text = report.itemText(it, ctx);
@@ -571,12 +658,9 @@ QList<Report::Overflow> Report::Overflows() const {
     // Measured as a PDF prints them, at 600 dots per inch. Across, a text
     // needs its advance; up and down, the ink of its lines centred in the box
     // (a line's height holds room for marks most texts do not have).
-    constexpr double dpi = 600;
-    constexpr double perMm = dpi / 25.4;
+    constexpr double perMm = kPerMm;
     constexpr double tolerance = 0.1;  // mm
-    QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(qRound(dpi / 0.0254));
-    device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QImage device = measureDevice();
     QPainter painter(&device);
     Layout lay;
     layout(PrintableSize(), lay, nullptr);
@@ -593,7 +677,8 @@ QList<Report::Overflow> Report::Overflows() const {
                 const QFont font = itemFont(it, fontFamily, pointSize);
                 painter.setFont(font);
                 const QFontMetricsF fm(font, &device);
-                const QRectF box(0, 0, it.rect.width() * perMm, it.rect.height() * perMm);
+                const QRectF rect = placedRect(it, placed.height);
+                const QRectF box(0, 0, rect.width() * perMm, rect.height() * perMm);
                 const QRectF block = painter.boundingRect(box, text, textOption(it, text));
                 const QRectF ink = fm.tightBoundingRect(text);
                 const int lines = std::max(1, int(std::lround(block.height() / fm.lineSpacing())));
@@ -603,9 +688,9 @@ QList<Report::Overflow> Report::Overflows() const {
                 const double middle = block.height() / 2;
                 const QSizeF needed(block.width() / perMm,
                                     2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
-                if (needed.width() > it.rect.width() + tolerance ||
-                    needed.height() > it.rect.height() + tolerance)
-                    out << Overflow{i + 1, text, needed, it.rect.size()};
+                if (needed.width() > rect.width() + tolerance ||
+                    needed.height() > rect.height() + tolerance)
+                    out << Overflow{i + 1, text, needed, rect.size()};
             }
         }
     }

@@ -74,6 +74,9 @@ class Report {
         Align align = Align::Right;
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
         bool wordWrap = false;
+        // A table's frame or cell: as high as its row, which grows to its
+        // tallest wrapped cell.
+        bool stretch = false;
         // Line and Box: pen (width in mm; 0 = no outline) and fill.
         double penWidth = 0.25;
         Qt::PenStyle penStyle = Qt::SolidLine;

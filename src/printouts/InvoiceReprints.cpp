@@ -237,14 +237,14 @@ Report Departed_Invoices_List(const PrintingTexts& printing, const db::Query& li
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Align::Center);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("roomno"), 15);
     r.AddColumn(QStringLiteral("رقم النزيل"), QStringLiteral("pf"), 17);
-    r.AddColumn(QStringLiteral("الاســــــــــــم"), QStringLiteral("TenantN"), 40);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20, Align::Center,
+    r.AddColumn(QStringLiteral("الاســــــــــــم"), QStringLiteral("TenantN"), 38);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 21, Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
     r.AddColumn(QStringLiteral("رقم الفاتورة"), QStringLiteral("invoice_No"), 17);
     r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 30);
     r.AddColumn(QStringLiteral("القيمة"), QStringLiteral("total"), 21, Align::Left,
                 QStringLiteral("0.000"));
-    r.AddColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 20, Align::Center,
+    r.AddColumn(QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 21, Align::Center,
                 QStringLiteral("dd/MM/yyyy"));
     r.SetRows(list);
     return r;

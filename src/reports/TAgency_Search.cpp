@@ -41,11 +41,11 @@ ReportStatement TAgency_Search::statement() const {
 Report TAgency_Search::Printout() const {
     return agencyPrintout(false,
                           {{QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 15},
-                           {QStringLiteral("الجنسية"), QStringLiteral("Nation"), 22},
+                           {QStringLiteral("الجنسية"), QStringLiteral("Nation"), 20},
                            {QStringLiteral("رقم. الجواز"), QStringLiteral("Passport"), 25},
-                           {QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 45},
-                           {QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20},
-                           {QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 20},
-                           {QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 20},
-                           {QStringLiteral("المهنة"), QStringLiteral("Job"), 20}});
+                           {QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 40},
+                           {QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 21},
+                           {QStringLiteral("تاريخ الميلاد"), QStringLiteral("BD"), 21},
+                           {QStringLiteral("تاريخ المغادرة"), QStringLiteral("ExitDate"), 21},
+                           {QStringLiteral("المهنة"), QStringLiteral("Job"), 17}});
 }

@@ -115,13 +115,13 @@ Report TIdleAccounts::Printout() const {
     r.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 10, Report::Align::Center);
     r.AddColumn(QStringLiteral("ر.الفاتورة"), QStringLiteral("Invoce_No"), 18);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 14);
-    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 42);
-    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 30);
-    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 20);
-    r.AddColumn(QStringLiteral("آخر حركة"), QStringLiteral("LastOp"), 20);
-    r.AddColumn(QStringLiteral("مدين"), QStringLiteral("Debit"), 18, Report::Align::Left)
+    r.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 36);
+    r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 26);
+    r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("EnterD"), 21);
+    r.AddColumn(QStringLiteral("آخر حركة"), QStringLiteral("LastOp"), 21);
+    r.AddColumn(QStringLiteral("مدين"), QStringLiteral("Debit"), 21, Report::Align::Left)
         .formatter = blankZero;
-    r.AddColumn(QStringLiteral("دائن"), QStringLiteral("Credit"), 18, Report::Align::Left)
+    r.AddColumn(QStringLiteral("دائن"), QStringLiteral("Credit"), 21, Report::Align::Left)
         .formatter = blankZero;
     r.SetRows(MyQuery1);
     auto mask = [](Money m) {

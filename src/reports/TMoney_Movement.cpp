@@ -238,10 +238,10 @@ Report TMoney_Movement::Printout() const {
     r.AddColumn(QStringLiteral("التاريخ"), QStringLiteral("XDATE"), 22);
     r.AddColumn(QStringLiteral("الوقت"), QStringLiteral("XTime"), 18);
     r.AddColumn(QStringLiteral("الغرفة"), QStringLiteral("RoomNo"), 16);
-    r.AddColumn(QStringLiteral("رقم الايصال"), QStringLiteral("DocNo"), 18);
+    r.AddColumn(QStringLiteral("رقم الايصال"), QStringLiteral("DocNo"), 20);
     r.AddColumn(QStringLiteral("الدفعات"), QStringLiteral("RECEIPTS"), 24, Report::Align::Left)
         .formatter = blankZero;
-    r.AddColumn(QStringLiteral("طريقة الدفع"), QStringLiteral("MType"), 26);
+    r.AddColumn(QStringLiteral("طريقة الدفع"), QStringLiteral("MType"), 24);
     r.AddColumn(QStringLiteral("الترجيعات"), QStringLiteral("RRETURNS"), 24, Report::Align::Left)
         .formatter = blankZero;
     r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("DESCRIPTION1"), 50);

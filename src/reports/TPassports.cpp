@@ -149,13 +149,13 @@ Report TPassports::Printout() const {
     r.AddColumn(QStringLiteral("المهنة"), QStringLiteral("JOB"), 22);
     r.AddColumn(QStringLiteral("تاريخ الدخول"), QStringLiteral("ENTERD"), 22);
     r.PageFooter
-        .Text(0, 0, w, 10,
+        .Text(0, 0, w, 13,
               QStringLiteral("تنص المادة  (15) من  القانون رقم (17) لسنة 1962 على انه يجب "
                              "على مديري الفنـــادق والمحـــلات العامـــة الأخرى التي تقبل "
                              "الزوار للإقامة فيها بأجــر "))
         .Wrap();
     r.PageFooter
-        .Text(0, 10, w, 10,
+        .Text(0, 13, w, 13,
               QStringLiteral("بان يقدموا لأقرب مركز إقامة الأجانب خلال (48)ساعة من نزول "
                              "اى اجنبى لديهم بياناً بأسماء النزلاء وأفراد عائلاتهم وغير "
                              "ذلك من البيانات المتعلقة  بحالتهم والغرض من إقامتهم"))

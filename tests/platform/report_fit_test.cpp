@@ -6,7 +6,7 @@
 // What a printout would cut: a text on one line wider than its box, a
 // wrapped text taller than its box, a line taller than its box, in every
 // band and in the table's cells; texts that fit and empty texts are not
-// reported.
+// reported. A table's titles and cells wrap within their columns.
 class ReportFitTest : public QObject {
     Q_OBJECT
 
@@ -47,22 +47,66 @@ class ReportFitTest : public QObject {
                      : o[0].needed.width() > width || o[0].needed.height() > height);
     }
 
-    // A cell is measured with its row's value, on the page it prints on.
-    void cellsOfTheTable() {
+    // A table's titles and cells wrap at words within their columns, and
+    // their rows grow to hold them; a cell's word wider than its column is
+    // broken where it must, a title's is cut (the layout gives its column
+    // room). A cell is measured with its row's value, on the page it prints
+    // on.
+    void tableTextsWrap_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        const QString name = QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري");
+        QTest::newRow("a short title and cell")
+            << QStringLiteral("الاسم") << QStringLiteral("سالم") << false;
+        QTest::newRow("a name longer than its column") << QStringLiteral("الاسم") << name << false;
+        QTest::newRow("a title longer than its column")
+            << QStringLiteral("اسم النزيل الرباعي كما في الجواز") << QStringLiteral("سالم")
+            << false;
+        QTest::newRow("a cell's word wider than its column")
+            << QStringLiteral("الاسم") << QStringLiteral("abdelrahman.fituri@example.com") << false;
+        QTest::newRow("a title's word wider than its column")
+            << QStringLiteral("Receptiondesknumber") << QStringLiteral("سالم") << true;
+    }
+
+    void tableTextsWrap() {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
         Report r;
-        r.AddColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 30);
+        r.AddColumn(caption, QStringLiteral("name"), 30);
         r.AddColumn(QStringLiteral("المبلغ"), QStringLiteral("amount"), 25, Report::Align::Left);
         QList<QVariantList> rows;
         for (int i = 0; i < 60; ++i)
             rows << QVariantList{QStringLiteral("سالم"), QStringLiteral("1.000")};
-        rows << QVariantList{QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري"),
-                             QStringLiteral("2.000")};
+        rows << QVariantList{text, QStringLiteral("2.000")};
         r.SetRows({QStringLiteral("name"), QStringLiteral("amount")}, rows);
         QVERIFY(r.PageCount() > 1);
+        QVERIFY(r.TextLines().contains(caption));
+        QVERIFY(r.PageTextLines(r.PageCount()).contains(text));
+        // A title cut is cut on every page.
         const QList<Report::Overflow> o = r.Overflows();
-        QCOMPARE(int(o.size()), 1);
-        QCOMPARE(o[0].page, r.PageCount());
-        QCOMPARE(o[0].text, QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري"));
+        QCOMPARE(int(o.size()), cut ? r.PageCount() : 0);
+        for (int i = 0; i < o.size(); ++i) {
+            QCOMPARE(o[i].page, i + 1);
+            QCOMPARE(o[i].text, caption);
+        }
+    }
+
+    // Rows that wrap take the room they need: a page holds fewer of them,
+    // and none runs into the page's footer.
+    void wrappedRowsTakeTheirRoom() {
+        const auto pages = [](const QString& name) {
+            Report r;
+            r.PageFooter.Text(0, 0, 190, 6, QStringLiteral("صفحة"));
+            r.AddColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 30);
+            QList<QVariantList> rows;
+            for (int i = 0; i < 40; ++i) rows << QVariantList{name};
+            r.SetRows({QStringLiteral("name")}, rows);
+            return r.PageCount();
+        };
+        QCOMPARE(pages(QStringLiteral("سالم")), 1);
+        QVERIFY(pages(QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري")) > 1);
     }
 };
 

@@ -16,13 +16,22 @@
 #include "cashier/FolioInvoices.h"
 #include "cashier/Reprints.h"
 #include "cashier/TNEW1Preview_Invoice.h"
+#include "cashier/TReceipt_Review.h"
+#include "core/OperatorsList.h"
 #include "core/TMF.h"
+#include "core/WindowRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/QueryModel.h"
+#include "printouts/BookingList.h"
 #include "printouts/InvoiceReprints.h"
 #include "printouts/ReceiptVoucher.h"
+#include "printouts/ServiceLimitLists.h"
 #include "printouts/TGuestCard.h"
+#include "reception/TRoomPrice.h"
+#include "reception/TServices.h"
+#include "reception/TTelephon_Rep3.h"
+#include "reports/ReportWindow.h"
 #include "reports/RevenuePrintouts.h"
 #include "reports/TDaily_Exit.h"
 #include "reports/TDaily_Exit2.h"
@@ -49,6 +58,92 @@ QString describe(const QList<Report::Overflow>& overflows) {
                    .arg(o.box.width(), 0, 'f', 1)
                    .arg(o.box.height(), 0, 'f', 1);
     return out.join('\n');
+}
+
+// The widest value a column of a list prints, by its field: a guest with a
+// four-part name, a party's full name, long descriptions and addresses,
+// numbers of as many digits as the hotels' and amounts in the millions.
+QVariant WidestValue(const QString& field) {
+    static const QHash<QString, QVariant> values = [] {
+        QHash<QString, QVariant> v;
+        const auto put = [&v](const char* fields, const QVariant& value) {
+            for (const QString& f : QString::fromLatin1(fields).split(' '))
+                v.insert(f.toLower(), value);
+        };
+        put("TenantN Name DESCRIPTION1 Guest MainGuest Operator OpName Payer GuestName Sharer "
+            "MotherName BookerName",
+            QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري"));
+        put("Agency Company AgencyName CompName Party Agent",
+            QStringLiteral("شركة الواحة للخدمات النفطية والغازية المحدودة"));
+        put("DESCRIPTION2 Description Details Notes Remarks Address Note Reason GuestNotes",
+            QStringLiteral("دفعة على حساب الإقامة عن طريق الشركة بموجب الرسالة المرفقة"));
+        put("Nation Nationality BP ComeFrom GoTo City", QStringLiteral("جمهورية أفريقيا الوسطى"));
+        put("Job", QStringLiteral("مهندس بترول أول"));
+        put("Catagory RName accname Service", QStringLiteral("جناح ملكي بإطلالة على البحر"));
+        put("StatusName State", QStringLiteral("مشغولة - تحت الصيانة"));
+        put("FN", QStringLiteral("قائمة المدفوعات والترجيعات"));
+        put("OPERATION", QStringLiteral("عرض بيانات نزيل للتعديل"));
+        put("MType", QStringLiteral("بطاقة ائتمان"));
+        put("PC", QStringLiteral("RECEPTION-DESK-02"));
+        put("Passport", QStringLiteral("LY12345678"));
+        put("phone DialNo", QStringLiteral("00218913334455"));
+        put("email", QStringLiteral("abdelrahman.fituri@example.com"));
+        put("RoomNo Room FromRoom ToRoom ExtNo", QStringLiteral("1106"));
+        put("PF DocNo Invoice_No Invoce_No InvNo ReceiptNo ReturnNo SN SHIFTNO OpID AgencyID "
+            "MasterNo ID OperatorID NationID AccNo bookingNo Code No",
+            1234567);
+        put("Rcount GN Nights rentcount Exact3Mint", 1234);
+        put("EnterD ExitDate XDATE BD Date ResDate ArrDate DepDate LastOp FromDate",
+            QDate(2025, 12, 28));
+        put("ETime XTime Time", QTime(23, 45, 10));
+        put("RECEIPTS RRETURNS SALES Amount XMoney Debit Credit Balance Rate Price Price2 Price3 "
+            "Total RTotal DB CB Cash_money Returnss Tot maxamount CallCost rentotal BFprice "
+            "NetRent",
+            QVariant::fromValue(Money::parse("987654.321")));
+        return v;
+    }();
+    return values.value(field.toLower());
+}
+
+// A list printout with its rows put in place by the widest values of its
+// columns; the fields no value is known for are named in `unknown`.
+void WithWidestRows(Report& r, QStringList* unknown) {
+    QStringList fields;
+    for (const Report::Column& c : r.columns)
+        if (c.field != Report::RowNumber && !c.field.isEmpty()) {
+            fields << c.field;
+            if (!WidestValue(c.field).isValid()) *unknown << c.field;
+        }
+    r.SetRowSource(3, [](int, const QString& field) { return WidestValue(field); });
+}
+
+// The cells of dates, times, numbers and amounts that do not print on one
+// line in their columns (a text wraps at its words; a number broken in two
+// is misread).
+QStringList BrokenNumbers(const Report& r) {
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(600 / 0.0254));
+    device.setDotsPerMeterY(qRound(600 / 0.0254));
+    QFont font(r.fontFamily);
+    font.setPointSizeF(r.pointSize);
+    const QFontMetricsF fm(font, &device);
+    double total = 0;
+    for (const Report::Column& c : r.columns) total += c.width;
+    const double scale = std::min(1.0, r.PrintableSize().width() / total);
+    QStringList out;
+    for (const Report::Column& c : r.columns) {
+        const QVariant v = WidestValue(c.field);
+        if (!v.isValid() || v.userType() == QMetaType::QString) continue;
+        const QString text = c.formatter ? c.formatter(v) : Report::FormatValue(v, c.format);
+        const double needs = fm.horizontalAdvance(text) / (600 / 25.4);
+        const double room = c.width * scale - 1.6;  // the cell's text stands 0.8 mm in
+        if (needs > room)
+            out << QStringLiteral("\"%1\" (%2) needs %3 mm on one line, its column gives %4 mm")
+                       .arg(text, c.field)
+                       .arg(needs, 0, 'f', 1)
+                       .arg(room, 0, 'f', 1);
+    }
+    return out;
 }
 
 struct Word {
@@ -283,6 +378,94 @@ class PrintoutsFitTest : public QObject {
         QVERIFY(!r.TextLines().isEmpty());
         const QList<Report::Overflow> cut = r.Overflows();
         QVERIFY2(cut.isEmpty(), qPrintable(describe(cut)));
+    }
+
+    // Every list window's printout shows its column titles and its cells
+    // whole, wrapped where a text is longer than its column: each window
+    // opened as its command opens it, its printout filled with the widest
+    // values its columns print.
+    void everyListPrintoutShowsItsTextsWhole_data() {
+        QTest::addColumn<QString>("window");
+        for (const QString& c : WindowRegistry::Classes()) QTest::newRow(qPrintable(c)) << c;
+    }
+
+    void everyListPrintoutShowsItsTextsWhole() {
+        QFETCH(QString, window);
+        FormRecorder forms;
+        DialogRecorder dialogs;
+        boxes->fallbackQuestion = MsgResult::No;
+        QStringList unknown, cut;
+        bool list = false;
+        int depth = 0;
+        forms.handler = [&](QDialog& d) {
+            auto* w = qobject_cast<ReportWindow*>(&d);
+            if (depth > 0 || !w) return int(QDialog::Rejected);
+            ++depth;
+            w->show();
+            Report r = w->Printout();
+            list = !r.columns.isEmpty();
+            if (list) {
+                WithWidestRows(r, &unknown);
+                for (const Report::Overflow& o : r.Overflows()) cut << describe({o});
+                cut << BrokenNumbers(r);
+            }
+            w->hide();
+            --depth;
+            return int(QDialog::Rejected);
+        };
+        WindowRegistry::Open(window, MF->session, MF);
+        if (!list) QSKIP("no list printout");
+        QVERIFY2(unknown.isEmpty(), qPrintable("no widest value for " + unknown.join(", ")));
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n')));
+    }
+
+    // The lists printed beside the list windows, as their windows make
+    // them, filled with the widest values their columns print.
+    void otherListPrintoutsShowTheirTextsWhole_data() {
+        QTest::addColumn<QString>("list");
+        for (const char* l :
+             {"bookings", "party limits", "room exemptions", "operators", "departed invoices",
+              "calls", "room prices", "service prices", "receipts review", "rent by room type"})
+            QTest::newRow(l) << l;
+    }
+
+    void otherListPrintoutsShowTheirTextsWhole() {
+        QFETCH(QString, list);
+        db::Query none(&MF->MyConnection1);
+        const QString hotel = MF->PrnHotelName;
+        const QDate from(2025, 12, 1), to(2025, 12, 31);
+        const QDateTime at(to, QTime(23, 45, 10));
+        Report r;
+        if (list == "bookings") {
+            r = Booking_List(hotel, QStringLiteral("الحجوزات المؤكدة"), from, to, at, true,
+                             QStringLiteral("RoomNo"), none);
+        } else if (list == "party limits") {
+            r = Party_Limits_List(hotel, at, none);
+        } else if (list == "room exemptions") {
+            r = Room_Exemptions_List(hotel, at, none);
+        } else if (list == "operators") {
+            r = Operators_List(hotel, at, none);
+        } else if (list == "departed invoices") {
+            r = Departed_Invoices_List(MF->session.printing, none, from, to);
+        } else if (list == "calls") {
+            r = CallReport(none, hotel, QStringLiteral("1106"), from, to, at);
+        } else if (list == "room prices") {
+            r = RoomPriceList(MF->MyConnection1, hotel, at);
+        } else if (list == "service prices") {
+            r = ServicePriceList(MF->MyConnection1, QString());
+        } else if (list == "receipts review") {
+            r = TReceipt_Review(MF->session).List();
+        } else {
+            r = RevenuePrintouts::GeneralReport(hotel, QStringLiteral("28/12/2025"), {});
+        }
+        QVERIFY(!r.columns.isEmpty());
+        QStringList unknown;
+        WithWidestRows(r, &unknown);
+        QVERIFY2(unknown.isEmpty(), qPrintable("no widest value for " + unknown.join(", ")));
+        const QList<Report::Overflow> cut = r.Overflows();
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + describe(cut)));
+        const QStringList broken = BrokenNumbers(r);
+        QVERIFY2(broken.isEmpty(), qPrintable("\n" + broken.join('\n')));
     }
 
     // Every invoice carries the letterhead as the hotel prints it: the English
