@@ -24,7 +24,9 @@ void AlignCompanyLists(QComboBox* names, QComboBox* ids) {
 TCompany::TCompany(Session& session, QWidget* owner)
     : MoneyForm(session, owner, "Company", QStringLiteral("الحسابات الجارية")) {
     L1 = Kit::NewDigitsEdit(this, "L1");
-    L1->setMaxLength(9);  // a whole number the number columns hold
+    // Ten digits: the largest number the number columns hold is proposed
+    // whole; a larger one typed is refused by the save.
+    L1->setMaxLength(10);
     L1->setToolTip(QStringLiteral("رقم الايصال كما بالدفتر"));
     FE1 = Kit::NewCombo(this, "FE1");
     FE1->setEditable(true);

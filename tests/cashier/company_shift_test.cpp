@@ -158,6 +158,9 @@ class CompanyShiftTest : public QObject {
                               << "تم اضافة هذا المبلغ لرصيد الشركة" << QStringList{"40", "7"};
         QTest::newRow("used") << "7"
                               << "رقم الايصال هذا موجود سابقاً" << QStringList{"7"};
+        QTest::newRow("past the largest a receipt holds")
+            << "2147483648"
+            << "يجب تحديد رقم الايصال" << QStringList{"7"};
     }
 
     void companyReceiptTypedNumber() {
@@ -170,6 +173,21 @@ class CompanyShiftTest : public QObject {
         QTEST(boxes->last(), "message");
         QTEST(d.rows("SELECT ReceiptNo FROM receipt ORDER BY ReceiptNo DESC"), "receipts");
         QCOMPARE(d.rows("SELECT COUNT(*) FROM vouchers"), QStringList{"0"});
+    }
+
+    // The receipts' sequence one below the largest number a receipt can
+    // hold: the window proposes the largest number itself, whole (ten
+    // digits), and the save takes it.
+    void companyReceiptProposesTheLargestNumberWhole() {
+        d.exec("INSERT INTO vouchers (code, docno) VALUES (52, 2147483646)");
+        d.exec("INSERT INTO receipt (ReceiptNo) VALUES (2147483646)");
+        auto w = companyReceipt("10");
+        QCOMPARE(w->L1->text(), QString("2147483647"));
+        QVERIFY(w->B1Click());
+        QCOMPARE(boxes->texts(), QStringList{"تم اضافة هذا المبلغ لرصيد الشركة"});
+        QCOMPARE(d.rows("SELECT ReceiptNo, XMoney, Name FROM receipt ORDER BY ReceiptNo"),
+                 QStringList({"2147483646|0.000|", "2147483647|10.000|" + kOasis}));
+        QCOMPARE(d.rows("SELECT DocNo, Credit FROM movement"), QStringList{"2147483647|10.000"});
     }
 
     void companyReceiptStopsSilentlyWithoutNameOrAmount() {
