@@ -627,8 +627,8 @@ class FunctionsNumberingTest : public QObject {
     };
     void write(const Held& h) {
         init();
-        auto insert = [this](const QString& table, const QString& columns,
-                             const QStringList& values, const QStringList& texts) {
+        auto insert = [](const QString& table, const QString& columns, const QStringList& values,
+                         const QStringList& texts) {
             for (qsizetype i = 0; i < values.size(); i += 1000) {
                 db::Query q(&MF->MyConnection1);
                 db::Prepare(q, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")

@@ -10,6 +10,7 @@
 // gives. The greatest INT plus one when no number is left.
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <set>
 #include <tuple>
 
