@@ -28,6 +28,8 @@
 #include "printouts/ReceiptVoucher.h"
 #include "printouts/ServiceLimitLists.h"
 #include "printouts/TGuestCard.h"
+#include "reception/TComp_Rep2.h"
+#include "reception/TMasters_Rep.h"
 #include "reception/TRoomPrice.h"
 #include "reception/TServices.h"
 #include "reception/TTelephon_Rep3.h"
@@ -425,7 +427,8 @@ class PrintoutsFitTest : public QObject {
         QTest::addColumn<QString>("list");
         for (const char* l :
              {"bookings", "party limits", "room exemptions", "operators", "departed invoices",
-              "calls", "room prices", "service prices", "receipts review", "rent by room type"})
+              "calls", "room prices", "service prices", "receipts review", "current accounts",
+              "temporary accounts", "rent by room type"})
             QTest::newRow(l) << l;
     }
 
@@ -455,6 +458,10 @@ class PrintoutsFitTest : public QObject {
             r = ServicePriceList(MF->MyConnection1, QString());
         } else if (list == "receipts review") {
             r = TReceipt_Review(MF->session).List();
+        } else if (list == "current accounts") {
+            r = TComp_Rep2(MF->session).List();
+        } else if (list == "temporary accounts") {
+            r = TMasters_Rep(MF->session).List();
         } else {
             r = RevenuePrintouts::GeneralReport(hotel, QStringLiteral("28/12/2025"), {});
         }
