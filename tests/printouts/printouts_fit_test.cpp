@@ -416,7 +416,8 @@ class PrintoutsFitTest : public QObject {
             return int(QDialog::Rejected);
         };
         WindowRegistry::Open(window, MF->session, MF);
-        if (!list) QSKIP("no list printout");
+        if (!list)
+            QSKIP("no list window with a printed table (its lists, if any, are the next test's)");
         QVERIFY2(unknown.isEmpty(), qPrintable("no widest value for " + unknown.join(", ")));
         QVERIFY2(cut.isEmpty(), qPrintable("\n" + cut.join('\n')));
     }
