@@ -69,17 +69,22 @@ constexpr qint64 kLargestBatch = 65536;
 // kNoNumber. A batch of numbers from `k` on is read from both number indexes
 // alone, grouped by the server into blocks of 64 numbers: a row for each
 // block that holds any, with a bit set for each number held, so the program
-// receives a row per 64 numbers and finds the gap in the blocks. The walk
-// stops at the batch that holds the first gap, so a run typed by hand above
-// it is read at most as far as that batch reaches.
+// receives a row per 64 numbers and finds the gap in the blocks. The first
+// batch, one block, comes as its rows, a bit each, ungrouped: the next number
+// is nearly always free, and a statement with no grouping costs the server
+// less. The walk stops at the batch that holds the first gap, so a run typed
+// by hand above it is read at most as far as that batch reaches.
 qint64 FirstUncarried(db::Connection& c, const Documents& d, qint64 k) {
     // grouped rows: in any order, each block put in its place by its number
-    const QString part = QStringLiteral(
+    const QString grouped = QStringLiteral(
         "SELECT (%1- :K) DIV 64 AS b, BIT_OR(1 << ((%1- :K) MOD 64)) AS m FROM %2 "
         "WHERE %1 BETWEEN :K AND :E GROUP BY b");
+    const QString first =
+        QStringLiteral("SELECT 0 AS b, 1 << (%1- :K) AS m FROM %2 WHERE %1 BETWEEN :K AND :E");
     db::Query q(&c);
     std::vector<quint64> held;
     for (qint64 batch = kFirstBatch; k < kNoNumber; batch = std::min(batch * 4, kLargestBatch)) {
+        const QString& part = batch == kFirstBatch ? first : grouped;
         db::Prepare(q,
                     part.arg(d.column, d.open) + QStringLiteral(" UNION ALL ") +
                         part.arg(d.column, d.archive),
