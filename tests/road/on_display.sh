@@ -4,6 +4,8 @@
 # program on Qt's xcb platform, so its windows are activated and given the
 # activation back as at the desk.
 #   on_display.sh WORK_DIR PROGRAM [ARGUMENTS...]
+# ROAD_SCREEN gives the screen's size (1280x1024 unless set; a desk's laptop
+# screen is 1366x768).
 set -euo pipefail
 work=$1
 shift
@@ -24,7 +26,7 @@ trap cleanup EXIT
 
 exec 3>"$work/display"
 # No key repeats: a key held up on a busy machine is not typed twice.
-Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -r -screen 0 "${ROAD_SCREEN:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 1 600); do [ -s "$work/display" ] && break; sleep 0.1; done
