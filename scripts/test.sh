@@ -5,8 +5,9 @@
 # on Windows run ("windows") and in MySQL's default SQL mode ("mysql"; see
 # scripts/testdb.sh). QUORVINTALE_TESTDB_SETTINGS=NAME runs it on that one
 # only. Every run is made, and the script exits non-zero when any failed.
-# ctest starts no test while the machine's load is at its number of cores,
-# so each test runs near its time on a quiet machine.
+# The suite runs as many tests at once as the machine has cores that no other
+# program is using as the tests start (at least two), so on a busy machine it
+# does not add a test for every core on top of the others' work.
 #
 # SANITIZE=1 runs the suite built with AddressSanitizer and UBSan instead,
 # in a build folder of its own (build-sanitize/): the first fault of either
@@ -26,11 +27,27 @@ fi
 build=${BUILD_DIR:-$here/build}
 cd "$build"
 cores=$(nproc)
+# The cores the other programs keep busy: the threads ready to run (the
+# fourth field of /proc/loadavg, less the one reading it), sampled for a
+# second. Not the load average, which still counts the build just ended; and
+# not ctest's --test-load, which starts no test at all, and waits for good,
+# while the machine's load stays above its limit.
+busy_cores() {
+  local sum=0 running
+  for _ in 1 2 3 4 5; do
+    running=$(cut -d' ' -f4 /proc/loadavg)
+    sum=$((sum + ${running%/*} - 1))
+    sleep 0.2
+  done
+  echo $((sum / 5))
+}
 failed=()
 for settings in ${QUORVINTALE_TESTDB_SETTINGS:-stock windows mysql}; do
-  echo "=== the test suite on the server's $settings settings"
+  jobs=$((cores - $(busy_cores)))
+  [ "$jobs" -ge 2 ] || jobs=2
+  echo "=== the test suite on the server's $settings settings, $jobs tests at a time"
   QUORVINTALE_TESTDB_SETTINGS=$settings \
-    ctest --output-on-failure -j "$cores" --test-load "$cores" || failed+=("$settings")
+    ctest --output-on-failure -j "$jobs" || failed+=("$settings")
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "=== the test suite failed on the server's ${failed[*]} settings" >&2
