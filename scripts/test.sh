@@ -6,8 +6,9 @@
 # scripts/testdb.sh). QUORVINTALE_TESTDB_SETTINGS=NAME runs it on that one
 # only. Every run is made, and the script exits non-zero when any failed.
 # The suite runs as many tests at once as the machine has cores that no other
-# program is using as the tests start (at least two), so on a busy machine it
-# does not add a test for every core on top of the others' work.
+# program is using as the tests start (at least half of them, and two), so on
+# a busy machine it does not add a test for every core on top of the others'
+# work.
 #
 # SANITIZE=1 runs the suite built with AddressSanitizer and UBSan instead,
 # in a build folder of its own (build-sanitize/): the first fault of either
@@ -44,7 +45,8 @@ busy_cores() {
 failed=()
 for settings in ${QUORVINTALE_TESTDB_SETTINGS:-stock windows mysql}; do
   jobs=$((cores - $(busy_cores)))
-  [ "$jobs" -ge 2 ] || jobs=2
+  least=$((cores / 2 > 2 ? cores / 2 : 2))
+  [ "$jobs" -ge "$least" ] || jobs=$least
   echo "=== the test suite on the server's $settings settings, $jobs tests at a time"
   QUORVINTALE_TESTDB_SETTINGS=$settings \
     ctest --output-on-failure -j "$jobs" || failed+=("$settings")

@@ -118,7 +118,7 @@ struct State {
     std::unique_ptr<TName_Rep> names;
     std::unique_ptr<TApplicationForm> checkIn;
     std::unique_ptr<TDaily_Enter> arrivals;
-    int arrivalsPages = 0;  // the pages of the whole list of the arrivals printed
+    int arrivalsPages = 0;  // the pages of the arrivals' first print
     // The list window a run left open (its memory is measured with it open).
     std::unique_ptr<QDialog> shown;
     QStringList prefixes;  // the commonest first one, two and three letters of the names
@@ -237,8 +237,9 @@ bool OpenRack(State& s) {
     return Painted(*s.rack);
 }
 
-// The pages the printout of the whole list the window shows takes: its rows
-// counted on the server, laid out under the window's own heading.
+// The pages the printout of the whole list the window shows takes at the
+// least, a row a line: its rows counted on the server, laid out under the
+// window's own heading (a row whose texts wrap takes more room).
 int PagesOfWholeList(db::Connection& c, const TDaily_Enter& w) {
     const ReportStatement list = w.statement();
     ReportStatement count;
@@ -659,8 +660,14 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        s->arrivals->b1->click();
                        if (s->arrivals->Model->rowCount() == 0 || !Painted(*s->arrivals))
                            return false;
-                       if (s->arrivalsPages == 0)
-                           s->arrivalsPages = PagesOfWholeList(c, *s->arrivals);
+                       // The pages of the first print: every row of the
+                       // list, each a line at the least.
+                       if (s->arrivalsPages == 0) {
+                           const int before = PreviewPages();
+                           s->arrivals->PrintClick();
+                           s->arrivalsPages = PreviewPages() - before;
+                           if (s->arrivalsPages < PagesOfWholeList(c, *s->arrivals)) return false;
+                       }
                        return true;
                    },
                    [s] {
