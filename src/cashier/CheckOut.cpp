@@ -91,13 +91,16 @@ QStringList RemoveSpecialPrices(const Session& s, const Folio& f, const FolioBox
 }
 
 // Inside the transaction, after the front office lock: the night audit and
-// the business date read again (another workstation may have started the
-// audit or posted the day since the window checked). Returns the refusal,
-// or empty with the desk's business date set to the day after the last
-// posted one.
-QString AuditAndDay(const DeskState& desk) {
-    if (NightAuditBlocks(desk.session)) return kNightAudit;
-    SetDeskBusinessDate(desk.session, Last_Closed_Day(desk.db()).addDays(1));
+// the business date read again, and the account's suspension when
+// `suspension` asks it (another workstation may have started the audit,
+// posted the day or suspended the account since the window checked), in one
+// statement. Returns the refusal, or empty with the desk's business date set
+// to the day after the last posted one.
+QString AuditAndDay(const DeskState& desk, const Folio& f, bool suspension) {
+    const DayAgain day = Read_Day_Again(desk.db(), f.GenPF);
+    if (NightAuditBlocks(desk.session, day.nightAuditFlag)) return kNightAudit;
+    SetDeskBusinessDate(desk.session, day.lastClosedDay.addDays(1));
+    if (suspension && AccountSuspended(day, desk)) return kBlocked;
     return QString();
 }
 
@@ -247,9 +250,7 @@ CheckOutResult Room_Check_Out(const DeskState& desk, const Folio& f, const Folio
         // audit, the business date and the stay's own rows: a stay another
         // workstation checked out or changed meanwhile is refused.
         Numbering::Lock(c, Numbering::Series::Folio);
-        refused = AuditAndDay(desk);
-        // The account suspended at another workstation since the window checked.
-        if (refused.isEmpty() && AccountSuspended(c, f.GenPF, desk)) refused = kBlocked;
+        refused = AuditAndDay(desk, f, true);
         if (refused.isEmpty()) refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             r.notices = RemoveSpecialPrices(desk.session, f, b);
@@ -320,7 +321,7 @@ CheckOutResult Invoice_Check_Out(const DeskState& shown, const Folio& f, const F
         // before any row is read or written. A stay another workstation
         // checked out or changed meanwhile is refused.
         Numbering::Lock(c, Numbering::Series::Folio);
-        refused = AuditAndDay(desk);
+        refused = AuditAndDay(desk, f, false);
         if (refused.isEmpty()) refused = StillAsShown(c, f, company, r);
         if (refused.isEmpty()) {
             Delete_PF_Portfolio(c, f.GenPF);

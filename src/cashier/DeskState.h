@@ -36,6 +36,18 @@ DeskState FolioDesk(Session& s, int confirmedOperatorId);
 void SetDeskBusinessDate(Session& s, const QDate& date);
 // The folio has had no line for the desk's block days and is marked blocked.
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk);
+// What a money save reads again under the front office lock, in one
+// statement (another workstation may have started the night audit, posted
+// the day or suspended the account since the window checked them).
+struct DayAgain {
+    int nightAuditFlag = 0;
+    QDate lastClosedDay;   // the last posted day; yesterday when none is
+    QDate lastLine;        // the folio's last line; ZeroDate() when none
+    bool blocked = false;  // the folio's account marked blocked
+};
+DayAgain Read_Day_Again(db::Connection& c, int pf);
+// AccountSuspended on what Read_Day_Again read.
+bool AccountSuspended(const DayAgain& day, const DeskState& desk);
 // The night audit runs and the session's operator is no supervisor.
 bool NightAuditBlocks(const Session& s);
 // The same, with the night-audit flag as a statement already read it.

@@ -216,9 +216,10 @@ const QString kAccountUsed = QStringLiteral("هذا الرقم مستخدم من
 // suspended the account since the window checked them. Empty, or the
 // refusal to tell.
 QString PostingUnderLock(const DeskState& desk, const Folio& f) {
-    if (NightAuditBlocks(desk.session)) return kNightAudit;
-    Set_System_Date(desk.session);
-    if (AccountSuspended(desk.db(), f.GenPF, desk)) return kBlocked;
+    const DayAgain day = Read_Day_Again(desk.db(), f.GenPF);
+    if (NightAuditBlocks(desk.session, day.nightAuditFlag)) return kNightAudit;
+    Set_System_Date(desk.session, day.lastClosedDay);
+    if (AccountSuspended(day, desk)) return kBlocked;
     return QString();
 }
 

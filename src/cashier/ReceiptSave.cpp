@@ -52,9 +52,10 @@ int TakeNumber(db::Connection& c, bool automatic, int typed, int code,
 // started the night audit, posted the day or suspended the account since; the
 // business date is the one the database holds now.
 std::optional<MoneyDocResult> ReadAgainUnderLock(Session& s, int pf) {
-    if (NightAuditBlocks(s)) return MoneyDocRefusal(MoneyMsg::NightAudit);
-    Set_System_Date(s);
-    if (Suspended(s, pf)) return MoneyDocRefusal(MoneyMsg::Suspended);
+    const DayAgain day = Read_Day_Again(s.db(), pf);
+    if (NightAuditBlocks(s, day.nightAuditFlag)) return MoneyDocRefusal(MoneyMsg::NightAudit);
+    Set_System_Date(s, day.lastClosedDay);
+    if (AccountSuspended(day, FolioDesk(s, 0))) return MoneyDocRefusal(MoneyMsg::Suspended);
     return std::nullopt;
 }
 

@@ -78,6 +78,8 @@ bool Return_No_Used(db::Connection& c, int returnNo);
 // Sets the session's business date by the hotel's rule and tells the desk
 // that shows it (Session::changed).
 void Set_System_Date(Session& s);
+// The same, with the last posted day as a statement already read it.
+void Set_System_Date(Session& s, const QDate& lastClosedDay);
 // The last day whose revenue statement is posted (yesterday when none is).
 QDate Last_Closed_Day(db::Connection& c);
 // The operation log's row of the session's operator and workstation.

@@ -13,14 +13,22 @@ QDate Last_Closed_Day(db::Connection& c) {
     return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
 }
 
-void Set_System_Date(Session& s) {
-    QDate date;
-    if (SystemDateIsToday(s.hotelCode))
-        date = Clock::Today();
-    else
-        date = Last_Closed_Day(s.db()).addDays(1);
+namespace {
+
+void SetBusinessDate(Session& s, const QDate& date) {
     s.businessDate = QDateTime(date, QTime(0, 0));
     if (s.changed) s.changed();
+}
+
+}  // namespace
+
+void Set_System_Date(Session& s) {
+    SetBusinessDate(
+        s, SystemDateIsToday(s.hotelCode) ? Clock::Today() : Last_Closed_Day(s.db()).addDays(1));
+}
+
+void Set_System_Date(Session& s, const QDate& lastClosedDay) {
+    SetBusinessDate(s, SystemDateIsToday(s.hotelCode) ? Clock::Today() : lastClosedDay.addDays(1));
 }
 
 namespace {

@@ -202,18 +202,18 @@ class DeskStatementsTest : public QObject, BenchHotel {
     // lock (one GET_LOCK and its release, where the check-in and the
     // invoice-only check-out took two) and read the stay again with a
     // locking read; a posting's folio is copied at READ COMMITTED. Under the
-    // lock each save reads again what another desk may have changed since its
-    // window checked it: the night-audit flag, the business date and the
-    // account's suspension (a posting also its service limit, a room
-    // check-out the suspension too).
+    // lock each money save reads again, in one statement, what another desk
+    // may have changed since its window checked it: the night-audit flag, the
+    // business date and the account's suspension (a posting also its service
+    // limit, in a statement of its own).
     void roundTrips_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<qint64>("statements");
         QTest::newRow("check-in") << "check-in save of a walk-in" << qint64(42);
-        QTest::newRow("posting") << "post a service line" << qint64(30);
-        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(23);
-        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(24);
-        QTest::newRow("receipt") << "cash receipt" << qint64(19);
+        QTest::newRow("posting") << "post a service line" << qint64(28);
+        QTest::newRow("invoice-only") << "invoice-only check-out" << qint64(22);
+        QTest::newRow("check-out") << "room check-out with its move to history" << qint64(22);
+        QTest::newRow("receipt") << "cash receipt" << qint64(17);
         // one statement reads every row and its totals, however many guests
         QTest::newRow("balances") << "guests' balances" << qint64(1);
     }
