@@ -330,9 +330,10 @@ QTextOption::WrapMode wrapMode(const Report::Item& it) {
 
 // The height (mm) a text of a table takes wrapped in its box, with room
 // above and below; 0 when it fits on one line (its box keeps its own height).
-double wrappedHeight(const Report::Item& it, const QFont& font, const QString& text) {
+double wrappedHeight(const Report::Item& it, const QFont& font, const QFontMetricsF& metrics,
+                     const QString& text) {
     const double width = it.rect.width() * kPerMm;
-    if (QFontMetricsF(font, &measureDevice()).horizontalAdvance(text) <= width) return 0;
+    if (metrics.horizontalAdvance(text) <= width) return 0;
     QTextLayout lines(text, font, &measureDevice());
     QTextOption option;
     option.setWrapMode(wrapMode(it));
@@ -376,6 +377,7 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
     // title row is as high as its tallest title, a row as its tallest cell.
     std::vector<QHash<QString, double>> cellHeights(columns.size());
     const QFont cellFont(itemFont(Item(), fontFamily, pointSize));
+    const QFontMetricsF cellMetrics(cellFont, &measureDevice());
     if (!columns.isEmpty()) {
         Band h, d;
         const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
@@ -399,8 +401,10 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
         double headerH = tableHeaderHeight;
         for (const Item& it : h.items)
             if (it.kind == Item::Kind::Text)
-                headerH = std::max(headerH,
-                                   wrappedHeight(it, itemFont(it, fontFamily, pointSize), it.text));
+                headerH = std::max(headerH, [&] {
+                    const QFont f = itemFont(it, fontFamily, pointSize);
+                    return wrappedHeight(it, f, QFontMetricsF(f, &measureDevice()), it.text);
+                }());
         for (Item& it : h.items) it.rect.setHeight(headerH);
         for (const Item& it : ColumnHeader.items) h.items.push_back(it);
         for (const Item& it : Detail.items) d.items.push_back(it);
@@ -452,7 +456,8 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
                 if (text.isEmpty()) continue;
                 auto known = cellHeights[column].constFind(text);
                 if (known == cellHeights[column].constEnd())
-                    known = cellHeights[column].insert(text, wrappedHeight(*it, cellFont, text));
+                    known = cellHeights[column].insert(
+                        text, wrappedHeight(*it, cellFont, cellMetrics, text));
                 h = std::max(h, known.value());
             }
             // A page takes at least one row, so a band taller than the page
