@@ -348,6 +348,43 @@ double wrappedHeight(const Report::Item& it, const QFont& font, const QFontMetri
     return height / kPerMm + 2 * kCellPadding;
 }
 
+// A cell's text's advance estimated from its words' advances, each word
+// measured once (names, places and dates come back row after row), and a
+// blank's between them. Letters join and shape within a word, not across a
+// blank; what kerning a blank takes is a pixel or two, so a text that comes
+// near its column's width is measured whole.
+class WordWidths {
+  public:
+    explicit WordWidths(const QFontMetricsF& metrics)
+        : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
+    // Whether the text surely fits in `width` (device pixels) on one line.
+    bool surelyFits(const QString& text, double width) {
+        double sum = 0;
+        qsizetype from = 0;
+        while (from <= text.size()) {
+            qsizetype to = text.indexOf(QLatin1Char(' '), from);
+            if (to < 0) to = text.size();
+            if (to > from) {
+                const QString word = text.mid(from, to - from);
+                auto known = widths_.constFind(word);
+                if (known == widths_.constEnd())
+                    known = widths_.insert(word, metrics_.horizontalAdvance(word));
+                sum += known.value();
+            }
+            if (to < text.size()) sum += blank_;
+            if (sum > width * kSure) return false;
+            from = to + 1;
+        }
+        return true;
+    }
+
+  private:
+    static constexpr double kSure = 0.97;
+    const QFontMetricsF& metrics_;
+    const double blank_;
+    QHash<QString, double> widths_;
+};
+
 // Cells of the table across the printable width, scaled down when the columns
 // are wider than the page; laid from the right edge when right to left.
 std::vector<QRectF> columnRects(const QList<Report::Column>& columns, double pageWidth,
@@ -378,6 +415,7 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
     std::vector<QHash<QString, double>> cellHeights(columns.size());
     const QFont cellFont(itemFont(Item(), fontFamily, pointSize));
     const QFontMetricsF cellMetrics(cellFont, &measureDevice());
+    WordWidths words(cellMetrics);
     if (!columns.isEmpty()) {
         Band h, d;
         const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
@@ -453,7 +491,7 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
             const Context ctx{0, 0, r, 0, 0};
             for (const auto& [it, column] : cells) {
                 const QString text = itemText(*it, ctx);
-                if (text.isEmpty()) continue;
+                if (text.isEmpty() || words.surelyFits(text, it->rect.width() * kPerMm)) continue;
                 auto known = cellHeights[column].constFind(text);
                 if (known == cellHeights[column].constEnd())
                     known = cellHeights[column].insert(
