@@ -3,6 +3,8 @@
 
 #include <QHash>
 
+#include <array>
+
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
 
@@ -13,14 +15,30 @@
 namespace db {
 
 QByteArray toAnsi(const QString& text) {
-    QStringEncoder enc("windows-1256", QStringEncoder::Flag::Stateless);
+    // One encoder a thread: making one looks the code page up by its name.
+    thread_local QStringEncoder enc("windows-1256", QStringEncoder::Flag::Stateless);
     QByteArray out = enc.encode(text);
     return out;
 }
 
 QString fromAnsi(const QByteArray& bytes) {
-    QStringDecoder dec("windows-1256", QStringDecoder::Flag::Stateless);
-    return dec.decode(bytes);
+    // A code page of one byte a character: each byte's character, read from
+    // the code page once, then every text by that table (every cell of every
+    // list and printout comes through here).
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        QStringDecoder dec("windows-1256", QStringDecoder::Flag::Stateless);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString c = dec.decode(QByteArray(&byte, 1));
+            table[b] = c.size() == 1 ? c.at(0).unicode() : char16_t(0xFFFD);
+        }
+        return table;
+    }();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    for (const char byte : bytes) *to++ = characters[uchar(byte)];
+    return out;
 }
 
 namespace {
