@@ -348,41 +348,31 @@ double wrappedHeight(const Report::Item& it, const QFont& font, const QFontMetri
     return height / kPerMm + 2 * kCellPadding;
 }
 
-// A cell's text's advance estimated from its words' advances, each word
-// measured once (names, places and dates come back row after row), and a
-// blank's between them. Letters join and shape within a word, not across a
-// blank; what kerning a blank takes is a pixel or two, so a text that comes
-// near its column's width is measured whole.
-class WordWidths {
+// Whether a cell's text surely fits its column on one line, told from its
+// characters' advances, each character measured once: a letter's isolated
+// form is about as wide as the forms it takes joined to its neighbours, so
+// a text whose characters take well under the column's width is not laid
+// out; one that comes near it is measured whole, as it prints.
+class CharWidths {
   public:
-    explicit WordWidths(const QFontMetricsF& metrics)
-        : metrics_(metrics), blank_(metrics.horizontalAdvance(QLatin1Char(' '))) {}
-    // Whether the text surely fits in `width` (device pixels) on one line.
+    explicit CharWidths(const QFontMetricsF& metrics) : metrics_(metrics) {}
     bool surelyFits(const QString& text, double width) {
+        const double limit = width * kSure;
         double sum = 0;
-        qsizetype from = 0;
-        while (from <= text.size()) {
-            qsizetype to = text.indexOf(QLatin1Char(' '), from);
-            if (to < 0) to = text.size();
-            if (to > from) {
-                const QString word = text.mid(from, to - from);
-                auto known = widths_.constFind(word);
-                if (known == widths_.constEnd())
-                    known = widths_.insert(word, metrics_.horizontalAdvance(word));
-                sum += known.value();
-            }
-            if (to < text.size()) sum += blank_;
-            if (sum > width * kSure) return false;
-            from = to + 1;
+        for (const QChar c : text) {
+            auto known = widths_.constFind(c.unicode());
+            if (known == widths_.constEnd())
+                known = widths_.insert(c.unicode(), metrics_.horizontalAdvance(c));
+            sum += known.value();
+            if (sum > limit) return false;
         }
         return true;
     }
 
   private:
-    static constexpr double kSure = 0.97;
+    static constexpr double kSure = 0.9;
     const QFontMetricsF& metrics_;
-    const double blank_;
-    QHash<QString, double> widths_;
+    QHash<char16_t, double> widths_;
 };
 
 // Cells of the table across the printable width, scaled down when the columns
@@ -415,7 +405,7 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
     std::vector<QHash<QString, double>> cellHeights(columns.size());
     const QFont cellFont(itemFont(Item(), fontFamily, pointSize));
     const QFontMetricsF cellMetrics(cellFont, &measureDevice());
-    WordWidths words(cellMetrics);
+    CharWidths chars(cellMetrics);
     if (!columns.isEmpty()) {
         Band h, d;
         const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
@@ -491,7 +481,7 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
             const Context ctx{0, 0, r, 0, 0};
             for (const auto& [it, column] : cells) {
                 const QString text = itemText(*it, ctx);
-                if (text.isEmpty() || words.surelyFits(text, it->rect.width() * kPerMm)) continue;
+                if (text.isEmpty() || chars.surelyFits(text, it->rect.width() * kPerMm)) continue;
                 auto known = cellHeights[column].constFind(text);
                 if (known == cellHeights[column].constEnd())
                     known = cellHeights[column].insert(
