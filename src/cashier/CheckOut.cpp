@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
+#include "platform/StoredDates.h"
 
 namespace {
 
@@ -186,9 +187,10 @@ void Transaction_Tenant_Data(Session& s, int pf, const QString& invoiceNo, int i
                  "ComeFrom, GoingTo, GuestType, Email, GuestNotes, AgencyID, GroupName, PF, "
                  "Single, ShiftNo, Invoice_No, AccNo, ID, OpID, GStatus, Company, InvFlag) "
                  "Select TenantN, NationID, Gender, Passport, NationalID, Phone, MotherName, "
-                 "EnterD, ETime, RoomNo, :X2, :X3, BD, BP, Job, Address, ComeFrom, GoingTo, "
+                 "%1, ETime, RoomNo, :X2, :X3, BD, BP, Job, Address, ComeFrom, GoingTo, "
                  "GuestType, Email, GuestNotes, AgencyID, GroupName, PF, Single, ShiftNo, :X4, "
-                 "AccNo, ID, :X5, GStatus, Company, :X6 From tenantd Where PF= :X1 ORDER BY ID"),
+                 "AccNo, ID, :X5, GStatus, Company, :X6 From tenantd Where PF= :X1 ORDER BY ID")
+                 .arg(db::DateOrNull(QStringLiteral("EnterD"))),
              {{QStringLiteral("X1"), pf},
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},
@@ -204,9 +206,10 @@ void Transaction_InvDetails_Service_Data(db::Connection& c, int pf) {
     db::Exec(c,
              QStringLiteral("Insert into transinvdetails (Room, Catagory, Service, Qty, Price, "
                             "Total, Code, XDate, XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode) "
-                            "Select Room, Catagory, Service, Qty, Price, Total, Code, XDate, "
+                            "Select Room, Catagory, Service, Qty, Price, Total, Code, %1, "
                             "XTime, ShiftNo, PF, DocNo, Invoce_No, Servcode From invdetails "
-                            "Where PF= :X1 Order By Sn"),
+                            "Where PF= :X1 Order By Sn")
+                 .arg(db::DateOrNull(QStringLiteral("XDate"))),
              {{QStringLiteral("X1"), pf}});
     db::Exec(c, QStringLiteral("Delete FROM invdetails WHERE PF= :X2"),
              {{QStringLiteral("X2"), pf}});
@@ -216,8 +219,9 @@ void Convert_NewDaily_Service_CheckedOut(db::Connection& c, int pf) {
     db::Exec(c,
              QStringLiteral("Insert into transnewdaily (PF, Invoce_No, Room, ServCode, XDate, "
                             "XTime, DocNo, CheckedOut, OpID,Credit,Debit) Select PF, Invoce_No, "
-                            "Room, ServCode, XDate, XTime, DocNo, 1, OpID, Credit, Debit From "
-                            "newdaily Where CheckedOut= :X1 and PF= :X2 Order By Sn"),
+                            "Room, ServCode, %1, XTime, DocNo, 1, OpID, Credit, Debit From "
+                            "newdaily Where CheckedOut= :X1 and PF= :X2 Order By Sn")
+                 .arg(db::DateOrNull(QStringLiteral("XDate"))),
              {{QStringLiteral("X1"), 0}, {QStringLiteral("X2"), pf}});
     db::Exec(c,
              QStringLiteral("Update newdaily set  CheckedOut= :X1 Where PF= :X2 and CheckedOut= "

@@ -4,6 +4,7 @@
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 
 namespace {
 
@@ -77,11 +78,13 @@ QString Restore_Stay(const Session& session, const UndoStay& shown, const QDate&
                  "Insert into tenantd (TenantN, EnterD, ETime, ExitDate, NationID, Passport, "
                  "NationalID, Phone, MotherName, RoomNo, BD, BP, Job, Address, GroupName, "
                  "Invoce_No, GuestNotes, Email, Goingto, Company, GuestType, AgencyID, PF, AccNo, "
-                 "GStatus, ComeFrom, Gender, ShiftNo, OpID, Single) Select TenantN, EnterD, "
-                 "ETime, ExitDate, NationID, Passport, NationalID, Phone, MotherName, RoomNo, BD, "
+                 "GStatus, ComeFrom, Gender, ShiftNo, OpID, Single) Select TenantN, %1, "
+                 "ETime, %2, NationID, Passport, NationalID, Phone, MotherName, RoomNo, BD, "
                  "BP, Job, Address, GroupName, Invoice_No, GuestNotes, Email, Goingto, Company, "
                  "GuestType, AgencyID, PF, AccNo, GStatus, ComeFrom, Gender, ShiftNo, OpID, "
-                 "Single From trans Where PF= :X1 Order By Sn"),
+                 "Single From trans Where PF= :X1 Order By Sn")
+                 .arg(db::DateOrNull(QStringLiteral("EnterD")),
+                      db::DateOrNull(QStringLiteral("ExitDate"))),
              {{QStringLiteral("X1"), s.pf}});
     db::Exec(c, QStringLiteral("Delete From trans Where PF= :X1"), {{QStringLiteral("X1"), s.pf}});
     db::Exec(
@@ -92,9 +95,10 @@ QString Restore_Stay(const Session& session, const UndoStay& shown, const QDate&
     db::Exec(c,
              QStringLiteral("Insert into invdetails (DocNo, ROOM, Catagory, SERVICE, Qty, Price, "
                             "Total, XDate, XTime, ShiftNo, Invoce_No, PF, Code, Servcode) Select "
-                            "DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, XDate, XTime, "
+                            "DocNo, ROOM, Catagory, SERVICE, Qty, Price, Total, %1, XTime, "
                             "ShiftNo, Invoce_No, PF, Code, Servcode From transinvdetails Where "
-                            "PF= :X1 Order By Sn"),
+                            "PF= :X1 Order By Sn")
+                 .arg(db::DateOrNull(QStringLiteral("XDate"))),
              {{QStringLiteral("X1"), s.pf}});
     db::Exec(c, QStringLiteral("Delete From transinvdetails Where PF= :X1"),
              {{QStringLiteral("X1"), s.pf}});

@@ -8,6 +8,7 @@
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 
 namespace {
 
@@ -189,10 +190,11 @@ Folio Load_Folio(Session& s, const QString& scratch, int pf, const QString& room
     db::Exec(c,
              QStringLiteral("Insert into ") + scratch +
                  QStringLiteral(" (Sn, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, Credit, "
-                                "Debit) SELECT a.Sn, a.XDate, a.XTime, a.ServCode, bb.AccName, "
+                                "Debit) SELECT a.Sn, %1, a.XTime, a.ServCode, bb.AccName, "
                                 "bb.AccEName, a.DocNo, a.Credit, a.Debit FROM newdaily a, accno "
                                 "bb WHERE a.ServCode=bb.AccNo and a.PF= :X22 and a.CheckedOut= "
-                                ":X33 Order By a.XDate, a.XTime"),
+                                ":X33 Order By a.XDate, a.XTime")
+                     .arg(db::DateOrNull(QStringLiteral("a.XDate"))),
              {{QStringLiteral("X22"), pf}, {QStringLiteral("X33"), 0}});
     f.shownLines = ReadLines(c,
                              QStringLiteral("SELECT COUNT(*) AS LineCount, SUM(Sn) AS Serials, "

@@ -5,6 +5,7 @@
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 
 LeavingResult Guest_Leaves(Session& s, int guestId, const QString& room) {
     db::Connection& c = s.db();
@@ -38,10 +39,11 @@ LeavingResult Guest_Leaves(Session& s, int guestId, const QString& room) {
                  "EnterD, ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, "
                  "Gender, GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, "
                  "paxCount, Invoice_No, ExitDate, ExitTime, PF, ShiftNo, OpID, InvFlag) "
-                 "Select TenantN, NationID, Passport, NationalID, Phone, MotherName, EnterD, "
+                 "Select TenantN, NationID, Passport, NationalID, Phone, MotherName, %1, "
                  "ETime, RoomNo, BP, BD, Job, Address, Single, ComeFrom, AgencyID, Gender, "
                  "GuestNotes, GuestType, Email, Goingto, AccNo, GStatus, Company, paxCount, "
-                 "Invoce_No, :X2, :X3, :X4, :X5, :X6, 0 From tenantd Where ID= :X1"),
+                 "Invoce_No, :X2, :X3, :X4, :X5, :X6, 0 From tenantd Where ID= :X1")
+                 .arg(db::DateOrNull(QStringLiteral("EnterD"))),
              {{QStringLiteral("X1"), guestId},
               {QStringLiteral("X2"), now.date()},
               {QStringLiteral("X3"), now.time()},

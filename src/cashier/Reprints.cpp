@@ -1,6 +1,7 @@
 #include "cashier/Reprints.h"
 
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 
 namespace {
 
@@ -86,12 +87,13 @@ void Open_Accumulated_Lines(db::Connection& c, db::Query& q, const QString& scra
         c,
         QStringLiteral("INSERT INTO ") + scratch +
             QStringLiteral(" (SN, XDATE, XTIME, AccNo, Clasify, EClasify, DocNo, CREDIT, Debit) "
-                           "SELECT 1, transnewdaily.XDate, transnewdaily.XTime, "
+                           "SELECT 1, %1, transnewdaily.XTime, "
                            "transnewdaily.ServCode, accno.AccName, accno.AccEName, "
                            "transnewdaily.DocNo, transnewdaily.Credit, transnewdaily.Debit FROM "
                            "transnewdaily, accno WHERE transnewdaily.ServCode=accno.AccNo and "
                            "transnewdaily.PF= :X22  Order By transnewdaily.XDate, "
-                           "transnewdaily.XTime"),
+                           "transnewdaily.XTime")
+                .arg(db::DateOrNull(QStringLiteral("transnewdaily.XDate"))),
         {{QStringLiteral("X22"), pf}});
     q.Close();
     db::Prepare(q, QStringLiteral("SELECT AccNo, EClasify , Clasify ,Sum(Credit) as credit,"

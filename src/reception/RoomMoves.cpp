@@ -9,6 +9,7 @@
 #include "kit/Session.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 #include "reception/RoomPayers.h"
 #include "reception/TStatus.h"
 
@@ -23,6 +24,15 @@ const QString kTransitColumns = QStringLiteral(
     "TenantN, NationID, Gender, Passport, NationalID, RoomNo, BD, ETime, BP, Job, Address, "
     "Single, EnterD, AgencyID, ComeFrom, PF, ShiftNo, ExitDate, Invoce_No, GuestNotes, "
     "GuestType, Email, Goingto, AccNo, Phone");
+
+// The guest's row as the transit row takes it: its dates as the program
+// writes them (`db::DateOrNull`), every other column as it is.
+QString TransitValues() {
+    QStringList values = kTransitColumns.split(QStringLiteral(", "));
+    for (QString& v : values)
+        if (v == QLatin1String("EnterD") || v == QLatin1String("ExitDate")) v = db::DateOrNull(v);
+    return values.join(QStringLiteral(", "));
+}
 
 const QString kFromVacant = QStringLiteral("الغرفة المنتقل منها النزيل ليست مشغولة");
 const QString kToTaken = QStringLiteral("الغرفة المنتقل اليها  النزيل ليست شاغرة");
@@ -180,8 +190,8 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
         return GuestMoveResult::OtherParty;
     db::Exec(
         c,
-        QStringLiteral("Insert into temp (%1, GStatus) Select %1, 0 From tenantd Where ID= :X1")
-            .arg(kTransitColumns),
+        QStringLiteral("Insert into temp (%1, GStatus) Select %2, 0 From tenantd Where ID= :X1")
+            .arg(kTransitColumns, TransitValues()),
         {{QStringLiteral("X1"), guestId}});
     const int pf = Room_PF(c, to);
     // A room without its folio row gets the stay's own folio back, never a

@@ -5,6 +5,7 @@
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "platform/Database.h"
+#include "platform/StoredDates.h"
 
 namespace RevenueStatement {
 
@@ -140,11 +141,18 @@ class Store {
     bool inserted_ = false;
 };
 
+// Grouped by the arrival date as the balances take it (`db::DateOrNull`), so
+// that the grouping's own table holds no date a strict server refuses; Min
+// only names the group's one date (MariaDB matches no expression to its
+// GROUP BY).
 QString InvoiceQuery(Variant v) {
-    const QString select = QStringLiteral(
-        "Select RoomNo, tenantd.Invoce_no, tenantd.EnterD, tenantd.TenantN, "
-        "agency_info.Agency,  \n Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
-        "Debit,tenantd.AccNo");
+    const QString enterD = db::DateOrNull(QStringLiteral("tenantd.EnterD"));
+    const QString select =
+        QStringLiteral(
+            "Select RoomNo, tenantd.Invoce_no, Min(%1) as EnterD, tenantd.TenantN, "
+            "agency_info.Agency,  \n Sum(newdaily.Credit) as Credit, Sum(newdaily.Debit) as "
+            "Debit,tenantd.AccNo")
+            .arg(enterD);
     const QString split = QStringLiteral(
         ", \nif  (Sum(newdaily.Credit)>Sum(newdaily.Debit),Sum(newdaily.Credit)-Sum(newdaily."
         "Debit),0) as CB,       \nif  (Sum(newdaily.Debit)>Sum(newdaily.Credit),Sum(newdaily."
@@ -155,8 +163,9 @@ QString InvoiceQuery(Variant v) {
                "Where tenantd.GStatus=1 and newdaily.CheckedOut<>2 and tenantd.PF=newdaily.PF "
                "and tenantd.AgencyID=agency_info.ID\n"
                "Group By tenantd.Invoce_no, tenantd.RoomNo, tenantd.TenantN, agency_info.Agency,  "
-               "tenantd.EnterD, tenantd.AccNo\n"
-               "Order By tenantd.RoomNo");
+               "%1, tenantd.AccNo\n"
+               "Order By tenantd.RoomNo")
+               .arg(enterD);
 }
 
 // One statement for every in-house invoice: the balances the invoice query
