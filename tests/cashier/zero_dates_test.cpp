@@ -81,28 +81,19 @@ class ZeroDatesTest : public DeparturesTestBase {
         return all;
     }
 
-    // The row a copy writes from `source`: each column of `written` holds
-    // the source's column of that name, or what `set` gives it; the date laid
-    // down zero (read as an empty date, not as NULL) is NULL.
+    // The row a copy writes from `source`: `set`'s columns as it gives
+    // them, the date laid down zero (read as an empty date, not as NULL) as
+    // NULL, every other column as the source held it.
     static QVariantMap carried(const QVariantMap& source, const QVariantMap& written,
-                               const QVariantMap& set, const QString& zeroColumn) {
-        QVariantMap bySmall;
+                               QVariantMap set, const QString& zeroColumn) {
         for (auto it = source.begin(); it != source.end(); ++it)
-            bySmall[it.key().toLower()] = it.value();
-        QVariantMap expected;
-        for (auto it = written.begin(); it != written.end(); ++it) {
-            const QString c = it.key();
-            if (set.contains(c))
-                expected[c] = set.value(c);
-            else if (c.compare(zeroColumn, Qt::CaseInsensitive) == 0 &&
-                     bySmall.value(c.toLower()) == QString())
-                expected[c] = QVariant();  // read as an empty date: zero
-            else if (bySmall.contains(c.toLower()))
-                expected[c] = bySmall.value(c.toLower());
-            else
-                expected[c] = QStringLiteral("(no source column)");
-        }
-        return expected;
+            if (it.key().compare(zeroColumn, Qt::CaseInsensitive) == 0 && it.value() == QString() &&
+                !it.value().isNull())
+                for (auto w = written.begin(); w != written.end(); ++w)
+                    if (w.key().compare(zeroColumn, Qt::CaseInsensitive) == 0 &&
+                        !set.contains(w.key()))
+                        set.insert(w.key(), QVariant());
+        return copiedRow(source, written, set);
     }
 
     // `written` are the copies of `sources`, one for one.
@@ -210,6 +201,15 @@ class ZeroDatesTest : public DeparturesTestBase {
     }
 
     void copiesCarryAnEmptyDateAsNull() {
+        try {
+            copyCase();
+        } catch (const db::Error& e) {
+            QFAIL(qPrintable("the save was refused: " + e.text()));
+        }
+    }
+
+  private:
+    void copyCase() {
         QFETCH(QString, save);
         QFETCH(QString, table);
         QFETCH(QString, column);
@@ -289,6 +289,7 @@ class ZeroDatesTest : public DeparturesTestBase {
                  others);
     }
 
+  private slots:
     // The copies made to be shown, the folio's open lines and a departed
     // stay's lines for a reprint, give with a zero date what they give with
     // the whole one, that date empty.

@@ -64,3 +64,21 @@ void compareRow(const QVariantMap& actual, const QVariantMap& expected) {
                        differences.join(QStringLiteral("\n  "))),
             __FILE__, __LINE__);
 }
+
+QVariantMap copiedRow(const QVariantMap& source, const QVariantMap& written,
+                      const QVariantMap& set) {
+    QVariantMap byLowerName;
+    for (auto it = source.begin(); it != source.end(); ++it)
+        byLowerName.insert(it.key().toLower(), it.value());
+    QVariantMap expected;
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        const QString c = it.key();
+        if (set.contains(c))
+            expected.insert(c, set.value(c));
+        else if (byLowerName.contains(c.toLower()))
+            expected.insert(c, byLowerName.value(c.toLower()));
+        else
+            expected.insert(c, QStringLiteral("(no source column)"));
+    }
+    return expected;
+}

@@ -14,3 +14,9 @@ QVariantMap readRow(db::Connection& connection, const QString& sql, db::Args arg
 // Fails the running test when the rows differ: a column missing on either
 // side or a value whose text differs; the message names every such column.
 void compareRow(const QVariantMap& actual, const QVariantMap& expected);
+
+// The row a save that copies `source` writes, with `written`'s columns: each
+// as `set` gives it, or else as the source's column of the same name (letter
+// case aside); a column of neither shows as "(no source column)".
+QVariantMap copiedRow(const QVariantMap& source, const QVariantMap& written,
+                      const QVariantMap& set);
