@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "SchemaLoad.h"
 #include "TestApp.h"
 #include "TestDb.h"
 
@@ -12,6 +13,8 @@
 // by the schema (its tables, their columns and their indexes), with its rows
 // where they were, on either setting of lower_case_table_names; a database
 // holding a table under two spellings is refused before anything changes.
+// The schema is loaded as a hotel's own database user holding table rights
+// only (no right to make a stored routine or a trigger), as the README says.
 //
 // The earlier databases are made by this project's own schema as earlier
 // commits had it, kept with a hotel's rows under fixtures/ (named .sql.txt:
@@ -49,6 +52,18 @@ class SchemaUpgradeTest : public QObject {
     // A script run by the stock client as the README runs it; what it prints.
     static QByteArray load(const QString& database, const QByteArray& script) {
         return TestDb::client(database, script, {QStringLiteral("--default-character-set=latin1")});
+    }
+
+    // The schema loaded on `database` by the README's command, as a user
+    // holding table rights only on it; what the client printed, or the
+    // test fails with what it said.
+    static QByteArray loadAsHotel(const QString& database) {
+        const SchemaLoad::User user(database);
+        const SchemaLoad::Loaded l = SchemaLoad::load(database, SchemaLoad::schema(), &user);
+        if (l.exitCode != 0 || !l.err.isEmpty())
+            throw std::runtime_error("schema refused: " + l.err.toStdString() +
+                                     l.out.toStdString());
+        return l.out;
     }
 
     static QByteArray fixture(const QString& commit) {
@@ -163,21 +178,29 @@ class SchemaUpgradeTest : public QObject {
         QCOMPARE(before.size(), 16);
         QVERIFY(!differences(name).isEmpty());
 
-        const QByteArray said = load(name, schema);
+        const QByteArray said = loadAsHotel(name);
         SAME_AS_MADE(name);
         QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
         // On a server that compares names letter by letter the tables in
         // mixed case were renamed, and the schema said which.
         const QStringList renamed = exactNames() ? mixedCase(earlier) : QStringList();
-        QCOMPARE(said,
-                 renamed.isEmpty()
-                     ? QByteArray()
-                     : "Tables renamed in lower case: " + renamed.join(", ").toLatin1() + "\n");
+        QCOMPARE(said, renamed.isEmpty() ? QByteArray()
+                                         : "renamed\nTables renamed in lower case: " +
+                                               renamed.join(", ").toLatin1() + "\n");
 
         // Once more, on a database that is as the schema makes it.
-        QCOMPARE(load(name, schema), QByteArray());
+        QCOMPARE(loadAsHotel(name), QByteArray());
         SAME_AS_MADE(name);
         QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
+    }
+
+    // A new database made by the hotel's own user, who holds table rights
+    // only, is the database root made.
+    void aNewDatabaseMadeByTableRightsAlone() {
+        const QString name = emptyDatabase();
+        QCOMPARE(loadAsHotel(name), QByteArray());
+        SAME_AS_MADE(name);
+        QCOMPARE(structure(name).filter(QRegularExpression("^table ")).size(), 63);
     }
 
     // An index the upgrade part leaves out is one the earlier database lacks
@@ -213,16 +236,16 @@ class SchemaUpgradeTest : public QObject {
                                  .arg(guests, departed)
                                  .toLatin1());
         const QStringList before = structure(name);
-        QByteArray refused;
-        try {
-            load(name, schema);
-        } catch (const std::runtime_error& e) {
-            refused = e.what();
-        }
+        const SchemaLoad::User user(name);
+        const SchemaLoad::Loaded l = SchemaLoad::load(name, schema, &user);
+        QVERIFY(l.exitCode != 0);
+        // A line naming every table so held, then the error naming them too.
         const QString named = QStringLiteral("%1/tenantd, %2/trans").arg(guests, departed);
-        QVERIFY2(refused.contains(
-                     ": Tables under two spellings, keep one of each: " + named.toLatin1() + "\n"),
-                 refused.constData());
+        QCOMPARE(l.out, "refused\nTables under two spellings, keep one of each: " +
+                            named.toLatin1() + "\n");
+        QVERIFY2(l.err.contains("Table '" + name.toLatin1() +
+                                ".two spellings: " + named.toLatin1() + "' doesn't exist\n"),
+                 l.err.constData());
         QCOMPARE(structure(name), before);
     }
 
@@ -242,9 +265,9 @@ class SchemaUpgradeTest : public QObject {
         QVERIFY(drops.count('\n') > 10);
         TestDb::client(name, drops);
         QVERIFY(!differences(name).isEmpty());
-        load(name, schema);
+        QCOMPARE(loadAsHotel(name), QByteArray());
         SAME_AS_MADE(name);
-        load(name, schema);
+        QCOMPARE(loadAsHotel(name), QByteArray());
         SAME_AS_MADE(name);
     }
 };

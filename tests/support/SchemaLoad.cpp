@@ -1,0 +1,107 @@
+#include "SchemaLoad.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+#include <stdexcept>
+
+#include "TestDb.h"
+
+namespace SchemaLoad {
+
+namespace {
+
+QString unique(const char* prefix) {
+    return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(16);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return f.readAll();
+}
+
+void mustLoad(const Loaded& l, const char* what) {
+    if (l.exitCode != 0)
+        throw std::runtime_error(std::string(what) + ": " + l.err.toStdString() +
+                                 l.out.toStdString());
+}
+
+}  // namespace
+
+User::User(const QString& database, const QString& rights)
+    : name_(unique("u_")), password_(unique("p_")) {
+    TestDb::client(database, QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY '%2';\n"
+                                            "GRANT %3 ON `%4`.* TO '%1'@'localhost';\n")
+                                 .arg(name_, password_, rights, database)
+                                 .toLatin1());
+}
+
+User::~User() {
+    try {
+        TestDb::client(
+            QStringLiteral("pms_template"),
+            QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(name_).toLatin1());
+    } catch (const std::exception& e) {
+        qWarning("user %s not dropped: %s", qPrintable(name_), e.what());
+    }
+}
+
+Loaded load(const QString& database, const QByteArray& script, const User* user) {
+    QProcess p;
+    QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("-S"), TestDb::socketPath()};
+    if (user)
+        args << QStringLiteral("--user=") + user->name()
+             << QStringLiteral("--password=") + user->password();
+    else
+        args << QStringLiteral("--user=root");
+    args << QStringLiteral("--default-character-set=latin1") << database;
+    p.start(QStringLiteral("mariadb"), args);
+    p.write(script);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) throw std::runtime_error("the stock client did not end");
+    Loaded l;
+    l.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    l.out = p.readAllStandardOutput();
+    l.err = p.readAllStandardError();
+    return l;
+}
+
+QByteArray schema() {
+    return readFile(TestDb::sourceDir() + QStringLiteral("/schema/schema.sql"));
+}
+
+QString carriedOverHotel() {
+    const QString name = unique("t_");
+    TestDb::client(QStringLiteral("pms_template"),
+                   "CREATE DATABASE " + name.toLatin1() + " CHARACTER SET latin1");
+    TestDb::dropAtExit(name);
+    const QByteArray fixture = readFile(
+        TestDb::sourceDir() + QStringLiteral("/tests/core/fixtures/carried-over-hotel.sql.txt"));
+    mustLoad(load(name, "SET SESSION sql_mode = '';\n" + fixture), "carried-over hotel");
+    return name;
+}
+
+QByteArray viewAndTriggerInLowerCase() {
+    return "CREATE VIEW `InHouse` AS\n"
+           "  SELECT RoomNo, TenantN, EnterD, ExitDate FROM tenantd WHERE GStatus = 1;\n"
+           "CREATE TRIGGER `NewDaily_Total` BEFORE INSERT ON `newdaily` FOR EACH ROW\n"
+           "  SET NEW.Total = (SELECT IFNULL(SUM(Debit - Credit), 0) FROM newdaily\n"
+           "                   WHERE PF = NEW.PF AND CheckedOut = 0) + NEW.Debit - NEW.Credit;\n";
+}
+
+QString upgradedCarriedOverHotel() {
+    const QString name = carriedOverHotel();
+    const User user(name);
+    const Loaded first = load(name, schema(), &user);
+    if (first.exitCode == 0) return name;
+    if (!first.out.contains("Tables not renamed in lower case"))
+        mustLoad(first, "schema on the carried-over hotel");
+    // What the README tells the hotel: drop them, load, make them again.
+    mustLoad(load(name, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;"), "drop");
+    mustLoad(load(name, schema(), &user), "schema on the carried-over hotel");
+    mustLoad(load(name, viewAndTriggerInLowerCase()), "view and trigger again");
+    return name;
+}
+
+}  // namespace SchemaLoad

@@ -1,0 +1,65 @@
+#pragma once
+// The schema loaded as a hotel loads it: by the stock client, as the README
+// says, and as the hotel's own database user, who may hold table rights only;
+// and a hotel's database as the earlier program left it on a lax server
+// (tests/core/fixtures/carried-over-hotel.sql.txt), brought up to date so.
+#include <QByteArray>
+#include <QString>
+
+namespace SchemaLoad {
+
+// The rights of a hotel's own database user on its database: table rights,
+// no right to make or alter a stored routine, none to make a trigger.
+inline constexpr char kTableRights[] =
+    "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, CREATE TEMPORARY TABLES, "
+    "LOCK TABLES, CREATE VIEW, SHOW VIEW, EXECUTE";
+
+// A user of the test server holding `rights` on `database` only, made by
+// root when constructed and dropped when destroyed.
+class User {
+  public:
+    explicit User(const QString& database,
+                  const QString& rights = QString::fromLatin1(kTableRights));
+    ~User();
+    User(const User&) = delete;
+    User& operator=(const User&) = delete;
+    const QString& name() const { return name_; }
+    const QString& password() const { return password_; }
+
+  private:
+    QString name_, password_;
+};
+
+// What the stock client did with a script: its exit code and what it wrote.
+struct Loaded {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+// `script` run on `database` by the stock client as the README runs it
+// (`--default-character-set=latin1`, the script on standard input), as
+// `user`, or as root when none is given.
+Loaded load(const QString& database, const QByteArray& script, const User* user = nullptr);
+
+// schema/schema.sql as the checkout holds it.
+QByteArray schema();
+
+// A new database (latin1, dropped when the test program ends) holding the
+// carried-over hotel as a lax server took it: the fixture loaded by root in
+// a session whose SQL mode is lax. Its tables are in mixed case, its dates
+// zero, and it holds the view `InHouse` and the trigger `NewDaily_Total`.
+QString carriedOverHotel();
+
+// The carried-over hotel brought up to date as the README tells a hotel:
+// schema/schema.sql loaded by the README's command as a user holding only
+// kTableRights; where the load refuses to rename the tables under the view
+// and the trigger that name them, they are dropped, the script loaded again,
+// and they are made again over the names in lower case. Fails the test (an
+// exception) when a load does not end well. Returns the database's name.
+QString upgradedCarriedOverHotel();
+
+// The statements that make the hotel's view and trigger over the tables in
+// lower case, as the hotel makes them again after the load.
+QByteArray viewAndTriggerInLowerCase();
+
+}  // namespace SchemaLoad
