@@ -199,6 +199,9 @@ class CarriedOverDayTest : public QObject {
         spokeArabic(d);
         compareRow(row("SELECT * FROM tenantd WHERE ID=4"),
                    copiedRow(ahmed, ahmed, {{"RoomNo", "105"}}));
+        QCOMPARE(rows("SELECT DISTINCT Room FROM newdaily WHERE PF=5003"), QStringList{"105"});
+        QCOMPARE(rows("SELECT Room, Status FROM status WHERE Room IN ('103', '105') ORDER BY Room"),
+                 (QStringList{"103|2", "105|1"}));
 
         // Lina leaves 101.
         QCOMPARE(int(Guest_Leaves(MF->session, moved.value("ID").toInt(), "101")),
