@@ -80,6 +80,19 @@ QString zeroDatesNull(const QString& row) {
     return fields.join('\t');
 }
 
+// `sql` with each {name} replaced by the table of that name in lower case as
+// `database` spells it.
+QByteArray spelled(const QString& database, const QByteArray& sql) {
+    QHash<QString, QString> spelling;
+    for (const QString& t : tables(database)) spelling.insert(t.toLower(), t);
+    static const QRegularExpression name(R"(\{(\w+)\})");
+    QString text = QString::fromLatin1(sql);
+    for (auto m = name.match(text); m.hasMatch(); m = name.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     '`' + spelling.value(m.captured(1)) + '`');
+    return text.toLatin1();
+}
+
 QString newDatabase() {
     const QString name = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     TestDb::client("pms_template", "CREATE DATABASE " + name.toLatin1() + " CHARACTER SET latin1");
@@ -166,14 +179,16 @@ class CarriedOverLoadTest : public QObject {
     // letter case, or a longer name holding a table's name, names none. A
     // server that keeps every name in lower case renames nothing, and loads.
     void whatWouldBreakIsRefused_data() {
-        QTest::addColumn<QByteArray>("made");  // made by root, in place of the hotel's
-        QTest::addColumn<bool>("ownUser");     // loaded by the hotel's own user, else root
+        // made by root, in place of the hotel's; {name} is the table as the
+        // hotel spells it
+        QTest::addColumn<QByteArray>("made");
+        QTest::addColumn<bool>("ownUser");  // loaded by the hotel's own user, else root
         QTest::addColumn<QString>("named");
         QTest::addColumn<QByteArray>("works");  // run by root where the load passes
-        const QByteArray view = "CREATE VIEW `InHouse` AS SELECT RoomNo FROM TenantD;";
+        const QByteArray view = "CREATE VIEW `InHouse` AS SELECT RoomNo FROM {tenantd};";
         const QByteArray trigger =
-            "CREATE TRIGGER `NewDaily_Total` BEFORE INSERT ON `NewDaily` FOR EACH ROW SET "
-            "NEW.Total = (SELECT IFNULL(SUM(Debit - Credit), 0) FROM NewDaily WHERE PF = "
+            "CREATE TRIGGER `NewDaily_Total` BEFORE INSERT ON {newdaily} FOR EACH ROW SET "
+            "NEW.Total = (SELECT IFNULL(SUM(Debit - Credit), 0) FROM {newdaily} WHERE PF = "
             "NEW.PF);";
         QTest::newRow("a view") << view << false << "view InHouse"
                                 << QByteArray("SELECT COUNT(*) FROM InHouse;");
@@ -181,12 +196,12 @@ class CarriedOverLoadTest : public QObject {
             << trigger << false << "trigger NewDaily_Total"
             << QByteArray("INSERT INTO newdaily (PF, Debit) VALUES (5001, 1);");
         QTest::newRow("a procedure")
-            << QByteArray("CREATE PROCEDURE `Departed`() SELECT COUNT(*) FROM `Trans`;") << false
+            << QByteArray("CREATE PROCEDURE `Departed`() SELECT COUNT(*) FROM {trans};") << false
             << "procedure Departed" << QByteArray("CALL Departed();");
         QTest::newRow("a function")
             << QByteArray(
                    "CREATE FUNCTION `Guests`() RETURNS INT RETURN (SELECT COUNT(*) FROM "
-                   "tenantd) + (SELECT COUNT(*) FROM Trans_Receipt);")
+                   "tenantd) + (SELECT COUNT(*) FROM {trans_receipt});")
             << false << "function Guests" << QByteArray("SELECT Guests();");
         QTest::newRow("the hotel's view and trigger, by its own user")
             << view + trigger << true << "trigger NewDaily_Total, view InHouse"
@@ -213,7 +228,8 @@ class CarriedOverLoadTest : public QObject {
         QFETCH(QString, named);
         QFETCH(QByteArray, works);
         const QString hotel = SchemaLoad::carriedOverHotel();
-        TestDb::client(hotel, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;" + made);
+        TestDb::client(
+            hotel, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;" + spelled(hotel, made));
         const QStringList before = structure(hotel), beforeRows = rows(hotel);
         const SchemaLoad::User user(hotel);
         const SchemaLoad::Loaded l =
