@@ -252,6 +252,39 @@ class CarriedOverLoadTest : public QObject {
         QCOMPARE(rows(hotel), beforeRows);
     }
 
+    // MySQL shows a user without the TRIGGER right no trigger at all: there
+    // such a user renames nothing, whatever the database holds; a user who
+    // holds it sees them, and renames. (The script's test of the server,
+    // which is MariaDB here, is made to answer as MySQL would.)
+    void onMySqlRenamingNeedsTheTriggerRight_data() {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("table rights") << QString::fromLatin1(SchemaLoad::kTableRights) << true;
+        QTest::newRow("and TRIGGER")
+            << QString::fromLatin1(SchemaLoad::kTableRights) + ", TRIGGER" << false;
+    }
+    void onMySqlRenamingNeedsTheTriggerRight() {
+        QFETCH(QString, rights);
+        QFETCH(bool, refused);
+        QByteArray script = SchemaLoad::schema();
+        QCOMPARE(script.count("@@version NOT LIKE '%MariaDB%'"), 1);
+        script.replace("@@version NOT LIKE '%MariaDB%'", "TRUE");
+        const QString hotel = SchemaLoad::carriedOverHotel();
+        TestDb::client(hotel, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;");
+        const QStringList before = structure(hotel);
+        const SchemaLoad::User user(hotel, rights);
+        const SchemaLoad::Loaded l = SchemaLoad::load(hotel, script, &user);
+        if (!exactNames() || !refused) {
+            QCOMPARE(l.err, QByteArray());
+            QCOMPARE(l.exitCode, 0);
+            return;
+        }
+        QVERIFY2(l.out.endsWith("in lower case): the triggers (no TRIGGER right to see them)\n"),
+                 l.out.constData());
+        QVERIFY(l.exitCode != 0);
+        QCOMPARE(structure(hotel), before);
+    }
+
     // A database with more tables whose dates are to be brought up to date
     // than the script has lines for them: the load is refused at the end,
     // naming those left, and the next load goes on from there.
