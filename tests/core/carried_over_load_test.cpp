@@ -212,6 +212,9 @@ class CarriedOverLoadTest : public QObject {
                    "NEW.code = NEW.code;")
             << true << "trigger Stamp"
             << QByteArray("INSERT INTO vouchers (docno, code) VALUES (99, 52);");
+        QTest::newRow("a view naming none, read by its own user")
+            << QByteArray("CREATE VIEW `Numbers` AS SELECT docno FROM vouchers;") << true
+            << QString() << QByteArray("SELECT COUNT(*) FROM Numbers;");
         QTest::newRow("names in another letter case, or holding a table's name")
             << QByteArray(
                    "CREATE VIEW `Numbers` AS SELECT docno AS InvNoText FROM vouchers;"
