@@ -131,6 +131,9 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     cb5->setEnabled(false);
     CB55 = new QComboBox(this);
     CB55->setEnabled(false);
+    // A guest's whole name and his party's show: the boxes grow to the
+    // stay's texts, and the window with them.
+    for (QComboBox* box : {CB1, cb5, CB55}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Edit3 = Box(this, true);
     Edit1 = Box(this, true);
     add(0, 0, QStringLiteral("رقم الغرفة"), edtRoomNo);

@@ -52,6 +52,7 @@ void BookingListWindow::showEvent(QShowEvent* event) {
 void BookingListWindow::FormActivate() {
     DT1->setDate(session().businessDate.date());
     DT2->setDate(session().businessDate.date());
+    DT1->setFocus();  // what the desk types first goes to "من"
 }
 
 void BookingListWindow::B1Click() {

@@ -1,6 +1,7 @@
 #include "reports/TDaily_Enter.h"
 
 #include <QComboBox>
+#include <climits>
 
 TDaily_Enter* Daily_Enter = nullptr;
 
@@ -31,7 +32,9 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     heldTo_.reset();
     printed_.reset();
     if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
-    const std::optional<QDate> end = Arrivals_PageEnd(session().db(), shownFilter_, limit);
+    // the whole list (INT_MAX): the statement over the whole period at once
+    const std::optional<QDate> end =
+        limit < INT_MAX ? Arrivals_PageEnd(session().db(), shownFilter_, limit) : std::nullopt;
     if (!end || *end >= shownFilter_.to) {
         open(s, order, 0);
         return false;
