@@ -47,12 +47,12 @@ BookingListWindow::BookingListWindow(Session& session, QWidget* owner, const cha
 void BookingListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
+    DT1->setFocus();  // what the desk types first goes to "من"
 }
 
 void BookingListWindow::FormActivate() {
     DT1->setDate(session().businessDate.date());
     DT2->setDate(session().businessDate.date());
-    DT1->setFocus();  // what the desk types first goes to "من"
 }
 
 void BookingListWindow::B1Click() {
