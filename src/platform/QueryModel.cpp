@@ -396,9 +396,12 @@ QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
         }
     }
     // whole rows: End and Home go to the last and the first row, not along
-    // the row
-    if ((action == MoveEnd || action == MoveHome) && selectionBehavior() == SelectRows)
-        modifiers |= Qt::ControlModifier;
+    // the row, and the list keeps its column in view
+    if ((action == MoveEnd || action == MoveHome) && selectionBehavior() == SelectRows) {
+        const QModelIndex to = QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return to.isValid() ? model()->index(to.row(), column, rootIndex()) : to;
+    }
     return QTableView::moveCursor(action, modifiers);
 }
 

@@ -86,7 +86,8 @@ class DbGrid : public QTableView {
 
   protected:
     // End and Ctrl+End go to the last row of the list, a list read a page
-    // at a time read to its end first; Home and Ctrl+Home to its first row;
+    // at a time read to its end first; Home and Ctrl+Home to its first row
+    // (the current column kept: the list is not scrolled along the row);
     // Page Down that would pass the rows read reads more first.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,7 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
 // true last row of a list read a page at a time (the rest read at once, in
-// one statement, the place in the list kept); a second display starts at its
+// one statement, the place in the list kept, the list not scrolled along the
+// row); a second display starts at its
 // first row and first column; the bookings list takes the first typing; the
 // filters come before the list in Tab order.
 #include <QApplication>
@@ -173,6 +174,7 @@ class ListKeysTest : public QObject {
             const QStringList first = Column(*m, s.field);
             s.grid->setFocus();
             s.grid->setCurrentIndex(m->index(0, 0));
+            const int along = s.grid->horizontalScrollBar()->value();
             const qint64 before = Sent(MF->MyConnection1);
             int presses = 0;
             for (int last = -1; s.grid->currentRow() != last && presses < rows; ++presses) {
@@ -195,6 +197,8 @@ class ListKeysTest : public QObject {
             QCOMPARE(whole.mid(0, first.size()), first);
             QCOMPARE(QSet<QString>(whole.begin(), whole.end()).size(), rows);
             if (key == Qt::Key_End) QCOMPARE(statements, qint64(1));
+            // the list goes down, not along the row
+            QCOMPARE(s.grid->horizontalScrollBar()->value(), along);
         }
     }
 
