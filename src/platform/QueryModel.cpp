@@ -397,10 +397,12 @@ QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     }
     // whole rows: End and Home go to the last and the first row, not along
     // the row, and the list keeps its column in view
+    // (from no current row too: the list just shown)
     if ((action == MoveEnd || action == MoveHome) && selectionBehavior() == SelectRows) {
-        const QModelIndex to = QTableView::moveCursor(action, modifiers | Qt::ControlModifier);
+        const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+        if (rows == 0) return {};
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-        return to.isValid() ? model()->index(to.row(), column, rootIndex()) : to;
+        return model()->index(action == MoveEnd ? rows - 1 : 0, column, rootIndex());
     }
     return QTableView::moveCursor(action, modifiers);
 }
