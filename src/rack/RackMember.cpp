@@ -271,7 +271,8 @@ std::vector<QRect> RackPanelsFitted(const std::vector<QRect>& home, const std::v
         int shift = 0;
         for (int m = 0; m < k; ++m) {
             const int j = order[m];
-            const bool column = home[j].left() <= home[i].right() && home[i].left() <= home[j].right();
+            const bool column =
+                home[j].left() <= home[i].right() && home[i].left() <= home[j].right();
             if (column && home[j].bottom() <= home[i].top())
                 shift = std::max(shift, placed[j].bottom() - home[j].bottom());
         }

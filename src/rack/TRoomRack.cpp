@@ -432,7 +432,8 @@ void TRoomRack::build() {
 void TRoomRack::keepPanelHomes() {
     const RackMember& m = member_;
     for (int i = 0; i < 3; ++i)
-        if (m.panels[i].isValid()) panelHomes_.push_back({std::array{Panel1, Panel3, Panel4}[i], m.panels[i]});
+        if (m.panels[i].isValid())
+            panelHomes_.push_back({std::array{Panel1, Panel3, Panel4}[i], m.panels[i]});
     for (int i = 0; i < int(SP.size()); ++i) panelHomes_.push_back({SP[i], m.eightPanels[i]});
     int lowest = 0;
     for (auto& [panel, home] : panelHomes_) {

@@ -158,7 +158,7 @@ class TRoomRack : public QDialog {
     int selected_ = -1;
     std::optional<QString> rowHint_;  // the price line of the row being painted
     QSet<QString> categoryReported_;  // rooms whose category picture failed this opening
-    std::vector<std::pair<QLabel*, QRect>> panelHomes_;   // the guest panels where the plan has them
+    std::vector<std::pair<QLabel*, QRect>> panelHomes_;  // the guest panels where the plan has them
     std::vector<std::pair<QWidget*, QRect>> underPanels_;  // the controls under them
     db::Query MyQuery1;
     db::Query myqry1;

@@ -57,16 +57,14 @@ class RackPanelsTest : public QObject {
         QTest::addColumn<QList<QRect>>("placed");
         QTest::addColumn<int>("extra");
         const QRect a(8, 100, 600, 20), b(8, 124, 600, 20), c(8, 148, 600, 20);
-        QTest::newRow("one line each") << QList<QRect>{a, b, c} << QList<int>{18, 0, 20}
-                                       << QList<QRect>{a, b, c} << 0;
+        QTest::newRow("one line each")
+            << QList<QRect>{a, b, c} << QList<int>{18, 0, 20} << QList<QRect>{a, b, c} << 0;
         QTest::newRow("the first in three lines")
             << QList<QRect>{a, b, c} << QList<int>{50, 20, 20}
-            << QList<QRect>{QRect(8, 100, 600, 50), b.translated(0, 30), c.translated(0, 30)}
-            << 30;
+            << QList<QRect>{QRect(8, 100, 600, 50), b.translated(0, 30), c.translated(0, 30)} << 30;
         QTest::newRow("the first and the last in two lines")
             << QList<QRect>{a, b, c} << QList<int>{34, 10, 34}
-            << QList<QRect>{QRect(8, 100, 600, 34), b.translated(0, 14),
-                            QRect(8, 162, 600, 34)}
+            << QList<QRect>{QRect(8, 100, 600, 34), b.translated(0, 14), QRect(8, 162, 600, 34)}
             << 28;
         // the plan's panels out of order (the second under the third)
         QTest::newRow("out of order")
@@ -84,9 +82,9 @@ class RackPanelsTest : public QObject {
         QFETCH(QList<QRect>, placed);
         QFETCH(int, extra);
         int grew = -1;
-        const std::vector<QRect> got = RackPanelsFitted(
-            std::vector<QRect>(home.begin(), home.end()), std::vector<int>(needs.begin(), needs.end()),
-            &grew);
+        const std::vector<QRect> got =
+            RackPanelsFitted(std::vector<QRect>(home.begin(), home.end()),
+                             std::vector<int>(needs.begin(), needs.end()), &grew);
         QCOMPARE(QList<QRect>(got.begin(), got.end()), placed);
         QCOMPARE(grew, extra);
     }

@@ -4,6 +4,7 @@
 // row); a second display starts at its
 // first row and first column; the bookings list takes the first typing; the
 // filters come before the list in Tab order.
+#include <mysql.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <mysql.h>
 
 #include "Seams.h"
 #include "TestApp.h"
@@ -32,7 +32,7 @@
 namespace {
 
 const QDate kDay{2026, 3, 10};
-constexpr int kRows = 335;     // departures, arrivals and log rows of January 2026
+constexpr int kRows = 335;      // departures, arrivals and log rows of January 2026
 constexpr int kPassports = 46;  // of them, the passports holding "777"
 
 // The statements the connection has sent so far (this one counted).
@@ -131,19 +131,21 @@ class ListKeysTest : public QObject {
         // columns are wider than a window.
         const QString numbers = QStringLiteral("from seq_1_to_%1").arg(kRows);
         const QString day = "date_add('2026-01-01', interval (seq - 1) div 11 day)";
-        db::Exec(*c,
-                 "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
-                 "InvFlag, GStatus, Invoice_No, Passport, Job, Address) select concat('row ', "
-                 "lpad(seq, 3, '0'), ' ', repeat('عبدالسلام ', 8)), 101 + seq % 4, 500 + seq, 1, 0, " +
-                     day + ", " + day +
-                     ", 0, 1, seq, if(seq % 7 = 0 and seq <= 7 * :P, concat('P777', seq), "
-                     "concat('Q', seq)), '', '' " +
-                     numbers,
-                 {{"P", kPassports}});
+        db::Exec(
+            *c,
+            "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
+            "InvFlag, GStatus, Invoice_No, Passport, Job, Address) select concat('row ', "
+            "lpad(seq, 3, '0'), ' ', repeat('عبدالسلام ', 8)), 101 + seq % 4, 500 + seq, 1, 0, " +
+                day + ", " + day +
+                ", 0, 1, seq, if(seq % 7 = 0 and seq <= 7 * :P, concat('P777', seq), "
+                "concat('Q', seq)), '', '' " +
+                numbers,
+            {{"P", kPassports}});
         db::Exec(*c,
                  "insert into traceop (Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF) "
                  "select 'admin', " +
-                     day + ", '10:00:00', 'x', concat('row ', lpad(seq, 3, '0')), 'PC1', '101', 0 " +
+                     day +
+                     ", '10:00:00', 'x', concat('row ', lpad(seq, 3, '0')), 'PC1', '101', 0 " +
                      numbers);
     }
     void cleanupTestCase() { Clock::setFixed({}); }
@@ -262,11 +264,10 @@ class ListKeysTest : public QObject {
         // the two radio buttons are one stop, the checked one (the arrows
         // move between them)
         QTest::newRow("payments list")
-            << "TMoney_Movement"
-            << QStringList{"RG2", "DTP1", "DTP2", "RG3", "CB1", "CheckBox1", "E1", "E2",
-                           "CB4", "Edit1", "b1"};
-        QTest::newRow("departures") << "TDaily_Exit"
-                                    << QStringList{"DT1", "DT2", "NationCheck", "CB11", "CB1", "b1"};
+            << "TMoney_Movement" << QStringList{"RG2", "DTP1", "DTP2", "RG3",   "CB1", "CheckBox1",
+                                                "E1",  "E2",   "CB4",  "Edit1", "b1"};
+        QTest::newRow("departures")
+            << "TDaily_Exit" << QStringList{"DT1", "DT2", "NationCheck", "CB11", "CB1", "b1"};
     }
     void filtersComeBeforeTheList() {
         QFETCH(QString, list);

@@ -20,15 +20,17 @@ namespace {
 
 // The longest a guest's name and a party's name hold (100 letters each),
 // and a seven-part name of 45 letters.
-const QString kLongest = QStringLiteral(
-    "عبدالسلام ابراهيم عبدالمجيد منصور عبدالرحمن الفيتوري الزنتاني البرعصي الورفلي المصراتي "
-    "الككلي ال")
-                             .left(100);
+const QString kLongest =
+    QStringLiteral(
+        "عبدالسلام ابراهيم عبدالمجيد منصور عبدالرحمن الفيتوري الزنتاني البرعصي الورفلي المصراتي "
+        "الككلي ال")
+        .left(100);
 const QString kSeven = QStringLiteral("محمد علي عبدالله سالم الطاهر المبروك الزروق");
-const QString kParty = QStringLiteral(
-    "المؤسسة الوطنية للنفط - شركة الخليج العربي للنفط - ادارة الخدمات الطبية والاجتماعية "
-    "بالمنطقة الشرقي")
-                           .left(100);
+const QString kParty =
+    QStringLiteral(
+        "المؤسسة الوطنية للنفط - شركة الخليج العربي للنفط - ادارة الخدمات الطبية والاجتماعية "
+        "بالمنطقة الشرقي")
+        .left(100);
 
 // The part of a combo box's text it does not draw: the pixels its text needs
 // beyond the room its style gives the text (0: drawn whole).
@@ -40,8 +42,8 @@ struct ComboOptions : QComboBox {
 int CutPixels(const QComboBox& box) {
     QStyleOptionComboBox option;
     ComboOptions::Init(box, &option);
-    const QRect room =
-        box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+    const QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, &box);
     return std::max(0, box.fontMetrics().horizontalAdvance(box.currentText()) - room.width());
 }
 
@@ -148,7 +150,8 @@ class DeskTextsRoad : public QObject {
                 for (QLabel* p : panels)
                     if (w != p && w->isVisible() && w->geometry().intersects(p->geometry()) &&
                         !w->objectName().startsWith("Panel2"))
-                        faults << QStringLiteral("%1 over %2").arg(p->objectName(), w->objectName());
+                        faults
+                            << QStringLiteral("%1 over %2").arg(p->objectName(), w->objectName());
             if (!rack.rect().contains(rack.childrenRect())) faults << "controls outside the window";
             if (!OnScreen(rack)) faults << "the window off the screen";
             return faults.isEmpty();

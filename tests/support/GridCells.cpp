@@ -105,7 +105,8 @@ QStringList CutTitles(const QTableView& grid) {
             (header->highlightSections() && selection &&
              selection->columnIntersectsSelection(c, grid.rootIndex())))
             font.setBold(true);
-        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const QRect label =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
         const int needs = QFontMetrics(font).horizontalAdvance(option.text);
         if (needs > label.width())
             faults << QStringLiteral("title \"%1\"%2 needs %3 pixels, drawn in %4")

@@ -201,8 +201,8 @@ bool LastRowByKeys(State& s, DbGrid& grid) {
     QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
     QCoreApplication::sendEvent(&grid, &end);
     const QAbstractItemModel& m = *grid.model();
-    const bool last = m.rowCount() > 0 && grid.currentRow() == m.rowCount() - 1 &&
-                      !m.canFetchMore({});
+    const bool last =
+        m.rowCount() > 0 && grid.currentRow() == m.rowCount() - 1 && !m.canFetchMore({});
     return last && Painted(*s.shown);
 }
 
@@ -650,16 +650,14 @@ std::vector<Action> DeskActions(db::Connection& c) {
     // of the list at once.
     {
         const QDate from = day.addYears(-1).addDays(1);
-        out.push_back({QStringLiteral("departures of a year, Ctrl+End"),
-                       [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
-                       [s] {
-                           return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1);
-                       }});
-        out.push_back({QStringLiteral("arrivals of a year, Ctrl+End"),
-                       [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
-                       [s] {
-                           return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1);
-                       }});
+        out.push_back(
+            {QStringLiteral("departures of a year, Ctrl+End"),
+             [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
+             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
+        out.push_back(
+            {QStringLiteral("arrivals of a year, Ctrl+End"),
+             [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
+             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
         out.push_back({QStringLiteral("checked-out invoices of a year, Ctrl+End"),
                        [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
                        [s] {
