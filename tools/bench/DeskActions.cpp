@@ -646,6 +646,22 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        [s, from, day] { return OpenInvoices(*s, from, day); },
                        [s] { return ShowInvoices(*s); }});
     }
+    out.push_back({QStringLiteral("passport search"),
+                   [&c, s] {
+                       if (s->passport.isEmpty())
+                           s->passport = First(c, QStringLiteral("SELECT MID(Passport, 2, 4) FROM "
+                                                                 "trans ORDER BY Sn LIMIT 1"));
+                       return !s->passport.isEmpty();
+                   },
+                   [s] {
+                       auto w = std::make_unique<TSearch_Passport>(MF->session);
+                       w->show();
+                       w->e1->setText(s->passport);
+                       w->b1->click();
+                       const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+                       s->shown = std::move(w);
+                       return shown;
+                   }});
     // Ctrl+End in the lists of a year showing their first rows: the last row
     // of the list at once.
     {
@@ -665,22 +681,6 @@ std::vector<Action> DeskActions(db::Connection& c) {
                                *s, *static_cast<TNEW1Preview_Invoice&>(*s->shown).DBGrid1);
                        }});
     }
-    out.push_back({QStringLiteral("passport search"),
-                   [&c, s] {
-                       if (s->passport.isEmpty())
-                           s->passport = First(c, QStringLiteral("SELECT MID(Passport, 2, 4) FROM "
-                                                                 "trans ORDER BY Sn LIMIT 1"));
-                       return !s->passport.isEmpty();
-                   },
-                   [s] {
-                       auto w = std::make_unique<TSearch_Passport>(MF->session);
-                       w->show();
-                       w->e1->setText(s->passport);
-                       w->b1->click();
-                       const bool shown = w->Model->rowCount() > 0 && Painted(*w);
-                       s->shown = std::move(w);
-                       return shown;
-                   }});
     // The arrivals of a year printed from the window showing their first
     // page: the whole list read and laid out, and the preview shown with its
     // first page painted; it holds a page for every row of the list.
