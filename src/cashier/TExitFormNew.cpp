@@ -110,9 +110,9 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     auto* top = new QVBoxLayout(this);
     auto* head = new QGridLayout;
     top->addLayout(head);
-    auto add = [&](int row, int col, const QString& caption, QWidget* w) {
+    auto add = [&](int row, int col, const QString& caption, QWidget* w, int span = 1) {
         head->addWidget(new QLabel(caption, this), row, col * 2);
-        head->addWidget(w, row, col * 2 + 1);
+        head->addWidget(w, row, col * 2 + 1, 1, span * 2 - 1);
         return w;
     };
     edtRoomNo = Box(this);
@@ -131,19 +131,23 @@ TExitFormNew::TExitFormNew(Session& session, QWidget* owner)
     cb5->setEnabled(false);
     CB55 = new QComboBox(this);
     CB55->setEnabled(false);
+    // A guest's whole name and his party's show: the boxes grow to the
+    // stay's texts, and the window with them; the name has a row of its own
+    // and the party the room of two fields.
+    for (QComboBox* box : {CB1, cb5, CB55}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Edit3 = Box(this, true);
     Edit1 = Box(this, true);
     add(0, 0, QStringLiteral("رقم الغرفة"), edtRoomNo);
     add(0, 1, QStringLiteral("رقم الفاتورة"), edtInvNo);
     add(0, 2, QStringLiteral("رقم الملف"), edtPF);
-    add(1, 0, QStringLiteral("النزيل"), CB1);
-    add(1, 1, QStringLiteral("الجهة"), cb5);
-    add(1, 2, QStringLiteral("رقم الجهة"), CB55);
-    add(2, 0, QStringLiteral("تاريخ الوصول"), edtEnterDate);
-    add(2, 1, QStringLiteral("وقت الوصول"), edtEnterTime);
-    add(2, 2, QStringLiteral("ساعات التأخير"), E3);
-    add(3, 0, QStringLiteral("رقم الماستر"), Edit3);
-    add(3, 1, QStringLiteral("ملاحظات"), Edit1);
+    add(1, 0, QStringLiteral("النزيل"), CB1, 3);
+    add(2, 0, QStringLiteral("الجهة"), cb5, 2);
+    add(2, 2, QStringLiteral("رقم الجهة"), CB55);
+    add(3, 0, QStringLiteral("تاريخ الوصول"), edtEnterDate);
+    add(3, 1, QStringLiteral("وقت الوصول"), edtEnterTime);
+    add(3, 2, QStringLiteral("ساعات التأخير"), E3);
+    add(4, 0, QStringLiteral("رقم الماستر"), Edit3);
+    add(4, 1, QStringLiteral("ملاحظات"), Edit1);
 
     DBGrid1 = new DbGrid(this);
     linesModel_ = new FolioLineModel(&lines_, this);

@@ -19,7 +19,7 @@
 #include "core/HotelProfile.h"
 #include "kit/Controls.h"
 #include "platform/Messages.h"
-#include "platform/QueryModel.h"
+#include "platform/PagedQueryModel.h"
 
 TNEW1Preview_Invoice* NEW1Preview_Invoice = nullptr;
 
@@ -339,7 +339,7 @@ void TNEW1Preview_Invoice::Print_English_Accumulated_Invoice(const QString& invo
 }
 
 void TNEW1Preview_Invoice::readWholeList() {
-    while (Model->canFetchMore({})) Model->fetchMore({});
+    if (auto* paged = qobject_cast<PagedQueryModel*>(Model)) paged->readAll();
 }
 
 void TNEW1Preview_Invoice::BitBtn1Click() {

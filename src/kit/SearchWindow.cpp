@@ -1,53 +1,10 @@
 #include "kit/SearchWindow.h"
 
 #include <QKeyEvent>
+#include <climits>
 
 #include "kit/GridCtrlDelete.h"
-#include "platform/QueryModel.h"
-
-namespace {
-
-// The list's model: all the query's rows, or, for a list read a page at a
-// time, the rows read so far and more when the grid asks for them.
-class ListModel : public QueryModel {
-  public:
-    using QueryModel::QueryModel;
-
-    std::function<bool()> more;  // reads more rows; false when none remain
-    bool paged = false;
-    bool moreRows = false;
-    int shown = 0;  // the rows the views know of
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        const int all = QueryModel::rowCount(parent);
-        return paged ? qMin(shown, all) : all;
-    }
-    bool canFetchMore(const QModelIndex& parent) const override {
-        return !parent.isValid() && paged && moreRows && more && query()->Active();
-    }
-    // The query is read again with more rows: the rows shown so far come
-    // back first (equals of the sort may change places among them), the new
-    // ones are added after them.
-    void fetchMore(const QModelIndex& parent) override {
-        if (!canFetchMore(parent)) return;
-        const int old = shown;
-        moreRows = more();
-        const int now = query()->Active() ? query()->RecordCount() : 0;
-        if (now < old) {
-            shown = now;
-            refresh();
-            return;
-        }
-        if (old > 0 && !columns().isEmpty())
-            emit dataChanged(index(0, 0), index(old - 1, int(columns().size()) - 1));
-        if (now == old) return;
-        beginInsertRows(QModelIndex(), old, now - 1);
-        shown = now;
-        endInsertRows();
-    }
-};
-
-}  // namespace
+#include "platform/PagedQueryModel.h"
 
 SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectName,
                            const QString& caption)
@@ -55,7 +12,7 @@ SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectN
     setObjectName(QLatin1String(objectName));
     setWindowTitle(caption);
     setLayoutDirection(Qt::RightToLeft);
-    Model = new ListModel(&Query1, this);
+    Model = new PagedQueryModel(&Query1, this);
     DBGrid1 = new DbGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQueryModel(Model);
@@ -101,30 +58,24 @@ db::Query& SearchWindow::newList() {
 void SearchWindow::showList() {
     // A window may put a model of its own in place of the list's (an
     // editable one); such a list is always read whole.
-    auto* model = dynamic_cast<ListModel*>(Model);
-    if (model) model->paged = pageRows_ > 0;
-    if (!model || !model->paged) {
+    auto* model = dynamic_cast<PagedQueryModel*>(Model);
+    if (!model || pageRows_ <= 0) {
         Query1.Open();
         Model->refresh();
         return;
     }
     listSql_ = Query1.SQL.Text();
-    limit_ = pageRows_;
-    model->more = [this] {
-        limit_ *= 2;
-        return openPage();
-    };
-    model->moreRows = openPage();
-    model->shown = Query1.RecordCount();
-    Model->refresh();
+    model->openPaged(pageRows_, [this](int limit) { openPage(limit); });
+    DBGrid1->showFromStart();
 }
 
-// Reads the list again up to the current limit; true when rows may remain.
-bool SearchWindow::openPage() {
+// Reads the list again up to `limit` rows (INT_MAX: all of them).
+void SearchWindow::openPage(int limit) {
     Query1.Close();
-    Query1.SQL.setText(listSql_ + QStringLiteral("\nlimit ") + QString::number(limit_));
+    Query1.SQL.setText(limit < INT_MAX
+                           ? listSql_ + QStringLiteral("\nlimit ") + QString::number(limit)
+                           : listSql_);
     Query1.Open();
-    return Query1.RecordCount() >= limit_;
 }
 
 void SearchWindow::done(int result) {

@@ -60,9 +60,8 @@ class SearchWindow : public QDialog {
     db::Query Query1;  // the list
 
   private:
-    bool openPage();
+    void openPage(int limit);
     QString idField_, nameField_, extraField_;
     int pageRows_ = 0;
     QString listSql_;  // the list's SQL without its row limit
-    int limit_ = 0;
 };

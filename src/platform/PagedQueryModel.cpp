@@ -47,9 +47,17 @@ bool PagedQueryModel::canFetchMore(const QModelIndex& parent) const {
 
 void PagedQueryModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent)) return;
+    readUpTo(limit_ > INT_MAX / 2 ? INT_MAX : limit_ * 2);
+}
+
+void PagedQueryModel::readAll() {
+    if (canFetchMore({})) readUpTo(INT_MAX);
+}
+
+void PagedQueryModel::readUpTo(int limit) {
     const int old = shown_;
-    limit_ = limit_ > INT_MAX / 2 ? INT_MAX : limit_ * 2;
-    more_ = read_(limit_);
+    limit_ = limit;
+    more_ = read_(limit_) && limit_ < INT_MAX;  // INT_MAX: every row
     const int now = query()->Active() ? query()->RecordCount() : 0;
     if (now < old) {  // rows went away meanwhile: shown again from the top
         beginResetModel();

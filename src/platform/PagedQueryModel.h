@@ -23,6 +23,10 @@ class PagedQueryModel : public QueryModel {
     // holds) and answers whether rows of the list may remain unread.
     void openPagedMore(int pageRows, std::function<bool(int limit)> read);
     void refresh();
+    // Reads the rest of the list at once, in one read (the grid's End keys):
+    // the rows shown so far come back first, the others are added after
+    // them, so the place in the list stays.
+    void readAll();
     // Whether rows of the list may remain unread.
     bool partial() const { return paged_ && more_; }
 
@@ -31,6 +35,9 @@ class PagedQueryModel : public QueryModel {
     void fetchMore(const QModelIndex& parent) override;
 
   private:
+    // Reads the list again with `limit` rows and tells the views: the rows
+    // shown so far changed, the others inserted.
+    void readUpTo(int limit);
     std::function<bool(int)> read_;
     bool paged_ = false;
     bool more_ = false;

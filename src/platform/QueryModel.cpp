@@ -1,5 +1,7 @@
 #include "platform/QueryModel.h"
 
+#include "platform/PagedQueryModel.h"
+
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
@@ -179,6 +181,9 @@ DbGrid::DbGrid(QWidget* parent) : QTableView(parent) {
     // the buttons after a list of any length are a Tab away.
     setTabKeyNavigation(false);
     setAlternatingRowColors(true);
+    // The titles keep their look whatever row is current: a highlighted
+    // title would be drawn bold, wider than the title it was fitted to.
+    horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(22);
     verticalHeader()->setFixedWidth(14);
     // A window adds its columns after its grid is made: each column takes its
@@ -378,6 +383,33 @@ void DbGrid::changeEvent(QEvent* event) {
 void DbGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     fitRows();  // rows a taller list brings into view
+}
+
+QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    auto* paged = qobject_cast<PagedQueryModel*>(model_);
+    if (paged && paged->canFetchMore({})) {
+        if (action == MoveEnd) {
+            paged->readAll();
+        } else if (action == MovePageDown) {
+            const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
+            if (currentRow() + page >= paged->rowCount()) paged->fetchMore({});
+        }
+    }
+    // whole rows: End and Home go to the last and the first row, not along
+    // the row, and the list keeps its column in view
+    // (from no current row too: the list just shown)
+    if ((action == MoveEnd || action == MoveHome) && selectionBehavior() == SelectRows) {
+        const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+        if (rows == 0) return {};
+        const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+        return model()->index(action == MoveEnd ? rows - 1 : 0, column, rootIndex());
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void DbGrid::showFromStart() {
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 int DbGrid::currentRow() const {

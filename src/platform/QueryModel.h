@@ -61,7 +61,8 @@ class QueryModel : public QAbstractTableModel {
     QColor highlightedText_;
 };
 
-// A read-only data grid over a QueryModel, whole rows selected. Windows add
+// A read-only data grid over a QueryModel, whole rows selected (the column
+// titles are not drawn otherwise for the current row). Windows add
 // the Ctrl+Delete guard (GridCtrlDelete) to their grids. A column is never
 // narrower than its title and the texts of the rows in view: the titles are
 // measured when the grid shows, and the rows in view that were not measured
@@ -79,8 +80,16 @@ class DbGrid : public QTableView {
     QueryModel* queryModel() const { return model_; }
     // Row of the current cell, -1 when none.
     int currentRow() const;
+    // Shows the list from its first row and first column (a new list, not
+    // where the last one was left).
+    void showFromStart();
 
   protected:
+    // End and Ctrl+End go to the last row of the list, a list read a page
+    // at a time read to its end first; Home and Ctrl+Home to its first row
+    // (the current column kept: the list is not scrolled along the row);
+    // Page Down that would pass the rows read reads more first.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

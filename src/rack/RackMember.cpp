@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeySequence>
+#include <algorithm>
 #include <stdexcept>
 
 const std::array<RoomStatusPicture, 6>& RoomStatusPictures() {
@@ -253,4 +254,33 @@ std::array<QString, 8> RackEightPanelTexts(const std::vector<RackGuestRow>& rows
     for (int i = 0; i < 7 && i < int(rows.size()); ++i) texts[i] = RackEightGuestLine(rows[i]);
     if (rows.size() >= 8) texts[7] = RackEightGuestLine(rows.back());
     return texts;
+}
+
+std::vector<QRect> RackPanelsFitted(const std::vector<QRect>& home, const std::vector<int>& needs,
+                                    int* extra) {
+    const int n = int(home.size());
+    std::vector<int> order(n);
+    for (int i = 0; i < n; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return home[a].top() < home[b].top(); });
+    std::vector<QRect> placed(home);
+    int lowestHome = 0, lowest = 0;
+    for (int k = 0; k < n; ++k) {
+        const int i = order[k];
+        // moved down by the panels above it, in its column, that grew
+        int shift = 0;
+        for (int m = 0; m < k; ++m) {
+            const int j = order[m];
+            const bool column =
+                home[j].left() <= home[i].right() && home[i].left() <= home[j].right();
+            if (column && home[j].bottom() <= home[i].top())
+                shift = std::max(shift, placed[j].bottom() - home[j].bottom());
+        }
+        placed[i] = home[i].translated(0, shift);
+        placed[i].setHeight(std::max(home[i].height(), i < int(needs.size()) ? needs[i] : 0));
+        lowestHome = std::max(lowestHome, home[i].bottom());
+        lowest = std::max(lowest, placed[i].bottom());
+    }
+    if (extra) *extra = n > 0 ? std::max(0, lowest - lowestHome) : 0;
+    return placed;
 }

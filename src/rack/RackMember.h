@@ -189,3 +189,9 @@ std::array<QString, 3> RackGuestPanelTexts(const std::vector<RackGuestRow>& rows
 // last row in the eighth place.
 QString RackEightGuestLine(const RackGuestRow& row);
 std::array<QString, 8> RackEightPanelTexts(const std::vector<RackGuestRow>& rows);
+// The guest panels placed for their texts: each panel of the plan (`home`)
+// as tall as its wrapped text needs (`needs`; never lower than in the plan),
+// a panel under another one moved down by what that one grew. `extra`
+// receives how far the panels now reach below the plan's lowest panel.
+std::vector<QRect> RackPanelsFitted(const std::vector<QRect>& home, const std::vector<int>& needs,
+                                    int* extra);

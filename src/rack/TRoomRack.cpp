@@ -426,6 +426,41 @@ void TRoomRack::build() {
                 caption = e.caption;
         b->setToolTip(QStringLiteral("%1 (%2)").arg(caption, QKeySequence(k.key).toString()));
     }
+    keepPanelHomes();
+}
+
+void TRoomRack::keepPanelHomes() {
+    const RackMember& m = member_;
+    for (int i = 0; i < 3; ++i)
+        if (m.panels[i].isValid())
+            panelHomes_.push_back({std::array{Panel1, Panel3, Panel4}[i], m.panels[i]});
+    for (int i = 0; i < int(SP.size()); ++i) panelHomes_.push_back({SP[i], m.eightPanels[i]});
+    int lowest = 0;
+    for (auto& [panel, home] : panelHomes_) {
+        // a guest's line wraps in its panel, right to left
+        panel->setWordWrap(true);
+        panel->setLayoutDirection(Qt::RightToLeft);
+        lowest = std::max(lowest, home.bottom());
+    }
+    // what lies under the panels moves down when they grow
+    if (panelHomes_.empty()) return;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->geometry().top() > lowest) underPanels_.push_back({w, w->geometry()});
+}
+
+void TRoomRack::fitPanels() {
+    if (panelHomes_.empty()) return;
+    std::vector<QRect> homes;
+    std::vector<int> needs;
+    for (auto& [panel, home] : panelHomes_) {
+        homes.push_back(home);
+        needs.push_back(panel->text().isEmpty() ? 0 : panel->heightForWidth(home.width()));
+    }
+    int extra = 0;
+    const std::vector<QRect> placed = RackPanelsFitted(homes, needs, &extra);
+    for (size_t i = 0; i < placed.size(); ++i) panelHomes_[i].first->setGeometry(placed[i]);
+    for (auto& [w, home] : underPanels_) w->setGeometry(home.translated(0, extra));
+    setFixedSize(member_.client + QSize(0, extra));
 }
 
 void TRoomRack::pressOrDo(const RackKey& key) {
@@ -658,12 +693,14 @@ void TRoomRack::Load_Room_Hint(const QString& room) {
     if (member_.guests == RackGuestPanels::EightWithPicture) {
         const auto eight = RackEightPanelTexts(rows);
         for (int i = 0; i < 8; ++i) SP[i]->setText(eight[i]);
+        fitPanels();
         return;
     }
     const auto texts = RackGuestPanelTexts(rows, member_.thirdPanelLast, member_.narrowSecond);
     Panel1->setText(texts[0]);
     Panel3->setText(texts[1]);
     Panel4->setText(texts[2]);
+    fitPanels();
 }
 
 void TRoomRack::hoverRoom(const QString& room, bool again) {
@@ -776,6 +813,7 @@ void TRoomRack::clearPanels() {
     Panel3->clear();
     Panel4->clear();
     for (QLabel* panel : SP) panel->clear();
+    fitPanels();
     if (img1) img1->clear();
     hovered_.clear();
 }

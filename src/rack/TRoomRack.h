@@ -140,6 +140,10 @@ class TRoomRack : public QDialog {
     // The arrows and Enter on the plan; false for every other key.
     bool planKey(QKeyEvent* e);
     void placeMark();
+    // The guest panels grow to their wrapped texts, the controls under them
+    // and the window moving down as far as they grew.
+    void keepPanelHomes();
+    void fitPanels();
 
     RackMember member_;
     bool built_ = false;
@@ -154,6 +158,8 @@ class TRoomRack : public QDialog {
     int selected_ = -1;
     std::optional<QString> rowHint_;  // the price line of the row being painted
     QSet<QString> categoryReported_;  // rooms whose category picture failed this opening
+    std::vector<std::pair<QLabel*, QRect>> panelHomes_;  // the guest panels where the plan has them
+    std::vector<std::pair<QWidget*, QRect>> underPanels_;  // the controls under them
     db::Query MyQuery1;
     db::Query myqry1;
     db::Query myqry2;

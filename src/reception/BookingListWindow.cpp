@@ -47,6 +47,7 @@ BookingListWindow::BookingListWindow(Session& session, QWidget* owner, const cha
 void BookingListWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
+    DT1->setFocus();  // what the desk types first goes to "من"
 }
 
 void BookingListWindow::FormActivate() {

@@ -52,12 +52,12 @@ ReportStatement& BindFilter(ReportStatement& s, const ArrivalsFilter& f, bool hi
 
 }  // namespace
 
-ReportStatement Arrivals_Statement(const ArrivalsFilter& f) {
+ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex) {
     ReportStatement s;
     const bool nat = f.nation.has_value();
-    AddHalf(s, InHouse, QString::fromUtf8(InHouse.columns), nat);
+    AddHalf(s, InHouse, QString::fromUtf8(InHouse.columns), nat, byArrivalIndex);
     s.Add(QStringLiteral("Union"));
-    AddHalf(s, Departed, QString::fromUtf8(Departed.columns), nat);
+    AddHalf(s, Departed, QString::fromUtf8(Departed.columns), nat, byArrivalIndex);
     s.Order(
         QStringLiteral("Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, "
                        "ComeFrom, Agency"));

@@ -26,7 +26,9 @@ struct ArrivalsFilter {
 
 // The whole list, in arrival order; the remaining columns order the guests
 // who arrived in the same room on the same day, so every row has one place.
-ReportStatement Arrivals_Statement(const ArrivalsFilter& f);
+// `byArrivalIndex` reads both halves through their arrival-date indexes (a
+// long period read at once).
+ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex = false);
 
 // The last arrival day a page of at least `rows` rows needs (the day of the
 // `rows`-th arrival of the half that reaches it first); none when the whole

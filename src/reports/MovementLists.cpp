@@ -175,7 +175,7 @@ void MovementList::addFilters() {
         Filters->addWidget(NationCheck);
         Filters->addWidget(CB11);
         Filters->addWidget(CB1, 1);
-        order << CB11 << CB1;
+        order << NationCheck << CB11 << CB1;
     }
     Filters->addStretch(1);
     order << b1;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <climits>
 
 #include "core/Functions.h"
 #include "kit/Controls.h"
@@ -155,7 +156,8 @@ void ReportWindow::log(const ReportLog& row) const {
 
 void ReportWindow::open(const ReportStatement& s, const QString& order, int limit) {
     s.ApplyTo(MyQuery1, order);
-    if (limit > 0) MyQuery1.SQL.Add(QStringLiteral("limit ") + QString::number(limit));
+    if (limit > 0 && limit < INT_MAX)
+        MyQuery1.SQL.Add(QStringLiteral("limit ") + QString::number(limit));
     MyQuery1.Open();
 }
 
@@ -181,6 +183,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
         throw;
     }
     if (config_.pageRows <= 0) Model->refresh();
+    DBGrid1->showFromStart();
     if (!Total) return;
     qint64 rows = Model->rowCount();
     if (Model->partial()) {
@@ -198,9 +201,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
 }
 
 void ReportWindow::readWhole() {
-    if (!Model->partial() || !shown_) return;
-    open(*shown_, shownOrder_, 0);
-    Model->refresh();
+    if (Model->partial() && shown_) Model->readAll();
 }
 
 void ReportWindow::b1Click() {

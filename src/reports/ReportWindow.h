@@ -161,9 +161,11 @@ class ReportWindow : public QDialog {
     virtual void readWhole();
     // Opens a page of a list read a page at a time: at least its first
     // `limit` rows in the list's order (default: the statement with a row
-    // limit); true when rows of the list may remain unread.
+    // limit; INT_MAX: the whole list, in one statement); true when rows of
+    // the list may remain unread.
     virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
-    // Opens the statement into MyQuery1 with at most `limit` rows (0: all).
+    // Opens the statement into MyQuery1 with at most `limit` rows (0 or
+    // INT_MAX: all).
     void open(const ReportStatement& s, const QString& order, int limit);
     // The hotel-name, title and date lines every printout starts with, on
     // its page (A4 portrait unless given): centred across the page's width.

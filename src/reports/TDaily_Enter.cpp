@@ -1,6 +1,7 @@
 #include "reports/TDaily_Enter.h"
 
 #include <QComboBox>
+#include <climits>
 
 TDaily_Enter* Daily_Enter = nullptr;
 
@@ -31,6 +32,11 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     heldTo_.reset();
     printed_.reset();
     if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
+    // the whole list (INT_MAX): the period at once, through the arrival dates
+    if (limit == INT_MAX) {
+        open(Arrivals_Statement(shownFilter_, true), order, 0);
+        return false;
+    }
     const std::optional<QDate> end = Arrivals_PageEnd(session().db(), shownFilter_, limit);
     if (!end || *end >= shownFilter_.to) {
         open(s, order, 0);

@@ -101,10 +101,21 @@ TMoney_Movement::TMoney_Movement(Session& session, QWidget* owner)
         Edit1->clear();
         Edit1->setFocus();
     });
-    // Enter goes from the second date, the second shift and the operator's
-    // number to the show button.
-    focusOrder_ =
-        Kit::FocusOrder({{DTP1}, {DTP2, {}, b1}, {E1}, {E2, {}, b1}, {Edit1, {}, b1}, {b1}});
+    // Tab goes along the filters as they stand, row by row, then to the
+    // show button; Enter goes from the second date, the second shift and the
+    // operator's number to the show button.
+    focusOrder_ = Kit::FocusOrder({{RG2},
+                                   {DTP1},
+                                   {DTP2, {}, b1},
+                                   {RG3},
+                                   {CB1},
+                                   {CheckBox1},
+                                   {RG1},
+                                   {E1},
+                                   {E2, {}, b1},
+                                   {CB4},
+                                   {Edit1, {}, b1},
+                                   {b1}});
     for (QWidget* w :
          {static_cast<QWidget*>(DTP2), static_cast<QWidget*>(E2), static_cast<QWidget*>(Edit1)})
         w->installEventFilter(this);

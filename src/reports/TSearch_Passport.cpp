@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <climits>
 
 #include "kit/Controls.h"
 #include "platform/Clock.h"
@@ -87,7 +88,8 @@ ReportStatement TSearch_Passport::statement() const {
 
 bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, int limit) {
     Q_UNUSED(s);
-    open(Passport_Statement(shownText(e1), limit), order, limit);
+    // the whole list (INT_MAX) reads the history's matches unlimited
+    open(Passport_Statement(shownText(e1), limit < INT_MAX ? limit : 0), order, limit);
     return MyQuery1.RecordCount() >= limit;
 }
 

@@ -129,6 +129,12 @@ class ScaleStatementsTest : public QObject, BenchHotel {
         QTest::newRow("checked-out invoices of five years")
             << "checked-out invoices of five years"
             << QStringList{"a:ix_trans_exitdate", "a:ix_trans_exitdate_count"};
+        // Ctrl+End: the rest of the list in one statement, through the same
+        // indexes
+        QTest::newRow("departures of a year, Ctrl+End")
+            << "departures of a year, Ctrl+End" << QStringList{"trans:ix_trans_exitdate_roomno"};
+        QTest::newRow("arrivals of a year, Ctrl+End")
+            << "arrivals of a year, Ctrl+End" << QStringList{"trans:ix_trans_enterd"};
         QTest::newRow("rack guests")
             << "room rack hover over an occupied room" << QStringList{"tenantd:ix_tenantd_roomno"};
     }

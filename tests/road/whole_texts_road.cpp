@@ -1,12 +1,13 @@
 // Every list window on a real display (road/on_display.sh: Xvfb with
 // openbox, Qt on xcb, the desk's fonts) draws the texts of its rows in view
 // whole: no cell shows an elided text while its window can still grow within
-// the screen. The windows are the wired windows that list rows (report and
-// search windows), each over a generated hotel whose names, addresses, jobs,
-// parties and log texts are long Arabic texts, some on the first screen of a
-// list and some beyond it. Each list is looked at when first shown, after
-// Ctrl+End, after a second show of another period and after the window is
-// made taller.
+// the screen, and no column title is cut in the font it is drawn in. The
+// windows are the wired windows that list rows (report and search windows),
+// each over a generated hotel whose names, addresses, jobs, parties and log
+// texts are long Arabic texts, some on the first screen of a list and some
+// beyond it. Each list is looked at when first shown, after Ctrl+End (a row
+// current), ordered by a title click where the title is highlighted, after a
+// second show of another period and after the window is made taller.
 #include <QApplication>
 #include <QDateEdit>
 #include <QHeaderView>
@@ -46,11 +47,13 @@ const QString kDetails = QStringLiteral(
 const QString kDescription =
     QStringLiteral("دفعة من حساب الشركة الليبية للاستثمارات الخارجية عن اقامة موظفيها");
 
-// What of the rows in view of `grid` is not drawn whole, one line a fault;
+// What of the rows in view of `grid` and of its titles is not drawn whole,
+// one line a fault;
 // and the window left narrower than its columns while the screen has room.
 QStringList Faults(const QString& window, const QString& when, const QTableView& grid) {
     QStringList faults;
     for (const QString& cell : ElidedInView(grid)) faults << window + " " + when + ": " + cell;
+    for (const QString& title : CutTitles(grid)) faults << window + " " + when + ": " + title;
     const QWidget* w = grid.window();
     const int room = w->screen()->availableGeometry().width() - w->frameGeometry().width();
     const int hidden = grid.horizontalHeader()->length() - grid.viewport()->width();
@@ -173,6 +176,17 @@ class WholeTextsRoad : public QObject {
                 QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
             }
             look("after Ctrl+End");
+            // ordered by the column with the longest title, which is highlighted
+            if (auto* r = qobject_cast<ReportWindow*>(&d);
+                r && r->Config().order == ReportConfig::Order::Highlight) {
+                int longest = 0;
+                for (int c = 1; c < r->Model->columnCount(); ++c)
+                    if (r->Model->columns()[c].caption.size() >
+                        r->Model->columns()[longest].caption.size())
+                        longest = c;
+                r->TitleClick(longest);
+                look("ordered by a title");
+            }
             SetPeriod(d, kDay.addDays(-75), kDay.addDays(-40));
             if (QPushButton* show = ShowButton(d)) show->click();
             look("shown again for another period");

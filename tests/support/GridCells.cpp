@@ -1,6 +1,7 @@
 #include "GridCells.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextLayout>
@@ -17,6 +18,14 @@ struct DelegateOptions : QStyledItemDelegate {
     static void Init(const QStyledItemDelegate& delegate, QStyleOptionViewItem* option,
                      const QModelIndex& index) {
         (delegate.*(&DelegateOptions::initStyleOption))(option, index);
+    }
+};
+
+struct HeaderOptions : QHeaderView {
+    static void Init(const QHeaderView& header, QStyleOptionHeader* option, int section) {
+        void (QHeaderView::*init)(QStyleOptionHeader*) const = &HeaderOptions::initStyleOption;
+        (header.*init)(option);
+        (header.*(&HeaderOptions::initStyleOptionForIndex))(option, section);
     }
 };
 
@@ -74,5 +83,36 @@ QStringList ElidedInView(const QTableView& grid) {
                               .arg(m->headerData(c, Qt::Horizontal).toString(), full, drawn)
                               .arg(room);
         }
+    return faults;
+}
+
+QStringList CutTitles(const QTableView& grid) {
+    QStringList faults;
+    const QHeaderView* header = grid.horizontalHeader();
+    const QAbstractItemModel* m = grid.model();
+    if (!m || !header->isVisible()) return faults;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        if (grid.isColumnHidden(c)) continue;
+        QStyleOptionHeader option;
+        HeaderOptions::Init(*header, &option, c);
+        option.rect = QRect(0, 0, header->sectionSize(c), header->height());
+        const QVariant own = m->headerData(c, Qt::Horizontal, Qt::FontRole);
+        QFont font = own.canConvert<QFont>() ? own.value<QFont>() : header->font();
+        // a header that highlights the sections of the selection draws
+        // their labels bold (the style's State_On)
+        const QItemSelectionModel* selection = grid.selectionModel();
+        if ((option.state & QStyle::State_On) ||
+            (header->highlightSections() && selection &&
+             selection->columnIntersectsSelection(c, grid.rootIndex())))
+            font.setBold(true);
+        const QRect label =
+            header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        const int needs = QFontMetrics(font).horizontalAdvance(option.text);
+        if (needs > label.width())
+            faults << QStringLiteral("title \"%1\"%2 needs %3 pixels, drawn in %4")
+                          .arg(option.text, font.bold() ? QStringLiteral(" (bold)") : QString())
+                          .arg(needs)
+                          .arg(label.width());
+    }
     return faults;
 }

@@ -19,3 +19,9 @@ QString DrawnText(const QTableView& grid, const QModelIndex& index, QString* ful
 // The cells of the rows in view whose text is not drawn whole, one line
 // each: row, column title, the text and what is drawn of it.
 QStringList ElidedInView(const QTableView& grid);
+
+// The column titles of `grid` not drawn whole, one line each: the title,
+// the pixels it takes in the font it is drawn in (its own font, bold where
+// the header draws a highlighted section bold) and the pixels the style's
+// label rectangle gives it.
+QStringList CutTitles(const QTableView& grid);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -26,6 +27,7 @@
 #include "core/Tcheck_user.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/PagedQueryModel.h"
 #include "platform/QueryModel.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
@@ -191,6 +193,18 @@ class FirstRowsPainted : public QObject {
   private:
     DbGrid& grid_;
 };
+
+// Ctrl+End in the grid of the list window a preparation left showing its
+// first rows: the rest of the list read and its last row current, painted.
+bool LastRowByKeys(State& s, DbGrid& grid) {
+    grid.setFocus();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&grid, &end);
+    const QAbstractItemModel& m = *grid.model();
+    const bool last =
+        m.rowCount() > 0 && grid.currentRow() == m.rowCount() - 1 && !m.canFetchMore({});
+    return last && Painted(*s.shown);
+}
 
 // The checked-out invoices' window open on screen over the period [from,
 // to], as the cashier has it before pressing "عرض"; it stays open until the
@@ -648,6 +662,25 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        s->shown = std::move(w);
                        return shown;
                    }});
+    // Ctrl+End in the lists of a year showing their first rows: the last row
+    // of the list at once.
+    {
+        const QDate from = day.addYears(-1).addDays(1);
+        out.push_back(
+            {QStringLiteral("departures of a year, Ctrl+End"),
+             [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
+             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
+        out.push_back(
+            {QStringLiteral("arrivals of a year, Ctrl+End"),
+             [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
+             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
+        out.push_back({QStringLiteral("checked-out invoices of a year, Ctrl+End"),
+                       [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
+                       [s] {
+                           return LastRowByKeys(
+                               *s, *static_cast<TNEW1Preview_Invoice&>(*s->shown).DBGrid1);
+                       }});
+    }
     // The arrivals of a year printed from the window showing their first
     // page: the whole list read and laid out, and the preview shown with its
     // first page painted; it holds a page for every row of the list.
