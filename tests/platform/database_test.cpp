@@ -315,7 +315,11 @@ class DatabaseTest : public QObject {
         q.SQL.Add("insert into probe (name, n) values (:GuestName, 1)");
         q["GuestName"] = text;
         if (refused.isEmpty()) {
-            q.ExecSQL();
+            try {
+                q.ExecSQL();
+            } catch (const db::Error& e) {
+                QFAIL(qPrintable("refused: " + e.text()));
+            }
             QCOMPARE(TestDb::rows(*conn, "select HEX(name), n from probe"),
                      QStringList{QString::fromLatin1(storedHex) + "|1"});
             return;
