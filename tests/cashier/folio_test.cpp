@@ -1349,9 +1349,10 @@ class FolioTest : public QObject {
                  QStringList{"1"});
         QVariantMap log = readRow(*check, "SELECT * FROM traceop WHERE Operation='تجزئة فاتورة'");
         QVERIFY(log.take("SN").toInt() > 0);
+        // read back with its milliseconds or without, as the server gives it
+        QCOMPARE(log.take("XTime").toString().left(8), QString("11:00:00"));
         compareRow(log, {{"Operator", MF->session.operatorName},
                          {"XDate", "2025-03-10"},
-                         {"XTime", "11:00:00.000"},
                          {"Operation", "تجزئة فاتورة"},
                          {"Details", "000040"},
                          {"PC", MF->session.workstation},
