@@ -35,23 +35,22 @@ QString ListLockName(db::Connection& c) {
 }
 
 // The statement that fills MMovement with the rows of the receipts' and of
-// the refunds' statements, each amount under its side, the method as its
-// word: one statement, so both are read as of one moment.
+// the refunds' statements, each amount on its side, the method as its word:
+// one statement, so that both are read as of one moment.
 ReportStatement fill(const ReportStatement& receipts, const ReportStatement& refunds) {
+    const auto rows = [](const char* amounts, const char* number, const ReportStatement& from) {
+        return QStringLiteral(
+                   "SELECT XDATE, XTIME, NAME, DESCRIPTION, 0, %1, SHIFTNO, RoomNo, %2, "
+                   "OpID, CASE MoneyType WHEN 0 THEN :W0 WHEN 1 THEN :W1 WHEN 2 THEN "
+                   ":W2 WHEN 3 THEN :W3 ELSE '' END FROM (%3) d")
+            .arg(QLatin1String(amounts), QLatin1String(number), from.Text());
+    };
     ReportStatement s;
     s.Add(QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
-                         "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"));
-    const QString word = QStringLiteral(
-        "CASE MoneyType WHEN 0 THEN :W0 WHEN 1 THEN :W1 WHEN 2 THEN :W2 WHEN 3 THEN :W3 ELSE '' END");
-    s.Add(QStringLiteral("SELECT XDATE, XTIME, NAME, DESCRIPTION, 0, XMONEY, 0, SHIFTNO, RoomNo, "
-                         "ReceiptNo, OpID, ") +
-          word)
-        .Add(QStringLiteral("FROM (") + receipts.Text() + QStringLiteral(") r"))
+                         "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"))
+        .Add(rows("XMONEY, 0", "ReceiptNo", receipts))
         .Add(QStringLiteral("UNION ALL"))
-        .Add(QStringLiteral("SELECT XDATE, XTIME, NAME, DESCRIPTION, 0, 0, XMONEY, SHIFTNO, RoomNo, "
-                            "ReturnNo, OpID, ") +
-             word)
-        .Add(QStringLiteral("FROM (") + refunds.Text() + QStringLiteral(") p"));
+        .Add(rows("0, XMONEY", "ReturnNo", refunds));
     // Both statements bind their common filters alike.
     for (const ReportStatement* part : {&receipts, &refunds})
         for (const auto& p : part->Params()) s.Bind(p.first, p.second);

@@ -264,7 +264,8 @@ class FolioTest : public QObject {
         QTest::newRow("night audit before an empty invoice box") << true << true << "" << audit;
         QTest::newRow("night audit before 000000") << true << true << "000000" << audit;
         QTest::newRow("nothing shown before the night audit")
-            << false << true << "" << "يجب عرض بيانات النزيل قبل الطباعة";
+            << false << true << ""
+            << "يجب عرض بيانات النزيل قبل الطباعة";
     }
 
     void checkOutRefusalsInOrder() {
@@ -983,10 +984,9 @@ class FolioTest : public QObject {
         QTest::newRow("document before amount") << "doc+amount"
                                                 << "يجب ادخال رقم المستند بصورة صحيحة"
                                                 << "Edit4";
-        QTest::newRow("amount before the unknown room")
-            << "unshown+unknown+amount"
-            << "يجب ادخال السعر  بصورة صحيحة"
-            << "Edit6";
+        QTest::newRow("amount before the unknown room") << "unshown+unknown+amount"
+                                                        << "يجب ادخال السعر  بصورة صحيحة"
+                                                        << "Edit6";
         QTest::newRow("unknown room before the missing display") << "unshown+unknown"
                                                                  << "لا توجد غرفة بهذا الرقم"
                                                                  << "edtRoomNo";

@@ -101,8 +101,8 @@ class PaymentsListTest : public QObject {
             for (int type = 0; type < 4; ++type) {
                 live << row(n + type, 10 + type, type, QString("'%1:15:00'").arg(8 + type), "201",
                             ":A1");
-                archived << row(n + 4 + type, 20 + type, type,
-                                QString("'%1:45:00'").arg(8 + type), "202", ":A1");
+                archived << row(n + 4 + type, 20 + type, type, QString("'%1:45:00'").arg(8 + type),
+                                "202", ":A1");
                 refunds << row(n + type, 3 + type, type, QString("'%1:30:00'").arg(14 + type),
                                "201", ":A1")
                                .replace(", 0)", ")");
@@ -136,9 +136,10 @@ class PaymentsListTest : public QObject {
         const QStringList texts{"أحمد سالم", "دفعة", "شركة النور", "نقل قيمة"};
         exec("insert into receipt " + cols + " values " + live.join(','), texts);
         exec("insert into trans_receipt " + cols + " values " + archived.join(','), texts);
-        exec("insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
-             "values " +
-             lines.join(','));
+        exec(
+            "insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
+            "values " +
+            lines.join(','));
         exec("insert into transnewdaily (PF, Room, ServCode, XDate, DocNo, OpID, Credit) values " +
              archivedLines.join(','));
         exec("insert into paidout " + rcols + " values " + refunds.join(','), texts.mid(0, 3));
