@@ -34,42 +34,28 @@ QString ListLockName(db::Connection& c) {
             QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1).toHex()));
 }
 
-// Writes one MMovement row per row of the statement.
-int copy(db::Connection& c, const ReportStatement& s, bool receipts) {
-    db::Query q(&c);
-    s.ApplyTo(q);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        auto field = [&q](const char* name) { return q.FieldByName(QLatin1String(name)); };
-        const Money amount = field(receipts ? "XMONEY" : "XMoney").AsMoney();
-        db::Query ins(&c);
-        ins.SQL.Add(
-            QStringLiteral("Insert into mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,"
-                           "SALES,RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType) "));
-        ins.SQL.Add(QStringLiteral("Values (:X1,:X2,:X3,:X4,:X5,:X6,:X7,:X8,:X9,:X10,:X11,:X12)"));
-        const QDate day = field("XDATE").AsDate();
-        if (day.isValid())
-            ins[QStringLiteral("X1")] = day;
-        else
-            ins[QStringLiteral("X1")].Clear();
-        const QVariant time = field("XTIME").Value();
-        if (time.isNull())
-            ins[QStringLiteral("X2")].Clear();
-        else
-            ins[QStringLiteral("X2")] = time.toTime();
-        ins[QStringLiteral("X3")] = field("NAME").AsString();
-        ins[QStringLiteral("X4")] = field("DESCRIPTION").AsString();
-        ins[QStringLiteral("X5")] = Money();
-        ins[QStringLiteral("X6")] = receipts ? amount : Money();
-        ins[QStringLiteral("X7")] = receipts ? Money() : amount;
-        ins[QStringLiteral("X8")] = field("SHIFTNO").AsInteger();
-        ins[QStringLiteral("X9")] = field("RoomNo").AsString();
-        ins[QStringLiteral("X10")] = field(receipts ? "ReceiptNo" : "ReturnNo").AsInteger();
-        ins[QStringLiteral("X11")] = field("OpID").AsInteger();
-        ins[QStringLiteral("X12")] = MethodWord(field("MoneyType").AsInteger());
-        ins.ExecSQL();
-    }
-    return q.RecordCount();
+// The statement that fills MMovement with the rows of the receipts' and of
+// the refunds' statements, each amount on its side, the method as its word:
+// one statement, so that both are read as of one moment.
+ReportStatement fill(const ReportStatement& receipts, const ReportStatement& refunds) {
+    const auto rows = [](const char* amounts, const char* number, const ReportStatement& from) {
+        return QStringLiteral(
+                   "SELECT XDATE, XTIME, NAME, DESCRIPTION, 0, %1, SHIFTNO, RoomNo, %2, "
+                   "OpID, CASE MoneyType WHEN 0 THEN :W0 WHEN 1 THEN :W1 WHEN 2 THEN "
+                   ":W2 WHEN 3 THEN :W3 ELSE '' END FROM (%3) d")
+            .arg(QLatin1String(amounts), QLatin1String(number), from.Text());
+    };
+    ReportStatement s;
+    s.Add(QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
+                         "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"))
+        .Add(rows("XMONEY, 0", "ReceiptNo", receipts))
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(rows("0, XMONEY", "ReturnNo", refunds));
+    // Both statements bind their common filters alike.
+    for (const ReportStatement* part : {&receipts, &refunds})
+        for (const auto& p : part->Params()) s.Bind(p.first, p.second);
+    for (int type = 0; type < 4; ++type) s.Bind(QStringLiteral("W%1").arg(type), MethodWord(type));
+    return s;
 }
 
 }  // namespace
@@ -189,14 +175,22 @@ Refusal Check(const Filters& f) {
 
 Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     grid.Close();
+    // The receipts and refunds are only read: read without being held (a
+    // locking read would make a desk saving or checking out wait for the
+    // list, or deadlock with it).
+    if (!db::Transaction::active(c))
+        c.ExecSQL(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
     db::Transaction t(c);
     // The list is one table for every workstation: one display at a time.
     // Two that emptied it at once would each hold its gap, and deadlock as
     // they fill it.
     t.holdLock(ListLockName(c));
     db::Exec(c, QStringLiteral("Delete FROM mmovement"));
-    copy(c, Receipts(f), true);
-    copy(c, Refunds(f), false);
+    {
+        db::Query q(&c);
+        fill(Receipts(f), Refunds(f)).ApplyTo(q);
+        q.ExecSQL();
+    }
     Totals r;
     // the two sums of one method word (the second empty: none)
     auto sums = [&c](const QString& sql, int type, const char* first, const char* second) {

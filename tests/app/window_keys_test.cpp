@@ -323,22 +323,39 @@ void FillLists(QWidget& window) {
 
 // ---- context menus and rows by keys
 
-// The menus that come up while `press` runs and just after it, each closed
-// as it comes (a menu run by exec() as well as one that pops up).
+// Counts the menus shown.
+class MenusShown : public QObject {
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QMenu*>(watched)) ++count;
+        return false;
+    }
+};
+
+// The menus that come up while `press` runs and after it, each closed as it
+// comes (a menu run by exec() as well as one that pops up): waits for the
+// first (the limit only ends a hang), then for any the events it left bring.
 int MenusOpenedBy(const std::function<void()>& press) {
-    int opened = 0;
+    MenusShown menus;
+    qApp->installEventFilter(&menus);
     QTimer closer;
     closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&opened] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            if (qobject_cast<QMenu*>(popup)) ++opened;
-            popup->close();
-        }
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     });
     closer.start();
     press();
-    QTest::qWait(120);
-    return opened;
+    const auto closed = [] { return !QApplication::activePopupWidget(); };
+    if (QTest::qWaitFor([&] { return menus.count > 0 && closed(); }, 10000)) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTest::qWaitFor(closed, 10000);
+    }
+    qApp->removeEventFilter(&menus);
+    return menus.count;
 }
 
 // A control's own context menu (a text box's editing menu) is no window's.
@@ -405,8 +422,12 @@ QStringList MenuFaults(QWidget& window) {
                 continue;
             }
             // The window active again after the menus before it.
+            window.activateWindow();
             QApplication::setActiveWindow(&window);
-            QTest::qWaitForWindowActive(&window);
+            if (!QTest::qWaitForWindowActive(&window)) {
+                faults << name + ": the window did not become active again";
+                continue;
+            }
             const int n = MenusOpenedBy([&] {
                 QWidget* at = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
                 QTest::keySequence(at, key);

@@ -248,6 +248,47 @@ class FolioTest : public QObject {
 
     // ---- room check-out
 
+    // The check-out's first checks in order, each refusal with nothing
+    // written: nothing shown, the night audit running (below level 9), an
+    // invoice box empty or "000000".
+    void checkOutRefusalsInOrder_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("audit");
+        QTest::addColumn<QString>("invoiceBox");
+        QTest::addColumn<QString>("message");
+        const QString audit =
+            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+        const QString badInvoice = "رقم الفاتورة غير صحيح يرجى عرض حساب النزيل من جديد";
+        QTest::newRow("invoice box empty") << true << false << "" << badInvoice;
+        QTest::newRow("invoice box 000000") << true << false << "000000" << badInvoice;
+        QTest::newRow("night audit before an empty invoice box") << true << true << "" << audit;
+        QTest::newRow("night audit before 000000") << true << true << "000000" << audit;
+        QTest::newRow("nothing shown before the night audit")
+            << false << true << ""
+            << "يجب عرض بيانات النزيل قبل الطباعة";
+    }
+
+    void checkOutRefusalsInOrder() {
+        QFETCH(bool, shown);
+        QFETCH(bool, audit);
+        QFETCH(QString, invoiceBox);
+        const int pf = stay("201", 40, 0, {"سالم"});
+        line(pf, "201", 40, 1, "120.000", "0");
+        line(pf, "201", 40, 52, "0", "120.000", 3);
+        auto w = window();
+        show(*w, "201");
+        const Folio f = shown ? w->folio : Folio{};
+        const FolioBoxes b{"201", invoiceBox, QString::number(pf), "0", "120.000", "120.000", 2};
+        if (audit) NightAuditor_On(*check);
+        const auto auditOff = qScopeGuard([this] { NightAuditor_Off(*check); });
+        const QByteArray before = snapshot();
+        boxes->clear();
+        QVERIFY(!Room_Check_Out(FolioDesk(MF->session, MF->NewMainOperatorID), f, b).done);
+        QFETCH(QString, message);
+        QCOMPARE(boxes->texts(), QStringList{message});
+        QCOMPARE(snapshot(), before);
+    }
+
     void cashCheckOutNeedsEqualTotals_data() {
         QTest::addColumn<QString>("credit");
         QTest::addColumn<QString>("message");
@@ -943,6 +984,9 @@ class FolioTest : public QObject {
         QTest::newRow("document before amount") << "doc+amount"
                                                 << "يجب ادخال رقم المستند بصورة صحيحة"
                                                 << "Edit4";
+        QTest::newRow("amount before the unknown room") << "unshown+unknown+amount"
+                                                        << "يجب ادخال السعر  بصورة صحيحة"
+                                                        << "Edit6";
         QTest::newRow("unknown room before the missing display") << "unshown+unknown"
                                                                  << "لا توجد غرفة بهذا الرقم"
                                                                  << "edtRoomNo";
@@ -1297,6 +1341,23 @@ class FolioTest : public QObject {
         QCOMPARE(rows("SELECT PF, Room FROM newdaily WHERE PF=5"), QStringList{"5|201"});
         QCOMPARE(w->edtRoomNo->text(), account);
         QCOMPARE(w->L7->text(), QString("10.000"));
+        // The split's log row: the invoice split, the new account and the
+        // invoice number it took.
+        const QString invoice =
+            rows("SELECT Invoce_No FROM tenantd WHERE RoomNo='" + account + "'").value(0);
+        QCOMPARE(rows("SELECT COUNT(*) FROM traceop WHERE Operation='تجزئة فاتورة'"),
+                 QStringList{"1"});
+        QVariantMap log = readRow(*check, "SELECT * FROM traceop WHERE Operation='تجزئة فاتورة'");
+        QVERIFY(log.take("SN").toInt() > 0);
+        // read back with its milliseconds or without, as the server gives it
+        QCOMPARE(log.take("XTime").toString().left(8), QString("11:00:00"));
+        compareRow(log, {{"Operator", MF->session.operatorName},
+                         {"XDate", "2025-03-10"},
+                         {"Operation", "تجزئة فاتورة"},
+                         {"Details", "000040"},
+                         {"PC", MF->session.workstation},
+                         {"RoomNo", account},
+                         {"PF", invoice}});
     }
 
     // A receipt (52), a value transfer (54) and a refund (56) carry their

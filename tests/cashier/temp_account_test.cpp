@@ -390,16 +390,16 @@ class TempAccountTest : public QObject {
         auto other = TestDb::connect(d.desk.dbName);
         const QString lock = Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio);
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
-        std::thread checkIn([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // It goes on once the save waits for it.
+        bool waited = false;
+        std::thread checkIn([&, id = TestDb::sessionId(MF->MyConnection1)] {
+            waited = TestDb::waitUntilWaitingForLock(*other, id);
             other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (2)");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
-        QElapsedTimer waited;
-        waited.start();
         w->B1Click();
         checkIn.join();
-        QVERIFY(waited.elapsed() >= 250);
+        QVERIFY(waited);
         QCOMPARE(rows("SELECT Invoce_No FROM tenantd"), QStringList{"2"});
         QCOMPARE(boxes->texts().last(), kSaved);
     }

@@ -223,6 +223,47 @@ class DatabaseTest : public QObject {
         QCOMPARE(q("rate").AsFloat(), 1.2345);
     }
 
+    // What cannot be served says what: an amount read from a field that holds
+    // none names the value (as read) and the field; a call on a connection
+    // that is not open says so.
+    void errorsSayWhat_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an amount field holding a word")
+            << "select 'abc' as price" << 0 << "'abc' is not a valid amount for field 'price'";
+        QTest::newRow("an amount field holding a date")
+            << "select cast('2025-03-10' as date) as day" << 0
+            << "'10/03/2025' is not a valid amount for field 'day'";
+        const QString closed = "Database connection is not open";
+        QTest::newRow("a statement, the connection not open") << "exec" << 2006 << closed;
+        QTest::newRow("the last insert's number, the connection not open")
+            << "insert id" << 2006 << closed;
+        QTest::newRow("a commit, the connection not open") << "commit" << 2006 << closed;
+    }
+    void errorsSayWhat() {
+        QFETCH(QString, call);
+        db::Connection notOpen;
+        try {
+            if (call == "exec") {
+                notOpen.ExecSQL("select 1");
+            } else if (call == "insert id") {
+                notOpen.LastInsertId();
+            } else if (call == "commit") {
+                notOpen.Commit();
+            } else {
+                db::Query q(conn.get());
+                q.SQL.Add(call);
+                q.Open();
+                q.Fields(0).AsMoney();
+            }
+            QFAIL("no error");
+        } catch (const db::Error& e) {
+            QTEST(int(e.code()), "code");
+            QTEST(e.text(), "text");
+        }
+    }
+
     // A character Windows-1256 lacks is stored as its faithful equivalent or
     // refused, naming the character and the parameter; nothing is written then.
     void textTheCodePageCannotHold_data() {
@@ -240,6 +281,23 @@ class DatabaseTest : public QObject {
         QTest::newRow("persian digits")
             << QString::fromUtf8("۴۵۶") << QByteArray("343536") << QString();
         QTest::newRow("lam-alef form") << QString::fromUtf8("ﻻ") << QByteArray("E1C7") << QString();
+        // The presentation forms, at both ends of their two ranges (U+FB50 to
+        // U+FDFF, U+FE70 to U+FEFF), and just outside them.
+        QTest::newRow("U+FB50 alef wasla form: its letter is not in the code page")
+            << QString(QChar(0xFB50)) << QByteArray() << QString(QChar(0xFB50));
+        QTest::newRow("U+FB56 peh form") << QString(QChar(0xFB56)) << QByteArray("81") << QString();
+        QTest::newRow("U+FDF2 allah ligature")
+            << QString(QChar(0xFDF2)) << QByteArray("C7E1E1E5") << QString();
+        QTest::newRow("U+FDFB jalla jalaluhu ligature")
+            << QString(QChar(0xFDFB)) << QByteArray("CCE120CCE1C7E1E5") << QString();
+        QTest::newRow("U+FE70 fathatan form")
+            << QString(QChar(0xFE70)) << QByteArray("20F0") << QString();
+        QTest::newRow("U+FEFC lam-alef final form")
+            << QString(QChar(0xFEFC)) << QByteArray("E1C7") << QString();
+        QTest::newRow("U+FE6B small commercial at, before the second range")
+            << QString(QChar(0xFE6B)) << QByteArray() << QString(QChar(0xFE6B));
+        QTest::newRow("U+FB29 plus sign form, before the first range")
+            << QString(QChar(0xFB29)) << QByteArray() << QString(QChar(0xFB29));
         QTest::newRow("french letters")
             << QString::fromUtf8("Hélène Gül") << QByteArray("48E96CE86E652047FC6C") << QString();
         QTest::newRow("turkish dotless i")
@@ -257,7 +315,11 @@ class DatabaseTest : public QObject {
         q.SQL.Add("insert into probe (name, n) values (:GuestName, 1)");
         q["GuestName"] = text;
         if (refused.isEmpty()) {
-            q.ExecSQL();
+            try {
+                q.ExecSQL();
+            } catch (const db::Error& e) {
+                QFAIL(qPrintable("refused: " + e.text()));
+            }
             QCOMPARE(TestDb::rows(*conn, "select HEX(name), n from probe"),
                      QStringList{QString::fromLatin1(storedHex) + "|1"});
             return;

@@ -93,6 +93,47 @@ class ReportFitTest : public QObject {
         }
     }
 
+    // A cell a little wider than its column (a Latin word run 1.05 to 1.15
+    // times the column's width, which its letters' widths alone could take
+    // to fit): its row grows to two lines and the whole text prints.
+    void cellJustWiderThanItsColumn_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1.05 times") << 1.05;
+        QTest::newRow("1.1 times") << 1.1;
+        QTest::newRow("1.15 times") << 1.15;
+    }
+    void cellJustWiderThanItsColumn() {
+        QFETCH(double, ratio);
+        const QString text = QStringLiteral("Night audit summary of the reception desk");
+        // The text's width on one line as printed (mm).
+        Report probe;
+        probe.Summary.Text(0, 0, 1, 10, text);
+        const QList<Report::Overflow> one = probe.Overflows();
+        QCOMPARE(int(one.size()), 1);
+        // The column's text as wide as the text over `ratio` (within the
+        // cell's inset, under a millimetre a side).
+        const double column = one[0].needed.width() / ratio + 1.6;
+        struct Printed {
+            int pages;
+            QStringList firstPage;
+            QList<Report::Overflow> cut;
+        };
+        const auto print = [&](const QString& cell) {
+            Report r;
+            r.AddColumn(QStringLiteral("البيان"), QStringLiteral("name"), column);
+            QList<QVariantList> rows;
+            for (int i = 0; i < 40; ++i) rows << QVariantList{cell};
+            r.SetRows({QStringLiteral("name")}, rows);
+            return Printed{r.PageCount(), r.PageTextLines(1), r.Overflows()};
+        };
+        // Forty rows of one line take a page; of two lines more.
+        QCOMPARE(print(QStringLiteral("Night audit")).pages, 1);
+        const Printed p = print(text);
+        QVERIFY(p.pages > 1);
+        QVERIFY(p.firstPage.contains(text));
+        QCOMPARE(int(p.cut.size()), 0);
+    }
+
     // Rows that wrap take the room they need: a page holds fewer of them,
     // and none runs into the page's footer.
     void wrappedRowsTakeTheirRoom() {

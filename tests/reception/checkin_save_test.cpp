@@ -752,18 +752,18 @@ class CheckInSaveTest : public QObject {
         auto other = TestDb::connect(dbName);
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)")
                            .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));
-        std::thread otherSave([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // It goes on once this one waits for it.
+        bool waited = false;
+        std::thread otherSave([&, id = TestDb::sessionId(MF->MyConnection1)] {
+            waited = TestDb::waitUntilWaitingForLock(*other, id);
             other->ExecSQL("INSERT INTO invno (InvoiceNO) VALUES (2)");
             other->ExecSQL(
                 QString("DO RELEASE_LOCK('%1')")
                     .arg(Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio)));
         });
-        QElapsedTimer waited;
-        waited.start();
         const CheckInResult r = save(WalkIn());
         otherSave.join();
-        QVERIFY(waited.elapsed() >= 250);
+        QVERIFY(waited);
         QCOMPARE(r.invoiceNo, 2);
         QVERIFY(r.invoiceChanged);
     }

@@ -155,16 +155,16 @@ class ManualRentTest : public QObject {
         const QString lock = Numbering::LockName(MF->MyConnection1, Numbering::Series::Folio);
         auto other = TestDb::connect(desk.dbName);
         other->ExecSQL(QString("DO GET_LOCK('%1', 5)").arg(lock));
-        std::thread checkOut([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // It goes on once the posting waits for it.
+        bool waited = false;
+        std::thread checkOut([&, id = TestDb::sessionId(MF->MyConnection1)] {
+            waited = TestDb::waitUntilWaitingForLock(*other, id);
             other->ExecSQL("DELETE FROM tenantd WHERE RoomNo='101'");
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
-        QElapsedTimer waited;
-        waited.start();
         PostManualRent(MF->session, kNight);
         checkOut.join();
-        QVERIFY(waited.elapsed() >= 250);
+        QVERIFY(waited);
         QCOMPARE(rows("SELECT count(*) FROM newdaily WHERE Room='101'"), QStringList{"0"});
         QCOMPARE(rows("SELECT count(*) FROM invdetails WHERE ROOM='101'"), QStringList{"0"});
         compareRow(readRow(*desk.check, "SELECT * FROM newdaily WHERE Room='102'"),

@@ -35,6 +35,11 @@
 //   transfer 7  40.000 cash      10/03 shift 7 op 2 room 101 (its code-54 line open)
 //   transfer 8  33.000 cash      09/03 shift 6 op 3 room 103 (archived, line archived,
 //                                description edited)
+// and a month, February 2026 (shifts 101 to 128, kept apart from the above),
+// of every kind each day: receipts in cash, cheque, card and transfer, live
+// and archived (one in both, one with no time), company money, a receipt
+// numbered 0, value transfers live and archived, refunds in cash and by
+// cheque, live and archived (see monthOfEveryKind).
 class PaymentsListTest : public QObject {
     Q_OBJECT
     QString dbName;
@@ -69,6 +74,134 @@ class PaymentsListTest : public QObject {
         });
         return out;
     }
+    // A month of every kind of receipt and refund, a shift a day.
+    void monthOfEveryKind() {
+        const QString cols =
+            "(ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, Description, ShiftNo, "
+            "OpID, PF)";
+        const QString rcols =
+            "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, Description, ShiftNo, "
+            "OpID)";
+        QStringList live, archived, lines, archivedLines, refunds, archivedRefunds;
+        for (int d = 1; d <= 28; ++d) {
+            const QString day = QString("'2026-02-%1'").arg(d, 2, 10, QChar('0'));
+            const int shift = 100 + d, op = 2 + d % 2, n = 1000 + d * 20;
+            auto row = [&](int no, int amount, int type, const QString& time, const QString& room,
+                           const QString& name, int pf = 0) {
+                return QString("(%1, %2.%3, %4, %5, %6, '%7', %8, :A2, %9, %10, %11)")
+                    .arg(no)
+                    .arg(amount)
+                    .arg(d % 8 * 125, 3, 10, QChar('0'))
+                    .arg(type)
+                    .arg(day, time, room, name)
+                    .arg(shift)
+                    .arg(op)
+                    .arg(pf);
+            };
+            for (int type = 0; type < 4; ++type) {
+                live << row(n + type, 10 + type, type, QString("'%1:15:00'").arg(8 + type), "201",
+                            ":A1");
+                archived << row(n + 4 + type, 20 + type, type, QString("'%1:45:00'").arg(8 + type),
+                                "202", ":A1");
+                refunds << row(n + type, 3 + type, type, QString("'%1:30:00'").arg(14 + type),
+                               "201", ":A1")
+                               .replace(", 0)", ")");
+            }
+            // company money, live and archived
+            live << row(n + 8, 70, 2, "'12:00:00'", "99999", ":A3");
+            archived << row(n + 9, 80, 0, "'12:30:00'", "99999", ":A3");
+            // one in both tables, one with no time, one numbered 0
+            live << row(n + 10, 15, 0, "'13:00:00'", "203", ":A1");
+            archived << row(n + 10, 15, 0, "'13:00:00'", "203", ":A1");
+            live << row(n + 11, 16, 1, "NULL", "203", ":A1");
+            live << row(0, 500, 0, "'13:30:00'", "203", ":A1");
+            // value transfers: a receipt row beside a code-54 line
+            live << row(n + 12, 44, 0, "'09:50:00'", "204", ":A4", 9000 + d);
+            lines << QString("(%1, '204', 54, %2, %3, %4, %5, 44)")
+                         .arg(9000 + d)
+                         .arg(shift)
+                         .arg(day)
+                         .arg(n + 12)
+                         .arg(op);
+            archived << row(n + 13, 45, 0, "'10:50:00'", "205", ":A4", 9100 + d);
+            archivedLines << QString("(%1, '205', 54, %2, %3, %4, 45)")
+                                 .arg(9100 + d)
+                                 .arg(day)
+                                 .arg(n + 13)
+                                 .arg(op);
+            archivedRefunds << row(n + 4, 6, 0, "'15:10:00'", "202", ":A1").replace(", 0)", ")")
+                            << row(n + 5, 7, 1, "'15:20:00'", "99999", ":A3").replace(", 0)", ")");
+            refunds << row(n + 6, 8, 0, "'16:00:00'", "99999", ":A3").replace(", 0)", ")");
+        }
+        const QStringList texts{"أحمد سالم", "دفعة", "شركة النور", "نقل قيمة"};
+        exec("insert into receipt " + cols + " values " + live.join(','), texts);
+        exec("insert into trans_receipt " + cols + " values " + archived.join(','), texts);
+        exec(
+            "insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
+            "values " +
+            lines.join(','));
+        exec("insert into transnewdaily (PF, Room, ServCode, XDate, DocNo, OpID, Credit) values " +
+             archivedLines.join(','));
+        exec("insert into paidout " + rcols + " values " + refunds.join(','), texts.mid(0, 3));
+        exec("insert into trans_return " + rcols + " values " + archivedRefunds.join(','),
+             texts.mid(0, 3));
+    }
+    // The rows the list held when it was filled a row at a time from the
+    // rows of its receipts' and refunds' statements: the reference its fill
+    // is held to (every column, as texts).
+    QStringList aRowAtATime(const Payments::Filters& f) {
+        QStringList out;
+        for (const bool receipts : {true, false}) {
+            db::Query q(check.get());
+            (receipts ? Payments::Receipts(f) : Payments::Refunds(f)).ApplyTo(q);
+            q.Open();
+            for (q.First(); !q.Eof(); q.Next()) {
+                auto field = [&q](const char* name) { return q.FieldByName(name); };
+                const QString amount = field("XMONEY").AsMoney().toString();
+                out << QStringList{field("XDATE").AsString(),
+                                   field("XTIME").AsString(),
+                                   field("NAME").AsString(),
+                                   field("DESCRIPTION").AsString(),
+                                   "0.000",
+                                   receipts ? amount : "0.000",
+                                   receipts ? "0.000" : amount,
+                                   field("SHIFTNO").AsString(),
+                                   field("RoomNo").AsString(),
+                                   field(receipts ? "ReceiptNo" : "ReturnNo").AsString(),
+                                   field("OpID").AsString(),
+                                   Payments::MethodWord(int(field("MoneyType").AsInteger()))}
+                           .join('|');
+            }
+        }
+        out.sort();
+        return out;
+    }
+    static Payments::Filters filtersOf(const QString& text) {
+        const QStringList w = text.split(' ');
+        Payments::Filters f;
+        f.byShift = w[0] == "shift";
+        if (f.byShift) {
+            f.shiftFrom = w[1];
+            f.shiftTo = w[2];
+        } else {
+            f.from = QDate::fromString(w[1], "yyyy-MM-dd");
+            f.to = QDate::fromString(w[2], "yyyy-MM-dd");
+        }
+        for (int i = 3; i < w.size(); ++i) {
+            if (w[i] == "method") {
+                f.methodTicked = true;
+                f.method = w[++i].toInt();
+            } else if (w[i] == "operator") {
+                f.operatorTicked = true;
+                f.operatorId = w[++i];
+                f.operatorName = w[i] == "2" ? "admin" : "سمير";
+            } else if (w[i] == "company") {
+                f.company = true;
+            }
+        }
+        return f;
+    }
+
     static QString totals(const Payments::Totals& t) {
         QStringList out;
         for (Money m : {t.cashReceipts, t.cashRefunds, t.NetCash(), t.cheques, t.cards, t.transfers,
@@ -128,6 +261,7 @@ class PaymentsListTest : public QObject {
         exec("insert into trans_return " + rcols +
                  " values (3, 5, 0, '2026-03-09', '15:00:00', '103', :A1, :A2, 6, 2)",
              {"أحمد سالم", "ترجيع"});
+        monthOfEveryKind();
     }
     void cleanupTestCase() { Clock::setFixed(QDateTime()); }
 
@@ -242,6 +376,49 @@ class PaymentsListTest : public QObject {
                     {"DocNo", "1"},
                     {"OpID", "3"},
                     {"MType", "نقدا"}});
+    }
+
+    // The list is filled in one statement with the rows it held when it was
+    // filled a row at a time, whole, over a month of every kind and each
+    // filter (and the two days above where a month's range reaches them).
+    void sameRowsAsARowAtATime_data() {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<int>("atLeast");  // rows the fixture gives the filters
+        QTest::newRow("the month") << "date 2026-02-01 2026-02-28" << 28 * 17;
+        QTest::newRow("the month and the two days") << "date 2026-02-01 2026-03-10" << 28 * 17 + 10;
+        QTest::newRow("a week") << "date 2026-02-08 2026-02-14" << 7 * 17;
+        QTest::newRow("its shifts") << "shift 101 128" << 28 * 18;
+        QTest::newRow("its shifts and the two days' shifts") << "shift 6 128" << 28 * 18 + 11;
+        for (int method = -1; method < 4; ++method) {
+            QTest::addRow("method %d by date", method)
+                << QString("date 2026-02-01 2026-02-28 method %1").arg(method) << 28 * 3;
+            QTest::addRow("method %d by shift", method)
+                << QString("shift 101 128 method %1").arg(method) << 28 * 3;
+        }
+        QTest::newRow("operator 2 by date") << "date 2026-02-01 2026-02-28 operator 2" << 14 * 17;
+        QTest::newRow("operator 3 by shift") << "shift 101 128 operator 3" << 14 * 18;
+        QTest::newRow("company money by date") << "date 2026-02-01 2026-02-28 company" << 28 * 4;
+        QTest::newRow("company money by shift") << "shift 101 128 company" << 28 * 4;
+        QTest::newRow("company cheques of operator 3 by date")
+            << "date 2026-02-01 2026-02-28 method 1 operator 3 company" << 14;
+        QTest::newRow("company cash of operator 2 by shift")
+            << "shift 101 128 method 0 operator 2 company" << 14 * 2;
+    }
+    void sameRowsAsARowAtATime() {
+        QFETCH(QString, filters);
+        QFETCH(int, atLeast);
+        const Payments::Filters f = filtersOf(filters);
+        db::Query grid(&MF->MyConnection1);
+        const Payments::Totals t = Payments::Display(MF->MyConnection1, f, grid);
+        QStringList filled = TestDb::rows(
+            *check,
+            "select XDATE, XTime, DESCRIPTION1, DESCRIPTION2, SALES, RECEIPTS, RRETURNS, "
+            "SHIFTNO, RoomNo, DocNo, OpID, MType from mmovement");
+        filled.sort();
+        const QStringList expected = aRowAtATime(f);
+        QVERIFY2(expected.size() >= atLeast, qPrintable(QString::number(expected.size())));
+        QCOMPARE(filled, expected);
+        QCOMPARE(t.count, int(expected.size()));
     }
 
     // A value transfer moves no money: the list and its cash total leave it

@@ -371,7 +371,8 @@ class RevenueStatementTest : public QObject {
     }
 
     // Five rent lines of 100.000 on a type with breakfast 10.000; a room
-    // without a price row stays out; 101 lines over 403 rooms.
+    // without a price row stays out, and so do a let room's other lines of
+    // the day (a restaurant charge, a payment); 101 lines over 403 rooms.
     void rentByRoomType() {
         exec("INSERT INTO rtypes (RType, RName, BFprice) VALUES (1, 'Single', 10)");
         exec("INSERT INTO price (Room, RType) VALUES ('201', 1), ('202', 1)");
@@ -382,6 +383,9 @@ class RevenueStatementTest : public QObject {
             "(1, '202', 100, 1, '2025-03-10'), (1, '202', 100, 0, '2025-03-10'), "
             "(1, '202', 100, 0, '2025-03-10'), (1, '202', 100, 2, '2025-03-10'), "
             "(1, '999', 100, 0, '2025-03-10'), (1, '201', 100, 0, '2025-03-11')");
+        exec(
+            "INSERT INTO newdaily (ServCode, Room, Debit, Credit, CheckedOut, XDate) VALUES "
+            "(2, '201', 35, 0, 0, '2025-03-10'), (52, '202', 0, 80, 0, '2025-03-10')");
         const QList<RentLine> lines = RentByRoomType(*f.check, StatementFixture::kDay);
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].roomType, QString("Single"));

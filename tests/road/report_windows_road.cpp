@@ -49,12 +49,28 @@ class Answer : public QObject {
     QTimer timer_;
 };
 
+// Counts the times `w` is given the activation back once it was made; its
+// activation handler runs as the change arrives.
+class ActivationsBack : public QObject {
+  public:
+    explicit ActivationsBack(QWidget& w) : w_(w) { w.installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::ActivationChange && w_.isActiveWindow()) ++count;
+        return false;
+    }
+
+  private:
+    QWidget& w_;
+};
+
 // Waits until the window manager has given the activation back to `w` and
-// the events that follow it have been handled.
-bool settle(QWidget& w) {
-    if (!QTest::qWaitForWindowActive(&w, 10000)) return false;
-    QTest::qWait(700);
-    return w.isActiveWindow();
+// the window has handled it (the limit only ends a hang).
+bool settle(QWidget& w, const ActivationsBack& back) {
+    return QTest::qWaitFor([&] { return back.count > 0; }, 10000) &&
+           QTest::qWaitForWindowActive(&w, 10000);
 }
 
 bool showActive(QWidget& w) {
@@ -131,9 +147,10 @@ class ReportWindowsRoad : public QObject {
         w.DT1->setDate(QDate(2025, 6, 1));
         w.DT2->setDate(QDate(2025, 6, 30));
         Answer box("QMessageBox", Qt::Key_Return);
+        ActivationsBack back(w);
         w.b1->click();
         QCOMPARE(box.answered, QStringList{"QMessageBox"});
-        QVERIFY(settle(w));
+        QVERIFY(settle(w, back));
         QCOMPARE(QStringList({day(w.DT1), day(w.DT2)}), QStringList({"2025-06-01", "2025-06-30"}));
         w.close();
     }
@@ -164,9 +181,10 @@ class ReportWindowsRoad : public QObject {
         QCOMPARE(state(), shown);
         check->ExecSQL("delete from traceop");
         Answer preview("ReportPreview", Qt::Key_Escape);
+        ActivationsBack back(w);
         w.b2->click();
         QCOMPARE(preview.answered, QStringList{"ReportPreview"});
-        QVERIFY(settle(w));
+        QVERIFY(settle(w, back));
         QCOMPARE(state(), shown);
         compareRow(readRow(*check,
                            "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
@@ -198,9 +216,10 @@ class ReportWindowsRoad : public QObject {
         QCOMPARE(w.Model->rowCount(), 1);
         w.DBGrid1->setCurrentIndex(w.Model->index(0, 0));
         Answer card("ReportPreview", Qt::Key_Escape);
+        ActivationsBack back(w);
         w.GridDblClick();
         QCOMPARE(card.answered, QStringList{"ReportPreview"});
-        QVERIFY(settle(w));
+        QVERIFY(settle(w, back));
         QCOMPARE(QStringList({day(w.DT1), day(w.DT2), QString::number(w.Model->rowCount())}),
                  QStringList({"2025-06-01", "2025-06-30", "1"}));
         w.close();
@@ -214,9 +233,10 @@ class ReportWindowsRoad : public QObject {
         w.DTP1->setDate(QDate(2025, 6, 1));
         w.DTP2->setDate(QDate(2025, 6, 30));
         Answer guide("TGuide_Frm", Qt::Key_Escape);
+        ActivationsBack back(w);
         w.N2->trigger();
         QCOMPARE(guide.answered, QStringList{"TGuide_Frm"});
-        QVERIFY(settle(w));
+        QVERIFY(settle(w, back));
         QCOMPARE(QStringList({day(w.DTP1), day(w.DTP2)}),
                  QStringList({"2025-07-10", "2025-07-10"}));
         w.close();

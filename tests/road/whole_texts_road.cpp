@@ -160,7 +160,8 @@ class WholeTextsRoad : public QObject {
             for (QLineEdit* e : d.findChildren<QLineEdit*>())
                 if (e->objectName() == "e1" && name == "TSearch_Passport") e->setText(passport);
             auto look = [&](const QString& when) {
-                QTest::qWait(150);  // the window manager's answer to a resize
+                QCoreApplication::sendPostedEvents();  // the layout's requests
+                QCoreApplication::processEvents();
                 for (DbGrid* g : d.findChildren<DbGrid*>()) {
                     if (!g->isVisible() || g->model()->rowCount() == 0) continue;
                     if (!listed.contains(name)) listed << name;
@@ -191,7 +192,13 @@ class WholeTextsRoad : public QObject {
             if (QPushButton* show = ShowButton(d)) show->click();
             look("shown again for another period");
             const QRect area = d.screen()->availableGeometry();
-            d.resize(d.width(), std::min(d.height() + 250, area.height() - 40));
+            const int before = d.height();
+            const int taller = std::min(before + 250, area.height() - 40);
+            d.resize(d.width(), taller);
+            // The window manager's answer to the resize (the limit only ends
+            // a hang).
+            if (taller != before && !QTest::qWaitFor([&] { return d.height() != before; }, 10000))
+                faults << name + ": not made taller";
             look("made taller");
             return 0;
         };

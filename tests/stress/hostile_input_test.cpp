@@ -859,7 +859,9 @@ void HostileInputTest::buildDesks() {
                       auto* w = new TApplicationForm(MF->session);
                       w->show();
                       w->activateWindow();
-                      QTest::qWaitForWindowActive(w);
+                      if (!QTest::qWaitForWindowActive(w))
+                          QTest::qFail("the check-in window did not become active", __FILE__,
+                                       __LINE__);
                       w->e3->setFocus();
                       w->e3->setText("101");
                       QTest::keyClick(w->e3, Qt::Key_Return);

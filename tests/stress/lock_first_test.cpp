@@ -368,20 +368,19 @@ class LockFirstTest : public QObject {
         const QString lock = Numbering::LockName(*check, Numbering::Series::Folio);
         QCOMPARE(TestDb::rows(*other, QString("SELECT GET_LOCK('%1', 5)").arg(lock)),
                  QStringList{"1"});
-        std::jthread otherDesk([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The other desk goes on once the save waits for it.
+        bool waited = false;
+        std::jthread otherDesk([&, id = TestDb::sessionId(MF->MyConnection1)] {
+            waited = TestDb::waitUntilWaitingForLock(*other, id);
             for (const QString& sql : meanwhile) other->ExecSQL(sql);
             other->ExecSQL(QString("DO RELEASE_LOCK('%1')").arg(lock));
         });
-        QElapsedTimer waited;
-        waited.start();
         QString told;
         try {
             told = saveNow();
         } catch (const std::exception& error) {
             told = "failed: " + QString::fromUtf8(error.what());
         }
-        const qint64 ms = waited.elapsed();
         otherDesk.join();
 
         QTEST(told, "told");
@@ -391,7 +390,7 @@ class LockFirstTest : public QObject {
         QFETCH(QStringList, expected);
         expected.replaceInStrings("PF202", QString::number(pf202));
         QCOMPARE(found, expected.replaceInStrings("PF", QString::number(pf201)));
-        QVERIFY2(ms >= 250, qPrintable(QString("the save did not wait: %1 ms").arg(ms)));
+        QVERIFY2(waited, "the save did not wait for the other desk");
         // No number taken; the stays' own lines come out as they were.
         QCOMPARE(rows("SELECT COUNT(*) FROM invno"), invnoBefore);
         QCOMPARE(rows("SELECT Room, ServCode, ShiftNo, DocNo, CheckedOut, Debit, Credit FROM "

@@ -60,6 +60,23 @@ QStringList rows(db::Connection& connection, const QString& sql) {
     return out;
 }
 
+qint64 sessionId(db::Connection& connection) {
+    return rows(connection, QStringLiteral("SELECT CONNECTION_ID()")).value(0).toLongLong();
+}
+
+bool waitUntilWaitingForLock(db::Connection& watcher, qint64 id, int limitMs) {
+    const QString waiting = QStringLiteral(
+                                "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID=%1 "
+                                "AND STATE='User lock'")
+                                .arg(id);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    while (rows(watcher, waiting).value(0) != QLatin1String("1")) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 qint64 rowsRead(db::Connection& connection) {
     qint64 n = 0;
     for (const QString& r :

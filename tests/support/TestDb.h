@@ -33,6 +33,12 @@ std::unique_ptr<db::Connection> connect(const QString& database);
 void open(db::Connection& connection, const QString& database);
 // The rows of a select, each as its fields' texts joined by "|".
 QStringList rows(db::Connection& connection, const QString& sql);
+// The session of `connection` (its CONNECTION_ID()).
+qint64 sessionId(db::Connection& connection);
+// Waits until session `id` waits for a named lock (GET_LOCK), as `watcher`
+// sees it; false when it did not within `limitMs` (the limit only ends a
+// hang: a save that never asks for the lock).
+bool waitUntilWaitingForLock(db::Connection& watcher, qint64 id, int limitMs = 20000);
 // The rows `connection`'s session has read so far, through an index or the
 // whole table (the server's read handlers next, prev and rnd_next): the
 // difference over a statement tells how much of a table it read.

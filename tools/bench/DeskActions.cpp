@@ -38,6 +38,7 @@
 #include "reports/RevenueStatement.h"
 #include "reports/TDaily_Enter.h"
 #include "reports/TDaily_Exit.h"
+#include "reports/TMoney_Movement.h"
 #include "reports/TNewBalances.h"
 #include "reports/TSearch_Passport.h"
 #include "reports/TTraceOp.h"
@@ -157,6 +158,20 @@ bool ShowPeriod(State& s, const QDate& from, const QDate& to) {
     w->show();
     w->DT1->setDate(from);
     w->DT2->setDate(to);
+    w->b1->click();
+    const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+    s.shown = std::move(w);
+    return shown;
+}
+
+// The payments list opened as the desk opens it, over the dates [from, to],
+// with its first screen of rows painted; it stays open until the next action
+// is prepared.
+bool ShowPayments(State& s, const QDate& from, const QDate& to) {
+    auto w = std::make_unique<TMoney_Movement>(MF->session);
+    w->show();
+    w->DTP1->setDate(from);
+    w->DTP2->setDate(to);
     w->b1->click();
     const bool shown = w->Model->rowCount() > 0 && Painted(*w);
     s.shown = std::move(w);
@@ -645,6 +660,13 @@ std::vector<Action> DeskActions(db::Connection& c) {
         out.push_back({QStringLiteral("checked-out invoices of ") + period,
                        [s, from, day] { return OpenInvoices(*s, from, day); },
                        [s] { return ShowInvoices(*s); }});
+    }
+    // The payments list (receipts and refunds) of a month and of a year.
+    for (const auto& p : {periods[0], periods[1]}) {
+        const QDate from = p.from;
+        out.push_back({QStringLiteral("payments list of ") + QString::fromLatin1(p.name),
+                       [] { return true; },
+                       [s, from, day] { return ShowPayments(*s, from, day); }});
     }
     out.push_back({QStringLiteral("passport search"),
                    [&c, s] {
