@@ -1,6 +1,5 @@
 #include "reception/RoomMoves.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <memory>
 
@@ -32,11 +31,7 @@ const QString kToTaken = QStringLiteral("الغرفة المنتقل اليها 
 // ---------------------------------------------------------------- room change
 
 StayRefusal NightAuditRefusal(Session& s) {
-    if (Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9)
-        return Refusal(
-            QStringLiteral(
-                "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"),
-            MsgIcon::Error);
+    if (NightAuditBlocks(s)) return Refusal(kNightAudit, MsgIcon::Error);
     return {};
 }
 
@@ -139,14 +134,7 @@ StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, 
 }
 
 QString GuestMoveLockName(db::Connection& c) {
-    // Server lock names hold at most 64 characters.
-    QString name = QStringLiteral("quorvintale.guestmove.%1").arg(c.Database);
-    if (name.size() > 64)
-        name = QStringLiteral("quorvintale.guestmove.%1")
-                   .arg(QString::fromLatin1(
-                       QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
-                           .toHex()));
-    return name;
+    return db::ServerLockName(c, QStringLiteral("guestmove"));
 }
 
 GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to) {
