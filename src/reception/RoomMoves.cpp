@@ -137,7 +137,8 @@ QString GuestMoveLockName(db::Connection& c) {
     return db::ServerLockName(c, QStringLiteral("guestmove"));
 }
 
-GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to) {
+GuestMoveResult MoveGuest(Session& s, int guestId, const QString& from, const QString& to) {
+    db::Connection& c = s.db();
     std::unique_ptr<db::NamedLock> lock;
     try {
         lock = std::make_unique<db::NamedLock>(c, GuestMoveLockName(c), 0);
@@ -152,6 +153,9 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
 
     db::Transaction t(c);
     Numbering::Lock(c, Numbering::Series::Folio);
+    // The night audit first, as the room change reads it: another
+    // workstation may have started it since the window checked the move.
+    if (NightAuditBlocks(s)) return GuestMoveResult::NightAudit;
     // Read again under the lock, every guest row of both rooms: the guest
     // still in the room left with another guest, the room joined still let
     // (its stay's folio and invoice are the ones the guest takes) and every
