@@ -26,11 +26,12 @@ DayAgain Read_Day_Again(db::Connection& c, int pf) {
     using namespace DayReads;
     const QString x1 = QStringLiteral("X1"), x2 = QStringLiteral("X2");
     db::Query q(&c);
-    db::Prepare(q,
-                QStringLiteral("Select (%1) as NAF,\n(%2) as XDate,\n(%3) as LastLine,\n(%4) as Blk")
-                    .arg(NightAuditFlagSql(), LastClosedDaySql(), LastPostingDateSql(x1),
-                         AccountBlockedSql(x2)),
-                {{x1, pf}, {x2, pf}});
+    db::Prepare(
+        q,
+        QStringLiteral("Select (%1) as NAF,\n(%2) as XDate,\n(%3) as LastLine,\n(%4) as Blk")
+            .arg(NightAuditFlagSql(), LastClosedDaySql(), LastPostingDateSql(x1),
+                 AccountBlockedSql(x2)),
+        {{x1, pf}, {x2, pf}});
     q.Open();
     DayAgain d;
     d.nightAuditFlag = NightAuditFlagOf(q.FieldByName(QStringLiteral("NAF")));

@@ -48,4 +48,3 @@ struct DayAgain {
 DayAgain Read_Day_Again(db::Connection& c, int pf);
 // AccountSuspended on what Read_Day_Again read.
 bool AccountSuspended(const DayAgain& day, const DeskState& desk);
-

@@ -123,7 +123,8 @@ QString DayRefusal(const DeskState& desk, const QDate& day) {
                 {{QStringLiteral("D1"), day}});
     q.Open();
     if (q.FieldByName(QStringLiteral("Closed")).AsInteger() != 0) return kEarlierDay;
-    if (NightAuditBlocks(desk.session, DayReads::NightAuditFlagOf(q.FieldByName(QStringLiteral("NAF")))))
+    if (NightAuditBlocks(desk.session,
+                         DayReads::NightAuditFlagOf(q.FieldByName(QStringLiteral("NAF")))))
         return kNightAudit;
     return QString();
 }

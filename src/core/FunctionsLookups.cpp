@@ -273,8 +273,7 @@ bool Is_Account_Blocked(db::Connection& c, int pf) {
 }
 
 QDate Last_Posting_Date(db::Connection& c, int pf) {
-    return DayReads::LastPostingDateOf(
-        db::Value(c, DayReads::LastPostingDateSql(X1), {{X1, pf}}));
+    return DayReads::LastPostingDateOf(db::Value(c, DayReads::LastPostingDateSql(X1), {{X1, pf}}));
 }
 
 // ---- guests, prohibited list, reservations

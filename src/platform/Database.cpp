@@ -781,9 +781,9 @@ QString ServerLockName(const Connection& c, const QString& kind) {
     const QString name = QStringLiteral("quorvintale.%1.%2").arg(kind, c.Database);
     if (name.size() <= 64) return name;
     return QStringLiteral("quorvintale.%1.%2")
-        .arg(kind, QString::fromLatin1(QCryptographicHash::hash(c.Database.toUtf8(),
-                                                                QCryptographicHash::Sha1)
-                                           .toHex()));
+        .arg(kind,
+             QString::fromLatin1(
+                 QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1).toHex()));
 }
 
 NamedLock::NamedLock(Connection& c, const QString& name, int timeoutSeconds) : c_(c), name_(name) {

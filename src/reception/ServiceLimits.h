@@ -37,8 +37,8 @@ struct Exemption {
 };
 
 // The refusal of an exemption whose room no longer holds the stay shown.
-inline const QString kExemptionStayChanged = QStringLiteral(
-    "تغير نزيل هذه الغرفة من محطة أخرى بعد عرضه، يرجى ادخال رقم الغرفة من جديد");
+inline const QString kExemptionStayChanged =
+    QStringLiteral("تغير نزيل هذه الغرفة من محطة أخرى بعد عرضه، يرجى ادخال رقم الغرفة من جديد");
 // Writes the exemption (MaxAmount 0) and its log row "استثناء خدمات", under
 // the front office lock, when the room still holds the stay of the invoice
 // shown; otherwise writes nothing and returns kExemptionStayChanged.

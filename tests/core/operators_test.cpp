@@ -355,9 +355,12 @@ class OperatorsTest : public QObject {
         QTest::addColumn<int>("signedInLevel");
         QTest::addColumn<QString>("old");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("8 resets without the old") << 8 << "" << "9";
-        QTest::newRow("7 with the right old") << 7 << "1234" << "9";
-        QTest::newRow("7 wrong old and mismatch: the deletion alone") << 7 << "1" << "8";
+        QTest::newRow("8 resets without the old") << 8 << ""
+                                                  << "9";
+        QTest::newRow("7 with the right old") << 7 << "1234"
+                                              << "9";
+        QTest::newRow("7 wrong old and mismatch: the deletion alone") << 7 << "1"
+                                                                      << "8";
     }
     void operatorDeletedAtAnotherWorkstationMeanwhile() {
         QFETCH(int, signedInLevel);

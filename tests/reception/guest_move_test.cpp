@@ -372,8 +372,7 @@ class GuestMoveTest : public QObject {
             "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
             "VALUES (5, 'Emad', '101', 300, 30, 0, 0, 3)");
         const QStringList others = rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103')");
-        QCOMPARE(int(MoveGuest(MF->session, guest, "101", "102")),
-                 int(GuestMoveResult::Moved));
+        QCOMPARE(int(MoveGuest(MF->session, guest, "101", "102")), int(GuestMoveResult::Moved));
         QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo='101' ORDER BY ID"), left);
         QCOMPARE(rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103') AND ID<>" +
                       QString::number(guest) + " AND ID<=4"),

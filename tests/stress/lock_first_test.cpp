@@ -148,9 +148,10 @@ class LockFirstTest : public QObject {
         if (which == "undo") {
             // Room 205's stay (folio 900, invoice 60), checked out today: its
             // guest and its line in history, the line closed.
-            exec("INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, "
-                 "ETime, ExitDate, GStatus, Single, ShiftNo, OpID) VALUES ('مغادر', '205', 900, "
-                 "60, 0, 1, '2025-03-08', '14:30:00', '2025-03-10', 1, 1, 2, 1)");
+            exec(
+                "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, "
+                "ETime, ExitDate, GStatus, Single, ShiftNo, OpID) VALUES ('مغادر', '205', 900, "
+                "60, 0, 1, '2025-03-08', '14:30:00', '2025-03-10', 1, 1, 2, 1)");
             for (const char* table : {"newdaily", "transnewdaily"})
                 exec(QString("INSERT INTO %1 (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
                              "XTime, DocNo, CheckedOut, OpID, Debit, Credit) VALUES (900, 60, "
@@ -409,9 +410,14 @@ class LockFirstTest : public QObject {
             "SELECT COUNT(*) FROM tenantd WHERE PF=900 OR RoomNo='205'",
             "SELECT Room, CheckedOut, Debit FROM newdaily WHERE PF=900",
             "SELECT Room, CheckedOut, Debit FROM transnewdaily WHERE PF=900",
-            "SELECT Status FROM status WHERE Room='205'", "SELECT COUNT(*) FROM traceop"};
-        const QStringList undoUntouched = {"0 مغادر|205|900|60|10/03/2025", "1 0", "2 205|1|50.000",
-                                           "3 205|1|50.000", "4 2", "5 0"};
+            "SELECT Status FROM status WHERE Room='205'",
+            "SELECT COUNT(*) FROM traceop"};
+        const QStringList undoUntouched = {"0 مغادر|205|900|60|10/03/2025",
+                                           "1 0",
+                                           "2 205|1|50.000",
+                                           "3 205|1|50.000",
+                                           "4 2",
+                                           "5 0"};
         QTest::newRow("undo of a check-out: the night audit started at the other desk")
             << "undo" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit << undoLook
             << undoUntouched;
@@ -515,8 +521,8 @@ class LockFirstTest : public QObject {
             for (const QString& r : rows(look[i])) found << QString("%1 %2").arg(i).arg(r);
         QFETCH(QStringList, expected);
         expected.replaceInStrings("PF202", QString::number(pf202));
-        expected.replaceInStrings(
-            "PF204", rows("SELECT PF FROM portfolio WHERE RoomNo='204'").value(0));
+        expected.replaceInStrings("PF204",
+                                  rows("SELECT PF FROM portfolio WHERE RoomNo='204'").value(0));
         QCOMPARE(found, expected.replaceInStrings("PF", QString::number(pf201)));
         QVERIFY2(ms >= 250, qPrintable(QString("the save did not wait: %1 ms").arg(ms)));
         // No number taken; the stays' own lines come out as they were.
