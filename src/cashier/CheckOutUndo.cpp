@@ -14,8 +14,8 @@ const QString kNoInvoice = QStringLiteral("لا توجد فاتورة مغادر
 bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
     db::Query q(&c);
     db::Prepare(q,
-                QStringLiteral("Select TenantN, agency_info.Agency, PF, Invoice_No, RoomNo From "
-                               "trans, agency_info Where Invoice_No= :X1 and "
+                QStringLiteral("Select TenantN, agency_info.Agency, PF, Invoice_No, RoomNo, "
+                               "trans.ExitDate From trans, agency_info Where Invoice_No= :X1 and "
                                "trans.AgencyID=agency_info.ID Order By trans.Sn"),
                 {{QStringLiteral("X1"), invoiceNo}});
     q.Open();
@@ -25,6 +25,7 @@ bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
     s.pf = int(q.FieldByName(QStringLiteral("PF")).AsInteger());
     s.invoiceNo = int(q.FieldByName(QStringLiteral("Invoice_No")).AsInteger());
     s.room = q.FieldByName(QStringLiteral("RoomNo")).AsString();
+    s.exitDate = q.FieldByName(QStringLiteral("ExitDate")).AsDate();
     return true;
 }
 
@@ -51,11 +52,7 @@ QString Undo_Checks(Session& session, int invoiceNo, UndoStay& s) {
     if (NightAuditBlocks(session, day.nightAuditFlag)) return kNightAudit;
     Set_System_Date(session, day.lastClosedDay);
     const QDate businessDate = session.businessDate.date();
-    const QDate exitDate =
-        db::Value(c, QStringLiteral("Select ExitDate From trans Where Invoice_No= :X1 Order By Sn"),
-                  {{QStringLiteral("X1"), invoiceNo}})
-            .AsDate();
-    if (exitDate != businessDate)
+    if (s.exitDate != businessDate)
         return QStringLiteral("لا يمكن استعادة فاتورة مغادرة بتاريخ سابق");
     const qint64 invoices =
         db::Value(c, QStringLiteral("Select Count(Distinct Invoice_No) From trans Where PF= :X2"),

@@ -13,6 +13,7 @@ struct UndoStay {
     QString guest, party, room;
     int pf = 0;
     int invoiceNo = 0;
+    QDate exitDate;  // the departure day of the invoice's first guest
 };
 
 // Leaving the number field: the invoice's folio lines and its departed guest.
