@@ -14,8 +14,6 @@ namespace {
 
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
 const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
-const QString kNightAudit =
-    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBadInvoice = QStringLiteral("رقم الفاتورة غير صحيح يرجى عرض حساب النزيل من جديد");
 const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
 const QString kNoPrintType = QStringLiteral("يجب تحديد نوع الطباعة تحليلة أو تجميعية");

@@ -1,6 +1,7 @@
 #include "cashier/CheckOutUndo.h"
 
 #include "cashier/CashierDb.h"
+#include "cashier/DeskState.h"
 #include "core/Functions.h"
 #include "core/Numbering.h"
 #include "platform/Database.h"
@@ -14,8 +15,8 @@ const QString kNoInvoice = QStringLiteral("لا توجد فاتورة مغادر
 bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
     db::Query q(&c);
     db::Prepare(q,
-                QStringLiteral("Select TenantN, agency_info.Agency, PF, Invoice_No, RoomNo From "
-                               "trans, agency_info Where Invoice_No= :X1 and "
+                QStringLiteral("Select TenantN, agency_info.Agency, PF, Invoice_No, RoomNo, "
+                               "trans.ExitDate From trans, agency_info Where Invoice_No= :X1 and "
                                "trans.AgencyID=agency_info.ID Order By trans.Sn"),
                 {{QStringLiteral("X1"), invoiceNo}});
     q.Open();
@@ -25,6 +26,7 @@ bool FindDeparted(db::Connection& c, int invoiceNo, UndoStay& s) {
     s.pf = int(q.FieldByName(QStringLiteral("PF")).AsInteger());
     s.invoiceNo = int(q.FieldByName(QStringLiteral("Invoice_No")).AsInteger());
     s.room = q.FieldByName(QStringLiteral("RoomNo")).AsString();
+    s.exitDate = q.FieldByName(QStringLiteral("ExitDate")).AsDate();
     return true;
 }
 
@@ -39,14 +41,19 @@ QString Undo_Lookup(db::Connection& c, int invoiceNo, UndoStay& s) {
     return QString();
 }
 
-QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate, UndoStay& s) {
+QString Undo_Checks(Session& session, int invoiceNo, UndoStay& s) {
+    db::Connection& c = session.db();
     const QString found = Undo_Lookup(c, invoiceNo, s);
     if (!found.isEmpty()) return found;
-    const QDate exitDate =
-        db::Value(c, QStringLiteral("Select ExitDate From trans Where Invoice_No= :X1 Order By Sn"),
-                  {{QStringLiteral("X1"), invoiceNo}})
-            .AsDate();
-    if (exitDate != businessDate)
+    // The night audit and the business date as the database holds them now:
+    // another workstation may have started the audit or posted the day since
+    // this desk signed in. An undo between the audit's prepare and its post
+    // would reopen the day's lines under a prepared statement.
+    const DayAgain day = Read_Day_Again(c, s.pf);
+    if (NightAuditBlocks(session, day.nightAuditFlag)) return kNightAudit;
+    Set_System_Date(session, day.lastClosedDay);
+    const QDate businessDate = session.businessDate.date();
+    if (s.exitDate != businessDate)
         return QStringLiteral("لا يمكن استعادة فاتورة مغادرة بتاريخ سابق");
     const qint64 invoices =
         db::Value(c, QStringLiteral("Select Count(Distinct Invoice_No) From trans Where PF= :X2"),
@@ -63,13 +70,14 @@ QString Undo_Checks(db::Connection& c, int invoiceNo, const QDate& businessDate,
     return QString();
 }
 
-QString Restore_Stay(const Session& session, const UndoStay& shown, const QDate& businessDate) {
+QString Restore_Stay(Session& session, const UndoStay& shown) {
     db::Connection& c = session.db();
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Folio);
     UndoStay s;
-    const QString refusal = Undo_Checks(c, shown.invoiceNo, businessDate, s);
+    const QString refusal = Undo_Checks(session, shown.invoiceNo, s);
     if (!refusal.isEmpty()) return refusal;
+    const QDate businessDate = session.businessDate.date();
     // The company-account movement the check-out wrote for this invoice.
     db::Exec(c, QStringLiteral("Delete From movement Where DocNo= :X1 and PF= :X2"),
              {{QStringLiteral("X1"), SixDigits(s.invoiceNo)}, {QStringLiteral("X2"), s.pf}});

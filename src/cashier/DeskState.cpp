@@ -1,16 +1,7 @@
 #include "cashier/DeskState.h"
 
 #include "core/Functions.h"
-#include "platform/Clock.h"
 #include "platform/Database.h"
-
-bool NightAuditBlocks(const Session& s) {
-    return NightAuditBlocks(s, Night_Audit_Flag(s.db()));
-}
-
-bool NightAuditBlocks(const Session& s, int flag) {
-    return flag == 1 && s.operatorLevel != 9;
-}
 
 DeskState FolioDesk(Session& s, int confirmedOperatorId) {
     DeskState d(s);
@@ -32,21 +23,21 @@ void SetDeskBusinessDate(Session& s, const QDate& date) {
 }
 
 DayAgain Read_Day_Again(db::Connection& c, int pf) {
+    using namespace DayReads;
+    const QString x1 = QStringLiteral("X1"), x2 = QStringLiteral("X2");
     db::Query q(&c);
-    db::Prepare(q,
-                QStringLiteral("Select (Select NAF From naflag Limit 1) as NAF,\n"
-                               "(Select Max(XDate) From dailystatementnew) as XDate,\n"
-                               "(Select Max(XDate) From newdaily Where PF= :X1) as LastLine,\n"
-                               "(Select Blk From tenantd Where PF= :X2 Limit 1) as Blk"),
-                {{QStringLiteral("X1"), pf}, {QStringLiteral("X2"), pf}});
+    db::Prepare(
+        q,
+        QStringLiteral("Select (%1) as NAF,\n(%2) as XDate,\n(%3) as LastLine,\n(%4) as Blk")
+            .arg(NightAuditFlagSql(), LastClosedDaySql(), LastPostingDateSql(x1),
+                 AccountBlockedSql(x2)),
+        {{x1, pf}, {x2, pf}});
     q.Open();
     DayAgain d;
-    d.nightAuditFlag = int(q.FieldByName(QStringLiteral("NAF")).AsInteger());
-    const db::Field closed = q.FieldByName(QStringLiteral("XDate"));
-    d.lastClosedDay = closed.AsString().isEmpty() ? Clock::Today().addDays(-1) : closed.AsDate();
-    const db::Field line = q.FieldByName(QStringLiteral("LastLine"));
-    d.lastLine = line.IsNull() ? ZeroDate() : line.AsDate();
-    d.blocked = q.FieldByName(QStringLiteral("Blk")).AsInteger() == 1;
+    d.nightAuditFlag = NightAuditFlagOf(q.FieldByName(QStringLiteral("NAF")));
+    d.lastClosedDay = LastClosedDayOf(q.FieldByName(QStringLiteral("XDate")));
+    d.lastLine = LastPostingDateOf(q.FieldByName(QStringLiteral("LastLine")));
+    d.blocked = AccountBlockedOf(q.FieldByName(QStringLiteral("Blk")));
     q.Close();
     return d;
 }
@@ -56,6 +47,5 @@ bool AccountSuspended(const DayAgain& day, const DeskState& desk) {
 }
 
 bool AccountSuspended(db::Connection& c, int pf, const DeskState& desk) {
-    return int(Last_Posting_Date(c, pf).daysTo(desk.businessDate())) >= desk.blockDays &&
-           Is_Account_Blocked(c, pf);
+    return AccountSuspended(Read_Day_Again(c, pf), desk);
 }

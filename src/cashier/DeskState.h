@@ -48,7 +48,3 @@ struct DayAgain {
 DayAgain Read_Day_Again(db::Connection& c, int pf);
 // AccountSuspended on what Read_Day_Again read.
 bool AccountSuspended(const DayAgain& day, const DeskState& desk);
-// The night audit runs and the session's operator is no supervisor.
-bool NightAuditBlocks(const Session& s);
-// The same, with the night-audit flag as a statement already read it.
-bool NightAuditBlocks(const Session& s, int flag);

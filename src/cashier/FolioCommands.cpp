@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kNightAudit =
-    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBlocked = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");
 const QString kVacant = QStringLiteral("هذا الغرفة  شاغرة");
 const QString kNumberUsed = QStringLiteral("رقم الايصال هذا موجود سابقاً");
@@ -119,12 +117,14 @@ SplitRead ReadSplit(db::Connection& c, const QString& split, int pf) {
 QString DayRefusal(const DeskState& desk, const QDate& day) {
     db::Query q(&desk.db());
     db::Prepare(q,
-                QStringLiteral("SELECT COUNT(*) AS Closed, (SELECT MAX(NAF) FROM naflag) AS NAF "
-                               "FROM dailystatementnew WHERE XDate>= :D1 LOCK IN SHARE MODE"),
+                QStringLiteral("SELECT COUNT(*) AS Closed, (%1) AS NAF FROM dailystatementnew "
+                               "WHERE XDate>= :D1 LOCK IN SHARE MODE")
+                    .arg(DayReads::NightAuditFlagSql()),
                 {{QStringLiteral("D1"), day}});
     q.Open();
     if (q.FieldByName(QStringLiteral("Closed")).AsInteger() != 0) return kEarlierDay;
-    if (NightAuditBlocks(desk.session, int(q.FieldByName(QStringLiteral("NAF")).AsInteger())))
+    if (NightAuditBlocks(desk.session,
+                         DayReads::NightAuditFlagOf(q.FieldByName(QStringLiteral("NAF")))))
         return kNightAudit;
     return QString();
 }

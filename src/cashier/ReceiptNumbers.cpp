@@ -30,12 +30,21 @@ QString Next_Voucher_Text(db::Connection& c, int code) {
     return QStringLiteral("%1").arg(next, 6, 10, QLatin1Char('0'));
 }
 
-void Skip_Voucher_No(const Session& s, int code, const QString& shown) {
+QString Skip_Voucher_No(const Session& s, int code) {
     db::Connection& c = s.db();
     db::Transaction tx(c);
-    Numbering::Take_Voucher_No(c, code);
-    Register_Operation(s, QStringLiteral("الغاء ايصال قبض"), shown, shown, 0);
+    // The number the sequence holds under the lock, which another
+    // workstation may have moved past the one shown: the log names it.
+    const QString cancelled = SixDigits(Numbering::Take_Voucher_No(c, code));
+    Register_Operation(s, QStringLiteral("الغاء ايصال قبض"), cancelled, cancelled, 0);
     tx.commit();
+    return cancelled;
+}
+
+QString SkippedOtherNumber(const QString& shown, const QString& cancelled) {
+    if (shown.isEmpty() || cancelled == shown) return QString();
+    return QStringLiteral("الرقم المعروض %1 استخدم من محطة أخرى، وتم الغاء الايصال رقم %2")
+        .arg(shown, cancelled);
 }
 
 void Set_Next_Voucher_No(const Session& s, int code, int next, const QString& accountName) {

@@ -20,9 +20,13 @@ int Voucher_Sequence(const QString& code);
 // The next number of a sequence, "000000" (1 when it has none); empty when
 // its greatest is the largest an INT holds (taking one is then refused).
 QString Next_Voucher_Text(db::Connection& c, int code);
-// Takes the next number of the sequence without a document and logs the
-// number that was shown; one transaction.
-void Skip_Voucher_No(const Session& s, int code, const QString& shown);
+// Takes the next number of the sequence without a document and logs it, in
+// one transaction; returns it ("000000").
+QString Skip_Voucher_No(const Session& s, int code);
+// What the window tells when the number cancelled is not the one it showed
+// (another workstation took that one meanwhile); empty when it is, or when
+// none was shown.
+QString SkippedOtherNumber(const QString& shown, const QString& cancelled);
 // Makes `next` the sequence's next number when it is above the current one
 // (a smaller one changes nothing), with its log row; one transaction.
 void Set_Next_Voucher_No(const Session& s, int code, int next, const QString& accountName);

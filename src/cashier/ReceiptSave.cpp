@@ -11,8 +11,7 @@
 #include "platform/Database.h"
 
 namespace MoneyMsg {
-const QString NightAudit =
-    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
+const QString& NightAudit = kNightAudit;
 const QString NumberUsed = QStringLiteral("رقم الايصال هذا موجود سابقاً");
 const QString NoOperator = QStringLiteral("لا يوجد مشغل بهذا الرقم");
 const QString Suspended = QStringLiteral("هذا الحساب موقوف مؤقتاً يرجي مراجعة الادارة المالية");

@@ -79,7 +79,7 @@ void Recode_Receipts_51(db::Connection& c);
 
 // Shared by the money windows.
 namespace MoneyMsg {
-extern const QString NightAudit;
+extern const QString& NightAudit;  // kNightAudit
 extern const QString NumberUsed;
 extern const QString NoOperator;
 extern const QString Suspended;

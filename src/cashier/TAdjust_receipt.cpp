@@ -89,8 +89,11 @@ void TAdjust_receipt::btn1Click() {
     if (!named()) return;
     if (!Messages::AskWarning(QStringLiteral("هل ترغب فعلاً في الغاء ايصال والتخطي للرقم التالي ")))
         return;
-    Skip_Voucher_No(session_, code(), lbl1->text());
+    const QString shown = lbl1->text();
+    const QString cancelled = Skip_Voucher_No(session_, code());
     lbl1->setText(Next_Voucher_Text(Db(), code()));
+    if (const QString told = SkippedOtherNumber(shown, cancelled); !told.isEmpty())
+        Messages::Warning(told);
 }
 
 void TAdjust_receipt::btn3Click() {

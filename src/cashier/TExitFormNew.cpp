@@ -41,8 +41,6 @@ namespace {
 
 const QString kShowFirst = QStringLiteral("يجب عرض بيانات النزيل قبل الطباعة");
 const QString kNoRoom = QStringLiteral("لا توجد غرفة بهذا الرقم");
-const QString kNightAudit =
-    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 const QString kBadTable = QStringLiteral("اسم الجدول المؤقت في ملف الاتصال غير صالح");
 
 // A caption with its value close beside it, the pair kept apart from the

@@ -71,10 +71,8 @@ void TRecovery_Data::B1Click() {
     E2->clear();
     E3->clear();
     if (E1->text().isEmpty()) return;
-    db::Connection& c = session_.db();
-    const QDate business = session_.businessDate.date();
     UndoStay s;
-    const QString refusal = Undo_Checks(c, E1->text().toInt(), business, s);
+    const QString refusal = Undo_Checks(session_, E1->text().toInt(), s);
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -83,7 +81,7 @@ void TRecovery_Data::B1Click() {
     E3->setText(s.party);
     if (!Messages::AskWarning(QStringLiteral("هل ترغب في استرجاع فاتورة النزيل ") + s.guest))
         return;
-    if (const QString late = Restore_Stay(session_, s, business); !late.isEmpty()) {
+    if (const QString late = Restore_Stay(session_, s); !late.isEmpty()) {
         refuse(late);
         return;
     }

@@ -39,13 +39,7 @@ bool Master_No_Used(db::Connection& c, const QString& accountNo) {
 TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
                                     const std::function<int()>& confirm) {
     db::Connection& c = s.db();
-    const auto nightAudit = [&] { return Night_Audit_Flag(c) == 1 && s.operatorLevel != 9; };
-    const auto nightAuditRefusal = [] {
-        return Refusal(QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى "
-                                      "ينتهي المراجع الليلي"),
-                       MsgIcon::Error);
-    };
-    if (nightAudit()) return nightAuditRefusal();
+    if (NightAuditBlocks(s)) return Refusal(kNightAudit, MsgIcon::Error);
     if (e.accountNo.isEmpty())
         return Refusal(QStringLiteral("يجب تحديد رقم الحساب"), MsgIcon::Warning,
                        QStringLiteral("EE1"));
@@ -63,7 +57,7 @@ TempAccountResult Save_Temp_Account(Session& s, const TempAccountEntry& e,
     // read again under the lock.
     db::Transaction tx(c);
     Numbering::Lock(c, Numbering::Series::Folio);
-    if (nightAudit()) return nightAuditRefusal();
+    if (NightAuditBlocks(s)) return Refusal(kNightAudit, MsgIcon::Error);
     if (Master_No_Used(c, n)) return Refusal(kUsed, MsgIcon::Warning, QStringLiteral("EE1"));
     // Nobody is on the number: a folio row left on it is stale.
     if (Room_In_Portfolio(c, n)) Delete_Room_Portfolio(c, n);

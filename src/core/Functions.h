@@ -15,6 +15,7 @@
 
 namespace db {
 class Connection;
+class Field;
 }
 
 class QComboBox;
@@ -126,9 +127,32 @@ void Set_Room_Status(db::Connection& c, const QString& room, int status);
 // The night auditor's flag (1 while the night audit runs; the main window's
 // Get_NightAuditor_Status).
 int Night_Audit_Flag(db::Connection& c);
+// The night audit runs and the session's operator is no night auditor
+// (level 9): every save it stops refuses with kNightAudit.
+bool NightAuditBlocks(const Session& s);
+// The same, with the night-audit flag as a statement already read it.
+bool NightAuditBlocks(const Session& s, int flag);
+// The refusal of a save while the night audit runs.
+inline const QString kNightAudit =
+    QStringLiteral("لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي");
 bool Is_Account_Blocked(db::Connection& c, int pf);
 // The date of the folio's last line; ZeroDate() when it has none.
 QDate Last_Posting_Date(db::Connection& c, int pf);
+// The night-audit flag, the last posted day, a folio's last line and its
+// account's block, each stated once: the statement that reads it (a folio's
+// number bound to the parameter named) and the rule that reads its value.
+// The functions above run them one by one; a save reading several at once
+// under its lock (Read_Day_Again) runs them as subqueries of one statement.
+namespace DayReads {
+QString NightAuditFlagSql();
+int NightAuditFlagOf(const db::Field& f);
+QString LastClosedDaySql();
+QDate LastClosedDayOf(const db::Field& f);  // yesterday when no day is posted
+QString LastPostingDateSql(const QString& pfParam);
+QDate LastPostingDateOf(const db::Field& f);  // ZeroDate() when no line
+QString AccountBlockedSql(const QString& pfParam);
+bool AccountBlockedOf(const db::Field& f);
+}  // namespace DayReads
 // The program's zero date (30/12/1899).
 inline QDate ZeroDate() {
     return QDate(1899, 12, 30);

@@ -8,9 +8,7 @@
 #include "platform/Clock.h"
 
 QDate Last_Closed_Day(db::Connection& c) {
-    const db::Field f =
-        db::Value(c, QStringLiteral("SELECT Max(XDate) as XDate\nFROM dailystatementnew"));
-    return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
+    return DayReads::LastClosedDayOf(db::Value(c, DayReads::LastClosedDaySql()));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "core/Functions.h"
 #include "core/FunctionsInternal.h"
+#include "platform/Clock.h"
 #include "platform/EitherKaf.h"
 
 using fn::Found;
@@ -55,8 +56,53 @@ void Set_Room_Status(db::Connection& c, const QString& room, int status) {
              {{X1, status}, {X2, description}, {QStringLiteral("X3"), roomNo}});
 }
 
+namespace DayReads {
+
+QString NightAuditFlagSql() {
+    return QStringLiteral("Select NAF From naflag Limit 1");
+}
+
+int NightAuditFlagOf(const db::Field& f) {
+    return int(f.AsInteger());
+}
+
+QString LastClosedDaySql() {
+    return QStringLiteral("Select Max(XDate) From dailystatementnew");
+}
+
+QDate LastClosedDayOf(const db::Field& f) {
+    return f.AsString().isEmpty() ? Clock::Today().addDays(-1) : f.AsDate();
+}
+
+QString LastPostingDateSql(const QString& pfParam) {
+    return QStringLiteral("Select Max(XDate) From newdaily Where PF= :") + pfParam;
+}
+
+QDate LastPostingDateOf(const db::Field& f) {
+    return f.IsNull() ? ZeroDate() : f.AsDate();
+}
+
+QString AccountBlockedSql(const QString& pfParam) {
+    return QStringLiteral("Select Blk From tenantd Where PF= :") + pfParam +
+           QStringLiteral(" Limit 1");
+}
+
+bool AccountBlockedOf(const db::Field& f) {
+    return f.AsInteger() == 1;
+}
+
+}  // namespace DayReads
+
 int Night_Audit_Flag(db::Connection& c) {
-    return int(db::Value(c, QStringLiteral("Select NAF From naflag")).AsInteger());
+    return DayReads::NightAuditFlagOf(db::Value(c, DayReads::NightAuditFlagSql()));
+}
+
+bool NightAuditBlocks(const Session& s) {
+    return NightAuditBlocks(s, Night_Audit_Flag(s.db()));
+}
+
+bool NightAuditBlocks(const Session& s, int flag) {
+    return flag == 1 && s.operatorLevel != 9;
 }
 
 bool Room_Exists(db::Connection& c, const QString& room) {
@@ -223,17 +269,11 @@ bool Is_Open_MasterNo(db::Connection& c, const QString& accountNo) {
 }
 
 bool Is_Account_Blocked(db::Connection& c, int pf) {
-    const int blk = int(Read(c, {QStringLiteral("Select Blk  From tenantd Where PF= :X1")}, pf,
-                             QStringLiteral("Blk"))
-                            .AsInteger());
-    return blk == 1;
+    return DayReads::AccountBlockedOf(db::Value(c, DayReads::AccountBlockedSql(X1), {{X1, pf}}));
 }
 
 QDate Last_Posting_Date(db::Connection& c, int pf) {
-    const db::Field f =
-        Read(c, {QStringLiteral("Select Max(XDate) as XDate  From newdaily Where PF= :X1")}, pf,
-             QStringLiteral("XDate"));
-    return f.IsNull() ? ZeroDate() : f.AsDate();
+    return DayReads::LastPostingDateOf(db::Value(c, DayReads::LastPostingDateSql(X1), {{X1, pf}}));
 }
 
 // ---- guests, prohibited list, reservations

@@ -1,6 +1,5 @@
 #include "core/Numbering.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -181,15 +180,7 @@ QString TransferReceiptRow(const QString& row) {
 }
 
 QString LockName(db::Connection& c, Series series) {
-    // Server lock names hold at most 64 characters.
-    QString name = QStringLiteral("quorvintale.%1.%2").arg(SeriesName(series), c.Database);
-    if (name.size() > 64)
-        name = QStringLiteral("quorvintale.%1.%2")
-                   .arg(SeriesName(series),
-                        QString::fromLatin1(
-                            QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
-                                .toHex()));
-    return name;
+    return db::ServerLockName(c, SeriesName(series));
 }
 
 void Lock(db::Connection& c, Series series) {

@@ -68,13 +68,20 @@ PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& e) {
     db::Transaction t(c);
     // The digest as the operator's row holds it now, the row held until the
     // change is written: another workstation may have changed the password
-    // since this window listed it.
-    const QString stored =
-        db::Value(c,
-                  QStringLiteral("Select ") + passwordField +
-                      QStringLiteral(" From staffd Where Operator= :X1 For Update"),
-                  {{QStringLiteral("X1"), e.operatorName}})
-            .AsString();
+    // since this window listed it, or deleted the operator: then nothing is
+    // written, nor logged.
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("Select ") + passwordField +
+                    QStringLiteral(" as Digest From staffd Where Operator= :X1 For Update"),
+                {{QStringLiteral("X1"), e.operatorName}});
+    q.Open();
+    if (q.Eof()) {
+        r.gone = true;
+        return r;
+    }
+    const QString stored = q.FieldByName(QStringLiteral("Digest")).AsString();
+    q.Close();
     const bool oldRight = Password_Digest(e.oldPassword) == stored;
     if (reset || (oldRight && same)) {
         db::Exec(c,

@@ -54,10 +54,15 @@ struct PasswordChangeResult {
     bool changed = false;
     bool wrongOld = false;  // "كلمة المرور غير صحيحة"
     bool mismatch = false;  // "كلمة المرور والتأكيد غير متطابقتين"
+    bool gone = false;      // the operator deleted meanwhile: kOperatorGone, told alone
 };
+inline const QString kOperatorGone =
+    QStringLiteral("تم حذف هذا المشغل من محطة أخرى، لم يتم تغيير كلمة المرور");
 
 // Above level 7 (the session's operator) the old password is not asked for.
 // The old password is compared with the operator's row read for update, and
 // a change writes the new digest and the operation-log row in that
-// transaction.
+// transaction. An operator no longer on file (deleted at another
+// workstation since the window listed him) is refused first, before the
+// old password and the confirmation are looked at.
 PasswordChangeResult ChangePassword(const Session& s, const PasswordChange& entry);

@@ -77,6 +77,14 @@ void TChg_pass::SB1Click() {
     const PasswordChange entry{ACB1->currentText(), E1->text(), E2->text(), E3->text()};
     const PasswordChangeResult r = ChangePassword(session_, entry);
     if (r.incomplete) return;
+    if (r.gone) {
+        Messages::Error(kOperatorGone);
+        E1->clear();
+        E2->clear();
+        E3->clear();
+        FormActivate();  // the operators as they are now
+        return;
+    }
     if (r.changed) {
         Messages::Box(QStringLiteral("تم تغيير كلمة المرور بنجاح"), MsgIcon::Confirmation);
         ACB1->clear();

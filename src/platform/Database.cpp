@@ -1,6 +1,7 @@
 #include "platform/Database.h"
 #include "platform/ServerHeld.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 
 #include <array>
@@ -775,6 +776,15 @@ Field Query::FieldByName(const QString& name) const {
 namespace db {
 
 // ---------------------------------------------------------------- NamedLock
+
+QString ServerLockName(const Connection& c, const QString& kind) {
+    const QString name = QStringLiteral("quorvintale.%1.%2").arg(kind, c.Database);
+    if (name.size() <= 64) return name;
+    return QStringLiteral("quorvintale.%1.%2")
+        .arg(kind,
+             QString::fromLatin1(
+                 QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1).toHex()));
+}
 
 NamedLock::NamedLock(Connection& c, const QString& name, int timeoutSeconds) : c_(c), name_(name) {
     const Field got = Value(c_, QStringLiteral("SELECT GET_LOCK(:N, :T)"),

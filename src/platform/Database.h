@@ -286,6 +286,12 @@ class Query {
 // destruction and released on every path. Unlike "lock tables" it leaves an
 // open transaction alone, so it may be taken inside one. Throws db::Error
 // when the lock is not had within the timeout.
+// The name of the server lock `kind` of the connection's database:
+// "quorvintale.<kind>.<database>", the database by its SHA-1 digest when the
+// name would pass the 64 characters a server lock name holds. Every lock the
+// program takes is named here.
+QString ServerLockName(const Connection& c, const QString& kind);
+
 class NamedLock {
   public:
     NamedLock(Connection& c, const QString& name, int timeoutSeconds = 30);

@@ -43,9 +43,7 @@ CheckInResult Refusal(const QString& message, const QString& focus = QString(),
 CheckInResult CheckEntry(const Session& s, const CheckInEntry& e) {
     db::Connection& conn = s.db();
     const QDate business = s.businessDate.date();
-    if (Night_Audit_Flag(conn) == 1 && s.operatorLevel != 9)
-        return Refusal(QStringLiteral(
-            "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"));
+    if (NightAuditBlocks(s)) return Refusal(kNightAudit);
     if (e.guestName.length() < 3)
         return Refusal(QStringLiteral("الرجاء ادخال اسم النزيل بصورة صحيحة"), QStringLiteral("e1"));
     if (e.arrival > business) return Refusal(QStringLiteral("تاريخ الوصول غير مطابق لتاريخ اليوم"));

@@ -1,19 +1,10 @@
 #include "reception/RoomAllocation.h"
 
-#include <QCryptographicHash>
-
 #include "kit/Session.h"
 #include "platform/Database.h"
 
 QString AllocationLockName(db::Connection& c) {
-    // Server lock names hold at most 64 characters.
-    QString name = QStringLiteral("quorvintale.booktrans.%1").arg(c.Database);
-    if (name.size() > 64)
-        name = QStringLiteral("quorvintale.booktrans.%1")
-                   .arg(QString::fromLatin1(
-                       QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
-                           .toHex()));
-    return name;
+    return db::ServerLockName(c, QStringLiteral("booktrans"));
 }
 
 AllocationResult AllocateRoom(Session& s, const AllocationEntry& e,

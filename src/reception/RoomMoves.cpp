@@ -1,6 +1,5 @@
 #include "reception/RoomMoves.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <memory>
 
@@ -42,11 +41,7 @@ const QString kToTaken = QStringLiteral("الغرفة المنتقل اليها 
 // ---------------------------------------------------------------- room change
 
 StayRefusal NightAuditRefusal(Session& s) {
-    if (Night_Audit_Flag(s.db()) == 1 && s.operatorLevel != 9)
-        return Refusal(
-            QStringLiteral(
-                "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي"),
-            MsgIcon::Error);
+    if (NightAuditBlocks(s)) return Refusal(kNightAudit, MsgIcon::Error);
     return {};
 }
 
@@ -149,17 +144,11 @@ StayRefusal CheckGuestMove(db::Connection& c, int guestId, const QString& from, 
 }
 
 QString GuestMoveLockName(db::Connection& c) {
-    // Server lock names hold at most 64 characters.
-    QString name = QStringLiteral("quorvintale.guestmove.%1").arg(c.Database);
-    if (name.size() > 64)
-        name = QStringLiteral("quorvintale.guestmove.%1")
-                   .arg(QString::fromLatin1(
-                       QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1)
-                           .toHex()));
-    return name;
+    return db::ServerLockName(c, QStringLiteral("guestmove"));
 }
 
-GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to) {
+GuestMoveResult MoveGuest(Session& s, int guestId, const QString& from, const QString& to) {
+    db::Connection& c = s.db();
     std::unique_ptr<db::NamedLock> lock;
     try {
         lock = std::make_unique<db::NamedLock>(c, GuestMoveLockName(c), 0);
@@ -174,6 +163,9 @@ GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, c
 
     db::Transaction t(c);
     Numbering::Lock(c, Numbering::Series::Folio);
+    // The night audit first, as the room change reads it: another
+    // workstation may have started it since the window checked the move.
+    if (NightAuditBlocks(s)) return GuestMoveResult::NightAudit;
     // Read again under the lock, every guest row of both rooms: the guest
     // still in the room left with another guest, the room joined still let
     // (its stay's folio and invoice are the ones the guest takes) and every

@@ -56,14 +56,15 @@ QString GuestMoveLockName(db::Connection& c);
 // Vacant: the room joined has no guest any more; OtherParty: a guest of the
 // room joined is on another party's account than the guest (all read again
 // under the lock, another workstation may have changed them since the
-// checks).
-enum class GuestMoveResult { Moved, Busy, NoGuest, Vacant, OtherParty };
+// checks); NightAudit: the night audit runs (read first under the front
+// office lock) and the operator is no night auditor: kNightAudit.
+enum class GuestMoveResult { Moved, Busy, NoGuest, Vacant, OtherParty, NightAudit };
 // Moves the guest row through the transit table `temp` into the target room,
 // under the move lock (not waited for) and in one transaction: the target's
 // folio row when missing, the new guest row (its head count, the target's
 // folio and invoice number, GStatus 0), the old row deleted, and the last guest left made main
 // guest. Busy: another workstation is moving a guest or `temp` holds a row.
-GuestMoveResult MoveGuest(db::Connection& c, int guestId, const QString& from, const QString& to);
+GuestMoveResult MoveGuest(Session& s, int guestId, const QString& from, const QString& to);
 
 // ---- main guest
 

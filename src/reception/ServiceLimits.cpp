@@ -45,9 +45,14 @@ bool Delete_Invoice_Limit(const Session& s, int sn, const QString& details, cons
     return true;
 }
 
-void Add_Exemption(const Session& s, const Exemption& e) {
+QString Add_Exemption(const Session& s, const Exemption& e) {
     db::Connection& c = s.db();
     db::Transaction t(c);
+    // The invoice is the one the window read when the room was entered:
+    // another workstation may have checked the stay out (and let the room)
+    // since. The front office lock first, then the room's stay as it is.
+    Numbering::Lock(c, Numbering::Series::Folio);
+    if (Room_Invoice_No(c, e.room) != e.invoiceNo) return kExemptionStayChanged;
     db::Exec(
         c,
         QStringLiteral("INSERT INTO excludeforbsrvs(AgencyID  ,InvoiceNo  ,RoomNo  ,ServCode  "
@@ -61,6 +66,7 @@ void Add_Exemption(const Session& s, const Exemption& e) {
     Register_Operation(s, QStringLiteral("استثناء خدمات"), e.agencyName,
                        e.room + QStringLiteral("=>") + e.servName, e.invoiceNo);
     t.commit();
+    return QString();
 }
 
 void Delete_Exemption(const Session& s, int sn, const Exemption& e) {

@@ -36,7 +36,12 @@ struct Exemption {
     QString room;
 };
 
-// Writes the exemption (MaxAmount 0) and its log row "استثناء خدمات".
-void Add_Exemption(const Session& s, const Exemption& e);
+// The refusal of an exemption whose room no longer holds the stay shown.
+inline const QString kExemptionStayChanged =
+    QStringLiteral("تغير نزيل هذه الغرفة من محطة أخرى بعد عرضه، يرجى ادخال رقم الغرفة من جديد");
+// Writes the exemption (MaxAmount 0) and its log row "استثناء خدمات", under
+// the front office lock, when the room still holds the stay of the invoice
+// shown; otherwise writes nothing and returns kExemptionStayChanged.
+QString Add_Exemption(const Session& s, const Exemption& e);
 // Deletes the exemption `sn` and writes its log row "حذف استثناء خدمات".
 void Delete_Exemption(const Session& s, int sn, const Exemption& e);

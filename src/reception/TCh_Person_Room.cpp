@@ -98,7 +98,7 @@ void TCh_Person_Room::B2Click() {
         if (refusal.focus == QLatin1String("E1")) E1->setFocus();
         return;
     }
-    switch (MoveGuest(c, GuestID, from, to)) {
+    switch (MoveGuest(session_, GuestID, from, to)) {
         case GuestMoveResult::Busy:
             Messages::Warning(QStringLiteral("لا يمكن نقل أكثر من نزيل في نفس الوقت"));
             return;
@@ -110,6 +110,9 @@ void TCh_Person_Room::B2Click() {
             return;
         case GuestMoveResult::OtherParty:
             Messages::Error(kOtherPartyRoom);
+            return;
+        case GuestMoveResult::NightAudit:
+            Messages::Error(kNightAudit);
             return;
         case GuestMoveResult::Moved:
             break;

@@ -128,9 +128,19 @@ void TExcludforbSrvs::btnSaveClick() {
     if (edtAgencyid->text().isEmpty() || edtSrvsCode->text().isEmpty() ||
         edtTenantName->text().isEmpty())
         return;
-    Add_Exemption(session_, {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
-                             Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
-                             Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
+    const QString refusal =
+        Add_Exemption(session_, {Limit_Number(edtAgencyid->text()), edtAgencyName->text(),
+                                 Limit_Number(edtSrvsCode->text()), edtSrvsName->text(),
+                                 Limit_Number(edtRoomInvNo->text()), edtRoomNo->text()});
+    if (!refusal.isEmpty()) {
+        Messages::Error(refusal);
+        // The room's stay as it is now.
+        edtTenantName->clear();
+        edtRoomInvNo->clear();
+        edtRoomNoExit();
+        edtRoomNo->setFocus();
+        return;
+    }
     Messages::Box(QStringLiteral("تم استثناء هذه الغرفة من القيمة المحددة لهذه الجهة"),
                   MsgIcon::Confirmation);
     // A further exemption opens the window again from the limits window.

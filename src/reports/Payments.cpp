@@ -1,6 +1,5 @@
 #include "reports/Payments.h"
 
-#include <QCryptographicHash>
 #include <tuple>
 
 #include "core/Numbering.h"
@@ -24,14 +23,9 @@ void bindCommon(ReportStatement& s, const Filters& f) {
     if (f.MethodLine()) s.Bind(QStringLiteral("xx8"), f.method);
 }
 
-// The server lock of the list, one per database; names hold at most 64
-// characters.
+// The server lock of the list, one per database.
 QString ListLockName(db::Connection& c) {
-    const QString name = QStringLiteral("quorvintale.payments.%1").arg(c.Database);
-    if (name.size() <= 64) return name;
-    return QStringLiteral("quorvintale.payments.%1")
-        .arg(QString::fromLatin1(
-            QCryptographicHash::hash(c.Database.toUtf8(), QCryptographicHash::Sha1).toHex()));
+    return db::ServerLockName(c, QStringLiteral("payments"));
 }
 
 // The statement that fills MMovement with the rows of the receipts' and of

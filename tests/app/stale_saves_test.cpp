@@ -123,8 +123,8 @@ class StaleSavesTest : public QObject {
             QCOMPARE(Guest_Leaves(otherSession(), mona, "201"), LeavingResult::Done);
         if (act == "undo") {
             UndoStay s;
-            QCOMPARE(Undo_Checks(*other, 40, kBusiness, s), QString());
-            QCOMPARE(Restore_Stay(otherSession(), s, kBusiness), QString());
+            QCOMPARE(Undo_Checks(otherSession(), 40, s), QString());
+            QCOMPARE(Restore_Stay(otherSession(), s), QString());
         }
         if (act == "temporary account")
             QVERIFY(Save_Temp_Account(otherSession(), {"9001", "حساب المؤتمر", "", "", 0}, [] {
@@ -182,8 +182,8 @@ class StaleSavesTest : public QObject {
         }
         if (save == "undo") {
             UndoStay shown;
-            if (!Undo_Checks(MF->MyConnection1, 40, kBusiness, shown).isEmpty()) return {};
-            return [&s, shown] { return Restore_Stay(s, shown, kBusiness); };
+            if (!Undo_Checks(s, 40, shown).isEmpty()) return {};
+            return [&s, shown] { return Restore_Stay(s, shown); };
         }
         if (save == "temporary account")
             return [&s] {

@@ -51,7 +51,7 @@ const QString kCollect = "الرجاء تحصيل المبلغ المستحق م
 const QString kGiveBack = "الرجاء ترجيع  المبلغ المستحق للزبون";
 const QString kVacant = "هذا الغرفة  شاغرة";
 const QString kEarlierDay = "لا يمكن حذف اي عملية بتاريخ سابق";
-const QString kNightAudit =
+const QString kAuditText =
     "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 const QString kOasis = "شركة الواحة للخدمات النفطية";  // party 1, 10% discount
 const QString kTwoAccounts =
@@ -702,10 +702,10 @@ class FolioMeanwhileTest : public QObject {
             << "statement being posted" << true << true << QStringList{kEarlierDay};
         QTest::newRow("a charge, the night audit started meanwhile")
             << "2"
-            << "night audit started" << false << false << QStringList{kNightAudit};
+            << "night audit started" << false << false << QStringList{kAuditText};
         QTest::newRow("the receipt, the night audit started while asked")
             << "52"
-            << "night audit started" << true << true << QStringList{kNightAudit};
+            << "night audit started" << true << true << QStringList{kAuditText};
     }
 
     void deletionRefusedOnAClosedDay() {
@@ -751,7 +751,7 @@ class FolioMeanwhileTest : public QObject {
         QTest::addColumn<int>("level");
         QTest::addColumn<QStringList>("told");
         QTest::addColumn<QString>("shownAfter");
-        QTest::newRow("a level-8 desk") << 8 << QStringList{kNightAudit} << "110.000|110.000";
+        QTest::newRow("a level-8 desk") << 8 << QStringList{kAuditText} << "110.000|110.000";
         QTest::newRow("the night auditor's desk") << 9 << QStringList{} << "100.000|110.000";
     }
 

@@ -347,6 +347,48 @@ class OperatorsTest : public QObject {
         QCOMPARE(fx.count("traceop"), 0);
     }
 
+    // Another workstation deletes the operator this one has listed: the
+    // change reads no row for update and is refused before the old password
+    // and the confirmation are looked at (a supervisor's reset too); nothing
+    // is written or logged and the list shows the operators left.
+    void operatorDeletedAtAnotherWorkstationMeanwhile_data() {
+        QTest::addColumn<int>("signedInLevel");
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("confirmation");
+        QTest::newRow("8 resets without the old") << 8 << ""
+                                                  << "9";
+        QTest::newRow("7 with the right old") << 7 << "1234"
+                                              << "9";
+        QTest::newRow("7 wrong old and mismatch: the deletion alone") << 7 << "1"
+                                                                      << "8";
+    }
+    void operatorDeletedAtAnotherWorkstationMeanwhile() {
+        QFETCH(int, signedInLevel);
+        QFETCH(QString, old);
+        QFETCH(QString, confirmation);
+        fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1234"));
+        fx.addOperator(4, QStringLiteral("خالد"), 3, QStringLiteral("4444"));
+        fx.mf->OperatorLevel = signedInLevel;
+        MessageRecorder msgs;
+        TChg_pass w(fx.mf->session, fx.mf.get());
+        w.FormActivate();
+        w.ACB1->setCurrentIndex(w.ACB1->findText(QStringLiteral("سالم")));
+        w.E1->setText(old);
+        w.E2->setText(QStringLiteral("9"));
+        w.E3->setText(confirmation);
+        db::Connection other;
+        TestDb::open(other, fx.dbName);
+        DeleteOperator(other, QStringLiteral("سالم"));
+        const QVariantMap khaled = row("select * from staffd");
+        w.SB1Click();
+        QCOMPARE(msgs.texts(), QStringList{kOperatorGone});
+        QCOMPARE(fx.count("staffd"), 1);
+        compareRow(row("select * from staffd"), khaled);
+        QCOMPARE(fx.count("traceop"), 0);
+        QCOMPARE(w.ACB1->findText(QStringLiteral("سالم")), -1);
+        QVERIFY(w.ACB1->findText(QStringLiteral("خالد")) >= 0);
+    }
+
     // The list is shown and printed, each with its log row.
     void operatorListShowsAndPrints() {
         fx.addOperator(3, QStringLiteral("سالم"), 3, QStringLiteral("1"));

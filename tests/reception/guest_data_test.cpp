@@ -365,7 +365,7 @@ class GuestDataTest : public QObject {
             QVERIFY(SaveGuest(desk2, 2, "101", huda.data, now, [] { return 3; }).saved);
         }
         if (other == "guest moved")
-            QCOMPARE(int(MoveGuest(*conn, 1, "101", "102")), int(GuestMoveResult::Moved));
+            QCOMPARE(int(MoveGuest(desk2, 1, "101", "102")), int(GuestMoveResult::Moved));
         const QStringList before = snapshot();
         w.B2Click();
         QCOMPARE(msgs.texts(), QStringList{"تغير حساب النزيل أو غرفته من محطة أخرى بعد عرضه، يرجى "

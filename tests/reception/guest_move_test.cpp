@@ -215,7 +215,7 @@ class GuestMoveTest : public QObject {
         QCOMPARE(r.message, message);
         QCOMPARE(snapshot(), before);
         if (message.isEmpty()) {
-            QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", target) == GuestMoveResult::Moved);
+            QVERIFY(MoveGuest(MF->session, 1, "101", target) == GuestMoveResult::Moved);
             QCOMPARE(rows("SELECT Single FROM tenantd WHERE TenantN = 'Badr'"), QStringList{"11"});
         }
     }
@@ -228,7 +228,7 @@ class GuestMoveTest : public QObject {
                      .AsInteger(),
                  1);
         const QStringList before = snapshot();
-        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Busy);
+        QVERIFY(MoveGuest(MF->session, 1, "101", "102") == GuestMoveResult::Busy);
         QCOMPARE(snapshot(), before);
         other.reset();
 
@@ -254,10 +254,10 @@ class GuestMoveTest : public QObject {
             "CREATE TRIGGER no_delete BEFORE DELETE ON tenantd FOR EACH ROW "
             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'");
         const QStringList before = snapshot();
-        QVERIFY_THROWS_EXCEPTION(db::Error, MoveGuest(MF->MyConnection1, 1, "101", "102"));
+        QVERIFY_THROWS_EXCEPTION(db::Error, MoveGuest(MF->session, 1, "101", "102"));
         QCOMPARE(snapshot(), before);
         exec("DROP TRIGGER no_delete");
-        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
+        QVERIFY(MoveGuest(MF->session, 1, "101", "102") == GuestMoveResult::Moved);
     }
 
     // The target's missing folio row is made with the stay's own folio, the
@@ -266,7 +266,7 @@ class GuestMoveTest : public QObject {
     void aTargetWithoutFolioRowGetsTheStaysFolio() {
         exec("DELETE FROM portfolio WHERE RoomNo = '102'");
         const QVariantMap dina = readRow(*desk.check, "SELECT * FROM tenantd WHERE ID = 4");
-        QVERIFY(MoveGuest(MF->MyConnection1, 1, "101", "102") == GuestMoveResult::Moved);
+        QVERIFY(MoveGuest(MF->session, 1, "101", "102") == GuestMoveResult::Moved);
         QCOMPARE(rows("SELECT PF, RoomNo FROM portfolio ORDER BY PF"),
                  QStringList({"300|101", "301|102", "302|103"}));
         QCOMPARE(rows("SELECT PF, Invoce_No FROM tenantd WHERE TenantN = 'Badr'"),
@@ -292,7 +292,7 @@ class GuestMoveTest : public QObject {
         QCOMPARE(CheckGuestMove(MF->MyConnection1, 1, "101", "102").message, QString());
         exec(meanwhile);
         const QStringList before = snapshot();
-        QCOMPARE(int(MoveGuest(MF->MyConnection1, 1, "101", "102")), result);
+        QCOMPARE(int(MoveGuest(MF->session, 1, "101", "102")), result);
         QCOMPARE(snapshot(), before);
     }
 
@@ -346,7 +346,7 @@ class GuestMoveTest : public QObject {
             QCOMPARE(msgs.texts(), QStringList{kOtherParty});
             QCOMPARE(msgs.records.last().icon, MsgIcon::Error);
         } else {
-            QCOMPARE(int(MoveGuest(MF->MyConnection1, 1, "101", "102")),
+            QCOMPARE(int(MoveGuest(MF->session, 1, "101", "102")),
                      int(GuestMoveResult::OtherParty));
         }
         QCOMPARE(snapshot(), before);
@@ -372,8 +372,7 @@ class GuestMoveTest : public QObject {
             "INSERT INTO tenantd (ID, TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus, Single) "
             "VALUES (5, 'Emad', '101', 300, 30, 0, 0, 3)");
         const QStringList others = rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103')");
-        QCOMPARE(int(MoveGuest(MF->MyConnection1, guest, "101", "102")),
-                 int(GuestMoveResult::Moved));
+        QCOMPARE(int(MoveGuest(MF->session, guest, "101", "102")), int(GuestMoveResult::Moved));
         QCOMPARE(rows("SELECT ID, GStatus FROM tenantd WHERE RoomNo='101' ORDER BY ID"), left);
         QCOMPARE(rows("SELECT * FROM tenantd WHERE RoomNo IN ('102', '103') AND ID<>" +
                       QString::number(guest) + " AND ID<=4"),

@@ -22,7 +22,7 @@ const QStringList kTables = {"tenantd",   "newdaily", "receipt", "paidout", "roo
                              "portfolio", "changes",  "status",  "cashsp",  "traceop"};
 
 const char* kQuestion = "هل ترغب في تغيير غرفة النزيل";
-const char* kNightAudit = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
+const char* kAuditText = "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 const char* kFromVacant = "الغرفة المنتقل منها النزيل ليست مشغولة";
 const char* kUnknown = "لا توجد غرفة بهذا الرقم";
 const char* kToTaken = "الغرفة المنتقل اليها  النزيل ليست شاغرة";
@@ -268,7 +268,7 @@ class RoomChangeTest : public QObject {
                                          << "" << 0 << 1 << yes << none << QStringList() << "B1";
         QTest::newRow("night audit, level 5")
             << "101"
-            << "103" << 1 << 5 << yes << none << QStringList{kNightAudit} << "B1";
+            << "103" << 1 << 5 << yes << none << QStringList{kAuditText} << "B1";
         QTest::newRow("night audit, level 9 passes to the question")
             << "101"
             << "103" << 1 << 9 << no << none << QStringList{kQuestion} << "B1";
@@ -291,7 +291,7 @@ class RoomChangeTest : public QObject {
         // Two failing checks: the earlier one speaks.
         QTest::newRow("night audit before a vacant room")
             << "102"
-            << "103" << 1 << 5 << yes << none << QStringList{kNightAudit} << "B1";
+            << "103" << 1 << 5 << yes << none << QStringList{kAuditText} << "B1";
         QTest::newRow("vacant room left before an unknown one")
             << "102"
             << "999" << 0 << 1 << yes << none << QStringList({kUnknown, kQuestion, kFromVacant})

@@ -148,7 +148,7 @@ class StayNeighboursTest : public QObject {
         const QStringList joined = rows(
             "SELECT ID, TenantN, RoomNo, PF, Invoce_No, GStatus FROM tenantd WHERE "
             "RoomNo = '104' ORDER BY ID");
-        QCOMPARE(int(MoveGuest(MF->MyConnection1, 2, "101", "104")), int(GuestMoveResult::Moved));
+        QCOMPARE(int(MoveGuest(MF->session, 2, "101", "104")), int(GuestMoveResult::Moved));
         QCOMPARE(snapshot(moved), others);
         QCOMPARE(rows("SELECT TenantN, RoomNo, PF, Invoce_No, GStatus FROM tenantd WHERE "
                       "RoomNo = '104' ORDER BY ID"),

@@ -169,7 +169,7 @@ struct Desk {
 
     bool moveGuest(int guestId, const QString& from, const QString& to) {
         if (CheckGuestMove(c(), guestId, from, to).refused()) return false;
-        return MoveGuest(c(), guestId, from, to) == GuestMoveResult::Moved;
+        return MoveGuest(MF->session, guestId, from, to) == GuestMoveResult::Moved;
     }
 
     // Settles a cash folio with a receipt or a refund, then checks it out.
@@ -195,8 +195,8 @@ struct Desk {
 
     bool undo(int invoice) {
         UndoStay s;
-        if (!Undo_Checks(c(), invoice, day, s).isEmpty()) return false;
-        return Restore_Stay(MF->session, s, day).isEmpty();
+        if (!Undo_Checks(MF->session, invoice, s).isEmpty()) return false;
+        return Restore_Stay(MF->session, s).isEmpty();
     }
 
     bool closeShift() {

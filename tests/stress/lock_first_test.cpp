@@ -11,6 +11,8 @@
 // (invoice 41) are in house; the temporary account 9001 (invoice 50) is
 // open. The shift's money lies on both stays, with a cancelled receipt of
 // the shift and a receipt of the closed shift that the close must leave out.
+// The undo's cases add a stay of room 205 (invoice 60) checked out today,
+// the guest move's a companion of room 201 and a stay in room 204.
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -24,18 +26,23 @@
 #include "TestApp.h"
 #include "TestDb.h"
 #include "cashier/CheckOut.h"
+#include "cashier/CheckOutUndo.h"
 #include "cashier/DeskState.h"
 #include "cashier/Folio.h"
 #include "cashier/FolioCommands.h"
 #include "cashier/FolioTransfer.h"
+#include "cashier/ReceiptNumbers.h"
 #include "cashier/ReceiptSave.h"
+#include "cashier/TAdjust_receipt.h"
 #include "cashier/TShift_Account.h"
 #include "cashier/TempAccount.h"
+#include "core/Functions.h"
 #include "core/Numbering.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "reception/AgreedPrices.h"
 #include "reception/RoomMoves.h"
+#include "reception/ServiceLimits.h"
 #include "reception/TStatus.h"
 #include "reception/Tforbiddensrvs.h"
 #include "reports/Payments.h"
@@ -138,6 +145,60 @@ class LockFirstTest : public QObject {
             return [&s, pf = pf201] {
                 return ChangeStayRoom(s, "201", "203", pf, "طلب النزيل", false).message;
             };
+        if (which == "undo") {
+            // Room 205's stay (folio 900, invoice 60), checked out today: its
+            // guest and its line in history, the line closed.
+            exec(
+                "INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, AgencyID, NationID, EnterD, "
+                "ETime, ExitDate, GStatus, Single, ShiftNo, OpID) VALUES ('مغادر', '205', 900, "
+                "60, 0, 1, '2025-03-08', '14:30:00', '2025-03-10', 1, 1, 2, 1)");
+            for (const char* table : {"newdaily", "transnewdaily"})
+                exec(QString("INSERT INTO %1 (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
+                             "XTime, DocNo, CheckedOut, OpID, Debit, Credit) VALUES (900, 60, "
+                             "'205', 1, 2, '2025-03-09', '08:00:00', 0, 1, 1, 50, 0)")
+                         .arg(table));
+            exec("UPDATE status SET Status=2 WHERE Room='205'");
+            UndoStay shown;
+            if (!Undo_Checks(s, 60, shown).isEmpty()) return {};
+            return [&s, shown] {
+                const QString refused = Restore_Stay(s, shown);
+                return refused.isEmpty() ? QString("restored") : refused;
+            };
+        }
+        if (which == "guest move") {
+            exec(QString("INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, AgencyID, NationID, "
+                         "EnterD, ETime, GStatus, Single, ShiftNo, OpID) VALUES ('منى', '201', "
+                         "%1, 40, 0, 1, '2025-03-08', '14:30:00', 0, 1, 4, 1)")
+                     .arg(pf201));
+            PutInHouse(*check, "204", 42, 0, {"سمير"});
+            const int mona = rows("SELECT ID FROM tenantd WHERE TenantN='منى'").value(0).toInt();
+            return [&s, mona] {
+                switch (MoveGuest(s, mona, "201", "204")) {
+                    case GuestMoveResult::Moved:
+                        return QString("moved");
+                    case GuestMoveResult::NightAudit:
+                        return kNightAudit;
+                    default:
+                        return QString("refused");
+                }
+            };
+        }
+        if (which == "exemption")
+            return [&s] { return Add_Exemption(s, {0, "نقدي", 2, "المطعم", 40, "201"}); };
+        if (which == "receipt number cancelled") {
+            auto w = std::make_shared<TAdjust_receipt>(s);
+            w->edt11->setText("52");
+            w->CodeExit();
+            w->btn4Click();
+            return [this, w] {
+                boxes->clear();
+                w->btn1Click();
+                QStringList told;
+                for (const MessageRecord& m : boxes->records)
+                    if (m.buttons != MsgButtons::YesNo) told << m.text;
+                return told.join("|");
+            };
+        }
         if (which == "room state") {
             auto w = std::make_shared<TStatus>(s);
             w->E1->setText("104");
@@ -341,6 +402,76 @@ class LockFirstTest : public QObject {
                            "BY Room",
                            "SELECT COUNT(*) FROM changes", "SELECT COUNT(*) FROM traceop"}
             << QStringList{"0 201|PF", "1 201|1", "1 203|0", "2 0", "3 0"};
+        // The undo reads the night audit and the day again under the lock:
+        // a desk signed in before the day was posted does not reopen the
+        // posted day's lines, nor a day whose statement the audit prepared.
+        const QStringList undoLook = {
+            "SELECT TenantN, RoomNo, PF, Invoice_No, ExitDate FROM trans WHERE PF=900",
+            "SELECT COUNT(*) FROM tenantd WHERE PF=900 OR RoomNo='205'",
+            "SELECT Room, CheckedOut, Debit FROM newdaily WHERE PF=900",
+            "SELECT Room, CheckedOut, Debit FROM transnewdaily WHERE PF=900",
+            "SELECT Status FROM status WHERE Room='205'",
+            "SELECT COUNT(*) FROM traceop"};
+        const QStringList undoUntouched = {"0 مغادر|205|900|60|10/03/2025",
+                                           "1 0",
+                                           "2 205|1|50.000",
+                                           "3 205|1|50.000",
+                                           "4 2",
+                                           "5 0"};
+        QTest::newRow("undo of a check-out: the night audit started at the other desk")
+            << "undo" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit << undoLook
+            << undoUntouched;
+        QTest::newRow("undo of a check-out: the day posted at the other desk")
+            << "undo" << QStringList{"INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')"}
+            << "لا يمكن استعادة فاتورة مغادرة بتاريخ سابق" << undoLook << undoUntouched;
+        // Both refuse: the night audit speaks first.
+        QTest::newRow("undo of a check-out: the day posted and the next audit started")
+            << "undo"
+            << QStringList{"INSERT INTO dailystatementnew (XDate) VALUES ('2025-03-10')",
+                           "UPDATE naflag SET NAF=1"}
+            << kNightAudit << undoLook << undoUntouched;
+        QTest::newRow("guest move: the night audit started at the other desk")
+            << "guest move" << QStringList{"UPDATE naflag SET NAF=1"} << kNightAudit
+            << QStringList{"SELECT TenantN, RoomNo, PF, Invoce_No, AgencyID, GStatus FROM tenantd "
+                           "WHERE RoomNo IN ('201', '204') ORDER BY ID",
+                           "SELECT COUNT(*) FROM temp", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 سالم|201|PF|40|0|1", "0 منى|201|PF|40|0|0", "0 سمير|204|PF204|42|0|1",
+                           "1 0", "2 0"};
+        // The exemption is written on the invoice the room holds under the
+        // lock, never on one the window read before another desk checked
+        // the stay out and let the room again.
+        QTest::newRow("exemption: the stay checked out and the room let at the other desk")
+            << "exemption"
+            << QStringList{"INSERT INTO trans (TenantN, RoomNo, PF, Invoice_No, ExitDate) SELECT "
+                           "TenantN, RoomNo, PF, Invoce_No, '2025-03-10' FROM tenantd WHERE "
+                           "RoomNo='201'",
+                           "DELETE FROM tenantd WHERE RoomNo='201'",
+                           "INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) VALUES "
+                           "('نزيل جديد', '201', 0, 61, 1)"}
+            << kExemptionStayChanged
+            << QStringList{"SELECT COUNT(*) FROM excludeforbsrvs", "SELECT COUNT(*) FROM traceop"}
+            << QStringList{"0 0", "1 0"};
+        QTest::newRow("exemption: the neighbour's guest changed at the other desk")
+            << "exemption"
+            << QStringList{"UPDATE tenantd SET TenantN='علي محمد' WHERE RoomNo='202'"} << ""
+            << QStringList{"SELECT AgencyID, InvoiceNo, RoomNo, ServCode, MaxAmount FROM "
+                           "excludeforbsrvs",
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
+                           "FROM traceop"}
+            << QStringList{"0 0|40|201|2|0.000",
+                           "1 admin|10/03/2025|11:00:00|استثناء خدمات|نقدي|DESK1|201=>المطعم|40"};
+        // The number cancelled is the one the sequence holds under the lock;
+        // the log names it, and the operator is told it is not the one shown.
+        QTest::newRow("receipt number cancelled: the number shown taken at the other desk")
+            << "receipt number cancelled"
+            << QStringList{"INSERT INTO vouchers (docno, code) SELECT COALESCE(MAX(docno), 0) + 1, "
+                           "52 FROM vouchers WHERE code=52"}
+            << "الرقم المعروض 000001 استخدم من محطة أخرى، وتم الغاء الايصال رقم 000002"
+            << QStringList{"SELECT docno FROM vouchers WHERE code=52 ORDER BY docno DESC LIMIT 2",
+                           "SELECT Operator, XDate, XTime, Operation, Details, PC, RoomNo, PF "
+                           "FROM traceop"}
+            << QStringList{"0 2", "0 1",
+                           "1 admin|10/03/2025|11:00:00|الغاء ايصال قبض|000002|DESK1|000002|0"};
         QTest::newRow("room state: the room let at the other desk")
             << "room state"
             << QStringList{"INSERT INTO tenantd (TenantN, RoomNo, PF, Invoce_No, GStatus) VALUES "
@@ -389,6 +520,8 @@ class LockFirstTest : public QObject {
             for (const QString& r : rows(look[i])) found << QString("%1 %2").arg(i).arg(r);
         QFETCH(QStringList, expected);
         expected.replaceInStrings("PF202", QString::number(pf202));
+        expected.replaceInStrings("PF204",
+                                  rows("SELECT PF FROM portfolio WHERE RoomNo='204'").value(0));
         QCOMPARE(found, expected.replaceInStrings("PF", QString::number(pf201)));
         QVERIFY2(waited, "the save did not wait for the other desk");
         // No number taken; the stays' own lines come out as they were.

@@ -40,7 +40,7 @@ Q_DECLARE_METATYPE(RevenueStatement::Variant)
 namespace {
 
 const QDate kDay = DemoDesk::kBusinessDay;
-const QString kNightAudit =
+const QString kAuditText =
     "لا يمكنك اجراء هذه العملية الآن، يرجي الانتظار حتى ينتهي المراجع الليلي";
 // The books the statement reads and the saves write.
 const QStringList kBooks = {"tenantd", "newdaily", "invdetails",    "receipt",
@@ -437,7 +437,7 @@ class NightAuditDesksTest : public QObject {
             QCOMPARE(neighbour(), neighbourBefore);
             QCOMPARE(told(), QStringList());
         } else {
-            QCOMPARE(told(), QStringList{kNightAudit});
+            QCOMPARE(told(), QStringList{kAuditText});
             QCOMPARE(snapshot(kBooks + QStringList{"traceop"}), books);
         }
         QCOMPARE(saved.done, !auditFirst);

@@ -135,10 +135,10 @@ class StayLeftMeanwhileTest : public QObject {
         QVERIFY(desk->checkOut("105", s.value(0).toInt(), false));
         const int invoice = rows("SELECT MAX(Invoice_No) FROM trans").value(0).toInt();
         UndoStay stay;
-        QCOMPARE(Undo_Checks(desk->c(), invoice, DemoDesk::kBusinessDay, stay), QString());
+        QCOMPARE(Undo_Checks(MF->session, invoice, stay), QString());
         QVERIFY(desk->checkIn("105", false, 2));
         const QString before = written() + rows("SELECT COUNT(*) FROM tenantd").value(0);
-        QCOMPARE(Restore_Stay(MF->session, stay, DemoDesk::kBusinessDay),
+        QCOMPARE(Restore_Stay(MF->session, stay),
                  QString("لا يمكن استعادة هذه الفاتورة لوجود فاتورة مقيمة بنفس رقم النزيل"));
         QCOMPARE(written() + rows("SELECT COUNT(*) FROM tenantd").value(0), before);
     }
