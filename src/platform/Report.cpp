@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "platform/Database.h"
@@ -286,6 +287,12 @@ struct Report::Layout {
     std::vector<Page> pages;
     // The printing font of each text item, made once.
     mutable std::unordered_map<const Item*, QFont> fonts;
+    // Bands made for printing: a band whose growing texts took more room
+    // than their boxes, and the parts of a band cut over pages; and where
+    // each of their items stood before the texts grew (in its part).
+    std::deque<Band> made;
+    std::unordered_map<const Item*, QRectF> designed;
+    const Band* Part(const Band& band, double from, double to);
 };
 
 namespace {
@@ -325,7 +332,8 @@ QRectF placedRect(const Report::Item& it, double rowHeight) {
 // column anywhere (an e-mail address is never cut); other texts at words.
 QTextOption::WrapMode wrapMode(const Report::Item& it) {
     if (!it.wordWrap) return QTextOption::NoWrap;
-    return it.stretch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap;
+    return it.stretch || it.grow ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                 : QTextOption::WordWrap;
 }
 
 // The height (mm) a text of a table takes wrapped in its box, with room
@@ -397,8 +405,40 @@ std::vector<QRectF> columnRects(const QList<Report::Column>& columns, double pag
 constexpr int kRowsPerStep = 2000;
 }  // namespace
 
+// ------------------------------------------------------------ band parts
+
+namespace {
+
+// Two places within a millimetre's hundredth are one.
+constexpr double kSamePlace = 0.01;
+
+// The lowest place between `from` and `most` (mm) where a band can be cut
+// with no item across it; `from` when there is none.
+double CutBetweenItems(const Report::Band& band, double from, double most) {
+    double y = most;
+    for (bool moved = true; moved && y > from;) {
+        moved = false;
+        for (const Report::Item& it : band.items) {
+            const double top = std::min(it.rect.top(), it.rect.bottom());
+            const double bottom = std::max(it.rect.top(), it.rect.bottom());
+            if (top + kSamePlace < y && y < bottom - kSamePlace) {
+                y = top;
+                moved = true;
+            }
+        }
+    }
+    return std::max(y, from);
+}
+
+}  // namespace
+
 bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const {
-    out.header = ColumnHeader;
+    const Band& title = *grownBand(Title, out);
+    const Band& pageHeader = *grownBand(PageHeader, out);
+    const Band& columnHeader = *grownBand(ColumnHeader, out);
+    const Band& summary = *grownBand(Summary, out);
+    const Band& pageFooter = *grownBand(PageFooter, out);
+    out.header = columnHeader;
     out.detail = Detail;
     // A table's titles and cells wrap at words within their columns: the
     // title row is as high as its tallest title, a row as its tallest cell.
@@ -434,9 +474,9 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
                     return wrappedHeight(it, f, QFontMetricsF(f, &measureDevice()), it.text);
                 }());
         for (Item& it : h.items) it.rect.setHeight(headerH);
-        for (const Item& it : ColumnHeader.items) h.items.push_back(it);
+        for (const Item& it : columnHeader.items) h.items.push_back(it);
         for (const Item& it : Detail.items) d.items.push_back(it);
-        h.height = std::max(ColumnHeader.height, tableHeaderHeight);
+        h.height = std::max(columnHeader.height, tableHeaderHeight);
         d.height = std::max(Detail.height, tableRowHeight);
         out.header = std::move(h);
         out.detail = std::move(d);
@@ -444,22 +484,40 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
 
     auto& pages = out.pages;
     pages.clear();
-    const double footerH = PageFooter.Height();
+    const double footerH = pageFooter.Height();
     const double limit = area.height() - footerH;
     double y = 0;
     auto place = [&](const Band* b, double height, int row) {
         pages.back().bands.push_back(Layout::Placed{b, y, row});
         y += height;
     };
-    const double pageHeaderH = PageHeader.Height();
-    const double titleH = Title.Height();
+    const double pageHeaderH = pageHeader.Height();
+    const double titleH = title.Height();
     const double columnHeaderH = out.header.Height();
-    auto startPage = [&](bool first) {
+    std::function<void(bool)> startPage;
+    // A band taller than the room left on its page goes on over the next
+    // pages, cut between its items.
+    const auto placeWhole = [&](const Band& band, double height) {
+        double from = 0;
+        bool fresh = false;  // on a page begun for this band
+        while (height - from > limit - y + kSamePlace) {
+            const double cut = CutBetweenItems(band, from, from + limit - y);
+            if (cut <= from && fresh) break;  // no cut fits: printed whole
+            if (cut > from) {
+                place(out.Part(band, from, cut), cut - from, -1);
+                from = cut;
+            }
+            startPage(false);
+            fresh = true;
+        }
+        place(from > 0 ? out.Part(band, from, height) : &band, height - from, -1);
+    };
+    startPage = [&](bool first) {
         const int row = pages.empty() ? 0 : pages.back().endRow;
         pages.push_back(Layout::Page{{}, row, row});
         y = 0;
-        if (!PageHeader.Empty()) place(&PageHeader, pageHeaderH, -1);
-        if (first && !Title.Empty()) place(&Title, titleH, -1);
+        if (!pageHeader.Empty()) place(&pageHeader, pageHeaderH, -1);
+        if (first && !title.Empty()) placeWhole(title, titleH);
         if (!out.header.Empty()) place(&out.header, columnHeaderH, -1);
     };
 
@@ -496,13 +554,13 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
             pages.back().endRow = r + 1;
         }
     }
-    if (!Summary.Empty()) {
-        if (y + Summary.Height() > limit && pages.back().endRow > pages.back().firstRow)
+    if (!summary.Empty()) {
+        if (y + summary.Height() > limit && pages.back().endRow > pages.back().firstRow)
             startPage(false);
-        place(&Summary, Summary.Height(), -1);
+        placeWhole(summary, summary.Height());
     }
-    if (!PageFooter.Empty())
-        for (auto& p : pages) p.bands.push_back(Layout::Placed{&PageFooter, limit, -1});
+    if (!pageFooter.Empty())
+        for (auto& p : pages) p.bands.push_back(Layout::Placed{&pageFooter, limit, -1});
     return true;
 }
 
@@ -687,11 +745,140 @@ bool Report::Render(QPagedPaintDevice& device, bool* stopped) const {
     return painter.end();
 }
 
-QList<Report::Overflow> Report::Overflows() const {
-    // Measured as a PDF prints them, at 600 dots per inch. Across, a text
-    // needs its advance; up and down, the ink of its lines centred in the box
-    // (a line's height holds room for marks most texts do not have).
+// ------------------------------------------------------------ growing texts
+
+namespace {
+
+// The size (mm) a text needs in its box as printed, measured at 600 dots per
+// inch: across, its lines' advance; up and down, the ink of its lines centred
+// in the box (a line's height holds room for marks most texts do not have).
+QSizeF inkNeeds(QPainter& painter, const QFont& font, const Report::Item& it, const QString& text,
+                const QSizeF& boxMm) {
     constexpr double perMm = kPerMm;
+    painter.setFont(font);
+    const QFontMetricsF fm(font, painter.device());
+    const QRectF box(0, 0, boxMm.width() * perMm, boxMm.height() * perMm);
+    const QRectF block = painter.boundingRect(box, text, textOption(it, text));
+    const QRectF ink = fm.tightBoundingRect(text);
+    const int lines = std::max(1, int(std::lround(block.height() / fm.lineSpacing())));
+    const double inkTop = fm.ascent() + ink.top();
+    const double inkBottom = (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
+    const double middle = block.height() / 2;
+    return QSizeF(block.width() / perMm,
+                  2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
+}
+
+}  // namespace
+
+// The band as printed: each growing text as high as its lines need (never
+// lower than its box), and what lies below a grown text moved down by as much
+// as the text grew past its box's bottom (the most of the texts above it). A
+// frame or line spanning a grown text stretches, as its bottom lies below the
+// text's top. The band itself when nothing grows.
+const Report::Band* Report::grownBand(const Band& band, Layout& out) const {
+    std::vector<const Item*> growing;
+    for (const Item& it : band.items)
+        if (it.kind == Item::Kind::Text && it.grow) growing.push_back(&it);
+    if (growing.empty()) return &band;
+    std::stable_sort(growing.begin(), growing.end(), [](const Item* a, const Item* b) {
+        return a->rect.top() < b->rect.top();
+    });
+    // Each grown text: its box's bottom as designed and as printed.
+    struct Grown {
+        const Item* item;
+        double bottom, printedBottom;
+    };
+    std::vector<Grown> grown;
+    const auto drop = [&grown](double y) {
+        double d = 0;
+        for (const Grown& g : grown)
+            if (g.bottom <= y + kSamePlace) d = std::max(d, g.printedBottom - g.bottom);
+        return d;
+    };
+    QImage device = measureDevice();
+    QPainter painter(&device);
+    const Context ctx{1, 0, -1, 0, 0};
+    for (const Item* it : growing) {
+        const QString text = itemText(*it, ctx);
+        if (text.isEmpty()) continue;
+        const QSizeF needs =
+            inkNeeds(painter, itemFont(*it, fontFamily, pointSize), *it, text, it->rect.size());
+        const double top = it->rect.top() + drop(it->rect.top());
+        const double height = std::max(it->rect.height(), needs.height());
+        grown.push_back(Grown{it, it->rect.bottom(), top + height});
+    }
+    if (std::all_of(grown.begin(), grown.end(), [](const Grown& g) {
+            return g.printedBottom - g.bottom <= kSamePlace;
+        }))
+        return &band;
+
+    Band& printed = out.made.emplace_back(band);
+    auto source = band.items.begin();
+    for (Item& it : printed.items) {
+        const Item* designed = &*source++;
+        out.designed.emplace(&it, designed->rect);
+        QRectF& r = it.rect;
+        const auto g = std::find_if(grown.begin(), grown.end(),
+                                    [designed](const Grown& x) { return x.item == designed; });
+        if (g != grown.end()) {
+            const QRectF d = designed->rect;
+            r = QRectF(d.left(), d.top() + drop(d.top()), d.width(),
+                       g->printedBottom - (d.top() + drop(d.top())));
+        } else if (it.kind == Item::Kind::Line || it.kind == Item::Kind::Box) {
+            // each end moved as far as what lies at its height
+            const QRectF d = designed->rect;
+            r = QRectF(QPointF(d.left(), d.top() + drop(d.top())),
+                       QPointF(d.right(), d.bottom() + drop(d.bottom())));
+        } else {
+            r.translate(0, drop(r.top()));
+        }
+    }
+    if (band.height > 0) printed.height = band.height + drop(band.height);
+    return &printed;
+}
+
+// The part of a band from `from` to `to` (mm), as a band of its own: the
+// items that begin there, moved up by `from`.
+const Report::Band* Report::Layout::Part(const Band& band, double from, double to) {
+    Band& part = made.emplace_back();
+    part.height = to - from;
+    for (const Item& it : band.items) {
+        const double top = std::min(it.rect.top(), it.rect.bottom());
+        if (top < from - kSamePlace || top >= to - kSamePlace) continue;
+        Item& moved = part.items.emplace_back(it);
+        moved.rect.translate(0, -from);
+        const auto known = designed.find(&it);
+        designed.emplace(&moved,
+                         (known == designed.end() ? it.rect : known->second).translated(0, -from));
+    }
+    return &part;
+}
+
+QList<Report::PlacedText> Report::PlacedTexts() const {
+    Layout lay;
+    layout(PrintableSize(), lay, nullptr);
+    QList<PlacedText> out;
+    const int count = int(lay.pages.size());
+    for (int i = 0; i < count; ++i) {
+        const auto& page = lay.pages[i];
+        for (const auto& placed : page.bands) {
+            const Context ctx{i + 1, count, placed.row, page.firstRow, page.endRow};
+            for (const Item& it : placed.band->items) {
+                if (it.kind != Item::Kind::Text) continue;
+                const QRectF box = placedRect(it, placed.height);
+                const auto designed = lay.designed.find(&it);
+                out << PlacedText{
+                    i + 1, itemText(it, ctx), box.translated(0, placed.y),
+                    (designed == lay.designed.end() ? box : designed->second)
+                        .translated(0, placed.y)};
+            }
+        }
+    }
+    return out;
+}
+
+QList<Report::Overflow> Report::Overflows() const {
+    // Measured as a PDF prints them.
     constexpr double tolerance = 0.1;  // mm
     QImage device = measureDevice();
     QPainter painter(&device);
@@ -707,20 +894,9 @@ QList<Report::Overflow> Report::Overflows() const {
                 if (it.kind != Item::Kind::Text) continue;
                 const QString text = itemText(it, ctx);
                 if (text.isEmpty()) continue;
-                const QFont font = itemFont(it, fontFamily, pointSize);
-                painter.setFont(font);
-                const QFontMetricsF fm(font, &device);
                 const QRectF rect = placedRect(it, placed.height);
-                const QRectF box(0, 0, rect.width() * perMm, rect.height() * perMm);
-                const QRectF block = painter.boundingRect(box, text, textOption(it, text));
-                const QRectF ink = fm.tightBoundingRect(text);
-                const int lines = std::max(1, int(std::lround(block.height() / fm.lineSpacing())));
-                const double inkTop = fm.ascent() + ink.top();
-                const double inkBottom =
-                    (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
-                const double middle = block.height() / 2;
-                const QSizeF needed(block.width() / perMm,
-                                    2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
+                const QSizeF needed = inkNeeds(painter, itemFont(it, fontFamily, pointSize), it,
+                                               text, rect.size());
                 if (needed.width() > rect.width() + tolerance ||
                     needed.height() > rect.height() + tolerance)
                     out << Overflow{i + 1, text, needed, rect.size()};

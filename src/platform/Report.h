@@ -74,6 +74,13 @@ class Report {
         Align align = Align::Right;
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
         bool wordWrap = false;
+        // A value that prints whole: it wraps at words within its box's width
+        // (a word wider than the box is broken) and its box grows down to its
+        // lines. What lies below it in its band moves down as far, a frame or
+        // line around it stretches with it, and the band grows; what stands
+        // beside it stays where it is. In the title, page header, column
+        // header, summary and page footer bands.
+        bool grow = false;
         // A table's frame or cell: as high as its row, which grows to its
         // tallest wrapped cell.
         bool stretch = false;
@@ -109,6 +116,11 @@ class Report {
             return *this;
         }
         Item& Wrap(bool on = true) {
+            wordWrap = on;
+            return *this;
+        }
+        Item& Grow(bool on = true) {
+            grow = on;
             wordWrap = on;
             return *this;
         }
@@ -221,6 +233,17 @@ class Report {
     // Every text that would be cut, measured with the printing fonts.
     QList<Overflow> Overflows() const;
 
+    // Where each text prints: its box on its page (mm from the printable
+    // area's top-left corner) after the band's growing texts took their
+    // room, and the box its band gave it at the same place before.
+    struct PlacedText {
+        int page = 0;  // 1-based
+        QString text;
+        QRectF box;
+        QRectF designed;
+    };
+    QList<PlacedText> PlacedTexts() const;
+
   private:
     struct Layout;
 
@@ -271,6 +294,7 @@ class Report {
 
   private:
     bool layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const;
+    const Band* grownBand(const Band& band, Layout& out) const;
     QString itemText(const Item& item, const Context& ctx) const;
     static QString PrintingText(int page, int pages);
     std::vector<QStringList> pageTexts() const;
