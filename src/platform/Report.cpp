@@ -14,6 +14,7 @@
 #include <QTextOption>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "platform/Database.h"
@@ -510,7 +511,8 @@ bool Report::layout(const QSizeF& area, Layout& out, ProgressWindow* progress) c
             startPage(false);
             fresh = true;
         }
-        place(from > 0 ? out.Part(band, from, height) : &band, height - from, -1);
+        place(from > 0 ? out.Part(band, from, std::numeric_limits<double>::max()) : &band,
+              height - from, -1);
     };
     startPage = [&](bool first) {
         const int row = pages.empty() ? 0 : pages.back().endRow;
@@ -841,7 +843,7 @@ const Report::Band* Report::grownBand(const Band& band, Layout& out) const {
 // items that begin there, moved up by `from`.
 const Report::Band* Report::Layout::Part(const Band& band, double from, double to) {
     Band& part = made.emplace_back();
-    part.height = to - from;
+    part.height = std::min(to, band.Height()) - from;
     for (const Item& it : band.items) {
         const double top = std::min(it.rect.top(), it.rect.bottom());
         if (top < from - kSamePlace || top >= to - kSamePlace) continue;
