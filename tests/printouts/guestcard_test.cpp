@@ -191,7 +191,7 @@ class GuestCardTest : public QObject {
         for (const QString& line : captions) captionTexts << line.section('|', 0, 1).split('|');
         const auto texts = [&] {
             QList<const Report::Item*> out;
-            for (const Report::Item& i : r.PageHeader.items)
+            for (const Report::Item& i : r.Title.items)
                 if (i.kind == Report::Item::Kind::Text) out << &i;
             return out;
         }();
