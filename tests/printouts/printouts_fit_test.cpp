@@ -116,10 +116,10 @@ QString Longest(const char* table, const char* column, bool latin) {
 }
 
 // Every header value as long as its column holds, in Arabic and Latin words
-// (the hotel's English texts in Latin words).
-Values LongestValues() {
-    const auto longest = [](const char* table, const char* column) {
-        return Longest(table, column, false);
+// or in Latin words only (the hotel's English texts in Latin words).
+Values LongestValues(bool latin) {
+    const auto longest = [latin](const char* table, const char* column) {
+        return Longest(table, column, latin);
     };
     Values v;
     v.printing.hotelName = longest("info", "Name");
@@ -527,14 +527,18 @@ class PrintoutsFitTest : public QObject {
     // text runs into another that it stood clear of, and the page holds all.
     void everyHeaderValuePrintsWholeAtItsLongest_data() {
         QTest::addColumn<QString>("document");
-        for (const auto& [name, build] : documents)
-            if (!name.contains(QLatin1String("list")) && name != "revenue statement")
-                QTest::newRow(qPrintable(name)) << name;
+        QTest::addColumn<bool>("latin");
+        for (const auto& [name, build] : documents) {
+            if (name.contains(QLatin1String("list")) || name == "revenue statement") continue;
+            QTest::newRow(qPrintable(name + ", Arabic and Latin words")) << name << false;
+            QTest::newRow(qPrintable(name + ", Latin words")) << name << true;
+        }
     }
 
     void everyHeaderValuePrintsWholeAtItsLongest() {
         QFETCH(QString, document);
-        const Values v = LongestValues();
+        QFETCH(bool, latin);
+        const Values v = LongestValues(latin);
         QCOMPARE(v.guest.size(), 100);
         const Report r = documents.at(document)(v);
         const QList<Report::Overflow> cut = r.Overflows();
