@@ -766,8 +766,7 @@ QSizeF inkNeeds(QPainter& painter, const QFont& font, const Report::Item& it, co
     const double inkTop = fm.ascent() + ink.top();
     const double inkBottom = (lines - 1) * fm.lineSpacing() + fm.ascent() + ink.bottom();
     const double middle = block.height() / 2;
-    return QSizeF(block.width() / perMm,
-                  2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
+    return QSizeF(block.width() / perMm, 2 * std::max(middle - inkTop, inkBottom - middle) / perMm);
 }
 
 }  // namespace
@@ -782,9 +781,8 @@ const Report::Band* Report::grownBand(const Band& band, Layout& out) const {
     for (const Item& it : band.items)
         if (it.kind == Item::Kind::Text && it.grow) growing.push_back(&it);
     if (growing.empty()) return &band;
-    std::stable_sort(growing.begin(), growing.end(), [](const Item* a, const Item* b) {
-        return a->rect.top() < b->rect.top();
-    });
+    std::stable_sort(growing.begin(), growing.end(),
+                     [](const Item* a, const Item* b) { return a->rect.top() < b->rect.top(); });
     // Each grown text: its box's bottom as designed and as printed.
     struct Grown {
         const Item* item;
@@ -809,9 +807,8 @@ const Report::Band* Report::grownBand(const Band& band, Layout& out) const {
         const double height = std::max(it->rect.height(), needs.height());
         grown.push_back(Grown{it, it->rect.bottom(), top + height});
     }
-    if (std::all_of(grown.begin(), grown.end(), [](const Grown& g) {
-            return g.printedBottom - g.bottom <= kSamePlace;
-        }))
+    if (std::all_of(grown.begin(), grown.end(),
+                    [](const Grown& g) { return g.printedBottom - g.bottom <= kSamePlace; }))
         return &band;
 
     Band& printed = out.made.emplace_back(band);
@@ -869,10 +866,9 @@ QList<Report::PlacedText> Report::PlacedTexts() const {
                 if (it.kind != Item::Kind::Text) continue;
                 const QRectF box = placedRect(it, placed.height);
                 const auto designed = lay.designed.find(&it);
-                out << PlacedText{
-                    i + 1, itemText(it, ctx), box.translated(0, placed.y),
-                    (designed == lay.designed.end() ? box : designed->second)
-                        .translated(0, placed.y)};
+                out << PlacedText{i + 1, itemText(it, ctx), box.translated(0, placed.y),
+                                  (designed == lay.designed.end() ? box : designed->second)
+                                      .translated(0, placed.y)};
             }
         }
     }
@@ -897,8 +893,8 @@ QList<Report::Overflow> Report::Overflows() const {
                 const QString text = itemText(it, ctx);
                 if (text.isEmpty()) continue;
                 const QRectF rect = placedRect(it, placed.height);
-                const QSizeF needed = inkNeeds(painter, itemFont(it, fontFamily, pointSize), it,
-                                               text, rect.size());
+                const QSizeF needed =
+                    inkNeeds(painter, itemFont(it, fontFamily, pointSize), it, text, rect.size());
                 if (needed.width() > rect.width() + tolerance ||
                     needed.height() > rect.height() + tolerance)
                     out << Overflow{i + 1, text, needed, rect.size()};

@@ -53,9 +53,8 @@ const QString kNation = QStringLiteral("ليبي");
 // party's and a receipt's.
 struct Values {
     PrintingTexts printing;
-    QString guest, sharer, sharer2, mother, party, company, nation, passport, birthDate,
-        birthPlace, job, address, comeFrom, goingTo, email, room, number, payer, description,
-        bank, chequeNo;
+    QString guest, sharer, sharer2, mother, party, company, nation, passport, birthDate, birthPlace,
+        job, address, comeFrom, goingTo, email, room, number, payer, description, bank, chequeNo;
 };
 
 // The demo hotel with a guest of a four-part name and a party's full name.
@@ -97,14 +96,14 @@ QString Longest(const char* table, const char* column, bool latin) {
             .arg(QLatin1String(table), QLatin1String(column)));
     const int letters = held.value(0).toInt();
     static const QStringList arabic = {
-        QStringLiteral("عبدالمجيد"),   QStringLiteral("والاستثمارات"), QStringLiteral("الاستشارية"),
-        QStringLiteral("للمقاولات"),   QStringLiteral("الكهربائية"),   QStringLiteral("والمواصلات"),
-        QStringLiteral("المتخصصة"),    QStringLiteral("البتروكيماوية")};
+        QStringLiteral("عبدالمجيد"), QStringLiteral("والاستثمارات"), QStringLiteral("الاستشارية"),
+        QStringLiteral("للمقاولات"), QStringLiteral("الكهربائية"),   QStringLiteral("والمواصلات"),
+        QStringLiteral("المتخصصة"),  QStringLiteral("البتروكيماوية")};
     static const QStringList english = {
-        QStringLiteral("Abdelmajeed"),     QStringLiteral("Investments"),
-        QStringLiteral("International"),   QStringLiteral("Consultancy"),
-        QStringLiteral("Engineering"),     QStringLiteral("Telecommunications"),
-        QStringLiteral("Petrochemicals"),  QStringLiteral("Contracting")};
+        QStringLiteral("Abdelmajeed"),    QStringLiteral("Investments"),
+        QStringLiteral("International"),  QStringLiteral("Consultancy"),
+        QStringLiteral("Engineering"),    QStringLiteral("Telecommunications"),
+        QStringLiteral("Petrochemicals"), QStringLiteral("Contracting")};
     QString out;
     for (int i = 0; out.size() < letters; ++i) {
         if (!out.isEmpty()) out += QLatin1Char(' ');
@@ -377,8 +376,7 @@ class PrintoutsFitTest : public QObject {
             return h;
         };
         documents["Arabic invoice"] = [invoiceHeader](const Values& v) {
-            return Proforma_Arabic(printing(v), "`temppc1`", folio(v),
-                                   invoiceHeader(v, v.number));
+            return Proforma_Arabic(printing(v), "`temppc1`", folio(v), invoiceHeader(v, v.number));
         };
         documents["Arabic proforma"] = [invoiceHeader](const Values& v) {
             return Proforma_Arabic(printing(v), "`temppc1`", folio(v),
