@@ -134,6 +134,71 @@ class ReportTest : public QObject {
         }
     }
 
+    // Pages laid out as far as they are asked for, one after the other, are
+    // the pages of the layout made whole at once: the same rows on each, the
+    // same lines where they go; until the pages are counted a page's number
+    // waits for the count, and the count is the whole layout's.
+    void pagesLaidOutAsAskedForAreTheWholeLayouts() {
+        auto r = guestList(0);
+        // Names from two words to ones that wrap over two and three lines.
+        const QString seven = QStringLiteral("عبدالسلام ابراهيم عبدالمجيد منصور عبدالله محمد");
+        QList<QVariantList> data;
+        for (int i = 0; i < 400; ++i) {
+            QString name = kNames[i % kNames.size()];
+            if (i % 7 == 3) name = seven + QLatin1Char(' ') + name;
+            if (i % 11 == 5) name = seven + QLatin1Char(' ') + seven + QLatin1Char(' ') + name;
+            data << QVariantList{name, QDate(2024, 3, 1).addDays(i),
+                                 QVariant::fromValue(Money::fromFils(1000500 + i))};
+        }
+        r->SetRows({QStringLiteral("TenantN"), QStringLiteral("EnterD"), QStringLiteral("Amount")},
+                   data);
+        const QSizeF area = r->PrintableSize();
+        const Report::Pages whole = r->Paginate(area);
+        const int pages = whole.Count();
+        QVERIFY(pages > 5);
+        QCOMPARE(r->PageCount(), pages);
+
+        const Report::Pages asked = r->Paginate(area);
+        for (int i = 0; i < pages; ++i) {
+            const QString at = QStringLiteral("page %1").arg(i + 1);
+            QVERIFY2(asked.Has(i), qPrintable(at));
+            // Laid out no further than the page after it.
+            QVERIFY2(asked.Known() <= i + 2, qPrintable(at));
+            if (i + 2 < pages) QVERIFY2(!asked.Counted(), qPrintable(at));
+            const QList<Report::Pages::Line> lines = asked.Lines(i);
+            const QList<Report::Pages::Line> wholeLines = whole.Lines(i);
+            QCOMPARE(lines.size(), wholeLines.size());
+            for (int k = 0; k < lines.size(); ++k) {
+                const QString where = at + QStringLiteral(", line %1").arg(k);
+                QCOMPARE(lines[k].box, wholeLines[k].box);
+                if (asked.Counted() || !lines[k].text.contains(QStringLiteral("…"))) {
+                    QVERIFY2(lines[k].text == wholeLines[k].text, qPrintable(where));
+                    QVERIFY2(lines[k].rect == wholeLines[k].rect, qPrintable(where));
+                } else {
+                    QCOMPARE(lines[k].text,
+                             QStringLiteral("صفحة %1 من …").arg(i + 1));
+                    QCOMPARE(wholeLines[k].text,
+                             QStringLiteral("صفحة %1 من %2").arg(i + 1).arg(pages));
+                }
+            }
+        }
+        QVERIFY(!asked.Has(pages));
+        QVERIFY(asked.Counted());
+        QCOMPARE(asked.Count(), pages);
+        for (int i = 0; i < pages; ++i) {
+            QCOMPARE(asked.Texts(i), whole.Texts(i));
+            QCOMPARE(asked.Texts(i), r->PageTextLines(i + 1));
+        }
+
+        // Counted a few rows at a time, as the preview counts them.
+        const Report::Pages counted = r->Paginate(area);
+        int steps = 0;
+        while (!counted.CountMore(50)) ++steps;
+        QCOMPARE(steps, 400 / 50);
+        QCOMPARE(counted.Known(), pages);
+        for (int i = 0; i < pages; ++i) QCOMPARE(counted.Texts(i), whole.Texts(i));
+    }
+
     void detailRowsPrintTheirFormattedValues() {
         auto r = guestList(2);
         const QStringList lines = r->TextLines();
