@@ -451,7 +451,8 @@ void Report::startLayout(const QSizeF& area, Layout& out) const {
     out.chars = std::make_unique<CharWidths>(*out.cellMetrics);
     if (!columns.isEmpty()) {
         Band h, d;
-        const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
+        const auto cr = columnRects(printedColumns(*out.cellMetrics, area.width()), area.width(), 0,
+                                    rightToLeft);
         for (int i = 0; i < columns.size(); ++i) {
             const Column& c = columns[i];
             const double x = cr[i].x(), w = cr[i].width();
@@ -497,6 +498,34 @@ void Report::startLayout(const QSizeF& area, Layout& out) const {
     out.nextRow = 0;
     out.done = false;
     startPage(out, true);
+}
+
+// The table's columns as printed: the running number's column as wide as
+// the list's last number at the least, so a long list's numbers print on one
+// line (five digits in a column made for three or four would break over two,
+// and every row would take two lines); the room it takes past the page's
+// width comes from the other columns.
+QList<Report::Column> Report::printedColumns(const QFontMetricsF& metrics, double pageWidth) const {
+    QList<Column> out = columns;
+    double others = 0, numbers = 0;
+    bool widened = false;
+    for (Column& c : out) {
+        if (c.field != RowNumber) {
+            others += std::max(0.0, c.width);
+            continue;
+        }
+        const QVariant last(std::max(1, rowCount_));
+        const QString text = c.formatter ? c.formatter(last) : FormatValue(last, c.format);
+        // a hair more than the text, so it surely fits as measured
+        const double needs = metrics.horizontalAdvance(text) / kPerMm + 2 * kCellInset + 0.05;
+        widened = widened || needs > c.width;
+        c.width = std::max(c.width, needs);
+        numbers += c.width;
+    }
+    if (widened && others > 0 && numbers + others > pageWidth && numbers < pageWidth)
+        for (Column& c : out)
+            if (c.field != RowNumber) c.width *= (pageWidth - numbers) / others;
+    return out;
 }
 
 void Report::startPage(Layout& out, bool first) const {
@@ -545,7 +574,8 @@ bool Report::layoutRows(Layout& out, int pages, int rows, ProgressWindow* progre
             // cannot loop forever.
             auto& page = out.pages.back();
             if (out.y + h > out.limit && page.endRow > page.firstRow) startPage(out, false);
-            out.pages.back().bands.push_back(Layout::Placed{&out.detail, out.y, r, h > out.bandH ? h : 0});
+            out.pages.back().bands.push_back(
+                Layout::Placed{&out.detail, out.y, r, h > out.bandH ? h : 0});
             out.y += h;
             out.pages.back().endRow = r + 1;
             ++out.nextRow;

@@ -31,6 +31,7 @@
 
 #include "platform/Money.h"
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -301,6 +302,7 @@ class Report {
     // `pages` pages are whole or `rows` rows more are laid out.
     void startLayout(const QSizeF& area, Layout& out) const;
     void startPage(Layout& out, bool first) const;
+    QList<Column> printedColumns(const QFontMetricsF& metrics, double pageWidth) const;
     double rowHeight(Layout& out, int row) const;
     bool layoutRows(Layout& out, int pages, int rows, ProgressWindow* progress) const;
     QString itemText(const Item& item, const Context& ctx) const;
