@@ -424,6 +424,11 @@ struct Report::Layout {
     // The printing font of each text item, made once.
     mutable std::unordered_map<const Item*, QFont> fonts;
 
+    // The bands as they print, around the table.
+    const Band* title = nullptr;
+    const Band* pageHeader = nullptr;
+    const Band* summary = nullptr;
+    const Band* pageFooter = nullptr;
     // Where the laying out of the rows stands: the pages are laid out as far
     // as they are asked for, the rest when the count is.
     double y = 0;      // mm: the next band's top on the last page
@@ -490,9 +495,13 @@ void Report::startLayout(const QSizeF& area, Layout& out) const {
             out.cells.emplace_back(&it, int(out.cells.size()));
 
     out.pages.clear();
-    out.limit = area.height() - PageFooter.Height();
-    out.pageHeaderH = PageHeader.Height();
-    out.titleH = Title.Height();
+    out.title = &Title;
+    out.pageHeader = &PageHeader;
+    out.summary = &Summary;
+    out.pageFooter = &PageFooter;
+    out.limit = area.height() - out.pageFooter->Height();
+    out.pageHeaderH = out.pageHeader->Height();
+    out.titleH = out.title->Height();
     out.columnHeaderH = out.header.Height();
     out.bandH = out.detail.Height();
     out.nextRow = 0;
@@ -530,8 +539,8 @@ QList<Report::Column> Report::printedColumns(const QFontMetricsF& metrics, doubl
 
 void Report::startPage(Layout& out, bool first) const {
     // The page before is whole: its footer goes at the foot.
-    if (!out.pages.empty() && !PageFooter.Empty())
-        out.pages.back().bands.push_back(Layout::Placed{&PageFooter, out.limit, -1});
+    if (!out.pages.empty() && !out.pageFooter->Empty())
+        out.pages.back().bands.push_back(Layout::Placed{out.pageFooter, out.limit, -1});
     const int row = out.pages.empty() ? 0 : out.pages.back().endRow;
     out.pages.push_back(Layout::Page{{}, row, row});
     out.y = 0;
@@ -539,8 +548,8 @@ void Report::startPage(Layout& out, bool first) const {
         out.pages.back().bands.push_back(Layout::Placed{b, out.y, -1});
         out.y += height;
     };
-    if (!PageHeader.Empty()) place(&PageHeader, out.pageHeaderH);
-    if (first && !Title.Empty()) place(&Title, out.titleH);
+    if (!out.pageHeader->Empty()) place(out.pageHeader, out.pageHeaderH);
+    if (first && !out.title->Empty()) place(out.title, out.titleH);
     if (!out.header.Empty()) place(&out.header, out.columnHeaderH);
 }
 
@@ -581,15 +590,16 @@ bool Report::layoutRows(Layout& out, int pages, int rows, ProgressWindow* progre
             ++out.nextRow;
             continue;
         }
-        if (!Summary.Empty()) {
-            if (out.y + Summary.Height() > out.limit &&
+        const Band& summary = *out.summary;
+        if (!summary.Empty()) {
+            if (out.y + summary.Height() > out.limit &&
                 out.pages.back().endRow > out.pages.back().firstRow)
                 startPage(out, false);
-            out.pages.back().bands.push_back(Layout::Placed{&Summary, out.y, -1});
-            out.y += Summary.Height();
+            out.pages.back().bands.push_back(Layout::Placed{&summary, out.y, -1});
+            out.y += summary.Height();
         }
-        if (!PageFooter.Empty())
-            out.pages.back().bands.push_back(Layout::Placed{&PageFooter, out.limit, -1});
+        if (!out.pageFooter->Empty())
+            out.pages.back().bands.push_back(Layout::Placed{out.pageFooter, out.limit, -1});
         out.done = true;
     }
     return true;
