@@ -140,30 +140,31 @@ void Report::SetRows(const db::Query& query) {
     struct Rows {
         QStringList fields;
         std::vector<db::Field> columns;  // each column's name and kind
-        std::vector<std::vector<std::pair<bool, QByteArray>>> values;
+        std::vector<QByteArray> values;  // row by row
+        std::vector<bool> nulls;
     };
     auto rows = std::make_shared<Rows>();
     rows->fields = query.FieldNames();
-    const int columns = int(rows->fields.size());
-    rows->values.reserve(size_t(query.RecordCount()));
-    for (int r = 0; r < query.RecordCount(); ++r) {
-        std::vector<std::pair<bool, QByteArray>> row;
-        row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c) {
+    const size_t columns = size_t(rows->fields.size());
+    const size_t count = size_t(query.RecordCount());
+    rows->values.reserve(count * columns);
+    rows->nulls.reserve(count * columns);
+    for (int r = 0; r < query.RecordCount(); ++r)
+        for (int c = 0; c < int(columns); ++c) {
             db::Field f = query.FieldAt(r, c);
-            row.emplace_back(f.IsNull(), f.raw());
+            rows->values.push_back(f.raw());
+            rows->nulls.push_back(f.IsNull());
             if (r == 0) rows->columns.push_back(std::move(f));
         }
-        rows->values.push_back(std::move(row));
-    }
-    SetRowSource(query.RecordCount(), [rows](int row, const QString& field) {
+    SetRowSource(query.RecordCount(), [rows, columns](int row, const QString& field) {
         const int c = indexOfField(rows->fields, field);
         if (c < 0) return QVariant();
         const db::Field& column = rows->columns[size_t(c)];
-        const auto& [null, raw] = rows->values[size_t(row)][size_t(c)];
+        const size_t at = size_t(row) * columns + size_t(c);
         // (A value is made by its kind alone: an amount's scale only tells
         // whether it may be read as a float.)
-        return db::Field(column.FieldName(), column.kind(), null, raw).Value();
+        return db::Field(column.FieldName(), column.kind(), rows->nulls[at], rows->values[at])
+            .Value();
     });
 }
 
