@@ -739,7 +739,11 @@ QString breakingLines(QString text) {
 // (dots from the box's top; the lines stand centred up and down in the box).
 double layOutText(QTextLayout& lines, const Report::Item& it, const QString& text,
                   const QSizeF& box) {
-    lines.setTextOption(textOption(it, text));
+    // The glyphs' own advances, unrounded, as a PDF places them: the same
+    // at every resolution.
+    QTextOption option = textOption(it, text);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
     lines.setCacheEnabled(true);
     const double width = box.width() * kPerMm;
     double height = 0;
