@@ -141,30 +141,31 @@ void Report::SetRows(const db::Query& query) {
     struct Rows {
         QStringList fields;
         std::vector<db::Field> columns;  // each column's name and kind
-        std::vector<std::vector<std::pair<bool, QByteArray>>> values;
+        std::vector<QByteArray> values;  // row by row
+        std::vector<bool> nulls;
     };
     auto rows = std::make_shared<Rows>();
     rows->fields = query.FieldNames();
-    const int columns = int(rows->fields.size());
-    rows->values.reserve(size_t(query.RecordCount()));
-    for (int r = 0; r < query.RecordCount(); ++r) {
-        std::vector<std::pair<bool, QByteArray>> row;
-        row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c) {
+    const size_t columns = size_t(rows->fields.size());
+    const size_t count = size_t(query.RecordCount());
+    rows->values.reserve(count * columns);
+    rows->nulls.reserve(count * columns);
+    for (int r = 0; r < query.RecordCount(); ++r)
+        for (int c = 0; c < int(columns); ++c) {
             db::Field f = query.FieldAt(r, c);
-            row.emplace_back(f.IsNull(), f.raw());
+            rows->values.push_back(f.raw());
+            rows->nulls.push_back(f.IsNull());
             if (r == 0) rows->columns.push_back(std::move(f));
         }
-        rows->values.push_back(std::move(row));
-    }
-    SetRowSource(query.RecordCount(), [rows](int row, const QString& field) {
+    SetRowSource(query.RecordCount(), [rows, columns](int row, const QString& field) {
         const int c = indexOfField(rows->fields, field);
         if (c < 0) return QVariant();
         const db::Field& column = rows->columns[size_t(c)];
-        const auto& [null, raw] = rows->values[size_t(row)][size_t(c)];
+        const size_t at = size_t(row) * columns + size_t(c);
         // (A value is made by its kind alone: an amount's scale only tells
         // whether it may be read as a float.)
-        return db::Field(column.FieldName(), column.kind(), null, raw).Value();
+        return db::Field(column.FieldName(), column.kind(), rows->nulls[at], rows->values[at])
+            .Value();
     });
 }
 
@@ -453,6 +454,11 @@ struct Report::Layout {
     // The printing font of each text item, made once.
     mutable std::unordered_map<const Item*, QFont> fonts;
 
+    // The bands as they print, around the table.
+    const Band* title = nullptr;
+    const Band* pageHeader = nullptr;
+    const Band* summary = nullptr;
+    const Band* pageFooter = nullptr;
     // Where the laying out of the rows stands: the pages are laid out as far
     // as they are asked for, the rest when the count is.
     double y = 0;      // mm: the next band's top on the last page
@@ -496,7 +502,8 @@ void Report::startLayout(const QSizeF& area, Layout& out) const {
     out.chars = std::make_unique<CharWidths>(*out.cellMetrics);
     if (!columns.isEmpty()) {
         Band h, d;
-        const auto cr = columnRects(columns, area.width(), 0, rightToLeft);
+        const auto cr = columnRects(printedColumns(*out.cellMetrics, area.width()), area.width(), 0,
+                                    rightToLeft);
         for (int i = 0; i < columns.size(); ++i) {
             const Column& c = columns[i];
             const double x = cr[i].x(), w = cr[i].width();
@@ -542,6 +549,34 @@ void Report::startLayout(const QSizeF& area, Layout& out) const {
     out.nextRow = 0;
     out.done = false;
     startPage(out, true);
+}
+
+// The table's columns as printed: the running number's column as wide as
+// the list's last number at the least, so a long list's numbers print on one
+// line (five digits in a column made for three or four would break over two,
+// and every row would take two lines); the room it takes past the page's
+// width comes from the other columns.
+QList<Report::Column> Report::printedColumns(const QFontMetricsF& metrics, double pageWidth) const {
+    QList<Column> out = columns;
+    double others = 0, numbers = 0;
+    bool widened = false;
+    for (Column& c : out) {
+        if (c.field != RowNumber) {
+            others += std::max(0.0, c.width);
+            continue;
+        }
+        const QVariant last(std::max(1, rowCount_));
+        const QString text = c.formatter ? c.formatter(last) : FormatValue(last, c.format);
+        // a hair more than the text, so it surely fits as measured
+        const double needs = metrics.horizontalAdvance(text) / kPerMm + 2 * kCellInset + 0.05;
+        widened = widened || needs > c.width;
+        c.width = std::max(c.width, needs);
+        numbers += c.width;
+    }
+    if (widened && others > 0 && numbers + others > pageWidth && numbers < pageWidth)
+        for (Column& c : out)
+            if (c.field != RowNumber) c.width *= (pageWidth - numbers) / others;
+    return out;
 }
 
 void Report::startPage(Layout& out, bool first) const {
@@ -613,7 +648,8 @@ bool Report::layoutRows(Layout& out, int pages, int rows, ProgressWindow* progre
             // cannot loop forever.
             auto& page = out.pages.back();
             if (out.y + h > out.limit && page.endRow > page.firstRow) startPage(out, false);
-            out.pages.back().bands.push_back(Layout::Placed{&out.detail, out.y, r, h > out.bandH ? h : 0});
+            out.pages.back().bands.push_back(
+                Layout::Placed{&out.detail, out.y, r, h > out.bandH ? h : 0});
             out.y += h;
             out.pages.back().endRow = r + 1;
             ++out.nextRow;
@@ -765,7 +801,11 @@ QString breakingLines(QString text) {
 // (dots from the box's top; the lines stand centred up and down in the box).
 double layOutText(QTextLayout& lines, const Report::Item& it, const QString& text,
                   const QSizeF& box) {
-    lines.setTextOption(textOption(it, text));
+    // The glyphs' own advances, unrounded, as a PDF places them: the same
+    // at every resolution.
+    QTextOption option = textOption(it, text);
+    option.setUseDesignMetrics(true);
+    lines.setTextOption(option);
     lines.setCacheEnabled(true);
     const double width = box.width() * kPerMm;
     double height = 0;

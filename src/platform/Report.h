@@ -31,6 +31,7 @@
 
 #include "platform/Money.h"
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -326,6 +327,7 @@ class Report {
     void startPage(Layout& out, bool first) const;
     void placeWhole(Layout& out, const Band& band, double height) const;
     const Band* grownBand(const Band& band, Layout& out) const;
+    QList<Column> printedColumns(const QFontMetricsF& metrics, double pageWidth) const;
     double rowHeight(Layout& out, int row) const;
     bool layoutRows(Layout& out, int pages, int rows, ProgressWindow* progress) const;
     QString itemText(const Item& item, const Context& ctx) const;

@@ -44,7 +44,7 @@ class ReportPreview::PageView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (preview_.pageCount() == 0) return;
+        if (!preview_.pages_.Has(preview_.page_ - 1)) return;
         const double ppm = preview_.pixelsPerMm();
         // A page painted before the pages were counted is painted again
         // with its count.

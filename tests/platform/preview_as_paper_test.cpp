@@ -43,9 +43,13 @@ std::unique_ptr<Report> paymentsList() {
                        "الهاتفية والمشروبات")};
     QList<QVariantList> rows;
     for (int i = 0; i < 12; ++i)
-        rows << QVariantList{QDate(2026, 2, 1 + i), QTime(9, 30 + i, 0), QString::number(101 + i),
-                             QString::number(5300 + i), QStringLiteral("1,250.000"),
-                             QStringLiteral("نقدا"), QString(),
+        rows << QVariantList{QDate(2026, 2, 1 + i),
+                             QTime(9, 30 + i, 0),
+                             QString::number(101 + i),
+                             QString::number(5300 + i),
+                             QStringLiteral("1,250.000"),
+                             QStringLiteral("نقدا"),
+                             QString(),
                              QStringLiteral("المؤسسة الوطنية للنفط - شركة الخليج العربي"),
                              descriptions[i % descriptions.size()]};
     r->SetRows({"XDATE", "XTime", "RoomNo", "DocNo", "RECEIPTS", "MType", "RRETURNS",
@@ -67,10 +71,13 @@ std::unique_ptr<Report> departures() {
                              i % 2 ? QStringLiteral("عبدالسلام ابراهيم عبدالمجيد منصور عبدالله "
                                                     "محمد الطاهر")
                                    : QStringLiteral("فاطمة الزهراء"),
-                             QStringLiteral("ليبيا"), QStringLiteral("A%1").arg(7700123 + i),
-                             QDate(1980, 1, 1 + i), QStringLiteral("مهندس بترول"),
+                             QStringLiteral("ليبيا"),
+                             QStringLiteral("A%1").arg(7700123 + i),
+                             QDate(1980, 1, 1 + i),
+                             QStringLiteral("مهندس بترول"),
                              QStringLiteral("طرابلس - حي الاندلس - شارع الجمهورية"),
-                             QStringLiteral("شركة الواحة للخدمات النفطية"), QDate(2026, 2, 1),
+                             QStringLiteral("شركة الواحة للخدمات النفطية"),
+                             QDate(2026, 2, 1),
                              QDate(2026, 2, 3 + i)};
     r->SetRows({"RoomNo", "TenantN", "Nation", "Passport", "BD", "Job", "Address", "Agency",
                 "EnterD", "ExitDate"},
@@ -161,7 +168,8 @@ class PreviewAsPaperTest : public QObject {
             words << line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         }
         QStringList texts;
-        for (const QString& t : paper.Texts(0)) texts << t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& t : paper.Texts(0))
+            texts << t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QCOMPARE(words, texts);
         // The titles and texts the desk saw cut are among them, whole.
         const QStringList seen = which == 0 ? QStringList{QStringLiteral("رقم الايصال")}
@@ -191,8 +199,8 @@ class PreviewAsPaperTest : public QObject {
                 const QSizeF sheet = layout.fullRect(QPageLayout::Millimeter).size();
                 const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 // The sheet stands centred across, 12 pixels from the top.
-                const QRect sheetPx(int((view->width() - std::ceil(sheet.width() * ppm)) / 2.0),
-                                    12, int(std::ceil(sheet.width() * ppm)),
+                const QRect sheetPx(int((view->width() - std::ceil(sheet.width() * ppm)) / 2.0), 12,
+                                    int(std::ceil(sheet.width() * ppm)),
                                     int(std::ceil(sheet.height() * ppm)));
                 const QImage page = shot.copy(sheetPx);
                 const QPointF origin = layout.paintRect(QPageLayout::Millimeter).topLeft() * ppm;

@@ -343,12 +343,13 @@ class ReportPreviewTest : public QObject {
         QList<int> paintedAtFirst, painted;
         forms.handler = [&](QDialog& w) {
             auto& preview = dynamic_cast<ReportPreview&>(w);
-            preview.show();
+            // Painted here only, when grabbed: the pages counted in between.
             preview.grab();
             atFirst = preview.LPage->text();
             paintedAtFirst = preview.paintedPages();
-            QTest::qWaitFor([&] { return preview.paintedPages().size() > 1; }, 60000);
+            QTest::qWaitFor([&] { return preview.LPage->text() != atFirst; }, 60000);
             counted = preview.LPage->text();
+            preview.grab();
             painted = preview.paintedPages();
             return int(QDialog::Rejected);
         };

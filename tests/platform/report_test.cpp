@@ -175,8 +175,7 @@ class ReportTest : public QObject {
                     QVERIFY2(lines[k].text == wholeLines[k].text, qPrintable(where));
                     QVERIFY2(lines[k].rect == wholeLines[k].rect, qPrintable(where));
                 } else {
-                    QCOMPARE(lines[k].text,
-                             QStringLiteral("صفحة %1 من …").arg(i + 1));
+                    QCOMPARE(lines[k].text, QStringLiteral("صفحة %1 من …").arg(i + 1));
                     QCOMPARE(wholeLines[k].text,
                              QStringLiteral("صفحة %1 من %2").arg(i + 1).arg(pages));
                 }
@@ -197,6 +196,51 @@ class ReportTest : public QObject {
         QCOMPARE(steps, 400 / 50);
         QCOMPARE(counted.Known(), pages);
         for (int i = 0; i < pages; ++i) QCOMPARE(counted.Texts(i), whole.Texts(i));
+    }
+
+    // A long list's running numbers print whole, a row a line: the numbers'
+    // column is made as wide as the last number, the room taken from the
+    // other columns when the table fills the page's width; a list whose
+    // numbers fit keeps its columns.
+    void runningNumbersPrintOnOneLine() {
+        auto numbered = [](int rows) {
+            auto r = std::make_unique<Report>();
+            r->AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 8, Report::Align::Center);
+            r->AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 182);
+            QList<QVariantList> data;
+            for (int i = 0; i < rows; ++i) data << QVariantList{kNames[i % kNames.size()]};
+            r->SetRows({QStringLiteral("TenantN")}, data);
+            return r;
+        };
+        const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+        // The numbers' lines of a page, and the boxes of the names.
+        auto onPage = [&](const Report::Pages& p, int page, QList<QRectF>* names = nullptr) {
+            QStringList out;
+            for (const auto& line : p.Lines(page)) {
+                if (number.match(line.text).hasMatch())
+                    out << line.text;
+                else if (names && kNames.contains(line.text))
+                    *names << line.box;
+            }
+            return out;
+        };
+        auto longList = numbered(12000);
+        const Report::Pages pages = longList->Paginate(longList->PrintableSize());
+        const QStringList first = onPage(pages, 0);
+        QList<QRectF> names;
+        const QStringList late = onPage(pages, pages.Count() - 2, &names);
+        QVERIFY(late.first().size() == 5);
+        QCOMPARE(late.size(), first.size());
+        for (int i = 1; i < late.size(); ++i) QCOMPARE(late[i].toInt(), late.first().toInt() + i);
+        QVERIFY(!names.isEmpty());
+        QVERIFY(names.first().left() >= -0.01);  // the table within the page
+        QVERIFY(names.first().width() < 182 - 1.6);
+
+        auto shortList = numbered(300);
+        const Report::Pages kept = shortList->Paginate(shortList->PrintableSize());
+        names.clear();
+        onPage(kept, 0, &names);
+        QCOMPARE(names.first().width(), 182 - 1.6);
     }
 
     void detailRowsPrintTheirFormattedValues() {
