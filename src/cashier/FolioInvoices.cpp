@@ -13,8 +13,9 @@ struct Side {
     double x, label, value;
     double width() const { return label + value; }
 };
-// The guest's side is wide enough for a four-part name and a party's full
-// name; the other holds numbers, dates and times.
+// The guest's side holds the names of the guests and of the party; the other
+// numbers, dates and times. A value longer than its box wraps within it, and
+// the lines below move down.
 constexpr Side kGuestSideLtr{0, 32, 88}, kDatesSideLtr{123, 32, 35};
 constexpr Side kGuestSideRtl{68, 45, 77}, kDatesSideRtl{0, 30, 35};
 
@@ -23,10 +24,10 @@ void Pair(Report::Band& b, const Side& side, double y, const QString& label, con
           bool english) {
     if (english) {
         b.Text(side.x, y, side.label, 6, label).LeftToRight().Aligned(Report::Align::Left);
-        b.Text(side.x + side.label, y, side.value, 6, value).Aligned(Report::Align::Left);
+        b.Text(side.x + side.label, y, side.value, 6, value).Aligned(Report::Align::Left).Grow();
     } else {
         b.Text(side.x + side.value, y, side.label, 6, label);
-        b.Text(side.x, y, side.value, 6, value);
+        b.Text(side.x, y, side.value, 6, value).Grow();
     }
 }
 
@@ -112,7 +113,7 @@ Report English_Accumulated_Invoice(const Session& session, const QString& scratc
             .LeftToRight()
             .Aligned(Report::Align::Center);
     }
-    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center);
+    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center).Grow();
     r.PageFooter.PageNumber(0, 6, w, 6, QStringLiteral("Page %1 of %2"))
         .LeftToRight()
         .Aligned(Report::Align::Center);
@@ -193,7 +194,7 @@ Report Proforma_Arabic(const Session& session, const QString& scratch, const Fol
         s.Text(x, 34, 60, 6, QStringLiteral("------------------------------"))
             .Aligned(Report::Align::Center);
     }
-    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center);
+    r.PageFooter.Text(0, 0, w, 6, session.printing.footer).Aligned(Report::Align::Center).Grow();
     r.PageFooter.PageNumber(0, 6, w, 6, QStringLiteral("%1 صفحة")).Aligned(Report::Align::Center);
     return r;
 }

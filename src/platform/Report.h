@@ -31,6 +31,7 @@
 
 #include "platform/Money.h"
 
+class QFontMetricsF;
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -46,7 +47,7 @@ class Report {
     // Where a computed text is printed.
     struct Context {
         int page = 0;  // 1-based
-        int pageCount = 0;
+        int pageCount = 0;     // 0 while a preview has not counted the pages yet
         int row = -1;          // the detail row being printed, -1 in other bands
         int pageFirstRow = 0;  // detail rows printed on this page: [pageFirstRow, pageEndRow)
         int pageEndRow = 0;
@@ -74,6 +75,13 @@ class Report {
         Align align = Align::Right;
         Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
         bool wordWrap = false;
+        // A value that prints whole: it wraps at words within its box's width
+        // (a word wider than the box is broken) and its box grows down to its
+        // lines. What lies below it in its band moves down as far, a frame or
+        // line around it stretches with it, and the band grows; what stands
+        // beside it stays where it is. In the title, page header, column
+        // header, summary and page footer bands.
+        bool grow = false;
         // A table's frame or cell: as high as its row, which grows to its
         // tallest wrapped cell.
         bool stretch = false;
@@ -109,6 +117,11 @@ class Report {
             return *this;
         }
         Item& Wrap(bool on = true) {
+            wordWrap = on;
+            return *this;
+        }
+        Item& Grow(bool on = true) {
+            grow = on;
             wordWrap = on;
             return *this;
         }
@@ -221,30 +234,66 @@ class Report {
     // Every text that would be cut, measured with the printing fonts.
     QList<Overflow> Overflows() const;
 
+    // Where each text prints: its box on its page (mm from the printable
+    // area's top-left corner) after the band's growing texts took their
+    // room, and the box its band gave it at the same place before.
+    struct PlacedText {
+        int page = 0;  // 1-based
+        QString text;
+        QRectF box;
+        QRectF designed;
+    };
+    QList<PlacedText> PlacedTexts() const;
+
   private:
     struct Layout;
 
   public:
-    // The report laid out once for a printable area (mm): which rows go on
-    // which page. Its pages are painted one at a time, so a preview paints
-    // only the pages it shows.
+    // The report laid out for a printable area (mm): which rows go on which
+    // page. Its pages are laid out as far as they are asked for, and painted
+    // one at a time, so a preview shows its first page before the rest are
+    // counted; the pages are the same however far they were laid out.
     class Pages {
       public:
+        // Every page laid out first.
         int Count() const;
+        // The pages laid out so far (the last may still take rows), and
+        // whether they are all; CountMore lays out up to `rows` more rows and
+        // tells whether the count is now known.
+        int Known() const;
+        bool Counted() const;
+        bool CountMore(int rows) const;
+        // Lays out as far as page `index` (0-based); false when there is no
+        // such page.
+        bool Has(int index) const;
         QSizeF Area() const { return area_; }
         // Paints page `index` (0-based) with the painter's origin at the
         // printable area's top-left corner, `perMm` device units to a mm.
+        // Before the count is known a page number prints "…" for it.
         void Paint(QPainter& painter, int index, QSizeF perMm) const;
         QStringList Texts(int index) const;
+
+        // A line of a text as printed: its words, where the paper has them
+        // (mm from the printable area's top-left corner: across, its ink;
+        // up and down, the line) and the box it is cut to. Every text is laid out once at the paper's resolution and
+        // painted as laid out, at any size, so a preview shows the words of
+        // each line where the paper prints them.
+        struct Line {
+            QString text;
+            QRectF rect;
+            QRectF box;
+        };
+        QList<Line> Lines(int index) const;
 
       private:
         friend class Report;
         const Report* report_ = nullptr;
         QSizeF area_;
-        std::shared_ptr<const Layout> layout_;
+        std::shared_ptr<Layout> layout_;
     };
-    // With `progress`, the layout reports its rows there and stops when the
-    // operator cancels: then there are no pages.
+    // With `progress`, every page is laid out at once, the layout reports
+    // its rows there and stops when the operator cancels: then there are no
+    // pages. Without it the pages are laid out as they are asked for.
     Pages Paginate(const QSizeF& area, ProgressWindow* progress = nullptr) const;
 
     // Paints every page onto the device, with a progress window the operator
@@ -256,9 +305,10 @@ class Report {
     bool Render(QPagedPaintDevice& device, bool* stopped = nullptr) const;
     bool ExportPdf(const QString& path, QString* error = nullptr) const;
     // Maximised print preview (ReportPreview), shown through Forms::ShowModal;
-    // returns its result, or Cancelled when the operator stopped the layout
-    // (no preview shown). It lays the pages out once and paints a page when
-    // it is shown.
+    // returns its result. It lays a page out and paints it when it is shown,
+    // and counts the pages while the first is read, so there is no layout to
+    // stop before it opens: Cancelled stays for the callers that tell a
+    // stopped layout from a closed preview.
     static constexpr int Cancelled = -1;
     int Preview(QWidget* parent = nullptr) const;
     // Print dialog (through Forms::ShowModal), then prints; false when cancelled.
@@ -271,6 +321,15 @@ class Report {
 
   private:
     bool layout(const QSizeF& area, Layout& out, ProgressWindow* progress) const;
+    // The table's bands and the first page's head; then rows laid out until
+    // `pages` pages are whole or `rows` rows more are laid out.
+    void startLayout(const QSizeF& area, Layout& out) const;
+    void startPage(Layout& out, bool first) const;
+    void placeWhole(Layout& out, const Band& band, double height) const;
+    const Band* grownBand(const Band& band, Layout& out) const;
+    QList<Column> printedColumns(const QFontMetricsF& metrics, double pageWidth) const;
+    double rowHeight(Layout& out, int row) const;
+    bool layoutRows(Layout& out, int pages, int rows, ProgressWindow* progress) const;
     QString itemText(const Item& item, const Context& ctx) const;
     static QString PrintingText(int page, int pages);
     std::vector<QStringList> pageTexts() const;

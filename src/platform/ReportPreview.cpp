@@ -11,16 +11,18 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <cmath>
 
 #include "platform/Forms.h"
 #include "platform/Messages.h"
-#include "platform/ProgressWindow.h"
 #include "platform/SystemDialogs.h"
 
 namespace {
 constexpr double kGap = 12;  // pixels of grey around the page
 constexpr double kZoomStep = 1.25;
+// Rows laid out at a time while the preview counts its pages.
+constexpr int kCountStep = 2000;
 }  // namespace
 
 // The page being shown, painted into an image the first time it is shown
@@ -42,12 +44,17 @@ class ReportPreview::PageView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        if (preview_.pageCount() == 0) return;
+        if (!preview_.pages_.Has(preview_.page_ - 1)) return;
         const double ppm = preview_.pixelsPerMm();
-        if (image_.isNull() || imagePage_ != preview_.page_ || imagePpm_ != ppm) {
+        // A page painted before the pages were counted is painted again
+        // with its count.
+        const bool counted = preview_.pages_.Counted();
+        if (image_.isNull() || imagePage_ != preview_.page_ || imagePpm_ != ppm ||
+            imageCounted_ != counted) {
             image_ = paintPage(ppm);
             imagePage_ = preview_.page_;
             imagePpm_ = ppm;
+            imageCounted_ = counted;
         }
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Dark));
@@ -80,6 +87,7 @@ class ReportPreview::PageView : public QWidget {
     QImage image_;
     int imagePage_ = 0;
     double imagePpm_ = 0;
+    bool imageCounted_ = false;
 };
 
 ReportPreview::ReportPreview(const Report& report, QWidget* parent)
@@ -88,11 +96,15 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     setLayoutDirection(Qt::RightToLeft);
     printer_.setPageLayout(report.PageLayout());
     printer_.setDocName(report.title);
-    {
-        ProgressWindow progress(QStringLiteral("جاري إعداد صفحات التقرير"), report.RowCount());
-        pages_ = report.Paginate(printer_.pageLayout().paintRect(QPageLayout::Millimeter).size(),
-                                 &progress);
-    }
+    // The first page is laid out when it is shown; the rest are counted
+    // while the operator reads it.
+    pages_ = report.Paginate(printer_.pageLayout().paintRect(QPageLayout::Millimeter).size());
+    counting_ = new QTimer(this);
+    connect(counting_, &QTimer::timeout, this, [this] {
+        if (!pages_.CountMore(kCountStep)) return;
+        counting_->stop();
+        showCount();
+    });
 
     // The buttons are a tool bar: they take no focus, which stays on the
     // page; each is pressed by its key, which its tooltip names.
@@ -112,9 +124,11 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     BPrior = button(QStringLiteral("السابقة"), QKeySequence(Qt::Key_PageUp));
     LPage = new QLabel(this);
     LPage->setAlignment(Qt::AlignCenter);
-    LPage->setMinimumWidth(
-        LPage->fontMetrics().horizontalAdvance(QStringLiteral("صفحة %1 من %1").arg(pageCount())) +
-        8);
+    // Room for the count before it is known: a list has no more pages than
+    // rows and a few.
+    LPage->setMinimumWidth(LPage->fontMetrics().horizontalAdvance(
+                               QStringLiteral("صفحة %1 من %1").arg(report.RowCount() + 9)) +
+                           8);
     BNext = button(QStringLiteral("التالية"), QKeySequence(Qt::Key_PageDown));
     BLast = button(QStringLiteral("الأخيرة"), QKeySequence(Qt::Key_End));
     BZoomIn = button(QStringLiteral("تكبير"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
@@ -164,6 +178,7 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
 
     resize(900, 700);
     showPage();
+    counting_->start(0);
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -174,21 +189,34 @@ bool ReportPreview::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+int ReportPreview::pageCount() const {
+    return pages_.Count();
+}
+
 void ReportPreview::setCurrentPage(int page) {
-    page = std::clamp(page, 1, std::max(1, pageCount()));
+    page = std::max(1, page);
+    if (!pages_.Has(page - 1)) page = std::max(1, pageCount());
     if (page == page_) return;
     page_ = page;
     showPage();
 }
 
 void ReportPreview::showPage() {
-    LPage->setText(QStringLiteral("صفحة %1 من %2").arg(page_).arg(pageCount()));
+    showCount();
     BFirst->setEnabled(page_ > 1);
     BPrior->setEnabled(page_ > 1);
-    BNext->setEnabled(page_ < pageCount());
-    BLast->setEnabled(page_ < pageCount());
     view_->refresh();
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+void ReportPreview::showCount() {
+    const bool counted = pages_.Counted();
+    LPage->setText(QStringLiteral("صفحة %1 من %2")
+                       .arg(page_)
+                       .arg(counted ? QString::number(pages_.Count()) : QStringLiteral("…")));
+    BNext->setEnabled(!counted || page_ < pages_.Count());
+    BLast->setEnabled(!counted || page_ < pages_.Count());
+    view_->update();
 }
 
 double ReportPreview::pixelsPerMm() const {
@@ -256,7 +284,6 @@ bool ReportPreview::PrintPages() {
 // needs nothing of the window.
 int Report::Preview(QWidget* parent) const {
     ReportPreview dialog(*this, parent);
-    if (dialog.pageCount() == 0) return Report::Cancelled;
     Forms::Maximize(dialog);
     return Forms::ShowModal(dialog);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The print preview of a report. The pages are laid out once when it opens
-// (with a progress window when that takes a while) and a page is painted only
-// when it is shown, so a list of thousands of pages shows its first page at
-// once. Its buttons take no focus; each has a key, named in its tooltip:
+// The print preview of a report. A page is laid out and painted when it is
+// shown, and the pages are counted while the first is read ("صفحة 1 من …"
+// until then), so a list of thousands of pages shows its first page at once. Its buttons take no focus; each has a key, named in its tooltip:
 // Ctrl+P prints, Ctrl+S saves a PDF, Page Down / Page Up the next and
 // previous page, Home and End the first and last, Ctrl++ and Ctrl+- zoom,
 // Ctrl+2 fits the page's width and Ctrl+0 the whole page, Esc closes.
@@ -17,6 +16,7 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 
 class ReportPreview : public QDialog {
     Q_OBJECT
@@ -27,8 +27,8 @@ class ReportPreview : public QDialog {
 
     // The printer the pages are laid out for and printed on.
     QPrinter* printer() { return &printer_; }
-    // 0 when the operator cancelled the layout.
-    int pageCount() const { return pages_.Count(); }
+    // Every page counted first.
+    int pageCount() const;
     int currentPage() const { return page_; }  // 1-based
     void setCurrentPage(int page);
     // The pages painted so far, in the order they were painted (1-based).
@@ -53,6 +53,9 @@ class ReportPreview : public QDialog {
     // when it cannot be printed on or the operator cancelled.
     bool PrintPages();
 
+    // Device pixels to a mm of paper at the current zoom.
+    double pixelsPerMm() const;
+
     QPushButton* BPrint = nullptr;
     QPushButton* BSavePdf = nullptr;
     QPushButton* BFirst = nullptr;
@@ -71,10 +74,9 @@ class ReportPreview : public QDialog {
 
   private:
     class PageView;
-    // Device pixels to a mm of paper at the current zoom.
-    double pixelsPerMm() const;
     void zoomBy(double factor);
     void showPage();
+    void showCount();
 
     const Report& report_;
     QPrinter printer_{QPrinter::HighResolution};
@@ -83,6 +85,7 @@ class ReportPreview : public QDialog {
     Fit fit_ = Fit::Width;
     double zoom_ = 1.0;  // pixels to a mm at a size of its own
     QList<int> painted_;
+    QTimer* counting_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     PageView* view_ = nullptr;
 };

@@ -9,8 +9,9 @@ namespace {
 using Align = Report::Align;
 
 // One of the header's two columns: the value box from `x`, then the English
-// and the Arabic captions at its right. The guest's side holds a four-part
-// name and a party's full name; the other numbers, dates and times.
+// and the Arabic captions at its right. The guest's side holds the names of
+// the guests and of the party; the other numbers, dates and times. A value
+// longer than its box wraps within it, and the rows below move down.
 struct Side {
     double x, value;
     static constexpr double english = 26, arabic = 27;
@@ -27,13 +28,13 @@ void Caption(Report::Band& b, const Side& side, double y, const QString& arabic,
         .Size(8)
         .LeftToRight()
         .Aligned(Align::Center);
-    b.Text(side.x, y, side.value, 6, value);
+    b.Text(side.x, y, side.value, 6, value).Grow();
 }
 
 // An English caption and its value.
 void Label(Report::Band& b, double x, double y, const QString& caption, const QString& value) {
     b.Text(x, y, 35, 6, caption).LeftToRight().Aligned(Align::Left);
-    b.Text(x + 35, y, 58, 6, value).Aligned(Align::Left);
+    b.Text(x + 35, y, 58, 6, value).Aligned(Align::Left).Grow();
 }
 
 void Signatures(Report::Band& s, double w, double y, const QStringList& places,
@@ -60,7 +61,7 @@ Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, con
     const QString title = o.statementTitle ? QStringLiteral("كشف حساب Statement ") +
                                                  QStringLiteral("\r\n") + h.GenInvNo
                                            : QStringLiteral("فاتورة رقم ") + h.GenInvNo;
-    b.Text(half - 45, 19, 90, 12, title).Bold().Size(12).Wrap().Aligned(Align::Center);
+    b.Text(half - 45, 19, 90, 12, title).Bold().Size(12).Grow().Aligned(Align::Center);
     b.Text(w - 60, 24, 60, 6, o.copyMarks ? QStringLiteral("نسخـــــة من الفاتورة") : QString());
     b.Text(0, 24, 60, 6, o.copyMarks ? QStringLiteral("Copy of invoice") : QString())
         .LeftToRight()
@@ -145,7 +146,7 @@ Report Arabic_Reprint(const PrintingTexts& printing, const ReprintHeader& h, con
         {QStringLiteral("الزبون"), QStringLiteral("ر. موظف الاستقبال"), QStringLiteral("الحسابات")},
         h.GenOPID, false);
     r.PageFooter.PageNumber(w - 40, 0, 40, 6, QStringLiteral("صفحة %1"));
-    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center);
+    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center).Grow();
     return r;
 }
 
@@ -210,7 +211,7 @@ Report English_Reprint(const PrintingTexts& printing, const ReprintHeader& h,
     r.PageFooter.PageNumber(0, 0, 40, 6, QStringLiteral("page %1"))
         .LeftToRight()
         .Aligned(Align::Left);
-    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center);
+    r.PageFooter.Text(0, 6, w, 6, printing.footer).Aligned(Align::Center).Grow();
     return r;
 }
 

@@ -18,13 +18,17 @@ void HotelLetterhead(Report::Band& band, double width, const PrintingTexts& prin
     const double side = (width - logo) / 2 - 2;
     const double arabic = width - side;
     const double english = 0;
-    band.Text(arabic, 0, side, 7, KeepNumbersInOrder(printing.hotelName)).Bold();
-    band.Text(arabic, 7, side, 12, KeepNumbersInOrder(printing.hotelASub)).Size(9).Wrap();
+    band.Text(arabic, 0, side, 7, KeepNumbersInOrder(printing.hotelName)).Bold().Grow();
+    band.Text(arabic, 7, side, 12, KeepNumbersInOrder(printing.hotelASub)).Size(9).Grow();
     band.Image((width - logo) / 2, 0, logo, 18, printing.logo);
-    band.Text(english, 0, side, 7, printing.hotelEName).Bold().LeftToRight().Aligned(Align::Left);
+    band.Text(english, 0, side, 7, printing.hotelEName)
+        .Bold()
+        .LeftToRight()
+        .Aligned(Align::Left)
+        .Grow();
     band.Text(english, 7, side, 12, printing.hotelESub)
         .Size(9)
-        .Wrap()
+        .Grow()
         .LeftToRight()
         .Aligned(Align::Left);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The letterhead of the invoices, English and Arabic alike: the hotel's
 // Arabic name and address at the right, its English name and address at the
-// left, the logo between them. A long address wraps onto a second line; a
-// number in the Arabic lines (the telephone) prints in its own order.
+// left, the logo between them. A long name or address wraps within its side
+// and what is below it moves down; a number in the Arabic lines (the
+// telephone) prints in its own order.
 #include "kit/Session.h"
 #include "platform/Report.h"
 

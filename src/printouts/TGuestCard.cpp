@@ -13,9 +13,9 @@ namespace {
 using Align = Report::Align;
 constexpr double PageWidth = 190;  // A4 portrait inside 10 mm margins
 
-// A value over a dotted line.
+// A value over a dotted line; a long one wraps and takes the line down.
 void DottedValue(Report::Band& b, double x, double y, double w, const QString& text) {
-    b.Text(x, y, w, 6, text).Aligned(Align::Center).Bold();
+    b.Text(x, y, w, 6, text).Aligned(Align::Center).Bold().Grow();
     b.Line(x, y + 6.5, x + w, y + 6.5).Pen(0.2, Qt::DotLine);
 }
 
@@ -45,7 +45,7 @@ void PrintedDateTime(Report::Band& b, double y, const QDateTime& at) {
 // over it: `lead` + `dots` + `tail` on the first line, `rest` wrapped below.
 double AmountSentence(Report& r, double y, bool arabic, const QString& lead, const QString& dots,
                       const QString& tail, const QString& rest, const QString& amount) {
-    Report::Band& b = r.PageHeader;
+    Report::Band& b = r.Title;
     const double pt = 11;
     Report::Item& first = b.Text(0, y, PageWidth, 7, lead + dots + tail).Size(pt);
     const double leadW = WidthMm(r, lead, pt), dotsW = WidthMm(r, dots, pt);
@@ -142,9 +142,9 @@ void TGuestCard::PreviewPaymentRequest() {
 Report TGuestCard::RegisterationCard() const {
     Report r;
     r.title = QStringLiteral("Registeration Card");
-    Report::Band& b = r.PageHeader;
-    b.Text(120, 0, 70, 10, QRLabel5).Bold().Size(15).RightToLeft();
-    b.Text(0, 0, 70, 10, QRLabel180).Bold().Size(14).LeftToRight().Aligned(Align::Left);
+    Report::Band& b = r.Title;
+    b.Text(120, 0, 70, 10, QRLabel5).Bold().Size(15).RightToLeft().Grow();
+    b.Text(0, 0, 70, 10, QRLabel180).Bold().Size(14).LeftToRight().Aligned(Align::Left).Grow();
     b.Image(80, 0, 30, 22, QRImage);
     b.Text(50, 22, 90, 9, QStringLiteral("نموذج تسجيل نزيل"))
         .Bold()
@@ -238,8 +238,8 @@ Report TGuestCard::RegisterationCard() const {
 Report TGuestCard::GuestCard() const {
     Report r;
     r.title = QStringLiteral("بطاقة نزيل");
-    Report::Band& b = r.PageHeader;
-    b.Text(0, 0, 190, 10, QRLabel1).Bold().Size(16).Aligned(Align::Center);
+    Report::Band& b = r.Title;
+    b.Text(0, 0, 190, 10, QRLabel1).Bold().Size(16).Aligned(Align::Center).Grow();
     b.Text(0, 12, 190, 9, QStringLiteral("بطاقة نزيل")).Bold().Size(15).Aligned(Align::Center);
     PrintedDateTime(b, 24, PrintedAt);
     const std::pair<const char*, const QString&> lines[] = {
@@ -260,9 +260,9 @@ Report TGuestCard::GuestCard() const {
 Report TGuestCard::PaymentRequestReport() const {
     Report r;
     r.title = QStringLiteral("Payment Request");
-    Report::Band& b = r.PageHeader;
+    Report::Band& b = r.Title;
     b.Image(0, 0, 30, 22, QRImage);
-    b.Text(35, 0, 120, 10, QRLabel187).Bold().Size(15).Aligned(Align::Center);
+    b.Text(35, 0, 120, 10, QRLabel187).Bold().Size(15).Aligned(Align::Center).Grow();
     b.Text(35, 11, 120, 8, QStringLiteral("مطالبـــة بالسداد"))
         .Bold()
         .Size(14)
@@ -283,8 +283,8 @@ Report TGuestCard::PaymentRequestReport() const {
     double y = 40;
     b.Text(140, y, 50, 7, QStringLiteral("عزيزي النزيل")).Bold().Size(12);
     b.Text(0, y, 40, 7, QStringLiteral("رقم الغرفة")).Bold();
-    b.Text(0, y + 7, 40, 7, A1).Bold().Aligned(Align::Center);
-    b.Text(60, y + 7, 130, 7, A2).Bold().Size(12);
+    b.Text(0, y + 7, 40, 7, A1).Bold().Aligned(Align::Center).Grow();
+    b.Text(60, y + 7, 130, 7, A2).Bold().Size(12).Grow();
     y = AmountSentence(r, y + 17, true,
                        QStringLiteral("نود إعلامكم بأن قيمة فاتورة حسابكم لدينا تبلغ "),
                        QStringLiteral("........................."), QStringLiteral(" دينار ليبي"),
@@ -299,13 +299,13 @@ Report TGuestCard::PaymentRequestReport() const {
     y += 14;
     b.Line(0, y - 4, 190, y - 4).Pen(0.2);
     b.Text(0, y, 25, 7, QStringLiteral("Room No:")).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(25, y, 30, 7, E1).Bold().LeftToRight().Aligned(Align::Left);
+    b.Text(25, y, 30, 7, E1).Bold().LeftToRight().Aligned(Align::Left).Grow();
     b.Text(0, y + 7, 30, 7, QStringLiteral("Dear Guest"))
         .Bold()
         .Size(12)
         .LeftToRight()
         .Aligned(Align::Left);
-    b.Text(30, y + 7, 130, 7, E2).Bold().Size(12).Aligned(Align::Left);
+    b.Text(30, y + 7, 130, 7, E2).Bold().Size(12).Aligned(Align::Left).Grow();
     y = AmountSentence(r, y + 17, false,
                        QStringLiteral("We would like to inform you that your bill with us has "
                                       "reached the amount of  "),
@@ -324,13 +324,13 @@ Report TGuestCard::PaymentRequestReport() const {
     y += 14;
     b.Line(0, y - 4, 190, y - 4).Pen(0.2);
     b.Text(0, y, 25, 7, QStringLiteral("No. Chamber")).Bold().LeftToRight().Aligned(Align::Left);
-    b.Text(25, y, 30, 7, F1).Bold().LeftToRight().Aligned(Align::Left);
+    b.Text(25, y, 30, 7, F1).Bold().LeftToRight().Aligned(Align::Left).Grow();
     b.Text(0, y + 7, 40, 7, QStringLiteral("Cher(e) Client (e),"))
         .Bold()
         .Size(12)
         .LeftToRight()
         .Aligned(Align::Left);
-    b.Text(40, y + 7, 130, 7, F2).Bold().Size(12).Aligned(Align::Left);
+    b.Text(40, y + 7, 130, 7, F2).Bold().Size(12).Aligned(Align::Left).Grow();
     y = AmountSentence(r, y + 17, false,
                        QStringLiteral("Nous vous informons que votre facture avec nous, a atteint "
                                       "le montant de "),

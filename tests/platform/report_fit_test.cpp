@@ -149,6 +149,98 @@ class ReportFitTest : public QObject {
         QCOMPARE(pages(QStringLiteral("سالم")), 1);
         QVERIFY(pages(QStringLiteral("عبد الرحمن محمد عبد السلام الفيتوري")) > 1);
     }
+
+    // A growing value wraps within its box's width and its box grows down;
+    // the rows below move down by the most any value above them grew, the
+    // captions beside it stay, and a value that fits moves nothing. In the
+    // page header as in the summary, with a row of the table between them.
+    void growingValuesPushTheRowsBelowDown_data() {
+        QTest::addColumn<QString>("right");  // the value of the first row's right side
+        QTest::addColumn<QString>("left");   // and of its left side
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("both fit") << QStringLiteral("سالم") << QStringLiteral("106") << false;
+        QTest::newRow("the right side wraps") << kLong << QStringLiteral("106") << true;
+        QTest::newRow("both wrap, the left more")
+            << kLong << kLong + QLatin1Char(' ') + kLong << true;
+    }
+
+    void growingValuesPushTheRowsBelowDown() {
+        QFETCH(QString, right);
+        QFETCH(QString, left);
+        QFETCH(bool, grows);
+        const QString caption = QStringLiteral("اسم النزيل"), below = QStringLiteral("الجهة");
+        Report r;
+        r.AddColumn(QStringLiteral("البيان"), QStringLiteral("name"), 60);
+        r.SetRows({QStringLiteral("name")}, {{QStringLiteral("سالم")}});
+        for (Report::Band* b : {&r.PageHeader, &r.Summary}) {
+            b->Text(150, 2, 40, 6, caption);
+            b->Text(100, 2, 48, 6, right).Grow();
+            b->Frame(100, 2, 90, 6);
+            b->Text(0, 2, 48, 6, left).Grow();
+            b->Text(150, 9, 40, 6, below);
+            b->Line(0, 16, 190, 16);
+        }
+        QVERIFY2(r.Overflows().isEmpty(), "a growing value is cut");
+        QList<Report::PlacedText> texts = r.PlacedTexts();
+        const auto at = [&texts](const QString& text, int n) {
+            for (const Report::PlacedText& t : texts)
+                if (t.text == text && n-- == 0) return t;
+            return Report::PlacedText{};
+        };
+        for (int band = 0; band < 2; ++band) {
+            const auto c = at(caption, band), v = at(right, band), l = at(left, band),
+                       b = at(below, band);
+            QCOMPARE(c.box, c.designed);
+            QCOMPARE(v.box.top(), v.designed.top());
+            QCOMPARE(v.box.width(), v.designed.width());
+            QCOMPARE(v.box.height() > 6.01, grows);
+            // the row below stands its gap under the lowest value
+            QCOMPARE(b.box.top() - std::max(v.box.bottom(), l.box.bottom()), 1.0);
+            QCOMPARE(b.box.height(), 6.0);
+        }
+        // the page header grew as much as its values did: the summary stands
+        // under it, the table's title row (7 mm) and its row (6 mm)
+        const double grown = std::max(at(right, 0).box.bottom(), at(left, 0).box.bottom()) - 8;
+        QVERIFY(std::abs(at(caption, 1).box.top() - (16 + grown + 7 + 6 + 2)) < 0.01);
+    }
+
+    // A title or summary taller than the room left on its page goes on over
+    // the next pages, cut between its rows: every text prints once, none past
+    // its page's footer, and a row is never cut in two.
+    void aTallBandGoesOnOverTheNextPages_data() {
+        QTest::addColumn<bool>("title");
+        QTest::newRow("title") << true;
+        QTest::newRow("summary") << false;
+    }
+
+    void aTallBandGoesOnOverTheNextPages() {
+        QFETCH(bool, title);
+        Report r;
+        r.PageHeader.Text(0, 0, 190, 8, QStringLiteral("فندق جلفيسترو"));
+        r.PageFooter.Text(0, 0, 190, 6, QStringLiteral("صفحة"));
+        Report::Band& b = title ? r.Title : r.Summary;
+        QStringList rows;
+        for (int i = 0; i < 30; ++i) {
+            rows << QStringLiteral("سطر %1").arg(i + 1);
+            b.Text(0, i * 10, 190, 8, rows.last());
+        }
+        b.Text(0, 300, 190, 6, QStringLiteral("التوقيع"));
+        b.Line(0, 306, 190, 306);  // the band's last item, under the signature
+        rows << QStringLiteral("التوقيع");
+        QCOMPARE(r.PageCount(), 2);
+        QStringList printed;
+        const double footer = r.PrintableSize().height() - 6;
+        for (const Report::PlacedText& t : r.PlacedTexts()) {
+            QVERIFY2(t.box.bottom() <= footer + 0.01 || t.text == QStringLiteral("صفحة"),
+                     qPrintable(t.text));
+            QCOMPARE(t.box.height(), t.designed.height());
+            if (t.text.startsWith(QStringLiteral("سطر")) || t.text == rows.last())
+                printed << t.text;
+        }
+        QCOMPARE(printed, rows);
+        // the second page goes on under its page header
+        QCOMPARE(r.PageTextLines(2).value(1), QStringLiteral("سطر 27"));
+    }
 };
 
 PMS_TEST_MAIN(ReportFitTest)

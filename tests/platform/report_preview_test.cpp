@@ -331,29 +331,34 @@ class ReportPreviewTest : public QObject {
         QCOMPARE(progress.steps.size(), 3);
     }
 
-    void theLayoutShowsProgressAndMayBeCancelled() {
+    // The preview opens on its first page with nothing laid out before it:
+    // no progress window to wait through; the pages are counted while the
+    // first is read, and the page is painted again with its count.
+    void theFirstPageShowsBeforeTheCount() {
         auto r = guestList(6500);
+        const int pages = r->PageCount();
         ProgressRecorder progress;
         FormRecorder forms;
-        int pages = -1;
+        QString atFirst, counted;
+        QList<int> paintedAtFirst, painted;
         forms.handler = [&](QDialog& w) {
-            pages = dynamic_cast<ReportPreview&>(w).pageCount();
+            auto& preview = dynamic_cast<ReportPreview&>(w);
+            // Painted here only, when grabbed: the pages counted in between.
+            preview.grab();
+            atFirst = preview.LPage->text();
+            paintedAtFirst = preview.paintedPages();
+            QTest::qWaitFor([&] { return preview.LPage->text() != atFirst; }, 60000);
+            counted = preview.LPage->text();
+            preview.grab();
+            painted = preview.paintedPages();
             return int(QDialog::Rejected);
         };
         QCOMPARE(r->Preview(), int(QDialog::Rejected));
-        QCOMPARE(pages, r->PageCount());
-        const QString text = QStringLiteral("جاري إعداد صفحات التقرير");
-        QCOMPARE(
-            described(progress.steps),
-            (QStringList{text + " | 2000/6500", text + " | 4000/6500", text + " | 6000/6500"}));
-
-        // Cancelled, the preview is not opened, and the caller is told so.
-        progress.steps.clear();
-        progress.answer = [](const ProgressWindow::StepRecord&) { return false; };
-        forms.opened.clear();
-        QCOMPARE(r->Preview(), Report::Cancelled);
-        QCOMPARE(forms.opened, QStringList{});
-        QCOMPARE(described(progress.steps), QStringList{text + " | 2000/6500"});
+        QCOMPARE(atFirst, QStringLiteral("صفحة 1 من …"));
+        QCOMPARE(paintedAtFirst, QList<int>{1});
+        QCOMPARE(counted, QStringLiteral("صفحة 1 من %1").arg(pages));
+        QCOMPARE(painted, (QList<int>{1, 1}));
+        QCOMPARE(described(progress.steps), QStringList{});
     }
 
     // A page painted on its own, as the preview paints it, is the page the

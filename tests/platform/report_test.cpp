@@ -134,6 +134,115 @@ class ReportTest : public QObject {
         }
     }
 
+    // Pages laid out as far as they are asked for, one after the other, are
+    // the pages of the layout made whole at once: the same rows on each, the
+    // same lines where they go; until the pages are counted a page's number
+    // waits for the count, and the count is the whole layout's.
+    void pagesLaidOutAsAskedForAreTheWholeLayouts() {
+        auto r = guestList(0);
+        // Names from two words to ones that wrap over two and three lines.
+        const QString seven = QStringLiteral("عبدالسلام ابراهيم عبدالمجيد منصور عبدالله محمد");
+        QList<QVariantList> data;
+        for (int i = 0; i < 400; ++i) {
+            QString name = kNames[i % kNames.size()];
+            if (i % 7 == 3) name = seven + QLatin1Char(' ') + name;
+            if (i % 11 == 5) name = seven + QLatin1Char(' ') + seven + QLatin1Char(' ') + name;
+            data << QVariantList{name, QDate(2024, 3, 1).addDays(i),
+                                 QVariant::fromValue(Money::fromFils(1000500 + i))};
+        }
+        r->SetRows({QStringLiteral("TenantN"), QStringLiteral("EnterD"), QStringLiteral("Amount")},
+                   data);
+        const QSizeF area = r->PrintableSize();
+        const Report::Pages whole = r->Paginate(area);
+        const int pages = whole.Count();
+        QVERIFY(pages > 5);
+        QCOMPARE(r->PageCount(), pages);
+
+        const Report::Pages asked = r->Paginate(area);
+        for (int i = 0; i < pages; ++i) {
+            const QString at = QStringLiteral("page %1").arg(i + 1);
+            QVERIFY2(asked.Has(i), qPrintable(at));
+            // Laid out no further than the page after it.
+            QVERIFY2(asked.Known() <= i + 2, qPrintable(at));
+            if (i + 2 < pages) QVERIFY2(!asked.Counted(), qPrintable(at));
+            const QList<Report::Pages::Line> lines = asked.Lines(i);
+            const QList<Report::Pages::Line> wholeLines = whole.Lines(i);
+            QCOMPARE(lines.size(), wholeLines.size());
+            for (int k = 0; k < lines.size(); ++k) {
+                const QString where = at + QStringLiteral(", line %1").arg(k);
+                QCOMPARE(lines[k].box, wholeLines[k].box);
+                if (asked.Counted() || !lines[k].text.contains(QStringLiteral("…"))) {
+                    QVERIFY2(lines[k].text == wholeLines[k].text, qPrintable(where));
+                    QVERIFY2(lines[k].rect == wholeLines[k].rect, qPrintable(where));
+                } else {
+                    QCOMPARE(lines[k].text, QStringLiteral("صفحة %1 من …").arg(i + 1));
+                    QCOMPARE(wholeLines[k].text,
+                             QStringLiteral("صفحة %1 من %2").arg(i + 1).arg(pages));
+                }
+            }
+        }
+        QVERIFY(!asked.Has(pages));
+        QVERIFY(asked.Counted());
+        QCOMPARE(asked.Count(), pages);
+        for (int i = 0; i < pages; ++i) {
+            QCOMPARE(asked.Texts(i), whole.Texts(i));
+            QCOMPARE(asked.Texts(i), r->PageTextLines(i + 1));
+        }
+
+        // Counted a few rows at a time, as the preview counts them.
+        const Report::Pages counted = r->Paginate(area);
+        int steps = 0;
+        while (!counted.CountMore(50)) ++steps;
+        QCOMPARE(steps, 400 / 50);
+        QCOMPARE(counted.Known(), pages);
+        for (int i = 0; i < pages; ++i) QCOMPARE(counted.Texts(i), whole.Texts(i));
+    }
+
+    // A long list's running numbers print whole, a row a line: the numbers'
+    // column is made as wide as the last number, the room taken from the
+    // other columns when the table fills the page's width; a list whose
+    // numbers fit keeps its columns.
+    void runningNumbersPrintOnOneLine() {
+        auto numbered = [](int rows) {
+            auto r = std::make_unique<Report>();
+            r->AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 8, Report::Align::Center);
+            r->AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 182);
+            QList<QVariantList> data;
+            for (int i = 0; i < rows; ++i) data << QVariantList{kNames[i % kNames.size()]};
+            r->SetRows({QStringLiteral("TenantN")}, data);
+            return r;
+        };
+        const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+        // The numbers' lines of a page, and the boxes of the names.
+        auto onPage = [&](const Report::Pages& p, int page, QList<QRectF>* names = nullptr) {
+            QStringList out;
+            for (const auto& line : p.Lines(page)) {
+                if (number.match(line.text).hasMatch())
+                    out << line.text;
+                else if (names && kNames.contains(line.text))
+                    *names << line.box;
+            }
+            return out;
+        };
+        auto longList = numbered(12000);
+        const Report::Pages pages = longList->Paginate(longList->PrintableSize());
+        const QStringList first = onPage(pages, 0);
+        QList<QRectF> names;
+        const QStringList late = onPage(pages, pages.Count() - 2, &names);
+        QVERIFY(late.first().size() == 5);
+        QCOMPARE(late.size(), first.size());
+        for (int i = 1; i < late.size(); ++i) QCOMPARE(late[i].toInt(), late.first().toInt() + i);
+        QVERIFY(!names.isEmpty());
+        QVERIFY(names.first().left() >= -0.01);  // the table within the page
+        QVERIFY(names.first().width() < 182 - 1.6);
+
+        auto shortList = numbered(300);
+        const Report::Pages kept = shortList->Paginate(shortList->PrintableSize());
+        names.clear();
+        onPage(kept, 0, &names);
+        QCOMPARE(names.first().width(), 182 - 1.6);
+    }
+
     void detailRowsPrintTheirFormattedValues() {
         auto r = guestList(2);
         const QStringList lines = r->TextLines();

@@ -191,7 +191,7 @@ class GuestCardTest : public QObject {
         for (const QString& line : captions) captionTexts << line.section('|', 0, 1).split('|');
         const auto texts = [&] {
             QList<const Report::Item*> out;
-            for (const Report::Item& i : r.PageHeader.items)
+            for (const Report::Item& i : r.Title.items)
                 if (i.kind == Report::Item::Kind::Text) out << &i;
             return out;
         }();
@@ -260,13 +260,26 @@ class GuestCardTest : public QObject {
             const auto a = std::find_if(words.begin(), words.end(),
                                         [&](const Word& w) { return w.text == amount; });
             QVERIFY2(a != words.end(), qPrintable(amount));
-            // the dots of the line printed just under the amount
-            double left = 1e9, right = -1;
+            // the dots of the line printed just under the amount: the run of
+            // dots under it (a PDF's text may give each dot as a word of its
+            // own), not the full stops of "L.D." beside it
+            QList<Word> dots;
             for (const Word& w : words)
-                if (w.text.count('.') == w.text.size() && w.y0 > a->y0 && w.y0 < a->y0 + 20) {
-                    left = std::min(left, w.x0);
-                    right = std::max(right, w.x1);
+                if (w.text.count('.') == w.text.size() && w.y0 > a->y0 && w.y0 < a->y0 + 20)
+                    dots << w;
+            std::sort(dots.begin(), dots.end(),
+                      [](const Word& x, const Word& y) { return x.x0 < y.x0; });
+            double left = 1e9, right = -1;
+            for (int i = 0; i < dots.size();) {
+                int j = i + 1;  // dots that touch go on the run
+                while (j < dots.size() && dots[j].x0 - dots[j - 1].x1 < 1) ++j;
+                const double mid = (a->x0 + a->x1) / 2;
+                if (dots[i].x0 <= mid && mid <= dots[j - 1].x1) {
+                    left = dots[i].x0;
+                    right = dots[j - 1].x1;
                 }
+                i = j;
+            }
             QVERIFY2(right > left, qPrintable(amount));
             const double offMm = ((a->x0 + a->x1) / 2 - (left + right) / 2) * 25.4 / 72;
             QVERIFY2(std::abs(offMm) < 2, qPrintable(QString("%1: %2 mm").arg(amount).arg(offMm)));

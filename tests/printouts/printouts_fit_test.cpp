@@ -49,6 +49,114 @@ const QString kSharer = QStringLiteral("عبد الله مصطفى عبد الح
 const QString kParty = QStringLiteral("شركة الواحة للخدمات النفطية");
 const QString kNation = QStringLiteral("ليبي");
 
+// The values a document's header prints: the hotel's texts and a stay's, a
+// party's and a receipt's.
+struct Values {
+    PrintingTexts printing;
+    QString guest, sharer, sharer2, mother, party, company, nation, passport, birthDate, birthPlace,
+        job, address, comeFrom, goingTo, email, room, number, payer, description, bank, chequeNo;
+};
+
+// The demo hotel with a guest of a four-part name and a party's full name.
+Values Demo(const PrintingTexts& printing) {
+    Values v;
+    v.printing = printing;
+    v.guest = kGuest;
+    v.sharer = kSharer;
+    v.sharer2 = QStringLiteral("سالم المبروك الورفلي");
+    v.mother = QStringLiteral("فاطمة عبد السلام");
+    v.party = kParty;
+    v.company = kParty;
+    v.nation = kNation;
+    v.passport = QStringLiteral("LY1234567");
+    v.birthDate = QStringLiteral("01/01/1980");
+    v.birthPlace = QStringLiteral("بنغازي");
+    v.job = QStringLiteral("مهندس بترول");
+    v.address = QStringLiteral("طرابلس - حي الأندلس");
+    v.comeFrom = QStringLiteral("مصراتة");
+    v.goingTo = QStringLiteral("سرت");
+    v.email = QStringLiteral("abdelrahman.fituri@example.com");
+    v.room = QStringLiteral("106");
+    v.number = QStringLiteral("0001234");
+    v.payer = kGuest;
+    v.description = QStringLiteral("دفعة على الحساب");
+    v.bank = QStringLiteral("المصرف التجاري الوطني");
+    v.chequeNo = QStringLiteral("000987654321");
+    return v;
+}
+
+// As many letters as the column `table`.`column` holds, in long words: Arabic
+// and Latin ones in turn, or Latin ones only.
+QString Longest(const char* table, const char* column, bool latin) {
+    const QStringList held = TestDb::rows(
+        MF->MyConnection1,
+        QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '%1' AND "
+                       "COLUMN_NAME = '%2'")
+            .arg(QLatin1String(table), QLatin1String(column)));
+    const int letters = held.value(0).toInt();
+    static const QStringList arabic = {
+        QStringLiteral("عبدالمجيد"), QStringLiteral("والاستثمارات"), QStringLiteral("الاستشارية"),
+        QStringLiteral("للمقاولات"), QStringLiteral("الكهربائية"),   QStringLiteral("والمواصلات"),
+        QStringLiteral("المتخصصة"),  QStringLiteral("البتروكيماوية")};
+    static const QStringList english = {
+        QStringLiteral("Abdelmajeed"),    QStringLiteral("Investments"),
+        QStringLiteral("International"),  QStringLiteral("Consultancy"),
+        QStringLiteral("Engineering"),    QStringLiteral("Telecommunications"),
+        QStringLiteral("Petrochemicals"), QStringLiteral("Contracting")};
+    QString out;
+    for (int i = 0; out.size() < letters; ++i) {
+        if (!out.isEmpty()) out += QLatin1Char(' ');
+        out += (latin || i % 2 ? english : arabic)[i / 2 % 8];
+    }
+    out.truncate(letters);
+    if (out.endsWith(QLatin1Char(' '))) out[out.size() - 1] = QLatin1Char('A');
+    return out;
+}
+
+// Every header value as long as its column holds, in Arabic and Latin words
+// or in Latin words only (the hotel's English texts in Latin words).
+Values LongestValues(bool latin) {
+    const auto longest = [latin](const char* table, const char* column) {
+        return Longest(table, column, latin);
+    };
+    Values v;
+    v.printing.hotelName = longest("info", "Name");
+    v.printing.hotelEName = Longest("info", "EName", true);
+    v.printing.hotelASub = longest("info", "ASub");
+    v.printing.hotelESub = Longest("info", "ESub", true);
+    v.printing.footer = longest("info", "Footer");
+    v.guest = longest("tenantd", "TenantN");
+    v.sharer = longest("tenantd", "TenantN");
+    v.sharer2 = longest("tenantd", "TenantN");
+    v.mother = longest("tenantd", "MotherName");
+    v.party = longest("agency_info", "Agency");
+    v.company = longest("tenantd", "Company");
+    v.nation = longest("nations", "Nation");
+    v.passport = longest("tenantd", "Passport");
+    v.birthDate = longest("tenantd", "BD");
+    v.birthPlace = longest("tenantd", "BP");
+    v.job = longest("tenantd", "Job");
+    v.address = longest("tenantd", "Address");
+    v.comeFrom = longest("tenantd", "ComeFrom");
+    v.goingTo = longest("tenantd", "Goingto");
+    // an address of one word, broken where the line ends
+    v.email = Longest("tenantd", "Email", true).remove(QLatin1Char(' '));
+    v.room = longest("tenantd", "RoomNo");
+    v.number = QStringLiteral("2147483647");  // the largest INT
+    v.payer = longest("receipt", "Name");
+    v.description = longest("receipt", "Description");
+    v.bank = longest("receipt", "Bank");
+    v.chequeNo = longest("receipt", "CheckNo");
+    return v;
+}
+
+// Two boxes that share more than a touching edge.
+bool Overlap(const QRectF& a, const QRectF& b) {
+    const QRectF common = a & b;
+    return common.width() > 0.05 && common.height() > 0.05;
+}
+
 QString describe(const QList<Report::Overflow>& overflows) {
     QStringList out;
     for (const Report::Overflow& o : overflows)
@@ -186,44 +294,53 @@ class PrintoutsFitTest : public QObject {
     std::unique_ptr<TMF> mf;
     DemoDesk desk;
     std::unique_ptr<MessageRecorder> boxes;
-    std::map<QString, std::function<Report()>> documents;
+    std::map<QString, std::function<Report(const Values&)>> documents;
+    Values demo;
 
-    static Folio folio() {
+    static Folio folio(const Values& v) {
         Folio f;
-        f.MainGuest = kGuest;
-        f.GenGuest2 = kSharer;
-        f.GenGuest3 = QStringLiteral("سالم المبروك الورفلي");
-        f.GenRoomNo = QStringLiteral("106");
-        f.GenComp = QStringLiteral("آجـــل");
-        f.GenCompanyLabel = kParty;
+        f.MainGuest = v.guest;
+        f.GenGuest2 = v.sharer;
+        f.GenGuest3 = v.sharer2;
+        f.GenRoomNo = v.room;
+        f.GenComp = v.party;
+        f.GenCompanyLabel = v.company;
         f.TotNights = QStringLiteral("12");
         f.GenEnterDate = QStringLiteral("27/02/2025");
         f.GenEnterTime = QStringLiteral("23:45:10");
         f.GenExitDate = QStringLiteral("10/03/2025");
         f.GenExitTime = QStringLiteral("11:05:00");
         f.GenMaster = QStringLiteral("0");
-        f.GenNation = kNation;
+        f.GenNation = v.nation;
         f.GenOPID = QStringLiteral("10");
         return f;
     }
 
-    static ReprintHeader reprintHeader() {
+    static ReprintHeader reprintHeader(const Values& v) {
         ReprintHeader h;
-        h.GenInvNo = QStringLiteral("000123");
-        h.GenRoomNo = QStringLiteral("106");
+        h.GenInvNo = v.number;
+        h.GenRoomNo = v.room;
         h.GenEnterDate = QStringLiteral("27/02/2025");
         h.GenEnterTime = QStringLiteral("23:45");
         h.GenExitDate = QStringLiteral("10/03/2025");
         h.GenExitTime = QStringLiteral("11:05");
-        h.GenCompLabel = QStringLiteral("آجـــل");
-        h.GenAgencyID = QStringLiteral("1");
-        h.GenAgency = kParty;
-        h.GenMasterNo = QStringLiteral("0");
-        h.TotNights = QStringLiteral("12");
-        h.GenOPID = QStringLiteral("10");
-        h.MainGuest = kGuest;
-        h.Guest2 = kSharer;
+        h.GenCompLabel = v.company;
+        h.GenAgencyID = v.number;
+        h.GenAgency = v.party;
+        h.GenMasterNo = v.number;
+        h.TotNights = QStringLiteral("1234");
+        h.GenOPID = v.number;
+        h.MainGuest = v.guest;
+        h.Guest2 = v.sharer;
+        h.Guest3 = v.sharer2;
         return h;
+    }
+
+    // A session printing the hotel's texts of `v`.
+    static Session printing(const Values& v) {
+        Session s = MF->session;
+        s.printing = v.printing;
+        return s;
     }
 
   private slots:
@@ -250,77 +367,97 @@ class PrintoutsFitTest : public QObject {
                  " UNION ALL SELECT 3, '2025-03-10', '10:00:00', AccNo, AccName, AccEName, "
                  "'0001235', 876543.210, 0 FROM accno WHERE AccNo IN (52, 54)");
 
-        documents["Arabic invoice"] = [] {
+        demo = Demo(MF->session.printing);
+        const auto invoiceHeader = [](const Values& v, const QString& text) {
             InvoiceHeader h;
-            h.invoiceText = QStringLiteral("000123");
-            h.partyId = QStringLiteral("1");
-            h.accountBox = QStringLiteral("0");
-            return Proforma_Arabic(MF->session, "`temppc1`", folio(), h);
+            h.invoiceText = text;
+            h.partyId = v.number;
+            h.accountBox = v.number;
+            return h;
         };
-        documents["English invoice"] = [] {
-            InvoiceHeader h;
-            h.invoiceText = QStringLiteral("000123");
-            h.partyId = QStringLiteral("1");
-            return English_Accumulated_Invoice(MF->session, "`temppc1`", folio(), h);
+        documents["Arabic invoice"] = [invoiceHeader](const Values& v) {
+            return Proforma_Arabic(printing(v), "`temppc1`", folio(v), invoiceHeader(v, v.number));
         };
-        documents["Arabic reprint"] = [] {
+        documents["Arabic proforma"] = [invoiceHeader](const Values& v) {
+            return Proforma_Arabic(printing(v), "`temppc1`", folio(v),
+                                   invoiceHeader(v, QStringLiteral("مبدئية")));
+        };
+        documents["Arabic statement of a temporary account"] = [invoiceHeader](const Values& v) {
+            InvoiceHeader h = invoiceHeader(v, v.number);
+            h.temporaryAccount = true;
+            return Proforma_Arabic(printing(v), "`temppc1`", folio(v), h);
+        };
+        documents["English invoice"] = [invoiceHeader](const Values& v) {
+            return English_Accumulated_Invoice(printing(v), "`temppc1`", folio(v),
+                                               invoiceHeader(v, v.number));
+        };
+        documents["English proforma"] = [invoiceHeader](const Values& v) {
+            return English_Accumulated_Invoice(printing(v), "`temppc1`", folio(v),
+                                               invoiceHeader(v, QStringLiteral("Proforma")));
+        };
+        const auto arabicReprint = [](const Values& v, const ArabicReprintOptions& o) {
             db::Query q(&MF->MyConnection1);
             db::Prepare(q, QStringLiteral("SELECT Sn, XDATE AS XDate, XTIME AS XTime, DocNo, "
                                           "Clasify AS AccName, Debit, Credit FROM temppc1"));
             q.Open();
-            ArabicReprintOptions o;
-            o.nation = kNation;
-            return Arabic_Reprint(MF->session.printing, reprintHeader(), q, o);
+            return Arabic_Reprint(v.printing, reprintHeader(v), q, o);
         };
-        documents["English reprint"] = [] {
+        documents["Arabic reprint"] = [arabicReprint](const Values& v) {
+            ArabicReprintOptions o;
+            o.nation = v.nation;
+            return arabicReprint(v, o);
+        };
+        documents["Arabic reprint of a party's account"] = [arabicReprint](const Values& v) {
+            ArabicReprintOptions o;
+            o.nation = v.nation;
+            o.statementTitle = true;
+            o.summary = ReprintSummary::PartyAccount;
+            return arabicReprint(v, o);
+        };
+        documents["English reprint"] = [](const Values& v) {
             db::Query q(&MF->MyConnection1);
             db::Prepare(q, QStringLiteral("SELECT EClasify, Clasify, Sum(Debit) AS debit, "
                                           "Sum(Credit) AS credit FROM temppc1 "
                                           "GROUP BY AccNo, EClasify, Clasify"));
             q.Open();
-            return English_Reprint(MF->session.printing, reprintHeader(), q, kNation);
+            return English_Reprint(v.printing, reprintHeader(v), q, v.nation);
         };
-        documents["receipt voucher"] = [] {
+        documents["receipt voucher"] = [](const Values& v) {
             ReceiptVoucherData d;
-            d.hotelName = MF->PrnHotelName;
-            d.number = QStringLiteral("0001234");
-            d.room = QStringLiteral("106");
+            d.hotelName = v.printing.hotelName;
+            d.number = v.number;
+            d.room = v.room;
             d.date = QDate(2025, 3, 10);
-            d.payer = kGuest;
-            d.description = QStringLiteral("دفعة على الحساب");
+            d.payer = v.payer;
+            d.description = v.description;
             d.amount = QStringLiteral("987654.321");
             d.method = 1;
-            d.chequeNo = QStringLiteral("000987654321");
-            d.bank = QStringLiteral("المصرف التجاري الوطني");
+            d.chequeNo = v.chequeNo;
+            d.bank = v.bank;
             return Receipt_Voucher(d);
         };
-        documents["registration card"] = [] {
+        documents["registration card"] = [](const Values& v) {
             FormRecorder forms;
-            TGuestCard c(MF->session.printing);
-            c.PrintRegisterationCard(
-                {}, MF->PrnHotelName, MF->PrnHotelEName, kGuest, QStringLiteral("فاطمة عبد السلام"),
-                kNation, QStringLiteral("LY1234567"), QStringLiteral("01/01/1980"),
-                QStringLiteral("بنغازي"), QStringLiteral("مهندس بترول"),
-                QStringLiteral("طرابلس - حي الأندلس"), kParty, QStringLiteral("106"),
-                QStringLiteral("27/02/2025"), QStringLiteral("10/03/2025"),
-                QStringLiteral("مصراتة"), QStringLiteral("سرت"),
-                QStringLiteral("abdelrahman.fituri@example.com"));
+            TGuestCard c(v.printing);
+            c.PrintRegisterationCard({}, v.printing.hotelName, v.printing.hotelEName, v.guest,
+                                     v.mother, v.nation, v.passport, v.birthDate, v.birthPlace,
+                                     v.job, v.address, v.party, v.room,
+                                     QStringLiteral("27/02/2025"), QStringLiteral("10/03/2025"),
+                                     v.comeFrom, v.goingTo, v.email);
             return c.RegisterationCard();
         };
-        documents["guest card"] = [] {
+        documents["guest card"] = [](const Values& v) {
             FormRecorder forms;
-            TGuestCard c(MF->session.printing);
-            c.PrintGuestCard(MF->PrnHotelName, kGuest, kNation, QStringLiteral("LY1234567"),
-                             QStringLiteral("01/01/1980"), QStringLiteral("بنغازي"),
-                             QStringLiteral("مهندس بترول"), QStringLiteral("طرابلس - حي الأندلس"),
-                             kParty, QStringLiteral("106"), QStringLiteral("27/02/2025"),
-                             QStringLiteral("10/03/2025"));
+            TGuestCard c(v.printing);
+            c.PrintGuestCard(v.printing.hotelName, v.guest, v.nation, v.passport, v.birthDate,
+                             v.birthPlace, v.job, v.address, v.party, v.room,
+                             QStringLiteral("27/02/2025"), QStringLiteral("10/03/2025"));
             return c.GuestCard();
         };
-        documents["payment request"] = [] {
+        documents["payment request"] = [](const Values& v) {
             FormRecorder forms;
-            TGuestCard c(MF->session.printing);
-            c.PaymentRequest(QStringLiteral("106"), kGuest, QStringLiteral("987654.321"));
+            TGuestCard c(v.printing);
+            c.PaymentRequest(v.room, v.guest, QStringLiteral("987654.321"));
             return c.PaymentRequestReport();
         };
         // A guest who left today and one who leaves today from the history.
@@ -341,15 +478,15 @@ class PrintoutsFitTest : public QObject {
             w.b1->click();
             return w.Printout();
         };
-        documents["departures list"] = [departures] {
+        documents["departures list"] = [departures](const Values&) {
             TDaily_Exit w(MF->session);
             return departures(w);
         };
-        documents["departures list of the day"] = [departures] {
+        documents["departures list of the day"] = [departures](const Values&) {
             TDaily_Exit2 w(MF->session);
             return departures(w);
         };
-        documents["revenue statement"] = [] {
+        documents["revenue statement"] = [](const Values&) {
             RevenueStatement::Row row;
             row.day = QDate(2025, 3, 9);
             for (const char* c : {"RoomRate", "Rest02", "Rest03", "CompCredit", "SumDebit",
@@ -376,10 +513,60 @@ class PrintoutsFitTest : public QObject {
 
     void everyTextFitsItsBox() {
         QFETCH(QString, document);
-        const Report r = documents.at(document)();
+        const Report r = documents.at(document)(demo);
         QVERIFY(!r.TextLines().isEmpty());
         const QList<Report::Overflow> cut = r.Overflows();
         QVERIFY2(cut.isEmpty(), qPrintable(describe(cut)));
+    }
+
+    // Every value of a document's header prints whole at the longest its
+    // column holds, in long Arabic words and in long Latin ones: wrapped
+    // within its box, which grows down; what lay below it moved down, so no
+    // text runs into another that it stood clear of, and the page holds all.
+    void everyHeaderValuePrintsWholeAtItsLongest_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<bool>("latin");
+        for (const auto& [name, build] : documents) {
+            if (name.contains(QLatin1String("list")) || name == "revenue statement") continue;
+            QTest::newRow(qPrintable(name + ", Arabic and Latin words")) << name << false;
+            QTest::newRow(qPrintable(name + ", Latin words")) << name << true;
+        }
+    }
+
+    void everyHeaderValuePrintsWholeAtItsLongest() {
+        QFETCH(QString, document);
+        QFETCH(bool, latin);
+        const Values v = LongestValues(latin);
+        QCOMPARE(v.guest.size(), 100);
+        const Report r = documents.at(document)(v);
+        const QList<Report::Overflow> cut = r.Overflows();
+        QVERIFY2(cut.isEmpty(), qPrintable("\n" + describe(cut)));
+        const QList<Report::PlacedText> texts = r.PlacedTexts();
+        const QStringList printed = r.TextLines();
+        QVERIFY2(printed.contains(v.guest) || printed.contains(v.payer),
+                 "the document prints no whole name of a guest or a payer");
+        const double pageHeight = r.PrintableSize().height();
+        QStringList wrong;
+        for (int a = 0; a < texts.size(); ++a) {
+            const Report::PlacedText& t = texts[a];
+            if (t.text.isEmpty()) continue;
+            if (t.box.bottom() > pageHeight + 0.1)
+                wrong << QStringLiteral("page %1: \"%2\" ends %3 mm down a page of %4 mm")
+                             .arg(t.page)
+                             .arg(t.text.left(40))
+                             .arg(t.box.bottom(), 0, 'f', 1)
+                             .arg(pageHeight, 0, 'f', 1);
+            for (int b = a + 1; b < texts.size(); ++b) {
+                const Report::PlacedText& u = texts[b];
+                if (u.text.isEmpty() || u.page != t.page || Overlap(t.designed, u.designed))
+                    continue;
+                if (Overlap(t.box, u.box))
+                    wrong << QStringLiteral("page %1: \"%2\" runs into \"%3\"")
+                                 .arg(t.page)
+                                 .arg(t.text.left(40), u.text.left(40));
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join('\n')));
     }
 
     // Every list window's printout shows its column titles and its cells
@@ -488,7 +675,7 @@ class PrintoutsFitTest : public QObject {
     void invoicesLetterheadSides() {
         QFETCH(QString, document);
         double width = 0;
-        const QList<Word> words = FirstPageWords(documents.at(document)(), &width);
+        const QList<Word> words = FirstPageWords(documents.at(document)(demo), &width);
         QVERIFY(width > 0);
         const auto english = std::find_if(words.begin(), words.end(),
                                           [](const Word& w) { return w.text == "Gelvistro"; });
@@ -518,7 +705,7 @@ class PrintoutsFitTest : public QObject {
     void numbersKeepTheirOrderInArabicLines() {
         QFETCH(QString, document);
         QVERIFY(MF->PrnHotelASub.contains("021-3334455"));
-        const QString text = PdfText(documents.at(document)());
+        const QString text = PdfText(documents.at(document)(demo));
         // the Arabic line and the English line
         QCOMPARE(text.count("021-3334455"), 2);
         QVERIFY2(!text.contains("3334455-021"), qPrintable(text));

@@ -1062,21 +1062,16 @@ class ReportWindowsTest : public QObject {
         QTEST(listed, "listed");
     }
 
-    // Stopping the print layout's progress window prints nothing, and nothing
-    // is logged as printed; a layout left to finish logs the print.
-    void stoppedPrintLayoutLogsNothing_data() {
+    // A long list's preview opens on its first page with no layout to wait
+    // through (no progress window to stop), and the print is logged.
+    void aPreviewedPrintIsLogged_data() {
         QTest::addColumn<QString>("member");
-        QTest::addColumn<bool>("stop");
         QTest::addColumn<QString>("details");
-        QTest::newRow("operators' screens, stopped") << "TTraceop2" << true << "";
-        QTest::newRow("operators' screens, finished") << "TTraceop2" << false << "قائمة الوصول";
-        QTest::newRow("English room list, stopped") << "TAllRoomForm" << true << "";
-        QTest::newRow("English room list, finished")
-            << "TAllRoomForm" << false << "Discrepancy Report";
+        QTest::newRow("operators' screens") << "TTraceop2" << "قائمة الوصول";
+        QTest::newRow("English room list") << "TAllRoomForm" << "Discrepancy Report";
     }
-    void stoppedPrintLayoutLogsNothing() {
+    void aPreviewedPrintIsLogged() {
         QFETCH(QString, member);
-        QFETCH(bool, stop);
         QFETCH(QString, details);
         // more rows than the layout lays out between two reports
         const QString rows =
@@ -1095,17 +1090,17 @@ class ReportWindowsTest : public QObject {
         check->ExecSQL("insert into statid (StatusID, StatusName) values (0, 'Vacant')");
         check->ExecSQL("insert into status (Room, Status) select concat('R', n), 0 from " + rows);
         check->ExecSQL("delete from traceop");
-        // every step of the layout's progress window, answered "stop" or "go on"
+        // every step of a progress window, answered "stop"
         struct Progress {
             int steps = 0;
-            explicit Progress(bool stop) {
-                ProgressWindow::setHandler([this, stop](const ProgressWindow::StepRecord&) {
+            Progress() {
+                ProgressWindow::setHandler([this](const ProgressWindow::StepRecord&) {
                     ++steps;
-                    return !stop;
+                    return false;
                 });
             }
             ~Progress() { ProgressWindow::setHandler({}); }
-        } progress(stop);
+        } progress;
         FormRecorder forms;
         if (member == "TTraceop2") {
             TTraceop2 w(MF->session);
@@ -1120,12 +1115,8 @@ class ReportWindowsTest : public QObject {
         check->ExecSQL("delete from trace2");
         check->ExecSQL("delete from status where Room like 'R%'");
         check->ExecSQL("delete from statid");
-        QVERIFY(progress.steps > 0);
-        QCOMPARE(forms.opened, stop ? QStringList{} : QStringList{"ReportPreview"});
-        if (stop) {
-            QCOMPARE(count("traceop"), 0);
-            return;
-        }
+        QCOMPARE(progress.steps, 0);
+        QCOMPARE(forms.opened, QStringList{"ReportPreview"});
         compareRow(readRow(*check,
                            "select Operator, XDate, XTime, Operation, Details, PC, RoomNo, "
                            "PF from traceop"),

@@ -311,6 +311,9 @@ int AnswerPreview(QDialog& d) {
     // Shown as the operator sees it: the window with its first page painted.
     preview->show();
     Painted(*preview);
+    // The operator's wait ends with the first page on screen; the count of
+    // the pages may follow.
+    if (waitEndedNs < 0) waitEndedNs = runClock.nsecsElapsed();
     if (preview->paintedPages().contains(1)) previewPages += preview->pageCount();
     preview->hide();
     return QDialog::Rejected;
@@ -730,6 +733,36 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        s->arrivals->PrintClick();
                        return PreviewPages() - pages == s->arrivalsPages;
                    }});
+    // The departures and the operator log of a year, and the checked-out
+    // invoices of a year, printed from their window showing the first screen
+    // of the list, to the preview with its first page painted (the window
+    // reads its whole list first).
+    auto printing = [s](const QString& name, std::function<bool()> show,
+                        std::function<void()> print) -> Action {
+        return {QStringLiteral("printing the ") + name,
+                [s, show] {
+                    s->shown.reset();
+                    return show();
+                },
+                [print] {
+                    const int pages = PreviewPages();
+                    print();
+                    return PreviewPages() > pages;
+                }};
+    };
+    const QDate yearAgo = day.addYears(-1).addDays(1);
+    out.push_back(printing(
+        QStringLiteral("departures of a year"),
+        [s, yearAgo, day] { return ShowPeriod<TDaily_Exit>(*s, yearAgo, day); },
+        [s] { static_cast<TDaily_Exit&>(*s->shown).PrintClick(); }));
+    out.push_back(printing(
+        QStringLiteral("operator log of a year"),
+        [s, yearAgo, day] { return ShowPeriod<TTraceOp>(*s, yearAgo, day); },
+        [s] { static_cast<TTraceOp&>(*s->shown).PrintClick(); }));
+    out.push_back(printing(
+        QStringLiteral("checked-out invoices of a year"),
+        [s, yearAgo, day] { return OpenInvoices(*s, yearAgo, day) && ShowInvoices(*s); },
+        [s] { static_cast<TNEW1Preview_Invoice&>(*s->shown).BitBtn1Click(); }));
     // The first free receipt number as a cash receipt's save takes it, with
     // the front office lock held (the transaction rolled back): after a run
     // of numbers typed by hand from the sequence's next one on (a desk that
