@@ -454,7 +454,8 @@ struct Report::Layout {
     // The printing font of each text item, made once.
     mutable std::unordered_map<const Item*, QFont> fonts;
 
-    // The bands as they print, around the table.
+    // The bands as they print, around the table: the report's own, or made
+    // with their growing texts grown.
     const Band* title = nullptr;
     const Band* pageHeader = nullptr;
     const Band* summary = nullptr;
@@ -474,10 +475,6 @@ struct Report::Layout {
     std::unique_ptr<QFontMetricsF> cellMetrics;
     std::unique_ptr<CharWidths> chars;
 
-    // The bands as printed: the report's own, or made with their growing
-    // texts grown.
-    const Band *title = nullptr, *pageHeader = nullptr, *summary = nullptr,
-               *pageFooter = nullptr;
     // Bands made for printing: a band whose growing texts took more room
     // than their boxes, and the parts of a band cut over pages; and where
     // each of their items stood before the texts grew (in its part).

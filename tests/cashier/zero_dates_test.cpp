@@ -249,7 +249,7 @@ class ZeroDatesTest : public DeparturesTestBase {
                           table == "invdetails" ? column : QString());
         } else if (save == "guest move") {
             const auto guest = wholeRows("tenantd", moving);
-            QCOMPARE(int(MoveGuest(MF->session.db(), idOf("Badr"), "201", "202")),
+            QCOMPARE(int(MoveGuest(MF->session, idOf("Badr"), "201", "202")),
                      int(GuestMoveResult::Moved));
             compareCopies(wholeRows("tenantd", "TenantN='Badr'"), guest, "ID",
                           {{"RoomNo", "202"},

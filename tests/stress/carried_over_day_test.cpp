@@ -259,7 +259,7 @@ class CarriedOverDayTest : public QObject {
         // in Arabic, nothing changed.
         const QByteArray before = TestDb::snapshot(hotel, kTables);
         UndoStay s;
-        const QString refusal = Undo_Checks(MF->session.db(), 901, kDay, s);
+        const QString refusal = Undo_Checks(MF->session, 901, s);
         QVERIFY(NotArabic({refusal}).isEmpty());
         QVERIFY(!refusal.isEmpty());
         QCOMPARE(TestDb::snapshot(hotel, kTables), before);
