@@ -34,113 +34,62 @@ SET NAMES latin1;
 
 -- The load's own session works in one SQL mode on every server: strict, so
 -- that no value is cut or changed on the way, but taking zero dates, so that
--- the tables of a database a lax server kept (dates declared with a default
--- of 0000-00-00, rows holding them) can be altered below; the session's own
--- mode is put back at the end. The program's sessions keep the server's mode.
+-- the tables of a hotel's database whose rows a lax server wrote (zero
+-- dates) can be altered below; the session's own mode is put back at the
+-- end. The program's sessions keep the server's mode.
 SET @schema_sql_mode = @@SESSION.sql_mode;
 SET SESSION sql_mode = 'STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION';
 SET SESSION group_concat_max_len = 65535;
 
 -- ------------------------------------------------------------------------
--- A database of an earlier version: its tables in lower case first
+-- A database of an earlier version is not loaded over
 -- ------------------------------------------------------------------------
 
--- Databases made before every table was named in lower case hold most of
--- their tables in mixed case (TenantD, NewDaily), and so does a hotel's
--- database restored from a dump that names them so. On a server that compares
--- table names letter by letter (lower_case_table_names=0) the program, which
--- names every table in lower case, does not see them, and each CREATE TABLE
--- below would make an empty table beside its hotel's one. So, before any of
--- them, every table of the database not named in lower case is renamed to its
--- name in lower case, in one RENAME TABLE (done whole or not at all), and the
--- tables renamed are listed.
---
--- Two cases are refused first, with nothing changed, each by a line naming
--- what is refused and then a statement that fails by itself and names it
--- again, as far as a table name's 64 characters allow (the script makes no
--- stored routine, so it needs no right to make one; the stock client stops at
--- the first error):
--- * a table held under two spellings already (an earlier schema loaded over
---   such a database made the empty ones): which of the two holds the hotel's
---   rows is for a person to look at;
--- * a view, trigger or stored routine of the database whose text names a
---   table about to be renamed, as the server compares names (letter by
---   letter), or whose text the loading user cannot read: renamed under it, a
---   view would fail on every read and a trigger on every write to its table.
---   They are not made again here (a trigger cannot be made by a prepared
---   statement, nor a routine without the right to make one): the hotel drops
---   them, loads the script, and makes them again over the names in lower case.
---   On MySQL a user without the TRIGGER right sees no trigger at all, so
---   there such a user is refused any renaming.
-SET @twice = (SELECT GROUP_CONCAT(names ORDER BY names SEPARATOR ', ') FROM (
-    SELECT GROUP_CONCAT(table_name ORDER BY CAST(table_name AS BINARY) SEPARATOR '/') AS names
-    FROM information_schema.tables WHERE table_schema = DATABASE()
-    GROUP BY LOWER(table_name) HAVING COUNT(*) > 1) AS spelled);
-SELECT CONCAT('Tables under two spellings, keep one of each: ', @twice) AS refused FROM DUAL
-  WHERE @twice IS NOT NULL;
-SET @s = IF(@twice IS NULL, 'DO 0', CONCAT('SELECT 1 FROM `',
-  REPLACE(TRIM(LEFT(CONCAT('two spellings: ', @twice), 64)), '`', '``'), '`'));
-PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-
-SET @renamed = (SELECT GROUP_CONCAT(table_name ORDER BY CAST(LOWER(table_name) AS BINARY)
-  SEPARATOR ', ')
-  FROM information_schema.tables WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'
-  AND @@lower_case_table_names = 0
-  AND CAST(table_name AS BINARY) <> CAST(LOWER(table_name) AS BINARY));
--- A text names a table when the name stands in it between characters that
--- cannot be part of a name (a view's text, as the server keeps it, quotes
--- each name and qualifies each table with its database).
-SET @loader = CONCAT('''', SUBSTRING_INDEX(CURRENT_USER(), '@', 1), '''@''',
-  SUBSTRING_INDEX(CURRENT_USER(), '@', -1), '''');
-SET @named = IF(@renamed IS NULL, NULL, (SELECT GROUP_CONCAT(what ORDER BY what SEPARATOR ', ')
+-- This script declares a new database. A hotel's database made by an earlier
+-- version is brought up to date by the program itself, started on a
+-- workstation with --upgrade (README, "Upgrading a hotel's database"): it
+-- takes a backup first, renames the tables an earlier version named in mixed
+-- case, declares their dates as the tables below declare theirs, and then
+-- runs this script. Loaded over such a database (one of the tables below in
+-- mixed case on a server that compares names letter by letter, or a date of
+-- theirs that refuses an empty date), this script changes nothing: it says
+-- so, makes its session read only, so that no statement after it changes
+-- anything even when the client goes on after an error (--force, `source`,
+-- a desktop tool), and fails a statement that names the command.
+-- @own is the list of this script's tables (checked by schema_upgrade_test).
+SET @own = CONCAT(
+  'info,naflag,staffd,rightsnew,traceop,trace2,list,shifts,backups,status,',
+  'statid,rtypes,price,roomcatag,cashsp,mastersp,specialprice,accno,',
+  'service,xchange,nations,agency_info,openmove,jobs,places,telcatagory,',
+  'telbook,pbxextnames,pbxdaily,tenantd,trans,temp,temperson,personinfo,',
+  'prohibted,reminder,changes,portfolio,invno,receiptno,vouchers,newdaily,',
+  'transnewdaily,invdetails,transinvdetails,moneytrans,receipt,',
+  'trans_receipt,paidout,trans_return,movement,forbiddensrvs,',
+  'excludeforbsrvs,details,dailyreserv,bookingheader,bookingdetails,',
+  'booktrans,dailystatementnew,tempdailystnew,roombalance,mmovement,',
+  'tempdata');
+SET @earlier = (SELECT GROUP_CONCAT(DISTINCT table_name ORDER BY table_name SEPARATOR ', ')
   FROM (
-  SELECT CONCAT('view ', v.table_name) AS what FROM information_schema.views v
-  WHERE v.table_schema = DATABASE() AND (IFNULL(v.view_definition, '') = '' OR EXISTS (
-    SELECT 1 FROM information_schema.tables t WHERE t.table_schema = DATABASE()
-    AND t.table_type = 'BASE TABLE'
+  SELECT t.table_name FROM information_schema.tables t WHERE t.table_schema = DATABASE()
+    AND t.table_type = 'BASE TABLE' AND @@lower_case_table_names = 0
+    AND FIND_IN_SET(LOWER(t.table_name), @own) > 0
     AND CAST(t.table_name AS BINARY) <> CAST(LOWER(t.table_name) AS BINARY)
-    AND LOCATE(CAST(CONCAT('`', DATABASE(), '`.`', t.table_name, '`') AS BINARY),
-               CAST(v.view_definition AS BINARY)) > 0))
-  UNION ALL
-  SELECT CONCAT('trigger ', g.trigger_name) FROM information_schema.triggers g
-  WHERE g.trigger_schema = DATABASE() AND (g.action_statement IS NULL OR EXISTS (
-    SELECT 1 FROM information_schema.tables t WHERE t.table_schema = DATABASE()
-    AND t.table_type = 'BASE TABLE'
-    AND CAST(t.table_name AS BINARY) <> CAST(LOWER(t.table_name) AS BINARY)
-    AND CONVERT(g.action_statement USING utf8mb4) COLLATE utf8mb4_bin REGEXP
-        CONCAT('(^|[^0-9A-Za-z_$])', REPLACE(t.table_name, '$', '[$]'), '([^0-9A-Za-z_$]|$)')))
-  UNION ALL
-  SELECT CONCAT(LOWER(r.routine_type), ' ', r.routine_name) FROM information_schema.routines r
-  WHERE r.routine_schema = DATABASE() AND (r.routine_definition IS NULL OR EXISTS (
-    SELECT 1 FROM information_schema.tables t WHERE t.table_schema = DATABASE()
-    AND t.table_type = 'BASE TABLE'
-    AND CAST(t.table_name AS BINARY) <> CAST(LOWER(t.table_name) AS BINARY)
-    AND CONVERT(r.routine_definition USING utf8mb4) COLLATE utf8mb4_bin REGEXP
-        CONCAT('(^|[^0-9A-Za-z_$])', REPLACE(t.table_name, '$', '[$]'), '([^0-9A-Za-z_$]|$)')))
-  UNION ALL
-  SELECT 'the triggers (no TRIGGER right to see them)' FROM DUAL
-  WHERE @@version NOT LIKE '%MariaDB%'
-  AND NOT EXISTS (SELECT 1 FROM information_schema.user_privileges p
-    WHERE p.privilege_type = 'TRIGGER' AND p.grantee = @loader)
-  AND NOT EXISTS (SELECT 1 FROM information_schema.schema_privileges p
-    WHERE p.privilege_type = 'TRIGGER' AND p.grantee = @loader
-    AND DATABASE() LIKE p.table_schema)
-  ) AS naming));
-SELECT CONCAT('Tables not renamed in lower case, named by what would break (drop it, load ',
-  'again, make it again over the names in lower case): ', @named) AS refused FROM DUAL
-  WHERE @named IS NOT NULL;
-SET @s = IF(@named IS NULL, 'DO 0', CONCAT('SELECT 1 FROM `',
-  REPLACE(TRIM(LEFT(CONCAT('not renamed, named by ', @named), 64)), '`', '``'), '`'));
+  UNION
+  SELECT c.table_name FROM information_schema.columns c WHERE c.table_schema = DATABASE()
+    AND FIND_IN_SET(LOWER(c.table_name), @own) > 0 AND c.data_type IN ('date', 'datetime')
+    AND (IFNULL(c.column_default, 'NULL') <> 'NULL' OR c.is_nullable = 'NO' AND c.column_key <> 'PRI')
+  ) AS earlier);
+SELECT CONCAT('A database of an earlier version (', @earlier, '): nothing loaded; ',
+  'bring it up to date with the program: quorvintale --upgrade') AS refused FROM DUAL
+  WHERE @earlier IS NOT NULL;
+-- MariaDB and MySQL 5.7 name the session's access mode tx_read_only, MySQL
+-- 8.0 transaction_read_only.
+SET @s = IF(@earlier IS NULL, 'DO 0', IF(@@version LIKE '%MariaDB%' OR @@version LIKE '5.%',
+  'SET SESSION tx_read_only = 1', 'SET SESSION transaction_read_only = 1'));
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-
-SET @s = (SELECT IFNULL(CONCAT('RENAME TABLE ', GROUP_CONCAT(CONCAT('`', table_name, '` TO `',
-  LOWER(table_name), '`') ORDER BY table_name SEPARATOR ', ')), 'DO 0')
-  FROM information_schema.tables WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'
-  AND @@lower_case_table_names = 0
-  AND CAST(table_name AS BINARY) <> CAST(LOWER(table_name) AS BINARY));
+SET @s = IF(@earlier IS NULL, 'DO 0',
+  'SELECT 1 FROM `earlier version: run quorvintale --upgrade`');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-SELECT CONCAT('Tables renamed in lower case: ', @renamed) AS renamed FROM DUAL
-  WHERE @renamed IS NOT NULL;
 
 -- ------------------------------------------------------------------------
 -- Settings, operators, rights and logs
@@ -1350,129 +1299,6 @@ CREATE TABLE IF NOT EXISTS `tempdata` (
   `ROOMNO` VARCHAR(10) NOT NULL DEFAULT '',
   PRIMARY KEY (`Sn`)
 ) ENGINE=InnoDB DEFAULT CHARSET=latin1 COLLATE=latin1_bin;
-
--- Dates as a lax server kept them. Such a server stored an empty date as
--- 0000-00-00 and a partial one with a zero month or day, and the earlier
--- program's tables declare their dates NOT NULL DEFAULT '0000-00-00'; the
--- program writes an empty date as NULL, which such a column refuses, and a
--- server in MySQL's default mode refuses zero dates. So each date column of a
--- table of the database (the workstations' scratch tables too) is declared
--- as the tables above declare theirs when information_schema shows it is not
--- (taking NULL, with no default; a column of the primary key NOT NULL, with
--- no default), and in each table so changed every date with a zero year,
--- month or day, in a column outside the primary key, becomes NULL. A database
--- whose date columns are as declared is left as it is, its rows unread.
---
--- A table at a time (an ALTER TABLE names one): `dates` finds the first table
--- still to change and prepares its ALTER TABLE and its UPDATE, and each line
--- below runs them, one table a line; a database with more such tables than
--- lines is refused at the end naming those left, and the next load goes on.
-SET @base = "FROM information_schema.columns c JOIN information_schema.tables t
-  ON t.table_schema = c.table_schema AND t.table_name = c.table_name
-  WHERE c.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'
-  AND c.data_type IN ('date', 'datetime')";
-SET @needs = "(IFNULL(c.column_default, 'NULL') <> 'NULL'
-  OR c.is_nullable = 'NO' AND c.column_key <> 'PRI')";
-SET @zero = "YEAR(`?`) = 0 OR MONTH(`?`) = 0 OR DAYOFMONTH(`?`) = 0";
-SET @s = CONCAT("SELECT COUNT(*) INTO @dated ", @base, " AND ", @needs);
-PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-SET @alter = 'DO 0', @update = 'DO 0';
-SET @s = IF(@dated = 0, 'DO 0', CONCAT("SELECT
-  IFNULL(CONCAT('ALTER TABLE `', MAX(c.table_name), '` ', GROUP_CONCAT(IF(", @needs, ",
-    CONCAT('MODIFY `', c.column_name, '` ', c.column_type,
-      IF(c.column_key = 'PRI', ' NOT NULL', ' NULL DEFAULT NULL')), NULL)
-    ORDER BY c.ordinal_position SEPARATOR ', ')), 'DO 0'),
-  IFNULL(CONCAT('UPDATE `', MAX(c.table_name), '` SET ',
-    GROUP_CONCAT(IF(c.column_key = 'PRI', NULL, CONCAT('`', c.column_name, '` = IF(',
-      REPLACE('", @zero, "', '?', c.column_name), ', NULL, `', c.column_name, '`)'))
-      ORDER BY c.ordinal_position SEPARATOR ', '),
-    ' WHERE ', GROUP_CONCAT(IF(c.column_key = 'PRI', NULL,
-      REPLACE('", @zero, "', '?', c.column_name)) ORDER BY c.ordinal_position SEPARATOR ' OR ')),
-    'DO 0')
-  INTO @alter, @update ", @base, " AND c.table_name = (SELECT MIN(c.table_name) ", @base,
-  " AND ", @needs, ")"));
-PREPARE dates FROM @s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-EXECUTE dates; PREPARE s FROM @alter; EXECUTE s; PREPARE s FROM @update; EXECUTE s;
-DEALLOCATE PREPARE dates; DEALLOCATE PREPARE s;
-SET @s = CONCAT("SELECT GROUP_CONCAT(DISTINCT c.table_name ORDER BY c.table_name SEPARATOR ', ')
-  INTO @left ", @base, " AND ", @needs);
-PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-SELECT CONCAT('Dates still to bring up to date, load this again: ', @left) AS refused FROM DUAL
-  WHERE @left IS NOT NULL;
-SET @s = IF(@left IS NULL, 'DO 0', CONCAT('SELECT 1 FROM `',
-  REPLACE(TRIM(LEFT(CONCAT('load again for the dates of ', @left), 64)), '`', '``'), '`'));
-PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 
 -- Columns and keys changed after their tables were made, changed on a
 -- database made before, when information_schema shows them as they were:

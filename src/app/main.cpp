@@ -2,12 +2,19 @@
 
 #include "app/Application.h"
 #include "core/Program.h"
+#include "core/SchemaUpgrade.h"
 #include "core/TMF.h"
 #include "platform/Forms.h"
 #include "platform/SingleInstance.h"
 
 int main(int argc, char** argv) {
     PmsApplication app(argc, argv);
+    // Started with --upgrade: the workstation's database brought up to date
+    // (core/SchemaUpgrade), and nothing else.
+    if (app.arguments().contains(QStringLiteral("--upgrade"))) {
+        Application::Prepare(app);
+        return SchemaUpgrade::Command();
+    }
     // One copy per desktop: a second start brings the first one forward.
     SingleInstance single(QStringLiteral("quorvintale PMS"));
     if (single.AlreadyRunning()) return 0;

@@ -94,6 +94,19 @@ Result Check(db::Connection& c, const QStringList& required) {
         else if (exact && it->size() == 1 && it->first() != t)
             r.otherCase << it->first();
     }
+    q.Close();
+    // Dates declared as an earlier version declared them refuse the empty
+    // date the program writes (NULL).
+    db::Prepare(
+        q, QStringLiteral("SELECT DISTINCT table_name AS t FROM information_schema.columns WHERE "
+                          "table_schema = database() AND data_type IN ('date', 'datetime') AND "
+                          "(IFNULL(column_default, 'NULL') <> 'NULL' OR is_nullable = 'NO' AND "
+                          "column_key <> 'PRI') ORDER BY table_name"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString name = q.FieldByName(QStringLiteral("t")).AsString();
+        if (required.contains(name.toLower())) r.oldDates << name;
+    }
     return r;
 }
 
@@ -113,8 +126,7 @@ QString Message(const Result& r, const QString& database) {
         parts << QStringLiteral(
                      "الجداول التالية موجودة باسمين لا يختلفان إلا في الحروف الكبيرة والصغيرة، "
                      "والبرنامج لا يرى إلا الاسم بالحروف الصغيرة: %1. يجب حذف الزائد من كل "
-                     "جدولين بعد نقل ما فيه من بيانات إلى الآخر، ثم تحميل schema/schema.sql "
-                     "مرة أخرى ليسمي الجداول بحروف صغيرة")
+                     "جدولين بعد نقل ما فيه من بيانات إلى الآخر، ثم تحديث قاعدة البيانات")
                      .arg(tables.join(QStringLiteral("، ")));
     }
     if (!r.missing.isEmpty())
@@ -124,9 +136,19 @@ QString Message(const Result& r, const QString& database) {
         parts << QStringLiteral(
                      "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
                      "والصغيرة في أسماء الجداول (lower_case_table_names=0): %1. "
-                     "يجب إعادة تسميتها بحروف صغيرة، أو ضبط الخادم على "
-                     "lower_case_table_names=1")
+                     "يعيد تحديث قاعدة البيانات تسميتها بحروف صغيرة")
                      .arg(r.otherCase.join(QStringLiteral("، ")));
+    if (!r.oldDates.isEmpty())
+        parts << QStringLiteral(
+                     "الجداول التالية تواريخها كما عرّفها إصدار سابق للبرنامج ولا تقبل "
+                     "التاريخ الفارغ: %1")
+                     .arg(r.oldDates.join(QStringLiteral("، ")));
+    if (!r.twoCases.isEmpty() || !r.missing.isEmpty() || !r.otherCase.isEmpty() ||
+        !r.oldDates.isEmpty())
+        parts << QStringLiteral(
+                     "تُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل بالأمر: "
+                     "%1")
+                     .arg(QString::fromLatin1(kUpgradeCommand));
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -39,8 +39,10 @@ struct Result {
     QList<QStringList> twoCases;  // tables held under more than one spelling, each's spellings
     QStringList missing;          // schema tables the database lacks in any letter case
     QStringList otherCase;        // present in another letter case only, as spelled there
+    QStringList oldDates;  // schema tables whose dates refuse an empty date (NOT NULL, a default)
     bool ok() const {
-        return tooOld.isEmpty() && twoCases.isEmpty() && missing.isEmpty() && otherCase.isEmpty();
+        return tooOld.isEmpty() && twoCases.isEmpty() && missing.isEmpty() && otherCase.isEmpty() &&
+               oldDates.isEmpty();
     }
 };
 
@@ -50,8 +52,13 @@ Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 
 // The operator's message for a database the program cannot work with
 // (empty when `r` is fine), in Arabic: a server older than supported first,
-// then the tables held under two spellings, then which tables are missing
-// and which are spelled in another letter case.
+// then the tables held under two spellings, then which tables are missing,
+// which are spelled in another letter case and which hold dates as an
+// earlier version declared them; each of these last is put right by the
+// upgrade, whose command the message names.
 QString Message(const Result& r, const QString& database);
+
+// The command that brings a hotel's database up to date.
+inline constexpr char kUpgradeCommand[] = "quorvintale --upgrade";
 
 }  // namespace ServerCheck

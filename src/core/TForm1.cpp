@@ -28,7 +28,11 @@ qint64 EraseRentLines(db::Connection& c, const QDate& day, const QTime& from, co
 }
 
 qint64 PurgeClosedLines(db::Connection& c, const QDate& day) {
-    return db::Exec(c, QStringLiteral("Delete From newdaily Where CheckedOut<> :X1 and XDate< :D1"),
+    // A line without a date (a zero date the upgrade made NULL) is as old as
+    // any: the earlier program's zero date came before every date.
+    return db::Exec(c,
+                    QStringLiteral("Delete From newdaily Where CheckedOut<> :X1 and (XDate< :D1 "
+                                   "or XDate is null)"),
                     {{QStringLiteral("X1"), 0}, {QStringLiteral("D1"), day}});
 }
 

@@ -19,7 +19,8 @@ class QueryModel;
 // Removes the room-rent lines of `day` not marked deleted whose time lies
 // within [from, to]. Returns the lines removed.
 qint64 EraseRentLines(db::Connection& c, const QDate& day, const QTime& from, const QTime& to);
-// Removes every line dated before `day` whose CheckedOut is not 0.
+// Removes every line dated before `day`, or without a date, whose CheckedOut
+// is not 0.
 qint64 PurgeClosedLines(db::Connection& c, const QDate& day);
 
 class TForm1 : public QDialog {

@@ -352,9 +352,13 @@ void Restore(db::Connection& connection, const QString& filePath, const Progress
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
             QStringLiteral("Cannot read %1: %2").arg(filePath, file.errorString()).toStdString());
-    const QList<QByteArray> statements = Statements(file.readAll());
+    const QByteArray script = file.readAll();
     file.close();
+    Run(connection, script, progress);
+}
 
+void Run(db::Connection& connection, const QByteArray& script, const Progress& progress) {
+    const QList<QByteArray> statements = Statements(script);
     qint64 total = 0;
     for (const QByteArray& s : statements) total += s.size();
     Meter meter(progress, total);

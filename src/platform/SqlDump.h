@@ -34,6 +34,8 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
 // Runs the script in `filePath` on the connection. Statements run before a
 // failing one stay done.
 void Restore(db::Connection& connection, const QString& filePath, const Progress& progress = {});
+// Runs the script `script` on the connection, as Restore runs a file's.
+void Run(db::Connection& connection, const QByteArray& script, const Progress& progress = {});
 
 // The statements of a script, without their delimiters and without comments;
 // executable comments (/*!40101 ... */, /*M!100100 ... */) are kept, since the

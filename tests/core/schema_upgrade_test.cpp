@@ -6,15 +6,16 @@
 #include "SchemaLoad.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "core/ServerCheck.h"
 
-// The schema run again on a hotel's existing database, as a hotel's database
-// of an earlier version is brought up to this one and as the scripts run it
-// on the benchmark's kept hotels: the database ends as a database made new
-// by the schema (its tables, their columns and their indexes), with its rows
-// where they were, on either setting of lower_case_table_names; a database
-// holding a table under two spellings is refused before anything changes.
-// The schema is loaded as a hotel's own database user holding table rights
-// only (no right to make a stored routine or a trigger), as the README says.
+// A hotel's existing database of an earlier version brought up to this one
+// by the upgrade (the program started with --upgrade), and the schema run
+// again on a database so brought, as the scripts run it on the benchmark's
+// kept hotels: the database ends as a database made new by the schema (its
+// tables, their columns and their indexes), with its rows where they were,
+// on either setting of lower_case_table_names; a database holding a table
+// under two spellings is refused before anything changes. Each is run as a
+// hotel's own database user holding the rights the README names.
 //
 // The earlier databases are made by this project's own schema as earlier
 // commits had it, kept with a hotel's rows under fixtures/ (named .sql.txt:
@@ -52,6 +53,16 @@ class SchemaUpgradeTest : public QObject {
     // A script run by the stock client as the README runs it; what it prints.
     static QByteArray load(const QString& database, const QByteArray& script) {
         return TestDb::client(database, script, {QStringLiteral("--default-character-set=latin1")});
+    }
+
+    // The upgrade of `database`, as a user holding the rights the README
+    // names for it; its survey, or the test fails with its refusal.
+    static SchemaUpgrade::Survey upgradeAsHotel(const QString& database) {
+        const SchemaLoad::User user(database, QString::fromLatin1(SchemaLoad::kUpgradeRights));
+        const SchemaUpgrade::Survey s = SchemaLoad::upgrade(database, &user);
+        if (s.refused())
+            throw std::runtime_error(SchemaUpgrade::Refusal(s, database).toStdString());
+        return s;
     }
 
     // The schema loaded on `database` by the README's command, as a user
@@ -178,20 +189,35 @@ class SchemaUpgradeTest : public QObject {
         QCOMPARE(before.size(), 16);
         QVERIFY(!differences(name).isEmpty());
 
-        const QByteArray said = loadAsHotel(name);
+        const SchemaUpgrade::Survey s = upgradeAsHotel(name);
         SAME_AS_MADE(name);
         QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
         // On a server that compares names letter by letter the tables in
-        // mixed case were renamed, and the schema said which.
-        const QStringList renamed = exactNames() ? mixedCase(earlier) : QStringList();
-        QCOMPARE(said, renamed.isEmpty() ? QByteArray()
-                                         : "renamed\nTables renamed in lower case: " +
-                                               renamed.join(", ").toLatin1() + "\n");
+        // mixed case were renamed.
+        QCOMPARE(s.toRename, exactNames() ? mixedCase(earlier) : QStringList());
 
-        // Once more, on a database that is as the schema makes it.
+        // Once more, on a database that is as the schema makes it: the
+        // upgrade has nothing to do, and the schema loads as it is.
+        const SchemaUpgrade::Survey again = upgradeAsHotel(name);
+        QCOMPARE(again.toRename, QStringList());
+        QCOMPARE(again.dated.size(), 0);
         QCOMPARE(loadAsHotel(name), QByteArray());
         SAME_AS_MADE(name);
         QCOMPARE(rows(name, [](const QString& t) { return t; }), before);
+    }
+
+    // The script's own list of its tables, by which it tells a database of
+    // an earlier version, is the list of the tables it makes.
+    void theScriptsListIsItsTables() {
+        static const QRegularExpression own(R"(SET @own = CONCAT\(([^;]*)\);)");
+        const auto m = own.match(QString::fromLatin1(schema));
+        QVERIFY(m.hasMatch());
+        QString listed = m.captured(1);
+        listed.remove(QRegularExpression(R"([\s'])"));
+        listed.replace(",,", ",");
+        QStringList expected;
+        for (const QString& t : ServerCheck::TablesOf(schema)) expected << t.toLower();
+        QCOMPARE(listed.split(','), expected);
     }
 
     // A new database made by the hotel's own user, who holds table rights
@@ -213,15 +239,16 @@ class SchemaUpgradeTest : public QObject {
         text.remove(statement);
         const QString name = emptyDatabase();
         load(name, fixture("e073cc226e73"));
-        load(name, text.toLatin1());
+        QVERIFY(!SchemaLoad::upgrade(name, nullptr, text.toLatin1()).refused());
         QCOMPARE(differences(name),
                  QStringList{"missing: index tenantd.ix_tenantd_gstatus_pf non-unique GStatus,PF"});
     }
 
     // A database holding tables under two spellings, as an earlier schema
-    // loaded over a database in mixed case left it: the schema stops before
-    // it renames or makes anything, naming them. Only a server that compares
-    // names letter by letter can hold such tables.
+    // loaded over a database in mixed case left it: the upgrade refuses
+    // before it renames or makes anything, naming them, and the schema
+    // refuses to load over it. Only a server that compares names letter by
+    // letter can hold such tables.
     void twoSpellingsAreRefused() {
         if (!exactNames()) QSKIP("the server keeps every table name in lower case");
         const QByteArray earlier = fixture("1b7dc529956b");
@@ -236,16 +263,14 @@ class SchemaUpgradeTest : public QObject {
                                  .arg(guests, departed)
                                  .toLatin1());
         const QStringList before = structure(name);
-        const SchemaLoad::User user(name);
+        const SchemaLoad::User user(name, QString::fromLatin1(SchemaLoad::kUpgradeRights));
+        const SchemaUpgrade::Survey s = SchemaLoad::upgrade(name, &user);
+        QCOMPARE(s.twoSpellings, (QList<QStringList>{{guests, "tenantd"}, {departed, "trans"}}));
+        QCOMPARE(structure(name), before);
         const SchemaLoad::Loaded l = SchemaLoad::load(name, schema, &user);
         QVERIFY(l.exitCode != 0);
-        // A line naming every table so held, then the error naming them too.
-        const QString named = QStringLiteral("%1/tenantd, %2/trans").arg(guests, departed);
-        QCOMPARE(l.out, "refused\nTables under two spellings, keep one of each: " +
-                            named.toLatin1() + "\n");
-        QVERIFY2(l.err.contains("Table '" + name.toLatin1() +
-                                ".two spellings: " + named.toLatin1() + "' doesn't exist\n"),
-                 l.err.constData());
+        QVERIFY2(l.out.startsWith("refused\nA database of an earlier version ("),
+                 l.out.constData());
         QCOMPARE(structure(name), before);
     }
 

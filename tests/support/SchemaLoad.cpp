@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "TestDb.h"
+#include "core/ServerCheck.h"
+#include "platform/Database.h"
 
 namespace SchemaLoad {
 
@@ -47,7 +49,8 @@ User::~User() {
     }
 }
 
-Loaded load(const QString& database, const QByteArray& script, const User* user) {
+Loaded load(const QString& database, const QByteArray& script, const User* user,
+            const QStringList& extraArgs) {
     QProcess p;
     QStringList args{QStringLiteral("--no-defaults"), QStringLiteral("-S"), TestDb::socketPath()};
     if (user)
@@ -55,7 +58,7 @@ Loaded load(const QString& database, const QByteArray& script, const User* user)
              << QStringLiteral("--password=") + user->password();
     else
         args << QStringLiteral("--user=root");
-    args << QStringLiteral("--default-character-set=latin1") << database;
+    args << QStringLiteral("--default-character-set=latin1") << extraArgs << database;
     p.start(QStringLiteral("mariadb"), args);
     p.write(script);
     p.closeWriteChannel();
@@ -90,16 +93,32 @@ QByteArray viewAndTriggerInLowerCase() {
            "                   WHERE PF = NEW.PF AND CheckedOut = 0) + NEW.Debit - NEW.Credit;\n";
 }
 
+SchemaUpgrade::Survey upgrade(const QString& database, const User* user, const QByteArray& script) {
+    db::Connection c;
+    c.Username = user ? user->name() : QStringLiteral("root");
+    if (user) c.Password = user->password();
+    c.Database = database;
+    c.UnixSocket = TestDb::socketPath();
+    c.Open();
+    const SchemaUpgrade::Survey s = SchemaUpgrade::Read(c, ServerCheck::SchemaTables());
+    if (!s.refused()) SchemaUpgrade::Run(c, s, script.isNull() ? schema() : script);
+    return s;
+}
+
 QString upgradedCarriedOverHotel() {
     const QString name = carriedOverHotel();
-    const User user(name);
-    const Loaded first = load(name, schema(), &user);
-    if (first.exitCode == 0) return name;
-    if (!first.out.contains("Tables not renamed in lower case"))
-        mustLoad(first, "schema on the carried-over hotel");
-    // What the README tells the hotel: drop them, load, make them again.
+    const User user(name, QString::fromLatin1(kUpgradeRights));
+    const SchemaUpgrade::Survey first = upgrade(name, &user);
+    if (!first.refused()) return name;
+    if (first.naming != QStringList{"trigger NewDaily_Total", "view InHouse"} ||
+        !first.rightsMissing.isEmpty() || !first.unreadable.isEmpty() ||
+        !first.twoSpellings.isEmpty())
+        throw std::runtime_error(SchemaUpgrade::Refusal(first, name).toStdString());
+    // What the README tells the hotel: drop them, upgrade, make them again.
     mustLoad(load(name, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;"), "drop");
-    mustLoad(load(name, schema(), &user), "schema on the carried-over hotel");
+    const SchemaUpgrade::Survey second = upgrade(name, &user);
+    if (second.refused())
+        throw std::runtime_error(SchemaUpgrade::Refusal(second, name).toStdString());
     mustLoad(load(name, viewAndTriggerInLowerCase()), "view and trigger again");
     return name;
 }

@@ -1,18 +1,26 @@
 #pragma once
 // The schema loaded as a hotel loads it: by the stock client, as the README
 // says, and as the hotel's own database user, who may hold table rights only;
-// and a hotel's database as the earlier program left it on a lax server
-// (tests/core/fixtures/carried-over-hotel.sql.txt), brought up to date so.
+// a hotel's database as the earlier program left it on a lax server
+// (tests/core/fixtures/carried-over-hotel.sql.txt), brought up to date by
+// the upgrade (core/SchemaUpgrade) as the README tells a hotel.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include "core/SchemaUpgrade.h"
 
 namespace SchemaLoad {
 
-// The rights of a hotel's own database user on its database: table rights,
-// no right to make or alter a stored routine, none to make a trigger.
-inline constexpr char kTableRights[] =
-    "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, CREATE TEMPORARY TABLES, "
-    "LOCK TABLES, CREATE VIEW, SHOW VIEW, EXECUTE";
+// The rights the README names for a hotel's own database user: table rights
+// only, enough to load the schema and to upgrade a database whose tables are
+// in lower case already.
+inline constexpr char kTableRights[] = "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX";
+// And those the README names for an upgrade that renames tables: the rights
+// that show every view, trigger, routine and event with its text.
+inline constexpr char kUpgradeRights[] =
+    "SELECT, INSERT, UPDATE, DELETE, CREATE, DROP, ALTER, INDEX, SHOW VIEW, TRIGGER, EXECUTE, "
+    "EVENT";
 
 // A user of the test server holding `rights` on `database` only, made by
 // root when constructed and dropped when destroyed.
@@ -38,8 +46,15 @@ struct Loaded {
 
 // `script` run on `database` by the stock client as the README runs it
 // (`--default-character-set=latin1`, the script on standard input), as
-// `user`, or as root when none is given.
-Loaded load(const QString& database, const QByteArray& script, const User* user = nullptr);
+// `user`, or as root when none is given; `extraArgs` after the README's.
+Loaded load(const QString& database, const QByteArray& script, const User* user = nullptr,
+            const QStringList& extraArgs = {});
+
+// The upgrade of `database` as the program started with --upgrade runs it,
+// on a connection of `user` (root when none): the survey, and when it is not
+// refused the upgrade with `schema`. Returns the survey.
+SchemaUpgrade::Survey upgrade(const QString& database, const User* user = nullptr,
+                              const QByteArray& schema = QByteArray());
 
 // schema/schema.sql as the checkout holds it.
 QByteArray schema();
@@ -51,11 +66,11 @@ QByteArray schema();
 QString carriedOverHotel();
 
 // The carried-over hotel brought up to date as the README tells a hotel:
-// schema/schema.sql loaded by the README's command as a user holding only
-// kTableRights; where the load refuses to rename the tables under the view
-// and the trigger that name them, they are dropped, the script loaded again,
-// and they are made again over the names in lower case. Fails the test (an
-// exception) when a load does not end well. Returns the database's name.
+// the upgrade run as a user holding kUpgradeRights; where it refuses to
+// rename the tables under the view and the trigger that name them, they are
+// dropped, the upgrade run again, and they are made again over the names in
+// lower case. Fails the test (an exception) when the upgrade refuses
+// anything else. Returns the database's name.
 QString upgradedCarriedOverHotel();
 
 // The statements that make the hotel's view and trigger over the tables in
