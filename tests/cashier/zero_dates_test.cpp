@@ -14,7 +14,8 @@
 #include "reports/RevenueStatement.h"
 
 // Stays whose rows hold a date as a lax server stored it: empty as
-// 0000-00-00, partial with a zero month or day. A server in MySQL's default
+// 0000-00-00, partial with a zero month or day, or with a zero year (which
+// the program reads as no date). A server in MySQL's default
 // mode refuses to write such a date again; every save that copies or groups a
 // stay's rows carries it as NULL (what the program writes for an empty date)
 // and every other value as it was. Business date 10/03/2025, clock 11:00.
@@ -297,6 +298,7 @@ class ZeroDatesTest : public DeparturesTestBase {
         QTest::addColumn<QString>("date");
         QTest::newRow("zero") << "0000-00-00";
         QTest::newRow("month zero") << "2025-00-09";
+        QTest::newRow("year zero") << "0000-03-09";
     }
     void shownCopiesCarryAnEmptyDateAsNull() {
         QFETCH(QString, date);
@@ -336,6 +338,7 @@ class ZeroDatesTest : public DeparturesTestBase {
         QTest::addColumn<QString>("date");
         QTest::newRow("zero") << "0000-00-00";
         QTest::newRow("day zero") << "2025-03-00";
+        QTest::newRow("year zero") << "0000-03-08";
     }
     void dayPostsWithAZeroArrivalInHouse() {
         using namespace RevenueStatement;

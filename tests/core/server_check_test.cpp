@@ -7,7 +7,8 @@
 // before the sign-in: a server older than the program works with, the tables
 // it holds under two spellings, which of the schema's tables it lacks, and
 // which it holds in another letter case on a server that compares names
-// letter by letter.
+// letter by letter, and which hold dates as an earlier version declared
+// them; the message then names the upgrade's command.
 class ServerCheckTest : public QObject {
     Q_OBJECT
     CoreFixture fx;
@@ -108,7 +109,9 @@ class ServerCheckTest : public QObject {
                          "إصدار خادم قاعدة البيانات (10.2.44-MariaDB) أقدم مما يعمل عليه "
                          "البرنامج. الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما بعدهما، "
                          "وMariaDB 10.3 وما بعده\n"
-                         "الجداول التالية غير موجودة: reminder"));
+                         "الجداول التالية غير موجودة: reminder\n"
+                         "تُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل "
+                         "بالأمر: quorvintale --upgrade"));
         fx.mf->MyConnection1.Open();
         QCOMPARE(ServerCheck::Check(fx.mf->MyConnection1).tooOld, QString());
     }
@@ -165,12 +168,25 @@ class ServerCheckTest : public QObject {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QString>("message");  // empty: the sign-in opens
         const QString head = "لا يمكن العمل على قاعدة البيانات «%1»:\n";
+        const QString upgrade =
+            "\nتُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل بالأمر: "
+            "quorvintale --upgrade";
         QTest::newRow("every table there") << QStringList{} << QString();
         QTest::newRow("one table missing")
-            << QStringList{"DROP TABLE reminder"} << head + "الجداول التالية غير موجودة: reminder";
+            << QStringList{"DROP TABLE reminder"}
+            << head + "الجداول التالية غير موجودة: reminder" + upgrade;
         QTest::newRow("two missing, in the schema's order")
             << QStringList{"DROP TABLE temperson", "DROP TABLE info"}
-            << head + "الجداول التالية غير موجودة: info، temperson";
+            << head + "الجداول التالية غير موجودة: info، temperson" + upgrade;
+        // Dates declared as an earlier version declared them: a default, or
+        // NOT NULL outside the primary key.
+        QTest::newRow("dates of an earlier version")
+            << QStringList{"ALTER TABLE shifts MODIFY XDATE DATE NULL DEFAULT '2000-01-01'",
+                           "ALTER TABLE booktrans MODIFY xDate DATE NOT NULL"}
+            << head +
+                   "الجداول التالية تواريخها كما عرّفها إصدار سابق للبرنامج ولا تقبل التاريخ "
+                   "الفارغ: booktrans، shifts" +
+                   upgrade;
         // Created by an older schema on such a server: the program's lower
         // case names miss it there, and nowhere else.
         QTest::newRow("a table in capitals")
@@ -178,17 +194,17 @@ class ServerCheckTest : public QObject {
             << (exactNames()
                     ? head +
                           "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
-                          "والصغيرة في أسماء الجداول (lower_case_table_names=0): TenantD. يجب "
-                          "إعادة تسميتها بحروف صغيرة، أو ضبط الخادم على lower_case_table_names=1"
+                          "والصغيرة في أسماء الجداول (lower_case_table_names=0): TenantD. يعيد "
+                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" + upgrade
                     : QString());
         QTest::newRow("missing and in capitals: the missing first")
             << QStringList{"RENAME TABLE naflag TO NAFlag", "DROP TABLE backups"}
             << (exactNames()
                     ? head + "الجداول التالية غير موجودة: backups\n" +
                           "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
-                          "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يجب "
-                          "إعادة تسميتها بحروف صغيرة، أو ضبط الخادم على lower_case_table_names=1"
-                    : head + "الجداول التالية غير موجودة: backups");
+                          "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يعيد "
+                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" + upgrade
+                    : head + "الجداول التالية غير موجودة: backups" + upgrade);
     }
     void startChecksTheDatabase() {
         QFETCH(QStringList, statements);
@@ -217,15 +233,18 @@ class ServerCheckTest : public QObject {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<QString>("message");
         const QString head = "لا يمكن العمل على قاعدة البيانات «%1»:\n";
+        const QString upgrade =
+            "\nتُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل بالأمر: "
+            "quorvintale --upgrade";
         const QString twice =
             "الجداول التالية موجودة باسمين لا يختلفان إلا في الحروف الكبيرة والصغيرة، والبرنامج "
             "لا يرى إلا الاسم بالحروف الصغيرة: %1. يجب حذف الزائد من كل جدولين بعد نقل ما فيه من "
-            "بيانات إلى الآخر، ثم تحميل schema/schema.sql مرة أخرى ليسمي الجداول بحروف صغيرة";
+            "بيانات إلى الآخر، ثم تحديث قاعدة البيانات";
         QTest::newRow("the guests' table twice")
             << QString()
             << QStringList{"CREATE TABLE TenantD LIKE tenantd",
                            "INSERT INTO TenantD (ID, RoomNo, PF) VALUES (1, '101', 5001)"}
-            << head + twice.arg("TenantD وtenantd");
+            << head + twice.arg("TenantD وtenantd") + upgrade;
         QTest::newRow("each check at once")
             << "5.5.5-10.2.44-MariaDB"
             << QStringList{"CREATE TABLE TenantD LIKE tenantd",
@@ -238,8 +257,8 @@ class ServerCheckTest : public QObject {
                    twice.arg("NewDaily وnewdaily، TenantD وtenantd") +
                    "\nالجداول التالية غير موجودة: backups\n"
                    "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
-                   "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يجب إعادة "
-                   "تسميتها بحروف صغيرة، أو ضبط الخادم على lower_case_table_names=1";
+                   "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يعيد تحديث "
+                   "قاعدة البيانات تسميتها بحروف صغيرة" + upgrade;
     }
     void twoSpellingsAreRefused() {
         QFETCH(QString, version);
