@@ -4,6 +4,7 @@
 #include "core/Program.h"
 #include "core/SchemaUpgrade.h"
 #include "core/TMF.h"
+#include "platform/Database.h"
 #include "platform/Forms.h"
 #include "platform/SingleInstance.h"
 
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     // (core/SchemaUpgrade), and nothing else.
     if (app.arguments().contains(QStringLiteral("--upgrade"))) {
         Application::Prepare(app);
-        return SchemaUpgrade::Command();
+        db::Connection connection;
+        return SchemaUpgrade::Command(connection);
     }
     // One copy per desktop: a second start brings the first one forward.
     SingleInstance single(QStringLiteral("quorvintale PMS"));

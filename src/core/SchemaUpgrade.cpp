@@ -378,14 +378,13 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema, const Pro
     if (progress) progress(QString(), total, total);
 }
 
-int Command() {
+int Command(db::Connection& c) {
     const QString path = ConnectionFile::Locate();
     if (path.isEmpty()) {
         Messages::Error(QStringLiteral("ملف الاتصال quorvintaleIP غير موجود"));
         return 1;
     }
     const ConnectionFile file = ConnectionFile::Read(path);
-    db::Connection c;
     c.Server = file.Server();
     c.Username = file.User();
     c.Password = Secrets::ConnectionPassword();

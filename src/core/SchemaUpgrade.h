@@ -83,9 +83,10 @@ using Progress = std::function<void(const QString& text, int done, int total)>;
 void Run(db::Connection& c, const Survey& s, const QByteArray& schema,
          const Progress& progress = {});
 
-// The command: the workstation's connection, the survey, its cost shown and
+// The command: `c` opened as the workstation's connection file and secrets
+// say, the survey (a refusal shown, and the end), its cost shown and
 // confirmed, the project's own backup of the whole database, the upgrade with
-// its progress. Returns the program's exit code.
-int Command();
+// its progress, and what was done. Returns the program's exit code.
+int Command(db::Connection& c);
 
 }  // namespace SchemaUpgrade

@@ -195,7 +195,8 @@ class ServerCheckTest : public QObject {
                     ? head +
                           "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
                           "والصغيرة في أسماء الجداول (lower_case_table_names=0): TenantD. يعيد "
-                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" + upgrade
+                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" +
+                          upgrade
                     : QString());
         QTest::newRow("missing and in capitals: the missing first")
             << QStringList{"RENAME TABLE naflag TO NAFlag", "DROP TABLE backups"}
@@ -203,7 +204,8 @@ class ServerCheckTest : public QObject {
                     ? head + "الجداول التالية غير موجودة: backups\n" +
                           "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
                           "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يعيد "
-                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" + upgrade
+                          "تحديث قاعدة البيانات تسميتها بحروف صغيرة" +
+                          upgrade
                     : head + "الجداول التالية غير موجودة: backups" + upgrade);
     }
     void startChecksTheDatabase() {
@@ -258,7 +260,8 @@ class ServerCheckTest : public QObject {
                    "\nالجداول التالية غير موجودة: backups\n"
                    "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
                    "والصغيرة في أسماء الجداول (lower_case_table_names=0): NAFlag. يعيد تحديث "
-                   "قاعدة البيانات تسميتها بحروف صغيرة" + upgrade;
+                   "قاعدة البيانات تسميتها بحروف صغيرة" +
+                   upgrade;
     }
     void twoSpellingsAreRefused() {
         QFETCH(QString, version);
