@@ -53,9 +53,10 @@ SET SESSION group_concat_max_len = 65535;
 -- runs this script. Loaded over such a database (one of the tables below in
 -- mixed case on a server that compares names letter by letter, or a date of
 -- theirs that refuses an empty date), this script changes nothing: it says
--- so, makes its session read only, so that no statement after it changes
--- anything even when the client goes on after an error (--force, `source`,
--- a desktop tool), and fails a statement that names the command.
+-- so and fails a statement that names the command, where the stock client
+-- stops; a client that goes on after an error (--force, `source`, a desktop
+-- tool) then makes the session read only, so that no statement after it
+-- changes anything.
 -- @own is the list of this script's tables (checked by schema_upgrade_test).
 SET @own = CONCAT(
   'info,naflag,staffd,rightsnew,traceop,trace2,list,shifts,backups,status,',
@@ -82,13 +83,16 @@ SET @earlier = (SELECT GROUP_CONCAT(DISTINCT table_name ORDER BY table_name SEPA
 SELECT CONCAT('A database of an earlier version (', @earlier, '): nothing loaded; ',
   'bring it up to date with the program: quorvintale --upgrade') AS refused FROM DUAL
   WHERE @earlier IS NOT NULL;
--- MariaDB and MySQL 5.7 name the session's access mode tx_read_only, MySQL
--- 8.0 transaction_read_only.
-SET @s = IF(@earlier IS NULL, 'DO 0', IF(@@version LIKE '%MariaDB%' OR @@version LIKE '5.%',
-  'SET SESSION tx_read_only = 1', 'SET SESSION transaction_read_only = 1'));
-PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 SET @s = IF(@earlier IS NULL, 'DO 0',
   'SELECT 1 FROM `earlier version: run quorvintale --upgrade`');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+-- Reached only by a client that goes on after an error: the session read
+-- only. MariaDB and MySQL 5.7 name its access mode tx_read_only, MySQL 8.0
+-- transaction_read_only (5.7.20 and later both): each is set, and the one
+-- the server lacks fails alone.
+SET @s = IF(@earlier IS NULL, 'DO 0', 'SET SESSION tx_read_only = 1');
+PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
+SET @s = IF(@earlier IS NULL, 'DO 0', 'SET SESSION transaction_read_only = 1');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 
 -- ------------------------------------------------------------------------

@@ -203,7 +203,7 @@ QString Megabytes(qint64 bytes) {
     return QLocale::c().toString(std::max<qint64>(1, (bytes + (1 << 20) - 1) >> 20));
 }
 
-// The statement that sets a session value back as it was read.
+// The session's SQL mode, set back as it was when this ends.
 class SessionMode {
   public:
     explicit SessionMode(db::Connection& c)
