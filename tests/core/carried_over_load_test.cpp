@@ -282,7 +282,7 @@ class CarriedOverLoadTest : public QObject {
     // The operator's message names each refusal and what to do.
     void theRefusalSaysWhatToDo() {
         SchemaUpgrade::Survey s;
-        s.twoSpellings << QStringList{"TenantD", "tenantd"};
+        s.twoSpellings << QStringList{"TenantD", "tenantd"};  // tablecase: caption
         s.rightsMissing << "TRIGGER"
                         << "EVENT";
         s.naming << "view InHouse";
