@@ -107,21 +107,26 @@ class AdminToolsTest : public QObject {
         QCOMPARE(rows("select Sn from newdaily order by Sn"), left);
     }
 
-    // The purge removes closed and deleted lines before the day; open lines
-    // of any day stay. Answered No, nothing goes.
+    // The purge removes closed and deleted lines before the day, and those
+    // without a date (a zero date the upgrade made NULL, older than any day
+    // as the zero date was); open lines of any day, or none, stay. Answered
+    // No, nothing goes.
     void purgeKeepsOpenLines() {
         line(1, "2024-04-30", "10:00:00", 5, 0);
         line(2, "2024-04-30", "10:00:00", 5, 1);
         line(3, "2024-04-30", "10:00:00", 5, 2);
         line(4, "2024-05-01", "10:00:00", 5, 1);
+        line(5, "2024-04-30", "10:00:00", 5, 1);
+        line(6, "2024-04-30", "10:00:00", 5, 0);
+        fx.sql("update newdaily set XDate = NULL where Sn in (5, 6)");
         MessageRecorder msgs;
         TForm1 w(fx.mf->session, fx.mf.get());
         w.FormActivate();
         msgs.answer(MsgResult::No);
         w.Button2Click();
-        QCOMPARE(fx.count("newdaily"), 4);
+        QCOMPARE(fx.count("newdaily"), 6);
         w.Button2Click();
-        QCOMPARE(rows("select Sn from newdaily order by Sn"), QStringList({"1", "4"}));
+        QCOMPARE(rows("select Sn from newdaily order by Sn"), QStringList({"1", "4", "6"}));
     }
 
     void roomsAndLinesWithoutFolio() {
