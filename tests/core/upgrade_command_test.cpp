@@ -16,8 +16,9 @@
 // names the carried-over hotel (its view and trigger dropped, as the README
 // tells the hotel, or left): what it will take is asked first; on a yes the
 // whole database is written to a backup before anything changes, then the
-// upgrade runs with its progress and says what it did; a no, or a refusal,
-// changes nothing and writes no backup.
+// upgrade runs with its progress and says what it did; a no, or a refusal
+// (the view left, on a server that renames), changes nothing and writes no
+// backup.
 class UpgradeCommandTest : public QObject {
     Q_OBJECT
 
@@ -75,12 +76,17 @@ class UpgradeCommandTest : public QObject {
         ProgressWindow::setHandler({});
         const QStringList backups = QDir(drives.path() + "/C/PMSBackup").entryList(QDir::Files);
 
-        if (viewLeft || !yes) {
+        // A server that keeps every name in lower case renames nothing: the
+        // view breaks nothing there.
+        const bool refused =
+            viewLeft &&
+            TestDb::client("pms_template", "SELECT @@lower_case_table_names").trimmed() == "0";
+        if (refused || !yes) {
             QCOMPARE(exit, 1);
             QCOMPARE(boxes.records.size(), 1);
             QCOMPARE(int(boxes.records[0].icon),
-                     int(viewLeft ? MsgIcon::Error : MsgIcon::Confirmation));
-            if (viewLeft) QVERIFY2(boxes.last().contains("view InHouse"), qPrintable(boxes.last()));
+                     int(refused ? MsgIcon::Error : MsgIcon::Confirmation));
+            if (refused) QVERIFY2(boxes.last().contains("view InHouse"), qPrintable(boxes.last()));
             QCOMPARE(backups, QStringList());
             QCOMPARE(steps, QStringList());
             QCOMPARE(structure(hotel), before);
