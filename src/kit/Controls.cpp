@@ -45,7 +45,9 @@ namespace {
 // and the box would refuse every digit: a section full, or the whole text
 // selected. A digit that comes so begins the section the cursor is in
 // (the first, when the whole text is selected); a section the box is
-// still typing (a digit of two) goes on as it was.
+// still typing (a digit of two) goes on as it was. A day or month that
+// cannot take a second digit ("7") moves the box on by itself: the
+// separator typed after it ("7/1/2025") is then no second move.
 class DateSectionTyping : public QObject {
   public:
     using QObject::QObject;
@@ -53,11 +55,16 @@ class DateSectionTyping : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().size() != 1 || !key->text().at(0).isDigit() ||
-            (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
-            return false;
         auto* box = static_cast<QDateEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool plain = !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        const QDateTimeEdit::Section movedFrom = afterDigit_;
+        afterDigit_ = QDateTimeEdit::NoSection;
+        if (plain && text.size() == 1 && !text.at(0).isDigit() && !text.at(0).isLetter() &&
+            !text.at(0).isSpace())
+            return movedFrom != QDateTimeEdit::NoSection && box->currentSection() != movedFrom;
+        if (!plain || text.size() != 1 || !text.at(0).isDigit()) return false;
         const QLineEdit* edit = box->findChild<QLineEdit*>();
         if (!edit) return false;
         const QDateTimeEdit::Section at = box->currentSection();
@@ -69,8 +76,13 @@ class DateSectionTyping : public QObject {
         } else if (selected != section) {
             box->setSelectedSection(selected == box->text() ? box->sectionAt(0) : at);
         }
+        afterDigit_ = box->currentSection();
         return false;
     }
+
+  private:
+    // the section a digit was typed into, until the next key
+    QDateTimeEdit::Section afterDigit_ = QDateTimeEdit::NoSection;
 };
 
 }  // namespace
