@@ -61,8 +61,7 @@ class DateSectionTyping : public QObject {
         const bool plain = !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
         const QDateTimeEdit::Section movedFrom = afterDigit_;
         afterDigit_ = QDateTimeEdit::NoSection;
-        if (plain && text.size() == 1 && !text.at(0).isDigit() && !text.at(0).isLetter() &&
-            !text.at(0).isSpace())
+        if (plain && text.size() == 1 && text.at(0).isPunct())
             return movedFrom != QDateTimeEdit::NoSection && box->currentSection() != movedFrom;
         if (!plain || text.size() != 1 || !text.at(0).isDigit()) return false;
         const QLineEdit* edit = box->findChild<QLineEdit*>();
