@@ -2,9 +2,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimeEdit>
 
 namespace Kit {
@@ -32,8 +37,58 @@ QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength) {
     return c;
 }
 
+namespace {
+
+// A date box takes a typed date however it was entered. The box itself
+// types into the section chosen (Tab chooses the first, the arrows and a
+// separator the next); a click inside a section, or Ctrl+A, chooses none,
+// and the box would refuse every digit: a section full, or the whole text
+// selected. A digit that comes so begins the section the cursor is in
+// (the first, when the whole text is selected); a section the box is
+// still typing (a digit of two) goes on as it was. A day or month that
+// cannot take a second digit ("7") moves the box on by itself: the
+// separator typed after it ("7/1/2025") is then no second move.
+class DateSectionTyping : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* box = static_cast<QDateEdit*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool plain = !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+        const QDateTimeEdit::Section movedFrom = afterDigit_;
+        afterDigit_ = QDateTimeEdit::NoSection;
+        if (plain && text.size() == 1 && text.at(0).isPunct())
+            return movedFrom != QDateTimeEdit::NoSection && box->currentSection() != movedFrom;
+        if (!plain || text.size() != 1 || !text.at(0).isDigit()) return false;
+        const QLineEdit* edit = box->findChild<QLineEdit*>();
+        if (!edit) return false;
+        const QDateTimeEdit::Section at = box->currentSection();
+        const QString section = box->sectionText(at);
+        const QString selected = edit->selectedText();
+        if (selected.isEmpty()) {
+            const int full = at == QDateTimeEdit::YearSection ? 4 : 2;
+            if (section.size() >= full) box->setSelectedSection(at);
+        } else if (selected != section) {
+            box->setSelectedSection(selected == box->text() ? box->sectionAt(0) : at);
+        }
+        afterDigit_ = box->currentSection();
+        return false;
+    }
+
+  private:
+    // the section a digit was typed into, until the next key
+    QDateTimeEdit::Section afterDigit_ = QDateTimeEdit::NoSection;
+};
+
+}  // namespace
+
 QDateEdit* NewDate(QWidget* parent, const char* name) {
     auto* d = new QDateEdit(parent);
+    d->installEventFilter(new DateSectionTyping(d));
     d->setObjectName(QLatin1String(name));
     // Left to right before the format is set: a right-to-left date edit
     // reverses the order of the format's sections.
@@ -57,6 +112,60 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
+}
+
+namespace {
+
+// Half the free area of the screen the box is on: what a box may take so
+// that the rest of its window stays beside it.
+int GrowingBoxLimit(const QWidget* box) {
+    const QScreen* s = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().width() / 2 : 683;
+}
+
+// The box at least as wide as its text needs, its own minimum otherwise.
+void KeepGrowingBoxWidth(QWidget* box, int needs) {
+    const int own = box->property("ownMinimumWidth").toInt();
+    box->setMinimumWidth(std::max(own, std::min(needs, GrowingBoxLimit(box))));
+}
+
+}  // namespace
+
+void GrowToText(QLineEdit* e) {
+    e->setProperty("ownMinimumWidth", e->minimumWidth());
+    auto fit = [e] {
+        // as QLineEdit sizes itself: the text, its margins and the frame
+        const QMargins m = e->textMargins();
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QSize text(
+            e->fontMetrics().horizontalAdvance(e->text()) + 2 * 2 + m.left() + m.right() + 1,
+            e->height());
+        KeepGrowingBoxWidth(
+            e, e->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, e).width());
+    };
+    QObject::connect(e, &QLineEdit::textChanged, e, fit);
+    fit();
+}
+
+void GrowToText(QComboBox* c) {
+    c->setProperty("ownMinimumWidth", c->minimumWidth());
+    auto fit = [c] {
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.editable = c->isEditable();
+        option.frame = c->hasFrame();
+        option.currentText = c->currentText();
+        const QSize text(c->fontMetrics().horizontalAdvance(c->currentText()) + 2 * 2 + 1,
+                         c->height());
+        KeepGrowingBoxWidth(
+            c, c->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, c).width());
+    };
+    QObject::connect(c, &QComboBox::editTextChanged, c, fit);
+    QObject::connect(c, &QComboBox::currentIndexChanged, c, fit);
+    fit();
 }
 
 void DigitsOnly(QLineEdit* e) {

@@ -21,13 +21,19 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* NewDigitsEdit(QWidget* parent, const char* name);
 // An editable combo box whose typed text is not added to its items.
 QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0);
-// A date field "dd/MM/yyyy" with a calendar.
+// A date field "dd/MM/yyyy" with a calendar; a date typed into it is taken
+// however the field was entered (Tab, a click inside it, Ctrl+A).
 QDateEdit* NewDate(QWidget* parent, const char* name);
 // A time field in `format`, its sections in reading order.
 QTimeEdit* NewTime(QWidget* parent, const char* name, const QString& format);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption);
 
 void DigitsOnly(QLineEdit* e);
+// A box as wide as its whole text at the least (as its window lets it
+// grow: up to half the screen), so a long name shows whole; a shorter text
+// gives the room back.
+void GrowToText(QLineEdit* e);
+void GrowToText(QComboBox* c);
 // No selection and no text; the items stay.
 void Unselect(QComboBox* c);
 

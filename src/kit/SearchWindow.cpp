@@ -62,6 +62,7 @@ void SearchWindow::showList() {
     if (!model || pageRows_ <= 0) {
         Query1.Open();
         Model->refresh();
+        DBGrid1->showFromStart();
         return;
     }
     listSql_ = Query1.SQL.Text();

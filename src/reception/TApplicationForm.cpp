@@ -1,7 +1,7 @@
 #include "reception/TApplicationForm.h"
 
-#include "kit/GridCtrlDelete.h"
 #include "core/WindowRegistry.h"
+#include "kit/GridCtrlDelete.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -217,6 +217,10 @@ void TApplicationForm::buildControls() {
     pair(row++, 0, QStringLiteral("ملاحظـــــات"), Edit4, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+    // The paying party and the address show whole: their boxes grow to
+    // their texts, and the form with them.
+    Kit::GrowToText(E6);
+    Kit::GrowToText(E9);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {B1, BitBtn3, B2, B3}) buttons->addWidget(b);
@@ -552,9 +556,8 @@ void TApplicationForm::Find_Similar(const QString& prefix) {
     // (SimilarNames); only as many rows as the grid shows a few times over
     // are read: more as the list is scrolled.
     auto names = std::make_shared<SimilarNames>(prefix);
-    similarModel_->openPagedMore(kSimilarPageRows, [this, names](int limit) {
-        return names->Open(similarQuery_, limit);
-    });
+    similarModel_->openPagedMore(
+        kSimilarPageRows, [this, names](int limit) { return names->Open(similarQuery_, limit); });
 }
 
 void TApplicationForm::Load_Tenant_Data_From_Archive() {

@@ -109,7 +109,10 @@ void TChange_Room::B1Click() {
     refusal = ChangeStayRoom(session_, from, to, Edit3->text().toInt(), Edit6->text(), deletePrice);
     if (refusal.refused()) {
         Messages::Box(refusal.message, refusal.icon);
-        (refusal.focus == QLatin1String("Edit1") ? Edit1 : Edit2)->setFocus();
+        // the night audit names no field: the focus stays, as before the
+        // question
+        if (!refusal.focus.isEmpty())
+            (refusal.focus == QLatin1String("Edit1") ? Edit1 : Edit2)->setFocus();
         return;
     }
     Messages::Box(QStringLiteral("تم نقل جميع بيانات النزيل للغرفة الجديدة"),

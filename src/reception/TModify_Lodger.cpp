@@ -3,9 +3,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,49 +105,75 @@ TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
     nation->addWidget(CB11);
     nation->addWidget(cb1);
     auto* party = new QHBoxLayout;
+    EE6->setMaximumWidth(90);
     party->addWidget(EE6);
-    party->addWidget(E6);
+    party->addWidget(E6, 1);
     auto* number = new QHBoxLayout;
     number->addWidget(Edit2);
     number->addWidget(B1);
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("الرقم الآلي"), number);
-    form->addRow(QStringLiteral("رقم الغرفة"), e3);
-    form->addRow(QStringLiteral("رقم النزيل"), edtPF);
-    form->addRow(QStringLiteral("ر. الفاتورة"), edtInvoiceNo);
-    form->addRow(QStringLiteral("اسـم النزيـل"), e1);
-    form->addRow(QStringLiteral("الجنسيــــــة"), nation);
-    form->addRow(QStringLiteral("الجنــــــس"), ComboBox1);
-    form->addRow(QStringLiteral("تاريخ الميلاد"), DTP3);
-    form->addRow(QStringLiteral("رقـم الجـواز"), e2);
-    form->addRow(QStringLiteral("الرقم الوطني"), Edit8);
-    form->addRow(QStringLiteral("المهنــــــــــة"), e8);
-    form->addRow(QStringLiteral("مكان الميلاد"), e7);
-    form->addRow(QStringLiteral("قــــادم مــــن"), Edit1);
-    form->addRow(QStringLiteral("متجـــه الى"), Edit5);
-    form->addRow(QStringLiteral("بريد الكتروني"), Edit6);
-    form->addRow(QStringLiteral("العنــــــــوان"), e9);
-    // The stay's rows beside the guest's, so the window fits a laptop's
-    // screen.
-    auto* stay = new QFormLayout;
-    stay->addRow(QStringLiteral("نوع التسكين"), CCBB1);
-    stay->addRow(QStringLiteral("حساب مؤقت"), Edit9);
-    stay->addRow(QStringLiteral("طريقة الدفع"), party);
-    stay->addRow(QStringLiteral("اسم الام"), edtMotherName);
-    stay->addRow(QStringLiteral("ملاحظـــــات"), Edit4);
-    stay->addRow(QStringLiteral("الجهة التابع لها"), Edit7);
-    stay->addRow(QStringLiteral("رقم الهاتف"), edtphone);
-    stay->addRow(QStringLiteral("تاريخ الدخول"), DT1);
-    stay->addRow(QStringLiteral("وقت الدخول"), DTP2);
-    stay->addRow(QStringLiteral("تاريخ المغادرة"), DT2);
-    stay->addRow(rooms);
+    // The guest's rows beside the stay's, so the window fits a laptop's
+    // screen; the name, the paying party and the address each have a row of
+    // their own, and their boxes grow to their whole texts.
+    auto* fields = new QGridLayout;
+    int row = 0;
+    auto pair = [&](int column, const QString& caption, QWidget* field, int span = 1) {
+        fields->addWidget(new QLabel(caption, this), row, column);
+        fields->addWidget(field, row, column + 1, 1, span);
+    };
+    auto together = [this](QLayout* boxes) {
+        auto* w = new QWidget(this);
+        boxes->setContentsMargins(0, 0, 0, 0);
+        w->setLayout(boxes);
+        return w;
+    };
+    pair(0, QStringLiteral("الرقم الآلي"), together(number));
+    pair(2, QStringLiteral("نوع التسكين"), CCBB1);
+    ++row;
+    pair(0, QStringLiteral("رقم الغرفة"), e3);
+    pair(2, QStringLiteral("حساب مؤقت"), Edit9);
+    ++row;
+    pair(0, QStringLiteral("رقم النزيل"), edtPF);
+    pair(2, QStringLiteral("ر. الفاتورة"), edtInvoiceNo);
+    ++row;
+    pair(0, QStringLiteral("اسـم النزيـل"), e1, 3);
+    ++row;
+    pair(0, QStringLiteral("طريقة الدفع"), together(party), 3);
+    ++row;
+    pair(0, QStringLiteral("الجنسيــــــة"), together(nation));
+    pair(2, QStringLiteral("اسم الام"), edtMotherName);
+    ++row;
+    pair(0, QStringLiteral("الجنــــــس"), ComboBox1);
+    pair(2, QStringLiteral("رقم الهاتف"), edtphone);
+    ++row;
+    pair(0, QStringLiteral("تاريخ الميلاد"), DTP3);
+    pair(2, QStringLiteral("تاريخ الدخول"), DT1);
+    ++row;
+    pair(0, QStringLiteral("رقـم الجـواز"), e2);
+    pair(2, QStringLiteral("وقت الدخول"), DTP2);
+    ++row;
+    pair(0, QStringLiteral("الرقم الوطني"), Edit8);
+    pair(2, QStringLiteral("تاريخ المغادرة"), DT2);
+    ++row;
+    pair(0, QStringLiteral("المهنــــــــــة"), e8);
+    fields->addLayout(rooms, row, 2, 1, 2);
+    ++row;
+    pair(0, QStringLiteral("مكان الميلاد"), e7);
+    pair(2, QStringLiteral("الجهة التابع لها"), Edit7);
+    ++row;
+    pair(0, QStringLiteral("قــــادم مــــن"), Edit1);
+    pair(2, QStringLiteral("ملاحظـــــات"), Edit4);
+    ++row;
+    pair(0, QStringLiteral("متجـــه الى"), Edit5);
+    pair(2, QStringLiteral("بريد الكتروني"), Edit6);
+    ++row;
+    pair(0, QStringLiteral("العنــــــــوان"), e9, 3);
+    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
+    for (QLineEdit* whole : {e1, E6, e9}) Kit::GrowToText(whole);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {B2, btnClear, BitBtn1}) buttons->addWidget(b);
-    auto* forms = new QHBoxLayout;
-    forms->addLayout(form);
-    forms->addLayout(stay);
     auto* left = new QVBoxLayout;
-    left->addLayout(forms);
+    left->addLayout(fields);
     left->addStretch(1);
     left->addLayout(buttons);
     limitPane = new LimitPane(session_, this, QStringLiteral("الخدمات المحظورة"), false);

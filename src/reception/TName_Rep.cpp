@@ -57,11 +57,18 @@ TName_Rep::TName_Rep(Session& session, QWidget* owner)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addWidget(DBGrid1);
+    Kit::SetFocusOrder({e1, RG1, RG2, b1, b2, DBGrid1});
 
     connect(b1, &QPushButton::clicked, this, &TName_Rep::b1Click);
     connect(b2, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TName_Rep::TitleClick);
+}
+
+// The window opens in its name box: the first typing is the name's.
+void TName_Rep::showEvent(QShowEvent* event) {
+    SearchWindow::showEvent(event);
+    e1->setFocus();
 }
 
 bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {

@@ -31,6 +31,7 @@ class TName_Rep : public SearchWindow {
     void GridDblClick(int row) override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closing() override;
 

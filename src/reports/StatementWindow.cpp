@@ -9,6 +9,7 @@
 
 #include "core/Functions.h"
 #include "core/WindowRegistry.h"
+#include "kit/Controls.h"
 #include "platform/AppErrors.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -60,11 +61,7 @@ StatementWindow::StatementWindow(Session& session, QWidget* owner, Variant varia
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    DTP1 = new QDateEdit(this);
-    DTP1->setObjectName(QStringLiteral("DTP1"));
-    DTP1->setLayoutDirection(Qt::LeftToRight);
-    DTP1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DTP1->setCalendarPopup(true);
+    DTP1 = Kit::NewDate(this, "DTP1");
     switch (variant) {
         case Variant::Ilmestra:
             PreparedPrint = PostedPrint = RevenuePrintouts::IlmestraStatement();

@@ -227,6 +227,7 @@ void TMoney_Movement::display() {
         throw;
     }
     Model->refresh();
+    DBGrid1->showFromStart();
     Receipts->setText(money(t.cashReceipts));
     Returns->setText(money(t.cashRefunds));
     NetCash->setText(money(t.NetCash()));

@@ -135,6 +135,7 @@ void TNewBalances::display() {
         throw;
     }
     Model->refresh();
+    DBGrid1->showFromStart();
     auto money = [](Money m) { return Report::FormatValue(QVariant::fromValue(m), kMoneyMask); };
     sLabel1->setText(r.current.toString());
     LB1->setText(money(r.debit));

@@ -121,6 +121,7 @@ void TNewBalances2::display() {
         throw;
     }
     Model->refresh();
+    DBGrid1->showFromStart();
     LB1->setText(Format_Money(r.debit));
     LB2->setText(Format_Money(r.credit));
     LB3->setText(Format_Money(r.credit - r.debit));

@@ -414,6 +414,40 @@ class DatabaseTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(db::Error, db::NamedLock{*conn, "quorvintale.test", 0});
     }
 
+    // A server lock is named after its kind and the database, at most the
+    // 64 characters the server takes: a database whose plain name would be
+    // longer is named by its digest, so two long names that share their
+    // first characters still get locks of their own. Each name is taken.
+    void serverLockNames_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("plainLength");
+        QTest::addColumn<bool>("hashed");
+        for (const char* kind : {"desk", "guestmove"}) {
+            QTest::addRow("%s, plain name of 63", kind) << kind << 63 << false;
+            QTest::addRow("%s, plain name of 64", kind) << kind << 64 << false;
+            QTest::addRow("%s, plain name of 65", kind) << kind << 65 << true;
+            QTest::addRow("%s, plain name of 128", kind) << kind << 128 << true;
+        }
+    }
+    void serverLockNames() {
+        QFETCH(QString, kind);
+        QFETCH(int, plainLength);
+        QFETCH(bool, hashed);
+        const QString prefix = "quorvintale." + kind + ".";
+        db::Connection hotel, sibling;
+        hotel.Database = "hotel_" + QString(plainLength - int(prefix.size()) - 7, 'x') + "a";
+        sibling.Database = hotel.Database.chopped(1) + "b";
+        QCOMPARE(int(prefix.size() + hotel.Database.size()), plainLength);
+        const QString name = db::ServerLockName(hotel, kind);
+        const QString other = db::ServerLockName(sibling, kind);
+        QVERIFY2(name.size() <= 64 && other.size() <= 64, qPrintable(name));
+        QVERIFY(name.startsWith(prefix));
+        QCOMPARE(name == prefix + hotel.Database, !hashed);
+        QVERIFY(name != other);
+        db::NamedLock held(*conn, name, 0);
+        db::NamedLock beside(*conn, other, 0);
+    }
+
     void namedLockLeavesTheTransactionOpen() {
         auto other = TestDb::connect(dbName);
         {

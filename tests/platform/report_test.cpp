@@ -9,6 +9,8 @@
 
 #include "Seams.h"
 #include "TestApp.h"
+#include "TestDb.h"
+#include "platform/Database.h"
 #include "platform/ProgressWindow.h"
 #include "platform/Report.h"
 #include "platform/ReportPreview.h"
@@ -202,45 +204,59 @@ class ReportTest : public QObject {
     // column is made as wide as the last number, the room taken from the
     // other columns when the table fills the page's width; a list whose
     // numbers fit keeps its columns.
+    // The running number's column is as wide as the list's last number at
+    // the least: at every count of rows where the numbers take a digit more
+    // (a column made too narrow for any), and in a column made for four
+    // digits under five, the numbers print one a line, in order, to the
+    // last; the room the numbers took past the page comes from the other
+    // columns, and a list whose numbers fit keeps its columns as made.
+    void runningNumbersPrintOnOneLine_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("width");  // the numbers' column as made
+        for (int rows : {9, 10, 99, 100, 999, 1000, 9999, 10000})
+            QTest::addRow("%d rows, a column too narrow for a digit", rows) << rows << 1.0;
+        QTest::newRow("12000 rows, a column made for four digits") << 12000 << 8.0;
+        QTest::newRow("300 rows, a column made for four digits") << 300 << 8.0;
+    }
     void runningNumbersPrintOnOneLine() {
-        auto numbered = [](int rows) {
-            auto r = std::make_unique<Report>();
-            r->AddColumn(QStringLiteral("ر.م"), Report::RowNumber, 8, Report::Align::Center);
-            r->AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 182);
-            QList<QVariantList> data;
-            for (int i = 0; i < rows; ++i) data << QVariantList{kNames[i % kNames.size()]};
-            r->SetRows({QStringLiteral("TenantN")}, data);
-            return r;
-        };
+        QFETCH(int, rows);
+        QFETCH(double, width);
+        Report list;
+        list.AddColumn(QStringLiteral("ر.م"), Report::RowNumber, width, Report::Align::Center);
+        list.AddColumn(QStringLiteral("اسم النزيل"), QStringLiteral("TenantN"), 190 - width);
+        QList<QVariantList> data;
+        for (int i = 0; i < rows; ++i) data << QVariantList{kNames[i % kNames.size()]};
+        list.SetRows({QStringLiteral("TenantN")}, data);
         const QRegularExpression number(QStringLiteral("^[0-9]+$"));
-        // The numbers' lines of a page, and the boxes of the names.
-        auto onPage = [&](const Report::Pages& p, int page, QList<QRectF>* names = nullptr) {
-            QStringList out;
-            for (const auto& line : p.Lines(page)) {
+        const Report::Pages pages = list.Paginate(list.PrintableSize());
+        // the numbers' lines of a page, and the lines of the names
+        auto onPage = [&](int page, QList<QRectF>* names) {
+            QList<int> out;
+            for (const auto& line : pages.Lines(page)) {
                 if (number.match(line.text).hasMatch())
-                    out << line.text;
-                else if (names && kNames.contains(line.text))
+                    out << line.text.toInt();
+                else if (kNames.contains(line.text))
                     *names << line.box;
             }
             return out;
         };
-        auto longList = numbered(12000);
-        const Report::Pages pages = longList->Paginate(longList->PrintableSize());
-        const QStringList first = onPage(pages, 0);
-        QList<QRectF> names;
-        const QStringList late = onPage(pages, pages.Count() - 2, &names);
-        QVERIFY(late.first().size() == 5);
-        QCOMPARE(late.size(), first.size());
-        for (int i = 1; i < late.size(); ++i) QCOMPARE(late[i].toInt(), late.first().toInt() + i);
-        QVERIFY(!names.isEmpty());
+        QList<QRectF> names, lastNames;
+        const QList<int> first = onPage(0, &names);
+        const QList<int> last = onPage(pages.Count() - 1, &lastNames);
+        QCOMPARE(first.first(), 1);
+        QCOMPARE(last.last(), rows);
+        for (const QList<int>& page : {first, last})
+            for (int i = 1; i < page.size(); ++i) QCOMPARE(page[i], page.first() + i);
+        // a name a line: as many names as numbers
+        QCOMPARE(names.size(), first.size());
+        QCOMPARE(lastNames.size(), last.size());
         QVERIFY(names.first().left() >= -0.01);  // the table within the page
-        QVERIFY(names.first().width() < 182 - 1.6);
-
-        auto shortList = numbered(300);
-        const Report::Pages kept = shortList->Paginate(shortList->PrintableSize());
-        names.clear();
-        onPage(kept, 0, &names);
-        QCOMPARE(names.first().width(), 182 - 1.6);
+        const double nameColumn = 190 - width - 1.6;
+        const bool fits = width > 4 && rows < 1000;
+        if (fits)
+            QCOMPARE(names.first().width(), nameColumn);
+        else
+            QVERIFY(names.first().width() < nameColumn);
     }
 
     void detailRowsPrintTheirFormattedValues() {
@@ -254,6 +270,46 @@ class ReportTest : public QObject {
         QVERIFY(start > 0);
         QCOMPARE(lines.mid(start, expected.size()), expected);
         QVERIFY(lines.contains(QStringLiteral("2,001.001")));
+    }
+
+    // A list printed from a query prints each value as the query read it: a
+    // NULL in an integer or an amount column is an empty cell, in the first
+    // row (whose values tell each column's kind) as in a later one.
+    void aQueryListPrintsItsNullsEmpty_data() {
+        QTest::addColumn<QString>("values");  // (sn, count, amount) rows
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("none") << "(1, 7, 12.5), (2, 8, 0)"
+                              << QStringList{"1", "7", "12.500", "2", "8", "0.000"};
+        QTest::newRow("an integer, first row")
+            << "(1, NULL, 12.5), (2, 8, 0)" << QStringList{"1", "", "12.500", "2", "8", "0.000"};
+        QTest::newRow("an integer, a later row")
+            << "(1, 7, 12.5), (2, NULL, 0)" << QStringList{"1", "7", "12.500", "2", "", "0.000"};
+        QTest::newRow("an amount, first row")
+            << "(1, 7, NULL), (2, 8, 0)" << QStringList{"1", "7", "", "2", "8", "0.000"};
+        QTest::newRow("an amount, a later row")
+            << "(1, 7, 12.5), (2, 8, NULL)" << QStringList{"1", "7", "12.500", "2", "8", ""};
+        QTest::newRow("both, every row")
+            << "(1, NULL, NULL), (2, NULL, NULL)" << QStringList{"1", "", "", "2", "", ""};
+    }
+    void aQueryListPrintsItsNullsEmpty() {
+        QFETCH(QString, values);
+        QFETCH(QStringList, cells);
+        const QString name = TestDb::freshDatabase();
+        auto c = TestDb::connect(name);
+        c->ExecSQL("CREATE TABLE counts (sn INT, n INT NULL, amount DECIMAL(18,3) NULL)");
+        c->ExecSQL("INSERT INTO counts VALUES " + values);
+        db::Query q(c.get());
+        q.SQL.Add("SELECT sn, n, amount FROM counts ORDER BY sn");
+        q.Open();
+        Report r;
+        r.AddColumn(QStringLiteral("ت"), QStringLiteral("sn"), 20);
+        r.AddColumn(QStringLiteral("العدد"), QStringLiteral("n"), 30);
+        r.AddColumn(QStringLiteral("المبلغ"), QStringLiteral("amount"), 40, Report::Align::Left,
+                    QStringLiteral("#0.000"));
+        r.SetRows(q);
+        QStringList lines = r.TextLines();
+        QCOMPARE(lines.mid(0, 3), QStringList({"ت", "العدد", "المبلغ"}));
+        QCOMPARE(lines.mid(3), cells);
     }
 
     void emptyListStillPrintsOnePage() {

@@ -313,6 +313,10 @@ class RoomChangeTest : public QObject {
             << "101"
             << "103" << 0 << 1 << yes << QStringList{stayMoved, roomLet}
             << QStringList({kQuestion, kPriceQuestion, kFromVacant}) << "Edit1";
+        QTest::newRow("night audit started and the stay moved meanwhile: the audit speaks")
+            << "101"
+            << "103" << 0 << 5 << yes << QStringList{"UPDATE naflag SET NAF = 1", stayMoved}
+            << QStringList({kQuestion, kPriceQuestion, kAuditText}) << "B1";
     }
     void refusals() {
         QFETCH(QString, from);

@@ -1,20 +1,39 @@
-// What the desk reads outside the lists, on a real display (road/on_display.sh:
+// What the desk reads and types, on a real display (road/on_display.sh:
 // Xvfb with openbox, Qt on xcb, the desk's fonts, the laptop's 1366 x 768
-// screen), shows its whole text: the folio window's guest and party boxes,
-// and a rack's guest panels, with the longest name and party the columns
-// hold and a stay's shorter ones. The windows stay on the screen.
+// screen). Every text shows whole: the folio window's guest and party
+// boxes, the guest-data window's name, party and address, the check-in
+// form's party and address, and a rack's guest panels, with the longest
+// name and party the columns hold and a stay's shorter ones; the windows
+// stay on the screen. A list shown again starts at its first column; the
+// name search takes the first typing; a report's date box takes a typed
+// date however it was entered (keys and clicks of the display, xdotool).
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 
 #include "../cashier/FolioDesk.h"
 #include "Seams.h"
 #include "TestApp.h"
 #include "cashier/TExitFormNew.h"
+#include "platform/QueryModel.h"
 #include "rack/TRoomRack.h"
+#include "reception/TApplicationForm.h"
+#include "reception/TModify_Lodger.h"
+#include "reception/TName_Rep.h"
+#include "reports/TMoney_Movement.h"
+#include "reports/TNewBalances.h"
+#include "reports/TNewBalances2.h"
+#include "reports/TSearch_Date.h"
 
 namespace {
 
@@ -26,6 +45,11 @@ const QString kLongest =
         "الككلي ال")
         .left(100);
 const QString kSeven = QStringLiteral("محمد علي عبدالله سالم الطاهر المبروك الزروق");
+const QString kAddress =
+    QStringLiteral(
+        "طرابلس شارع الجمهورية بجوار مستشفى الخضراء عمارة الاندلس الدور الرابع شقة "
+        "رقم اثنا عشر خلف مصرف الوحدة")
+        .left(100);
 const QString kParty =
     QStringLiteral(
         "المؤسسة الوطنية للنفط - شركة الخليج العربي للنفط - ادارة الخدمات الطبية والاجتماعية "
@@ -45,6 +69,49 @@ int CutPixels(const QComboBox& box) {
     const QRect room = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                    QStyle::SC_ComboBoxEditField, &box);
     return std::max(0, box.fontMetrics().horizontalAdvance(box.currentText()) - room.width());
+}
+
+// The part of a line edit's text it does not draw: the pixels its text
+// needs beyond the room the style and its margins leave the text.
+struct EditOptions : QLineEdit {
+    static void Init(const QLineEdit& box, QStyleOptionFrame* option) {
+        (box.*(&EditOptions::initStyleOption))(option);
+    }
+};
+int CutPixels(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    EditOptions::Init(box, &option);
+    const QRect room = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+    const QMargins m = box.textMargins();
+    return std::max(0, box.fontMetrics().horizontalAdvance(box.text()) -
+                           (room.width() - m.left() - m.right() - 2 * 2));
+}
+
+// The boxes whose text is cut (by how much, and the box's width), and the
+// window off its screen (unframed: wider than the screen; a window the
+// screen's width leaves the window manager's border just outside).
+QString Faults(const QList<QWidget*>& boxes, const QWidget& window, bool framed = true) {
+    QStringList out;
+    for (QWidget* b : boxes) {
+        const auto* e = qobject_cast<QLineEdit*>(b);
+        const auto* c = qobject_cast<QComboBox*>(b);
+        const int cut = e ? CutPixels(*e) : CutPixels(*c);
+        if (cut > 0)
+            out << QStringLiteral("%1 cut by %2 px (%3 px wide)")
+                       .arg(b->objectName())
+                       .arg(cut)
+                       .arg(b->width());
+    }
+    const QRect area = window.screen()->availableGeometry();
+    if (framed ? !area.contains(window.frameGeometry()) : window.width() > area.width())
+        out << QStringLiteral("the window off the screen");
+    return out.join(QStringLiteral("; "));
+}
+
+// Keys and clicks as the display's own (xdotool), to the window that has
+// the focus.
+void Xdo(const QStringList& arguments) {
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
 }
 
 // The window whole on its screen's free area.
@@ -69,6 +136,12 @@ QString PanelFault(const QLabel& panel) {
         .arg(widest.isEmpty() ? QString() : QStringLiteral(", \"%1\" wider than it").arg(widest));
 }
 
+bool showActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w, 10000);
+}
+
 }  // namespace
 
 class DeskTextsRoad : public QObject {
@@ -91,6 +164,8 @@ class DeskTextsRoad : public QObject {
         db::Exec(*c, "INSERT INTO agency_info (ID, Agency, Comp_Status) VALUES (9001, :P, 1)",
                  {{"P", kParty}});
         PutInHouse(*c, room, 7001, 9001, {kLongest, kSeven, QStringLiteral("علي سالم")});
+        db::Exec(*c, "UPDATE tenantd SET BD = '01/01/1980', Address = :A WHERE RoomNo = :R",
+                 {{"A", kAddress}, {"R", room}});
     }
     void cleanupTestCase() { Clock::setFixed({}); }
 
@@ -114,6 +189,157 @@ class DeskTextsRoad : public QObject {
                 CutPixels(*folio.CB1) == 0 && CutPixels(*folio.cb5) == 0 && OnScreen(folio), 10000);
             QCOMPARE(folio.cb5->currentText(), kParty);
         }
+    }
+
+    // The guest-data window's name, paying party and address boxes draw each
+    // guest's whole texts (the longest the columns hold, and shorter ones),
+    // the window as wide as the screen at the most.
+    void guestDataShowsWholeTexts() {
+        MessageRecorder boxes;
+        TModify_Lodger w(MF->session);
+        QVERIFY(showActive(w));
+        const QStringList ids = TestDb::rows(
+            *c, QString("SELECT ID FROM tenantd WHERE RoomNo = '%1' ORDER BY ID").arg(room));
+        QCOMPARE(ids.size(), 3);
+        for (const QString& id : ids) {
+            w.Edit2->setText(id);
+            w.B1Click();
+            QCOMPARE(w.E6->text(), kParty);
+            QCOMPARE(w.e9->text(), kAddress);
+            QString faults;
+            QTRY_VERIFY2_WITH_TIMEOUT((faults = Faults({w.e1, w.E6, w.e9}, w, false)).isEmpty(),
+                                      qPrintable(faults), 10000);
+        }
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // The check-in form's paying party and address boxes grow to their whole
+    // texts (the longest party, the longest address the form takes), the
+    // form on the screen.
+    void checkInFormShowsWholePartyAndAddress() {
+        MessageRecorder boxes;
+        TApplicationForm form(MF->session);
+        QVERIFY(showActive(form));
+        form.E9->setEditText(kAddress.left(form.E9->lineEdit()->maxLength()));
+        form.E6->setEditText(kParty);
+        QString faults;
+        QTRY_VERIFY2_WITH_TIMEOUT((faults = Faults({form.E6, form.E9}, form)).isEmpty(),
+                                  qPrintable(faults), 10000);
+    }
+
+    // A list shown again starts at its first column, however far along its
+    // rows the operator scrolled (a window the operator narrowed).
+    void newDisplaysStartAtTheFirstColumn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("payments") << "TMoney_Movement";
+        QTest::newRow("balances") << "TNewBalances";
+        QTest::newRow("balances on demand") << "TNewBalances2";
+    }
+    void newDisplaysStartAtTheFirstColumn() {
+        QFETCH(QString, window);
+        MessageRecorder boxes;
+        std::unique_ptr<ReportWindow> w;
+        if (window == "TMoney_Movement")
+            w = std::make_unique<TMoney_Movement>(MF->session);
+        else if (window == "TNewBalances")
+            w = std::make_unique<TNewBalances>(MF->session);
+        else
+            w = std::make_unique<TNewBalances2>(MF->session);
+        QPushButton* show = w->b1;
+        QVERIFY(showActive(*w));
+        show->click();
+        w->resize(w->minimumSizeHint().width(), w->height());
+        QScrollBar* along = w->DBGrid1->horizontalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(along->maximum() > along->minimum(), 10000);
+        along->setValue(along->maximum());
+        const QHeaderView* titles = w->DBGrid1->horizontalHeader();
+        QVERIFY(titles->sectionViewportPosition(0) < 0 ||
+                titles->sectionViewportPosition(0) + titles->sectionSize(0) >
+                    w->DBGrid1->viewport()->width());
+        show->click();
+        QCOMPARE(along->value(), along->minimum());
+        QVERIFY(titles->sectionViewportPosition(0) >= 0);
+        QVERIFY(titles->sectionViewportPosition(0) + titles->sectionSize(0) <=
+                w->DBGrid1->viewport()->width());
+    }
+
+    // The name search (F12 on the check-in form) opens in its name box: the
+    // first letters typed are the name's.
+    void nameSearchTakesTheFirstTyping() {
+        MessageRecorder boxes;
+        TApplicationForm form(MF->session);
+        QVERIFY(showActive(form));
+        QString focus, typed;
+        bool done = false;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* search = qobject_cast<TName_Rep*>(QApplication::activeModalWidget());
+            if (!search || !search->isActiveWindow()) return;
+            poll.stop();
+            focus =
+                QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            Xdo({"type", "--delay", "30", "Salem"});
+            (void)QTest::qWaitFor([&] { return search->e1->text() == "Salem"; }, 10000);
+            typed = search->e1->text();
+            search->reject();
+            done = true;
+        });
+        poll.start();
+        Xdo({"key", "F12"});
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QCOMPARE(focus, QString("e1"));
+        QCOMPARE(typed, QString("Salem"));
+    }
+
+    // A report's date box takes a typed date however it was entered: by Tab
+    // (its first section chosen), by a click inside a section, by Ctrl+A
+    // (the whole text chosen); a click in the year takes a year.
+    void reportDateTakesTypedDigits_data() {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("by Tab") << "tab"
+                                << "01022025" << QDate(2025, 2, 1);
+        QTest::newRow("a click in the day") << "day"
+                                            << "01022025" << QDate(2025, 2, 1);
+        QTest::newRow("a click in the day, a date with its separators")
+            << "day"
+            << "7/1/2025" << QDate(2025, 1, 7);
+        QTest::newRow("a click in the year") << "year"
+                                             << "2024" << QDate(2024, 3, 10);
+        QTest::newRow("Ctrl+A") << "all"
+                                << "01022025" << QDate(2025, 2, 1);
+    }
+    void reportDateTakesTypedDigits() {
+        QFETCH(QString, entered);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        MessageRecorder boxes;
+        TSearch_Date w(MF->session);
+        QVERIFY(showActive(w));
+        w.DT1->setDate(QDate(2025, 3, 10));
+        const QLineEdit* text = w.DT1->findChild<QLineEdit*>();
+        QVERIFY(text);
+        auto clickAt = [&](const QString& before) {
+            // just past the text `before`, halfway down the box
+            const QPoint at = text->mapToGlobal(
+                QPoint(2 + text->fontMetrics().horizontalAdvance(before) + 1, text->height() / 2));
+            Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+            QTRY_VERIFY_WITH_TIMEOUT(w.DT1->hasFocus(), 10000);
+        };
+        if (entered == "tab") {
+            w.DT1->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY_WITH_TIMEOUT(w.DT1->hasFocus(), 10000);
+        } else if (entered == "year") {
+            clickAt(QStringLiteral("10/03/20"));
+        } else {
+            clickAt(QStringLiteral("1"));
+            if (entered == "all") Xdo({"key", "ctrl+a"});
+        }
+        Xdo({"type", "--delay", "30", typed});
+        QTRY_COMPARE_WITH_TIMEOUT(w.DT1->date(), date, 10000);
+        QCOMPARE(boxes.texts(), QStringList());
     }
 
     // A rack's guest panels wrap a guest's line, right to left, and grow to
