@@ -205,6 +205,7 @@ Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     Totals r;
     // The sums of each method word, in one read.
     db::Query sums(&c);
+    // grouped rows: in any order, each taken as its method's totals
     db::Prepare(sums, QStringLiteral("SELECT MType, SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET "
                                      "FROM mmovement GROUP BY MType"));
     sums.Open();
