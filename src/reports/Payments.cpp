@@ -1,7 +1,5 @@
 #include "reports/Payments.h"
 
-#include <optional>
-
 #include "core/Numbering.h"
 #include "platform/StoredDates.h"
 
@@ -172,31 +170,17 @@ Refusal Check(const Filters& f) {
 
 Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     grid.Close();
-    // The list is one table for every workstation: one display at a time,
-    // from its emptying to its read. Two that emptied it at once would each
-    // hold its gap, and deadlock as they fill it.
-    const bool own = !db::Transaction::active(c);
-    std::optional<db::NamedLock> lock;
-    bool emptied = false;
-    if (own) {
-        lock.emplace(c, ListLockName(c));
-        // Emptied at once, whatever it held (a year's rows deleted one by one
-        // cost a month's display more than the month itself). This ends no
-        // transaction of the caller's: there is none. A server that refuses
-        // it (no right to it) has the rows deleted below.
-        try {
-            c.ExecSQL(QStringLiteral("TRUNCATE TABLE mmovement"));
-            emptied = true;
-        } catch (const db::Error&) {
-        }
-        // The receipts and refunds are only read: read without being held (a
-        // locking read would make a desk saving or checking out wait for the
-        // list, or deadlock with it).
+    // The receipts and refunds are only read: read without being held (a
+    // locking read would make a desk saving or checking out wait for the
+    // list, or deadlock with it).
+    if (!db::Transaction::active(c))
         c.ExecSQL(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-    }
     db::Transaction t(c);
-    if (!own) t.holdLock(ListLockName(c));
-    if (!emptied) db::Exec(c, QStringLiteral("Delete FROM mmovement"));
+    // The list is one table for every workstation: one display at a time.
+    // Two that emptied it at once would each hold its gap, and deadlock as
+    // they fill it.
+    t.holdLock(ListLockName(c));
+    db::Exec(c, QStringLiteral("Delete FROM mmovement"));
     {
         db::Query q(&c);
         fill(f).ApplyTo(q);

@@ -1,11 +1,11 @@
 #pragma once
 // The payments list: receipts (Receipt, Trans_Receipt) and refunds
 // (Paidout, Trans_Return) of a range of dates or of shifts gathered into
-// MMovement, totalled by payment method. A display runs under the list's own
-// server lock (one display at a time, MMovement being every workstation's):
-// MMovement emptied at once (TRUNCATE), then refilled, totalled and read into
-// the grid in one transaction, so another workstation never reads a
-// half-built table; a display that fails leaves the table empty.
+// MMovement, totalled by payment method. A display runs in one transaction
+// under the list's own server lock (one display at a time, MMovement being
+// every workstation's): MMovement emptied and refilled, the totals and the
+// grid's read, so another workstation never reads a half-built table and a
+// failure leaves the previous rows.
 #include <QDate>
 #include <QString>
 
@@ -55,8 +55,7 @@ struct Totals {
 };
 
 // Checks must have passed. Rebuilds MMovement, totals it and reads the grid
-// (ordered by shift, date, document and time) before the commit. Inside a
-// transaction of the caller's the rows are deleted instead, in it.
+// (ordered by shift, date, document and time) before the commit.
 Totals Display(db::Connection& c, const Filters& f, db::Query& grid);
 
 // The operator's name of an operator number, empty when there is none.

@@ -220,8 +220,8 @@ class DeskStatementsTest : public QObject, BenchHotel {
         QTest::newRow("receipt") << "cash receipt" << qint64(17);
         // one statement reads every row and its totals, however many guests
         QTest::newRow("balances") << "guests' balances" << qint64(1);
-        // the list emptied at once, copied in one statement however many
-        // receipts and refunds, totalled in one
+        // the list copied in one statement however many receipts and
+        // refunds, totalled in one
         QTest::newRow("payments list") << "payments list of a month" << qint64(9);
     }
 

@@ -513,9 +513,7 @@ class PaymentsListTest : public QObject {
         QCOMPARE(movement(*check), QStringList({"r3", "r5", "r6", "p3"}));
     }
 
-    // A display that fails on the way leaves no half list: the table was
-    // emptied at its start and holds none of its rows.
-    void failurePartWayLeavesNoHalfList() {
+    void failurePartWayKeepsThePreviousRows() {
         Payments::Filters f;
         f.from = f.to = kDay;
         db::Query grid(&MF->MyConnection1);
@@ -531,9 +529,7 @@ class PaymentsListTest : public QObject {
         }
         check->ExecSQL("rename table Trans_ReturnAway to trans_return");
         QVERIFY(failed);
-        QCOMPARE(movement(*check), QStringList());
-        Payments::Display(MF->MyConnection1, f, grid);
-        QCOMPARE(movement(*check), keys(grid));
+        QCOMPARE(movement(*check), QStringList({"r1", "r2", "r4", "p1", "p2", "p4"}));
     }
 
     // ---- the window
