@@ -48,6 +48,10 @@
 # not summed up named in the GROUP BY (ONLY_FULL_GROUP_BY; MySQL also takes a
 # column the group fixes through a key, MariaDB does not). The suite passes
 # on all three; "stock" (or nothing) names the first.
+# QUORVINTALE_TESTDB_BINLOG=STATEMENT (or MIXED, ROW) starts it, in any of
+# those settings, writing its binary log (beside its data) in that format,
+# for the tests of what such a server takes; give it a DIR of its own, as
+# CTest does (build/testdb-binlog), and it runs beside the suite's server.
 set -euo pipefail
 mysql_sql_mode=ONLY_FULL_GROUP_BY,STRICT_TRANS_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION
 cmd=$1
@@ -84,6 +88,10 @@ case "${QUORVINTALE_TESTDB_SETTINGS:-}" in
     echo "QUORVINTALE_TESTDB_SETTINGS: stock, windows or mysql" >&2
     exit 2 ;;
 esac
+
+if [ -n "${QUORVINTALE_TESTDB_BINLOG:-}" ]; then
+  settings+=(--log-bin=binlog --server-id=1 --binlog-format="$QUORVINTALE_TESTDB_BINLOG")
+fi
 
 max_mb=${QUORVINTALE_TESTDB_MAX_MB:-2048}
 

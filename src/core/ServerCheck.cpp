@@ -62,12 +62,18 @@ void setVersion(const QString& reported) {
 
 Result Check(db::Connection& c, const QStringList& required) {
     db::Query q(&c);
-    db::Prepare(q, QStringLiteral("SELECT VERSION() AS v, @@lower_case_table_names AS l"));
+    db::Prepare(q, QStringLiteral("SELECT VERSION() AS v, @@lower_case_table_names AS l, "
+                                  "@@log_bin AND @@sql_log_bin AS b, @@binlog_format AS f"));
     q.Open();
     Result r;
     const QString version = VersionOf(
         testVersion.isNull() ? q.FieldByName(QStringLiteral("v")).AsString() : testVersion);
     if (!Supported(version)) r.tooOld = version;
+    // Such a server refuses every write at READ COMMITTED (ERROR 1665).
+    r.statementLog = q.FieldByName(QStringLiteral("b")).AsInteger() == 1 &&
+                     q.FieldByName(QStringLiteral("f"))
+                             .AsString()
+                             .compare(QLatin1String("STATEMENT"), Qt::CaseInsensitive) == 0;
     // Only a server that compares names letter by letter misses a table
     // spelled in another case.
     const bool exact = q.FieldByName(QStringLiteral("l")).AsInteger() == 0;
@@ -120,6 +126,11 @@ QString Message(const Result& r, const QString& database) {
                      "الخوادم التي يعمل عليها: MySQL 5.7 و8.0 وما بعدهما، "
                      "وMariaDB 10.3 وما بعده")
                      .arg(r.tooOld);
+    if (r.statementLog)
+        parts << QStringLiteral(
+            "خادم قاعدة البيانات يكتب سجله الثنائي بصيغة العبارات (binlog_format=STATEMENT)، "
+            "فيرفض عرض الفاتورة وقائمة المدفوعات. يجب ضبط الخادم على binlog_format=MIXED أو "
+            "binlog_format=ROW");
     if (!r.twoCases.isEmpty()) {
         QStringList tables;
         for (const QStringList& names : r.twoCases) tables << names.join(QStringLiteral(" و"));

@@ -1,6 +1,8 @@
 #pragma once
 // What the program needs of the database it signs in to: a server of a
-// supported version, and every table of the schema, named in lower case as
+// supported version that does not write its binary log as statements (the
+// folio and the payments list copy rows at READ COMMITTED, which such a
+// server refuses), and every table of the schema, named in lower case as
 // the program names it, and each table under one spelling. A server that
 // compares table names letter by letter (lower_case_table_names=0, the Linux
 // default) finds a table created in another letter case under that spelling
@@ -36,26 +38,28 @@ void setVersion(const QString& reported);
 
 struct Result {
     QString tooOld;               // the server's version (read) when it is older than supported
+    bool statementLog = false;    // the binary log written as statements (binlog_format=STATEMENT)
     QList<QStringList> twoCases;  // tables held under more than one spelling, each's spellings
     QStringList missing;          // schema tables the database lacks in any letter case
     QStringList otherCase;        // present in another letter case only, as spelled there
     QStringList oldDates;  // schema tables whose dates refuse an empty date (NOT NULL, a default)
     bool ok() const {
-        return tooOld.isEmpty() && twoCases.isEmpty() && missing.isEmpty() && otherCase.isEmpty() &&
-               oldDates.isEmpty();
+        return tooOld.isEmpty() && !statementLog && twoCases.isEmpty() && missing.isEmpty() &&
+               otherCase.isEmpty() && oldDates.isEmpty();
     }
 };
 
-// Checks the connected server's version and compares the database's tables
+// Checks the connected server's version and binary log format (the
+// session's, as the program's statements are logged) and compares the database's tables
 // with `required` (lower case); reads only.
 Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 
 // The operator's message for a database the program cannot work with
 // (empty when `r` is fine), in Arabic: a server older than supported first,
-// then the tables held under two spellings, then which tables are missing,
-// which are spelled in another letter case and which hold dates as an
-// earlier version declared them; each of these last is put right by the
-// upgrade, whose command the message names.
+// then a binary log written as statements, then the tables held under two
+// spellings, then which tables are missing, which are spelled in another
+// letter case and which hold dates as an earlier version declared them; each
+// of these last is put right by the upgrade, whose command the message names.
 QString Message(const Result& r, const QString& database);
 
 // The command that brings a hotel's database up to date.

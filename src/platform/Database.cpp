@@ -394,7 +394,7 @@ struct Token {
     QString text;  // SQL piece or parameter name
 };
 
-std::vector<Token> tokenize(const QString& sql) {
+std::vector<Token> readTokens(const QString& sql) {
     std::vector<Token> out;
     QString piece;
     const int n = int(sql.size());
@@ -536,6 +536,20 @@ QByteArray literal(MYSQL* h, const Param& p) {
         default:
             return escaped(h, toStoredText(v.toString(), p.Name()));
     }
+}
+
+// The pieces of `sql`, read once for a text used again at once: a statement
+// is read for each parameter it is given (db::Prepare), then when it runs,
+// and a long statement read a dozen times cost a save more than its round
+// trips. One text per thread (a test runs a second desk on a thread).
+const std::vector<Token>& tokenize(const QString& sql) {
+    thread_local QString lastSql;
+    thread_local std::vector<Token> lastTokens;
+    if (lastSql.isNull() || sql != lastSql) {
+        lastTokens = readTokens(sql);
+        lastSql = sql.isNull() ? QStringLiteral("") : sql;
+    }
+    return lastTokens;
 }
 
 }  // namespace

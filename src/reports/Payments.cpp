@@ -1,16 +1,17 @@
 #include "reports/Payments.h"
 
-#include <tuple>
-
 #include "core/Numbering.h"
+#include "platform/StoredDates.h"
 
 namespace Payments {
 
 namespace {
 
-const QString kOperator = QStringLiteral(" and OpID= :X6 ");
-const QString kCompany = QStringLiteral(" and RoomNo= 99999");
-const QString kMethod = QStringLiteral(" and MoneyType= :xx8 ");
+// The columns the receipts' and the refunds' statements give, in their order.
+const char* const kReceiptColumns[] = {"ReceiptNo", "RoomNo",      "NAME",   "SHIFTNO",   "XDATE",
+                                       "XTIME",     "DESCRIPTION", "XMONEY", "MoneyType", "OpID"};
+const char* const kRefundColumns[] = {"ReturnNo", "MoneyType", "RoomNo",      "Name",   "ShiftNo",
+                                      "XDate",    "XTime",     "Description", "XMoney", "OpID"};
 
 void bindCommon(ReportStatement& s, const Filters& f) {
     if (f.byShift) {
@@ -23,31 +24,91 @@ void bindCommon(ReportStatement& s, const Filters& f) {
     if (f.MethodLine()) s.Bind(QStringLiteral("xx8"), f.method);
 }
 
+// The filters' conditions on a row of the receipts (`receipts`) or of the
+// refunds, the table named `row` in the statement. A value transfer's receipt
+// row moves no money: it is left out. By date, "طريقة الدفع" ticked with no
+// method chosen lists no receipt (no receipt has method -1).
+QString conditions(const Filters& f, const QString& row, bool receipts) {
+    QStringList c{f.byShift ? QStringLiteral("%1.ShiftNo>= :X1 AND %1.ShiftNo<= :X2")
+                            : QStringLiteral("%1.XDate>= :X1 AND %1.XDate<= :X2")};
+    if (receipts) {
+        c << QStringLiteral("%1.ReceiptNo<> :X4");
+        if (!f.byShift && f.methodTicked) c << QStringLiteral("%1.MoneyType= :X5");
+        c << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(row);
+    }
+    // The operator line applies to the refunds in both modes, so that the net
+    // cash of one operator is that operator's.
+    if (f.OperatorLine()) c << QStringLiteral("%1.OpID= :X6");
+    if (f.company) c << QStringLiteral("%1.RoomNo= 99999");
+    if (f.MethodLine()) c << QStringLiteral("%1.MoneyType= :xx8");
+    return c.join(QStringLiteral(" AND ")).arg(row);
+}
+
+// The receipts' or the refunds' rows of one table (open or archived), named
+// `row`, as the list takes them.
+QString half(const Filters& f, bool receipts, const QString& table, const QString& row) {
+    QStringList columns;
+    for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
+        columns << row + QLatin1Char('.') + QLatin1String(name);
+    return QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4")
+        .arg(columns.join(QStringLiteral(", ")), table, row, conditions(f, row, receipts));
+}
+
+void bindReceipts(ReportStatement& s, const Filters& f) {
+    s.Bind(QStringLiteral("X4"), 0).Bind(QStringLiteral("TR"), Numbering::kTransferReceipt);
+    if (!f.byShift && f.methodTicked) s.Bind(QStringLiteral("X5"), f.method);
+    bindCommon(s, f);
+}
+
 // The server lock of the list, one per database.
 QString ListLockName(db::Connection& c) {
     return db::ServerLockName(c, QStringLiteral("payments"));
 }
 
 // The statement that fills MMovement with the rows of the receipts' and of
-// the refunds' statements, each amount on its side, the method as its word:
-// one statement, so that both are read as of one moment.
-ReportStatement fill(const ReportStatement& receipts, const ReportStatement& refunds) {
-    const auto rows = [](const char* amounts, const char* number, const ReportStatement& from) {
+// the refunds' statements, each amount on its side, the method as its word,
+// a date a lax server left zero or partial as none: one statement, so that
+// both are read as of one moment. Each table's rows are copied as they are
+// read, none gathered first: an archived row is left out where its halves
+// are joined without repeats (the receipts by date, the refunds) when an
+// open row of the list holds the same values, which is the one repeat such
+// a join removes (an open or archived receipt or refund is not written
+// twice alike: each is saved once with its number, at its second).
+ReportStatement fill(const Filters& f) {
+    const auto rows = [&f](bool receipts, const QString& table, const QString& row) {
+        const QString number = receipts ? QStringLiteral("ReceiptNo") : QStringLiteral("ReturnNo");
         return QStringLiteral(
-                   "SELECT XDATE, XTIME, NAME, DESCRIPTION, 0, %1, SHIFTNO, RoomNo, %2, "
-                   "OpID, CASE MoneyType WHEN 0 THEN :W0 WHEN 1 THEN :W1 WHEN 2 THEN "
-                   ":W2 WHEN 3 THEN :W3 ELSE '' END FROM (%3) d")
-            .arg(QLatin1String(amounts), QLatin1String(number), from.Text());
+                   "SELECT %1, %2.XTime, %2.Name, %2.Description, 0, %3, %2.ShiftNo, %2.RoomNo, "
+                   "%2.%4, %2.OpID, CASE %2.MoneyType WHEN 0 THEN :W0 WHEN 1 THEN :W1 WHEN 2 "
+                   "THEN :W2 WHEN 3 THEN :W3 ELSE '' END FROM %5 %2 WHERE %6")
+            .arg(db::DateOrNull(row + QStringLiteral(".XDate")), row,
+                 receipts ? row + QStringLiteral(".XMoney, 0")
+                          : QStringLiteral("0, ") + row + QStringLiteral(".XMoney"),
+                 number, table, conditions(f, row, receipts));
+    };
+    // No open row of the list alike in every column the list takes.
+    const auto noOpenTwin = [](bool receipts, const QString& open) {
+        QStringList same;
+        for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
+            same << QStringLiteral("o.%1 <=> a.%1").arg(QLatin1String(name));
+        if (receipts)
+            same << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(QStringLiteral("o"));
+        return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
+            .arg(open, same.join(QStringLiteral(" AND ")));
     };
     ReportStatement s;
     s.Add(QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
                          "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"))
-        .Add(rows("XMONEY, 0", "ReceiptNo", receipts))
+        .Add(rows(true, QStringLiteral("receipt"), QStringLiteral("r")))
         .Add(QStringLiteral("UNION ALL"))
-        .Add(rows("0, XMONEY", "ReturnNo", refunds));
-    // Both statements bind their common filters alike.
-    for (const ReportStatement* part : {&receipts, &refunds})
-        for (const auto& p : part->Params()) s.Bind(p.first, p.second);
+        .Add(rows(true, QStringLiteral("trans_receipt"), QStringLiteral("a")) +
+             (f.byShift ? QString() : noOpenTwin(true, QStringLiteral("receipt"))))
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(rows(false, QStringLiteral("paidout"), QStringLiteral("r")))
+        .Add(QStringLiteral("UNION ALL"))
+        .Add(rows(false, QStringLiteral("trans_return"), QStringLiteral("a")) +
+             noOpenTwin(false, QStringLiteral("paidout")));
+    bindReceipts(s, f);
     for (int type = 0; type < 4; ++type) s.Bind(QStringLiteral("W%1").arg(type), MethodWord(type));
     return s;
 }
@@ -69,82 +130,22 @@ QString MethodWord(int moneyType) {
     }
 }
 
+// The open and the archived halves are joined without repeats, but for the
+// receipts by shift.
 ReportStatement Receipts(const Filters& f) {
     ReportStatement s;
-    const bool op = f.OperatorLine(), method = f.MethodLine();
-    // A value transfer's receipt row moves no money: it is left out.
-    const QString noTransfer =
-        QStringLiteral(" and not ") + Numbering::TransferReceiptRow(QStringLiteral("receipt"));
-    const QString noArchivedTransfer =
-        QStringLiteral(" and not ") +
-        Numbering::TransferReceiptRow(QStringLiteral("trans_receipt"));
-    if (f.byShift) {
-        s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
-                             "XMONEY, MoneyType, OpID  FROM receipt"))
-            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4 ") +
-                 noTransfer)
-            .AddIf(method, kMethod)
-            .AddIf(op, kOperator)
-            .AddIf(f.company, kCompany)
-            .Add(QStringLiteral("UNION ALL"))
-            .Add(QStringLiteral(
-                "SELECT ReceiptNo, RoomNo, NAME, SHIFTNO, XDATE, XTIME, DESCRIPTION, "
-                "XMONEY, MoneyType, OpID FROM trans_receipt"))
-            .Add(QStringLiteral("WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2 and ReceiptNo<> :X4") +
-                 noArchivedTransfer)
-            .AddIf(op, QStringLiteral(" and OpID= :X6"))
-            .AddIf(f.company, kCompany)
-            .AddIf(method, kMethod);
-    } else {
-        const QString where =
-            f.methodTicked
-                ? QStringLiteral(
-                      "WHERE Xdate>= :X1 AND Xdate<= :X2 and ReceiptNo<> :X4 AND "
-                      "MoneyType= :X5")
-                : QStringLiteral("WHERE Xdate>= :X1 AND Xdate<= :X2 and ReceiptNo<> :X4");
-        s.Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
-                             "DESCRIPTION,XMONEY, MoneyType, OpID FROM receipt"))
-            .Add(where + noTransfer)
-            .AddIf(op, kOperator)
-            .AddIf(f.company, kCompany)
-            .AddIf(method, kMethod)
-            .Add(QStringLiteral("UNION"))
-            .Add(QStringLiteral("SELECT ReceiptNo, RoomNo,NAME,SHIFTNO,XDATE,XTIME, "
-                                "DESCRIPTION,XMONEY, MoneyType, OpID FROM trans_receipt"))
-            .Add(where + noArchivedTransfer);
-        if (f.methodTicked)
-            s.AddIf(f.company, kCompany).AddIf(op, kOperator);
-        else
-            s.AddIf(op, kOperator).AddIf(f.company, kCompany);
-        s.AddIf(method, kMethod);
-        if (f.methodTicked) s.Bind(QStringLiteral("X5"), f.method);
-    }
-    s.Bind(QStringLiteral("X4"), 0).Bind(QStringLiteral("TR"), Numbering::kTransferReceipt);
-    bindCommon(s, f);
+    s.Add(half(f, true, QStringLiteral("receipt"), QStringLiteral("r")))
+        .Add(f.byShift ? QStringLiteral("UNION ALL") : QStringLiteral("UNION"))
+        .Add(half(f, true, QStringLiteral("trans_receipt"), QStringLiteral("a")));
+    bindReceipts(s, f);
     return s;
 }
 
 ReportStatement Refunds(const Filters& f) {
     ReportStatement s;
-    const bool method = f.MethodLine();
-    // The operator line applies to the refunds in both modes, so that the net
-    // cash of one operator is that operator's.
-    const bool op = f.OperatorLine();
-    const QString where = f.byShift ? QStringLiteral(" WHERE SHIFTNO>= :X1 AND SHIFTNO<= :X2")
-                                    : QStringLiteral(" WHERE XDate>= :X1 AND XDate<= :X2");
-    s.Add(QStringLiteral("SELECT ReturnNo, MoneyType, RoomNo, Name, ShiftNo, XDate, XTime, "
-                         "Description, XMoney, OpID  FROM paidout") +
-          where)
-        .AddIf(op, kOperator)
-        .AddIf(f.company, kCompany)
-        .AddIf(method, kMethod)
+    s.Add(half(f, false, QStringLiteral("paidout"), QStringLiteral("r")))
         .Add(QStringLiteral("UNION"))
-        .Add(QStringLiteral("SELECT ReturnNo, MoneyType, RoomNo, Name, ShiftNo, XDate, XTime, "
-                            "Description, XMoney, OpID  FROM ") +
-             (f.byShift ? QStringLiteral("trans_return") : QStringLiteral("trans_return")) + where)
-        .AddIf(op, kOperator)
-        .AddIf(f.company, kCompany)
-        .AddIf(method, kMethod);
+        .Add(half(f, false, QStringLiteral("trans_return"), QStringLiteral("a")));
     bindCommon(s, f);
     return s;
 }
@@ -182,33 +183,33 @@ Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
     db::Exec(c, QStringLiteral("Delete FROM mmovement"));
     {
         db::Query q(&c);
-        fill(Receipts(f), Refunds(f)).ApplyTo(q);
+        fill(f).ApplyTo(q);
         q.ExecSQL();
     }
     Totals r;
-    // the two sums of one method word (the second empty: none)
-    auto sums = [&c](const QString& sql, int type, const char* first, const char* second) {
-        db::Query q(&c);
-        db::Prepare(q, sql, {{"P1", MethodWord(type)}});
-        q.Open();
-        return std::pair{q.FieldByName(QLatin1String(first)).AsMoney(),
-                         second ? q.FieldByName(QLatin1String(second)).AsMoney() : Money()};
-    };
-    std::tie(r.cashReceipts, r.cashRefunds) =
-        sums(QStringLiteral("SELECT SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET FROM mmovement "
-                            "where MType= :P1"),
-             0, "RECE", "RET");
-    r.cards = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS VISA FROM mmovement WHERE MTYPE= :P1"),
-                   2, "VISA", nullptr)
-                  .first;
-    std::tie(r.cheques, r.chequeRefunds) =
-        sums(QStringLiteral("SELECT SUM(RECEIPTS) AS CHEK, SUM(RRETURNS) AS chequeRefund  FROM "
-                            "mmovement WHERE MTYPE= :P1"),
-             1, "CHEK", "chequeRefund");
-    r.transfers = sums(QStringLiteral("SELECT SUM(RECEIPTS) AS paymentorder FROM mmovement WHERE "
-                                      "MTYPE= :P1"),
-                       3, "paymentorder", nullptr)
-                      .first;
+    // The sums of each method word, in one read.
+    db::Query sums(&c);
+    // grouped rows: in any order, each taken as its method's totals
+    db::Prepare(sums, QStringLiteral("SELECT MType, SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET "
+                                     "FROM mmovement GROUP BY MType"));
+    sums.Open();
+    for (sums.First(); !sums.Eof(); sums.Next()) {
+        const QString word = sums.FieldByName(QStringLiteral("MType")).AsString();
+        const Money in = sums.FieldByName(QStringLiteral("RECE")).AsMoney();
+        const Money out = sums.FieldByName(QStringLiteral("RET")).AsMoney();
+        if (word == MethodWord(0)) {
+            r.cashReceipts = in;
+            r.cashRefunds = out;
+        } else if (word == MethodWord(1)) {
+            r.cheques = in;
+            r.chequeRefunds = out;
+        } else if (word == MethodWord(2)) {
+            r.cards = in;
+        } else if (word == MethodWord(3)) {
+            r.transfers = in;
+        }
+    }
+    sums.Close();
     GridRows().ApplyTo(grid);
     grid.Open();
     r.count = grid.RecordCount();

@@ -9,9 +9,9 @@
 #include <QDate>
 #include <QString>
 
+#include "kit/ReportStatement.h"
 #include "platform/Database.h"
 #include "platform/Money.h"
-#include "kit/ReportStatement.h"
 
 namespace Payments {
 

@@ -163,11 +163,10 @@ class DeskStatementsTest : public QObject, BenchHotel {
         QTest::newRow("balances") << "guests' balances" << QStringList{"ix_newdaily_pf"} << false;
         QTest::newRow("arrivals") << "arrivals of a month" << QStringList{"ix_trans_enterd"}
                                   << true;
-        QTest::newRow("payments")
-            << "payments list of a month"
-            << QStringList{"ix_receipt_xdate", "ix_trans_receipt_xdate", "ix_paidout_xdate",
-                           "ix_trans_return_xdate"}
-            << false;
+        QTest::newRow("payments") << "payments list of a month"
+                                  << QStringList{"ix_receipt_xdate", "ix_trans_receipt_xdate",
+                                                 "ix_paidout_xdate", "ix_trans_return_xdate"}
+                                  << false;
     }
 
     void historyThroughIndexes() {
@@ -221,8 +220,9 @@ class DeskStatementsTest : public QObject, BenchHotel {
         QTest::newRow("receipt") << "cash receipt" << qint64(17);
         // one statement reads every row and its totals, however many guests
         QTest::newRow("balances") << "guests' balances" << qint64(1);
-        // the list copied in one statement, however many receipts and refunds
-        QTest::newRow("payments list") << "payments list of a month" << qint64(12);
+        // the list copied in one statement however many receipts and
+        // refunds, totalled in one
+        QTest::newRow("payments list") << "payments list of a month" << qint64(9);
     }
 
     void roundTrips() {

@@ -39,7 +39,7 @@
 // of every kind each day: receipts in cash, cheque, card and transfer, live
 // and archived (one in both, one with no time), company money, a receipt
 // numbered 0, value transfers live and archived, refunds in cash and by
-// cheque, live and archived (see monthOfEveryKind).
+// cheque, live and archived (one in both) (see monthOfEveryKind).
 class PaymentsListTest : public QObject {
     Q_OBJECT
     QString dbName;
@@ -132,6 +132,9 @@ class PaymentsListTest : public QObject {
             archivedRefunds << row(n + 4, 6, 0, "'15:10:00'", "202", ":A1").replace(", 0)", ")")
                             << row(n + 5, 7, 1, "'15:20:00'", "99999", ":A3").replace(", 0)", ")");
             refunds << row(n + 6, 8, 0, "'16:00:00'", "99999", ":A3").replace(", 0)", ")");
+            // a refund in both tables
+            refunds << row(n + 7, 9, 0, "'16:30:00'", "201", ":A1").replace(", 0)", ")");
+            archivedRefunds << row(n + 7, 9, 0, "'16:30:00'", "201", ":A1").replace(", 0)", ")");
         }
         const QStringList texts{"أحمد سالم", "دفعة", "شركة النور", "نقل قيمة"};
         exec("insert into receipt " + cols + " values " + live.join(','), texts);
@@ -419,6 +422,40 @@ class PaymentsListTest : public QObject {
         QVERIFY2(expected.size() >= atLeast, qPrintable(QString::number(expected.size())));
         QCOMPARE(filled, expected);
         QCOMPARE(t.count, int(expected.size()));
+    }
+
+    // A date a lax server left zero or partial is listed as none, whole rows
+    // otherwise, where the list has no date bound (by shift): a server in
+    // MySQL's default mode takes the list.
+    void zeroAndPartialDatesListedAsNone() {
+        auto lax = TestDb::connect(dbName);
+        lax->ExecSQL("SET SESSION sql_mode = ''");
+        lax->ExecSQL(
+            "insert into receipt (ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
+            "Description, ShiftNo, OpID) values (31, 5, 0, '0000-00-00', '08:00:00', '105', "
+            "'Ali', 'pay', 150, 2), (32, 6, 1, '2026-02-00', '08:10:00', '105', 'Ali', 'pay', "
+            "150, 3)");
+        lax->ExecSQL(
+            "insert into trans_return (ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, "
+            "Description, ShiftNo, OpID) values (33, 7, 0, '2026-00-05', '09:00:00', '106', "
+            "'Omar', 'back', 150, 2)");
+        const auto away = qScopeGuard([&lax] {
+            lax->ExecSQL("delete from receipt where ShiftNo=150");
+            lax->ExecSQL("delete from trans_return where ShiftNo=150");
+        });
+        Payments::Filters f;
+        f.byShift = true;
+        f.shiftFrom = f.shiftTo = "150";
+        db::Query grid(&MF->MyConnection1);
+        const Payments::Totals t = Payments::Display(MF->MyConnection1, f, grid);
+        QCOMPARE(TestDb::rows(*check,
+                              "select ifnull(XDATE, 'none'), XTime, DESCRIPTION1, DESCRIPTION2, "
+                              "SALES, RECEIPTS, RRETURNS, SHIFTNO, RoomNo, DocNo, OpID, MType "
+                              "from mmovement order by DocNo"),
+                 (QStringList{"none|08:00:00|Ali|pay|0.000|5.000|0.000|150|105|31|2|نقدا",
+                              "none|08:10:00|Ali|pay|0.000|6.000|0.000|150|105|32|3|صك",
+                              "none|09:00:00|Omar|back|0.000|0.000|7.000|150|106|33|2|نقدا"}));
+        QCOMPARE(totals(t), "5.000 7.000 -2.000 6.000 0.000 0.000 0.000 4.000 #3");
     }
 
     // A value transfer moves no money: the list and its cash total leave it

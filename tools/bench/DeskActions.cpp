@@ -33,6 +33,7 @@
 #include "platform/ReportPreview.h"
 #include "rack/TRoomRack.h"
 #include "reception/CheckInSave.h"
+#include "reception/RoomMoves.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TName_Rep.h"
 #include "reports/RevenueStatement.h"
@@ -131,6 +132,9 @@ struct State {
     int n = 0;
     int pf = 0;
     int invoice = 0;
+    // The guest move's two rooms of one party: the room the next run moves
+    // a guest out of, the room it moves him into, and the room he started in.
+    QString moveFrom, moveTo, moveStart;
 };
 
 qint64 paintNs = 0;  // spent painting so far
@@ -533,6 +537,48 @@ std::vector<Action> DeskActions(db::Connection& c) {
              return false;
          },
          [s, day] { return Check_In_Guest(MF->session, WalkIn(s->room, day, ++s->n)).saved; }},
+        // A guest moved into another occupied room of his party, and in the
+        // next run back again, so that after the runs each guest is where
+        // he was (a run left half done is moved back once, untimed).
+        {QStringLiteral("guest move into another room of the party"),
+         [&c, s] {
+             if (s->moveFrom.isEmpty()) {
+                 db::Query q(&c);
+                 q.SQL.setText(QStringLiteral(
+                     "SELECT a.RoomNo AS A, b.RoomNo AS B FROM (SELECT RoomNo, MIN(AgencyID) AS "
+                     "Ag FROM tenantd GROUP BY RoomNo HAVING COUNT(*) >= 2 AND SUM(GStatus = 0) "
+                     ">= 1 AND MIN(AgencyID) = MAX(AgencyID)) a JOIN (SELECT RoomNo, "
+                     "MIN(AgencyID) AS Ag FROM tenantd GROUP BY RoomNo HAVING COUNT(*) < 10 AND "
+                     "MIN(AgencyID) = MAX(AgencyID)) b ON b.Ag = a.Ag AND b.RoomNo <> a.RoomNo "
+                     "JOIN price ON Room = b.RoomNo ORDER BY a.RoomNo, b.RoomNo LIMIT 1"));
+                 q.Open();
+                 if (q.IsEmpty()) return false;
+                 s->moveStart = s->moveFrom = q.FieldByName(QStringLiteral("A")).AsString();
+                 s->moveTo = q.FieldByName(QStringLiteral("B")).AsString();
+             }
+             s->pf = First(c, QStringLiteral("SELECT MAX(ID) FROM tenantd WHERE RoomNo = '%1' AND "
+                                             "GStatus = 0")
+                                  .arg(s->moveFrom))
+                         .toInt();
+             return s->pf > 0;
+         },
+         [s] {
+             if (MoveGuest(MF->session, s->pf, s->moveFrom, s->moveTo) != GuestMoveResult::Moved)
+                 return false;
+             std::swap(s->moveFrom, s->moveTo);
+             return true;
+         },
+         false,
+         [&c, s] {
+             if (!s->moveFrom.isEmpty() && s->moveFrom != s->moveStart) {
+                 const int id = First(c, QStringLiteral("SELECT MAX(ID) FROM tenantd WHERE "
+                                                        "RoomNo = '%1' AND GStatus = 0")
+                                             .arg(s->moveFrom))
+                                    .toInt();
+                 MoveGuest(MF->session, id, s->moveFrom, s->moveTo);
+             }
+             s->moveFrom.clear();
+         }},
         search(QStringLiteral("م")),
         search(QStringLiteral("محم")),
         search(QStringLiteral("زينب علي")),
@@ -547,6 +593,13 @@ std::vector<Action> DeskActions(db::Connection& c) {
              const Prepared p = Prepare(c, Variant::Vintaro, day);
              if (p.outcome != Prepared::Outcome::Prepared) return false;
              return WritePost(c, Variant::Vintaro, p.row) == PostOutcome::Posted;
+         },
+         false,
+         // The day it closed opened again: the hotel stays on its business
+         // date, run after run.
+         [&c, day] {
+             db::Exec(c, QStringLiteral("DELETE FROM dailystatementnew WHERE XDate = :X1"),
+                      {{QStringLiteral("X1"), day}});
          }},
         // The rack of the hotel's member opened and painted (not timed), then
         // read again from the rooms' status and painted, as at each return
@@ -616,6 +669,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                              QStringLiteral("cash receipt"),
                              QStringLiteral("undo a check-out"),
                              QStringLiteral("check-in save of a walk-in"),
+                             QStringLiteral("guest move into another room of the party"),
                              QStringLiteral("revenue statement prepare and post")}
                      .contains(a.name);
     // The check-in form's similar names as the operator types the commonest
@@ -671,6 +725,16 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        [] { return true; },
                        [s, from, day] { return ShowPayments(*s, from, day); }});
     }
+    // The payments of a month in the window that shows those of a year: the
+    // year's rows make way for the month's.
+    out.push_back({QStringLiteral("payments list of a month after a year"),
+                   [s, day] { return ShowPayments(*s, day.addYears(-1).addDays(1), day); },
+                   [s, from = periods[0].from] {
+                       auto& w = static_cast<TMoney_Movement&>(*s->shown);
+                       w.DTP1->setDate(from);
+                       w.b1->click();
+                       return w.Model->rowCount() > 0 && Painted(w);
+                   }});
     out.push_back({QStringLiteral("passport search"),
                    [&c, s] {
                        if (s->passport.isEmpty())
