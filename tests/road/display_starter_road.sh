@@ -16,9 +16,11 @@ if [ "${1:-}" = --client ]; then
   id=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/.*window id # //p')
   [ -n "$id" ] || { echo "no window manager's check window on $DISPLAY" && exit 1; }
   check=$(xprop -id "$id" _NET_SUPPORTING_WM_CHECK _NET_WM_NAME)
-  grep -q "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # $id\$" <<<"$check" &&
-    grep -qx '_NET_WM_NAME(UTF8_STRING) = "Openbox"' <<<"$check" ||
-    { echo "the check window $id on $DISPLAY is not openbox's: $check" && exit 1; }
+  if ! grep -q "_NET_SUPPORTING_WM_CHECK(WINDOW): window id # $id\$" <<<"$check" ||
+    ! grep -qx '_NET_WM_NAME(UTF8_STRING) = "Openbox"' <<<"$check"; then
+    echo "the check window $id on $DISPLAY is not openbox's: $check"
+    exit 1
+  fi
   sleep "0.$((RANDOM % 5))"
   exit 0
 fi
