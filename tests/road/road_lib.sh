@@ -19,6 +19,9 @@
 # road's display and program, QUORVINTALE_ROAD_HOLD=SECONDS keeps them that
 # long after the failure (the display is named in the output).
 
+# shellcheck source-path=SCRIPTDIR source=display.sh
+. "$(dirname "${BASH_SOURCE[0]}")/display.sh"
+
 # The operators of the roads and their passwords, as the demo hotel has them:
 # the receptionist and the night auditor.
 desk_id=2
@@ -82,54 +85,10 @@ road_begin() {
   road_display "$work"
 }
 
-# Starts Xvfb on a display number of its own and openbox on it, and waits
-# until the window manager has taken the display. The display repeats no
-# key: on a busy machine xdotool may be held up between a key's press and
-# its release longer than the repeat delay, and "103" would come as "1003".
-# A display server ending as this one starts can leave the new one
-# unreachable: the window manager then cannot open the display, and the
-# display is started again.
+# The display and its window manager, started as for every test on a
+# display (display.sh).
 road_display() {
-  local attempt xvfb wm
-  for attempt in 1 2 3; do
-    rm -f "$1/display"
-    exec 3>"$1/display"
-    Xvfb -displayfd 3 -r -screen 0 1280x1024x24 -nolisten tcp >>"$1/xvfb.log" 2>&1 &
-    xvfb=$!
-    pids+=("$xvfb")
-    exec 3>&-
-    until_ok "Xvfb gave no display" test -s "$1/display"
-    export DISPLAY=:$(head -n 1 "$1/display")
-    openbox >>"$1/wm.log" 2>&1 &
-    wm=$!
-    pids+=("$wm")
-    display_lost=
-    until_ok "the window manager did not start" display_ready "$xvfb" "$wm"
-    [ -n "$display_lost" ] || return 0
-    echo "   the display was lost as it started (attempt $attempt)"
-    end_process "$wm"
-    end_process "$xvfb"
-  done
-  fail "no display with a window manager"
-}
-# True once the window manager has taken the display, or once the display
-# or the window manager has ended (display_lost is set).
-display_ready() {
-  if ! kill -0 "$1" 2>/dev/null || ! kill -0 "$2" 2>/dev/null; then
-    display_lost=1
-    return 0
-  fi
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-# Ends process $1 and waits until it has (its files gone with it).
-end_process() {
-  kill "$1" 2>/dev/null || return 0
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -9 "$1" 2>/dev/null || true
+  display_start "$1" || fail "no display with a window manager"
 }
 
 road_cleanup() {
@@ -147,9 +106,8 @@ road_cleanup() {
       "$picture-window.png, program output:" >&2
     tail -n 40 "$work/program.log" >&2 2>/dev/null || true
   fi
-  # The display server is waited for: one that ends while another road's
-  # starts would take the new one's socket with it.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do end_process "${pids[i]}"; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do display_end "${pids[i]}"; done
+  display_stop
   "${client[@]}" -e "DROP DATABASE IF EXISTS $db; DROP USER IF EXISTS '$dbuser'@'localhost'" \
     >/dev/null 2>&1 || true
   exit "$rc"
