@@ -65,7 +65,11 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
-    model->openPaged(pageRows_, [this](int limit) { openPage(limit); });
+    model->openPaged(pageRows_, [this](int limit) { openPage(limit); },
+                     {[this] { return countList(); },
+                      [this](db::Query& into, int first, int rows) {
+                          readList(into, {}, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
+                      }});
     DBGrid1->showFromStart();
 }
 
@@ -76,6 +80,19 @@ void SearchWindow::openPage(int limit) {
                            ? listSql_ + QStringLiteral("\nlimit ") + QString::number(limit)
                            : listSql_);
     Query1.Open();
+}
+
+void SearchWindow::readList(db::Query& into, const QString& before, const QString& after) {
+    into.Close();
+    into.SQL.setText(before + listSql_ + after);
+    into.CopyParams(Query1);
+    into.Open();
+}
+
+qint64 SearchWindow::countList() {
+    db::Query count(Query1.connection());
+    readList(count, QStringLiteral("select count(*) from ("), QStringLiteral("\n) as l"));
+    return count.Fields(0).AsInteger();
 }
 
 void SearchWindow::done(int result) {

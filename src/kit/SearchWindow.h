@@ -61,6 +61,11 @@ class SearchWindow : public QDialog {
 
   private:
     void openPage(int limit);
+    // Opens `into` with the list's SQL between `before` and `after`, and the
+    // list's parameters.
+    void readList(db::Query& into, const QString& before, const QString& after);
+    // The rows of the whole list (its end reached without reading it).
+    qint64 countList();
     QString idField_, nameField_, extraField_;
     int pageRows_ = 0;
     QString listSql_;  // the list's SQL without its row limit

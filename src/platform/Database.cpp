@@ -574,6 +574,14 @@ Param& Query::ParamByName(const QString& name) {
     throw Error(0, QStringLiteral("Parameter '%1' not found").arg(name));
 }
 
+void Query::CopyParams(const Query& other) {
+    syncParams();
+    for (auto& p : params_)
+        for (const auto& o : other.params_)
+            if (o->Bound() && o->Name().compare(p->Name(), Qt::CaseInsensitive) == 0)
+                *p = o->Value();
+}
+
 QByteArray Query::boundStatement() const {
     if (!conn_) throw Error(0, QStringLiteral("Query has no connection"));
     MYSQL* h = conn_->handle();

@@ -263,6 +263,10 @@ class Query {
     // Any row's field (grids).
     Field FieldAt(int row, int column) const;
 
+    // Takes the values `other` has bound to its parameters, for the
+    // parameters of the same names (a statement built on another's text).
+    void CopyParams(const Query& other);
+
     // The statement with the parameter values in place, as sent to the server.
     QByteArray boundStatement() const;
 

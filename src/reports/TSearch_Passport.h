@@ -21,6 +21,9 @@ class TSearch_Passport : public ReportWindow {
   protected:
     bool checkFilters() override;
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
+    // A page further on reads the history's matches up to its own last one.
+    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                  db::Query& into) override;
     std::optional<ReportLog> showLogRow() const override;
     void afterShow() override;
     void closing() override;
