@@ -66,9 +66,12 @@ void SearchWindow::showList() {
     }
     listSql_ = Query1.SQL.Text();
     model->openPaged(pageRows_, [this](int limit) { openPage(limit); },
-                     {[this] { return countList(); },
+                     {[this](db::Query& into, int rows) {
+                          readList(into, {}, rows);
+                          return into.RowsAffected();
+                      },
                       [this](db::Query& into, int first, int rows) {
-                          readList(into, {}, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
+                          readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
                       }});
     DBGrid1->showFromStart();
 }
@@ -82,17 +85,14 @@ void SearchWindow::openPage(int limit) {
     Query1.Open();
 }
 
-void SearchWindow::readList(db::Query& into, const QString& before, const QString& after) {
+void SearchWindow::readList(db::Query& into, const QString& after, int last) {
     into.Close();
-    into.SQL.setText(before + listSql_ + after);
+    into.SQL.setText(listSql_ + after);
     into.CopyParams(Query1);
-    into.Open();
-}
-
-qint64 SearchWindow::countList() {
-    db::Query count(Query1.connection());
-    readList(count, QStringLiteral("select count(*) from ("), QStringLiteral("\n) as l"));
-    return count.Fields(0).AsInteger();
+    if (last >= 0)
+        into.OpenLast(last);
+    else
+        into.Open();
 }
 
 void SearchWindow::done(int result) {

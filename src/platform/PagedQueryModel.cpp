@@ -74,19 +74,23 @@ void PagedQueryModel::prepareLastRow() {
         readAll();
         return;
     }
-    const qint64 counted = reach_.count();
-    const int total = int(qMin<qint64>(counted, INT_MAX));
+    Page last;
+    last.rows = std::make_unique<db::Query>(query()->connection());
+    const int total = int(qMin<qint64>(reach_.last(*last.rows, pageRows_), INT_MAX));
     if (total <= shown_) {  // the rows read were the whole list
         more_ = false;
         return;
     }
-    // The rows after those read come as pages, as they are shown.
+    // The rows after those read come as pages, as they are shown; the last
+    // is read.
+    last.count = last.rows->RecordCount();
+    last.first = total - last.count;
     beginInsertRows(QModelIndex(), shown_, total - 1);
     more_ = false;
     whole_ = true;
     total_ = total;
+    pages_.push_front(std::move(last));
     endInsertRows();
-    pageOf(total - 1);  // the last page, read before the grid shows it
 }
 
 void PagedQueryModel::readAll() {

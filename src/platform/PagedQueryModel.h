@@ -16,13 +16,15 @@ class PagedQueryModel : public QueryModel {
   public:
     using QueryModel::QueryModel;
 
-    // How the rows after the first pages are reached: `count` tells how many
-    // rows the whole list holds, `rows` opens `into` with the list's rows
-    // from `first` (0-based, in the list's order) up to `rows` of them.
+    // How the rows after the first pages are reached: `last` opens `into`
+    // with the list's last `rows` rows and answers how many rows the whole
+    // list holds (one statement, the rows before taken from the server and
+    // let go); `rows` opens `into` with the list's rows from `first`
+    // (0-based, in the list's order) up to `rows` of them.
     struct Reach {
-        std::function<qint64()> count;
+        std::function<qint64(db::Query& into, int rows)> last;
         std::function<void(db::Query& into, int first, int rows)> rows;
-        bool able() const { return count && rows; }
+        bool able() const { return last && rows; }
     };
 
     // `read(limit)` opens the query afresh with at most its first `limit`
@@ -47,8 +49,8 @@ class PagedQueryModel : public QueryModel {
     // The rows of the list beyond the first ones, held in pages (tests).
     int pagedRowsHeld() const;
 
-    // End and Ctrl+End: a list that can reach its end counts its rows and
-    // reads its last page; another reads its rest (readAll).
+    // End and Ctrl+End: a list that can reach its end reads its last page
+    // and its length; another reads its rest (readAll).
     void prepareLastRow() override;
     // Page Down that would pass the rows read reads more first.
     void prepareRow(int row) override;

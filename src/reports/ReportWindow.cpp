@@ -174,7 +174,9 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
         if (config_.pageRows > 0)
             Model->openPagedMore(config_.pageRows,
                                  [this, s, order](int limit) { return readPage(s, order, limit); },
-                                 {[this, s, order] { return countRows(s, order); },
+                                 {[this, s, order](db::Query& into, int rows) {
+                                      return readLast(s, order, rows, into);
+                                  },
                                   [this, s, order](db::Query& into, int first, int rows) {
                                       readRows(s, order, first, rows, into);
                                   }});
@@ -203,6 +205,12 @@ qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
     c.ApplyTo(count);
     count.Open();
     return count.Fields(0).AsInteger();
+}
+
+qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
+                              db::Query& into) {
+    s.ApplyTo(into, order);
+    return into.OpenLast(rows);
 }
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,

@@ -1,5 +1,6 @@
 // A list read a page at a time reaches its end, and any row of it, without
-// reading what lies before: End counts the list and reads its last page,
+// holding what lies before: End reads the list's last page and its length
+// in one statement, the rows before let go as they come,
 // Page Up from there, the scroll bar dragged anywhere and Home read only the
 // page they show; the rows of a page are the list's rows at their places,
 // the pages kept are few whatever the list's length, and printing still
@@ -67,19 +68,19 @@ class PagedModelTest : public QObject {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("statements");
-        QTest::newRow("Ctrl+End: counted, its last page read")
-            << QStringList{"Ctrl+End"} << kRows - 1 << 2;
-        QTest::newRow("End") << QStringList{"End"} << kRows - 1 << 2;
+        QTest::newRow("Ctrl+End: its last page and length, one statement")
+            << QStringList{"Ctrl+End"} << kRows - 1 << 1;
+        QTest::newRow("End") << QStringList{"End"} << kRows - 1 << 1;
         QTest::newRow("Page Up from the end: the page before")
             << QStringList{"Ctrl+End", "PgUp", "PgUp", "PgUp", "PgUp",
                            "PgUp",     "PgUp", "PgUp", "PgUp"}
             << -1 << 3;
         QTest::newRow("the scroll bar dragged to the middle")
-            << QStringList{"Ctrl+End", "middle"} << -1 << 4;
+            << QStringList{"Ctrl+End", "middle"} << -1 << 3;
         QTest::newRow("Ctrl+Home from the end: nothing read")
-            << QStringList{"Ctrl+End", "Ctrl+Home"} << 0 << 2;
+            << QStringList{"Ctrl+End", "Ctrl+Home"} << 0 << 1;
         QTest::newRow("a second Ctrl+Home after the middle")
-            << QStringList{"Ctrl+End", "middle", "Ctrl+Home", "Ctrl+Home"} << 0 << 4;
+            << QStringList{"Ctrl+End", "middle", "Ctrl+Home", "Ctrl+Home"} << 0 << 3;
         QTest::newRow("Page Down from the first page reads the next pages")
             << QStringList{"PgDown", "PgDown", "PgDown", "PgDown", "PgDown"} << -1 << 1;
     }
@@ -97,8 +98,9 @@ class PagedModelTest : public QObject {
         grid->setQueryModel(&model);
         const QString list = QStringLiteral("SELECT n, name FROM pagedrows ORDER BY n");
         PagedQueryModel::Reach reach{
-            [&] {
-                return db::Value(*c, QStringLiteral("SELECT COUNT(*) FROM pagedrows")).AsInteger();
+            [&](db::Query& into, int rows) {
+                into.SQL.setText(list);
+                return into.OpenLast(rows);
             },
             [&](db::Query& into, int first, int rows) {
                 into.Close();
@@ -162,7 +164,10 @@ class PagedModelTest : public QObject {
         };
         model.openPaged(
             kFirstPage, [&](int limit) { open(q, list + QStringLiteral(" LIMIT %1").arg(limit)); },
-            {[&] { return qint64(kRows); },
+            {[&](db::Query& into, int rows) {
+                 into.SQL.setText(list);
+                 return into.OpenLast(rows);
+             },
              [&](db::Query& into, int first, int rows) {
                  open(into, list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
              }});

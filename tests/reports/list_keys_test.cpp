@@ -1,6 +1,6 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
-// true last row of a list read a page at a time (End and Ctrl+End count the
-// list and read its last page only, the place in the list kept, the list not
+// true last row of a list read a page at a time (End and Ctrl+End read its
+// last page and its length in one statement, the place in the list kept, the list not
 // scrolled along the row); Home, Ctrl+Home, End and Ctrl+End keep the
 // current column; a second display starts at its
 // first row and first column; the bookings list takes the first typing; the
@@ -153,8 +153,8 @@ class ListKeysTest : public QObject {
 
     // Ctrl+End, End, and Page Down at the end of the rows read reach the
     // list's true last row: the rows read whole, in their order, the first
-    // rows where they were; Ctrl+End and End count the list and read its
-    // last page, two statements, the first rows read staying the only ones
+    // rows where they were; Ctrl+End and End read its last page and its
+    // length in one statement, the first rows read staying the only ones
     // held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
@@ -196,7 +196,7 @@ class ListKeysTest : public QObject {
             }
             const qint64 statements = Sent(MF->MyConnection1) - before - 1;
             if (key == Qt::Key_End) {
-                QCOMPARE(statements, qint64(2));
+                QCOMPARE(statements, qint64(1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);
