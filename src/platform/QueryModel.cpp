@@ -390,6 +390,9 @@ QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
         const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
         model_->prepareRow(currentRow() + page);
     }
+    // the rows that came in laid out now, so the move scrolls to its row
+    // (not first to the old end, painting the rows there)
+    executeDelayedItemsLayout();
     // whole rows: End and Home go to the last and the first row, not along
     // the row, and the list keeps its column in view
     // (from no current row too: the list just shown)
