@@ -66,7 +66,14 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
-    model->openPaged(pageRows_, [this](int limit) { openPage(limit); });
+    model->openPaged(pageRows_, [this](int limit) { openPage(limit); },
+                     {[this](db::Query& into, int rows) {
+                          readList(into, {}, rows);
+                          return into.RowsAffected();
+                      },
+                      [this](db::Query& into, int first, int rows) {
+                          readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
+                      }});
     DBGrid1->showFromStart();
 }
 
@@ -77,6 +84,16 @@ void SearchWindow::openPage(int limit) {
                            ? listSql_ + QStringLiteral("\nlimit ") + QString::number(limit)
                            : listSql_);
     Query1.Open();
+}
+
+void SearchWindow::readList(db::Query& into, const QString& after, int last) {
+    into.Close();
+    into.SQL.setText(listSql_ + after);
+    into.CopyParams(Query1);
+    if (last >= 0)
+        into.OpenLast(last);
+    else
+        into.Open();
 }
 
 void SearchWindow::done(int result) {

@@ -61,6 +61,9 @@ class SearchWindow : public QDialog {
 
   private:
     void openPage(int limit);
+    // Opens `into` with the list's SQL, `after` added, and the list's
+    // parameters; with `last` >= 0 only its last rows are kept.
+    void readList(db::Query& into, const QString& after, int last = -1);
     QString idField_, nameField_, extraField_;
     int pageRows_ = 0;
     QString listSql_;  // the list's SQL without its row limit

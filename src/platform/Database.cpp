@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <array>
+#include <deque>
 
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
@@ -588,6 +589,14 @@ Param& Query::ParamByName(const QString& name) {
     throw Error(0, QStringLiteral("Parameter '%1' not found").arg(name));
 }
 
+void Query::CopyParams(const Query& other) {
+    syncParams();
+    for (auto& p : params_)
+        for (const auto& o : other.params_)
+            if (o->Bound() && o->Name().compare(p->Name(), Qt::CaseInsensitive) == 0)
+                *p = o->Value();
+}
+
 QByteArray Query::boundStatement() const {
     if (!conn_) throw Error(0, QStringLiteral("Query has no connection"));
     MYSQL* h = conn_->handle();
@@ -649,12 +658,23 @@ static void runStatement(Connection* conn, const QByteArray& stmt) {
 
 void Query::Open() {
     if (active_) return;
+    open(-1);
+}
+
+qint64 Query::OpenLast(int keep) {
+    Close();
+    open(std::max(0, keep));
+    return rowsAffected_;
+}
+
+void Query::open(int keepLast) {
     reopenIfLost(conn_);
     syncParams();
     const QByteArray stmt = boundStatement();
     runStatement(conn_, stmt);
     MYSQL* h = conn_->handle();
-    MYSQL_RES* res = mysql_store_result(h);
+    // Rows to keep only the last of are taken from the server one at a time.
+    MYSQL_RES* res = keepLast >= 0 ? mysql_use_result(h) : mysql_store_result(h);
     names_.clear();
     kinds_.clear();
     scales_.clear();
@@ -671,8 +691,15 @@ void Query::Open() {
             kinds_.push_back(kindOf(fields[i]));
             scales_.push_back(int(fields[i].decimals));
         }
-        rows_.reserve(size_t(mysql_num_rows(res)));
+        if (keepLast < 0) rows_.reserve(size_t(mysql_num_rows(res)));
+        qint64 read = 0;
+        std::deque<std::vector<std::pair<bool, QByteArray>>> last;
         while (MYSQL_ROW r = mysql_fetch_row(res)) {
+            ++read;
+            if (keepLast >= 0 && int(last.size()) >= keepLast) {
+                if (keepLast == 0) continue;
+                last.pop_front();
+            }
             unsigned long* lengths = mysql_fetch_lengths(res);
             std::vector<std::pair<bool, QByteArray>> row;
             row.reserve(nf);
@@ -682,10 +709,17 @@ void Query::Open() {
                 else
                     row.emplace_back(false, QByteArray(r[i], int(lengths[i])));
             }
-            rows_.push_back(std::move(row));
+            if (keepLast >= 0)
+                last.push_back(std::move(row));
+            else
+                rows_.push_back(std::move(row));
         }
+        const unsigned failed = keepLast >= 0 ? mysql_errno(h) : 0;
+        const QByteArray why = failed ? QByteArray(mysql_error(h)) : QByteArray();
         mysql_free_result(res);
-        rowsAffected_ = qint64(rows_.size());
+        if (failed) throw Error(failed, fromAnsi(why));
+        for (auto& row : last) rows_.push_back(std::move(row));
+        rowsAffected_ = read;
     }
     while (mysql_more_results(h) && mysql_next_result(h) == 0) {
         if (MYSQL_RES* extra = mysql_store_result(h)) mysql_free_result(extra);

@@ -71,6 +71,10 @@ class Connection {
     QString UnixSocket;  // optional: local socket instead of TCP (tests, demo)
 
     void Open();
+    // Runs the SQL and keeps only its last `keep` rows, the others taken
+    // from the server one at a time and let go (the end of a long list,
+    // in the memory of a page); returns how many rows the statement gave.
+    qint64 OpenLast(int keep);
     void Close();
     bool Connected() const;
     // Switches the open connection to another schema.
@@ -234,6 +238,10 @@ class Query {
     // Runs the SQL and buffers its rows. Like a dataset, opening a query that
     // is already open does nothing: callers Close() first.
     void Open();
+    // Runs the SQL and keeps only its last `keep` rows, the others taken
+    // from the server one at a time and let go (the end of a long list,
+    // in the memory of a page); returns how many rows the statement gave.
+    qint64 OpenLast(int keep);
     void Close();
     bool Active() const { return active_; }
     // Runs a statement that returns no rows; returns the rows affected.
@@ -263,10 +271,16 @@ class Query {
     // Any row's field (grids).
     Field FieldAt(int row, int column) const;
 
+    // Takes the values `other` has bound to its parameters, for the
+    // parameters of the same names (a statement built on another's text).
+    void CopyParams(const Query& other);
+
     // The statement with the parameter values in place, as sent to the server.
     QByteArray boundStatement() const;
 
   private:
+    // Open: every row (keepLast < 0) or only the last `keepLast`.
+    void open(int keepLast);
     int indexOf(const QString& name) const;
     void syncParams();
     Connection* conn_;

@@ -6,20 +6,32 @@ void PagedQueryModel::refresh() {
     paged_ = false;
     more_ = false;
     read_ = nullptr;
+    reach_ = {};
+    whole_ = false;
+    dropPages();
     QueryModel::refresh();
 }
 
-void PagedQueryModel::openPaged(int pageRows, std::function<void(int limit)> read) {
-    openPagedMore(pageRows, [this, read = std::move(read)](int limit) {
-        read(limit);
-        return query()->Active() && query()->RecordCount() >= limit;
-    });
+void PagedQueryModel::openPaged(int pageRows, std::function<void(int limit)> read, Reach reach) {
+    openPagedMore(
+        pageRows,
+        [this, read = std::move(read)](int limit) {
+            read(limit);
+            return query()->Active() && query()->RecordCount() >= limit;
+        },
+        std::move(reach));
 }
 
-void PagedQueryModel::openPagedMore(int pageRows, std::function<bool(int limit)> read) {
+void PagedQueryModel::openPagedMore(int pageRows, std::function<bool(int limit)> read,
+                                    Reach reach) {
     paged_ = false;
+    whole_ = false;
+    dropPages();
     read_ = std::move(read);
+    reach_ = std::move(reach);
     limit_ = qMax(1, pageRows);
+    // a page of the list's middle or end: a screen of rows and more
+    pageRows_ = qMax(100, pageRows);
     bool more = false;
     try {
         more = read_(limit_);
@@ -37,6 +49,8 @@ void PagedQueryModel::openPagedMore(int pageRows, std::function<bool(int limit)>
 }
 
 int PagedQueryModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    if (paged_ && whole_) return total_;
     const int all = QueryModel::rowCount(parent);
     return paged_ ? qMin(shown_, all) : all;
 }
@@ -50,14 +64,45 @@ void PagedQueryModel::fetchMore(const QModelIndex& parent) {
     readUpTo(limit_ > INT_MAX / 2 ? INT_MAX : limit_ * 2);
 }
 
+void PagedQueryModel::prepareRow(int row) {
+    if (row >= rowCount() && canFetchMore({})) fetchMore({});
+}
+
+void PagedQueryModel::prepareLastRow() {
+    if (!canFetchMore({})) return;
+    if (!reach_.able()) {
+        readAll();
+        return;
+    }
+    Page last;
+    last.rows = std::make_unique<db::Query>(query()->connection());
+    const int total = int(qMin<qint64>(reach_.last(*last.rows, pageRows_), INT_MAX));
+    if (total <= shown_) {  // the rows read were the whole list
+        more_ = false;
+        return;
+    }
+    // The rows after those read come as pages, as they are shown; the last
+    // is read.
+    last.count = last.rows->RecordCount();
+    last.first = total - last.count;
+    beginInsertRows(QModelIndex(), shown_, total - 1);
+    more_ = false;
+    whole_ = true;
+    total_ = total;
+    pages_.push_front(std::move(last));
+    endInsertRows();
+}
+
 void PagedQueryModel::readAll() {
-    if (canFetchMore({})) readUpTo(INT_MAX);
+    if (canFetchMore({}) || whole_) readUpTo(INT_MAX);
 }
 
 void PagedQueryModel::readUpTo(int limit) {
-    const int old = shown_;
+    const int old = rowCount();
     limit_ = limit;
     more_ = read_(limit_) && limit_ < INT_MAX;  // INT_MAX: every row
+    whole_ = false;
+    dropPages();
     const int now = query()->Active() ? query()->RecordCount() : 0;
     if (now < old) {  // rows went away meanwhile: shown again from the top
         beginResetModel();
@@ -65,10 +110,60 @@ void PagedQueryModel::readUpTo(int limit) {
         endResetModel();
         return;
     }
+    // the rows shown so far: the first read again, the others (when the
+    // end was reached) now from the query
+    shown_ = old;
     const int columns = columnCount();
     if (old > 0 && columns > 0) emit dataChanged(index(0, 0), index(old - 1, columns - 1));
     if (now == old) return;
     beginInsertRows(QModelIndex(), old, now - 1);
     shown_ = now;
     endInsertRows();
+}
+
+int PagedQueryModel::pagedRowsHeld() const {
+    int held = 0;
+    for (const Page& p : pages_) held += p.rows->RecordCount();
+    return held;
+}
+
+void PagedQueryModel::dropPages() {
+    pages_.clear();
+    total_ = 0;
+}
+
+const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
+    if (!whole_ || row < shown_ || row >= total_) return nullptr;
+    for (auto p = pages_.begin(); p != pages_.end(); ++p) {
+        if (row < p->first || row >= p->first + p->count) continue;
+        pages_.splice(pages_.begin(), pages_, p);  // the latest used first
+        return &pages_.front();
+    }
+    // Pages are cut from the end of the list, so its last page is whole
+    // and shows the end at once; the first of them ends at the rows read.
+    const int fromEnd = (total_ - 1 - row) / pageRows_;
+    const int last = total_ - fromEnd * pageRows_;
+    const int first = qMax(shown_, last - pageRows_);
+    Page page;
+    page.first = first;
+    page.count = last - first;
+    page.rows = std::make_unique<db::Query>(query()->connection());
+    try {
+        reach_.rows(*page.rows, first, last - first);
+    } catch (const db::Error&) {
+        // Shown empty; the list is read again at the next show or End.
+        page.rows->Close();
+    }
+    pages_.push_front(std::move(page));
+    while (int(pages_.size()) > kPagesKept) pages_.pop_back();
+    return &pages_.front();
+}
+
+db::Field PagedQueryModel::cell(int row, int index) const {
+    if (!whole_ || row < shown_) return QueryModel::cell(row, index);
+    const Page* page = pageOf(row);
+    if (!page || !page->rows->Active() || row - page->first >= page->rows->RecordCount() ||
+        index < 0 || index >= page->rows->FieldCount())
+        return {};
+    return page->rows->FieldAt(row - page->first, index);
 }

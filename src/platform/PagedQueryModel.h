@@ -1,8 +1,13 @@
 #pragma once
 // A QueryModel over a list that may hold years of rows: the query is read a
 // page at a time, the first page at once and more as the grid is scrolled to
-// its end.
+// its end. A list that can count its rows and read any piece of them
+// (`Reach`) goes to its end without reading what lies before it: the model
+// then knows the whole list's length and reads the rows the grid shows,
+// wherever they are, a page at a time, keeping a few pages.
 #include <functional>
+#include <list>
+#include <memory>
 
 #include "platform/QueryModel.h"
 
@@ -11,36 +16,80 @@ class PagedQueryModel : public QueryModel {
   public:
     using QueryModel::QueryModel;
 
+    // How the rows after the first pages are reached: `last` opens `into`
+    // with the list's last `rows` rows and answers how many rows the whole
+    // list holds (one statement, the rows before taken from the server and
+    // let go); `rows` opens `into` with the list's rows from `first`
+    // (0-based, in the list's order) up to `rows` of them.
+    struct Reach {
+        std::function<qint64(db::Query& into, int rows)> last;
+        std::function<void(db::Query& into, int first, int rows)> rows;
+        bool able() const { return last && rows; }
+    };
+
     // `read(limit)` opens the query afresh with at most its first `limit`
     // rows. The model starts with `pageRows` rows and reads twice as many
     // each time the grid is scrolled to the end; the rows shown so far come
     // back first. Opening the query otherwise and calling refresh() shows
     // it whole.
-    void openPaged(int pageRows, std::function<void(int limit)> read);
+    void openPaged(int pageRows, std::function<void(int limit)> read, Reach reach = {});
     // The same, for a list whose reads may give more or fewer rows than the
     // limit: `read(limit)` opens the query with at least its first rows up
     // to `limit` (every row of the list that comes before the last one it
     // holds) and answers whether rows of the list may remain unread.
-    void openPagedMore(int pageRows, std::function<bool(int limit)> read);
+    void openPagedMore(int pageRows, std::function<bool(int limit)> read, Reach reach = {});
     void refresh();
-    // Reads the rest of the list at once, in one read (the grid's End keys):
-    // the rows shown so far come back first, the others are added after
-    // them, so the place in the list stays.
+    // Reads the rest of the list into the query at once, in one read
+    // (printing): the rows shown so far come back first, the others are
+    // added after them, so the place in the list stays.
     void readAll();
-    // Whether rows of the list may remain unread.
-    bool partial() const { return paged_ && more_; }
+    // Whether rows of the list are not in the query (unread, or read only
+    // into the pages the grid looked at).
+    bool partial() const { return paged_ && (more_ || whole_); }
+    // The rows of the list beyond the first ones, held in pages (tests).
+    int pagedRowsHeld() const;
+
+    // End and Ctrl+End: a list that can reach its end reads its last page
+    // and its length; another reads its rest (readAll).
+    void prepareLastRow() override;
+    // Page Down that would pass the rows read reads more first.
+    void prepareRow(int row) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
 
+    // Pages of rows kept at most (beside the first rows read).
+    static constexpr int kPagesKept = 8;
+
+  protected:
+    db::Field cell(int row, int index) const override;
+
   private:
     // Reads the list again with `limit` rows and tells the views: the rows
     // shown so far changed, the others inserted.
     void readUpTo(int limit);
+    // A piece of the list after the rows the query holds.
+    struct Page {
+        int first = 0;
+        int count = 0;  // the rows it was read for
+        std::unique_ptr<db::Query> rows;
+    };
+    // The page that holds `row` (read when none holds it); null when it
+    // cannot be read.
+    const Page* pageOf(int row) const;
+    void dropPages();
+
     std::function<bool(int)> read_;
+    Reach reach_;
     bool paged_ = false;
     bool more_ = false;
     int limit_ = 0;
     int shown_ = 0;  // the rows the views know of, while paged
+    // Once the end was asked for: the whole list's rows, the query holding
+    // its first `shown_`, the others read in pages as they are shown.
+    bool whole_ = false;
+    int total_ = 0;
+    int pageRows_ = 0;
+    mutable std::list<Page> pages_;  // the latest used first
 };

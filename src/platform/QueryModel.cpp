@@ -1,7 +1,5 @@
 #include "platform/QueryModel.h"
 
-#include "platform/PagedQueryModel.h"
-
 #include <QBrush>
 #include <QFont>
 #include <QGuiApplication>
@@ -56,7 +54,7 @@ QString QueryModel::text(int row, int column) const {
     if (column < 0 || column >= columns_.size() || row < 0 || row >= rowCount()) return {};
     const int index = indices_[column];
     if (index < 0) return {};
-    const db::Field f = query_->FieldAt(row, index);
+    const db::Field f = cell(row, index);
     if (f.IsNull()) return {};
     switch (columns_[column].format) {
         case Format::Text:
@@ -77,7 +75,7 @@ QString QueryModel::text(int row, const QString& field) const {
         if (columns_[c].field.compare(field, Qt::CaseInsensitive) == 0) return text(row, c);
     const int index = fieldIndex(field);
     if (index < 0) return {};
-    const db::Field f = query_->FieldAt(row, index);
+    const db::Field f = cell(row, index);
     return f.IsNull() ? QString() : f.AsString();
 }
 
@@ -386,15 +384,15 @@ void DbGrid::resizeEvent(QResizeEvent* event) {
 }
 
 QModelIndex DbGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    auto* paged = qobject_cast<PagedQueryModel*>(model_);
-    if (paged && paged->canFetchMore({})) {
-        if (action == MoveEnd) {
-            paged->readAll();
-        } else if (action == MovePageDown) {
-            const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
-            if (currentRow() + page >= paged->rowCount()) paged->fetchMore({});
-        }
+    if (model_ && action == MoveEnd) {
+        model_->prepareLastRow();
+    } else if (model_ && action == MovePageDown) {
+        const int page = std::max(1, viewport()->height() / std::max(1, rowHeight(0)));
+        model_->prepareRow(currentRow() + page);
     }
+    // the rows that came in laid out now, so the move scrolls to its row
+    // (not first to the old end, painting the rows there)
+    executeDelayedItemsLayout();
     // whole rows: End and Home go to the last and the first row, not along
     // the row, and the list keeps its column in view
     // (from no current row too: the list just shown)

@@ -36,6 +36,13 @@ class QueryModel : public QAbstractTableModel {
     QString text(int row, const QString& field) const;
     QString text(int row, int column) const;
 
+    // The grid's keys ask the model for rows before they move: End and
+    // Ctrl+End for the list's last row, Page Down for `row`. A model over
+    // rows it holds has them all; one that reads its rows as they are needed
+    // reads them here.
+    virtual void prepareLastRow() {}
+    virtual void prepareRow(int row) { Q_UNUSED(row); }
+
     // Shows one column title bold on yellow (-1: none).
     void setHighlightedColumn(int column);
     int highlightedColumn() const { return highlighted_; }
@@ -48,6 +55,8 @@ class QueryModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   protected:
+    // The value of a row's field, `index` being the query's field index.
+    virtual db::Field cell(int row, int index) const { return query_->FieldAt(row, index); }
     // Matches the columns to the query's fields as they now stand; between
     // beginResetModel() and endResetModel().
     void readFields();
@@ -85,10 +94,10 @@ class DbGrid : public QTableView {
     void showFromStart();
 
   protected:
-    // End and Ctrl+End go to the last row of the list, a list read a page
-    // at a time read to its end first; Home and Ctrl+Home to its first row
-    // (the current column kept: the list is not scrolled along the row);
-    // Page Down that would pass the rows read reads more first.
+    // End and Ctrl+End go to the last row of the list, Home and Ctrl+Home
+    // to its first row (the current column kept: the list is not scrolled
+    // along the row); the model is asked for the rows first (the last, or
+    // those a Page Down reaches).
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -101,8 +101,18 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     pages_ = report.Paginate(printer_.pageLayout().paintRect(QPageLayout::Millimeter).size());
     counting_ = new QTimer(this);
     connect(counting_, &QTimer::timeout, this, [this] {
-        if (!pages_.CountMore(kCountStep)) return;
+        const bool counted = pages_.CountMore(kCountStep);
+        rowsCounted_ =
+            counted ? report_.RowCount() : std::min(report_.RowCount(), rowsCounted_ + kCountStep);
+        if (!counted) {
+            if (toLast_) showCount();  // the progress of the count the operator waits for
+            return;
+        }
         counting_->stop();
+        if (toLast_) {
+            toLast_ = false;
+            setCurrentPage(pageCount());
+        }
         showCount();
     });
 
@@ -169,12 +179,20 @@ ReportPreview::ReportPreview(const Report& report, QWidget* parent)
     connect(BFirst, &QPushButton::clicked, this, [this] { setCurrentPage(1); });
     connect(BPrior, &QPushButton::clicked, this, [this] { setCurrentPage(page_ - 1); });
     connect(BNext, &QPushButton::clicked, this, [this] { setCurrentPage(page_ + 1); });
-    connect(BLast, &QPushButton::clicked, this, [this] { setCurrentPage(pageCount()); });
+    connect(BLast, &QPushButton::clicked, this, &ReportPreview::lastPage);
     connect(BZoomIn, &QPushButton::clicked, this, &ReportPreview::zoomIn);
     connect(BZoomOut, &QPushButton::clicked, this, &ReportPreview::zoomOut);
     connect(BFitWidth, &QPushButton::clicked, this, &ReportPreview::fitToWidth);
     connect(BFitPage, &QPushButton::clicked, this, &ReportPreview::fitToPage);
-    connect(BClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BClose, &QPushButton::clicked, this, [this] {
+        // Esc while the last page waits for the count stops the wait.
+        if (toLast_) {
+            toLast_ = false;
+            showCount();
+            return;
+        }
+        reject();
+    });
 
     resize(900, 700);
     showPage();
@@ -201,6 +219,19 @@ void ReportPreview::setCurrentPage(int page) {
     showPage();
 }
 
+void ReportPreview::lastPage() {
+    // Before the pages are counted, the count goes on in its slices, the
+    // window answering, and the last page shows once it is known (at once
+    // when one slice ends it).
+    if (!pages_.Counted() && !pages_.CountMore(kCountStep)) {
+        rowsCounted_ = std::min(report_.RowCount(), rowsCounted_ + kCountStep);
+        toLast_ = true;
+        showCount();
+        return;
+    }
+    setCurrentPage(pageCount());
+}
+
 void ReportPreview::showPage() {
     showCount();
     BFirst->setEnabled(page_ > 1);
@@ -211,9 +242,13 @@ void ReportPreview::showPage() {
 
 void ReportPreview::showCount() {
     const bool counted = pages_.Counted();
-    LPage->setText(QStringLiteral("صفحة %1 من %2")
+    QString text = QStringLiteral("صفحة %1 من %2")
                        .arg(page_)
-                       .arg(counted ? QString::number(pages_.Count()) : QStringLiteral("…")));
+                       .arg(counted ? QString::number(pages_.Count()) : QStringLiteral("…"));
+    if (toLast_ && !counted)
+        text += QStringLiteral(" (عدّ الصفحات %1٪، Esc للإيقاف)")
+                    .arg(report_.RowCount() > 0 ? 100 * rowsCounted_ / report_.RowCount() : 0);
+    LPage->setText(text);
     BNext->setEnabled(!counted || page_ < pages_.Count());
     BLast->setEnabled(!counted || page_ < pages_.Count());
     view_->update();

@@ -1,12 +1,12 @@
 #pragma once
 // The print preview of a report. A page is laid out and painted when it is
 // shown, and the pages are counted while the first is read ("صفحة 1 من …"
-// until then), so a list of thousands of pages shows its first page at once. Its buttons take no focus; each has a key, named in its tooltip:
-// Ctrl+P prints, Ctrl+S saves a PDF, Page Down / Page Up the next and
-// previous page, Home and End the first and last, Ctrl++ and Ctrl+- zoom,
-// Ctrl+2 fits the page's width and Ctrl+0 the whole page, Esc closes.
-// Printing asks for the printer (the print dialog), then paints every page
-// with a progress window.
+// until then), so a list of thousands of pages shows its first page at once. Its buttons take no
+// focus; each has a key, named in its tooltip: Ctrl+P prints, Ctrl+S saves a PDF, Page Down / Page
+// Up the next and previous page, Home and End the first and last (End before the count is known
+// waits for it, the window answering, the count's progress shown, Esc stopping the wait), Ctrl++
+// and Ctrl+- zoom, Ctrl+2 fits the page's width and Ctrl+0 the whole page, Esc closes. Printing
+// asks for the printer (the print dialog), then paints every page with a progress window.
 #include <QDialog>
 #include <QList>
 #include <QPrinter>
@@ -29,6 +29,11 @@ class ReportPreview : public QDialog {
     QPrinter* printer() { return &printer_; }
     // Every page counted first.
     int pageCount() const;
+    // End: the last page; before the pages are counted, once they are (the
+    // count goes on in its slices, its progress shown; Esc stops the wait).
+    void lastPage();
+    // Whether End waits for the count.
+    bool waitingForLast() const { return toLast_; }
     int currentPage() const { return page_; }  // 1-based
     void setCurrentPage(int page);
     // The pages painted so far, in the order they were painted (1-based).
@@ -86,6 +91,8 @@ class ReportPreview : public QDialog {
     double zoom_ = 1.0;  // pixels to a mm at a size of its own
     QList<int> painted_;
     QTimer* counting_ = nullptr;
+    bool toLast_ = false;  // End pressed before the count was known
+    int rowsCounted_ = 0;  // the rows laid out by the count so far (about)
     QScrollArea* scroll_ = nullptr;
     PageView* view_ = nullptr;
 };

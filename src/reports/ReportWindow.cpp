@@ -173,7 +173,13 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     try {
         if (config_.pageRows > 0)
             Model->openPagedMore(config_.pageRows,
-                                 [this, s, order](int limit) { return readPage(s, order, limit); });
+                                 [this, s, order](int limit) { return readPage(s, order, limit); },
+                                 {[this, s, order](db::Query& into, int rows) {
+                                      return readLast(s, order, rows, into);
+                                  },
+                                  [this, s, order](db::Query& into, int first, int rows) {
+                                      readRows(s, order, first, rows, into);
+                                  }});
         else
             open(s, order, 0);
     } catch (...) {
@@ -185,19 +191,33 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     if (config_.pageRows <= 0) Model->refresh();
     DBGrid1->showFromStart();
     if (!Total) return;
-    qint64 rows = Model->rowCount();
-    if (Model->partial()) {
-        db::Query count(session_.connection);
-        ReportStatement c;
-        c.Add(QStringLiteral("select count(*) from ("))
-            .Add(s.Text(order))
-            .Add(QStringLiteral(") as l"));
-        for (const auto& p : s.Params()) c.Bind(p.first, p.second);
-        c.ApplyTo(count);
-        count.Open();
-        rows = count.Fields(0).AsInteger();
-    }
+    const qint64 rows = Model->partial() ? countRows(s, order) : Model->rowCount();
     Total->setText(QStringLiteral("الاجمالي ") + QString::number(rows));
+}
+
+qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
+    db::Query count(session_.connection);
+    ReportStatement c;
+    c.Add(QStringLiteral("select count(*) from ("))
+        .Add(s.Text(order))
+        .Add(QStringLiteral(") as l"));
+    for (const auto& p : s.Params()) c.Bind(p.first, p.second);
+    c.ApplyTo(count);
+    count.Open();
+    return count.Fields(0).AsInteger();
+}
+
+qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
+                              db::Query& into) {
+    s.ApplyTo(into, order);
+    return into.OpenLast(rows);
+}
+
+void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                            db::Query& into) {
+    s.ApplyTo(into, order);
+    into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+    into.Open();
 }
 
 void ReportWindow::readWhole() {

@@ -164,6 +164,17 @@ class ReportWindow : public QDialog {
     // limit; INT_MAX: the whole list, in one statement); true when rows of
     // the list may remain unread.
     virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
+    // The rows of the whole list (the total label).
+    qint64 countRows(const ReportStatement& s, const QString& order);
+    // Opens `into` with the last `rows` rows of the list read a page at a
+    // time, the rows before them let go as they come; the rows of the whole
+    // list (End and Ctrl+End).
+    virtual qint64 readLast(const ReportStatement& s, const QString& order, int rows,
+                            db::Query& into);
+    // Opens `into` with the list's rows from `first` (0-based), up to `rows`
+    // of them: a page of the list's middle or end, read where the grid looks.
+    virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                          db::Query& into);
     // Opens the statement into MyQuery1 with at most `limit` rows (0 or
     // INT_MAX: all).
     void open(const ReportStatement& s, const QString& order, int limit);

@@ -49,6 +49,12 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     return true;
 }
 
+qint64 TDaily_Enter::readLast(const ReportStatement& s, const QString& order, int rows,
+                              db::Query& into) {
+    if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
+    return MovementList::readLast(Arrivals_Statement(shownFilter_, true), order, rows, into);
+}
+
 void TDaily_Enter::readWhole() {
     if (!Model->partial() || !heldTo_) {
         ReportWindow::readWhole();

@@ -24,6 +24,10 @@ class TDaily_Enter : public MovementList {
     // A page in arrival order is the list over the period up to the day
     // that holds its rows; a list ordered by a column title is cut by rows.
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
+    // The end of the list in arrival order reads the period through the
+    // arrival dates, as the whole list is read.
+    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
+                    db::Query& into) override;
     // Before printing, a list in arrival order reads only the days after the
     // rows the grid holds (ArrivalsRows); the grid keeps its rows.
     void readWhole() override;

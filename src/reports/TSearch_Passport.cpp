@@ -93,6 +93,19 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     return MyQuery1.RecordCount() >= limit;
 }
 
+qint64 TSearch_Passport::readLast(const ReportStatement& s, const QString& order, int rows,
+                                  db::Query& into) {
+    Q_UNUSED(s);
+    return ReportWindow::readLast(Passport_Statement(shownText(e1), 0), order, rows, into);
+}
+
+void TSearch_Passport::readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                                db::Query& into) {
+    Q_UNUSED(s);
+    ReportWindow::readRows(Passport_Statement(shownText(e1), first + rows), order, first, rows,
+                           into);
+}
+
 std::optional<ReportLog> TSearch_Passport::showLogRow() const {
     return ReportLog{QStringLiteral("بحث عن "), QStringLiteral("نزيل بجواز سفر  رقم") + e1->text(),
                      e1->text()};

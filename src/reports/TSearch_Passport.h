@@ -21,6 +21,12 @@ class TSearch_Passport : public ReportWindow {
   protected:
     bool checkFilters() override;
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
+    // The end reads every match of the history; a page further on reads
+    // them up to its own last one.
+    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
+                    db::Query& into) override;
+    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                  db::Query& into) override;
     std::optional<ReportLog> showLogRow() const override;
     void afterShow() override;
     void closing() override;

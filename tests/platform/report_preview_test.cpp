@@ -361,6 +361,47 @@ class ReportPreviewTest : public QObject {
         QCOMPARE(described(progress.steps), QStringList{});
     }
 
+    // End before the pages are counted: the window keeps answering, the
+    // count goes on in its slices with its progress on the page label, and
+    // the last page shows once it is known; Esc stops the wait and leaves
+    // the preview open on its page.
+    void endBeforeTheCount_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("the last page once counted") << false;
+        QTest::newRow("Esc stops the wait") << true;
+    }
+    void endBeforeTheCount() {
+        QFETCH(bool, escape);
+        auto r = guestList(20000);
+        const int pages = r->PageCount();
+        ProgressRecorder progress;
+        ReportPreview preview(*r);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QTest::keyClick(&preview, Qt::Key_End);
+        // End came back at once: nothing laid out past the first slices
+        QVERIFY(preview.waitingForLast());
+        QCOMPARE(preview.currentPage(), 1);
+        QVERIFY2(preview.LPage->text().startsWith(QStringLiteral("صفحة 1 من … (عدّ الصفحات")),
+                 qPrintable(preview.LPage->text()));
+        QTest::qWait(1);  // a slice or two of the count
+        QVERIFY(preview.waitingForLast());
+        if (escape) {
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            QVERIFY(!preview.waitingForLast());
+            QVERIFY(preview.isVisible());
+            QCOMPARE(preview.LPage->text(), QStringLiteral("صفحة 1 من …"));
+            QVERIFY(QTest::qWaitFor([&] { return preview.LPage->text() != "صفحة 1 من …"; }, 60000));
+            QCOMPARE(preview.currentPage(), 1);
+            QCOMPARE(preview.LPage->text(), QStringLiteral("صفحة 1 من %1").arg(pages));
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return !preview.waitingForLast(); }, 60000));
+            QCOMPARE(preview.currentPage(), pages);
+            QCOMPARE(preview.LPage->text(), QStringLiteral("صفحة %1 من %1").arg(pages));
+        }
+        QCOMPARE(described(progress.steps), QStringList{});  // no progress window
+    }
+
     // A page painted on its own, as the preview paints it, is the page the
     // whole printout paints: rasterised alike, first, middle and last pages.
     void aPagePaintedAloneIsThePrintedPage() {

@@ -1,7 +1,8 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
-// true last row of a list read a page at a time (the rest read at once, in
-// one statement, the place in the list kept, the list not scrolled along the
-// row); a second display starts at its
+// true last row of a list read a page at a time (End and Ctrl+End read its
+// last page and its length in one statement, the place in the list kept, the list not
+// scrolled along the row); Home, Ctrl+Home, End and Ctrl+End keep the
+// current column; a second display starts at its
 // first row and first column; the bookings list takes the first typing; the
 // filters come before the list in Tab order.
 #include <mysql.h>
@@ -152,7 +153,9 @@ class ListKeysTest : public QObject {
 
     // Ctrl+End, End, and Page Down at the end of the rows read reach the
     // list's true last row: the rows read whole, in their order, the first
-    // rows where they were; Ctrl+End and End read the rest in one statement.
+    // rows where they were; Ctrl+End and End read its last page and its
+    // length in one statement, the first rows read staying the only ones
+    // held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
@@ -192,16 +195,58 @@ class ListKeysTest : public QObject {
                 if (key != Qt::Key_PageDown) break;
             }
             const qint64 statements = Sent(MF->MyConnection1) - before - 1;
+            if (key == Qt::Key_End) {
+                QCOMPARE(statements, qint64(1));
+                QCOMPARE(m->query()->RecordCount(), first.size());
+            }
             QCOMPARE(m->rowCount(), rows);
             QCOMPARE(s.grid->currentRow(), rows - 1);
             QVERIFY(!m->canFetchMore({}));
             const QStringList whole = Column(*m, s.field);
             QCOMPARE(whole.mid(0, first.size()), first);
             QCOMPARE(QSet<QString>(whole.begin(), whole.end()).size(), rows);
-            if (key == Qt::Key_End) QCOMPARE(statements, qint64(1));
             // the list goes down, not along the row
             QCOMPARE(s.grid->horizontalScrollBar()->value(), along);
         }
+    }
+
+    // Home and Ctrl+Home go to the first row, End and Ctrl+End to the last,
+    // each keeping the current column; Home from the end reads nothing.
+    void keysKeepTheColumn_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("toEnd");  // the last row current at the end, else the first
+        for (const char* list : {"TDaily_Exit", "TNEW1Preview_Invoice"}) {
+            const QString l = QString::fromLatin1(list);
+            QTest::newRow(qPrintable(l + " End")) << l << QStringList{"End"} << true;
+            QTest::newRow(qPrintable(l + " Ctrl+End")) << l << QStringList{"Ctrl+End"} << true;
+            QTest::newRow(qPrintable(l + " Home from the end"))
+                << l << QStringList{"End", "Home"} << false;
+            QTest::newRow(qPrintable(l + " Ctrl+Home from the end"))
+                << l << QStringList{"Ctrl+End", "Ctrl+Home"} << false;
+            QTest::newRow(qPrintable(l + " a second Ctrl+Home"))
+                << l << QStringList{"Ctrl+End", "Ctrl+Home", "Ctrl+Home"} << false;
+            QTest::newRow(qPrintable(l + " Home from a middle row"))
+                << l << QStringList{"PgDown", "Home"} << false;
+        }
+    }
+    void keysKeepTheColumn() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, toEnd);
+        MessageRecorder boxes;
+        Shown s = ShowList(list);
+        const QAbstractItemModel& m = *s.grid->model();
+        constexpr int kColumn = 3;
+        s.grid->setFocus();
+        s.grid->setCurrentIndex(m.index(2, kColumn));
+        for (const QString& key : keys) {
+            const QKeySequence k(key);
+            QTest::keyClick(s.grid, Qt::Key(k[0].key()), k[0].keyboardModifiers());
+        }
+        const QModelIndex at = s.grid->currentIndex();
+        QCOMPARE(at.row(), toEnd ? kRows - 1 : 0);
+        QCOMPARE(at.column(), kColumn);
     }
 
     // A second display shows its list from the first row and the first

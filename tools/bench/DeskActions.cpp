@@ -213,11 +213,11 @@ class FirstRowsPainted : public QObject {
     DbGrid& grid_;
 };
 
-// Ctrl+End in the grid of the list window a preparation left showing its
-// first rows: the rest of the list read and its last row current, painted.
-bool LastRowByKeys(State& s, DbGrid& grid) {
+// Ctrl+End (or End) in the grid of the list window a preparation left
+// showing its first rows: its last row current, painted.
+bool LastRowByKeys(State& s, DbGrid& grid, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
     grid.setFocus();
-    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, modifiers);
     QCoreApplication::sendEvent(&grid, &end);
     const QAbstractItemModel& m = *grid.model();
     const bool last =
@@ -287,6 +287,32 @@ int PagesOfWholeList(db::Connection& c, const TDaily_Enter& w) {
 }
 
 int previewPages = 0;
+// End pressed in the next preview shown, before its pages are counted.
+bool endInPreview = false;
+bool endReached = false;
+
+// End in a preview showing its first page: the longest the window goes
+// without answering until its last page is painted is the run's time.
+bool LastPreviewPage(ReportPreview& preview) {
+    QElapsedTimer slice;
+    qint64 longest = 0;
+    slice.start();
+    preview.BLast->click();
+    QCoreApplication::processEvents();
+    longest = slice.nsecsElapsed();
+    QElapsedTimer waited;
+    waited.start();
+    while (preview.currentPage() == 1 && waited.elapsed() < 60000) {
+        slice.restart();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, slice.nsecsElapsed());
+    }
+    slice.restart();
+    const bool painted = Painted(preview);
+    longest = std::max(longest, slice.nsecsElapsed());
+    waitEndedNs = longest;
+    return painted && preview.currentPage() > 1 && preview.currentPage() == preview.pageCount();
+}
 
 }  // namespace
 
@@ -317,7 +343,12 @@ int AnswerPreview(QDialog& d) {
     Painted(*preview);
     // The operator's wait ends with the first page on screen; the count of
     // the pages may follow.
-    if (waitEndedNs < 0) waitEndedNs = runClock.nsecsElapsed();
+    if (endInPreview) {
+        endInPreview = false;
+        endReached = LastPreviewPage(*preview);
+    } else if (waitEndedNs < 0) {
+        waitEndedNs = runClock.nsecsElapsed();
+    }
     if (preview->paintedPages().contains(1)) previewPages += preview->pageCount();
     preview->hide();
     return QDialog::Rejected;
@@ -751,24 +782,98 @@ std::vector<Action> DeskActions(db::Connection& c) {
                        s->shown = std::move(w);
                        return shown;
                    }});
-    // Ctrl+End in the lists of a year showing their first rows: the last row
-    // of the list at once.
+    // Ctrl+End and End in the lists read a page at a time, showing their
+    // first rows: the last row of the list at once. The lists of a year,
+    // the passport search and the widest list of all: the name search with
+    // no name typed, among the departed guests.
     {
         const QDate from = day.addYears(-1).addDays(1);
-        out.push_back(
-            {QStringLiteral("departures of a year, Ctrl+End"),
-             [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
-             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
-        out.push_back(
-            {QStringLiteral("arrivals of a year, Ctrl+End"),
-             [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
-             [s] { return LastRowByKeys(*s, *static_cast<ReportWindow&>(*s->shown).DBGrid1); }});
-        out.push_back({QStringLiteral("checked-out invoices of a year, Ctrl+End"),
-                       [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
-                       [s] {
-                           return LastRowByKeys(
-                               *s, *static_cast<TNEW1Preview_Invoice&>(*s->shown).DBGrid1);
-                       }});
+        auto grid = [s] { return static_cast<ReportWindow&>(*s->shown).DBGrid1; };
+        const struct {
+            QString name;
+            std::function<bool()> show;
+            std::function<DbGrid*()> grid;
+        } lists[] = {
+            {QStringLiteral("departures of a year"),
+             [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); }, grid},
+            {QStringLiteral("arrivals of a year"),
+             [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); }, grid},
+            {QStringLiteral("operator log of a year"),
+             [s, from, day] { return ShowPeriod<TTraceOp>(*s, from, day); }, grid},
+            {QStringLiteral("checked-out invoices of a year"),
+             [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
+             [s] { return static_cast<TNEW1Preview_Invoice&>(*s->shown).DBGrid1; }},
+            {QStringLiteral("passport search"),
+             [&c, s] {
+                 if (s->passport.isEmpty())
+                     s->passport = First(c, QStringLiteral("SELECT MID(Passport, 2, 4) FROM "
+                                                           "trans ORDER BY Sn LIMIT 1"));
+                 auto w = std::make_unique<TSearch_Passport>(MF->session);
+                 w->show();
+                 w->e1->setText(s->passport);
+                 w->b1->click();
+                 const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+                 s->shown = std::move(w);
+                 return shown;
+             },
+             grid},
+            {QStringLiteral("name search of every departed guest"),
+             [s] {
+                 auto w = std::make_unique<TName_Rep>(MF->session);
+                 w->show();
+                 w->RG2->setChecked(true);
+                 w->b1->click();
+                 const bool shown = w->Model->rowCount() > 0 && Painted(*w);
+                 s->shown = std::move(w);
+                 return shown;
+             },
+             [s] { return static_cast<TName_Rep&>(*s->shown).DBGrid1; }},
+        };
+        for (const auto& l : lists)
+            for (const bool ctrl : {true, false})
+                out.push_back(
+                    {l.name + (ctrl ? QStringLiteral(", Ctrl+End") : QStringLiteral(", End")),
+                     l.show, [s, grid = l.grid, ctrl] {
+                         return LastRowByKeys(*s, *grid(),
+                                              ctrl ? Qt::ControlModifier : Qt::NoModifier);
+                     }});
+    }
+    // End in the preview of a list of a year printed from its window, before
+    // the preview has counted its pages: the longest the preview goes
+    // without answering until it shows its last page.
+    {
+        const QDate from = day.addYears(-1).addDays(1);
+        auto previewEnd = [s](const QString& name, std::function<bool()> show,
+                              std::function<void()> print) -> Action {
+            return {QStringLiteral("preview of the ") + name + QStringLiteral(", End"),
+                    [s, show] {
+                        s->shown.reset();
+                        return show();
+                    },
+                    [print] {
+                        endInPreview = true;
+                        endReached = false;
+                        print();
+                        endInPreview = false;
+                        return endReached;
+                    }};
+        };
+        out.push_back(previewEnd(
+            QStringLiteral("departures of a year"),
+            [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
+            [s] { static_cast<TDaily_Exit&>(*s->shown).PrintClick(); }));
+        out.push_back(previewEnd(
+            QStringLiteral("arrivals of a year"),
+            [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
+            [s] { static_cast<TDaily_Enter&>(*s->shown).PrintClick(); }));
+        out.push_back(previewEnd(
+            QStringLiteral("operator log of a year"),
+            [s, from, day] { return ShowPeriod<TTraceOp>(*s, from, day); },
+            [s] { static_cast<TTraceOp&>(*s->shown).PrintClick(); }));
+        out.push_back(previewEnd(
+            QStringLiteral("checked-out invoices of a year"),
+            [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
+            [s] { static_cast<TNEW1Preview_Invoice&>(*s->shown).BitBtn1Click(); }));
     }
     // The arrivals of a year printed from the window showing their first
     // page: the whole list read and laid out, and the preview shown with its

@@ -1,0 +1,190 @@
+// A list read a page at a time reaches its end, and any row of it, without
+// holding what lies before: End reads the list's last page and its length
+// in one statement, the rows before let go as they come,
+// Page Up from there, the scroll bar dragged anywhere and Home read only the
+// page they show; the rows of a page are the list's rows at their places,
+// the pages kept are few whatever the list's length, and printing still
+// takes every row into the query, the place in the list kept.
+#include <mysql.h>
+
+#include <QDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "TestApp.h"
+#include "TestDb.h"
+#include "platform/PagedQueryModel.h"
+
+namespace {
+
+constexpr int kRows = 5000;
+constexpr int kFirstPage = 50;
+
+qint64 Sent(db::Connection& c) {
+    const char* sql = "SHOW SESSION STATUS LIKE 'Questions'";
+    if (mysql_real_query(c.handle(), sql, qstrlen(sql)) != 0) return -1;
+    MYSQL_RES* res = mysql_store_result(c.handle());
+    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
+    const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
+    if (res) mysql_free_result(res);
+    return n;
+}
+
+}  // namespace
+
+class PagedModelTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<db::Connection> c;
+
+    // The rows in view whose texts are not the list's row at that place.
+    static QStringList WrongInView(const DbGrid& grid, const QueryModel& m) {
+        QStringList wrong;
+        const int top = grid.rowAt(0);
+        int bottom = grid.rowAt(grid.viewport()->height() - 1);
+        if (bottom < 0) bottom = m.rowCount() - 1;
+        for (int r = top; r >= 0 && r <= bottom; ++r) {
+            const QString want = QStringLiteral("%1|row %1").arg(r + 1);
+            const QString got = m.text(r, 0) + '|' + m.text(r, 1);
+            if (got != want) wrong << QStringLiteral("row %1: %2").arg(r).arg(got);
+        }
+        if (top < 0) wrong << QStringLiteral("no row in view");
+        return wrong;
+    }
+
+  private slots:
+    void initTestCase() {
+        c = TestDb::connect(TestDb::freshDatabase());
+        db::Exec(*c, QStringLiteral("CREATE TABLE pagedrows (n INT PRIMARY KEY, name "
+                                    "VARCHAR(40)) DEFAULT CHARSET=latin1"));
+        db::Exec(*c, QStringLiteral("INSERT INTO pagedrows SELECT seq, concat('row ', seq) FROM "
+                                    "seq_1_to_%1")
+                         .arg(kRows));
+    }
+
+    // Each case: the steps taken from the first page shown, the row current
+    // at the end and the statements the steps may send.
+    void reachAnyRow_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("statements");
+        QTest::newRow("Ctrl+End: its last page and length, one statement")
+            << QStringList{"Ctrl+End"} << kRows - 1 << 1;
+        QTest::newRow("End") << QStringList{"End"} << kRows - 1 << 1;
+        QTest::newRow("Page Up from the end: the page before")
+            << QStringList{"Ctrl+End", "PgUp", "PgUp", "PgUp", "PgUp",
+                           "PgUp",     "PgUp", "PgUp", "PgUp"}
+            << -1 << 3;
+        QTest::newRow("the scroll bar dragged to the middle")
+            << QStringList{"Ctrl+End", "middle"} << -1 << 3;
+        QTest::newRow("Ctrl+Home from the end: nothing read")
+            << QStringList{"Ctrl+End", "Ctrl+Home"} << 0 << 1;
+        QTest::newRow("a second Ctrl+Home after the middle")
+            << QStringList{"Ctrl+End", "middle", "Ctrl+Home", "Ctrl+Home"} << 0 << 3;
+        QTest::newRow("Page Down from the first page reads the next pages")
+            << QStringList{"PgDown", "PgDown", "PgDown", "PgDown", "PgDown"} << -1 << 1;
+    }
+    void reachAnyRow() {
+        QFETCH(QStringList, steps);
+        QFETCH(int, row);
+        QFETCH(int, statements);
+        QDialog w;
+        auto* grid = new DbGrid(&w);
+        (new QVBoxLayout(&w))->addWidget(grid);
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
+        grid->setQueryModel(&model);
+        const QString list = QStringLiteral("SELECT n, name FROM pagedrows ORDER BY n");
+        PagedQueryModel::Reach reach{
+            [&](db::Query& into, int rows) {
+                into.SQL.setText(list);
+                return into.OpenLast(rows);
+            },
+            [&](db::Query& into, int first, int rows) {
+                into.Close();
+                into.SQL.setText(list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
+                into.Open();
+            }};
+        model.openPaged(
+            kFirstPage,
+            [&](int limit) {
+                q.Close();
+                q.SQL.setText(list + QStringLiteral(" LIMIT %1").arg(limit));
+                q.Open();
+            },
+            reach);
+        w.resize(400, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid->setFocus();
+        grid->setCurrentIndex(model.index(0, 1));
+        const qint64 before = Sent(*c);
+        for (const QString& step : steps) {
+            if (step == "middle") {
+                grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+            } else {
+                const QKeySequence key(step);
+                QTest::keyClick(grid, Qt::Key(key[0].key()), key[0].keyboardModifiers());
+            }
+            QApplication::processEvents();
+            QVERIFY2(WrongInView(*grid, model).isEmpty(),
+                     qPrintable(step + ": " + WrongInView(*grid, model).join(", ")));
+        }
+        const qint64 sent = Sent(*c) - before - 1;  // less the one that asks
+        const bool ended = steps.first() != "PgDown";
+        // the whole list's length once the end was asked for
+        QCOMPARE(model.rowCount(), ended ? kRows : int(q.RecordCount()));
+        if (row >= 0) QCOMPARE(grid->currentIndex().row(), row);
+        QCOMPARE(grid->currentIndex().column(), 1);  // the column kept
+        QVERIFY2(sent <= statements, qPrintable(QString::number(sent)));
+        if (ended) {
+            // the query holds the first page only, the pages are few
+            QCOMPARE(q.RecordCount(), kFirstPage);
+            QVERIFY(model.pagedRowsHeld() <= PagedQueryModel::kPagesKept * 100);
+            QVERIFY(model.partial());
+        }
+    }
+
+    // Printing after the end was reached takes every row into the query;
+    // the rows keep their places and the grid its row.
+    void readAllAfterTheEnd() {
+        DbGrid grid;
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"));
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"));
+        grid.setQueryModel(&model);
+        const QString list = QStringLiteral("SELECT n, name FROM pagedrows ORDER BY n");
+        auto open = [&](db::Query& into, const QString& sql) {
+            into.Close();
+            into.SQL.setText(sql);
+            into.Open();
+        };
+        model.openPaged(
+            kFirstPage, [&](int limit) { open(q, list + QStringLiteral(" LIMIT %1").arg(limit)); },
+            {[&](db::Query& into, int rows) {
+                 into.SQL.setText(list);
+                 return into.OpenLast(rows);
+             },
+             [&](db::Query& into, int first, int rows) {
+                 open(into, list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
+             }});
+        grid.show();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(grid.currentIndex().row(), kRows - 1);
+        model.readAll();
+        QCOMPARE(q.RecordCount(), kRows);
+        QCOMPARE(model.rowCount(), kRows);
+        QVERIFY(!model.partial());
+        QCOMPARE(model.pagedRowsHeld(), 0);
+        QCOMPARE(grid.currentIndex().row(), kRows - 1);
+        for (int r : {0, kFirstPage, kRows / 2, kRows - 1})
+            QCOMPARE(model.text(r, 1), QStringLiteral("row %1").arg(r + 1));
+    }
+};
+
+PMS_TEST_MAIN(PagedModelTest)
+#include "paged_model_test.moc"
