@@ -100,7 +100,9 @@ class StatementBinlogTest : public QObject {
                          "خادم قاعدة البيانات يكتب سجله الثنائي بصيغة العبارات "
                          "(binlog_format=STATEMENT)، فيرفض عرض الفاتورة وقائمة المدفوعات. يجب "
                          "ضبط الخادم على binlog_format=MIXED أو binlog_format=ROW\n"
-                         "الجداول التالية غير موجودة: reminder"));
+                         "الجداول التالية غير موجودة: reminder\n"
+                         "تُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل "
+                         "بالأمر: quorvintale --upgrade"));
     }
 };
 
