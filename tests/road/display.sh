@@ -99,7 +99,8 @@ display_take_number() {
 # True when the X lock file of display $1 names a running process.
 display_server_on() {
   local pid
-  pid=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") || return 1
+  [ -e "/tmp/.X$1-lock" ] || return 1
+  read -r pid 2>/dev/null <"/tmp/.X$1-lock" || true
   [ -n "$pid" ] && [ -d "/proc/$pid" ]
 }
 
