@@ -127,9 +127,19 @@ case "$cmd" in
     data=$(mktemp -d "$base/quorvintale-testdb.XXXXXX")
     echo "$data" > "$dir/datadir"
     if [ ! -f "$dir/seed/.complete" ]; then
-      rm -rf "$dir/seed"
-      mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$dir/seed" \
-        --auth-root-authentication-method=normal --skip-test-db >"$dir/install.log" 2>&1
+      rm -rf "$dir/seed" "$dir/seed.tmp"
+      # Its temporary tables in a folder of its own: two installs at once
+      # (this suite's second server, another suite) sharing /tmp can take
+      # each other's temporary files and fail.
+      mkdir -p "$dir/seed.tmp"
+      if ! mariadb-install-db --no-defaults --user="$(id -un)" --datadir="$dir/seed" \
+        --tmpdir="$dir/seed.tmp" --auth-root-authentication-method=normal --skip-test-db \
+        >"$dir/install.log" 2>&1; then
+        echo "the test database's system tables could not be installed ($dir/install.log):" >&2
+        cat "$dir/install.log" >&2
+        exit 1
+      fi
+      rm -rf "$dir/seed.tmp"
       touch "$dir/seed/.complete"
     fi
     cp -a "$dir/seed/." "$data/"
