@@ -727,7 +727,8 @@ void Query::open(int keepLast) {
         mysql_free_result(res);
         if (failed) throw Error(failed, fromAnsi(why));
         // The ring's oldest row first.
-        const size_t start = ring.size() < size_t(std::max(keepLast, 1)) ? 0 : size_t(read % keepLast);
+        const size_t start =
+            ring.size() < size_t(std::max(keepLast, 1)) ? 0 : size_t(read % keepLast);
         for (size_t i = 0; i < ring.size(); ++i)
             rows_.push_back(std::move(ring[(start + i) % ring.size()]));
         rowsAffected_ = read;
