@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -762,6 +763,11 @@ qint64 Query::ExecSQL() {
         if (MYSQL_RES* extra = mysql_store_result(h)) mysql_free_result(extra);
     }
     return rowsAffected_;
+}
+
+void Query::ReverseRows() {
+    std::reverse(rows_.begin(), rows_.end());
+    First();
 }
 
 void Query::First() {
