@@ -1,5 +1,7 @@
 #include "kit/ReportStatement.h"
 
+#include <QRegularExpression>
+
 #include "platform/Database.h"
 
 ReportStatement& ReportStatement::Add(const QString& line) {
@@ -39,4 +41,48 @@ void ReportStatement::ApplyTo(db::Query& query, const QString& order) const {
     query.SQL.Clear();
     for (const QString& line : Lines(order)) query.SQL.Add(line);
     for (const auto& p : params_) query.ParamByName(p.first) = p.second;
+}
+
+QString ReversedOrder(const QString& line) {
+    static const QRegularExpression orderBy(
+        QStringLiteral("^\\s*order\\s+by\\s+(.+)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression limit(QStringLiteral("\\blimit\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression direction(
+        QStringLiteral("^(.*\\S)\\s+(asc|desc)$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = orderBy.match(line);
+    if (!m.hasMatch()) return {};
+    const QString keys = m.captured(1);
+    if (keys.contains(QLatin1Char('\'')) || keys.contains(QLatin1Char('"')) ||
+        keys.contains(QLatin1Char('`')) || limit.match(keys).hasMatch())
+        return {};
+    // The keys, split at the commas outside parentheses.
+    QStringList split;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == QLatin1Char('(')) ++depth;
+        if (keys[i] == QLatin1Char(')') && --depth < 0) return {};
+        if (keys[i] == QLatin1Char(',') && depth == 0) {
+            split << keys.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (depth != 0) return {};
+    split << keys.mid(start);
+    QStringList turned;
+    for (const QString& key : split) {
+        const QString k = key.trimmed();
+        if (k.isEmpty()) return {};
+        const QRegularExpressionMatch d = direction.match(k);
+        if (!d.hasMatch())
+            turned << k + QStringLiteral(" Desc");
+        else if (d.captured(2).compare(QStringLiteral("desc"), Qt::CaseInsensitive) == 0)
+            turned << d.captured(1);
+        else
+            turned << d.captured(1) + QStringLiteral(" Desc");
+    }
+    return QStringLiteral("Order By ") + turned.join(QStringLiteral(", "));
 }

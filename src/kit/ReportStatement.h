@@ -15,6 +15,11 @@ namespace db {
 class Query;
 }
 
+// The order line that gives a list's rows last first: every key of "Order
+// By a, b Desc" the other way ("Order By a Desc, b"). Empty for a line it
+// cannot turn (no "Order By", a quote, a limit).
+QString ReversedOrder(const QString& line);
+
 class ReportStatement {
   public:
     ReportStatement& Add(const QString& line);

@@ -4,8 +4,9 @@
 #include <QCryptographicHash>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
-#include <deque>
+#include <cstring>
 
 #include <soci/mysql/soci-mysql.h>
 #include <soci/soci.h>
@@ -693,32 +694,44 @@ void Query::open(int keepLast) {
         }
         if (keepLast < 0) rows_.reserve(size_t(mysql_num_rows(res)));
         qint64 read = 0;
-        std::deque<std::vector<std::pair<bool, QByteArray>>> last;
+        // The last rows kept in a ring whose texts are written over in place:
+        // a long list passes through the memory of its last rows, with no
+        // allocation for each row it lets go.
+        std::vector<std::vector<std::pair<bool, QByteArray>>> ring;
+        if (keepLast > 0) ring.reserve(size_t(keepLast));
         while (MYSQL_ROW r = mysql_fetch_row(res)) {
             ++read;
-            if (keepLast >= 0 && int(last.size()) >= keepLast) {
-                if (keepLast == 0) continue;
-                last.pop_front();
-            }
+            if (keepLast == 0) continue;
             unsigned long* lengths = mysql_fetch_lengths(res);
-            std::vector<std::pair<bool, QByteArray>> row;
-            row.reserve(nf);
-            for (unsigned i = 0; i < nf; ++i) {
-                if (!r[i])
-                    row.emplace_back(true, QByteArray());
-                else
-                    row.emplace_back(false, QByteArray(r[i], int(lengths[i])));
+            std::vector<std::pair<bool, QByteArray>>* row;
+            if (keepLast < 0) {
+                row = &rows_.emplace_back();
+            } else if (int(ring.size()) < keepLast) {
+                row = &ring.emplace_back();
+            } else {
+                row = &ring[size_t((read - 1) % keepLast)];
             }
-            if (keepLast >= 0)
-                last.push_back(std::move(row));
-            else
-                rows_.push_back(std::move(row));
+            row->resize(nf);
+            for (unsigned i = 0; i < nf; ++i) {
+                auto& cell = (*row)[i];
+                cell.first = !r[i];
+                if (!r[i]) {
+                    cell.second.clear();
+                } else {
+                    cell.second.resize(qsizetype(lengths[i]));
+                    std::memcpy(cell.second.data(), r[i], lengths[i]);
+                }
+            }
         }
         const unsigned failed = keepLast >= 0 ? mysql_errno(h) : 0;
         const QByteArray why = failed ? QByteArray(mysql_error(h)) : QByteArray();
         mysql_free_result(res);
         if (failed) throw Error(failed, fromAnsi(why));
-        for (auto& row : last) rows_.push_back(std::move(row));
+        // The ring's oldest row first.
+        const size_t start =
+            ring.size() < size_t(std::max(keepLast, 1)) ? 0 : size_t(read % keepLast);
+        for (size_t i = 0; i < ring.size(); ++i)
+            rows_.push_back(std::move(ring[(start + i) % ring.size()]));
         rowsAffected_ = read;
     }
     while (mysql_more_results(h) && mysql_next_result(h) == 0) {
@@ -750,6 +763,11 @@ qint64 Query::ExecSQL() {
         if (MYSQL_RES* extra = mysql_store_result(h)) mysql_free_result(extra);
     }
     return rowsAffected_;
+}
+
+void Query::ReverseRows() {
+    std::reverse(rows_.begin(), rows_.end());
+    First();
 }
 
 void Query::First() {

@@ -258,6 +258,9 @@ class Query {
     bool Bof() const { return bof_; }
     bool IsEmpty() const { return rows_.empty(); }
     int RecordCount() const { return int(rows_.size()); }
+    // The rows held in the other order (a list's end read backwards, shown
+    // in the list's order), the first of them current.
+    void ReverseRows();
     int RecNo() const { return row_ + 1; }  // 1-based, 0 when empty
     void setRecNo(int recNo);
 

@@ -170,6 +170,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     lastLines_ = s.Lines(order);
     shown_ = s;
     shownOrder_ = order;
+    shownRows_.reset();
     try {
         if (config_.pageRows > 0)
             Model->openPagedMore(config_.pageRows,
@@ -191,7 +192,8 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     if (config_.pageRows <= 0) Model->refresh();
     DBGrid1->showFromStart();
     if (!Total) return;
-    const qint64 rows = Model->partial() ? countRows(s, order) : Model->rowCount();
+    if (Model->partial()) shownRows_ = countRows(s, order);
+    const qint64 rows = Model->partial() ? *shownRows_ : Model->rowCount();
     Total->setText(QStringLiteral("الاجمالي ") + QString::number(rows));
 }
 
@@ -211,6 +213,20 @@ qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, in
                               db::Query& into) {
     s.ApplyTo(into, order);
     return into.OpenLast(rows);
+}
+
+qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& order, int rows,
+                                       db::Query& into) {
+    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
+    if (backwards.isEmpty()) return ReportWindow::readLast(s, order, rows, into);
+    // The list read from its end, as far as its last page, and its length
+    // as its total shows it (counted here when no total showed it).
+    if (!shownRows_) shownRows_ = countRows(s, order);
+    s.ApplyTo(into, backwards);
+    into.SQL.Add(QStringLiteral("limit ") + QString::number(rows));
+    into.Open();
+    into.ReverseRows();
+    return *shownRows_;
 }
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,

@@ -171,6 +171,13 @@ class ReportWindow : public QDialog {
     // list (End and Ctrl+End).
     virtual qint64 readLast(const ReportStatement& s, const QString& order, int rows,
                             db::Query& into);
+    // The same, the list read from its end in the other order, with a limit,
+    // and its length counted once a display (as its total shows it): for a
+    // list whose order an index of the server gives backwards, where the
+    // count is cheap beside reading the list through. An order line that
+    // cannot be turned is read through.
+    qint64 readLastBackwards(const ReportStatement& s, const QString& order, int rows,
+                             db::Query& into);
     // Opens `into` with the list's rows from `first` (0-based), up to `rows`
     // of them: a page of the list's middle or end, read where the grid looks.
     virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,
@@ -214,5 +221,6 @@ class ReportWindow : public QDialog {
     QStringList lastLines_;
     std::optional<ReportStatement> shown_;
     QString shownOrder_;
+    std::optional<qint64> shownRows_;  // the length of the list shown, once counted
     QHash<const QObject*, QVariant> shownFilters_;
 };

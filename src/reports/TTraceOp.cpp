@@ -282,3 +282,8 @@ Report TTraceOp::Printout() const {
     r.SetRows(MyQuery1);
     return r;
 }
+
+qint64 TTraceOp::readLast(const ReportStatement& s, const QString& order, int rows,
+                          db::Query& into) {
+    return readLastBackwards(s, order, rows, into);
+}

@@ -478,6 +478,51 @@ class DatabaseTest : public QObject {
         }
     }
 
+    // The end of a list: only its last rows kept, in the list's order, each
+    // cell as the server gave it (a NULL or a short text after a long one
+    // in the place it is kept in), and every row of the list counted.
+    void openLastKeepsTheLastRowsInOrder_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("keep");
+        QTest::newRow("no rows") << 0 << 4;
+        QTest::newRow("fewer than kept") << 3 << 4;
+        QTest::newRow("as many as kept") << 4 << 4;
+        QTest::newRow("one more") << 5 << 4;
+        QTest::newRow("twice over and one") << 9 << 4;
+        QTest::newRow("a whole number of times") << 9 << 3;
+        QTest::newRow("one kept") << 9 << 1;
+        QTest::newRow("none kept") << 9 << 0;
+    }
+    void openLastKeepsTheLastRowsInOrder() {
+        QFETCH(int, rows);
+        QFETCH(int, keep);
+        // Row i's name: none for every third, otherwise shorter row by row.
+        auto name = [](int i) {
+            return i % 3 == 0 ? QString() : QString(12 - i, QChar(u'\u0645'));
+        };
+        for (int i = 1; i <= rows; ++i) {
+            db::Query ins(conn.get());
+            ins.SQL.Add("insert into probe (n, name) values (:X1, :X2)");
+            ins.ParamByName("X1") = i;
+            if (name(i).isNull())
+                ins.ParamByName("X2").Clear();
+            else
+                ins.ParamByName("X2") = name(i);
+            ins.ExecSQL();
+        }
+        db::Query q(conn.get());
+        q.SQL.Add("select n, name from probe order by n");
+        QCOMPARE(q.OpenLast(keep), qint64(rows));
+        const int kept = std::min(rows, keep);
+        QCOMPARE(q.RecordCount(), kept);
+        for (int r = 0; r < kept; ++r) {
+            const int i = rows - kept + 1 + r;
+            QCOMPARE(q.FieldAt(r, 0).AsInteger(), i);
+            QCOMPARE(q.FieldAt(r, 1).IsNull(), name(i).isNull());
+            QCOMPARE(q.FieldAt(r, 1).AsString(), name(i).isNull() ? QString() : name(i));
+        }
+    }
+
     void cleanupTestCase() { conn->ExecSQL("DROP DATABASE " + dbName); }
 };
 

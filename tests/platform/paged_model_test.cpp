@@ -5,7 +5,6 @@
 // page they show; the rows of a page are the list's rows at their places,
 // the pages kept are few whatever the list's length, and printing still
 // takes every row into the query, the place in the list kept.
-#include <mysql.h>
 
 #include <QDialog>
 #include <QScrollBar>
@@ -20,16 +19,6 @@ namespace {
 
 constexpr int kRows = 5000;
 constexpr int kFirstPage = 50;
-
-qint64 Sent(db::Connection& c) {
-    const char* sql = "SHOW SESSION STATUS LIKE 'Questions'";
-    if (mysql_real_query(c.handle(), sql, qstrlen(sql)) != 0) return -1;
-    MYSQL_RES* res = mysql_store_result(c.handle());
-    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
-    const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
-    if (res) mysql_free_result(res);
-    return n;
-}
 
 }  // namespace
 
@@ -120,7 +109,7 @@ class PagedModelTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         grid->setFocus();
         grid->setCurrentIndex(model.index(0, 1));
-        const qint64 before = Sent(*c);
+        const qint64 before = TestDb::statementsSent(*c);
         for (const QString& step : steps) {
             if (step == "middle") {
                 grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
@@ -132,7 +121,7 @@ class PagedModelTest : public QObject {
             QVERIFY2(WrongInView(*grid, model).isEmpty(),
                      qPrintable(step + ": " + WrongInView(*grid, model).join(", ")));
         }
-        const qint64 sent = Sent(*c) - before - 1;  // less the one that asks
+        const qint64 sent = TestDb::statementsSent(*c) - before - 1;  // less the one that asks
         const bool ended = steps.first() != "PgDown";
         // the whole list's length once the end was asked for
         QCOMPARE(model.rowCount(), ended ? kRows : int(q.RecordCount()));

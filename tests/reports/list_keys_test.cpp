@@ -1,11 +1,11 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
-// true last row of a list read a page at a time (End and Ctrl+End read its
-// last page and its length in one statement, the place in the list kept, the list not
-// scrolled along the row); Home, Ctrl+Home, End and Ctrl+End keep the
-// current column; a second display starts at its
-// first row and first column; the bookings list takes the first typing; the
-// filters come before the list in Tab order.
-#include <mysql.h>
+// true last row of a list read a page at a time, every row where reading the
+// list from its start puts it (End and Ctrl+End read its last page and its
+// length in one statement, or the operator log its last page backwards and
+// its length in another; the place in the list kept, the list not scrolled
+// along the row); Home, Ctrl+Home, End and Ctrl+End
+// keep the current column; a second display starts at its first row and first column; the bookings
+// list takes the first typing; the filters come before the list in Tab order.
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -20,6 +20,7 @@
 #include "TestDb.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "core/TMF.h"
+#include "kit/ReportStatement.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
@@ -35,17 +36,6 @@ namespace {
 const QDate kDay{2026, 3, 10};
 constexpr int kRows = 335;      // departures, arrivals and log rows of January 2026
 constexpr int kPassports = 46;  // of them, the passports holding "777"
-
-// The statements the connection has sent so far (this one counted).
-qint64 Sent(db::Connection& c) {
-    const char* sql = "SHOW SESSION STATUS LIKE 'Questions'";
-    if (mysql_real_query(c.handle(), sql, qstrlen(sql)) != 0) return -1;
-    MYSQL_RES* res = mysql_store_result(c.handle());
-    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
-    const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
-    if (res) mysql_free_result(res);
-    return n;
-}
 
 // The list window of a case, shown over January with its first page; its
 // grid and the texts of the whole list in its order, row by row.
@@ -152,10 +142,11 @@ class ListKeysTest : public QObject {
     void cleanupTestCase() { Clock::setFixed({}); }
 
     // Ctrl+End, End, and Page Down at the end of the rows read reach the
-    // list's true last row: the rows read whole, in their order, the first
-    // rows where they were; Ctrl+End and End read its last page and its
-    // length in one statement, the first rows read staying the only ones
-    // held whole.
+    // list's true last row: the rows read whole are the list read from its
+    // start, in its order, the first rows where they were; Ctrl+End and End
+    // read its last page and its length in one statement (the operator log
+    // in two unless its total counted it), the first rows read staying the
+    // only ones held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
@@ -169,6 +160,15 @@ class ListKeysTest : public QObject {
         QFETCH(QString, list);
         QFETCH(int, rows);
         MessageRecorder boxes;
+        // The list read whole from its start, in one read.
+        QStringList inOrder;
+        {
+            Shown s = ShowList(list);
+            auto* m = qobject_cast<PagedQueryModel*>(s.grid->model());
+            m->readAll();
+            inOrder = Column(*m, s.field);
+        }
+        QCOMPARE(inOrder.size(), rows);
         for (const auto& [key, modifier] :
              {std::pair{Qt::Key_End, Qt::ControlModifier}, std::pair{Qt::Key_End, Qt::NoModifier},
               std::pair{Qt::Key_PageDown, Qt::NoModifier}}) {
@@ -180,7 +180,7 @@ class ListKeysTest : public QObject {
             s.grid->setFocus();
             s.grid->setCurrentIndex(m->index(0, 0));
             const int along = s.grid->horizontalScrollBar()->value();
-            const qint64 before = Sent(MF->MyConnection1);
+            const qint64 before = TestDb::statementsSent(MF->MyConnection1);
             int presses = 0;
             for (int last = -1; s.grid->currentRow() != last && presses < rows; ++presses) {
                 last = s.grid->currentRow();
@@ -194,9 +194,12 @@ class ListKeysTest : public QObject {
                                             .arg(rows)));
                 if (key != Qt::Key_PageDown) break;
             }
-            const qint64 statements = Sent(MF->MyConnection1) - before - 1;
+            const qint64 statements = TestDb::statementsSent(MF->MyConnection1) - before - 1;
             if (key == Qt::Key_End) {
-                QCOMPARE(statements, qint64(1));
+                // the log's end read backwards, its length counted with
+                // it unless its total counted it
+                auto* log = qobject_cast<TTraceOp*>(s.window.get());
+                QCOMPARE(statements, qint64(log && !log->Total ? 2 : 1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);
@@ -204,10 +207,49 @@ class ListKeysTest : public QObject {
             QVERIFY(!m->canFetchMore({}));
             const QStringList whole = Column(*m, s.field);
             QCOMPARE(whole.mid(0, first.size()), first);
-            QCOMPARE(QSet<QString>(whole.begin(), whole.end()).size(), rows);
+            QCOMPARE(whole, inOrder);
             // the list goes down, not along the row
             QCOMPARE(s.grid->horizontalScrollBar()->value(), along);
         }
+    }
+
+    // The order line an end of a list is read from its end in: each key the
+    // other way; nothing for a line that cannot be turned safely (the list
+    // is then read through to its end).
+    void reversedOrder_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("reversed");
+        QTest::newRow("keys") << "Order By Exitdate, roomno"
+                              << "Order By Exitdate Desc, roomno Desc";
+        QTest::newRow("one key, capitals") << "ORDER BY SN"
+                                           << "Order By SN Desc";
+        QTest::newRow("descending") << "Order By tenantd.RoomNo Desc"
+                                    << "Order By tenantd.RoomNo";
+        QTest::newRow("ascending, lower case") << "order by a asc, b desc"
+                                               << "Order By a Desc, b";
+        QTest::newRow("a call's commas")
+            << "Order By cast(b.RoomNo as signed), b.Invoce_No"
+            << "Order By cast(b.RoomNo as signed) Desc, b.Invoce_No Desc";
+        QTest::newRow("a name starting desc") << "Order By descr"
+                                              << "Order By descr Desc";
+        QTest::newRow("blanks and a line's end") << "  order  by   Nation \n"
+                                                 << "Order By Nation Desc";
+        QTest::newRow("none") << ""
+                              << "";
+        QTest::newRow("not an order") << "group by a"
+                                      << "";
+        QTest::newRow("a limit") << "Order By Name limit 5"
+                                 << "";
+        QTest::newRow("a quote") << "Order By if(a, 'x', b)"
+                                 << "";
+        QTest::newRow("a parenthesis left open") << "Order By f(a, b"
+                                                 << "";
+        QTest::newRow("an empty key") << "Order By a,,b"
+                                      << "";
+    }
+    void reversedOrder() {
+        QFETCH(QString, line);
+        QTEST(ReversedOrder(line), "reversed");
     }
 
     // Home and Ctrl+Home go to the first row, End and Ctrl+End to the last,

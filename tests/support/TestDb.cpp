@@ -87,6 +87,17 @@ qint64 rowsRead(db::Connection& connection) {
     return n;
 }
 
+qint64 statementsSent(db::Connection& connection) {
+    // Straight through the connector: nothing but this one statement is sent.
+    const char* sql = "SHOW SESSION STATUS LIKE 'Questions'";
+    if (mysql_real_query(connection.handle(), sql, qstrlen(sql)) != 0) return -1;
+    MYSQL_RES* res = mysql_store_result(connection.handle());
+    MYSQL_ROW row = res ? mysql_fetch_row(res) : nullptr;
+    const qint64 n = row && row[1] ? QByteArray(row[1]).toLongLong() : -1;
+    if (res) mysql_free_result(res);
+    return n;
+}
+
 namespace {
 
 // What the exit handler needs, kept in plain standard types: it runs after

@@ -43,6 +43,10 @@ bool waitUntilWaitingForLock(db::Connection& watcher, qint64 id, int limitMs = 2
 // whole table (the server's read handlers next, prev and rnd_next): the
 // difference over a statement tells how much of a table it read.
 qint64 rowsRead(db::Connection& connection);
+// The statements `connection`'s session has sent so far, this one counted
+// (the server's Questions): the difference over an action, less one, is how
+// many it sent.
+qint64 statementsSent(db::Connection& connection);
 // Runs the stock `mariadb` client on `database` with `sql` on standard input;
 // returns its standard output (tab-separated, no column names). Fails the
 // test on a non-zero exit. A process each call: for checks that need the stock

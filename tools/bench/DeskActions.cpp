@@ -838,11 +838,31 @@ std::vector<Action> DeskActions(db::Connection& c) {
                                               ctrl ? Qt::ControlModifier : Qt::NoModifier);
                      }});
     }
+    // The lists of a year a window prints: each shown with its first page,
+    // and its print button.
+    const QDate yearAgo = day.addYears(-1).addDays(1);
+    const struct {
+        QString name;
+        std::function<bool()> show;
+        std::function<void()> print;
+    } printed[] = {
+        {QStringLiteral("departures of a year"),
+         [s, yearAgo, day] { return ShowPeriod<TDaily_Exit>(*s, yearAgo, day); },
+         [s] { static_cast<TDaily_Exit&>(*s->shown).PrintClick(); }},
+        {QStringLiteral("arrivals of a year"),
+         [s, yearAgo, day] { return ShowPeriod<TDaily_Enter>(*s, yearAgo, day); },
+         [s] { static_cast<TDaily_Enter&>(*s->shown).PrintClick(); }},
+        {QStringLiteral("operator log of a year"),
+         [s, yearAgo, day] { return ShowPeriod<TTraceOp>(*s, yearAgo, day); },
+         [s] { static_cast<TTraceOp&>(*s->shown).PrintClick(); }},
+        {QStringLiteral("checked-out invoices of a year"),
+         [s, yearAgo, day] { return OpenInvoices(*s, yearAgo, day) && ShowInvoices(*s); },
+         [s] { static_cast<TNEW1Preview_Invoice&>(*s->shown).BitBtn1Click(); }},
+    };
     // End in the preview of a list of a year printed from its window, before
     // the preview has counted its pages: the longest the preview goes
     // without answering until it shows its last page.
     {
-        const QDate from = day.addYears(-1).addDays(1);
         auto previewEnd = [s](const QString& name, std::function<bool()> show,
                               std::function<void()> print) -> Action {
             return {QStringLiteral("preview of the ") + name + QStringLiteral(", End"),
@@ -858,22 +878,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
                         return endReached;
                     }};
         };
-        out.push_back(previewEnd(
-            QStringLiteral("departures of a year"),
-            [s, from, day] { return ShowPeriod<TDaily_Exit>(*s, from, day); },
-            [s] { static_cast<TDaily_Exit&>(*s->shown).PrintClick(); }));
-        out.push_back(previewEnd(
-            QStringLiteral("arrivals of a year"),
-            [s, from, day] { return ShowPeriod<TDaily_Enter>(*s, from, day); },
-            [s] { static_cast<TDaily_Enter&>(*s->shown).PrintClick(); }));
-        out.push_back(previewEnd(
-            QStringLiteral("operator log of a year"),
-            [s, from, day] { return ShowPeriod<TTraceOp>(*s, from, day); },
-            [s] { static_cast<TTraceOp&>(*s->shown).PrintClick(); }));
-        out.push_back(previewEnd(
-            QStringLiteral("checked-out invoices of a year"),
-            [s, from, day] { return OpenInvoices(*s, from, day) && ShowInvoices(*s); },
-            [s] { static_cast<TNEW1Preview_Invoice&>(*s->shown).BitBtn1Click(); }));
+        for (const auto& l : printed) out.push_back(previewEnd(l.name, l.show, l.print));
     }
     // The arrivals of a year printed from the window showing their first
     // page: the whole list read and laid out, and the preview shown with its
@@ -919,19 +924,9 @@ std::vector<Action> DeskActions(db::Connection& c) {
                     return PreviewPages() > pages;
                 }};
     };
-    const QDate yearAgo = day.addYears(-1).addDays(1);
-    out.push_back(printing(
-        QStringLiteral("departures of a year"),
-        [s, yearAgo, day] { return ShowPeriod<TDaily_Exit>(*s, yearAgo, day); },
-        [s] { static_cast<TDaily_Exit&>(*s->shown).PrintClick(); }));
-    out.push_back(printing(
-        QStringLiteral("operator log of a year"),
-        [s, yearAgo, day] { return ShowPeriod<TTraceOp>(*s, yearAgo, day); },
-        [s] { static_cast<TTraceOp&>(*s->shown).PrintClick(); }));
-    out.push_back(printing(
-        QStringLiteral("checked-out invoices of a year"),
-        [s, yearAgo, day] { return OpenInvoices(*s, yearAgo, day) && ShowInvoices(*s); },
-        [s] { static_cast<TNEW1Preview_Invoice&>(*s->shown).BitBtn1Click(); }));
+    for (const auto& l : printed)
+        if (l.name != QStringLiteral("arrivals of a year"))
+            out.push_back(printing(l.name, l.show, l.print));
     // The first free receipt number as a cash receipt's save takes it, with
     // the front office lock held (the transaction rolled back): after a run
     // of numbers typed by hand from the sequence's next one on (a desk that
