@@ -213,6 +213,22 @@ void TNEW1Preview_Invoice::closing() {
     E1->clear();
 }
 
+// The search's list is in departure-date order, a day's stays in their
+// serial order: each row has one place, so its end is its last page read
+// backwards, and its length is the count the search found.
+qint64 TNEW1Preview_Invoice::readLast(db::Query& into, int rows) {
+    if (!searched_ || found_ < 0) return SearchWindow::readLast(into, rows);
+    const ReportStatement s = Departed_Statement(*searched_);
+    const QString backwards = ReversedOrder(s.OrderLine());
+    if (backwards.isEmpty()) return SearchWindow::readLast(into, rows);
+    into.Close();
+    s.ApplyTo(into, backwards);
+    into.SQL.Add(QStringLiteral("limit ") + QString::number(rows));
+    into.Open();
+    into.ReverseRows();
+    return found_;
+}
+
 DepartedFilters TNEW1Preview_Invoice::filters() const {
     DepartedFilters f;
     f.from = DT1->date();
@@ -237,6 +253,8 @@ void TNEW1Preview_Invoice::SB2Click() {
         if (auto* field = findChild<QWidget*>(refusal.field)) field->setFocus();
         return;
     }
+    searched_ = f;
+    found_ = -1;
     Departed_Statement(f).ApplyTo(newList());
     showList();
     // The first page is on screen at once, before the count and its message.
@@ -249,6 +267,7 @@ void TNEW1Preview_Invoice::SB2Click() {
         count.Open();
         found = count.Fields(0).AsInteger();
     }
+    found_ = found;
     Messages::Info(QStringLiteral("نتيجة البحث ثم العثور على عدد  ") + QString::number(found) +
                    QStringLiteral("  فاتورة  "));
 }
@@ -258,6 +277,7 @@ void TNEW1Preview_Invoice::TitleClick(int column) {
     const ReportStatement s =
         Departed_Sorted(DT1->date(), DT2->date(), Model->columns()[column].field);
     if (s.Lines().isEmpty()) return;
+    searched_.reset();
     s.ApplyTo(newList());
     showList();
     Model->setHighlightedColumn(column);

@@ -4,6 +4,9 @@
 // typed invoice number it shows or prints the Arabic statement (with
 // transfer names or with service names) or the English accumulated invoice,
 // prints the list, or prints the invoices of the whole list in turn.
+#include <optional>
+
+#include "cashier/DepartedSearch.h"
 #include "cashier/Reprints.h"
 #include "kit/SearchWindow.h"
 #include "kit/Session.h"
@@ -15,7 +18,6 @@ class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct DepartedFilters;
 
 class TNEW1Preview_Invoice : public SearchWindow {
     Q_OBJECT
@@ -72,6 +74,7 @@ class TNEW1Preview_Invoice : public SearchWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closing() override;
+    qint64 readLast(db::Query& into, int rows) override;
 
   private:
     DepartedFilters filters() const;
@@ -81,6 +84,10 @@ class TNEW1Preview_Invoice : public SearchWindow {
     // Reads the rows of the list not read yet (the list is read a page at a
     // time as the grid is scrolled).
     void readWholeList();
+    // The search the list shows and the invoices it found, once counted
+    // (none while the list is ordered by a column title).
+    std::optional<DepartedFilters> searched_;
+    qint64 found_ = -1;
     bool copyMarksBlanked_ = false;
     ReprintSummary summary_ = ReprintSummary::Designed;
 };

@@ -162,21 +162,36 @@ qint64 SequenceNext(db::Connection& c, int v, bool lock) {
 
 }  // namespace
 
-QString TransferReceiptRow(const QString& row) {
+QString TransferReceiptRow(const QString& row, Rows rows) {
     // A line of `codes` on the row's folio carrying its number, open or
     // archived (closed lines may have been purged from newdaily).
-    auto line = [&row](const QString& codes) {
+    auto line = [&row](const QString& codes, bool gathered) {
+        // Gathered: the pairs of folio and number the lines carry, as a set
+        // the server may read once; true or false as the lookup is (no pair
+        // holds a NULL).
+        const QString form =
+            gathered ? QStringLiteral(
+                           "(%3.PF IS NOT NULL AND %3.ReceiptNo IS NOT NULL AND (%3.PF, "
+                           "%3.ReceiptNo) IN (SELECT l.PF, l.DocNo FROM %2 l WHERE l.ServCode "
+                           "IN (%4) AND l.PF IS NOT NULL AND l.DocNo IS NOT NULL))")
+                     : QStringLiteral(
+                           "EXISTS (SELECT 1 FROM %2 l WHERE l.PF=%3.PF AND "
+                           "l.ServCode IN (%4) AND l.DocNo=%3.ReceiptNo)");
         QString any;
         for (const char* table : {"newdaily", "transnewdaily"})
-            any += QStringLiteral(
-                       "%1EXISTS (SELECT 1 FROM %2 l WHERE l.PF=%3.PF AND "
-                       "l.ServCode IN (%4) AND l.DocNo=%3.ReceiptNo)")
-                       .arg(any.isEmpty() ? QString() : QStringLiteral(" OR "),
-                            QLatin1String(table), row, codes);
+            any += (any.isEmpty() ? QString() : QStringLiteral(" OR ")) +
+                   QString(form)
+                       .replace(QLatin1String("%2"), QLatin1String(table))
+                       .replace(QLatin1String("%3"), row)
+                       .replace(QLatin1String("%4"), codes);
         return QLatin1Char('(') + any + QLatin1Char(')');
     };
+    // The transfers' lines are few: a list gathers them; the receipts' lines
+    // are as many as the receipts, looked up only for a row a transfer's
+    // line carries.
     return QStringLiteral("(%1 AND (%2.Description= :TR OR NOT %3))")
-        .arg(line(QStringLiteral("54")), row, line(QStringLiteral("51,52")));
+        .arg(line(QStringLiteral("54"), rows == Rows::Many), row,
+             line(QStringLiteral("51,52"), false));
 }
 
 QString LockName(db::Connection& c, Series series) {

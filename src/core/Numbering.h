@@ -31,7 +31,12 @@ inline const QString kTransferReceipt = QStringLiteral("نقل قيمة");
 // a transfer that happen to share a number) does the description decide: the
 // row whose description is the transfer's (`:TR`, which the caller binds to
 // kTransferReceipt) is the transfer. A row on no such line is a receipt.
-QString TransferReceiptRow(const QString& row);
+// `Rows` is how many rows the statement tests: a few (looked up by number),
+// whose lines are looked for row by row, or a list of many, for which the
+// transfers' lines are gathered once (a server runs the row-by-row form of an
+// INSERT ... SELECT for each row of a year: four times as slow).
+enum class Rows { Few, Many };
+QString TransferReceiptRow(const QString& row, Rows rows = Rows::Few);
 
 // `Shift`: no number, only the lock that lets one workstation close a shift.
 enum class Series { Invoice, Voucher, Folio, Document, Shift };

@@ -67,14 +67,16 @@ void SearchWindow::showList() {
     }
     listSql_ = Query1.SQL.Text();
     model->openPaged(pageRows_, [this](int limit) { openPage(limit); },
-                     {[this](db::Query& into, int rows) {
-                          readList(into, {}, rows);
-                          return into.RowsAffected();
-                      },
+                     {[this](db::Query& into, int rows) { return readLast(into, rows); },
                       [this](db::Query& into, int first, int rows) {
                           readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
                       }});
     DBGrid1->showFromStart();
+}
+
+qint64 SearchWindow::readLast(db::Query& into, int rows) {
+    readList(into, {}, rows);
+    return into.RowsAffected();
 }
 
 // Reads the list again up to `limit` rows (INT_MAX: all of them).

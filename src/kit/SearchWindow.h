@@ -52,6 +52,11 @@ class SearchWindow : public QDialog {
     void setPageRows(int rows) { pageRows_ = rows; }
     // Runs when the window closes, before the list is closed.
     virtual void closing() {}
+    // End in a list read a page at a time: opens `into` with the list's last
+    // `rows` rows and answers the whole list's length. By default the list
+    // is read through, only its last rows kept; a window whose list has a
+    // whole order and a length it counted may read its end backwards.
+    virtual qint64 readLast(db::Query& into, int rows);
 
   private:
     Session& session_;

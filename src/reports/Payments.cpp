@@ -1,5 +1,7 @@
 #include "reports/Payments.h"
 
+#include <QHash>
+
 #include "core/Numbering.h"
 #include "platform/StoredDates.h"
 
@@ -34,7 +36,7 @@ QString conditions(const Filters& f, const QString& row, bool receipts) {
     if (receipts) {
         c << QStringLiteral("%1.ReceiptNo<> :X4");
         if (!f.byShift && f.methodTicked) c << QStringLiteral("%1.MoneyType= :X5");
-        c << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(row);
+        c << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(row, Numbering::Rows::Many);
     }
     // The operator line applies to the refunds in both modes, so that the net
     // cash of one operator is that operator's.
@@ -113,6 +115,33 @@ ReportStatement fill(const Filters& f) {
     return s;
 }
 
+// The sums of each method word over the rows of the list, as read.
+Totals Sums(const db::Query& rows) {
+    const QStringList names = rows.FieldNames();
+    const auto column = [&names](const QString& name) {
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+        throw db::Error(0, QStringLiteral("mmovement has no column ") + name);
+    };
+    const int type = column(QStringLiteral("MType"));
+    const int in = column(QStringLiteral("RECEIPTS"));
+    const int out = column(QStringLiteral("RRETURNS"));
+    QHash<QString, std::pair<Money, Money>> byWord;
+    for (int row = 0; row < rows.RecordCount(); ++row) {
+        auto& sums = byWord[rows.FieldAt(row, type).AsString()];
+        sums.first += rows.FieldAt(row, in).AsMoney();
+        sums.second += rows.FieldAt(row, out).AsMoney();
+    }
+    Totals r;
+    r.cashReceipts = byWord.value(MethodWord(0)).first;
+    r.cashRefunds = byWord.value(MethodWord(0)).second;
+    r.cheques = byWord.value(MethodWord(1)).first;
+    r.chequeRefunds = byWord.value(MethodWord(1)).second;
+    r.cards = byWord.value(MethodWord(2)).first;
+    r.transfers = byWord.value(MethodWord(3)).first;
+    return r;
+}
+
 }  // namespace
 
 QString MethodWord(int moneyType) {
@@ -186,32 +215,9 @@ Totals Display(db::Connection& c, const Filters& f, db::Query& grid) {
         fill(f).ApplyTo(q);
         q.ExecSQL();
     }
-    Totals r;
-    // The sums of each method word, in one read.
-    db::Query sums(&c);
-    // grouped rows: in any order, each taken as its method's totals
-    db::Prepare(sums, QStringLiteral("SELECT MType, SUM(RECEIPTS) AS RECE, SUM(RRETURNS) AS RET "
-                                     "FROM mmovement GROUP BY MType"));
-    sums.Open();
-    for (sums.First(); !sums.Eof(); sums.Next()) {
-        const QString word = sums.FieldByName(QStringLiteral("MType")).AsString();
-        const Money in = sums.FieldByName(QStringLiteral("RECE")).AsMoney();
-        const Money out = sums.FieldByName(QStringLiteral("RET")).AsMoney();
-        if (word == MethodWord(0)) {
-            r.cashReceipts = in;
-            r.cashRefunds = out;
-        } else if (word == MethodWord(1)) {
-            r.cheques = in;
-            r.chequeRefunds = out;
-        } else if (word == MethodWord(2)) {
-            r.cards = in;
-        } else if (word == MethodWord(3)) {
-            r.transfers = in;
-        }
-    }
-    sums.Close();
     GridRows().ApplyTo(grid);
     grid.Open();
+    Totals r = Sums(grid);
     r.count = grid.RecordCount();
     t.commit();
     return r;

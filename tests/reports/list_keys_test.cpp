@@ -2,7 +2,8 @@
 // true last row of a list read a page at a time, every row where reading the
 // list from its start puts it (End and Ctrl+End read its last page and its
 // length in one statement, or the operator log its last page backwards and
-// its length in another; the place in the list kept, the list not scrolled
+// its length in another, the checked-out invoices their last page backwards
+// with the length their search counted; the place in the list kept, the list not scrolled
 // along the row); Home, Ctrl+Home, End and Ctrl+End
 // keep the current column; a second display starts at its first row and first column; the bookings
 // list takes the first typing; the filters come before the list in Tab order.
@@ -48,12 +49,17 @@ struct Shown {
 Shown ShowList(const QString& list) {
     Shown s;
     const QDate from(2026, 1, 1), to(2026, 1, 31);
-    if (list == "TNEW1Preview_Invoice") {
+    if (list.startsWith("TNEW1Preview_Invoice")) {
         auto w = std::make_unique<TNEW1Preview_Invoice>(MF->session);
         w->show();
         w->DT1->setDate(from);
         w->DT2->setDate(to);
         w->SB2->click();
+        // the list again in the names' order, by its title
+        if (list.endsWith("by name"))
+            for (int i = 0; i < w->Model->columns().size(); ++i)
+                if (w->Model->columns()[i].field.compare("TenantN", Qt::CaseInsensitive) == 0)
+                    w->TitleClick(i);
         s.grid = w->DBGrid1;
         s.field = "invoice_No";
         s.window = std::move(w);
@@ -145,13 +151,15 @@ class ListKeysTest : public QObject {
     // list's true last row: the rows read whole are the list read from its
     // start, in its order, the first rows where they were; Ctrl+End and End
     // read its last page and its length in one statement (the operator log
-    // in two unless its total counted it), the first rows read staying the
-    // only ones held whole.
+    // in two unless its total counted it; the invoices' search its last page
+    // backwards, its length the search's count), the first rows read staying
+    // the only ones held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
-        for (const char* list : {"TDaily_Exit", "TDaily_Enter", "TDaily_Enter by name", "TTraceOp",
-                                 "TSearch_Passport", "TNEW1Preview_Invoice"}) {
+        for (const char* list :
+             {"TDaily_Exit", "TDaily_Enter", "TDaily_Enter by name", "TTraceOp", "TSearch_Passport",
+              "TNEW1Preview_Invoice", "TNEW1Preview_Invoice by name"}) {
             const int rows = QString(list) == "TSearch_Passport" ? kPassports : kRows;
             QTest::newRow((QString(list) + " Ctrl+End").toUtf8()) << QString(list) << rows;
         }
