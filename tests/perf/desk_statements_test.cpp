@@ -221,8 +221,8 @@ class DeskStatementsTest : public QObject, BenchHotel {
         // one statement reads every row and its totals, however many guests
         QTest::newRow("balances") << "guests' balances" << qint64(1);
         // the list copied in one statement however many receipts and
-        // refunds, totalled in one
-        QTest::newRow("payments list") << "payments list of a month" << qint64(9);
+        // refunds, its totals summed from the rows read
+        QTest::newRow("payments list") << "payments list of a month" << qint64(8);
     }
 
     void roundTrips() {
