@@ -20,10 +20,16 @@ ReportStatement TDaily_Exit::statement() const {
                             "room from price ) And trans.NationID=nations.ID and "
                             "trans.AgencyID=agency_info.ID and InvFlag= :X3"))
         .AddIf(nat, QStringLiteral(" and trans.NationID= :x44"))
-        .Order(QStringLiteral("Order By Exitdate, roomno"))
+        .Order(QStringLiteral("Order By Exitdate, roomno, trans.Sn"))
         .Bind(QStringLiteral("X1"), DT1->date())
         .Bind(QStringLiteral("X4"), DT2->date())
         .Bind(QStringLiteral("X3"), QStringLiteral("0"));
     if (nat) s.Bind(QStringLiteral("x44"), Nation->Id());
     return s;
+}
+
+qint64 TDaily_Exit::readLast(const ReportStatement& s, const QString& order, int rows,
+                             db::Query& into) {
+    if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
+    return readLastBackwards(s, order, rows, into);
 }

@@ -151,9 +151,10 @@ class ListKeysTest : public QObject {
     // list's true last row: the rows read whole are the list read from its
     // start, in its order, the first rows where they were; Ctrl+End and End
     // read its last page and its length in one statement (the operator log
-    // in two unless its total counted it; the invoices' search its last page
-    // backwards, its length the search's count), the first rows read staying
-    // the only ones held whole.
+    // in two unless its total counted it; the departures, the log and the
+    // invoices' search their last page backwards, their length the count
+    // the total or the search made), the first rows read staying the only
+    // ones held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
@@ -204,10 +205,11 @@ class ListKeysTest : public QObject {
             }
             const qint64 statements = TestDb::statementsSent(MF->MyConnection1) - before - 1;
             if (key == Qt::Key_End) {
-                // the log's end read backwards, its length counted with
-                // it unless its total counted it
-                auto* log = qobject_cast<TTraceOp*>(s.window.get());
-                QCOMPARE(statements, qint64(log && !log->Total ? 2 : 1));
+                // the log's and the departures' end read backwards, their
+                // length counted with it unless a total counted it
+                auto* w = qobject_cast<ReportWindow*>(s.window.get());
+                const bool backwards = qobject_cast<TTraceOp*>(w) || qobject_cast<TDaily_Exit*>(w);
+                QCOMPARE(statements, qint64(backwards && !w->Total ? 2 : 1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);

@@ -216,7 +216,7 @@ class ReportWindowsTest : public QObject {
                            "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
                            "from price ) And trans.NationID=nations.ID and "
                            "trans.AgencyID=agency_info.ID and InvFlag= :X3",
-                           " and trans.NationID= :x44", "Order By Exitdate, roomno"}
+                           " and trans.NationID= :x44", "Order By Exitdate, roomno, trans.Sn"}
             << "X1=2026-03-10d, X4=2026-03-10d, X3='0', x44=1i";
         QTest::newRow("room search")
             << "TTenant_Rep" << "room=101"
