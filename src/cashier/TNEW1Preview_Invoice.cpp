@@ -229,6 +229,21 @@ qint64 TNEW1Preview_Invoice::readLast(db::Query& into, int rows) {
     return found_;
 }
 
+// A page nearer the end than the start (Page Up from the end) is read
+// backwards too, once the search counted the list.
+void TNEW1Preview_Invoice::readRows(db::Query& into, int first, int rows) {
+    const std::optional<PageFromTheEnd> page =
+        searched_ && found_ >= 0 ? FromTheEnd(found_, first, rows) : std::nullopt;
+    const ReportStatement s = searched_ ? Departed_Statement(*searched_) : ReportStatement();
+    const QString backwards = ReversedOrder(s.OrderLine());
+    if (!page || backwards.isEmpty()) return SearchWindow::readRows(into, first, rows);
+    into.Close();
+    s.ApplyTo(into, backwards);
+    into.SQL.Add(QStringLiteral("limit %1, %2").arg(page->skip).arg(page->rows));
+    into.Open();
+    into.ReverseRows();
+}
+
 DepartedFilters TNEW1Preview_Invoice::filters() const {
     DepartedFilters f;
     f.from = DT1->date();

@@ -75,6 +75,7 @@ class TNEW1Preview_Invoice : public SearchWindow {
     void showEvent(QShowEvent* event) override;
     void closing() override;
     qint64 readLast(db::Query& into, int rows) override;
+    void readRows(db::Query& into, int first, int rows) override;
 
   private:
     DepartedFilters filters() const;

@@ -1,5 +1,7 @@
 #include "kit/ReportStatement.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 
 #include "platform/Database.h"
@@ -85,4 +87,10 @@ QString ReversedOrder(const QString& line) {
             turned << d.captured(1) + QStringLiteral(" Desc");
     }
     return QStringLiteral("Order By ") + turned.join(QStringLiteral(", "));
+}
+
+std::optional<PageFromTheEnd> FromTheEnd(qint64 length, qint64 first, int rows) {
+    const qint64 end = std::min(first + rows, length);
+    if (first < 0 || end <= first || length - end >= first) return std::nullopt;
+    return PageFromTheEnd{length - end, int(end - first)};
 }

@@ -5,6 +5,8 @@
 // identifiers and counts as int, texts as QString) and are bound after the
 // text is complete. The order line can be replaced (a click on a column
 // title) without touching the rest.
+#include <optional>
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,6 +21,16 @@ class Query;
 // By a, b Desc" the other way ("Order By a Desc, b"). Empty for a line it
 // cannot turn (no "Order By", a quote, a limit).
 QString ReversedOrder(const QString& line);
+
+// A page of a list of `length` rows, its rows from `first` on (up to `rows`),
+// read from the list's end in the other order: the rows to skip from the end
+// and the rows to read, turned back afterwards. None for a page nearer the
+// list's start, which is read from the start.
+struct PageFromTheEnd {
+    qint64 skip = 0;
+    int rows = 0;
+};
+std::optional<PageFromTheEnd> FromTheEnd(qint64 length, qint64 first, int rows);
 
 class ReportStatement {
   public:

@@ -66,17 +66,20 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
-    model->openPaged(pageRows_, [this](int limit) { openPage(limit); },
-                     {[this](db::Query& into, int rows) { return readLast(into, rows); },
-                      [this](db::Query& into, int first, int rows) {
-                          readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
-                      }});
+    model->openPaged(
+        pageRows_, [this](int limit) { openPage(limit); },
+        {[this](db::Query& into, int rows) { return readLast(into, rows); },
+         [this](db::Query& into, int first, int rows) { readRows(into, first, rows); }});
     DBGrid1->showFromStart();
 }
 
 qint64 SearchWindow::readLast(db::Query& into, int rows) {
     readList(into, {}, rows);
     return into.RowsAffected();
+}
+
+void SearchWindow::readRows(db::Query& into, int first, int rows) {
+    readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
 }
 
 // Reads the list again up to `limit` rows (INT_MAX: all of them).

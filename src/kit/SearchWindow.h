@@ -57,6 +57,9 @@ class SearchWindow : public QDialog {
     // is read through, only its last rows kept; a window whose list has a
     // whole order and a length it counted may read its end backwards.
     virtual qint64 readLast(db::Query& into, int rows);
+    // A page of such a list, its rows from `first` on (0-based), up to
+    // `rows` of them: by default the list with `limit first, rows`.
+    virtual void readRows(db::Query& into, int first, int rows);
 
   private:
     Session& session_;

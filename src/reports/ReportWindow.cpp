@@ -229,6 +229,21 @@ qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& 
     return *shownRows_;
 }
 
+void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& order, int first,
+                                     int rows, db::Query& into) {
+    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
+    const std::optional<PageFromTheEnd> page =
+        shownRows_ && !backwards.isEmpty() ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
+    if (!page) {
+        ReportWindow::readRows(s, order, first, rows, into);
+        return;
+    }
+    s.ApplyTo(into, backwards);
+    into.SQL.Add(QStringLiteral("limit %1, %2").arg(page->skip).arg(page->rows));
+    into.Open();
+    into.ReverseRows();
+}
+
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
                             db::Query& into) {
     s.ApplyTo(into, order);

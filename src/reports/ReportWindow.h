@@ -178,6 +178,11 @@ class ReportWindow : public QDialog {
     // cannot be turned is read through.
     qint64 readLastBackwards(const ReportStatement& s, const QString& order, int rows,
                              db::Query& into);
+    // A page of such a list: one nearer its end than its start (Page Up
+    // from the end) is read backwards from the end, once its length is
+    // known; any other is read as readRows reads it.
+    void readRowsBackwards(const ReportStatement& s, const QString& order, int first, int rows,
+                           db::Query& into);
     // Opens `into` with the list's rows from `first` (0-based), up to `rows`
     // of them: a page of the list's middle or end, read where the grid looks.
     virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,

@@ -33,3 +33,9 @@ qint64 TDaily_Exit::readLast(const ReportStatement& s, const QString& order, int
     if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
     return readLastBackwards(s, order, rows, into);
 }
+
+void TDaily_Exit::readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                           db::Query& into) {
+    if (!order.isEmpty()) return MovementList::readRows(s, order, first, rows, into);
+    readRowsBackwards(s, order, first, rows, into);
+}

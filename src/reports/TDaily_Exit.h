@@ -16,6 +16,9 @@ class TDaily_Exit : public MovementList {
     // through.
     qint64 readLast(const ReportStatement& s, const QString& order, int rows,
                     db::Query& into) override;
+    // Its pages nearer the end than the start, the same way.
+    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                  db::Query& into) override;
 };
 
 extern TDaily_Exit* Daily_Exit;

@@ -287,3 +287,8 @@ qint64 TTraceOp::readLast(const ReportStatement& s, const QString& order, int ro
                           db::Query& into) {
     return readLastBackwards(s, order, rows, into);
 }
+
+void TTraceOp::readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                        db::Query& into) {
+    readRowsBackwards(s, order, first, rows, into);
+}

@@ -829,7 +829,7 @@ std::vector<Action> DeskActions(db::Connection& c) {
              },
              [s] { return static_cast<TName_Rep&>(*s->shown).DBGrid1; }},
         };
-        for (const auto& l : lists)
+        for (const auto& l : lists) {
             for (const bool ctrl : {true, false})
                 out.push_back(
                     {l.name + (ctrl ? QStringLiteral(", Ctrl+End") : QStringLiteral(", End")),
@@ -837,6 +837,21 @@ std::vector<Action> DeskActions(db::Connection& c) {
                          return LastRowByKeys(*s, *grid(),
                                               ctrl ? Qt::ControlModifier : Qt::NoModifier);
                      }});
+            // From the last row, Page Up until the row 150 rows before it
+            // is current: the rows before the last page read and painted.
+            out.push_back(
+                {l.name + QStringLiteral(", Page Up from the end"),
+                 [s, show = l.show, grid = l.grid] { return show() && LastRowByKeys(*s, *grid()); },
+                 [s, grid = l.grid] {
+                     DbGrid& g = *grid();
+                     const int target = g.model()->rowCount() - 1 - 150;
+                     for (int i = 0; i < 100 && g.currentRow() > target; ++i) {
+                         QKeyEvent up(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+                         QCoreApplication::sendEvent(&g, &up);
+                     }
+                     return (target < 0 || g.currentRow() <= target) && Painted(*s->shown);
+                 }});
+        }
     }
     // The lists of a year a window prints: each shown with its first page,
     // and its print button.
