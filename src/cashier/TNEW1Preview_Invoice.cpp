@@ -221,11 +221,7 @@ qint64 TNEW1Preview_Invoice::readLast(db::Query& into, int rows) {
     const ReportStatement s = Departed_Statement(*searched_);
     const QString backwards = ReversedOrder(s.OrderLine());
     if (backwards.isEmpty()) return SearchWindow::readLast(into, rows);
-    into.Close();
-    s.ApplyTo(into, backwards);
-    into.SQL.Add(QStringLiteral("limit ") + QString::number(rows));
-    into.Open();
-    into.ReverseRows();
+    OpenFromTheEnd(s, backwards, 0, rows, into);
     return found_;
 }
 
@@ -237,11 +233,7 @@ void TNEW1Preview_Invoice::readRows(db::Query& into, int first, int rows) {
     const ReportStatement s = searched_ ? Departed_Statement(*searched_) : ReportStatement();
     const QString backwards = ReversedOrder(s.OrderLine());
     if (!page || backwards.isEmpty()) return SearchWindow::readRows(into, first, rows);
-    into.Close();
-    s.ApplyTo(into, backwards);
-    into.SQL.Add(QStringLiteral("limit %1, %2").arg(page->skip).arg(page->rows));
-    into.Open();
-    into.ReverseRows();
+    OpenFromTheEnd(s, backwards, page->skip, page->rows, into);
 }
 
 DepartedFilters TNEW1Preview_Invoice::filters() const {

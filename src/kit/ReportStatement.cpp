@@ -94,3 +94,12 @@ std::optional<PageFromTheEnd> FromTheEnd(qint64 length, qint64 first, int rows) 
     if (first < 0 || end <= first || length - end >= first) return std::nullopt;
     return PageFromTheEnd{length - end, int(end - first)};
 }
+
+void OpenFromTheEnd(const ReportStatement& s, const QString& backwards, qint64 skip, int rows,
+                    db::Query& into) {
+    s.ApplyTo(into, backwards);
+    into.SQL.Add(skip > 0 ? QStringLiteral("limit %1, %2").arg(skip).arg(rows)
+                          : QStringLiteral("limit ") + QString::number(rows));
+    into.Open();
+    into.ReverseRows();
+}

@@ -56,3 +56,9 @@ class ReportStatement {
     QString order_;
     QList<QPair<QString, QVariant>> params_;
 };
+
+// Opens `into` with the statement in the order `backwards` (its own order
+// turned, ReversedOrder), `rows` rows after the `skip` last ones, the rows
+// then turned back into the list's order.
+void OpenFromTheEnd(const ReportStatement& s, const QString& backwards, qint64 skip, int rows,
+                    db::Query& into);

@@ -222,10 +222,7 @@ qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& 
     // The list read from its end, as far as its last page, and its length
     // as its total shows it (counted here when no total showed it).
     if (!shownRows_) shownRows_ = countRows(s, order);
-    s.ApplyTo(into, backwards);
-    into.SQL.Add(QStringLiteral("limit ") + QString::number(rows));
-    into.Open();
-    into.ReverseRows();
+    OpenFromTheEnd(s, backwards, 0, rows, into);
     return *shownRows_;
 }
 
@@ -238,10 +235,7 @@ void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& or
         ReportWindow::readRows(s, order, first, rows, into);
         return;
     }
-    s.ApplyTo(into, backwards);
-    into.SQL.Add(QStringLiteral("limit %1, %2").arg(page->skip).arg(page->rows));
-    into.Open();
-    into.ReverseRows();
+    OpenFromTheEnd(s, backwards, page->skip, page->rows, into);
 }
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
