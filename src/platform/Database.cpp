@@ -153,6 +153,12 @@ void Connection::Open() {
     try {
         auto s = std::make_unique<soci::session>();
         s->open(soci::mysql, parts.join(QLatin1Char(' ')).toStdString());
+        // A year of a list joined without repeats or ordered through a
+        // temporary table (the arrivals: some 40 MB) is kept in the server's
+        // memory; at the servers' usual 16 MB it goes to a table on disk and
+        // takes three times as long. A server set higher keeps its own.
+        s->once << "SET SESSION max_heap_table_size = GREATEST(@@max_heap_table_size, "
+                   "67108864), tmp_table_size = GREATEST(@@tmp_table_size, 67108864)";
         session_ = std::move(s);
     } catch (const soci::mysql_soci_error& e) {
         throw Error(e.err_num_, fromAnsi(QByteArray(e.what())));

@@ -362,6 +362,49 @@ class DatabaseTest : public QObject {
         }
     }
 
+    // A list joined without repeats over a year goes through a temporary
+    // table of some tens of megabytes: the connection keeps one of 24 MB in
+    // the server's memory (not on disk, as the server's usual 16 MB would),
+    // and a server set higher than the connection asks keeps its setting.
+    void temporaryTablesOfAYearStayInMemory_data() {
+        QTest::addColumn<qint64>("server");
+        QTest::addColumn<qint64>("session");
+        QTest::newRow("server at its usual 16 MB") << qint64(16) << qint64(64);
+        QTest::newRow("server set to 128 MB") << qint64(128) << qint64(128);
+    }
+    void temporaryTablesOfAYearStayInMemory() {
+        QFETCH(qint64, server);
+        QFETCH(qint64, session);
+        const qint64 mb = 1024 * 1024;
+        const auto global = [this](qint64 bytes) {
+            db::Exec(*conn, "SET GLOBAL max_heap_table_size = :B, tmp_table_size = :B",
+                     {{"B", bytes}});
+        };
+        const qint64 heap = db::Value(*conn, "SELECT @@GLOBAL.max_heap_table_size").AsInteger();
+        const qint64 tmp = db::Value(*conn, "SELECT @@GLOBAL.tmp_table_size").AsInteger();
+        global(server * mb);
+        auto c = TestDb::connect(dbName);
+        db::Exec(*conn, "SET GLOBAL max_heap_table_size = :H, tmp_table_size = :T",
+                 {{"H", heap}, {"T", tmp}});
+        QCOMPARE(db::Value(*c, "SELECT @@SESSION.max_heap_table_size").AsInteger(), session * mb);
+        QCOMPARE(db::Value(*c, "SELECT @@SESSION.tmp_table_size").AsInteger(), session * mb);
+        const auto onDisk = [&c] {
+            return db::Value(*c, "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                                 "WHERE VARIABLE_NAME = 'CREATED_TMP_DISK_TABLES'")
+                .AsInteger();
+        };
+        const qint64 before = onDisk();
+        // 60,000 rows of 400 letters without repeats: some 24 MB
+        const qint64 rows =
+            db::Value(*c,
+                      "SELECT COUNT(*) FROM (SELECT DISTINCT CAST(CONCAT(LPAD(a.seq, 2, '0'), "
+                      "LPAD(b.seq, 3, '0'), REPEAT('x', 395)) AS CHAR(400)) AS v FROM "
+                      "seq_0_to_59 a, seq_0_to_999 b) l")
+                .AsInteger();
+        QCOMPARE(rows, qint64(60000));
+        QCOMPARE(onDisk(), before);
+    }
+
     // One-statement helpers bind by name and run on the given connection.
     void helpersBindRunAndRead() {
         QCOMPARE(db::Exec(*conn,
