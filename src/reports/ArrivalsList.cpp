@@ -91,6 +91,33 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
     return end;
 }
 
+std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
+    std::optional<QDate> start;
+    const bool nat = f.nation.has_value();
+    for (const Half* h : {&InHouse, &Departed}) {
+        // The half's own rows from its last arrival back, through its
+        // arrival-date index, up to the `rows`-th one.
+        const bool history = h == &Departed;
+        const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
+        ReportStatement s;
+        AddHalf(s, *h,
+                QStringLiteral("Select ") +
+                    (history ? QStringLiteral("Straight_Join ") : QString()) + table +
+                    QStringLiteral(".EnterD"),
+                nat, true)
+            .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD Desc"))
+            .Add(QStringLiteral("limit ") + QString::number(qMax<qint64>(1, rows) - 1) +
+                 QStringLiteral(", 1"));
+        db::Query q(&c);
+        BindFilter(s, f, history).ApplyTo(q);
+        q.Open();
+        if (q.Eof()) continue;
+        const QDate day = q.Fields(0).AsDate();
+        if (!start || day > *start) start = day;
+    }
+    return start;
+}
+
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
     ReportStatement s;
     s.Add(QStringLiteral("Select EnterD From trans Force Index (ix_trans_enterd)"))

@@ -35,6 +35,12 @@ ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex 
 // list is within it.
 std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f, int rows);
 
+// The first arrival day the list's last `rows` rows need (the day of the
+// `rows`-th arrival from the end of the half that reaches it nearer the
+// end): from that day on, the list holds them, unless rows alike in every
+// column were joined into one; none when neither half holds that many.
+std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows);
+
 // The last arrival day of a piece of the list from `f.from` that holds at most
 // about `rows` rows of the history (the day of its `rows`-th row, read from the
 // arrival-date index alone); none when the history holds fewer up to `f.to`.

@@ -212,7 +212,8 @@ qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
     s.ApplyTo(into, order);
-    return into.OpenLast(rows);
+    shownRows_ = into.OpenLast(rows);
+    return *shownRows_;
 }
 
 qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& order, int rows,

@@ -166,6 +166,8 @@ class ReportWindow : public QDialog {
     virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
     // The rows of the whole list (the total label).
     qint64 countRows(const ReportStatement& s, const QString& order);
+    // The length of the list shown, once its total or its end counted it.
+    std::optional<qint64> shownLength() const { return shownRows_; }
     // Opens `into` with the last `rows` rows of the list read a page at a
     // time, the rows before them let go as they come; the rows of the whole
     // list (End and Ctrl+End).

@@ -52,7 +52,33 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
 qint64 TDaily_Enter::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
     if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
+    // once the length is known (an earlier End), the last days only
+    const std::optional<qint64> length = shownLength();
+    if (length && *length > 0 && readTail(0, int(qMin<qint64>(rows, *length)), into))
+        return *length;
     return MovementList::readLast(Arrivals_Statement(shownFilter_, true), order, rows, into);
+}
+
+bool TDaily_Enter::readTail(qint64 skip, int rows, db::Query& into) {
+    // The days that hold the page and the rows after it; a page that comes
+    // out short there (rows alike in every column joined into one) is read
+    // through the whole period instead.
+    const std::optional<QDate> from = Arrivals_TailStart(session().db(), shownFilter_, skip + rows);
+    if (!from || *from <= shownFilter_.from) return false;
+    ArrivalsFilter tail = shownFilter_;
+    tail.from = *from;
+    const ReportStatement t = Arrivals_Statement(tail, true);
+    OpenFromTheEnd(t, ReversedOrder(t.OrderLine()), skip, rows, into);
+    return into.RecordCount() == rows;
+}
+
+void TDaily_Enter::readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                            db::Query& into) {
+    const std::optional<qint64> length = shownLength();
+    const std::optional<PageFromTheEnd> page =
+        order.isEmpty() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
+    if (page && readTail(page->skip, page->rows, into)) return;
+    MovementList::readRows(s, order, first, rows, into);
 }
 
 void TDaily_Enter::readWhole() {

@@ -25,15 +25,26 @@ class TDaily_Enter : public MovementList {
     // that holds its rows; a list ordered by a column title is cut by rows.
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
     // The end of the list in arrival order reads the period through the
-    // arrival dates, as the whole list is read.
+    // arrival dates, as the whole list is read; once that gave its length,
+    // the last days only.
     qint64 readLast(const ReportStatement& s, const QString& order, int rows,
                     db::Query& into) override;
+    // A page of the list in arrival order nearer its end than its start,
+    // once the end gave its length: read backwards over the last days only.
+    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
+                  db::Query& into) override;
     // Before printing, a list in arrival order reads only the days after the
     // rows the grid holds (ArrivalsRows); the grid keeps its rows.
     void readWhole() override;
     void closing() override;
 
   private:
+    // Opens `into` with `rows` rows of the list in arrival order after its
+    // `skip` last ones, read backwards over the days that hold them; false
+    // when those days do not hold them all (the page is then read another
+    // way).
+    bool readTail(qint64 skip, int rows, db::Query& into);
+
     ArrivalsFilter shownFilter_;  // the filters of the list shown
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.

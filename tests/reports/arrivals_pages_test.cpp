@@ -10,6 +10,7 @@
 #include "core/TMF.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/PagedQueryModel.h"
 #include "reports/TDaily_Enter.h"
 
 // The arrivals list read a page at a time shows, at every page and once
@@ -265,6 +266,75 @@ class ArrivalsPagesTest : public QObject {
         now.b1->click();
         now.readForPrinting();
         QVERIFY(now.Printout().RowCount() < rows);
+    }
+
+    // End, then every row back to the first, then End again: each row where
+    // the list read whole has it. A page nearer the end than the start is
+    // read backwards over the last days; where those days hold copies of one
+    // history row (the Libyans of 31 March: 60 copies, one row of the list),
+    // the page comes out short there and is read through the period. March:
+    // two guests a room a day, an in-house guest equal to a history row.
+    void endAndPagesBeforeIt_data() {
+        QTest::addColumn<QString>("nation");
+        QTest::newRow("copies on the last day") << "";
+        QTest::newRow("no copies (the Tunisians)") << "2";
+    }
+    void endAndPagesBeforeIt() {
+        QFETCH(QString, nation);
+        const QDate first(2026, 3, 1), last(2026, 3, 31);
+        if (!db::Value(MF->MyConnection1, "select count(*) from trans where EnterD = :D",
+                       {{"D", last}})
+                 .AsInteger()) {
+            QStringList rows;
+            for (QDate day = first; day <= last; day = day.addDays(1))
+                for (int room = 101; room <= 106; ++room) {
+                    const QString n = QString::number(day.day() * 1000 + room);
+                    rows << departed("ياسين " + n, QString::number(room), 2, 5, day, 0, "Y" + n)
+                         << departed("أحمد " + n, QString::number(room), 1, 0, day, 0, "A" + n);
+                }
+            for (int i = 0; i < 60; ++i) rows << departed("مكرر", "106", 1, 0, last, 0, "D2");
+            insertDeparted(rows);
+            exec(
+                "insert into tenantd (ID, TenantN, RoomNo, PF, NationID, AgencyID, EnterD, "
+                "Passport, BD, Job, Address, ComeFrom) values (6, 'ياسين 30104', '104', 4, 2, 5, "
+                "'2026-03-30', 'Y30104', '01/01/1980', 'تاجر', 'طرابلس', 'تونس')");
+        }
+        const auto show = [&](TDaily_Enter& w) {
+            w.FormActivate();
+            w.DT1->setDate(first);
+            w.DT2->setDate(last);
+            if (!nation.isEmpty()) {
+                w.NationCheck->setChecked(true);
+                w.CB11->setEditText(nation);
+            }
+            w.b1->click();
+        };
+        const auto line = [](const QueryModel& m, int row) {
+            QStringList fields;
+            for (const char* f : {"TenantN", "nation", "Passport", "BD", "EnterD", "Roomno", "job",
+                                  "Address", "Comefrom", "Agency"})
+                fields << m.text(row, QString::fromLatin1(f));
+            return fields.join('|');
+        };
+        QStringList all;
+        {
+            TDaily_Enter w(MF->session);
+            show(w);
+            w.Model->readAll();
+            for (int r = 0; r < w.Model->rowCount(); ++r) all << line(*w.Model, r);
+        }
+        // and the guest after February; the copies are one row
+        QCOMPARE(all.size(), nation.isEmpty() ? 2 * 6 * 31 + 2 : 6 * 31 + 1);
+
+        TDaily_Enter w(MF->session);
+        show(w);
+        QVERIFY(w.Model->canFetchMore({}));
+        for (int again = 0; again < 2; ++again) {
+            w.Model->prepareLastRow();
+            QCOMPARE(w.Model->rowCount(), all.size());
+            for (int r = all.size() - 1; r >= 0; --r)
+                QCOMPARE(line(*w.Model, r), all[r]);
+        }
     }
 };
 
