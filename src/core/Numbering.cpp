@@ -168,12 +168,16 @@ QString TransferReceiptRow(const QString& row, Rows rows) {
     auto line = [&row](const QString& codes, bool gathered) {
         // Gathered: the pairs of folio and number the lines carry, as a set
         // the server may read once; true or false as the lookup is (no pair
-        // holds a NULL).
+        // holds a NULL). Read through the lines' code-and-number index: a
+        // server that looks the set up row by row otherwise goes through the
+        // row's folio index, every line of each receipt's stay (a month's
+        // receipts: 25 ms more on ten years of folio lines).
         const QString form =
             gathered ? QStringLiteral(
                            "(%3.PF IS NOT NULL AND %3.ReceiptNo IS NOT NULL AND (%3.PF, "
-                           "%3.ReceiptNo) IN (SELECT l.PF, l.DocNo FROM %2 l WHERE l.ServCode "
-                           "IN (%4) AND l.PF IS NOT NULL AND l.DocNo IS NOT NULL))")
+                           "%3.ReceiptNo) IN (SELECT l.PF, l.DocNo FROM %2 l FORCE INDEX "
+                           "(ix_%2_servcode_docno) WHERE l.ServCode IN (%4) AND l.PF IS NOT "
+                           "NULL AND l.DocNo IS NOT NULL))")
                      : QStringLiteral(
                            "EXISTS (SELECT 1 FROM %2 l WHERE l.PF=%3.PF AND "
                            "l.ServCode IN (%4) AND l.DocNo=%3.ReceiptNo)");
