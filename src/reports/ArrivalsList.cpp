@@ -64,39 +64,17 @@ ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex)
     return BindFilter(s, f, true);
 }
 
-std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
-    std::optional<QDate> end;
-    const bool nat = f.nation.has_value();
-    for (const Half* h : {&InHouse, &Departed}) {
-        // The half's own rows in arrival order, through its arrival-date
-        // index, up to the `rows`-th one.
-        const bool history = h == &Departed;
-        const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
-        ReportStatement s;
-        AddHalf(s, *h,
-                QStringLiteral("Select ") +
-                    (history ? QStringLiteral("Straight_Join ") : QString()) + table +
-                    QStringLiteral(".EnterD"),
-                nat, true)
-            .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD"))
-            .Add(QStringLiteral("limit ") + QString::number(qMax(1, rows) - 1) +
-                 QStringLiteral(", 1"));
-        db::Query q(&c);
-        BindFilter(s, f, history).ApplyTo(q);
-        q.Open();
-        if (q.Eof()) continue;
-        const QDate day = q.Fields(0).AsDate();
-        if (!end || day < *end) end = day;
-    }
-    return end;
-}
+namespace {
 
-std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
-    std::optional<QDate> start;
+// The day of the `rows`-th arrival of the half that reaches it first, each
+// half's own rows counted through its arrival-date index from the period's
+// start, or from its end (`backwards`); none when neither half holds that
+// many.
+std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
+                                  bool backwards) {
+    std::optional<QDate> reached;
     const bool nat = f.nation.has_value();
     for (const Half* h : {&InHouse, &Departed}) {
-        // The half's own rows from its last arrival back, through its
-        // arrival-date index, up to the `rows`-th one.
         const bool history = h == &Departed;
         const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
         ReportStatement s;
@@ -105,7 +83,8 @@ std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter&
                     (history ? QStringLiteral("Straight_Join ") : QString()) + table +
                     QStringLiteral(".EnterD"),
                 nat, true)
-            .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD Desc"))
+            .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
+                 (backwards ? QStringLiteral(" Desc") : QString()))
             .Add(QStringLiteral("limit ") + QString::number(qMax<qint64>(1, rows) - 1) +
                  QStringLiteral(", 1"));
         db::Query q(&c);
@@ -113,9 +92,19 @@ std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter&
         q.Open();
         if (q.Eof()) continue;
         const QDate day = q.Fields(0).AsDate();
-        if (!start || day > *start) start = day;
+        if (!reached || (backwards ? day > *reached : day < *reached)) reached = day;
     }
-    return start;
+    return reached;
+}
+
+}  // namespace
+
+std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
+    return ReachedFirst(c, f, rows, false);
+}
+
+std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
+    return ReachedFirst(c, f, rows, true);
 }
 
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {

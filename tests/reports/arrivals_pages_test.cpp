@@ -57,6 +57,29 @@ class ArrivalsPagesTest : public QObject {
             .arg(invFlag)
             .arg(passport);
     }
+    // Two guests a room a day in rooms 101 to 106, the second written first,
+    // names out of the rooms' order; the second guest is Tunisian.
+    static QStringList twoGuestsARoomADay(const QDate& first, const QDate& last) {
+        QStringList rows;
+        for (QDate day = first; day <= last; day = day.addDays(1))
+            for (int room = 101; room <= 106; ++room) {
+                const QString n = QString::number(day.day() * 1000 + room);
+                rows << departed("ياسين " + n, QString::number(room), 2, 5, day, 0, "Y" + n)
+                     << departed("أحمد " + n, QString::number(room), 1, 0, day, 0, "A" + n);
+            }
+        return rows;
+    }
+    // The window's period and nationality (none: every nationality).
+    static void setFilters(TDaily_Enter& w, const QDate& first, const QDate& last,
+                           const QString& nation) {
+        w.FormActivate();
+        w.DT1->setDate(first);
+        w.DT2->setDate(last);
+        if (!nation.isEmpty()) {
+            w.NationCheck->setChecked(true);
+            w.CB11->setEditText(nation);
+        }
+    }
     void insertDeparted(const QStringList& rows) {
         exec(
             "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ExitDate, "
@@ -96,14 +119,7 @@ class ArrivalsPagesTest : public QObject {
         for (int i = 0; i < 150; ++i) rows << departed("مكرر", "101", 1, 0, kFirst, 0, "D1");
         insertDeparted(rows);
         rows.clear();
-        // two guests a room a day, the second written first, names out of
-        // the rooms' order; the second guest is Tunisian
-        for (QDate day = kFirst; day <= kLast; day = day.addDays(1))
-            for (int room = 101; room <= 106; ++room) {
-                const QString n = QString::number(day.day() * 1000 + room);
-                rows << departed("ياسين " + n, QString::number(room), 2, 5, day, 0, "Y" + n)
-                     << departed("أحمد " + n, QString::number(room), 1, 0, day, 0, "A" + n);
-            }
+        rows << twoGuestsARoomADay(kFirst, kLast);
         // left out: invoice-only, a temporary account, outside the period
         rows << departed("فاتورة فقط", "102", 2, 0, kFirst.addDays(3), 1, "X1")
              << departed("حساب مؤقت", "4001", 2, 0, kFirst.addDays(3), 0, "X2")
@@ -139,13 +155,7 @@ class ArrivalsPagesTest : public QObject {
         QFETCH(QString, nation);
         QFETCH(int, rows);
         TDaily_Enter w(MF->session);
-        w.FormActivate();
-        w.DT1->setDate(kFirst);
-        w.DT2->setDate(kLast);
-        if (!nation.isEmpty()) {
-            w.NationCheck->setChecked(true);
-            w.CB11->setEditText(nation);
-        }
+        setFilters(w, kFirst, kLast, nation);
         db::Query whole(&MF->MyConnection1);
         w.statement().ApplyTo(whole);
         whole.Open();
@@ -232,13 +242,7 @@ class ArrivalsPagesTest : public QObject {
         QFETCH(bool, pdf);
         ArrivalsPrinting before(MF->session), now(MF->session);
         for (ArrivalsPrinting* w : {&before, &now}) {
-            w->FormActivate();
-            w->DT1->setDate(kFirst);
-            w->DT2->setDate(kLast);
-            if (!nation.isEmpty()) {
-                w->NationCheck->setChecked(true);
-                w->CB11->setEditText(nation);
-            }
+            setFilters(*w, kFirst, kLast, nation);
             w->b1->click();
             if (title >= 0) w->TitleClick(title);
             for (int i = 0; i < scrolls; ++i) w->Model->fetchMore({});
@@ -285,13 +289,7 @@ class ArrivalsPagesTest : public QObject {
         if (!db::Value(MF->MyConnection1, "select count(*) from trans where EnterD = :D",
                        {{"D", last}})
                  .AsInteger()) {
-            QStringList rows;
-            for (QDate day = first; day <= last; day = day.addDays(1))
-                for (int room = 101; room <= 106; ++room) {
-                    const QString n = QString::number(day.day() * 1000 + room);
-                    rows << departed("ياسين " + n, QString::number(room), 2, 5, day, 0, "Y" + n)
-                         << departed("أحمد " + n, QString::number(room), 1, 0, day, 0, "A" + n);
-                }
+            QStringList rows = twoGuestsARoomADay(first, last);
             for (int i = 0; i < 60; ++i) rows << departed("مكرر", "106", 1, 0, last, 0, "D2");
             insertDeparted(rows);
             exec(
@@ -300,13 +298,7 @@ class ArrivalsPagesTest : public QObject {
                 "'2026-03-30', 'Y30104', '01/01/1980', 'تاجر', 'طرابلس', 'تونس')");
         }
         const auto show = [&](TDaily_Enter& w) {
-            w.FormActivate();
-            w.DT1->setDate(first);
-            w.DT2->setDate(last);
-            if (!nation.isEmpty()) {
-                w.NationCheck->setChecked(true);
-                w.CB11->setEditText(nation);
-            }
+            setFilters(w, first, last, nation);
             w.b1->click();
         };
         const auto line = [](const QueryModel& m, int row) {
