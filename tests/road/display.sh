@@ -96,10 +96,11 @@ display_take_number() {
   done
   return 1
 }
-# True when the X lock file of display $1 names a running process.
+# True when the X lock file of display $1 names a running process. The file
+# goes as its display ends, at any moment, even between two looks at it: it
+# is read once, and a file that cannot be read names no process.
 display_server_on() {
-  local pid
-  [ -e "/tmp/.X$1-lock" ] || return 1
+  local pid=
   read -r pid 2>/dev/null <"/tmp/.X$1-lock" || true
   [ -n "$pid" ] && [ -d "/proc/$pid" ]
 }
