@@ -24,6 +24,13 @@
 # above the servers that take the lowest free one; a number whose X lock file
 # (/tmp/.XN-lock) names a running server is passed over.
 #
+# The display server and the window manager end with the shell that started
+# them (setpriv --pdeathsig: the kernel sends them SIGTERM as it ends), so a
+# starter killed without its clean-up (kill -9, a test's time limit) leaves
+# neither running, and the display server removes its socket and lock files
+# as it ends. A program the starter runs on the display is started the same
+# way (on_display.sh, road_lib.sh).
+#
 # A start is proven by clients, each a step further: the display opens
 # (xdpyinfo) before the window manager starts, and the window manager is up
 # once its check window (_NET_SUPPORTING_WM_CHECK on the root window) names
@@ -66,14 +73,15 @@ display_attempt() {
     { display_why="no free display number from $display_first to $display_last" && return 1; }
   lock=$display_lock
   echo "== attempt $2: display :$display_number ($(date +%T))" | tee -a "$work/wm.log" >>"$work/xvfb.log"
-  Xvfb ":$display_number" -r -screen 0 "${ROAD_SCREEN:-1280x1024}x24" -nolisten tcp \
+  setpriv --pdeathsig TERM -- \
+    Xvfb ":$display_number" -r -screen 0 "${ROAD_SCREEN:-1280x1024}x24" -nolisten tcp \
     >>"$work/xvfb.log" 2>&1 &
   display_xvfb=$!
   # From here the number's lock is held by the display server alone.
   exec {lock}>&-
   export DISPLAY=:$display_number
   display_wait "the display $DISPLAY cannot be opened" display_opens || return 1
-  openbox >>"$work/wm.log" 2>&1 &
+  setpriv --pdeathsig TERM -- openbox >>"$work/wm.log" 2>&1 &
   display_wm=$!
   display_wait "the window manager has not taken the display $DISPLAY" display_managed
 }

@@ -26,4 +26,5 @@ trap 'exit 130' INT
 display_start "$work"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
-"$@"
+# The program ends with this script, as the display does (display.sh).
+setpriv --pdeathsig TERM -- "$@"

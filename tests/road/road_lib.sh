@@ -295,9 +295,11 @@ shot() {
 
 # ---- the program ----------------------------------------------------------
 # The program's home folder is the road's own: the print dialog's PDF file
-# is written there.
+# is written there; its cache folder stays the machine's. It ends with the
+# road, as the display does (display.sh).
 start_program() {
-  HOME=$work/home XDG_CACHE_HOME=${XDG_CACHE_HOME:-$HOME/.cache} \
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache}
+  HOME=$work/home XDG_CACHE_HOME=$cache setpriv --pdeathsig TERM -- \
     "$build/quorvintale" >>"$work/program.log" 2>&1 &
   program=$!
   program_may_end=
