@@ -13,6 +13,8 @@ packages=(
   # the keyboard roads: a display, a window manager, keys, window properties,
   # screenshots
   xvfb openbox xdotool x11-utils x11-apps netpbm
+  # the shell scripts' check
+  shellcheck
 )
 missing=()
 for p in "${packages[@]}"; do

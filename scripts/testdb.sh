@@ -59,18 +59,20 @@ dir=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")/.." && pwd)
 sock=$dir/mysqld.sock
 
+# Each file is read once: the server removes its process file as it ends,
+# and a stop beside this one may have removed both.
 stop() {
-  if [ -f "$dir/pid" ]; then
-    pid=$(cat "$dir/pid")
+  local pid old
+  pid=$(cat "$dir/pid" 2>/dev/null) || pid=
+  if [ -n "$pid" ]; then
     # Its data is thrown away below: no clean shutdown to wait for.
     kill -9 "$pid" 2>/dev/null || true
     for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    rm -f "$dir/pid"
   fi
-  if [ -f "$dir/datadir" ]; then
-    rm -rf "$(cat "$dir/datadir")" "$(cat "$dir/datadir").tmp"
-    rm -f "$dir/datadir"
-  fi
+  rm -f "$dir/pid"
+  old=$(cat "$dir/datadir" 2>/dev/null) || old=
+  [ -z "$old" ] || rm -rf "$old" "$old.tmp"
+  rm -f "$dir/datadir"
 }
 
 case "${QUORVINTALE_TESTDB_SETTINGS:-}" in
@@ -153,7 +155,7 @@ case "$cmd" in
     ;;
   resume)
     # Starts the server again on the data it had when it stopped or was killed.
-    data=$(cat "$dir/datadir")
+    data=$(cat "$dir/datadir" 2>/dev/null) || { echo "no test database server to resume in $dir" >&2 && exit 1; }
     serve
     where
     echo "test database server ready on $sock"

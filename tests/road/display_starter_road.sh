@@ -52,9 +52,18 @@ for i in 1 2 3 4 5 6 7 8; do
   run "$i" &
   pids+=($!)
 done
-for p in "${pids[@]}"; do wait "$p"; done
+for p in "${pids[@]}"; do wait "$p" || true; done
 
-read -r total failed again < <(cat "$work"/*.count | awk '{s += $1; f += $2; a += $3} END {print s, f, a}')
+# One of the eight that left no count ended before its starts were made.
+total=0 failed=0 again=0
+for i in 1 2 3 4 5 6 7 8; do
+  if read -r s f a 2>/dev/null <"$work/$i.count"; then
+    total=$((total + s)) failed=$((failed + f)) again=$((again + a))
+  else
+    echo "the eight's number $i ended before its starts were made"
+    failed=$((failed + 1))
+  fi
+done
 echo "$total starts, eight at once, in $((SECONDS - start)) s: $failed failed," \
   "$again displays started again"
 for out in "$work"/*.out; do

@@ -122,8 +122,9 @@ until_ok "room 101 shows guests in the rack" panel_is "$empty_panel"
 keys Right Right # 103 again
 until_ok "room 103's panels differ the second time" panel_is "$rack_103"
 handled Return # a click on 103 does nothing more: the rack stays, as it was
-[ "$(xdotool getactivewindow)" = "$rack" ] && [ "$(shown | wc -l)" -eq 2 ] ||
+if [ "$(xdotool getactivewindow)" != "$rack" ] || [ "$(shown | wc -l)" -ne 2 ]; then
   fail "Enter on a room opened or closed a window"
+fi
 panel_is "$rack_103" || fail "Enter on room 103 changed the panels"
 closes Escape
 desk

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The keyboard roads' common ground, sourced by each road (keyboard_*.sh):
 # the real program on a real X display (Xvfb with a small window manager),
 # started as scripts/run.sh starts it but on the test suite's database
@@ -24,10 +25,13 @@
 
 # The operators of the roads and their passwords, as the demo hotel has them:
 # the receptionist and the night auditor.
-desk_id=2
-desk_pass=2222
-audit_id=10
-audit_pass=1010
+# shellcheck disable=SC2034 # read by the roads
+{
+  desk_id=2
+  desk_pass=2222
+  audit_id=10
+  audit_pass=1010
+}
 
 road_begin() {
   part=$1
@@ -100,8 +104,10 @@ road_cleanup() {
     # The active window is kept on its own too.
     local active
     active=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$active" ] && xwd -id "$active" -silent 2>/dev/null | xwdtopnm 2>/dev/null |
-      pnmtopng >"$picture-window.png" 2>/dev/null || true
+    if [ -n "$active" ]; then
+      xwd -id "$active" -silent 2>/dev/null | xwdtopnm 2>/dev/null |
+        pnmtopng >"$picture-window.png" 2>/dev/null || true
+    fi
     echo "road $part failed at \"$current_step\"; screen kept in $picture.png and" \
       "$picture-window.png, program output:" >&2
     tail -n 40 "$work/program.log" >&2 2>/dev/null || true
@@ -128,7 +134,7 @@ fail() {
   done
   echo "  active window: $(xdotool getactivewindow 2>/dev/null || echo none)" >&2
   if [ -n "${QUORVINTALE_ROAD_HOLD:-}" ]; then
-    echo "held for $QUORVINTALE_ROAD_HOLD s: DISPLAY=$DISPLAY, the program's process $program" >&2
+    echo "held for $QUORVINTALE_ROAD_HOLD s: DISPLAY=${DISPLAY:-}, the program's process $program" >&2
     sleep "$QUORVINTALE_ROAD_HOLD"
   fi
   exit 1
