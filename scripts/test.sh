@@ -5,6 +5,8 @@
 # on Windows run ("windows") and in MySQL's default SQL mode ("mysql"; see
 # scripts/testdb.sh). QUORVINTALE_TESTDB_SETTINGS=NAME runs it on that one
 # only. Every run is made, and the script exits non-zero when any failed.
+# The tests that need no database server (ctest label "once": the displays'
+# starter, the shell scripts' check) run on the first setting only.
 # The suite runs as many tests at once as the machine has cores that no other
 # program is using as the tests start (at least half of them, and two), so on
 # a busy machine it does not add a test for every core on top of the others'
@@ -43,13 +45,15 @@ busy_cores() {
   echo $((sum / 5))
 }
 failed=()
+once=()
 for settings in ${QUORVINTALE_TESTDB_SETTINGS:-stock windows mysql}; do
   jobs=$((cores - $(busy_cores)))
   least=$((cores / 2 > 2 ? cores / 2 : 2))
   [ "$jobs" -ge "$least" ] || jobs=$least
   echo "=== the test suite on the server's $settings settings, $jobs tests at a time"
   QUORVINTALE_TESTDB_SETTINGS=$settings \
-    ctest --output-on-failure -j "$jobs" || failed+=("$settings")
+    ctest --output-on-failure -j "$jobs" "${once[@]}" || failed+=("$settings")
+  once=(--label-exclude '^once$')
 done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "=== the test suite failed on the server's ${failed[*]} settings" >&2
