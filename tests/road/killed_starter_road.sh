@@ -52,9 +52,9 @@ running() {
 
 # kill_case NAME COMMAND...: starts COMMAND, a starter whose program writes
 # WORK_DIR/NAME/program, kills it with SIGKILL once the program runs, and
-# prints NAME, what the starter had started and what of it still runs (and
-# whether the display's lock file is left) LIMIT seconds after. What still
-# runs then is ended.
+# prints NAME, what the starter had started, what of it still runs once
+# nothing does or LIMIT seconds have gone by, and whether the display's lock
+# file is left. What still runs then is ended.
 kill_case() {
   local name=$1 dir=$work/$1 starter end program='' display='' started=() names=() still=() p i
   shift
@@ -82,6 +82,13 @@ kill_case() {
     if [ ${#still[@]} -eq 0 ] || [ "$SECONDS" -ge "$end" ]; then break; fi
     sleep 0.1
   done
+  # Another display may have taken the number since: a lock file left is one
+  # that still names the ended server.
+  local lock=gone named=''
+  read -r named 2>/dev/null <"/tmp/.X${display#:}-lock" || true
+  for p in "${started[@]}"; do
+    [ "$p" != "$named Xvfb" ] || lock=left
+  done
   for p in "${still[@]}"; do
     kill "${p%% *}" 2>/dev/null || true
     for ((i = 0; i < 100; i++)); do
@@ -91,8 +98,6 @@ kill_case() {
     kill -9 "${p%% *}" 2>/dev/null || true
   done
   for p in "${started[@]}"; do names+=("${p#* }"); done
-  local lock=gone
-  [ ! -e "/tmp/.X${display#:}-lock" ] || lock=left
   echo "$name: started $(printf '%s\n' "${names[@]}" | LC_ALL=C sort | paste -sd' ')" \
     "(the program among them: $(printf '%s\n' "${started[@]}" | grep -c "^$program ")); running" \
     "after the kill (waited up to $limit s): $(printf '%s\n' "${still[@]#* }" | paste -sd' ' | sed 's/^$/nothing/');" \
