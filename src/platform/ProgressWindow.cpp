@@ -12,8 +12,8 @@ ProgressWindow::Handler& handler() {
 }
 }  // namespace
 
-ProgressWindow::ProgressWindow(const QString& text, int total)
-    : text_(text), total_(std::max(1, total)) {
+ProgressWindow::ProgressWindow(const QString& text, int total, int delayMs)
+    : text_(text), total_(std::max(1, total)), delayMs_(delayMs) {
     clock_.start();
 }
 
@@ -31,7 +31,7 @@ bool ProgressWindow::Step(int done, const QString& text) {
         return !cancelled_;
     }
     if (!dialog_) {
-        if (clock_.elapsed() < kDelayMs) return true;
+        if (clock_.elapsed() < delayMs_) return true;
         dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setWindowTitle(QApplication::applicationDisplayName());
         dialog_->setLayoutDirection(Qt::RightToLeft);
