@@ -463,7 +463,7 @@ QList<Session> Sessions(db::Connection& c) {
     db::Prepare(q, QStringLiteral("SELECT id AS i, user AS u, host AS h, info AS q FROM "
                                   "information_schema.processlist WHERE CAST(db AS BINARY) = "
                                   "CAST(DATABASE() AS BINARY) AND id <> CONNECTION_ID() AND "
-                                  "command NOT IN ('Daemon', 'Killed') ORDER BY id"));
+                                  "command NOT IN ('Daemon', 'Killed', 'Quit') ORDER BY id"));
     q.Open();
     QList<Session> out;
     for (q.First(); !q.Eof(); q.Next()) {

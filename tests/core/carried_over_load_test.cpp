@@ -193,7 +193,9 @@ class CarriedOverLoadTest : public QObject {
     // releases show no trigger to a user without TRIGGER: the refusal does
     // not wait for a row). A text naming a table in another letter case, or
     // a longer name holding a table's name, names none. A server that keeps
-    // every name in lower case renames nothing, and refuses nothing.
+    // every name in lower case renames nothing, and refuses only a user
+    // without TRIGGER, who would not be shown a trigger that runs as the
+    // dates become NULL.
     void whatWouldBreakIsRefused_data() {
         // made by root; {name} is the table as the hotel spells it, {user}
         // the loading user
@@ -265,7 +267,12 @@ class CarriedOverLoadTest : public QObject {
             hotel, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;" + spelled(hotel, made));
         const QStringList before = structure(hotel), beforeRows = rows(hotel);
         const SchemaUpgrade::Survey s = SchemaLoad::upgrade(hotel, &user);
-        if (!exactNames() || (rightsMissing + naming + unreadable).isEmpty()) {
+        if (!exactNames()) {
+            rightsMissing = lacking == "TRIGGER" ? QStringList{"TRIGGER"} : QStringList();
+            naming.clear();
+            unreadable.clear();
+        }
+        if ((rightsMissing + naming + unreadable).isEmpty()) {
             QVERIFY2(!s.refused(), qPrintable(SchemaUpgrade::Refusal(s, hotel)));
             QCOMPARE(s.toRename.isEmpty(), !exactNames());
             QCOMPARE(tables(hotel).filter("TenantD"), QStringList());
