@@ -390,9 +390,11 @@ class ShortWaits {
     }
     ShortWaits(const ShortWaits&) = delete;
     ShortWaits& operator=(const ShortWaits&) = delete;
+    // Again, on a connection opened anew after it was lost.
+    void renew() const { set(kLockWaitSeconds, kLockWaitSeconds); }
 
   private:
-    void set(qint64 lock, qint64 innodb) {
+    void set(qint64 lock, qint64 innodb) const {
         db::Exec(c_,
                  QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
                      .arg(lock)
@@ -401,60 +403,6 @@ class ShortWaits {
     db::Connection& c_;
     qint64 lock_ = 0, innodb_ = 0;
 };
-
-// Why the upgrade stopped, in words, and what to do; the server's own
-// words after them. `step` is the step under way (empty while the backup is
-// written), `held` the tables it takes, `backup` the backup once written.
-QString Stopped(db::Connection& c, const std::exception& e, const QString& database,
-                const QString& step, const QStringList& held, const QString& backup) {
-    const auto* error = dynamic_cast<const db::Error*>(&e);
-    const unsigned code = error ? error->code() : 0;
-    QStringList parts;
-    const QString again = QStringLiteral("يُعاد التحديث بالأمر quorvintale --upgrade");
-    const QString done = step.isEmpty()
-                             ? QStringLiteral("لم يتغير شيء في قاعدة البيانات.")
-                             : QStringLiteral(
-                                   "بقي ما تم قبل «%1»، ولا يعمل البرنامج على قاعدة البيانات حتى "
-                                   "يكتمل تحديثها.")
-                                   .arg(step);
-    if (code == kLockWaitTimeout) {
-        QStringList holders;
-        try {
-            for (const Session& session : Sessions(c)) holders << Described(session);
-        } catch (const std::exception&) {
-            // The list is a help; the stop is said without it.
-        }
-        const QString what =
-            held.isEmpty() ? QStringLiteral("جداول قاعدة البيانات")
-            : held.size() == 1
-                ? QStringLiteral("الجدول %1").arg(Ltr(held.first()))
-                : QStringLiteral("الجداول %1").arg(Ltr(held.join(QStringLiteral(", "))));
-        parts << QStringLiteral(
-                     "توقف تحديث قاعدة البيانات «%1»: انتظر %2 ثوانٍ %3 وهو محجوز "
-                     "لجلسة أخرى: %4. لم يتغير %3 بذلك. %5 تُغلق تلك الجلسة ثم %6 فيكمل "
-                     "ما بقي.")
-                     .arg(database, QString::number(kLockWaitSeconds), what,
-                          holders.isEmpty()
-                              ? QStringLiteral("جلسة لا يراها مستخدم قاعدة البيانات (يراها "
-                                               "من له الحق PROCESS)")
-                              : holders.join(QStringLiteral("؛ ")),
-                          done, again);
-    } else if (code == 2002 || code == 2003 || code == 2006 || code == 2013 || code == 2055) {
-        parts << QStringLiteral(
-                     "انقطع الاتصال بخادم قاعدة البيانات فتوقف تحديث قاعدة البيانات "
-                     "«%1». %2 %3 بعد عودة الخادم فيكمل ما بقي.")
-                     .arg(database, done, again);
-    } else {
-        parts << QStringLiteral(
-                     "توقف تحديث قاعدة البيانات «%1» لخطأ لم يُتوقع. %2 %3 بعد "
-                     "إصلاح سببه فيكمل ما بقي.")
-                     .arg(database, done, again);
-    }
-    if (!backup.isEmpty())
-        parts << QStringLiteral("النسخة الاحتياطية التي أُخذت قبل التحديث: %1").arg(Ltr(backup));
-    parts << QStringLiteral("نص الخطأ: %1").arg(Ltr(QString::fromUtf8(e.what())));
-    return parts.join(QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -615,6 +563,54 @@ QString Refusal(const Survey& s, const QString& database) {
     return parts.join(QLatin1Char('\n'));
 }
 
+QString Stopped(const std::exception& e, const QString& database, const Stop& at) {
+    const auto* error = dynamic_cast<const db::Error*>(&e);
+    const unsigned code = error ? error->code() : 0;
+    QStringList parts;
+    const QString again = at.step.isEmpty()
+                              ? QStringLiteral("يُعاد التحديث بالأمر quorvintale --upgrade")
+                              : QStringLiteral(
+                                    "يُعاد التحديث بالأمر quorvintale --upgrade فيكمل "
+                                    "ما بقي");
+    const QString done = at.step.isEmpty()
+                             ? QStringLiteral("لم يتغير شيء في قاعدة البيانات.")
+                             : QStringLiteral(
+                                   "بقي ما تم قبل «%1»، ولا يعمل البرنامج على قاعدة البيانات حتى "
+                                   "يكتمل تحديثها.")
+                                   .arg(at.step);
+    if (code == kLockWaitTimeout) {
+        QStringList holders;
+        for (const Session& session : at.sessions) holders << Described(session);
+        const QString what =
+            at.tables.isEmpty() ? QStringLiteral("جداول قاعدة البيانات")
+            : at.tables.size() == 1
+                ? QStringLiteral("الجدول %1").arg(Ltr(at.tables.first()))
+                : QStringLiteral("الجداول %1").arg(Ltr(at.tables.join(QStringLiteral(", "))));
+        parts << QStringLiteral(
+                     "توقف تحديث قاعدة البيانات «%1»: انتظر %2 ثوانٍ %3 وهو محجوز لجلسة "
+                     "أخرى: %4. لم يتغير %3 بذلك. %5 تُغلق تلك الجلسة ثم %6.")
+                     .arg(database, QString::number(kLockWaitSeconds), what,
+                          holders.isEmpty()
+                              ? QStringLiteral("جلسة لا يراها مستخدم قاعدة البيانات (يراها "
+                                               "من له الحق PROCESS)")
+                              : holders.join(QStringLiteral("؛ ")),
+                          done, again);
+    } else if (code == 2002 || code == 2003 || code == 2006 || code == 2013 || code == 2055) {
+        parts << QStringLiteral(
+                     "انقطع الاتصال بخادم قاعدة البيانات فتوقف تحديث قاعدة البيانات «%1». %2 "
+                     "%3 بعد عودة الخادم.")
+                     .arg(database, done, again);
+    } else {
+        parts << QStringLiteral(
+                     "توقف تحديث قاعدة البيانات «%1» لخطأ لم يُتوقع. %2 %3 بعد إصلاح سببه.")
+                     .arg(database, done, again);
+    }
+    if (!at.backup.isEmpty())
+        parts << QStringLiteral("النسخة الاحتياطية التي أُخذت قبل التحديث: %1").arg(Ltr(at.backup));
+    parts << QStringLiteral("نص الخطأ: %1").arg(Ltr(QString::fromUtf8(e.what())));
+    return parts.join(QLatin1Char('\n'));
+}
+
 QString Cost(const Survey& s, const QString& database) {
     QStringList parts;
     parts << QStringLiteral("تحديث قاعدة البيانات «%1» لهذا الإصدار من البرنامج:").arg(database);
@@ -728,6 +724,7 @@ int Command(db::Connection& c) {
         {
             ProgressWindow window(QStringLiteral("تحديث قاعدة البيانات"), 100, 0);
             Run(c, s, schema.readAll(), [&](const QString& text, int done, int total) {
+                waits.renew();
                 step = text;
                 held.clear();
                 for (const DatedTable& d : s.dated)
@@ -755,7 +752,14 @@ int Command(db::Connection& c) {
                       .arg(database, step, Ltr(written)));
         return 1;
     } catch (const std::exception& e) {
-        Messages::Error(Stopped(c, e, database, step, held, written));
+        Stop at{step, held, written, {}};
+        const auto* error = dynamic_cast<const db::Error*>(&e);
+        if (error && error->code() == kLockWaitTimeout) try {
+                at.sessions = Sessions(c);
+            } catch (const std::exception&) {
+                // The sessions are a help; the stop is said without them.
+            }
+        Messages::Error(Stopped(e, database, at));
         return 1;
     }
 }

@@ -113,6 +113,20 @@ class Cancelled : public std::runtime_error {
 
 // The operator's message for a refused upgrade, in Arabic (empty when none).
 QString Refusal(const Survey& s, const QString& database);
+// Where the command stopped on an error: the upgrade's step under way (empty
+// while the backup is written), the tables it takes, the backup once
+// written, and the other sessions on the database then.
+struct Stop {
+    QString step;
+    QStringList tables;
+    QString backup;
+    QList<Session> sessions;
+};
+// Why the command stopped and what to do, in Arabic (a wait for a table
+// another session holds naming the table and the sessions, the server gone,
+// any other error), the error's own words last, kept whole.
+QString Stopped(const std::exception& e, const QString& database, const Stop& at);
+
 // What the upgrade will take, in Arabic: the tables to rename and to
 // rebuild, their rows and the free disk the server needs.
 QString Cost(const Survey& s, const QString& database);

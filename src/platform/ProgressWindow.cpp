@@ -41,6 +41,10 @@ bool ProgressWindow::Step(int done, const QString& text) {
         dialog_->setAutoReset(false);
         dialog_->setRange(0, total_);
         dialog_->setMinimumWidth(360);
+        // Esc reaches the dialog as a rejection, which only hides it: it
+        // cancels, as the button does.
+        QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(),
+                         &QProgressDialog::cancel);
         Forms::standOver(*dialog_, QApplication::activeWindow());
         dialog_->show();
     }

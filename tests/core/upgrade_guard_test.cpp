@@ -309,14 +309,18 @@ class UpgradeGuardTest : public QObject {
 
     // Another session on the database when the upgrade starts (a desk left
     // open, idle or at work) is refused, named with its number, user and
-    // what it runs; nothing is written, not even the backup.
+    // what it runs; nothing is written, not even the backup. One opened
+    // while the backup is written is refused after it, before any change.
     void anotherSessionIsRefused_data() {
         QTest::addColumn<QString>("runs");  // what it runs at that moment
-        QTest::newRow("idle") << QString();
-        QTest::newRow("at work") << "SELECT SLEEP(30)";
+        QTest::addColumn<bool>("late");     // opened while the backup is written
+        QTest::newRow("idle") << QString() << false;
+        QTest::newRow("at work") << "SELECT SLEEP(30)" << false;
+        QTest::newRow("opened during the backup: refused after it") << QString() << true;
     }
     void anotherSessionIsRefused() {
         QFETCH(QString, runs);
+        QFETCH(bool, late);
         const QString hotel = hotelWithoutItsView();
         const Workstation desk(hotel);
         // Another desk of the same user, as the hotel's workstations share it.
@@ -325,11 +329,14 @@ class UpgradeGuardTest : public QObject {
         other.Password = desk.user().password();
         other.Database = hotel;
         other.UnixSocket = TestDb::socketPath();
-        other.Open();
-        const qint64 id = TestDb::sessionId(other);
+        qint64 id = 0;
+        if (!late) {
+            other.Open();
+            id = TestDb::sessionId(other);
+        }
         QProcess work;
         if (!runs.isEmpty()) {
-            // The same session cannot both run and be asked: the stock client's.
+            // A session at work: the stock client's, running it.
             work.start("mariadb",
                        {"--no-defaults", "-S", TestDb::socketPath(), "--user=" + desk.user().name(),
                         "--password=" + desk.user().password(), hotel});
@@ -350,12 +357,20 @@ class UpgradeGuardTest : public QObject {
                                  .trimmed()
                                  .toLongLong();
         const QStringList before = state(hotel);
-        const Ran ran = command();
+        const Ran ran = command([&](const ProgressWindow::StepRecord&) {
+            if (!other.Connected()) {
+                other.Open();
+                id = TestDb::sessionId(other);
+            }
+            return true;
+        });
         if (worker) TestDb::client(hotel, "KILL " + QByteArray::number(worker));
         work.waitForFinished();
         QCOMPARE(ran.exit, 1);
-        QCOMPARE(ran.boxes.size(), 1);
-        QCOMPARE(int(ran.boxes[0].icon), int(MsgIcon::Error));
+        // Refused before the question of what it will take, or after the
+        // backup that came after it.
+        QCOMPARE(ran.boxes.size(), late ? 2 : 1);
+        QCOMPARE(int(ran.boxes.last().icon), int(MsgIcon::Error));
         const QString user = QStringLiteral("\u2066%1\u2069").arg(desk.user().name());
         QString expected = QStringLiteral(
                                "الجلسة %1 للمستخدم %2 من \u2066localhost\u2069، لا "
@@ -368,15 +383,15 @@ class UpgradeGuardTest : public QObject {
                             "\u2066%3\u2069")
                             .arg(worker)
                             .arg(user, runs);
-        QCOMPARE(ran.boxes[0].text,
+        QCOMPARE(ran.boxes.last().text,
                  QStringLiteral("لم يُحدَّث شيء في قاعدة البيانات «%1»:\nقاعدة البيانات مفتوحة "
                                 "الآن في %2 غير هذا التحديث: %3. يُغلق البرنامج على كل جهاز "
                                 "آخر وكل أداة متصلة بقاعدة البيانات (أو تُنهى الجلسة على "
                                 "الخادم)، ثم يُعاد التحديث")
                      .arg(hotel, worker ? QStringLiteral("جلستين") : QStringLiteral("جلسة واحدة"),
                           expected));
-        QCOMPARE(ran.steps, QStringList());
-        QCOMPARE(desk.backups(), QStringList());
+        QCOMPARE(ran.steps.filter(QRegularExpression("^(?!نسخة احتياطية في )")), QStringList());
+        QCOMPARE(desk.backups().size(), late ? 1 : 0);
         QCOMPARE(state(hotel), before);
     }
 
@@ -565,6 +580,82 @@ class UpgradeGuardTest : public QObject {
                      "(0000-00-00)، فيكتب ما لم يكتبه أحد أو يوقف التحديث في منتصفه: مشغل "
                      "AuditStay على الجدول tenantd، مشغل ClosedStays على الجدول trans. يُحفظ "
                      "نصه ويُحذف، ثم يُعاد التحديث، ثم يُنشأ من جديد"));
+    }
+
+    // Why the command stopped, in words, and what to do; the error's own
+    // words last, kept whole left to right, as is the backup's path.
+    void aStopIsSaidInWords_data() {
+        QTest::addColumn<unsigned>("code");  // 0: not the server's
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QString>("backup");
+        QTest::addColumn<QString>("said");
+        const QString path = "D:\\PMSBackup\\hotelUpgrade2026-12-17 08-05.sql";
+        const QString kept = QStringLiteral(
+            "\nالنسخة الاحتياطية التي أُخذت قبل التحديث: "
+            "\u2066D:\\PMSBackup\\hotelUpgrade2026-12-17 "
+            "08-05.sql\u2069");
+        const QString step = QStringLiteral("الجدول trans (نحو 12 صف)");
+        QTest::newRow("the server gone in a step")
+            << 2013u << "Lost connection to server during query" << step << QStringList{"trans"}
+            << path
+            << QStringLiteral(
+                   "انقطع الاتصال بخادم قاعدة البيانات فتوقف تحديث قاعدة البيانات "
+                   "«hotel». بقي ما تم قبل «الجدول trans (نحو 12 صف)»، ولا يعمل "
+                   "البرنامج على قاعدة البيانات حتى يكتمل تحديثها. يُعاد التحديث "
+                   "بالأمر quorvintale --upgrade فيكمل ما بقي بعد عودة الخادم.") +
+                   kept +
+                   QStringLiteral(
+                       "\nنص الخطأ: \u2066Lost connection to server during "
+                       "query\u2069");
+        QTest::newRow("the server gone in the backup")
+            << 2002u << "Can't connect to local server through socket '/run/mysqld/mysqld.sock' (2)"
+            << QString() << QStringList() << QString()
+            << QStringLiteral(
+                   "انقطع الاتصال بخادم قاعدة البيانات فتوقف تحديث قاعدة البيانات "
+                   "«hotel». لم يتغير شيء في قاعدة البيانات. يُعاد التحديث بالأمر "
+                   "quorvintale --upgrade بعد عودة الخادم.\nنص الخطأ: \u2066Can't "
+                   "connect to local server through socket "
+                   "'/run/mysqld/mysqld.sock' (2)\u2069");
+        QTest::newRow("the rename waited for a session its user cannot see")
+            << 1205u << "Lock wait timeout exceeded; try restarting transaction"
+            << QStringLiteral("إعادة تسمية الجداول بحروف صغيرة") << QStringList{"TenantD", "Trans"}
+            << path
+            << QStringLiteral(
+                   "توقف تحديث قاعدة البيانات «hotel»: انتظر 10 ثوانٍ الجداول "
+                   "\u2066TenantD, Trans\u2069 وهو محجوز لجلسة أخرى: جلسة لا يراها "
+                   "مستخدم قاعدة البيانات (يراها من له الحق PROCESS). لم يتغير "
+                   "الجداول \u2066TenantD, Trans\u2069 بذلك. بقي ما تم قبل «إعادة "
+                   "تسمية الجداول بحروف صغيرة»، ولا يعمل البرنامج على قاعدة البيانات "
+                   "حتى يكتمل تحديثها. تُغلق تلك الجلسة ثم يُعاد التحديث بالأمر "
+                   "quorvintale --upgrade فيكمل ما بقي.") +
+                   kept +
+                   QStringLiteral(
+                       "\nنص الخطأ: \u2066Lock wait timeout exceeded; try "
+                       "restarting transaction\u2069");
+        QTest::newRow("an error not foreseen")
+            << 0u << "Cannot write D:/PMSBackup/x.sql: No space left on device" << QString()
+            << QStringList() << QString()
+            << QStringLiteral(
+                   "توقف تحديث قاعدة البيانات «hotel» لخطأ لم يُتوقع. لم يتغير شيء "
+                   "في قاعدة البيانات. يُعاد التحديث بالأمر quorvintale --upgrade "
+                   "بعد إصلاح سببه.\nنص الخطأ: \u2066Cannot write D:/PMSBackup/x.sql: "
+                   "No space left on device\u2069");
+    }
+    void aStopIsSaidInWords() {
+        QFETCH(unsigned, code);
+        QFETCH(QString, error);
+        QFETCH(QString, step);
+        QFETCH(QStringList, tables);
+        QFETCH(QString, backup);
+        QFETCH(QString, said);
+        const SchemaUpgrade::Stop at{step, tables, backup, {}};
+        if (code)
+            QCOMPARE(SchemaUpgrade::Stopped(db::Error(code, error), "hotel", at), said);
+        else
+            QCOMPARE(SchemaUpgrade::Stopped(std::runtime_error(error.toStdString()), "hotel", at),
+                     said);
     }
 
     // A count of things in a sentence: the noun as the number takes it.
