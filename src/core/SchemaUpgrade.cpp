@@ -754,11 +754,13 @@ int Command(db::Connection& c) {
     } catch (const std::exception& e) {
         Stop at{step, held, written, {}};
         const auto* error = dynamic_cast<const db::Error*>(&e);
-        if (error && error->code() == kLockWaitTimeout) try {
+        if (error && error->code() == kLockWaitTimeout) {
+            try {
                 at.sessions = Sessions(c);
             } catch (const std::exception&) {
                 // The sessions are a help; the stop is said without them.
             }
+        }
         Messages::Error(Stopped(e, database, at));
         return 1;
     }
