@@ -153,6 +153,18 @@ Ran command(const std::function<bool(const ProgressWindow::StepRecord&)>& onStep
     ran.exit = SchemaUpgrade::Command(c);
     ProgressWindow::setHandler({});
     ran.boxes = boxes.records;
+    // Its session ended, as the program's ends when it exits: a run after
+    // it does not find it on the database.
+    if (c.Connected()) {
+        const QByteArray id = QByteArray::number(TestDb::sessionId(c));
+        c.Close();
+        for (int i = 0; i < 100 && TestDb::client("pms_template",
+                                                  "SELECT COUNT(*) FROM "
+                                                  "information_schema.processlist WHERE id = " +
+                                                      id) != "0\n";
+             ++i)
+            QTest::qWait(50);
+    }
     return ran;
 }
 
