@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "core/ArabicCount.h"
 #include "core/BackupFiles.h"
 #include "core/ConnectionFile.h"
 #include "core/Secrets.h"
@@ -98,69 +99,165 @@ QMap<QString, QList<Table>> ReadTables(db::Connection& c) {
     return out;
 }
 
-// The rights the loading user holds on the connection's database, directly
-// or on every database.
-QSet<QString> RightsHeld(db::Connection& c) {
-    const QString user = db::Value(c, QStringLiteral("SELECT CURRENT_USER()")).AsString();
-    const int at = user.lastIndexOf(QLatin1Char('@'));
-    const QString grantee =
-        QStringLiteral("'%1'@'%2'").arg(user.left(at), at < 0 ? QString() : user.mid(at + 1));
+// The rights the loading user holds: on every database, and on the
+// connection's database (a grant's name with LIKE's wildcards, which a
+// server with partial revokes takes as letters).
+struct Rights {
+    QSet<QString> everywhere, here;
+    bool partialRevokes = false;  // a MySQL server's: a revoke on one database hides
+    bool held(const QString& right, const QSet<QString>& where) const {
+        return where.contains(right) || where.contains(QStringLiteral("ALL PRIVILEGES")) ||
+               where.contains(QStringLiteral("ALL"));
+    }
+};
+
+// Whether the grant's database name `pattern` (as SHOW GRANTS writes it,
+// without its quotes) takes `database`.
+bool Grants(const QString& pattern, const QString& database, bool wildcards, bool exactNames) {
+    QString rx;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern[i];
+        if (ch == QLatin1Char('\\') && i + 1 < pattern.size())
+            rx += QRegularExpression::escape(QString(pattern[++i]));
+        else if (wildcards && ch == QLatin1Char('%'))
+            rx += QStringLiteral(".*");
+        else if (wildcards && ch == QLatin1Char('_'))
+            rx += QLatin1Char('.');
+        else
+            rx += QRegularExpression::escape(QString(ch));
+    }
+    const QRegularExpression whole(QRegularExpression::anchoredPattern(rx),
+                                   exactNames ? QRegularExpression::NoPatternOption
+                                              : QRegularExpression::CaseInsensitiveOption);
+    return whole.match(database).hasMatch();
+}
+
+// The session's rights as the server states them (SHOW GRANTS): the user's
+// own and those of the roles it has enabled. MariaDB lists an enabled role's
+// grants with the user's; MySQL 8 lists them when named (USING), and 5.7
+// has no roles.
+Rights RightsHeld(db::Connection& c, bool exactNames) {
+    Rights r;
+    QString show = QStringLiteral("SHOW GRANTS");
+    if (!db::Value(c, QStringLiteral("SELECT VERSION()"))
+             .AsString()
+             .contains(QLatin1String("MariaDB"))) {
+        db::Query v(&c);
+        db::Prepare(v, QStringLiteral("SHOW VARIABLES LIKE 'partial_revokes'"));
+        v.Open();
+        r.partialRevokes = !v.Eof() && v.Fields(1).AsString().toUpper() == QLatin1String("ON");
+        v.Close();
+        QString roles;
+        try {
+            roles = db::Value(c, QStringLiteral("SELECT CURRENT_ROLE()")).AsString();
+        } catch (const db::Error&) {
+            // A server without roles.
+        }
+        if (!roles.isEmpty() && roles != QLatin1String("NONE"))
+            show = QStringLiteral("SHOW GRANTS FOR CURRENT_USER() USING ") + roles;
+    }
+    const QString database = db::Value(c, QStringLiteral("SELECT DATABASE()")).AsString();
+    static const QRegularExpression grant(
+        QStringLiteral(R"(^GRANT (.+?) ON (\*\.\*|`((?:[^`]|``)*)`\.\*) TO )"));
+    static const QRegularExpression columns(QStringLiteral(R"(\([^)]*\))"));
     db::Query q(&c);
-    db::Prepare(q,
-                QStringLiteral("SELECT privilege_type AS p FROM information_schema.user_privileges "
-                               "WHERE grantee = :G UNION SELECT privilege_type FROM "
-                               "information_schema.schema_privileges WHERE grantee = :G "
-                               "AND DATABASE() LIKE table_schema"),
-                {{QStringLiteral("G"), grantee}});
+    db::Prepare(q, show);
     q.Open();
-    QSet<QString> held;
-    for (q.First(); !q.Eof(); q.Next())
-        held.insert(q.FieldByName(QStringLiteral("p")).AsString().toUpper());
-    return held;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const auto m = grant.match(q.Fields(0).AsString());
+        if (!m.hasMatch()) continue;  // a role granted, a table's or a routine's rights
+        QSet<QString>* where = &r.everywhere;
+        if (m.captured(2) != QLatin1String("*.*")) {
+            const QString name = m.captured(3).replace(QStringLiteral("``"), QStringLiteral("`"));
+            if (!Grants(name, database, !r.partialRevokes, exactNames)) continue;
+            where = &r.here;
+        }
+        for (const QString& right : QString(m.captured(1)).remove(columns).split(QLatin1Char(',')))
+            where->insert(right.simplified().toUpper());
+    }
+    return r;
 }
 
 // Whether `text` names `table` as the server compares names: letter by
-// letter, between characters that cannot be part of a name.
-bool Names(const QString& text, const QString& table) {
-    const QRegularExpression word(QStringLiteral("(^|[^0-9A-Za-z_$])") +
+// letter, between characters that cannot be part of a name; with
+// `database`, only as that database's table (`db`.`table`, db.table).
+bool Names(const QString& text, const QString& table, const QString& database = QString()) {
+    const QString in = database.isEmpty() ? QString()
+                                          : QRegularExpression::escape(database) +
+                                                QStringLiteral("`?\\s*\\.\\s*`?");
+    const QRegularExpression word(QStringLiteral("(^|[^0-9A-Za-z_$])") + in +
                                   QRegularExpression::escape(table) +
                                   QStringLiteral("([^0-9A-Za-z_$]|$)"));
     return word.match(text).hasMatch();
 }
 
-// The views, triggers, routines and events of the database that name one of
-// `tables`, or whose text the user is not shown, into `s`.
+// The views, triggers, routines and events that name one of `tables`, or
+// whose text the user is not shown, into `s`: those of the database, and
+// those of every other database the user may see ("view db.X"), which break
+// as well when a table they name is renamed.
 void ReadNaming(db::Connection& c, const QStringList& tables, Survey& s) {
     struct Kind {
-        const char* sql;
+        const char *kind, *schema, *name, *text, *from;
     };
     static const Kind kinds[] = {
-        {"SELECT 'view' AS k, table_name AS n, view_definition AS d FROM "
-         "information_schema.views WHERE table_schema = DATABASE()"},
-        {"SELECT 'trigger' AS k, trigger_name AS n, action_statement AS d FROM "
-         "information_schema.triggers WHERE trigger_schema = DATABASE()"},
-        {"SELECT LOWER(routine_type) AS k, routine_name AS n, routine_definition AS d FROM "
-         "information_schema.routines WHERE routine_schema = DATABASE()"},
-        {"SELECT 'event' AS k, event_name AS n, event_definition AS d FROM "
-         "information_schema.events WHERE event_schema = DATABASE()"},
+        {"'view'", "table_schema", "table_name", "view_definition", "views"},
+        {"'trigger'", "trigger_schema", "trigger_name", "action_statement", "triggers"},
+        {"LOWER(routine_type)", "routine_schema", "routine_name", "routine_definition", "routines"},
+        {"'event'", "event_schema", "event_name", "event_definition", "events"},
     };
+    const QString database = db::Value(c, QStringLiteral("SELECT DATABASE()")).AsString();
+    QString like = database;
+    like.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     for (const Kind& kind : kinds) {
         db::Query q(&c);
-        db::Prepare(q, QString::fromLatin1(kind.sql));
+        db::Prepare(q,
+                    QStringLiteral("SELECT %1 AS k, %2 AS s, %3 AS n, %4 AS d FROM "
+                                   "information_schema.%5 WHERE %2 = DATABASE() OR "
+                                   "IFNULL(%4, '') = '' OR %4 LIKE :P")
+                        .arg(QString::fromLatin1(kind.kind), QString::fromLatin1(kind.schema),
+                             QString::fromLatin1(kind.name), QString::fromLatin1(kind.text),
+                             QString::fromLatin1(kind.from)),
+                    {{QStringLiteral("P"), QLatin1Char('%') + like + QLatin1Char('%')}});
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
+            const QString schema = q.FieldByName(QStringLiteral("s")).AsString();
+            const bool here = schema == database;
             const QString what = q.FieldByName(QStringLiteral("k")).AsString() + QLatin1Char(' ') +
+                                 (here ? QString() : schema + QLatin1Char('.')) +
                                  q.FieldByName(QStringLiteral("n")).AsString();
             const QString text = q.FieldByName(QStringLiteral("d")).AsString();
             if (text.trimmed().isEmpty())
                 s.unreadable << what;
-            else if (std::any_of(tables.begin(), tables.end(),
-                                 [&](const QString& t) { return Names(text, t); }))
+            else if (std::any_of(tables.begin(), tables.end(), [&](const QString& t) {
+                         return Names(text, t, here ? QString() : database);
+                     }))
                 s.naming << what;
         }
     }
     s.naming.sort();
     s.unreadable.sort();
+}
+
+// The UPDATE triggers on the tables whose dates the upgrade sets NULL, into
+// `s` ("table.trigger"): the hotel's own, which would run on every row.
+void ReadFiring(db::Connection& c, Survey& s) {
+    QSet<QString> updated;
+    for (const DatedTable& d : s.dated)
+        if (!d.update.isEmpty()) updated.insert(d.name);
+    if (updated.isEmpty()) return;
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("SELECT event_object_table AS t, trigger_name AS n FROM "
+                                  "information_schema.triggers WHERE trigger_schema = DATABASE() "
+                                  "AND event_manipulation = 'UPDATE'"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString table = q.FieldByName(QStringLiteral("t")).AsString().toLower();
+        if (updated.contains(table))
+            s.firing << table + QLatin1Char('.') + q.FieldByName(QStringLiteral("n")).AsString();
+    }
+    s.firing.sort();
 }
 
 DatedTable Dated(const Table& t) {
@@ -224,7 +321,109 @@ class SessionMode {
     QString mode_;
 };
 
+// The server's answer to a statement that waited too long for a table or a
+// row another session holds.
+constexpr unsigned kLockWaitTimeout = 1205;
+
+// `text` kept left to right, whole, inside an Arabic sentence: a path, a
+// statement, a server's own words.
+QString Ltr(const QString& text) {
+    return QStringLiteral("\u2066") + text + QStringLiteral("\u2069");
+}
+
+// "view X" as the operator reads it: عرض X.
+QString Described(const QString& entry) {
+    static const QMap<QString, QString> kinds{
+        {QStringLiteral("view"), QStringLiteral("عرض")},
+        {QStringLiteral("trigger"), QStringLiteral("مشغل")},
+        {QStringLiteral("procedure"), QStringLiteral("إجراء")},
+        {QStringLiteral("function"), QStringLiteral("دالة")},
+        {QStringLiteral("event"), QStringLiteral("حدث")},
+    };
+    const int space = entry.indexOf(QLatin1Char(' '));
+    return kinds.value(entry.left(space), entry.left(space)) + QLatin1Char(' ') +
+           Ltr(entry.mid(space + 1));
+}
+
+QString Described(const QStringList& entries) {
+    QStringList out;
+    for (const QString& e : entries) out << Described(e);
+    return out.join(QStringLiteral("، "));
+}
+
+// A session as the operator can find it: its number on the server, its user
+// and workstation, and what it runs.
+QString Described(const Session& session) {
+    QString info = session.info.simplified();
+    if (info.size() > 80) info = info.left(77) + QStringLiteral("...");
+    return QStringLiteral("الجلسة %1 للمستخدم %2 من %3، %4")
+        .arg(QString::number(session.id), Ltr(session.user), Ltr(session.host),
+             info.isEmpty() ? QStringLiteral("لا تنفّذ شيئاً الآن")
+                            : QStringLiteral("تنفّذ %1").arg(Ltr(info)));
+}
+
+ArabicCount::Noun SessionNoun() {
+    return {QStringLiteral("جلسة واحدة"), QStringLiteral("جلستين"), QStringLiteral("جلسات"),
+            QStringLiteral("جلسةً"), QStringLiteral("جلسة")};
+}
+
+// The session's waits for a table or a row another session holds, short
+// while the upgrade runs, and as they were when this ends.
+class ShortWaits {
+  public:
+    explicit ShortWaits(db::Connection& c) : c_(c) {
+        db::Query q(&c);
+        db::Prepare(q, QStringLiteral("SELECT @@SESSION.lock_wait_timeout AS l, "
+                                      "@@SESSION.innodb_lock_wait_timeout AS i"));
+        q.Open();
+        lock_ = q.FieldByName(QStringLiteral("l")).AsInteger();
+        innodb_ = q.FieldByName(QStringLiteral("i")).AsInteger();
+        q.Close();
+        set(kLockWaitSeconds, kLockWaitSeconds);
+    }
+    ~ShortWaits() {
+        try {
+            set(lock_, innodb_);
+        } catch (...) {
+            // The connection is gone, and its session with it.
+        }
+    }
+    ShortWaits(const ShortWaits&) = delete;
+    ShortWaits& operator=(const ShortWaits&) = delete;
+    // Again, on a connection opened anew after it was lost.
+    void renew() const { set(kLockWaitSeconds, kLockWaitSeconds); }
+
+  private:
+    void set(qint64 lock, qint64 innodb) const {
+        db::Exec(c_,
+                 QStringLiteral("SET SESSION lock_wait_timeout = %1, innodb_lock_wait_timeout = %2")
+                     .arg(lock)
+                     .arg(innodb));
+    }
+    db::Connection& c_;
+    qint64 lock_ = 0, innodb_ = 0;
+};
+
 }  // namespace
+
+QList<Session> Sessions(db::Connection& c) {
+    db::Query q(&c);
+    db::Prepare(q, QStringLiteral("SELECT id AS i, user AS u, host AS h, info AS q FROM "
+                                  "information_schema.processlist WHERE CAST(db AS BINARY) = "
+                                  "CAST(DATABASE() AS BINARY) AND id <> CONNECTION_ID() AND "
+                                  "command NOT IN ('Daemon', 'Killed', 'Quit') ORDER BY id"));
+    q.Open();
+    QList<Session> out;
+    for (q.First(); !q.Eof(); q.Next()) {
+        Session s;
+        s.id = q.FieldByName(QStringLiteral("i")).AsInteger();
+        s.user = q.FieldByName(QStringLiteral("u")).AsString();
+        s.host = q.FieldByName(QStringLiteral("h")).AsString();
+        s.info = q.FieldByName(QStringLiteral("q")).AsString();
+        out << s;
+    }
+    return out;
+}
 
 qint64 Survey::rows() const {
     qint64 n = 0;
@@ -274,19 +473,32 @@ Survey Read(db::Connection& c, const QStringList& schemaTables) {
             s.toRename << held.first().name;
         }
     }
-    if (!s.toRename.isEmpty()) {
-        const QSet<QString> held = RightsHeld(c);
-        for (const char* right : {"SHOW VIEW", "TRIGGER", "EXECUTE", "EVENT"})
-            if (!held.contains(QString::fromLatin1(right)) &&
-                !held.contains(QStringLiteral("ALL PRIVILEGES")))
-                s.rightsMissing << QString::fromLatin1(right);
-        ReadNaming(c, s.toRename, s);
-    }
     for (const QString& t : own) {
         if (tables[t].size() != 1) continue;
         const DatedTable d = Dated(tables[t].first());
         if (!d.columns.isEmpty()) s.dated << d;
     }
+    // The rights that show what the rename would break; and TRIGGER, which
+    // shows what would run as dates become NULL.
+    QStringList needed;
+    if (!s.toRename.isEmpty()) needed << QStringLiteral("SHOW VIEW");
+    if (!s.toRename.isEmpty() ||
+        std::any_of(s.dated.begin(), s.dated.end(),
+                    [](const DatedTable& d) { return !d.update.isEmpty(); }))
+        needed << QStringLiteral("TRIGGER");
+    if (!s.toRename.isEmpty()) needed << QStringLiteral("EXECUTE") << QStringLiteral("EVENT");
+    if (!needed.isEmpty()) {
+        const Rights rights = RightsHeld(c, exactNames);
+        for (const QString& right : needed)
+            if (rights.held(right, rights.here))
+                continue;
+            else if (!rights.held(right, rights.everywhere))
+                s.rightsMissing << right;
+            else if (rights.partialRevokes)
+                s.globalOnly << right;
+    }
+    if (!s.toRename.isEmpty()) ReadNaming(c, s.toRename, s);
+    ReadFiring(c, s);
     return s;
 }
 
@@ -294,6 +506,16 @@ QString Refusal(const Survey& s, const QString& database) {
     if (!s.refused()) return QString();
     QStringList parts;
     parts << QStringLiteral("لم يُحدَّث شيء في قاعدة البيانات «%1»:").arg(database);
+    if (!s.sessions.isEmpty()) {
+        QStringList held;
+        for (const Session& session : s.sessions) held << Described(session);
+        parts << QStringLiteral(
+                     "قاعدة البيانات مفتوحة الآن في %1 غير هذا التحديث: %2. يُغلق البرنامج "
+                     "على كل جهاز آخر وكل أداة متصلة بقاعدة البيانات (أو تُنهى الجلسة على "
+                     "الخادم)، ثم يُعاد التحديث")
+                     .arg(ArabicCount::Of(s.sessions.size(), SessionNoun()),
+                          held.join(QStringLiteral("؛ ")));
+    }
     if (!s.twoSpellings.isEmpty()) {
         QStringList names;
         for (const QStringList& n : s.twoSpellings) names << n.join(QLatin1Char('/'));
@@ -305,20 +527,87 @@ QString Refusal(const Survey& s, const QString& database) {
     }
     if (!s.rightsMissing.isEmpty())
         parts << QStringLiteral(
-                     "لإعادة تسمية الجداول بحروف صغيرة يجب أن يرى مستخدم قاعدة البيانات كل "
-                     "عرض ومشغل وإجراء وحدث يسمّيها، وينقصه لذلك الحق: %1. يُمنح له (GRANT "
-                     "على قاعدة البيانات) ثم يُعاد التحديث")
+                     "ليعرف التحديث ما يتعطل بإعادة تسمية الجداول أو يعمل أثناء إعادة بنائها "
+                     "يجب أن يرى مستخدم قاعدة البيانات كل عرض ومشغل وإجراء وحدث، وينقصه لذلك "
+                     "الحق: %1. يُمنح له (GRANT على قاعدة البيانات) ثم يُعاد التحديث")
                      .arg(s.rightsMissing.join(QStringLiteral("، ")));
+    if (!s.globalOnly.isEmpty())
+        parts << QStringLiteral(
+                     "لمستخدم قاعدة البيانات الحق %1 على كل قواعد البيانات فقط، وهذا الخادم "
+                     "يسحب الحقوق من قاعدة بيانات واحدة دون أن يظهر ذلك هنا (partial_revokes). "
+                     "يُمنح له الحق على قاعدة البيانات نفسها (GRANT ... ON %2.*) ثم يُعاد "
+                     "التحديث")
+                     .arg(s.globalOnly.join(QStringLiteral("، ")), quoted(database));
     if (!s.naming.isEmpty())
         parts << QStringLiteral(
                      "ما يلي يسمّي جداول ستُعاد تسميتها، ويتعطل بعدها: %1. يُحفظ نصه ويُحذف، ثم "
                      "يُعاد التحديث، ثم يُنشأ من جديد على أسماء الجداول بالحروف الصغيرة")
-                     .arg(s.naming.join(QStringLiteral("، ")));
+                     .arg(Described(s.naming));
     if (!s.unreadable.isEmpty())
         parts << QStringLiteral(
                      "لا يستطيع مستخدم قاعدة البيانات قراءة نص ما يلي ليعرف أي جدول يسمّي: %1. "
                      "يُحذف (أو يُحدَّث بمستخدم يقرؤه) ثم يُعاد التحديث")
-                     .arg(s.unreadable.join(QStringLiteral("، ")));
+                     .arg(Described(s.unreadable));
+    if (!s.firing.isEmpty()) {
+        QStringList triggers;
+        for (const QString& f : s.firing) {
+            const int dot = f.indexOf(QLatin1Char('.'));
+            triggers << QStringLiteral("مشغل %1 على الجدول %2").arg(f.mid(dot + 1), f.left(dot));
+        }
+        parts << QStringLiteral(
+                     "ما يلي يعمل عند تعديل صفوف جداول يُمحى منها التاريخ الصفري (0000-00-00)، "
+                     "فيكتب ما لم يكتبه أحد أو يوقف التحديث في منتصفه: %1. يُحفظ نصه ويُحذف، "
+                     "ثم يُعاد التحديث، ثم يُنشأ من جديد")
+                     .arg(triggers.join(QStringLiteral("، ")));
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString Stopped(const std::exception& e, const QString& database, const Stop& at) {
+    const auto* error = dynamic_cast<const db::Error*>(&e);
+    const unsigned code = error ? error->code() : 0;
+    QStringList parts;
+    const QString again = at.step.isEmpty()
+                              ? QStringLiteral("يُعاد التحديث بالأمر quorvintale --upgrade")
+                              : QStringLiteral(
+                                    "يُعاد التحديث بالأمر quorvintale --upgrade فيكمل "
+                                    "ما بقي");
+    const QString done = at.step.isEmpty()
+                             ? QStringLiteral("لم يتغير شيء في قاعدة البيانات.")
+                             : QStringLiteral(
+                                   "بقي ما تم قبل «%1»، ولا يعمل البرنامج على قاعدة البيانات حتى "
+                                   "يكتمل تحديثها.")
+                                   .arg(at.step);
+    if (code == kLockWaitTimeout) {
+        QStringList holders;
+        for (const Session& session : at.sessions) holders << Described(session);
+        const QString what =
+            at.tables.isEmpty() ? QStringLiteral("جداول قاعدة البيانات")
+            : at.tables.size() == 1
+                ? QStringLiteral("الجدول %1").arg(Ltr(at.tables.first()))
+                : QStringLiteral("الجداول %1").arg(Ltr(at.tables.join(QStringLiteral(", "))));
+        parts << QStringLiteral(
+                     "توقف تحديث قاعدة البيانات «%1»: انتظر %2 ثوانٍ %3 وهو محجوز لجلسة "
+                     "أخرى: %4. لم يتغير %3 بذلك. %5 تُغلق تلك الجلسة ثم %6.")
+                     .arg(database, QString::number(kLockWaitSeconds), what,
+                          holders.isEmpty()
+                              ? QStringLiteral("جلسة لا يراها مستخدم قاعدة البيانات (يراها "
+                                               "من له الحق PROCESS)")
+                              : holders.join(QStringLiteral("؛ ")),
+                          done, again);
+    } else if (code == 2002 || code == 2003 || code == 2006 || code == 2013 || code == 2055) {
+        parts << QStringLiteral(
+                     "انقطع الاتصال بخادم قاعدة البيانات فتوقف تحديث قاعدة البيانات «%1». %2 "
+                     "%3 بعد عودة الخادم.")
+                     .arg(database, done, again);
+    } else {
+        parts << QStringLiteral(
+                     "توقف تحديث قاعدة البيانات «%1» لخطأ لم يُتوقع. %2 %3 بعد إصلاح سببه.")
+                     .arg(database, done, again);
+    }
+    if (!at.backup.isEmpty())
+        parts << QStringLiteral("النسخة الاحتياطية التي أُخذت قبل التحديث: %1").arg(Ltr(at.backup));
+    parts << QStringLiteral("نص الخطأ: %1").arg(Ltr(QString::fromUtf8(e.what())));
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -392,6 +681,9 @@ int Command(db::Connection& c) {
     c.Port = file.Port();
     c.CharSet = QStringLiteral("Latin1");
     const QString database = file.Database();
+    QString written;   // the backup, once it is written
+    QString step;      // the upgrade's step under way, once it runs
+    QStringList held;  // the tables that step takes
     try {
         c.Open();
         const ServerCheck::Result server = ServerCheck::Check(c);
@@ -401,37 +693,75 @@ int Command(db::Connection& c) {
             Messages::Error(ServerCheck::Message(older, database));
             return 1;
         }
-        const Survey s = Read(c, ServerCheck::SchemaTables());
+        Survey s = Read(c, ServerCheck::SchemaTables());
+        s.sessions = Sessions(c);
         if (s.refused()) {
             Messages::Error(Refusal(s, database));
             return 1;
         }
         if (!Messages::Confirm(Cost(s, database))) return 1;
 
+        const ShortWaits waits(c);
         const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));
         BackupFiles::MakeFolder(folder);
         const QString backup =
             BackupFiles::FileName(folder, database, QStringLiteral("Upgrade"), Clock::Now());
         {
-            ProgressWindow window(QStringLiteral("نسخة احتياطية في %1").arg(backup), 100);
-            SqlDump::Backup(c, Paths::Local(backup), {},
-                            [&](int percent) { window.Step(percent); });
+            ProgressWindow window(QStringLiteral("نسخة احتياطية في %1").arg(Ltr(backup)), 100, 0);
+            SqlDump::Backup(c, Paths::Local(backup), {}, [&](int percent) {
+                if (!window.Step(percent)) throw Cancelled();
+            });
+        }
+        written = backup;
+        // A desk may have started while the backup was written.
+        s.sessions = Sessions(c);
+        if (s.refused()) {
+            Messages::Error(Refusal(s, database));
+            return 1;
         }
         QFile schema(QStringLiteral(":/schema/schema.sql"));
         if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("the schema is missing");
         {
-            ProgressWindow window(QStringLiteral("تحديث قاعدة البيانات"), 100);
+            ProgressWindow window(QStringLiteral("تحديث قاعدة البيانات"), 100, 0);
             Run(c, s, schema.readAll(), [&](const QString& text, int done, int total) {
-                window.Step(done * 100 / std::max(total, 1), text);
+                waits.renew();
+                step = text;
+                held.clear();
+                for (const DatedTable& d : s.dated)
+                    if (Names(text, d.name)) held << d.name;
+                if (held.isEmpty() && done == 0) held = s.toRename;
+                // The schema's step is the last and short: the upgrade ends.
+                if (!window.Step(done * 100 / std::max(total, 1), text) && done < total - 1)
+                    throw Cancelled();
             });
         }
         Messages::Info(QStringLiteral("حُدِّثت قاعدة البيانات «%1». النسخة الاحتياطية التي "
                                       "أُخذت قبل التحديث: %2")
-                           .arg(database, backup));
+                           .arg(database, Ltr(backup)));
         return 0;
+    } catch (const Cancelled&) {
+        Messages::Warning(
+            step.isEmpty()
+                ? QStringLiteral("أُوقف تحديث قاعدة البيانات «%1» كما طلبت أثناء النسخة "
+                                 "الاحتياطية، ولم يتغير فيها شيء.")
+                      .arg(database)
+                : QStringLiteral("أُوقف تحديث قاعدة البيانات «%1» كما طلبت قبل «%2»، وبقي ما "
+                                 "تم قبله. لا يعمل البرنامج على قاعدة البيانات حتى يكتمل "
+                                 "تحديثها: يُكمله تشغيله بالأمر quorvintale --upgrade مرة أخرى. "
+                                 "النسخة الاحتياطية التي أُخذت قبل التحديث: %3")
+                      .arg(database, step, Ltr(written)));
+        return 1;
     } catch (const std::exception& e) {
-        Messages::Error(QStringLiteral("توقف تحديث قاعدة البيانات «%1»: %2")
-                            .arg(database, QString::fromLocal8Bit(e.what())));
+        Stop at{step, held, written, {}};
+        const auto* error = dynamic_cast<const db::Error*>(&e);
+        if (error && error->code() == kLockWaitTimeout) {
+            try {
+                at.sessions = Sessions(c);
+            } catch (const std::exception&) {
+                // The sessions are a help; the stop is said without them.
+            }
+        }
+        Messages::Error(Stopped(e, database, at));
         return 1;
     }
 }

@@ -26,11 +26,30 @@
 // stored routine (EXECUTE) or event (EVENT) with its text, on every server,
 // whatever a release shows such a user; and a view, trigger, routine or
 // event whose text names a table to be renamed (as the server compares
-// names, letter by letter) or cannot be read.
+// names, letter by letter) or cannot be read, in the database or in any
+// other database of the server the user may see (there it names the table
+// with its database: `hotel`.`TenantD`; a database the user may not see is
+// not looked at). Rights count held directly, on every database or through
+// a role the session has enabled; on a MySQL server with partial revokes a
+// right held on every database only is refused, since a revoke on this
+// database would not show. It refuses as well, on every server, a trigger
+// that runs when a table's dates become NULL (an UPDATE trigger on such a
+// table: a hotel's audit row, a stamp rewritten, a refusal midway), and a
+// user without TRIGGER, who would not see one; and another session on the
+// database (`Sessions`, as far as the user may see them: every user's with
+// PROCESS, else its own), for its statements would wait for that session's
+// transaction and every desk's after them.
+//
+// The command's own statements wait kLockWaitSeconds for a table another
+// session holds, then stop with the table and the sessions named; the
+// statement that waited changed nothing. A cancel stops it at the next
+// step (Cancelled): in the backup, before the rename or between two
+// tables. What was done stays, and the next run finishes it.
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 namespace db {
 class Connection;
@@ -48,16 +67,27 @@ struct DatedTable {
     qint64 bytes = 0;  // data and indexes
 };
 
+// Another session on the database, as the server lists it.
+struct Session {
+    qint64 id = 0;
+    QString user, host;
+    QString info;  // the statement it runs, empty when it waits for one
+};
+
 struct Survey {
     QList<QStringList> twoSpellings;  // the program's tables held twice, each's spellings
     QStringList toRename;             // as spelled, in the order of their lower case names
-    QStringList rightsMissing;        // rights the rename needs that the user lacks
-    QStringList naming;               // "view X", "trigger X", "procedure X", ...
-    QStringList unreadable;           // the same, whose text the user is not shown
+    QStringList rightsMissing;        // rights the upgrade needs that the user lacks
+    QStringList naming;      // "view X", "trigger X", "procedure X", ... ("view db.X" elsewhere)
+    QStringList unreadable;  // the same, whose text the user is not shown
     QList<DatedTable> dated;
+    QStringList firing;       // "table.trigger": an UPDATE trigger on a table whose dates change
+    QStringList globalOnly;   // rights held on every database only, partial revokes on
+    QList<Session> sessions;  // other sessions on the database (Sessions; Read leaves it empty)
     bool refused() const {
         return !twoSpellings.isEmpty() || !rightsMissing.isEmpty() || !naming.isEmpty() ||
-               !unreadable.isEmpty();
+               !unreadable.isEmpty() || !firing.isEmpty() || !globalOnly.isEmpty() ||
+               !sessions.isEmpty();
     }
     qint64 rows() const;
     qint64 bytes() const;
@@ -68,8 +98,35 @@ struct Survey {
 // `schemaTables` are the schema's tables in lower case.
 Survey Read(db::Connection& c, const QStringList& schemaTables);
 
+// The other sessions on the connection's database that its user may see.
+QList<Session> Sessions(db::Connection& c);
+
+// How long the command's statements wait for a table another session holds.
+inline constexpr int kLockWaitSeconds = 10;
+
+// Thrown by the command's progress when the operator cancelled, at a step
+// where the upgrade may stop.
+class Cancelled : public std::runtime_error {
+  public:
+    Cancelled() : std::runtime_error("cancelled") {}
+};
+
 // The operator's message for a refused upgrade, in Arabic (empty when none).
 QString Refusal(const Survey& s, const QString& database);
+// Where the command stopped on an error: the upgrade's step under way (empty
+// while the backup is written), the tables it takes, the backup once
+// written, and the other sessions on the database then.
+struct Stop {
+    QString step;
+    QStringList tables;
+    QString backup;
+    QList<Session> sessions;
+};
+// Why the command stopped and what to do, in Arabic (a wait for a table
+// another session holds naming the table and the sessions, the server gone,
+// any other error), the error's own words last, kept whole.
+QString Stopped(const std::exception& e, const QString& database, const Stop& at);
+
 // What the upgrade will take, in Arabic: the tables to rename and to
 // rebuild, their rows and the free disk the server needs.
 QString Cost(const Survey& s, const QString& database);
@@ -84,9 +141,11 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema,
          const Progress& progress = {});
 
 // The command: `c` opened as the workstation's connection file and secrets
-// say, the survey (a refusal shown, and the end), its cost shown and
-// confirmed, the project's own backup of the whole database, the upgrade with
-// its progress, and what was done. Returns the program's exit code.
+// say, the survey and the other sessions (a refusal shown, and the end), its
+// cost shown and confirmed, the project's own backup of the whole database,
+// the sessions again, the upgrade with its progress (a window from its first
+// step, whose cancel stops it), and what was done, or where and why it
+// stopped. Returns the program's exit code: 0 once the upgrade is done.
 int Command(db::Connection& c);
 
 }  // namespace SchemaUpgrade

@@ -12,8 +12,8 @@ ProgressWindow::Handler& handler() {
 }
 }  // namespace
 
-ProgressWindow::ProgressWindow(const QString& text, int total)
-    : text_(text), total_(std::max(1, total)) {
+ProgressWindow::ProgressWindow(const QString& text, int total, int delayMs)
+    : text_(text), total_(std::max(1, total)), delayMs_(delayMs) {
     clock_.start();
 }
 
@@ -31,7 +31,7 @@ bool ProgressWindow::Step(int done, const QString& text) {
         return !cancelled_;
     }
     if (!dialog_) {
-        if (clock_.elapsed() < kDelayMs) return true;
+        if (clock_.elapsed() < delayMs_) return true;
         dialog_ = std::make_unique<QProgressDialog>();
         dialog_->setWindowTitle(QApplication::applicationDisplayName());
         dialog_->setLayoutDirection(Qt::RightToLeft);
@@ -41,6 +41,10 @@ bool ProgressWindow::Step(int done, const QString& text) {
         dialog_->setAutoReset(false);
         dialog_->setRange(0, total_);
         dialog_->setMinimumWidth(360);
+        // Esc reaches the dialog as a rejection, which only hides it: it
+        // cancels, as the button does.
+        QObject::connect(dialog_.get(), &QDialog::rejected, dialog_.get(),
+                         &QProgressDialog::cancel);
         Forms::standOver(*dialog_, QApplication::activeWindow());
         dialog_->show();
     }

@@ -1,8 +1,11 @@
 #pragma once
 // A long piece of work the operator watches and may stop: the work reports
-// its steps, and once it has taken half a second a progress window with a
-// cancel button stands over the active window. Tests see every step through
-// a handler instead of the window and may cancel from it.
+// its steps, and once it has taken half a second (or from its first step,
+// for a work that must be seen from its start) a progress window with a
+// cancel button stands over the active window. A cancel (the button, Esc,
+// closing the window) is seen at the next step; the work decides where it
+// stops. Tests see every step through a handler instead of the window and
+// may cancel from it.
 #include <QElapsedTimer>
 #include <QString>
 #include <functional>
@@ -12,8 +15,12 @@ class QProgressDialog;
 
 class ProgressWindow {
   public:
-    // `text` is shown above the bar; `total` steps make the whole work.
-    ProgressWindow(const QString& text, int total);
+    // After this long the window shows itself, unless told otherwise.
+    static constexpr int kDelayMs = 500;
+
+    // `text` is shown above the bar; `total` steps make the whole work; the
+    // window shows once the work has taken `delayMs` (0: at the first step).
+    ProgressWindow(const QString& text, int total, int delayMs = kDelayMs);
     ~ProgressWindow();
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
@@ -35,12 +42,10 @@ class ProgressWindow {
     using Handler = std::function<bool(const StepRecord&)>;
     static void setHandler(Handler handler);
 
-    // After this long the window shows itself.
-    static constexpr int kDelayMs = 500;
-
   private:
     QString text_;
     int total_;
+    int delayMs_;
     bool cancelled_ = false;
     QElapsedTimer clock_;
     std::unique_ptr<QProgressDialog> dialog_;

@@ -193,7 +193,9 @@ class CarriedOverLoadTest : public QObject {
     // releases show no trigger to a user without TRIGGER: the refusal does
     // not wait for a row). A text naming a table in another letter case, or
     // a longer name holding a table's name, names none. A server that keeps
-    // every name in lower case renames nothing, and refuses nothing.
+    // every name in lower case renames nothing, and refuses only a user
+    // without TRIGGER, who would not be shown a trigger that runs as the
+    // dates become NULL.
     void whatWouldBreakIsRefused_data() {
         // made by root; {name} is the table as the hotel spells it, {user}
         // the loading user
@@ -265,7 +267,12 @@ class CarriedOverLoadTest : public QObject {
             hotel, "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;" + spelled(hotel, made));
         const QStringList before = structure(hotel), beforeRows = rows(hotel);
         const SchemaUpgrade::Survey s = SchemaLoad::upgrade(hotel, &user);
-        if (!exactNames() || (rightsMissing + naming + unreadable).isEmpty()) {
+        if (!exactNames()) {
+            rightsMissing = lacking == "TRIGGER" ? QStringList{"TRIGGER"} : QStringList();
+            naming.clear();
+            unreadable.clear();
+        }
+        if ((rightsMissing + naming + unreadable).isEmpty()) {
             QVERIFY2(!s.refused(), qPrintable(SchemaUpgrade::Refusal(s, hotel)));
             QCOMPARE(s.toRename.isEmpty(), !exactNames());
             QCOMPARE(tables(hotel).filter("TenantD"), QStringList());
@@ -293,14 +300,16 @@ class CarriedOverLoadTest : public QObject {
                      "الجداول التالية موجودة باسمين لا يختلفان إلا في الحروف الكبيرة والصغيرة: "
                      "TenantD/tenantd. يُبقى من كل اثنين الجدول الذي فيه بيانات الفندق ويُحذف "
                      "الآخر، ثم يُعاد التحديث\n"
-                     "لإعادة تسمية الجداول بحروف صغيرة يجب أن يرى مستخدم قاعدة البيانات كل عرض "
-                     "ومشغل وإجراء وحدث يسمّيها، وينقصه لذلك الحق: TRIGGER، EVENT. يُمنح له "
-                     "(GRANT على قاعدة البيانات) ثم يُعاد التحديث\n"
-                     "ما يلي يسمّي جداول ستُعاد تسميتها، ويتعطل بعدها: view InHouse. يُحفظ نصه "
-                     "ويُحذف، ثم يُعاد التحديث، ثم يُنشأ من جديد على أسماء الجداول بالحروف "
-                     "الصغيرة\n"
+                     "ليعرف التحديث ما يتعطل بإعادة تسمية الجداول أو يعمل أثناء إعادة بنائها "
+                     "يجب أن يرى مستخدم قاعدة البيانات كل عرض ومشغل وإجراء وحدث، وينقصه لذلك "
+                     "الحق: TRIGGER، EVENT. يُمنح له (GRANT على قاعدة البيانات) ثم يُعاد "
+                     "التحديث\n"
+                     "ما يلي يسمّي جداول ستُعاد تسميتها، ويتعطل بعدها: عرض \u2066InHouse\u2069. "
+                     "يُحفظ نصه ويُحذف، ثم يُعاد التحديث، ثم يُنشأ من جديد على أسماء الجداول "
+                     "بالحروف الصغيرة\n"
                      "لا يستطيع مستخدم قاعدة البيانات قراءة نص ما يلي ليعرف أي جدول يسمّي: "
-                     "procedure Departed. يُحذف (أو يُحدَّث بمستخدم يقرؤه) ثم يُعاد التحديث"));
+                     "إجراء \u2066Departed\u2069. يُحذف (أو يُحدَّث بمستخدم يقرؤه) ثم يُعاد "
+                     "التحديث"));
         QCOMPARE(SchemaUpgrade::Refusal(SchemaUpgrade::Survey(), "hotel"), QString());
     }
 

@@ -86,7 +86,9 @@ class UpgradeCommandTest : public QObject {
             QCOMPARE(boxes.records.size(), 1);
             QCOMPARE(int(boxes.records[0].icon),
                      int(refused ? MsgIcon::Error : MsgIcon::Confirmation));
-            if (refused) QVERIFY2(boxes.last().contains("view InHouse"), qPrintable(boxes.last()));
+            if (refused)
+                QVERIFY2(boxes.last().contains(QStringLiteral("عرض \u2066InHouse\u2069")),
+                         qPrintable(boxes.last()));
             QCOMPARE(backups, QStringList());
             QCOMPARE(steps, QStringList());
             QCOMPARE(structure(hotel), before);
