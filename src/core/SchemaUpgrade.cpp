@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <algorithm>
 
 #include "core/BackupFiles.h"
@@ -224,6 +226,25 @@ class SessionMode {
     QString mode_;
 };
 
+// On MySQL 8 the catalogue keeps tables' sizes and rows for a day by
+// default; the survey and the cost box read them as they are now.
+void FreshStatistics(db::Connection& c) {
+    if (db::Exists(c, QStringLiteral("SHOW VARIABLES LIKE 'information_schema_stats_expiry'")))
+        db::Exec(c, QStringLiteral("SET SESSION information_schema_stats_expiry = 0"));
+}
+
+// The free disk where `folder` (a program path) is or would be made.
+qint64 FreeDisk(const QString& folder) {
+    QString local = Paths::Local(folder);
+    while (!QFileInfo::exists(local)) {
+        const QString up = QFileInfo(local).absolutePath();
+        if (up == local) return -1;
+        local = up;
+    }
+    const QStorageInfo disk(local);
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
+
 }  // namespace
 
 qint64 Survey::rows() const {
@@ -322,26 +343,36 @@ QString Refusal(const Survey& s, const QString& database) {
     return parts.join(QLatin1Char('\n'));
 }
 
-QString Cost(const Survey& s, const QString& database) {
+QString Cost(const Survey& s, const QString& database, const Backup& backup) {
     QStringList parts;
     parts << QStringLiteral("تحديث قاعدة البيانات «%1» لهذا الإصدار من البرنامج:").arg(database);
-    parts << QStringLiteral(
-                 "تؤخذ أولاً نسخة احتياطية كاملة منها في ملف (نحو %1 ميغابايت على "
-                 "هذا الجهاز).")
-                 .arg(Megabytes(s.bytes()));
+    parts << QStringLiteral("تؤخذ أولاً نسخة احتياطية كاملة منها، نحو %1 ميغابايت، في الملف %2")
+                 .arg(Megabytes(backup.bytes), backup.file);
+    if (backup.free >= 0)
+        parts << QStringLiteral("والمساحة الفارغة هناك %1 ميغابايت%2.")
+                     .arg(Megabytes(backup.free),
+                          backup.free < backup.bytes ? QStringLiteral("، ولا تكفيها") : QString());
+    if (!backup.notHeld.isEmpty())
+        parts << QStringLiteral("لا يرى مستخدم قاعدة البيانات نص ما يلي، فلا تحمله النسخة: %1.")
+                     .arg(backup.notHeld.join(QStringLiteral("، ")));
     if (!s.toRename.isEmpty())
         parts << QStringLiteral("يُعاد تسمية %1 جدولاً بحروف صغيرة: %2.")
                      .arg(s.toRename.size())
                      .arg(s.toRename.join(QStringLiteral("، ")));
-    if (!s.dated.isEmpty())
+    if (!s.dated.isEmpty()) {
+        QStringList tables;
+        for (const DatedTable& d : s.dated)
+            tables << QStringLiteral("%1 (نحو %2 صف، %3 ميغابايت)")
+                          .arg(d.name, QLocale::c().toString(d.rows), Megabytes(d.bytes));
         parts << QStringLiteral(
-                     "يُعاد بناء %1 جدولاً لتقبل تواريخها الفراغ، فيها نحو %2 صف و%3 ميغابايت، "
-                     "ويحتاج خادم قاعدة البيانات مساحة فارغة لا تقل عن %4 ميغابايت (حجم أكبرها) "
-                     "أثناء ذلك. قد يستغرق ذلك دقائق في فندق كبير، ولا يعمل البرنامج على قاعدة "
-                     "البيانات حتى ينتهي.")
+                     "يُعاد بناء %1 جدولاً لتقبل تواريخها الفراغ: %2؛ فيها معاً نحو %3 صف و%4 "
+                     "ميغابايت، ويحتاج خادم قاعدة البيانات مساحة فارغة لا تقل عن %5 ميغابايت "
+                     "(حجم أكبرها) أثناء ذلك. قد يستغرق ذلك دقائق في فندق كبير، ولا يعمل "
+                     "البرنامج على قاعدة البيانات حتى ينتهي.")
                      .arg(s.dated.size())
-                     .arg(QLocale::c().toString(s.rows()), Megabytes(s.bytes()),
-                          Megabytes(s.largest()));
+                     .arg(tables.join(QStringLiteral("، ")), QLocale::c().toString(s.rows()),
+                          Megabytes(s.bytes()), Megabytes(s.largest()));
+    }
     parts << QStringLiteral("هل تريد المتابعة؟");
     return parts.join(QLatin1Char('\n'));
 }
@@ -401,18 +432,26 @@ int Command(db::Connection& c) {
             Messages::Error(ServerCheck::Message(older, database));
             return 1;
         }
+        FreshStatistics(c);
         const Survey s = Read(c, ServerCheck::SchemaTables());
         if (s.refused()) {
             Messages::Error(Refusal(s, database));
             return 1;
         }
-        if (!Messages::Confirm(Cost(s, database))) return 1;
-
-        const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));
-        BackupFiles::MakeFolder(folder);
-        const QString backup =
-            BackupFiles::FileName(folder, database, QStringLiteral("Upgrade"), Clock::Now());
-        {
+        // Nothing to rename or rebuild: the schema adds what the database
+        // lacks (tables, keys, indexes) and changes nothing else, so no
+        // backup is taken and nothing asked.
+        const bool upToDate = s.toRename.isEmpty() && s.dated.isEmpty();
+        QString backup;
+        if (!upToDate) {
+            const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));
+            backup =
+                BackupFiles::FileName(folder, database, QStringLiteral("Upgrade"), Clock::Now());
+            const SqlDump::Whole whole = SqlDump::Survey(c);
+            if (!Messages::Confirm(
+                    Cost(s, database, {backup, whole.bytes, FreeDisk(folder), whole.notHeld})))
+                return 1;
+            BackupFiles::MakeFolder(folder);
             ProgressWindow window(QStringLiteral("نسخة احتياطية في %1").arg(backup), 100);
             SqlDump::Backup(c, Paths::Local(backup), {},
                             [&](int percent) { window.Step(percent); });
@@ -424,6 +463,13 @@ int Command(db::Connection& c) {
             Run(c, s, schema.readAll(), [&](const QString& text, int done, int total) {
                 window.Step(done * 100 / std::max(total, 1), text);
             });
+        }
+        if (upToDate) {
+            Messages::Info(QStringLiteral("قاعدة البيانات «%1» محدَّثة لهذا الإصدار من البرنامج: "
+                                          "لا جدول فيها يُعاد تسميته أو بناؤه، فلم تؤخذ لها "
+                                          "نسخة احتياطية.")
+                               .arg(database));
+            return 0;
         }
         Messages::Info(QStringLiteral("حُدِّثت قاعدة البيانات «%1». النسخة الاحتياطية التي "
                                       "أُخذت قبل التحديث: %2")

@@ -70,9 +70,19 @@ Survey Read(db::Connection& c, const QStringList& schemaTables);
 
 // The operator's message for a refused upgrade, in Arabic (empty when none).
 QString Refusal(const Survey& s, const QString& database);
-// What the upgrade will take, in Arabic: the tables to rename and to
-// rebuild, their rows and the free disk the server needs.
-QString Cost(const Survey& s, const QString& database);
+// The backup taken before the upgrade: where it goes and what it will be.
+struct Backup {
+    QString file;         // as the program names it
+    qint64 bytes = 0;     // about the file's size (SqlDump::Survey)
+    qint64 free = -1;     // the free disk where it goes; -1 unknown
+    QStringList notHeld;  // the objects the user is not shown, so not in it
+};
+
+// What the upgrade will take, in Arabic: the backup (its size, its file, the
+// free disk there, what it cannot hold), the tables to rename, and the tables
+// to rebuild, each with its rows and size, and the free disk the server needs
+// (the largest of them again).
+QString Cost(const Survey& s, const QString& database, const Backup& backup);
 
 // Receives each step before it runs: its text, the steps done, the steps.
 using Progress = std::function<void(const QString& text, int done, int total)>;

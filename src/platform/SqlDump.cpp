@@ -414,11 +414,33 @@ Whole Survey(db::Connection& connection) {
     MYSQL* h = connection.handle();
     run(h, "SET NAMES utf8mb4");
     Whole w;
-    const Row sizes = rows(h,
-                           "SELECT IFNULL(SUM(DATA_LENGTH), 0) FROM information_schema.TABLES "
-                           "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_TYPE = 'BASE TABLE'")
-                          .value(0);
-    w.bytes = sizes.value(0).toLongLong();
+    // Each table's rows as the catalogue estimates them, at the size its
+    // first rows take in the script.
+    constexpr int kSample = 200;
+    for (const Row& t : rows(h,
+                             "SELECT TABLE_NAME, IFNULL(TABLE_ROWS, 0) FROM "
+                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                             "AND TABLE_TYPE = 'BASE TABLE'")) {
+        const QByteArray select =
+            "SELECT * FROM " + identifier(t[0]) + " LIMIT " + QByteArray::number(kSample);
+        if (mysql_real_query(h, select.constData(), select.size()) != 0) fail(h);
+        Result r(mysql_store_result(h));
+        if (!r) fail(h);
+        const unsigned columns = mysql_num_fields(r.get());
+        const MYSQL_FIELD* fields = mysql_fetch_fields(r.get());
+        QByteArray sample;
+        while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
+            const unsigned long* lengths = mysql_fetch_lengths(r.get());
+            sample += "(),\n";
+            for (unsigned i = 0; i < columns; ++i) {
+                sample += ',';
+                appendValue(sample, h, fields[i], row[i], lengths[i]);
+            }
+        }
+        const qint64 sampled = qint64(mysql_num_rows(r.get()));
+        const qint64 tableRows = std::max(t[1].toLongLong(), sampled);
+        w.bytes += 1024 + (sampled ? sample.size() * tableRows / sampled : 0);
+    }
     for (const Object& o : ReadObjects(h))
         if (o.create.isEmpty()) w.notHeld << Named(o);
     return w;

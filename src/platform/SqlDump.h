@@ -48,7 +48,8 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
 
 // What a backup of the whole database of the connection will be.
 struct Whole {
-    qint64 bytes = 0;     // the tables' data as the catalogue gives it: about the file's size
+    qint64 bytes = 0;     // about the file's size: each table's first rows in the script,
+                          // times its rows as the catalogue estimates them
     QStringList notHeld;  // the objects the user is not shown, in Arabic ("العرض X")
 };
 Whole Survey(db::Connection& connection);
