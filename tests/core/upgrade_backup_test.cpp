@@ -61,6 +61,70 @@ class UpgradeBackupTest : public QObject {
     }
 
   private slots:
+    // The cost box, whole: the backup's size, file and the free disk there
+    // (short of the backup, or not known), what the backup cannot hold, the
+    // tables to rename, and each table to rebuild with its rows and size,
+    // their total, and the largest, which the server needs free again.
+    void costBox_data() {
+        QTest::addColumn<SchemaUpgrade::Survey>("survey");
+        QTest::addColumn<SchemaUpgrade::Backup>("backup");
+        QTest::addColumn<QString>("text");
+        const QString head = QStringLiteral(
+            "تحديث قاعدة البيانات «hotel» لهذا الإصدار من البرنامج:\n"
+            "تؤخذ أولاً نسخة احتياطية كاملة منها، نحو 43 ميغابايت، في الملف "
+            "D:\\PMSBackup\\hotelUpgrade171220260900.sql\n");
+        const QString file = QStringLiteral("D:\\PMSBackup\\hotelUpgrade171220260900.sql");
+        const qint64 mb = 1 << 20;
+        SchemaUpgrade::Survey both;
+        both.toRename = QStringList{"NewDaily", "Rooms"};
+        SchemaUpgrade::DatedTable history;
+        history.name = "newdaily";
+        history.rows = 1310000;
+        history.bytes = 120 * mb;
+        SchemaUpgrade::DatedTable guests;
+        guests.name = "tenantd";
+        guests.rows = 24000;
+        guests.bytes = 9 * mb;
+        both.dated = {guests, history};
+        QTest::newRow("rename and rebuild, the disk enough")
+            << both << SchemaUpgrade::Backup{file, 43 * mb - 5, 500 * mb, {}}
+            << head + QStringLiteral(
+                          "والمساحة الفارغة هناك 500 ميغابايت.\n"
+                          "يُعاد تسمية 2 جدولاً بحروف صغيرة: NewDaily، Rooms.\n"
+                          "يُعاد بناء 2 جدولاً لتقبل تواريخها الفراغ: tenantd (نحو 24000 صف، 9 "
+                          "ميغابايت)، newdaily (نحو 1310000 صف، 120 ميغابايت)؛ فيها معاً نحو "
+                          "1334000 صف و129 ميغابايت، ويحتاج خادم قاعدة البيانات مساحة فارغة "
+                          "لا تقل عن 120 ميغابايت (حجم أكبرها) أثناء ذلك. قد يستغرق ذلك دقائق في "
+                          "فندق كبير، ولا يعمل البرنامج على قاعدة البيانات حتى ينتهي.\n"
+                          "هل تريد المتابعة؟");
+        SchemaUpgrade::Survey renameOnly;
+        renameOnly.toRename = QStringList{"Rooms"};
+        QTest::newRow("the disk short, objects not shown")
+            << renameOnly
+            << SchemaUpgrade::Backup{file,
+                                     43 * mb,
+                                     40 * mb,
+                                     {QStringLiteral("الإجراء p"), QStringLiteral("الحدث e")}}
+            << head + QStringLiteral(
+                          "والمساحة الفارغة هناك 40 ميغابايت، ولا تكفيها.\n"
+                          "لا يرى مستخدم قاعدة البيانات نص ما يلي، فلا تحمله النسخة: الإجراء p، "
+                          "الحدث e.\n"
+                          "يُعاد تسمية 1 جدولاً بحروف صغيرة: Rooms.\n"
+                          "هل تريد المتابعة؟");
+        QTest::newRow("the free disk not known")
+            << renameOnly << SchemaUpgrade::Backup{file, 43 * mb, -1, {}}
+            << head + QStringLiteral(
+                          "يُعاد تسمية 1 جدولاً بحروف صغيرة: Rooms.\n"
+                          "هل تريد المتابعة؟");
+    }
+    void costBox() {
+        QFETCH(SchemaUpgrade::Survey, survey);
+        QFETCH(SchemaUpgrade::Backup, backup);
+        QFETCH(QString, text);
+        const QString said = SchemaUpgrade::Cost(survey, QStringLiteral("hotel"), backup);
+        QVERIFY2(said == text, qPrintable(said + QStringLiteral("\n-- expected --\n") + text));
+    }
+
     void goingBack_data() {
         QTest::addColumn<bool>("sameDatabase");
         QTest::newRow("over the upgraded database") << true;
@@ -121,7 +185,36 @@ class UpgradeBackupTest : public QObject {
         const QStringList differ = DatabaseImage::Differences(before, DatabaseImage::Of(target));
         QVERIFY2(differ.isEmpty(), qPrintable('\n' + differ.join('\n')));
     }
+
+    // Run again on a database it brought up to date (a table of the schema
+    // dropped meanwhile), it asks nothing and takes no backup: the schema
+    // makes the table again, and the box says the database is up to date.
+    void upToDateTakesNoBackup() {
+        const QString hotel = SchemaLoad::upgradedCarriedOverHotel();
+        const QStringList before = DatabaseImage::Of(hotel);
+        TestDb::client(hotel, "DROP TABLE backups");
+        const SchemaLoad::User user(hotel, rights());
+        QTemporaryDir drives;
+        workstation(drives, hotel, user);
+        MessageRecorder boxes;
+        boxes.fallbackQuestion = MsgResult::No;
+        db::Connection c;
+        c.UnixSocket = TestDb::socketPath();
+        QCOMPARE(SchemaUpgrade::Command(c), 0);
+        QCOMPARE(boxes.records.size(), 1);
+        QCOMPARE(int(boxes.records[0].icon), int(MsgIcon::Information));
+        QCOMPARE(boxes.records[0].text,
+                 QStringLiteral("قاعدة البيانات «%1» محدَّثة لهذا الإصدار من البرنامج: لا جدول "
+                                "فيها يُعاد تسميته أو بناؤه، فلم تؤخذ لها نسخة احتياطية.")
+                     .arg(hotel));
+        QCOMPARE(QDir(drives.path() + "/C/PMSBackup").entryList(QDir::Files), QStringList());
+        const QStringList differ = DatabaseImage::Differences(before, DatabaseImage::Of(hotel));
+        QVERIFY2(differ.isEmpty(), qPrintable('\n' + differ.join('\n')));
+    }
 };
+
+Q_DECLARE_METATYPE(SchemaUpgrade::Survey)
+Q_DECLARE_METATYPE(SchemaUpgrade::Backup)
 
 PMS_TEST_MAIN(UpgradeBackupTest)
 #include "upgrade_backup_test.moc"
