@@ -596,7 +596,7 @@ QList<QByteArray> Statements(const QByteArray& script) {
     return out;
 }
 
-void Restore(db::Connection& connection, const QString& filePath, const Progress& progress) {
+bool Restore(db::Connection& connection, const QString& filePath, const Progress& progress) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
@@ -604,6 +604,7 @@ void Restore(db::Connection& connection, const QString& filePath, const Progress
     const QByteArray script = file.readAll();
     file.close();
     Run(connection, script, progress);
+    return script.startsWith(kWholeMark);
 }
 
 void Run(db::Connection& connection, const QByteArray& script, const Progress& progress) {

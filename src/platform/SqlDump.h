@@ -55,8 +55,9 @@ struct Whole {
 Whole Survey(db::Connection& connection);
 
 // Runs the script in `filePath` on the connection. Statements run before a
-// failing one stay done.
-void Restore(db::Connection& connection, const QString& filePath, const Progress& progress = {});
+// failing one stay done. Returns whether the script was a backup of the whole
+// database.
+bool Restore(db::Connection& connection, const QString& filePath, const Progress& progress = {});
 // Runs the script `script` on the connection, as Restore runs a file's.
 void Run(db::Connection& connection, const QByteArray& script, const Progress& progress = {});
 
