@@ -388,8 +388,9 @@ QString Named(const Object& o) {
     return words.value(o.kind) + QLatin1Char(' ') + QString::fromUtf8(o.name);
 }
 
-// Empties the connection's database: its events, routines, views and tables
-// (their triggers with them), as far as the user sees them.
+// Empties the connection's database of what a backup of it holds: its
+// events, routines, views and base tables (their triggers with them), as far
+// as the user sees them.
 void Empty(MYSQL* h) {
     run(h, "SET NAMES utf8mb4");
     run(h, "SET FOREIGN_KEY_CHECKS = 0");
@@ -403,7 +404,8 @@ void Empty(MYSQL* h) {
         run(h, "DROP " + r[0] + " IF EXISTS " + identifier(r[1]));
     for (const Row& r : rows(h,
                              "SELECT TABLE_NAME, TABLE_TYPE = 'VIEW' FROM "
-                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                             "AND TABLE_TYPE IN ('BASE TABLE', 'VIEW')"))
         run(h, (r[1] == "1" ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + identifier(r[0]));
 }
 
