@@ -328,6 +328,58 @@ class SqlDumpTest : public QObject {
                  QString::fromUtf8("أولاً\n102\n").toUtf8());
     }
 
+    // A user not shown a view's or a routine's text (no SHOW VIEW, not the
+    // routine's definer): the survey names them as not in the backup, and
+    // the backup holds the rest, its tables, triggers and event.
+    void objectsNotShownAreNamed() {
+        const QString hotel = hotelOfItsOwn(*conn);
+        const QByteArray user =
+            "r_" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1();
+        TestDb::client(hotel, "CREATE USER '" + user +
+                                  "'@'localhost' IDENTIFIED BY 'pw';"
+                                  "GRANT SELECT, EXECUTE, TRIGGER, EVENT ON `" +
+                                  hotel.toLatin1() + "`.* TO '" + user + "'@'localhost';");
+        db::Connection reader;
+        reader.Username = QString::fromLatin1(user);
+        reader.Password = QStringLiteral("pw");
+        reader.Database = hotel;
+        reader.UnixSocket = TestDb::socketPath();
+        reader.CharSet = QStringLiteral("Latin1");
+        reader.Open();
+        const SqlDump::Whole whole = SqlDump::Survey(reader);
+        QCOMPARE(whole.notHeld,
+                 QStringList({QStringLiteral("العرض a_over"), QStringLiteral("العرض b_under"),
+                              QStringLiteral("الدالة theirs"), QStringLiteral("الدالة twice"),
+                              QStringLiteral("الإجراء latin_text"), QStringLiteral("الإجراء عدّ")}));
+        const QString file = path(QStringLiteral("reader.sql"));
+        SqlDump::Backup(reader, file);
+        reader.Close();
+        TestDb::client(hotel, "DROP USER '" + user + "'@'localhost'");
+        const QString target = emptyDatabase(*conn);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TestDb::client(target, f.readAll(), {QStringLiteral("--default-character-set=latin1")});
+        // Everything the target holds; of the source, all but views and routines.
+        const QByteArray objects =
+            "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+            "AND TABLE_TYPE IN (@kinds) UNION ALL SELECT TRIGGER_NAME FROM "
+            "information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() UNION ALL SELECT "
+            "ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+            "AND @routines UNION ALL SELECT EVENT_NAME FROM information_schema.EVENTS WHERE "
+            "EVENT_SCHEMA = DATABASE() ORDER BY 1";
+        const QStringList utf8{QStringLiteral("--default-character-set=utf8mb4")};
+        QCOMPARE(
+            TestDb::client(target,
+                           QByteArray(objects)
+                               .replace("@kinds", "'BASE TABLE', 'VIEW'")
+                               .replace("@routines", "TRUE"),
+                           utf8),
+            TestDb::client(
+                hotel,
+                QByteArray(objects).replace("@kinds", "'BASE TABLE'").replace("@routines", "FALSE"),
+                utf8));
+    }
+
     // A script that changes the session and then fails leaves the program's
     // connection as it was: latin1 Arabic, key checks, its own database.
     void failedRestoreLeavesSessionAsItWas() {
