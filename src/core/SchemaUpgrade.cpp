@@ -201,8 +201,12 @@ DatedTable Dated(const Table& t) {
     return d;
 }
 
+// Megabytes, rounded up: with a tenth below ten.
 QString Megabytes(qint64 bytes) {
-    return QLocale::c().toString(std::max<qint64>(1, (bytes + (1 << 20) - 1) >> 20));
+    if (bytes < 10 << 20)
+        return QLocale::c().toString(std::max<qint64>(1, (bytes * 10 + (1 << 20) - 1) >> 20) / 10.0,
+                                     'f', 1);
+    return QLocale::c().toString((bytes + (1 << 20) - 1) >> 20);
 }
 
 // The session's SQL mode, set back as it was when this ends.
@@ -360,8 +364,13 @@ QString Cost(const Survey& s, const QString& database, const Backup& backup) {
                      .arg(s.toRename.size())
                      .arg(s.toRename.join(QStringLiteral("، ")));
     if (!s.dated.isEmpty()) {
+        // The largest first.
+        QList<DatedTable> dated = s.dated;
+        std::stable_sort(dated.begin(), dated.end(), [](const DatedTable& a, const DatedTable& b) {
+            return a.bytes > b.bytes;
+        });
         QStringList tables;
-        for (const DatedTable& d : s.dated)
+        for (const DatedTable& d : dated)
             tables << QStringLiteral("%1 (نحو %2 صف، %3 ميغابايت)")
                           .arg(d.name, QLocale::c().toString(d.rows), Megabytes(d.bytes));
         parts << QStringLiteral(

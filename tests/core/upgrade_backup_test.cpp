@@ -91,8 +91,8 @@ class UpgradeBackupTest : public QObject {
             << head + QStringLiteral(
                           "والمساحة الفارغة هناك 500 ميغابايت.\n"
                           "يُعاد تسمية 2 جدولاً بحروف صغيرة: NewDaily، Rooms.\n"
-                          "يُعاد بناء 2 جدولاً لتقبل تواريخها الفراغ: tenantd (نحو 24000 صف، 9 "
-                          "ميغابايت)، newdaily (نحو 1310000 صف، 120 ميغابايت)؛ فيها معاً نحو "
+                          "يُعاد بناء 2 جدولاً لتقبل تواريخها الفراغ: newdaily (نحو 1310000 صف، 120 "
+                          "ميغابايت)، tenantd (نحو 24000 صف، 9.0 ميغابايت)؛ فيها معاً نحو "
                           "1334000 صف و129 ميغابايت، ويحتاج خادم قاعدة البيانات مساحة فارغة "
                           "لا تقل عن 120 ميغابايت (حجم أكبرها) أثناء ذلك. قد يستغرق ذلك دقائق في "
                           "فندق كبير، ولا يعمل البرنامج على قاعدة البيانات حتى ينتهي.\n"
@@ -166,12 +166,12 @@ class UpgradeBackupTest : public QObject {
         // The size the cost box said against the file (some 5 MB): within a
         // fifth of it.
         const QRegularExpressionMatch said =
-            QRegularExpression(QStringLiteral("نسخة احتياطية كاملة منها، نحو (\\d+) ميغابايت"))
+            QRegularExpression(QStringLiteral("نسخة احتياطية كاملة منها، نحو ([\\d.]+) ميغابايت"))
                 .match(boxes.records[0].text);
         QVERIFY2(said.hasMatch(), qPrintable(boxes.records[0].text));
         const double fileMb = double(QFileInfo(file).size()) / (1 << 20);
         const double saidMb = said.captured(1).toDouble();
-        QVERIFY2(saidMb <= fileMb * 1.2 + 1 && saidMb >= fileMb * 0.8,
+        QVERIFY2(saidMb <= fileMb * 1.2 && saidMb >= fileMb * 0.8,
                  qPrintable(QStringLiteral("said %1 MB, the file %2 MB").arg(saidMb).arg(fileMb)));
 
         QString target = hotel;
