@@ -96,7 +96,9 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema,
 // The command: `c` opened as the workstation's connection file and secrets
 // say, the survey (a refusal shown, and the end), its cost shown and
 // confirmed, the project's own backup of the whole database, the upgrade with
-// its progress, and what was done. Returns the program's exit code.
+// its progress, and what was done; with nothing to rename or rebuild, the
+// schema only, without a question or a backup, and the database said up to
+// date. Returns the program's exit code.
 int Command(db::Connection& c);
 
 }  // namespace SchemaUpgrade
