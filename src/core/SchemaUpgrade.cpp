@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <algorithm>
 
 #include "core/ArabicCount.h"
@@ -296,8 +298,12 @@ DatedTable Dated(const Table& t) {
     return d;
 }
 
+// Megabytes, rounded up: with a tenth below ten.
 QString Megabytes(qint64 bytes) {
-    return QLocale::c().toString(std::max<qint64>(1, (bytes + (1 << 20) - 1) >> 20));
+    if (bytes < 10 << 20)
+        return QLocale::c().toString(std::max<qint64>(1, (bytes * 10 + (1 << 20) - 1) >> 20) / 10.0,
+                                     'f', 1);
+    return QLocale::c().toString((bytes + (1 << 20) - 1) >> 20);
 }
 
 // The session's SQL mode, set back as it was when this ends.
@@ -403,6 +409,25 @@ class ShortWaits {
     db::Connection& c_;
     qint64 lock_ = 0, innodb_ = 0;
 };
+
+// On MySQL 8 the catalogue keeps tables' sizes and rows for a day by
+// default; the survey and the cost box read them as they are now.
+void FreshStatistics(db::Connection& c) {
+    if (db::Exists(c, QStringLiteral("SHOW VARIABLES LIKE 'information_schema_stats_expiry'")))
+        db::Exec(c, QStringLiteral("SET SESSION information_schema_stats_expiry = 0"));
+}
+
+// The free disk where `folder` (a program path) is or would be made.
+qint64 FreeDisk(const QString& folder) {
+    QString local = Paths::Local(folder);
+    while (!QFileInfo::exists(local)) {
+        const QString up = QFileInfo(local).absolutePath();
+        if (up == local) return -1;
+        local = up;
+    }
+    const QStorageInfo disk(local);
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
 
 }  // namespace
 
@@ -611,26 +636,41 @@ QString Stopped(const std::exception& e, const QString& database, const Stop& at
     return parts.join(QLatin1Char('\n'));
 }
 
-QString Cost(const Survey& s, const QString& database) {
+QString Cost(const Survey& s, const QString& database, const Backup& backup) {
     QStringList parts;
     parts << QStringLiteral("تحديث قاعدة البيانات «%1» لهذا الإصدار من البرنامج:").arg(database);
-    parts << QStringLiteral(
-                 "تؤخذ أولاً نسخة احتياطية كاملة منها في ملف (نحو %1 ميغابايت على "
-                 "هذا الجهاز).")
-                 .arg(Megabytes(s.bytes()));
+    parts << QStringLiteral("تؤخذ أولاً نسخة احتياطية كاملة منها، نحو %1 ميغابايت، في الملف %2")
+                 .arg(Megabytes(backup.bytes), Ltr(backup.file));
+    if (backup.free >= 0)
+        parts << QStringLiteral("والمساحة الفارغة هناك %1 ميغابايت%2.")
+                     .arg(Megabytes(backup.free),
+                          backup.free < backup.bytes ? QStringLiteral("، ولا تكفيها") : QString());
+    if (!backup.notHeld.isEmpty())
+        parts << QStringLiteral("لا يرى مستخدم قاعدة البيانات نص ما يلي، فلا تحمله النسخة: %1.")
+                     .arg(backup.notHeld.join(QStringLiteral("، ")));
     if (!s.toRename.isEmpty())
-        parts << QStringLiteral("يُعاد تسمية %1 جدولاً بحروف صغيرة: %2.")
-                     .arg(s.toRename.size())
-                     .arg(s.toRename.join(QStringLiteral("، ")));
-    if (!s.dated.isEmpty())
+        parts << QStringLiteral("يُعاد تسمية %1 بحروف صغيرة: %2.")
+                     .arg(ArabicCount::Of(s.toRename.size(), ArabicCount::Tables()),
+                          s.toRename.join(QStringLiteral("، ")));
+    if (!s.dated.isEmpty()) {
+        // The largest first.
+        QList<DatedTable> dated = s.dated;
+        std::stable_sort(dated.begin(), dated.end(), [](const DatedTable& a, const DatedTable& b) {
+            return a.bytes > b.bytes;
+        });
+        QStringList tables;
+        for (const DatedTable& d : dated)
+            tables << QStringLiteral("%1 (نحو %2 صف، %3 ميغابايت)")
+                          .arg(d.name, QLocale::c().toString(d.rows), Megabytes(d.bytes));
         parts << QStringLiteral(
-                     "يُعاد بناء %1 جدولاً لتقبل تواريخها الفراغ، فيها نحو %2 صف و%3 ميغابايت، "
-                     "ويحتاج خادم قاعدة البيانات مساحة فارغة لا تقل عن %4 ميغابايت (حجم أكبرها) "
-                     "أثناء ذلك. قد يستغرق ذلك دقائق في فندق كبير، ولا يعمل البرنامج على قاعدة "
-                     "البيانات حتى ينتهي.")
-                     .arg(s.dated.size())
-                     .arg(QLocale::c().toString(s.rows()), Megabytes(s.bytes()),
-                          Megabytes(s.largest()));
+                     "يُعاد بناء %1 لتقبل تواريخها الفراغ: %2؛ فيها معاً نحو %3 صف و%4 "
+                     "ميغابايت، ويحتاج خادم قاعدة البيانات مساحة فارغة لا تقل عن %5 ميغابايت "
+                     "(حجم أكبرها) أثناء ذلك. قد يستغرق ذلك دقائق في فندق كبير، ولا يعمل "
+                     "البرنامج على قاعدة البيانات حتى ينتهي.")
+                     .arg(ArabicCount::Of(s.dated.size(), ArabicCount::Tables()),
+                          tables.join(QStringLiteral("، ")), QLocale::c().toString(s.rows()),
+                          Megabytes(s.bytes()), Megabytes(s.largest()));
+    }
     parts << QStringLiteral("هل تريد المتابعة؟");
     return parts.join(QLatin1Char('\n'));
 }
@@ -693,31 +733,42 @@ int Command(db::Connection& c) {
             Messages::Error(ServerCheck::Message(older, database));
             return 1;
         }
+        FreshStatistics(c);
         Survey s = Read(c, ServerCheck::SchemaTables());
         s.sessions = Sessions(c);
         if (s.refused()) {
             Messages::Error(Refusal(s, database));
             return 1;
         }
-        if (!Messages::Confirm(Cost(s, database))) return 1;
-
         const ShortWaits waits(c);
-        const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));
-        BackupFiles::MakeFolder(folder);
-        const QString backup =
-            BackupFiles::FileName(folder, database, QStringLiteral("Upgrade"), Clock::Now());
-        {
-            ProgressWindow window(QStringLiteral("نسخة احتياطية في %1").arg(Ltr(backup)), 100, 0);
-            SqlDump::Backup(c, Paths::Local(backup), {}, [&](int percent) {
-                if (!window.Step(percent)) throw Cancelled();
-            });
-        }
-        written = backup;
-        // A desk may have started while the backup was written.
-        s.sessions = Sessions(c);
-        if (s.refused()) {
-            Messages::Error(Refusal(s, database));
-            return 1;
+        // Nothing to rename or rebuild: the schema adds what the database
+        // lacks (tables, keys, indexes) and changes nothing else, so no
+        // backup is taken and nothing asked.
+        const bool upToDate = s.toRename.isEmpty() && s.dated.isEmpty();
+        QString backup;
+        if (!upToDate) {
+            const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));
+            backup =
+                BackupFiles::FileName(folder, database, QStringLiteral("Upgrade"), Clock::Now());
+            const SqlDump::Whole whole = SqlDump::Survey(c);
+            if (!Messages::Confirm(
+                    Cost(s, database, {backup, whole.bytes, FreeDisk(folder), whole.notHeld})))
+                return 1;
+            BackupFiles::MakeFolder(folder);
+            {
+                ProgressWindow window(QStringLiteral("نسخة احتياطية في %1").arg(Ltr(backup)), 100,
+                                      0);
+                SqlDump::Backup(c, Paths::Local(backup), {}, [&](int percent) {
+                    if (!window.Step(percent)) throw Cancelled();
+                });
+            }
+            written = backup;
+            // A desk may have started while the backup was written.
+            s.sessions = Sessions(c);
+            if (s.refused()) {
+                Messages::Error(Refusal(s, database));
+                return 1;
+            }
         }
         QFile schema(QStringLiteral(":/schema/schema.sql"));
         if (!schema.open(QIODevice::ReadOnly)) throw std::runtime_error("the schema is missing");
@@ -734,6 +785,13 @@ int Command(db::Connection& c) {
                 if (!window.Step(done * 100 / std::max(total, 1), text) && done < total - 1)
                     throw Cancelled();
             });
+        }
+        if (upToDate) {
+            Messages::Info(QStringLiteral("قاعدة البيانات «%1» محدَّثة لهذا الإصدار من البرنامج: "
+                                          "لا جدول فيها يُعاد تسميته أو بناؤه، فلم تؤخذ لها "
+                                          "نسخة احتياطية.")
+                               .arg(database));
+            return 0;
         }
         Messages::Info(QStringLiteral("حُدِّثت قاعدة البيانات «%1». النسخة الاحتياطية التي "
                                       "أُخذت قبل التحديث: %2")

@@ -127,9 +127,19 @@ struct Stop {
 // any other error), the error's own words last, kept whole.
 QString Stopped(const std::exception& e, const QString& database, const Stop& at);
 
-// What the upgrade will take, in Arabic: the tables to rename and to
-// rebuild, their rows and the free disk the server needs.
-QString Cost(const Survey& s, const QString& database);
+// The backup taken before the upgrade: where it goes and what it will be.
+struct Backup {
+    QString file;         // as the program names it
+    qint64 bytes = 0;     // about the file's size (SqlDump::Survey)
+    qint64 free = -1;     // the free disk where it goes; -1 unknown
+    QStringList notHeld;  // the objects the user is not shown, so not in it
+};
+
+// What the upgrade will take, in Arabic: the backup (its size, its file, the
+// free disk there, what it cannot hold), the tables to rename, and the tables
+// to rebuild, each with its rows and size, and the free disk the server needs
+// (the largest of them again).
+QString Cost(const Survey& s, const QString& database, const Backup& backup);
 
 // Receives each step before it runs: its text, the steps done, the steps.
 using Progress = std::function<void(const QString& text, int done, int total)>;
@@ -145,7 +155,9 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema,
 // cost shown and confirmed, the project's own backup of the whole database,
 // the sessions again, the upgrade with its progress (a window from its first
 // step, whose cancel stops it), and what was done, or where and why it
-// stopped. Returns the program's exit code: 0 once the upgrade is done.
+// stopped; with nothing to rename or rebuild, the schema only, without a
+// question or a backup, and the database said up to date. Returns the
+// program's exit code: 0 once the upgrade is done.
 int Command(db::Connection& c);
 
 }  // namespace SchemaUpgrade

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/BackupFiles.h"
+#include "core/Program.h"
 #include "kit/Controls.h"
 #include "kit/Session.h"
 #include "platform/Messages.h"
@@ -113,5 +114,15 @@ void TBackups::R1Click() {
     // workstation works on, and the dialog says which.
     const QString file = SystemDialogs::OpenFile(this, RestoreFileTitle(session_.db().Database));
     if (file.isEmpty()) return;
-    SqlDump::Restore(session_.db(), file);
+    if (!SqlDump::Restore(session_.db(), file)) return;
+    // The whole database as it was, perhaps before an upgrade, which this
+    // version cannot work on: the program ends.
+    Messages::Box(QStringLiteral("استُعيدت قاعدة البيانات «%1» كلها كما كانت عند أخذ النسخة "
+                                 "الاحتياطية. يُغلق البرنامج الآن؛ إن كانت النسخة مأخوذة قبل "
+                                 "تحديث قاعدة البيانات فلا يعمل عليها إلا الإصدار السابق من "
+                                 "البرنامج، أو هذا الإصدار بعد تحديثها من جديد "
+                                 "(quorvintale --upgrade).")
+                      .arg(session_.db().Database),
+                  MsgIcon::Information);
+    Program::Terminate();
 }

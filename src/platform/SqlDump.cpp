@@ -44,6 +44,32 @@ QByteArray identifier(QByteArray name) {
     return '`' + name.replace('`', "``") + '`';
 }
 
+// The rows a statement returns, as the session's character set gives them; a
+// NULL is a null QByteArray.
+using Row = QList<QByteArray>;
+QList<Row> rows(MYSQL* h, const QByteArray& statement) {
+    if (mysql_real_query(h, statement.constData(), statement.size()) != 0) fail(h);
+    Result r(mysql_store_result(h));
+    if (!r) fail(h);
+    const unsigned columns = mysql_num_fields(r.get());
+    QList<Row> out;
+    while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
+        const unsigned long* lengths = mysql_fetch_lengths(r.get());
+        Row values;
+        for (unsigned i = 0; i < columns; ++i)
+            values << (row[i] ? QByteArray(row[i], qsizetype(lengths[i])) : QByteArray());
+        out << values;
+    }
+    return out;
+}
+
+QByteArray literal(MYSQL* h, const QByteArray& text) {
+    QByteArray escaped(text.size() * 2 + 1, Qt::Uninitialized);
+    escaped.truncate(
+        qsizetype(mysql_real_escape_string(h, escaped.data(), text.constData(), text.size())));
+    return '\'' + escaped + '\'';
+}
+
 // Session settings that scripts change, put back when the work is over.
 class SessionGuard {
   public:
@@ -163,6 +189,10 @@ class Writer {
     QSaveFile file_;
 };
 
+// The first line of a backup of the whole database, by which the program's
+// restore knows to empty the database before it runs the script.
+const char kWholeMark[] = "-- quorvintale PMS whole database backup\n";
+
 const char kHeader[] =
     "SET @OLD_CHARACTER_SET_CLIENT=@@CHARACTER_SET_CLIENT, "
     "@OLD_CHARACTER_SET_RESULTS=@@CHARACTER_SET_RESULTS, "
@@ -200,7 +230,223 @@ class Snapshot {
     MYSQL* h_;
 };
 
+// A view, trigger, stored routine or event of the database.
+struct Object {
+    QByteArray kind;  // VIEW, TRIGGER, PROCEDURE, FUNCTION, EVENT
+    QByteArray name;
+    // Its CREATE statement in `client`, the character set it was made in;
+    // empty when the user is not shown it.
+    QByteArray create;
+    QByteArray client, collation, sqlMode, timeZone;
+    QList<QByteArray> columns;  // a view's
+};
+
+bool linkLost(MYSQL* h) {
+    return mysql_errno(h) >= 2000 && mysql_errno(h) < 3000;  // the client library's own
+}
+
+// The database's views, triggers (each table's in the order they fire),
+// routines and events, in the order a restore makes them, each with its
+// text as the server shows it to this user. The session speaks utf8mb4.
+QList<Object> ReadObjects(MYSQL* h) {
+    QList<Object> out;
+    const QByteArray lists[] = {
+        "SELECT 'VIEW', TABLE_NAME, CHARACTER_SET_CLIENT, COLLATION_CONNECTION "
+        "FROM information_schema.VIEWS WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME",
+        "SELECT 'TRIGGER', TRIGGER_NAME, CHARACTER_SET_CLIENT, COLLATION_CONNECTION "
+        "FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() "
+        "ORDER BY EVENT_OBJECT_TABLE, ACTION_TIMING, EVENT_MANIPULATION, ACTION_ORDER",
+        "SELECT ROUTINE_TYPE, ROUTINE_NAME, CHARACTER_SET_CLIENT, COLLATION_CONNECTION "
+        "FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+        "ORDER BY ROUTINE_TYPE, ROUTINE_NAME",
+        "SELECT 'EVENT', EVENT_NAME, CHARACTER_SET_CLIENT, COLLATION_CONNECTION "
+        "FROM information_schema.EVENTS WHERE EVENT_SCHEMA = DATABASE() ORDER BY EVENT_NAME"};
+    for (const QByteArray& list : lists)
+        for (const Row& r : rows(h, list)) {
+            Object o;
+            o.kind = r[0];
+            o.name = r[1];
+            o.client = r[2].isEmpty() ? QByteArray("utf8mb4") : r[2];
+            o.collation = r[3].isEmpty() ? QByteArray("utf8mb4_general_ci") : r[3];
+            out << o;
+        }
+    for (Object& o : out) {
+        if (o.kind == "VIEW")
+            for (const Row& r :
+                 rows(h,
+                      "SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA "
+                      "= DATABASE() AND TABLE_NAME = " +
+                          literal(h, o.name) + " ORDER BY ORDINAL_POSITION"))
+                o.columns << r[0];
+        // Its text in the character set it was written in, as a restore
+        // gives it back.
+        run(h, "SET character_set_results = " + o.client);
+        const QByteArray show = "SHOW CREATE " + o.kind + ' ' + identifier(o.name);
+        if (mysql_real_query(h, show.constData(), show.size()) != 0) {
+            if (linkLost(h)) fail(h);
+        } else {
+            Result r(mysql_store_result(h));
+            if (!r) fail(h);
+            if (MYSQL_ROW row = mysql_fetch_row(r.get())) {
+                const unsigned long* lengths = mysql_fetch_lengths(r.get());
+                const auto at = [&](int i) {
+                    return row[i] ? QByteArray(row[i], qsizetype(lengths[i])) : QByteArray();
+                };
+                if (o.kind == "VIEW") {
+                    o.create = at(1);
+                } else if (o.kind == "EVENT") {
+                    o.sqlMode = at(1);
+                    o.timeZone = at(2);
+                    o.create = at(3);
+                } else {
+                    o.sqlMode = at(1);
+                    o.create = at(2);
+                }
+            }
+        }
+        run(h, "SET character_set_results = utf8mb4");
+    }
+    return out;
+}
+
+// `create` without its DEFINER clause when it names another user than
+// `self`: a restore by a user without the right to make objects for others
+// would fail on it. Such an object comes back defined by whoever restores.
+QByteArray OwnDefiner(const QByteArray& create, const QByteArray& self) {
+    const qsizetype at = create.indexOf("DEFINER=");
+    if (at < 0) return create;
+    qsizetype end = at + 8;
+    for (int part = 0; part < 2; ++part) {  // `user` @ `host`
+        if (end < create.size() && create[end] == '`') {
+            for (++end; end < create.size(); ++end)
+                if (create[end] == '`') {
+                    if (end + 1 < create.size() && create[end + 1] == '`')
+                        ++end;
+                    else
+                        break;
+                }
+            ++end;
+        } else {
+            while (end < create.size() && create[end] != '@' && create[end] != ' ') ++end;
+        }
+        if (part == 0 && end < create.size() && create[end] == '@') ++end;
+    }
+    if (create.mid(at + 8, end - at - 8) == self) return create;
+    while (end < create.size() && create[end] == ' ') ++end;
+    return create.left(at) + create.mid(end);
+}
+
+// CURRENT_USER() as a DEFINER clause names it.
+QByteArray Self(MYSQL* h) {
+    const QByteArray user = rows(h, "SELECT CURRENT_USER()").value(0).value(0);
+    const qsizetype at = user.lastIndexOf('@');
+    return identifier(user.left(at)) + '@' + identifier(user.mid(at + 1));
+}
+
+// The script's lines that make the objects: placeholders for the views
+// first (a view may read another), then each object in its own creation
+// context (character set, SQL mode, an event's time zone).
+QByteArray ObjectsScript(MYSQL* h, const QList<Object>& objects) {
+    const QByteArray self = Self(h);
+    QByteArray out;
+    for (const Object& o : objects) {
+        if (o.kind != "VIEW" || o.create.isEmpty()) continue;
+        QByteArrayList columns;
+        for (const QByteArray& c : o.columns) columns << "1 AS " + identifier(c);
+        if (columns.isEmpty()) columns << "1";
+        out += "\n-- View " + identifier(o.name) + ", in place until it is made\n" +
+               "CREATE OR REPLACE VIEW " + identifier(o.name) + " AS SELECT " + columns.join(", ") +
+               ";\n";
+    }
+    for (const Object& o : objects) {
+        if (o.create.isEmpty()) {
+            out += "\n-- Not shown to the user who took this backup, so not in it: " + o.kind +
+                   ' ' + identifier(o.name) + "\n";
+            continue;
+        }
+        QByteArray create = OwnDefiner(o.create, self);
+        if (o.kind == "VIEW") create.replace(0, 7, "CREATE OR REPLACE ");
+        out += "\n--\n-- " + o.kind.left(1) + o.kind.mid(1).toLower() + ' ' + identifier(o.name) +
+               "\n--\n\nSET character_set_client = " + o.client +
+               ";\nSET character_set_results = " + o.client +
+               ";\nSET collation_connection = " + o.collation + ";\n";
+        if (o.kind != "VIEW") out += "SET sql_mode = " + literal(h, o.sqlMode) + ";\n";
+        if (o.kind == "EVENT") out += "SET time_zone = " + literal(h, o.timeZone) + ";\n";
+        out += "DELIMITER ;;\n" + create + ";;\nDELIMITER ;\n" +
+               "SET NAMES utf8mb4;\nSET sql_mode = 'NO_AUTO_VALUE_ON_ZERO';\n"
+               "SET time_zone = '+00:00';\n";
+    }
+    return out;
+}
+
+QString Named(const Object& o) {
+    static const QHash<QByteArray, QString> words = {{"VIEW", QStringLiteral("العرض")},
+                                                     {"TRIGGER", QStringLiteral("المشغل")},
+                                                     {"PROCEDURE", QStringLiteral("الإجراء")},
+                                                     {"FUNCTION", QStringLiteral("الدالة")},
+                                                     {"EVENT", QStringLiteral("الحدث")}};
+    return words.value(o.kind) + QLatin1Char(' ') + QString::fromUtf8(o.name);
+}
+
+// Empties the connection's database of what a backup of it holds: its
+// events, routines, views and base tables (their triggers with them), as far
+// as the user sees them.
+void Empty(MYSQL* h) {
+    run(h, "SET NAMES utf8mb4");
+    run(h, "SET FOREIGN_KEY_CHECKS = 0");
+    for (const Row& r : rows(h,
+                             "SELECT EVENT_NAME FROM information_schema.EVENTS "
+                             "WHERE EVENT_SCHEMA = DATABASE()"))
+        run(h, "DROP EVENT IF EXISTS " + identifier(r[0]));
+    for (const Row& r : rows(h,
+                             "SELECT ROUTINE_TYPE, ROUTINE_NAME FROM "
+                             "information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()"))
+        run(h, "DROP " + r[0] + " IF EXISTS " + identifier(r[1]));
+    for (const Row& r : rows(h,
+                             "SELECT TABLE_NAME, TABLE_TYPE = 'VIEW' FROM "
+                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                             "AND TABLE_TYPE IN ('BASE TABLE', 'VIEW')"))
+        run(h, (r[1] == "1" ? "DROP VIEW IF EXISTS " : "DROP TABLE IF EXISTS ") + identifier(r[0]));
+}
+
 }  // namespace
+
+Whole Survey(db::Connection& connection) {
+    SessionGuard guard(connection);
+    MYSQL* h = connection.handle();
+    run(h, "SET NAMES utf8mb4");
+    Whole w;
+    // Each table's rows as the catalogue estimates them, at the size its
+    // first rows take in the script.
+    constexpr int kSample = 200;
+    for (const Row& t : rows(h,
+                             "SELECT TABLE_NAME, IFNULL(TABLE_ROWS, 0) FROM "
+                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                             "AND TABLE_TYPE = 'BASE TABLE'")) {
+        const QByteArray select =
+            "SELECT * FROM " + identifier(t[0]) + " LIMIT " + QByteArray::number(kSample);
+        if (mysql_real_query(h, select.constData(), select.size()) != 0) fail(h);
+        Result r(mysql_store_result(h));
+        if (!r) fail(h);
+        const unsigned columns = mysql_num_fields(r.get());
+        const MYSQL_FIELD* fields = mysql_fetch_fields(r.get());
+        QByteArray sample;
+        while (MYSQL_ROW row = mysql_fetch_row(r.get())) {
+            const unsigned long* lengths = mysql_fetch_lengths(r.get());
+            sample += "(),\n";
+            for (unsigned i = 0; i < columns; ++i) {
+                sample += ',';
+                appendValue(sample, h, fields[i], row[i], lengths[i]);
+            }
+        }
+        const qint64 sampled = qint64(mysql_num_rows(r.get()));
+        const qint64 tableRows = std::max(t[1].toLongLong(), sampled);
+        w.bytes += 1024 + (sampled ? sample.size() * tableRows / sampled : 0);
+    }
+    for (const Object& o : ReadObjects(h))
+        if (o.create.isEmpty()) w.notHeld << Named(o);
+    return w;
+}
 
 void Backup(db::Connection& connection, const QString& filePath, const QStringList& tables,
             const Progress& progress) {
@@ -209,36 +455,37 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
         throw db::Error(0, QStringLiteral("لا يمكن أخذ نسخة احتياطية أثناء عملية لم تكتمل"));
     SessionGuard guard(connection);
     MYSQL* h = connection.handle();
+    // The whole database is read and written in utf8mb4, which carries any
+    // name; a latin1 column's bytes go there and back as they are.
+    const bool whole = tables.isEmpty();
+    if (whole) run(h, "SET NAMES utf8mb4");
     // Timestamps are written in UTC, as the script reads them back.
     run(h, "SET time_zone='+00:00'");
     const Snapshot snapshot(h);
 
-    QStringList names = tables;
-    QHash<QString, qint64> estimate;  // the server's row estimate, by lower-case name
-    {
-        db::Query q(&connection);
-        q.SQL.Add(
-            "SELECT TABLE_NAME, TABLE_ROWS, TABLE_TYPE FROM information_schema.TABLES "
-            "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const QString name = q.Fields(0).AsString();
-            if (tables.isEmpty() && q.Fields(2).AsString() == QLatin1String("BASE TABLE"))
-                names << name;
-            estimate[name.toLower()] = q.Fields(1).IsNull() ? 0 : q.Fields(1).AsInteger();
-        }
+    QList<QByteArray> names;
+    for (const QString& t : tables) names << db::toAnsi(t);
+    QHash<QByteArray, qint64> estimate;  // the server's row estimate, by lower-case name
+    for (const Row& r : rows(h,
+                             "SELECT TABLE_NAME, TABLE_ROWS, TABLE_TYPE FROM "
+                             "information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                             "ORDER BY TABLE_NAME")) {
+        if (whole && r[2] == "BASE TABLE") names << r[0];
+        estimate[r[0].toLower()] = r[1].toLongLong();
     }
-    qint64 total = 0;
-    for (const QString& t : names) total += 1 + estimate.value(t.toLower());
+    const QList<Object> objects = whole ? ReadObjects(h) : QList<Object>();
+    qint64 total = objects.size();
+    for (const QByteArray& t : names) total += 1 + estimate.value(t.toLower());
     Meter meter(progress, total);
     qint64 done = 0;
 
     Writer out(filePath);
-    out.write("-- quorvintale PMS database backup\n\n" +
-              QByteArray(kHeader).replace("%1", mysql_character_set_name(h)));
+    out.write(
+        (whole ? QByteArray(kWholeMark) : QByteArray("-- quorvintale PMS database backup\n")) +
+        '\n' + QByteArray(kHeader).replace("%1", whole ? "utf8mb4" : mysql_character_set_name(h)));
 
-    for (const QString& table : names) {
-        const QByteArray name = identifier(db::toAnsi(table));
+    for (const QByteArray& table : names) {
+        const QByteArray name = identifier(table);
         const QByteArray show = "SHOW CREATE TABLE " + name;  // fails for an unknown table
         if (mysql_real_query(h, show.constData(), show.size()) != 0) fail(h);
         QByteArray create;
@@ -284,6 +531,10 @@ void Backup(db::Connection& connection, const QString& filePath, const QStringLi
         if (!batch.isEmpty()) out.write(batch + ";\n");
         done += 1 + qMax<qint64>(rowsExpected - rows, 0);
         meter.at(done);
+    }
+    if (whole) {
+        out.write(ObjectsScript(h, objects));
+        meter.at(done += objects.size());
     }
     out.write(kFooter);
     out.commit();
@@ -347,7 +598,7 @@ QList<QByteArray> Statements(const QByteArray& script) {
     return out;
 }
 
-void Restore(db::Connection& connection, const QString& filePath, const Progress& progress) {
+bool Restore(db::Connection& connection, const QString& filePath, const Progress& progress) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(
@@ -355,6 +606,7 @@ void Restore(db::Connection& connection, const QString& filePath, const Progress
     const QByteArray script = file.readAll();
     file.close();
     Run(connection, script, progress);
+    return script.startsWith(kWholeMark);
 }
 
 void Run(db::Connection& connection, const QByteArray& script, const Progress& progress) {
@@ -366,6 +618,9 @@ void Run(db::Connection& connection, const QByteArray& script, const Progress& p
 
     SessionGuard guard(connection);
     MYSQL* h = connection.handle();
+    // A backup of the whole database gives back that database and nothing
+    // else: a table held under another spelling would stay beside it.
+    if (script.startsWith(kWholeMark)) Empty(h);
     for (const QByteArray& s : statements) {
         run(h, s);
         meter.at(done += s.size());

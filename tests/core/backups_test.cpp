@@ -228,6 +228,38 @@ class BackupsTest : public QObject {
         QCOMPARE(QString::fromUtf8(fx.sql("select Agency from agency_info")), agency);
     }
 
+    // A backup of the whole database (the upgrade's) restored from the
+    // window: the database as it was, a box saying so and that the program
+    // ends, and the program ends. A backup of listed tables leaves it
+    // running (above).
+    void restoreOfTheWholeDatabaseEndsTheProgram() {
+        const QString file = root->filePath(QStringLiteral("whole.sql"));
+        SqlDump::Backup(fx.mf->MyConnection1, file);
+        fx.sql(QStringLiteral("update agency_info set Agency='changed'"));
+        fx.sql(QStringLiteral("create table if not exists Agency_Info (x int)"));
+        fx.mf->OperatorLevel = 4;
+        MessageRecorder msgs;
+        msgs.answer(MsgResult::Yes);
+        DialogRecorder files;
+        files.answer(file);
+        TBackups w(fx.mf->session, fx.mf.get());
+        w.R1Click();
+        QCOMPARE(msgs.records.size(), 2);
+        QCOMPARE(int(msgs.records[1].icon), int(MsgIcon::Information));
+        QCOMPARE(msgs.records[1].text,
+                 QStringLiteral("استُعيدت قاعدة البيانات «%1» كلها كما كانت عند أخذ النسخة "
+                                "الاحتياطية. يُغلق البرنامج الآن؛ إن كانت النسخة مأخوذة قبل "
+                                "تحديث قاعدة البيانات فلا يعمل عليها إلا الإصدار السابق من "
+                                "البرنامج، أو هذا الإصدار بعد تحديثها من جديد "
+                                "(quorvintale --upgrade).")
+                     .arg(fx.dbName));
+        QVERIFY(Program::Terminated());
+        QCOMPARE(QString::fromUtf8(fx.sql("select Agency from agency_info")), QStringLiteral("x"));
+        QCOMPARE(fx.sql("select count(*) from information_schema.tables where table_schema = "
+                        "database() and table_name = 'Agency_Info' collate utf8_bin"),
+                 QByteArray("0"));
+    }
+
     // Close with backup: the drive copy by the drives there, the two special
     // copies, then the guard row; the program ends.
     void closeFirstUse_data() {

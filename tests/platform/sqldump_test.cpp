@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include "DatabaseImage.h"
 #include "TestDb.h"
 #include "platform/SqlDump.h"
 
@@ -228,6 +229,155 @@ class SqlDumpTest : public QObject {
                                 "SELECT TRIGGER_NAME FROM information_schema.TRIGGERS "
                                 "WHERE TRIGGER_SCHEMA=DATABASE()"),
                  QByteArray("many_bi\n"));
+    }
+
+    // A hotel's database of its own making, in utf8mb4 names: a table and a
+    // column named in Arabic, a table in mixed case, every byte in a latin1
+    // column, Arabic in a utf8mb4 one, triggers in a firing order of their
+    // own, a view over a view whose name sorts first, routines and an event,
+    // one routine made over a latin1 connection with Windows-1256 bytes in
+    // its text, and one defined by another user.
+    static QString hotelOfItsOwn(db::Connection& c) {
+        const QString name = emptyDatabase(c);
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b) everyByte += char(b);
+        TestDb::client(
+            name,
+            "CREATE TABLE `Rooms` (RoomNo VARCHAR(10) PRIMARY KEY, `الحالة` VARCHAR(300),"
+            " floor INT NOT NULL DEFAULT 1) DEFAULT CHARSET=latin1;\n"
+            "INSERT INTO `Rooms` VALUES ('101', UNHEX('" +
+                everyByte.toHex() +
+                "'), 1), ('102', UNHEX('D4C7DBD1C9'), 2);\n"
+                "CREATE TABLE `نزلاء` (id INT AUTO_INCREMENT PRIMARY KEY, `الاسم` VARCHAR(40)"
+                " CHARACTER SET utf8mb4 COMMENT 'اسم النزيل', stamp DATETIME NULL)"
+                " DEFAULT CHARSET=latin1 AUTO_INCREMENT=50;\n"
+                "INSERT INTO `نزلاء` (id, `الاسم`) VALUES (1, 'نزيل أول'), (2, NULL);\n"
+                "CREATE TABLE audit (n INT AUTO_INCREMENT PRIMARY KEY, what VARCHAR(40)"
+                " CHARACTER SET utf8mb4);\n"
+                "CREATE TRIGGER `نزلاء_قبل` BEFORE INSERT ON `نزلاء` FOR EACH ROW"
+                " SET NEW.stamp = '2026-01-01 00:00:00';\n"
+                "CREATE TRIGGER rooms_au AFTER UPDATE ON `Rooms` FOR EACH ROW"
+                " INSERT INTO audit (what) VALUES (NEW.RoomNo);\n"
+                "CREATE TRIGGER rooms_first AFTER UPDATE ON `Rooms` FOR EACH ROW PRECEDES rooms_au"
+                " INSERT INTO audit (what) VALUES ('أولاً');\n"
+                "CREATE VIEW b_under AS SELECT id, `الاسم` FROM `نزلاء` WHERE `الاسم` <> 'لا "
+                "أحد';\n"
+                "CREATE VIEW a_over AS SELECT `الاسم` FROM b_under;\n"
+                "CREATE PROCEDURE `عدّ`(IN x INT) SELECT COUNT(*) + x FROM audit;\n"
+                "CREATE FUNCTION twice(x INT) RETURNS INT DETERMINISTIC RETURN x * 2;\n"
+                "CREATE DEFINER=`someone`@`localhost` FUNCTION theirs() RETURNS INT"
+                " SQL SECURITY INVOKER RETURN 1;\n"
+                "SET SESSION sql_mode = 'ANSI_QUOTES';\n"
+                "CREATE EVENT tidy ON SCHEDULE EVERY 1 DAY STARTS '2030-01-01 00:00:00' DISABLE"
+                " DO DELETE FROM audit;\n",
+            {QStringLiteral("--default-character-set=utf8mb4")});
+        TestDb::client(name, "CREATE PROCEDURE latin_text() SELECT '\xC7\xE1\xC7\xD3\xE3';",
+                       {QStringLiteral("--default-character-set=latin1")});
+        return name;
+    }
+
+    // A backup of the whole database gives it back, name for name and byte
+    // for byte, with its views, triggers, routines and events: loaded by the
+    // stock client into an empty database, and by Restore into a database
+    // that holds a table of the same name in lower case and things of its
+    // own, which the restore does not leave behind. The user who took it is
+    // the definer of what it made; another user's object comes back defined
+    // by the user who restores.
+    void wholeBackupGivesTheDatabaseBack_data() {
+        QTest::addColumn<bool>("stockClient");
+        QTest::newRow("stock client, empty database") << true;
+        QTest::newRow("restore over a database of its own") << false;
+    }
+    void wholeBackupGivesTheDatabaseBack() {
+        QFETCH(bool, stockClient);
+        const QString hotel = hotelOfItsOwn(*conn);
+        conn->ChangeDatabase(hotel);
+        const QString file = path(QStringLiteral("whole.sql"));
+        QList<int> seen;
+        SqlDump::Backup(*conn, file, {}, [&](int p) { seen << p; });
+        checkProgress(seen);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray script = f.readAll();
+        QVERIFY(!script.contains("someone"));
+
+        const QString target = emptyDatabase(*conn);
+        if (stockClient) {
+            TestDb::client(target, script, {QStringLiteral("--default-character-set=latin1")});
+        } else {
+            TestDb::client(target,
+                           "CREATE TABLE rooms (x INT); CREATE TABLE extra (y INT);"
+                           "CREATE VIEW v_extra AS SELECT 1 AS one;"
+                           "CREATE PROCEDURE p_extra() SELECT 1;"
+                           "CREATE EVENT e_extra ON SCHEDULE EVERY 1 DAY DISABLE DO SELECT 1;");
+            conn->ChangeDatabase(target);
+            seen.clear();
+            SqlDump::Restore(*conn, file, [&](int p) { seen << p; });
+            checkProgress(seen);
+        }
+        conn->ChangeDatabase(source);
+        QStringList expected = DatabaseImage::Of(hotel);
+        expected.replaceInStrings(QStringLiteral("someone@localhost"),
+                                  QStringLiteral("root@localhost"));
+        const QStringList differ = DatabaseImage::Differences(expected, DatabaseImage::Of(target));
+        QVERIFY2(differ.isEmpty(), qPrintable('\n' + differ.join('\n')));
+        // The triggers fire in the restored database as they did.
+        TestDb::client(target, "UPDATE `Rooms` SET floor = 3 WHERE RoomNo = '102'");
+        QCOMPARE(TestDb::client(target, "SELECT what FROM audit ORDER BY n",
+                                {QStringLiteral("--default-character-set=utf8mb4")}),
+                 QString::fromUtf8("أولاً\n102\n").toUtf8());
+    }
+
+    // A user not shown a view's or a routine's text (no SHOW VIEW, not the
+    // routine's definer): the survey names them as not in the backup, and
+    // the backup holds the rest, its tables, triggers and event.
+    void objectsNotShownAreNamed() {
+        const QString hotel = hotelOfItsOwn(*conn);
+        const QByteArray user =
+            "r_" + QUuid::createUuid().toString(QUuid::Id128).left(12).toLatin1();
+        TestDb::client(hotel, "CREATE USER '" + user +
+                                  "'@'localhost' IDENTIFIED BY 'pw';"
+                                  "GRANT SELECT, EXECUTE, TRIGGER, EVENT ON `" +
+                                  hotel.toLatin1() + "`.* TO '" + user + "'@'localhost';");
+        db::Connection reader;
+        reader.Username = QString::fromLatin1(user);
+        reader.Password = QStringLiteral("pw");
+        reader.Database = hotel;
+        reader.UnixSocket = TestDb::socketPath();
+        reader.CharSet = QStringLiteral("Latin1");
+        reader.Open();
+        const SqlDump::Whole whole = SqlDump::Survey(reader);
+        QCOMPARE(whole.notHeld,
+                 QStringList({QStringLiteral("العرض a_over"), QStringLiteral("العرض b_under"),
+                              QStringLiteral("الدالة theirs"), QStringLiteral("الدالة twice"),
+                              QStringLiteral("الإجراء latin_text"), QStringLiteral("الإجراء عدّ")}));
+        const QString file = path(QStringLiteral("reader.sql"));
+        SqlDump::Backup(reader, file);
+        reader.Close();
+        TestDb::client(hotel, "DROP USER '" + user + "'@'localhost'");
+        const QString target = emptyDatabase(*conn);
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        TestDb::client(target, f.readAll(), {QStringLiteral("--default-character-set=latin1")});
+        // Everything the target holds; of the source, all but views and routines.
+        const QByteArray objects =
+            "SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+            "AND TABLE_TYPE IN (@kinds) UNION ALL SELECT TRIGGER_NAME FROM "
+            "information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE() UNION ALL SELECT "
+            "ROUTINE_NAME FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+            "AND @routines UNION ALL SELECT EVENT_NAME FROM information_schema.EVENTS WHERE "
+            "EVENT_SCHEMA = DATABASE() ORDER BY 1";
+        const QStringList utf8{QStringLiteral("--default-character-set=utf8mb4")};
+        QCOMPARE(
+            TestDb::client(target,
+                           QByteArray(objects)
+                               .replace("@kinds", "'BASE TABLE', 'VIEW'")
+                               .replace("@routines", "TRUE"),
+                           utf8),
+            TestDb::client(
+                hotel,
+                QByteArray(objects).replace("@kinds", "'BASE TABLE'").replace("@routines", "FALSE"),
+                utf8));
     }
 
     // A script that changes the session and then fails leaves the program's
