@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -385,6 +386,57 @@ class DeskTextsRoad : public QObject {
         Xdo({"key", "Tab"});
         QTRY_COMPARE_WITH_TIMEOUT(state(true), tabThen, 10000);
         QCOMPARE(w.DT1->date(), QDate(2025, 3, 10));
+    }
+
+    // A refused date as the desk sees it: the program's own box, in Arabic,
+    // right to left, over the window, as the last digit of a year no desk
+    // means comes, or as Tab leaves a date unfinished; Enter closes it and
+    // the focus is back in "الى", its date kept. With QUORVINTALE_SHOTS set
+    // the screen under the box is kept there as a picture.
+    void aRefusedDateOnTheDisplay_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("as typed")
+            << "18/12/7120"
+            << "date-refused-as-typed"
+            << QString("السنة 7120 غير مقبولة في هذا التاريخ: يقبل من سنة 1990 الى سنة %1")
+                   .arg(Clock::Today().year() + 5);
+        QTest::newRow("unfinished, as Tab leaves it")
+            << "7/1/26"
+            << "date-refused-unfinished"
+            << "يجب ادخال التاريخ كاملا بصورة صحيحة (يوم/شهر/سنة)، مثل 07/01/2026";
+    }
+    void aRefusedDateOnTheDisplay() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shot);
+        QFETCH(QString, said);
+        TSearch_Date w(MF->session);
+        QVERIFY(showActive(w));
+        w.DT2->setDate(QDate(2025, 3, 10));
+        w.DT2->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus(), 10000);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) return;
+            poll.stop();
+            QTest::qWait(300);
+            const QString shots = qEnvironmentVariable("QUORVINTALE_SHOTS");
+            if (!shots.isEmpty()) box->screen()->grabWindow(0).save(shots + "/" + shot + ".png");
+            seen << box->text()
+                 << (box->layoutDirection() == Qt::RightToLeft ? "right to left" : "left to right");
+            Xdo({"key", "Return"});
+        });
+        poll.start();
+        Xdo({"type", "--delay", "30", typed});
+        if (typed.size() < 10) Xdo({"key", "Tab"});
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus() && w.isActiveWindow(), 10000);
+        QCOMPARE(seen, (QStringList{said, "right to left"}));
+        QCOMPARE(w.DT2->date(), QDate(2025, 3, 10));
     }
 
     // Every kind of date box the desk types into, by keys: the check-in
