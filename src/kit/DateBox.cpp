@@ -40,8 +40,13 @@ void DateBox::keyPressEvent(QKeyEvent* event) {
                    key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
                    key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Delete ||
                    event->matches(QKeySequence::SelectAll)) {
-            // the desk edits the parts himself: a digit after it types a date anew
-            typing_.Clear();
+            // The desk edits the parts himself: a date typed but not whole is
+            // dropped (the box holds the date it had), and a digit after it
+            // types a date anew.
+            if (!typing_.Empty()) {
+                typing_.Clear();
+                setDate(taken_);
+            }
         }
         typeAsTheBox(event);
         return;

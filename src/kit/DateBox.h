@@ -5,7 +5,9 @@
 // was, and is taken as its year's fourth digit comes (DateTyping); a date
 // that is no day, or whose year the box does not take, is refused at once,
 // and so is a date left unfinished or put out of its years by the arrows or
-// the calendar when the box is left: the box then holds the date it had.
+// the calendar when the box is left: the box then holds the date it had,
+// as it does when an arrow, Home, End or Ctrl+A comes in the middle of a
+// typed date.
 #include <QDateEdit>
 
 #include "kit/DateTyping.h"

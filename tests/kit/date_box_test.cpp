@@ -97,7 +97,7 @@ class DateBoxTest : public QObject {
     }
 
     // "من", "الى" and "عرض", the focus in "الى" as `entered` says; the keys
-    // typed, then Tab. "الى" shows 17/12/2026 first; `at` is where the
+    // typed ("<" is the left arrow), then Tab. "الى" shows 17/12/2026 first; `at` is where the
     // cursor stands in its text.
     void boxKeys_data() {
         QTest::addColumn<QString>("entered");
@@ -140,6 +140,9 @@ class DateBoxTest : public QObject {
             << "tab from DT1"
             << "7/1/26" << QStringList{"2026-01-07", ""}
             << QStringList{"2026-12-17", "DT2", kWhole};
+        QTest::newRow("an arrow drops a date not typed whole")
+            << "tab from DT1"
+            << "7/1/20<" << QStringList{"2026-12-17", ""} << QStringList{"2026-12-17", "b1", ""};
         QTest::newRow("the year stepped out by the arrows: refused as the box is left")
             << "year"
             << "up6" << QStringList{"2032-12-17", ""}
@@ -183,7 +186,8 @@ class DateBoxTest : public QObject {
         if (typed.startsWith("up"))
             for (int i = 0; i < typed.mid(2).toInt(); ++i) QTest::keyClick(to, Qt::Key_Up);
         else
-            QTest::keyClicks(to, typed);
+            for (const QChar c : typed)
+                c == '<' ? QTest::keyClick(to, Qt::Key_Left) : QTest::keyClicks(to, QString(c));
         QCOMPARE((QStringList{to->date().toString("yyyy-MM-dd"), said()}), typedThen);
         QTest::keyClick(to, Qt::Key_Tab);
         QCoreApplication::processEvents();
