@@ -9,6 +9,7 @@ packages=(
   mariadb-server mariadb-client
   libxlsxwriter-dev
   fonts-noto-core fonts-dejavu-core
+  qt6-translations-l10n
   poppler-utils xlsx2csv
   # the keyboard roads: a display, a window manager, keys, window properties,
   # screenshots

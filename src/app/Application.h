@@ -6,7 +6,8 @@
 
 namespace Application {
 
-// Names the application and lays it out right to left; Enter moves the
+// Names the application, lays it out right to left and gives Qt's own
+// dialogs, buttons and menus their Arabic texts; Enter moves the
 // focus on and Shift+F10 or the Menu key open a context menu (Forms); wires every window the main
 // window's commands open. Exceptions out of event handlers reach the standard error box through
 // PmsApplication itself.

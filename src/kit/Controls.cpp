@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -11,6 +10,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimeEdit>
+
+#include "kit/DateBox.h"
 
 namespace Kit {
 
@@ -37,58 +38,8 @@ QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength) {
     return c;
 }
 
-namespace {
-
-// A date box takes a typed date however it was entered. The box itself
-// types into the section chosen (Tab chooses the first, the arrows and a
-// separator the next); a click inside a section, or Ctrl+A, chooses none,
-// and the box would refuse every digit: a section full, or the whole text
-// selected. A digit that comes so begins the section the cursor is in
-// (the first, when the whole text is selected); a section the box is
-// still typing (a digit of two) goes on as it was. A day or month that
-// cannot take a second digit ("7") moves the box on by itself: the
-// separator typed after it ("7/1/2025") is then no second move.
-class DateSectionTyping : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return false;
-        auto* box = static_cast<QDateEdit*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool plain = !(key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
-        const QDateTimeEdit::Section movedFrom = afterDigit_;
-        afterDigit_ = QDateTimeEdit::NoSection;
-        if (plain && text.size() == 1 && text.at(0).isPunct())
-            return movedFrom != QDateTimeEdit::NoSection && box->currentSection() != movedFrom;
-        if (!plain || text.size() != 1 || !text.at(0).isDigit()) return false;
-        const QLineEdit* edit = box->findChild<QLineEdit*>();
-        if (!edit) return false;
-        const QDateTimeEdit::Section at = box->currentSection();
-        const QString section = box->sectionText(at);
-        const QString selected = edit->selectedText();
-        if (selected.isEmpty()) {
-            const int full = at == QDateTimeEdit::YearSection ? 4 : 2;
-            if (section.size() >= full) box->setSelectedSection(at);
-        } else if (selected != section) {
-            box->setSelectedSection(selected == box->text() ? box->sectionAt(0) : at);
-        }
-        afterDigit_ = box->currentSection();
-        return false;
-    }
-
-  private:
-    // the section a digit was typed into, until the next key
-    QDateTimeEdit::Section afterDigit_ = QDateTimeEdit::NoSection;
-};
-
-}  // namespace
-
-QDateEdit* NewDate(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->installEventFilter(new DateSectionTyping(d));
+QDateEdit* NewDate(QWidget* parent, const char* name, DateKind kind) {
+    auto* d = new DateBox(parent, kind == DateKind::Birth ? BirthYears : BusinessYears);
     d->setObjectName(QLatin1String(name));
     // Left to right before the format is set: a right-to-left date edit
     // reverses the order of the format's sections.

@@ -21,9 +21,11 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* NewDigitsEdit(QWidget* parent, const char* name);
 // An editable combo box whose typed text is not added to its items.
 QComboBox* NewCombo(QWidget* parent, const char* name, int maxLength = 0);
-// A date field "dd/MM/yyyy" with a calendar; a date typed into it is taken
-// however the field was entered (Tab, a click inside it, Ctrl+A).
-QDateEdit* NewDate(QWidget* parent, const char* name);
+// A date field "dd/MM/yyyy" with a calendar (DateBox): typed whole, Tab
+// leaves it; it takes the years of the hotel's business, or of a guest's
+// birth.
+enum class DateKind { Business, Birth };
+QDateEdit* NewDate(QWidget* parent, const char* name, DateKind kind = DateKind::Business);
 // A time field in `format`, its sections in reading order.
 QTimeEdit* NewTime(QWidget* parent, const char* name, const QString& format);
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption);

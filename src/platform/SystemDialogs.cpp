@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/ServerHeld.h"
 
@@ -15,6 +17,24 @@ QString AnswerText(SystemDialogs::Kind kind, const QString& title) {
     const QVariant v = handler()(kind, title);
     return v.isValid() ? v.toString() : QString();
 }
+
+// The file dialog; where it is Qt's own (no dialog of the platform), its
+// list's columns are as wide as their texts, the dates whole, and the name
+// takes the rest.
+QString AskFile(QWidget* owner, const QString& title, const QString& start, const QString& filter,
+                QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
+    QFileDialog dialog(owner, title, start, filter);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* columns = files->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 }  // namespace
 
 namespace SystemDialogs {
@@ -23,20 +43,20 @@ QString OpenFile(QWidget* owner, const QString& title, const QString& filter,
                  const QString& start) {
     Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::OpenFile, title);
-    return QFileDialog::getOpenFileName(owner, title, start, filter);
+    return AskFile(owner, title, start, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString SaveFile(QWidget* owner, const QString& title, const QString& filter,
                  const QString& start) {
     Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::SaveFile, title);
-    return QFileDialog::getSaveFileName(owner, title, start, filter);
+    return AskFile(owner, title, start, filter, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 QString Folder(QWidget* owner, const QString& title, const QString& start) {
     Messages::RefuseWhileHeld(title);
     if (handler()) return AnswerText(Kind::Folder, title);
-    return QFileDialog::getExistingDirectory(owner, title, start);
+    return AskFile(owner, title, start, QString(), QFileDialog::AcceptOpen, QFileDialog::Directory);
 }
 
 QColor Colour(QWidget* owner, const QColor& initial, const QString& title) {

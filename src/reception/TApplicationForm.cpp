@@ -103,7 +103,7 @@ void TApplicationForm::buildControls() {
     RG1->addItems({kMale, kFemale});
     edtMotherName = Kit::NewEdit(this, "edtMotherName", 30);
     edtMotherName->setPlaceholderText(QStringLiteral("اسم الام هنا"));
-    DTP3 = Kit::NewDate(this, "DTP3");
+    DTP3 = Kit::NewDate(this, "DTP3", Kit::DateKind::Birth);
     e2 = Kit::NewEdit(this, "e2", 15);
     Edit9 = Kit::NewEdit(this, "Edit9", 15);
     E8 = Kit::NewCombo(this, "E8", 20);

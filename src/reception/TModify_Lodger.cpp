@@ -50,7 +50,7 @@ TModify_Lodger::TModify_Lodger(Session& session, QWidget* owner)
     cb1 = Kit::NewCombo(this, "cb1");
     ComboBox1 = Kit::NewCombo(this, "ComboBox1");
     ComboBox1->addItems({QStringLiteral("ذكر"), QStringLiteral("انثى")});
-    DTP3 = Kit::NewDate(this, "DTP3");
+    DTP3 = Kit::NewDate(this, "DTP3", Kit::DateKind::Birth);
     e2 = Kit::NewEdit(this, "e2", 30);
     Edit8 = Kit::NewEdit(this, "Edit8", 30);
     e8 = Kit::NewEdit(this, "e8", 50);

@@ -106,8 +106,9 @@ QStringList KeyFaults(QWidget& window) {
     }
 
     // Tab, from where the window puts the focus, round its whole chain. A
-    // control may keep a few Tabs for its own parts (a date's day, month and
-    // year), never the focus for good while others are there to take it.
+    // control may keep a few Tabs for its own parts, never the focus for
+    // good while others are there to take it; a date box keeps none (its
+    // date is typed whole).
     QList<QWidget*> reached;  // in the order Tab reached them
     QSet<QWidget*> keeping;
     int stops = 10, stays = 0;
@@ -121,6 +122,10 @@ QStringList KeyFaults(QWidget& window) {
         if (!now) continue;
         if (!reached.contains(now)) reached << now;
         stays = now == at ? stays + 1 : 0;
+        if (stays == 1 && now->inherits("QDateEdit") && !keeping.contains(now)) {
+            keeping << now;
+            faults << now->objectName() + ": Tab stays in the date box";
+        }
         if (stays == 6 && !keeping.contains(now)) {
             keeping << now;
             faults << now->objectName() + ": Tab stays in it";

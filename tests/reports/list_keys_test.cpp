@@ -339,8 +339,8 @@ class ListKeysTest : public QObject {
                                 .arg(s.grid->viewport()->width())));
     }
 
-    // The bookings list opens with the focus in "من": the first typing goes
-    // there.
+    // The bookings list opens with the focus in "من": the first typing (a
+    // date, typed whole) goes there.
     void bookingsListTakesTheFirstTyping() {
         TReservationBook2 w(MF->session);
         w.show();
@@ -348,9 +348,9 @@ class ListKeysTest : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&w));
         auto* from = w.findChild<QDateEdit*>("DT1");
         QCOMPARE(QApplication::focusWidget(), from);
-        from->setSelectedSection(QDateTimeEdit::DaySection);
-        QTest::keyClicks(QApplication::focusWidget(), "25");
-        QCOMPARE(from->date().day(), 25);
+        const QDate day(from->date().year(), from->date().month(), 25);
+        QTest::keyClicks(QApplication::focusWidget(), day.toString("dd/MM/yyyy"));
+        QCOMPARE(from->date(), day);
     }
 
     // Tab goes along a list window's filters before the list: from the

@@ -1625,7 +1625,7 @@ class ReportWindowsTest : public QObject {
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.b1->click();
-        // A date keeps a Tab for each of its parts: a control counts once.
+        // Tab along the window, each control once.
         QStringList order;
         w.DT1->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < 30 && QApplication::focusWidget() != w.DBGrid1; ++i) {

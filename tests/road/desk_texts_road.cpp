@@ -5,14 +5,16 @@
 // form's party and address, and a rack's guest panels, with the longest
 // name and party the columns hold and a stay's shorter ones; the windows
 // stay on the screen. A list shown again starts at its first column; the
-// name search takes the first typing; a report's date box takes a typed
-// date however it was entered (keys and clicks of the display, xdotool).
+// name search takes the first typing; a report's date boxes take a date
+// typed whole, Tab going from "من" to "الى", and refuse a date no desk
+// means (keys and clicks of the display, xdotool).
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -25,11 +27,14 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "cashier/TExitFormNew.h"
+#include "cashier/TNEW1Preview_Invoice.h"
 #include "platform/QueryModel.h"
 #include "rack/TRoomRack.h"
 #include "reception/TApplicationForm.h"
 #include "reception/TModify_Lodger.h"
 #include "reception/TName_Rep.h"
+#include "reception/TReserv_Date_Rep.h"
+#include "reception/TReservationBook2.h"
 #include "reports/TMoney_Movement.h"
 #include "reports/TNewBalances.h"
 #include "reports/TNewBalances2.h"
@@ -300,54 +305,211 @@ class DeskTextsRoad : public QObject {
         QCOMPARE(typed, QString("Salem"));
     }
 
-    // A report's date box takes a typed date however it was entered: by Tab
-    // (its first section chosen), by a click inside a section, by Ctrl+A
-    // (the whole text chosen); a click in the year takes a year.
-    void reportDateTakesTypedDigits_data() {
+    // A report's "الى" by keys: reached by Tab from "من" (not through
+    // "من"'s day, month and year), by a click inside its day or its year, by
+    // Ctrl+A, a date typed whole replaces its whole date; a date no desk
+    // means is refused at once, as typed or as the box is left by Tab, and
+    // the box keeps its date; Tab then goes on to "عرض".
+    void reportDatesTypedWhole_data() {
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QDate>("date");
-        QTest::newRow("by Tab") << "tab"
-                                << "01022025" << QDate(2025, 2, 1);
-        QTest::newRow("a click in the day") << "day"
-                                            << "01022025" << QDate(2025, 2, 1);
-        QTest::newRow("a click in the day, a date with its separators")
+        QTest::addColumn<QStringList>("typedThen");  // date, boxes said
+        QTest::addColumn<QStringList>("tabThen");    // date, focus, boxes said
+        const QString whole = "يجب ادخال التاريخ كاملا بصورة صحيحة (يوم/شهر/سنة)، مثل 07/01/2026";
+        const QString outOfBusiness =
+            QString("السنة 7120 غير مقبولة في هذا التاريخ: يقبل من سنة 1990 الى سنة %1")
+                .arg(Clock::Today().year() + 5);
+        QTest::newRow("Tab from من, a date with its separators")
+            << "tab"
+            << "7/1/2026" << QStringList{"2026-01-07", ""} << QStringList{"2026-01-07", "b1", ""};
+        QTest::newRow("Tab from من, digits")
+            << "tab"
+            << "01022025" << QStringList{"2025-02-01", ""} << QStringList{"2025-02-01", "b1", ""};
+        QTest::newRow("a click in the day")
             << "day"
-            << "7/1/2025" << QDate(2025, 1, 7);
-        QTest::newRow("a click in the year") << "year"
-                                             << "2024" << QDate(2024, 3, 10);
+            << "01022025" << QStringList{"2025-02-01", ""} << QStringList{"2025-02-01", "b1", ""};
+        QTest::newRow("a click in the year: the whole date still")
+            << "year"
+            << "7/1/2026" << QStringList{"2026-01-07", ""} << QStringList{"2026-01-07", "b1", ""};
         QTest::newRow("Ctrl+A") << "all"
-                                << "01022025" << QDate(2025, 2, 1);
+                                << "01022025" << QStringList{"2025-02-01", ""}
+                                << QStringList{"2025-02-01", "b1", ""};
+        QTest::newRow("a year no desk means, refused as typed")
+            << "tab"
+            << "18/12/7120" << QStringList{"2025-03-10", outOfBusiness}
+            << QStringList{"2025-03-10", "b1", ""};
+        // (the box shows the day and the month typed so far)
+        QTest::newRow("a year of two digits, refused as the box is left")
+            << "tab"
+            << "7/1/26" << QStringList{"2025-01-07", ""} << QStringList{"2025-03-10", "DT2", whole};
     }
-    void reportDateTakesTypedDigits() {
+    void reportDatesTypedWhole() {
         QFETCH(QString, entered);
         QFETCH(QString, typed);
-        QFETCH(QDate, date);
+        QFETCH(QStringList, typedThen);
+        QFETCH(QStringList, tabThen);
         MessageRecorder boxes;
         TSearch_Date w(MF->session);
         QVERIFY(showActive(w));
         w.DT1->setDate(QDate(2025, 3, 10));
-        const QLineEdit* text = w.DT1->findChild<QLineEdit*>();
+        w.DT2->setDate(QDate(2025, 3, 10));
+        const QLineEdit* text = w.DT2->findChild<QLineEdit*>();
         QVERIFY(text);
         auto clickAt = [&](const QString& before) {
             // just past the text `before`, halfway down the box
             const QPoint at = text->mapToGlobal(
                 QPoint(2 + text->fontMetrics().horizontalAdvance(before) + 1, text->height() / 2));
             Xdo({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-            QTRY_VERIFY_WITH_TIMEOUT(w.DT1->hasFocus(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus(), 10000);
         };
         if (entered == "tab") {
             w.DT1->setFocus(Qt::TabFocusReason);
             QTRY_VERIFY_WITH_TIMEOUT(w.DT1->hasFocus(), 10000);
+            Xdo({"key", "Tab"});
+            QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus(), 10000);
         } else if (entered == "year") {
             clickAt(QStringLiteral("10/03/20"));
         } else {
             clickAt(QStringLiteral("1"));
             if (entered == "all") Xdo({"key", "ctrl+a"});
         }
+        auto state = [&](bool withFocus) {
+            const QWidget* focus = QApplication::focusWidget();
+            QStringList out{w.DT2->date().toString("yyyy-MM-dd")};
+            if (withFocus) out << (focus ? focus->objectName() : QString());
+            out << boxes.texts().join(" | ");
+            return out;
+        };
         Xdo({"type", "--delay", "30", typed});
-        QTRY_COMPARE_WITH_TIMEOUT(w.DT1->date(), date, 10000);
-        QCOMPARE(boxes.texts(), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(state(false), typedThen, 10000);
+        boxes.clear();
+        Xdo({"key", "Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(state(true), tabThen, 10000);
+        QCOMPARE(w.DT1->date(), QDate(2025, 3, 10));
+    }
+
+    // A refused date as the desk sees it: the program's own box, in Arabic,
+    // right to left, over the window, as the last digit of a year no desk
+    // means comes, or as Tab leaves a date unfinished; Enter closes it and
+    // the focus is back in "الى", its date kept. With QUORVINTALE_SHOTS set
+    // the screen under the box is kept there as a picture.
+    void aRefusedDateOnTheDisplay_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shot");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("as typed")
+            << "18/12/7120"
+            << "date-refused-as-typed"
+            << QString("السنة 7120 غير مقبولة في هذا التاريخ: يقبل من سنة 1990 الى سنة %1")
+                   .arg(Clock::Today().year() + 5);
+        QTest::newRow("unfinished, as Tab leaves it")
+            << "7/1/26"
+            << "date-refused-unfinished"
+            << "يجب ادخال التاريخ كاملا بصورة صحيحة (يوم/شهر/سنة)، مثل 07/01/2026";
+    }
+    void aRefusedDateOnTheDisplay() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shot);
+        QFETCH(QString, said);
+        TSearch_Date w(MF->session);
+        QVERIFY(showActive(w));
+        w.DT2->setDate(QDate(2025, 3, 10));
+        w.DT2->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus(), 10000);
+        QStringList seen;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow()) return;
+            poll.stop();
+            QTest::qWait(300);
+            const QString shots = qEnvironmentVariable("QUORVINTALE_SHOTS");
+            if (!shots.isEmpty()) box->screen()->grabWindow(0).save(shots + "/" + shot + ".png");
+            seen << box->text()
+                 << (box->layoutDirection() == Qt::RightToLeft ? "right to left" : "left to right");
+            Xdo({"key", "Return"});
+        });
+        poll.start();
+        Xdo({"type", "--delay", "30", typed});
+        if (typed.size() < 10) Xdo({"key", "Tab"});
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.DT2->hasFocus() && w.isActiveWindow(), 10000);
+        QCOMPARE(seen, (QStringList{said, "right to left"}));
+        QCOMPARE(w.DT2->date(), QDate(2025, 3, 10));
+    }
+
+    // Every kind of date box the desk types into, by keys: the check-in
+    // form's departure and birth, the guest data's birth, the bookings'
+    // lists, the folio's invoice period, a report: a date typed whole is
+    // taken and Tab leaves the box; a year the box does not take is refused
+    // at once and the box keeps its date.
+    void everyKindOfDateBox_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("years");
+        QTest::newRow("check-in, departure") << "TApplicationForm"
+                                             << "DTP4"
+                                             << "business";
+        QTest::newRow("check-in, birth") << "TApplicationForm"
+                                         << "DTP3"
+                                         << "birth";
+        QTest::newRow("guest data, birth") << "TModify_Lodger"
+                                           << "DTP3"
+                                           << "birth";
+        QTest::newRow("bookings by date, من") << "TReserv_Date_Rep"
+                                              << "DT1"
+                                              << "business";
+        QTest::newRow("bookings book, الى") << "TReservationBook2"
+                                            << "DT2"
+                                            << "business";
+        QTest::newRow("the folio's invoices, من") << "TNEW1Preview_Invoice"
+                                                  << "DT1"
+                                                  << "business";
+        QTest::newRow("a report, الى") << "TSearch_Date"
+                                       << "DT2"
+                                       << "business";
+    }
+    void everyKindOfDateBox() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, years);
+        MessageRecorder boxes;
+        FormRecorder forms;
+        std::unique_ptr<QWidget> w;
+        if (window == "TApplicationForm") w = std::make_unique<TApplicationForm>(MF->session);
+        if (window == "TModify_Lodger") w = std::make_unique<TModify_Lodger>(MF->session);
+        if (window == "TReserv_Date_Rep") w = std::make_unique<TReserv_Date_Rep>(MF->session);
+        if (window == "TReservationBook2") w = std::make_unique<TReservationBook2>(MF->session);
+        if (window == "TNEW1Preview_Invoice")
+            w = std::make_unique<TNEW1Preview_Invoice>(MF->session);
+        if (window == "TSearch_Date") w = std::make_unique<TSearch_Date>(MF->session);
+        QVERIFY(w);
+        QVERIFY(showActive(*w));
+        auto* d = w->findChild<QDateEdit*>(box);
+        QVERIFY(d);
+        const QDate today = Clock::Today();
+        const QDate good = years == "birth" ? QDate(1950, 6, 5) : today.addDays(3);
+        const QString refusal =
+            QString("السنة 7120 غير مقبولة في هذا التاريخ: يقبل من سنة %1 الى سنة %2")
+                .arg(years == "birth" ? 1900 : 1990)
+                .arg(years == "birth" ? today.year() : today.year() + 5);
+        auto state = [&] {
+            return QStringList{d->date().toString("yyyy-MM-dd"),
+                               d->hasFocus() ? "in the box" : "left", boxes.texts().join(" | ")};
+        };
+        d->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(d->hasFocus(), 10000);
+        Xdo({"type", "--delay", "30", good.toString("d/M/yyyy")});
+        Xdo({"key", "Tab"});
+        QTRY_COMPARE_WITH_TIMEOUT(state(), (QStringList{good.toString("yyyy-MM-dd"), "left", ""}),
+                                  10000);
+        d->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY_WITH_TIMEOUT(d->hasFocus(), 10000);
+        Xdo({"type", "--delay", "30", "18/12/7120"});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            state(), (QStringList{good.toString("yyyy-MM-dd"), "in the box", refusal}), 10000);
+        QCOMPARE(forms.opened, QStringList());
     }
 
     // A rack's guest panels wrap a guest's line, right to left, and grow to
