@@ -85,11 +85,11 @@ window "بيان الايرادات"
 closes Escape
 gone "بيان الايرادات"
 
-step "the departures list: the day typed in 'from', Enter to the show button, Enter"
+step "the departures list: the date typed in 'from', Enter to the show button, Enter"
 reports_menu
 opens Down Return # "قـوائــم المغـــادرة"
 window "قائمة المغادرين"
-type_text 13 # the business date has moved on to the 14th
+type_text 13/12/2026 # the business date has moved on to the 14th; a date is typed whole
 keys Return Return Return
 expect_sql "SELECT Operator, Operation, Details, PC, RoomNo, PF FROM traceop
   WHERE Details='المغادرين اليوميين'" "يوسف عبدالله|عرض|المغادرين اليوميين|$(hostname)|0|0"

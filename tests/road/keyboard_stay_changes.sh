@@ -33,10 +33,8 @@ expect_sql "SELECT Operation, Details, RoomNo, PF FROM traceop
 keys Tab Tab # the name
 type_text "ROAD MOVED"
 # On to "تعديل": the nationality's number and name, the gender, the birth
-# date's day, month and year, eleven fields, the arrival's and the
-# departure's parts, the guest type.
-keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab \
-  Tab Tab Tab Tab Tab Tab
+# date, eleven fields, the arrival, the departure, the guest type.
+keys Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
 opens Return
 window "التأكد من هوية المستخدم"
 type_text "$desk_pass"
