@@ -355,8 +355,8 @@ QByteArray ObjectsScript(MYSQL* h, const QList<Object>& objects) {
         for (const QByteArray& c : o.columns) columns << "1 AS " + identifier(c);
         if (columns.isEmpty()) columns << "1";
         out += "\n-- View " + identifier(o.name) + ", in place until it is made\n" +
-               "CREATE OR REPLACE VIEW " + identifier(o.name) + " AS SELECT " + columns.join(", ") +
-               ";\n";
+               "DROP VIEW IF EXISTS " + identifier(o.name) + ";\nCREATE VIEW " +
+               identifier(o.name) + " AS SELECT " + columns.join(", ") + ";\n";
     }
     for (const Object& o : objects) {
         if (o.create.isEmpty()) {
@@ -365,13 +365,14 @@ QByteArray ObjectsScript(MYSQL* h, const QList<Object>& objects) {
             continue;
         }
         QByteArray create = OwnDefiner(o.create, self);
-        if (o.kind == "VIEW") create.replace(0, 7, "CREATE OR REPLACE ");
         out += "\n--\n-- " + o.kind.left(1) + o.kind.mid(1).toLower() + ' ' + identifier(o.name) +
                "\n--\n\nSET character_set_client = " + o.client +
                ";\nSET character_set_results = " + o.client +
                ";\nSET collation_connection = " + o.collation + ";\n";
         if (o.kind != "VIEW") out += "SET sql_mode = " + literal(h, o.sqlMode) + ";\n";
         if (o.kind == "EVENT") out += "SET time_zone = " + literal(h, o.timeZone) + ";\n";
+        // A view takes the place of its placeholder.
+        if (o.kind == "VIEW") out += "DROP VIEW IF EXISTS " + identifier(o.name) + ";\n";
         out += "DELIMITER ;;\n" + create + ";;\nDELIMITER ;\n" +
                "SET NAMES utf8mb4;\nSET sql_mode = 'NO_AUTO_VALUE_ON_ZERO';\n"
                "SET time_zone = '+00:00';\n";

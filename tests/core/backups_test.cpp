@@ -236,6 +236,7 @@ class BackupsTest : public QObject {
         const QString file = root->filePath(QStringLiteral("whole.sql"));
         SqlDump::Backup(fx.mf->MyConnection1, file);
         fx.sql(QStringLiteral("update agency_info set Agency='changed'"));
+        // tablecase: as spelled
         fx.sql(QStringLiteral("create table if not exists Agency_Info (x int)"));
         fx.mf->OperatorLevel = 4;
         MessageRecorder msgs;
@@ -256,6 +257,7 @@ class BackupsTest : public QObject {
         QVERIFY(Program::Terminated());
         QCOMPARE(QString::fromUtf8(fx.sql("select Agency from agency_info")), QStringLiteral("x"));
         QCOMPARE(fx.sql("select count(*) from information_schema.tables where table_schema = "
+                        // tablecase: as spelled
                         "database() and table_name = 'Agency_Info' collate utf8_bin"),
                  QByteArray("0"));
     }

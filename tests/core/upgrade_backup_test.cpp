@@ -141,6 +141,7 @@ class UpgradeBackupTest : public QObject {
             " `متى` DATETIME NULL) DEFAULT CHARSET=latin1;\n"
             "INSERT INTO `سجل` (`الغرفة`, `متى`) SELECT seq, '2026-12-01 10:00:00' + INTERVAL seq"
             " MINUTE FROM seq_1_to_150000;\n"
+            // tablecase: as spelled
             "CREATE TRIGGER `سجل_الحالات` AFTER UPDATE ON `Status` FOR EACH ROW"
             " INSERT INTO `سجل` (`الغرفة`) VALUES ('حالة');\n"
             "CREATE VIEW b_log AS SELECT n, `الغرفة` FROM `سجل`;\n"

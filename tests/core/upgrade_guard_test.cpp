@@ -265,10 +265,12 @@ class UpgradeGuardTest : public QObject {
         const SchemaLoad::User user(hotel, QString::fromLatin1(SchemaLoad::kUpgradeRights));
         const QByteArray definer = "'" + user.name().toLatin1() + "'@'localhost'";
         TestDb::client(other,
+                       // tablecase: as spelled
                        "CREATE TABLE `TenantD` (`RoomNo` VARCHAR(10));"
                        "CREATE VIEW `Guests` AS SELECT RoomNo FROM `" +
                            hotel.toLatin1() +
                            "`.`TenantD`;"
+                           // tablecase: as spelled
                            "CREATE VIEW `OwnGuests` AS SELECT RoomNo FROM `TenantD`;"
                            "CREATE DEFINER = " +
                            definer + " PROCEDURE `Departed`() SELECT COUNT(*) FROM " +
@@ -631,7 +633,9 @@ class UpgradeGuardTest : public QObject {
                    "connect to local server through socket "
                    "'/run/mysqld/mysqld.sock' (2)\u2069");
         QTest::newRow("the rename waited for a session its user cannot see")
-            << 1205u << "Lock wait timeout exceeded; try restarting transaction"
+            << 1205u
+            << "Lock wait timeout exceeded; try restarting transaction"
+            // tablecase: as spelled
             << QStringLiteral("إعادة تسمية الجداول بحروف صغيرة") << QStringList{"TenantD", "Trans"}
             << path
             << QStringLiteral(

@@ -134,6 +134,13 @@ class TableCaseTest : public QObject {
                    "caption\n"
                    "addItem(QStringLiteral(\"Update Receipt\"), \"Ctrl+Y\");\n")
             << QStringList{"2: Receipt"};
+        QTest::newRow("a line after one marked as spelled on purpose")
+            << QByteArray(
+                   "sql(\"select * from Status\");\n"
+                   "// tablecase: as spelled\n"
+                   "sql(\"create table Agency_Info (x int)\");\n"
+                   "sql(\"select * from Receipt\");  // tablecase: as spelled\n")
+            << QStringList{"1: Status", "4: Receipt"};
         QTest::newRow("lower case everywhere")
             << QByteArray("a(\"select tenantd.RoomNo from tenantd a, status where a.ID=1\");\n")
             << QStringList{};

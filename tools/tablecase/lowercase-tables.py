@@ -40,7 +40,10 @@ Where a table name is recognised:
     lower case in all of that file.
 Column names are not case sensitive and are left as they are. A line that
 carries the comment "// tablecase: caption" holds a text that only reads
-like SQL (a menu item "Update Movement") and is left as it is.
+like SQL (a menu item "Update Movement") and is left as it is; one that
+follows the comment "// tablecase: as spelled", alone on the line before it,
+names a table as a hotel's database or an earlier version spells it, on
+purpose (a test's database as it came).
 """
 import argparse
 import os
@@ -457,6 +460,9 @@ def places(path, src, known):
         for s, e in value_places(src, lits, known):
             out.add((s, e))
     captions = {src.count("\n", 0, m.start()) for m in re.finditer(r"//\s*tablecase: caption", src)}
+    # "as spelled" alone on its line speaks for the line after it
+    captions |= {src.count("\n", 0, m.start()) + 1
+                 for m in re.finditer(r"(?m)^[ \t]*//\s*tablecase: as spelled", src)}
     return sorted(p for p in out if src[p[0]:p[1]] != src[p[0]:p[1]].lower()
                   and src.count("\n", 0, p[0]) not in captions)
 
