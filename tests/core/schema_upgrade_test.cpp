@@ -463,9 +463,11 @@ class SchemaUpgradeTest : public QObject {
                    "ALTER TABLE dailystatementnew MODIFY XDate DATE NOT NULL DEFAULT "
                    "'2000-01-01'")
             << QByteArray(earlier).replace("%1", "dailystatementnew");
-        QTest::newRow("a table in mixed case")
-            << QByteArray("RENAME TABLE tenantd TO TenantD")
-            << (exactNames() ? QByteArray(earlier).replace("%1", "TenantD") : QByteArray());
+        // Only a server that compares names letter by letter holds one.
+        if (exactNames())
+            QTest::newRow("a table in mixed case")
+                << QByteArray("RENAME TABLE tenantd TO TenantD")  // tablecase: caption
+                << QByteArray(earlier).replace("%1", "TenantD");
         QTest::newRow("a hotel's own table, its date NOT NULL")
             << QByteArray("CREATE TABLE `GuestBook` (`Visit` DATE NOT NULL DEFAULT '0000-00-00')")
             << QByteArray();

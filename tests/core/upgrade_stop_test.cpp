@@ -63,6 +63,17 @@ bool exactNames() {
     return TestDb::client("pms_template", "SELECT @@lower_case_table_names").trimmed() == "0";
 }
 
+// The table `lower` as `database` spells it (an earlier version's tables
+// are in mixed case on a server that keeps names as they are written).
+QString spelled(const QString& database, const QString& lower) {
+    return QString::fromLatin1(TestDb::client(database,
+                                              "SELECT table_name FROM information_schema.tables "
+                                              "WHERE table_schema = DATABASE() AND "
+                                              "LOWER(table_name) = '" +
+                                                  lower.toLatin1() + "'"))
+        .trimmed();
+}
+
 // The carried-over hotel with its view and trigger dropped, as the README
 // tells a hotel, and kHistoryLines more history lines: a fifth with a zero
 // date, some with a zero day.
@@ -71,13 +82,14 @@ QString startingHotel() {
     TestDb::client(
         name, QStringLiteral(
                   "SET SESSION sql_mode = ''; DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;"
-                  "INSERT INTO `TransNewDaily` (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
+                  "INSERT INTO `%2` (PF, Invoce_No, Room, ServCode, ShiftNo, XDate, "
                   "XTime, DocNo, CheckedOut, OpID, Debit, Credit) SELECT 10000 + seq DIV 20, "
                   "5000 + seq DIV 20, 100 + seq MOD 40, seq MOD 60, 1 + seq MOD 3, "
                   "IF(seq MOD 5 = 0, '0000-00-00', IF(seq MOD 11 = 0, '2024-03-00', "
                   "DATE('2020-01-01') + INTERVAL seq MOD 2000 DAY)), SEC_TO_TIME(seq MOD "
                   "86400), seq, 1, 1 + seq MOD 9, (seq MOD 1000) / 8, 0 FROM seq_1_to_%1")
                   .arg(kHistoryLines)
+                  .arg(spelled(name, "transnewdaily"))
                   .toLatin1());
     return name;
 }
@@ -253,7 +265,7 @@ class UpgradeStopTest : public QObject {
         if (how == "kill connection held") {
             holder = TestDb::connect(hotel);
             holder->StartTransaction();
-            TestDb::rows(*holder, "SELECT COUNT(*) FROM `TenantD`");
+            TestDb::rows(*holder, "SELECT COUNT(*) FROM `" + spelled(hotel, "tenantd") + "`");
         }
 
         QProcess upgrade;
