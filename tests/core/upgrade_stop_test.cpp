@@ -22,7 +22,9 @@
 // Started with "--upgrade <database> <user> <password> <step> <what>" the
 // test binary is the program running the upgrade: at the progress step
 // whose text matches <step> it is killed (what: "die") or a hotel's trigger
-// refusing every change to the history lines is made (what: "trigger").
+// refusing every change to the history lines is made (what: "trigger");
+// with what "last refused" the schema it runs ends in a statement the server
+// refuses.
 
 namespace {
 
@@ -42,7 +44,9 @@ int RunUpgrade(const QStringList& a) {
         c.Open();
         const SchemaUpgrade::Survey s = SchemaUpgrade::Read(c, ServerCheck::SchemaTables());
         if (s.refused()) throw std::runtime_error("refused");
-        SchemaUpgrade::Run(c, s, SchemaLoad::schema(), [&](const QString& text, int, int) {
+        QByteArray schema = SchemaLoad::schema();
+        if (what == "last refused") schema += "\nSELECT 1 FROM `no such table`;\n";
+        SchemaUpgrade::Run(c, s, schema, [&](const QString& text, int, int) {
             if (stepAt.isEmpty() || !at.match(text).hasMatch()) return;
             if (what == "die") ::raise(SIGKILL);
             if (what == "trigger")
@@ -202,7 +206,8 @@ class UpgradeStopTest : public QObject {
     }
 
     void aStopIsFinishedByTheNextRun_data() {
-        // "die" and "trigger" at the progress step whose text matches `at`;
+        // "die" and "trigger" at the progress step whose text matches `at`,
+        // "last refused": the schema's last statement refused;
         // "kill" (the program) and "kill connection" once a statement that
         // begins with `at` runs, the program's user refused a new connection
         // since; "kill connection held": the same while it waits for a table
@@ -245,6 +250,8 @@ class UpgradeStopTest : public QObject {
             << "trigger"
             << "^الجدول transnewdaily "
             << "NULL, zero dates" << true;
+        QTest::newRow("the schema's last statement refused")
+            << "last refused" << QString() << "NULL, none" << true;
         QTest::newRow("connection killed while the schema makes their index")
             << "kill connection"
             << "CREATE INDEX ix_transnewdaily_servcode_xdate"
@@ -270,7 +277,7 @@ class UpgradeStopTest : public QObject {
 
         QProcess upgrade;
         upgrade.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const bool atStep = how == "die" || how == "trigger";
+        const bool atStep = how == "die" || how == "trigger" || how == "last refused";
         upgrade.start(
             QCoreApplication::applicationFilePath(),
             {"--upgrade", hotel, user.name(), user.password(), atStep ? at : QString(), how});
