@@ -266,7 +266,7 @@ class UpgradeStopTest : public QObject {
             QSKIP("the server keeps every table name in lower case: nothing to rename");
         const QString hotel = startingHotel();
         const SchemaLoad::User user(hotel, QString::fromLatin1(SchemaLoad::kUpgradeRights));
-        const auto watcher = TestDb::connect(hotel);
+        auto watcher = TestDb::connect(hotel);
         const QString account = "ALTER USER '" + user.name() + "'@'localhost' ACCOUNT %1";
         std::unique_ptr<db::Connection> holder;
         if (how == "kill connection held") {
@@ -300,6 +300,7 @@ class UpgradeStopTest : public QObject {
         if (holder) holder->Rollback();
         holder.reset();
         QVERIFY(sessionsEnded(*watcher, hotel));
+        watcher.reset();  // the next run finds no other session on the database
         QCOMPARE(historyLines(hotel), left);
 
         // Until a run finishes it, the start check names it and the schema
