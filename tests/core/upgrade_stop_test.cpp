@@ -158,7 +158,8 @@ QString historyLines(const QString& database) {
 class UpgradeStopTest : public QObject {
     Q_OBJECT
 
-    QStringList clean;  // the state of the starting hotel upgraded in one run
+    QStringList clean;       // the state of the starting hotel upgraded in one run
+    QStringList cleanDated;  // the tables that run brought up to date, in its order
 
     // What the start check says of `database`.
     static ServerCheck::Result startCheck(const QString& database) {
@@ -203,6 +204,8 @@ class UpgradeStopTest : public QObject {
         QVERIFY2(!s.refused(), qPrintable(SchemaUpgrade::Refusal(s, hotel)));
         QCOMPARE(historyLines(hotel), QString("NULL, none"));
         clean = state(hotel);
+        for (const SchemaUpgrade::DatedTable& d : s.dated) cleanDated << d.name;
+        QVERIFY(cleanDated.contains("transnewdaily"));
     }
 
     void aStopIsFinishedByTheNextRun_data() {
@@ -216,52 +219,61 @@ class UpgradeStopTest : public QObject {
         QTest::addColumn<QString>("at");
         QTest::addColumn<QString>("left");   // the history lines after the stop
         QTest::addColumn<bool>("recorded");  // the upgrade's record held after it
+        // the first table it still names, and every later one; "the first":
+        // each of them
+        QTest::addColumn<QString>("from");
         QTest::newRow("killed before the rename") << "die"
                                                   << "^إعادة تسمية"
-                                                  << "NOT NULL, zero dates" << false;
-        QTest::newRow("killed before the first table") << "die"
-                                                       << "^الجدول "
-                                                       << "NOT NULL, zero dates" << true;
-        QTest::newRow("killed before the history lines") << "die"
-                                                         << "^الجدول transnewdaily "
-                                                         << "NOT NULL, zero dates" << true;
-        QTest::newRow("killed before the new tables and indexes") << "die"
-                                                                  << "^الجداول والفهارس"
-                                                                  << "NULL, none" << true;
+                                                  << "NOT NULL, zero dates" << false << QString("");
+        QTest::newRow("killed before the first table")
+            << "die"
+            << "^الجدول "
+            << "NOT NULL, zero dates" << true << QString("the first");
+        QTest::newRow("killed before the history lines")
+            << "die"
+            << "^الجدول transnewdaily "
+            << "NOT NULL, zero dates" << true << QString("transnewdaily");
+        QTest::newRow("killed before the new tables and indexes")
+            << "die"
+            << "^الجداول والفهارس"
+            << "NULL, none" << true << QString("");
         QTest::newRow("connection killed while the tables are renamed")
             << "kill connection held"
             << "RENAME TABLE"
-            << "NOT NULL, zero dates" << true;
-        QTest::newRow("killed while the history lines are rebuilt") << "kill"
-                                                                    << "ALTER TABLE `transnewdaily`"
-                                                                    << "NULL, zero dates" << true;
+            << "NOT NULL, zero dates" << true << QString("the first");
+        QTest::newRow("killed while the history lines are rebuilt")
+            << "kill"
+            << "ALTER TABLE `transnewdaily`"
+            << "NULL, zero dates" << true << QString("transnewdaily");
         QTest::newRow("connection killed while the history lines are rebuilt")
             << "kill connection"
             << "ALTER TABLE `transnewdaily`"
-            << "NOT NULL, zero dates" << true;
-        QTest::newRow("killed while their zero dates are cleared") << "kill"
-                                                                   << "UPDATE `transnewdaily`"
-                                                                   << "NULL, zero dates" << true;
+            << "NOT NULL, zero dates" << true << QString("transnewdaily");
+        QTest::newRow("killed while their zero dates are cleared")
+            << "kill"
+            << "UPDATE `transnewdaily`"
+            << "NULL, zero dates" << true << QString("transnewdaily");
         QTest::newRow("connection killed while their zero dates are cleared")
             << "kill connection"
             << "UPDATE `transnewdaily`"
-            << "NULL, zero dates" << true;
+            << "NULL, zero dates" << true << QString("transnewdaily");
         QTest::newRow("a hotel's trigger refuses their zero dates cleared")
             << "trigger"
             << "^الجدول transnewdaily "
-            << "NULL, zero dates" << true;
+            << "NULL, zero dates" << true << QString("transnewdaily");
         QTest::newRow("the schema's last statement refused")
-            << "last refused" << QString() << "NULL, none" << true;
+            << "last refused" << QString() << "NULL, none" << true << QString("");
         QTest::newRow("connection killed while the schema makes their index")
             << "kill connection"
             << "CREATE INDEX ix_transnewdaily_servcode_xdate"
-            << "NULL, none" << true;
+            << "NULL, none" << true << QString("");
     }
     void aStopIsFinishedByTheNextRun() {
         QFETCH(QString, how);
         QFETCH(QString, at);
         QFETCH(QString, left);
         QFETCH(bool, recorded);
+        QFETCH(QString, from);
         if (how == "kill connection held" && !exactNames())
             QSKIP("the server keeps every table name in lower case: nothing to rename");
         const QString hotel = startingHotel();
@@ -302,6 +314,11 @@ class UpgradeStopTest : public QObject {
         QVERIFY(sessionsEnded(*watcher, hotel));
         watcher.reset();  // the next run finds no other session on the database
         QCOMPARE(historyLines(hotel), left);
+        if (recorded)
+            QCOMPARE(lines(TestDb::client(hotel, "SELECT TableName FROM quorvintale_upgrade")),
+                     from.isEmpty()
+                         ? QStringList()
+                         : cleanDated.mid(from == "the first" ? 0 : cleanDated.indexOf(from)));
 
         // Until a run finishes it, the start check names it and the schema
         // script refuses to load, changing nothing.
