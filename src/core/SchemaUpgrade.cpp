@@ -300,7 +300,7 @@ Survey Read(db::Connection& c, const QStringList& schemaTables) {
     for (const QString& t : own) {
         if (tables[t].size() != 1) continue;
         const DatedTable d = Dated(tables[t].first(), pending.contains(t));
-        if (!d.alter.isEmpty() || !d.update.isEmpty() || pending.contains(t)) s.dated << d;
+        if (!d.columns.isEmpty() || pending.contains(t)) s.dated << d;
     }
     return s;
 }
