@@ -80,19 +80,30 @@ SET @earlier = (SELECT GROUP_CONCAT(DISTINCT table_name ORDER BY table_name SEPA
     AND FIND_IN_SET(LOWER(c.table_name), @own) > 0 AND c.data_type IN ('date', 'datetime')
     AND (IFNULL(c.column_default, 'NULL') <> 'NULL' OR c.is_nullable = 'NO' AND c.column_key <> 'PRI')
   ) AS earlier);
-SELECT CONCAT('A database of an earlier version (', @earlier, '): nothing loaded; ',
-  'bring it up to date with the program: quorvintale --upgrade') AS refused FROM DUAL
-  WHERE @earlier IS NOT NULL;
-SET @s = IF(@earlier IS NULL, 'DO 0',
-  'SELECT 1 FROM `earlier version: run quorvintale --upgrade`');
+-- An upgrade stopped before its end leaves its record, the table
+-- quorvintale_upgrade, until a run of the program finishes it: loaded over
+-- such a database this script changes nothing either, and names the
+-- command. The upgrade runs this script itself as its last step, in a
+-- session that sets @upgrade_run first.
+SET @unfinished = (SELECT COUNT(*) FROM information_schema.tables WHERE table_schema =
+  DATABASE() AND table_name = 'quorvintale_upgrade') > 0 AND @upgrade_run IS NULL;
+SET @refused = @earlier IS NOT NULL OR @unfinished;
+SELECT IF(@unfinished, CONCAT('An upgrade of this database stopped before its end: ',
+  'nothing loaded; finish it with the program: quorvintale --upgrade'),
+  CONCAT('A database of an earlier version (', @earlier, '): nothing loaded; ',
+  'bring it up to date with the program: quorvintale --upgrade')) AS refused FROM DUAL
+  WHERE @refused;
+SET @s = IF(NOT @refused, 'DO 0', IF(@unfinished,
+  'SELECT 1 FROM `upgrade stopped: run quorvintale --upgrade`',
+  'SELECT 1 FROM `earlier version: run quorvintale --upgrade`'));
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 -- Reached only by a client that goes on after an error: the session read
 -- only. MariaDB and MySQL 5.7 name its access mode tx_read_only, MySQL 8.0
 -- transaction_read_only (5.7.20 and later both): each is set, and the one
 -- the server lacks fails alone.
-SET @s = IF(@earlier IS NULL, 'DO 0', 'SET SESSION tx_read_only = 1');
+SET @s = IF(NOT @refused, 'DO 0', 'SET SESSION tx_read_only = 1');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
-SET @s = IF(@earlier IS NULL, 'DO 0', 'SET SESSION transaction_read_only = 1');
+SET @s = IF(NOT @refused, 'DO 0', 'SET SESSION transaction_read_only = 1');
 PREPARE s FROM @s; EXECUTE s; DEALLOCATE PREPARE s;
 
 -- ------------------------------------------------------------------------

@@ -262,7 +262,10 @@ void ReadFiring(db::Connection& c, Survey& s) {
     s.firing.sort();
 }
 
-DatedTable Dated(const Table& t) {
+// What the upgrade does to `t`: its date columns declared again, and its
+// zero dates made NULL; `pending` when a run stopped before its end left the
+// table in the record, its dates to clear whatever their declarations say.
+DatedTable Dated(const Table& t, bool pending) {
     DatedTable d;
     d.name = t.name.toLower();
     d.rows = t.rows;
@@ -281,9 +284,10 @@ DatedTable Dated(const Table& t) {
                                    : QStringLiteral("NULL DEFAULT NULL"));
         }
     }
-    if (d.columns.isEmpty()) return d;
-    d.alter =
-        QStringLiteral("ALTER TABLE %1 %2").arg(quoted(d.name), modify.join(QStringLiteral(", ")));
+    if (d.columns.isEmpty() && !pending) return d;
+    if (!modify.isEmpty())
+        d.alter = QStringLiteral("ALTER TABLE %1 %2")
+                      .arg(quoted(d.name), modify.join(QStringLiteral(", ")));
     if (!d.zeroable.isEmpty()) {
         QStringList sets, any;
         for (const QString& col : d.zeroable) {
@@ -498,10 +502,21 @@ Survey Read(db::Connection& c, const QStringList& schemaTables) {
             s.toRename << held.first().name;
         }
     }
+    // A run stopped before its end: the tables it had not finished.
+    QSet<QString> pending;
+    if (tables.contains(QLatin1String(ServerCheck::kUpgradeRecord))) {
+        s.unfinished = true;
+        db::Query q(&c);
+        db::Prepare(q, QStringLiteral("SELECT TableName AS t FROM %1")
+                           .arg(quoted(QLatin1String(ServerCheck::kUpgradeRecord))));
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            pending.insert(q.FieldByName(QStringLiteral("t")).AsString());
+    }
     for (const QString& t : own) {
         if (tables[t].size() != 1) continue;
-        const DatedTable d = Dated(tables[t].first());
-        if (!d.columns.isEmpty()) s.dated << d;
+        const DatedTable d = Dated(tables[t].first(), pending.contains(t));
+        if (!d.columns.isEmpty() || pending.contains(t)) s.dated << d;
     }
     // The rights that show what the rename would break; and TRIGGER, which
     // shows what would run as dates become NULL.
@@ -683,7 +698,21 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema, const Pro
         if (progress) progress(text, done, total);
         ++done;
     };
+    const QString record = quoted(QLatin1String(ServerCheck::kUpgradeRecord));
     step(QStringLiteral("إعادة تسمية الجداول بحروف صغيرة"));
+    // The record, before the first change: every table whose dates are to
+    // be cleared. A stop anywhere after this leaves it for the next run.
+    c.ExecSQL(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (TableName VARCHAR(64) NOT NULL, "
+                             "PRIMARY KEY (TableName)) ENGINE=InnoDB DEFAULT CHARSET=latin1 "
+                             "COLLATE=latin1_bin")
+                  .arg(record));
+    {
+        db::Transaction plan(c);
+        for (const DatedTable& d : s.dated)
+            db::Exec(c, QStringLiteral("INSERT IGNORE INTO %1 (TableName) VALUES (:T)").arg(record),
+                     {{QStringLiteral("T"), d.name}});
+        plan.commit();
+    }
     if (!s.toRename.isEmpty()) {
         QStringList pairs;
         for (const QString& t : s.toRename)
@@ -698,12 +727,25 @@ void Run(db::Connection& c, const Survey& s, const QByteArray& schema, const Pro
         for (const DatedTable& d : s.dated) {
             step(
                 QStringLiteral("الجدول %1 (نحو %2 صف)").arg(d.name, QLocale::c().toString(d.rows)));
-            c.ExecSQL(d.alter);
+            // The ALTER commits on its own; a table whose ALTER was done by a
+            // run that stopped has none left to do (its declarations need
+            // none), and its dates are cleared with its line of the record
+            // taken out, in one transaction.
+            if (!d.alter.isEmpty()) c.ExecSQL(d.alter);
+            db::Transaction cleared(c);
             if (!d.update.isEmpty()) c.ExecSQL(d.update);
+            db::Exec(c, QStringLiteral("DELETE FROM %1 WHERE TableName = :T").arg(record),
+                     {{QStringLiteral("T"), d.name}});
+            cleared.commit();
         }
     }
     step(QStringLiteral("الجداول والفهارس الجديدة"));
+    // The schema refuses a database whose upgrade is unfinished, but in the
+    // upgrade's own session, which says so.
+    db::Exec(c, QStringLiteral("SET @upgrade_run = 1"));
     SqlDump::Run(c, schema);
+    db::Exec(c, QStringLiteral("SET @upgrade_run = NULL"));
+    c.ExecSQL(QStringLiteral("DROP TABLE %1").arg(record));
     if (progress) progress(QString(), total, total);
 }
 
@@ -741,10 +783,10 @@ int Command(db::Connection& c) {
             return 1;
         }
         const ShortWaits waits(c);
-        // Nothing to rename or rebuild: the schema adds what the database
-        // lacks (tables, keys, indexes) and changes nothing else, so no
-        // backup is taken and nothing asked.
-        const bool upToDate = s.toRename.isEmpty() && s.dated.isEmpty();
+        // Nothing to rename or rebuild, and no run stopped before its end:
+        // the schema adds what the database lacks (tables, keys, indexes)
+        // and changes nothing else, so no backup is taken and nothing asked.
+        const bool upToDate = s.toRename.isEmpty() && s.dated.isEmpty() && !s.unfinished;
         QString backup;
         if (!upToDate) {
             const QString folder = BackupFiles::DriveFolder(QStringLiteral("PMSBackup"));

@@ -20,6 +20,24 @@
 // Any other table of the database, its definition and its rows, is left as
 // it is.
 //
+// A stop anywhere (the program killed, the machine off, the server gone, a
+// statement refused) is finished by the next run. Before its first change a
+// run writes a record, a table of its own (ServerCheck::kUpgradeRecord)
+// holding every table whose dates are to be cleared; each table's line goes
+// in the same transaction as the UPDATE that clears its dates, and the
+// record itself once the schema has run over the database. Held, the record
+// makes the start check and the schema script name the upgrade as
+// unfinished, and the next survey finishes what it names. The rename and the
+// ALTERs commit on their own (DDL), so they are read again from the
+// catalogue: a table renamed or declared again has none left to do.
+// A record rather than a survey of the rows: the start check runs at every
+// start of every workstation and the schema script in plain SQL, and a date
+// column's zero dates are no one range of an index (a zero month or day of
+// any year), so finding them reads every row of the largest tables; nor do
+// rows show a stop inside the schema's run (an index not yet made). The
+// record names only what a run of the program began, so the next run
+// changes nothing else.
+//
 // It refuses before it changes anything: a table of the program's held under
 // two spellings; and, when tables are to be renamed, a loading user who
 // lacks a right that shows every view (SHOW VIEW), trigger (TRIGGER),
@@ -78,9 +96,10 @@ struct Survey {
     QList<QStringList> twoSpellings;  // the program's tables held twice, each's spellings
     QStringList toRename;             // as spelled, in the order of their lower case names
     QStringList rightsMissing;        // rights the upgrade needs that the user lacks
-    QStringList naming;      // "view X", "trigger X", "procedure X", ... ("view db.X" elsewhere)
-    QStringList unreadable;  // the same, whose text the user is not shown
-    QList<DatedTable> dated;
+    QStringList naming;       // "view X", "trigger X", "procedure X", ... ("view db.X" elsewhere)
+    QStringList unreadable;   // the same, whose text the user is not shown
+    QList<DatedTable> dated;  // also a table a stopped run left (an empty alter when declared)
+    bool unfinished = false;  // a run stopped before its end: its record held
     QStringList firing;       // "table.trigger": an UPDATE trigger on a table whose dates change
     QStringList globalOnly;   // rights held on every database only, partial revokes on
     QList<Session> sessions;  // other sessions on the database (Sessions; Read leaves it empty)
@@ -145,8 +164,8 @@ QString Cost(const Survey& s, const QString& database, const Backup& backup);
 using Progress = std::function<void(const QString& text, int done, int total)>;
 
 // Brings the database up to date as `s` says (a survey that is not refused),
-// then runs `schema` (the schema's text) over it. The session's own settings
-// are as they were afterwards.
+// then runs `schema` (the schema's text) over it, its record kept until the
+// end. The session's own settings are as they were afterwards.
 void Run(db::Connection& c, const Survey& s, const QByteArray& schema,
          const Progress& progress = {});
 

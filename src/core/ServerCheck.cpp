@@ -93,6 +93,7 @@ Result Check(db::Connection& c, const QStringList& required) {
             names.sort();
             r.twoCases << names;
         }
+    r.unfinished = spellings.contains(QLatin1String(kUpgradeRecord));
     for (const QString& t : required) {
         const auto it = spellings.constFind(t);
         if (it == spellings.constEnd())
@@ -154,8 +155,10 @@ QString Message(const Result& r, const QString& database) {
                      "الجداول التالية تواريخها كما عرّفها إصدار سابق للبرنامج ولا تقبل "
                      "التاريخ الفارغ: %1")
                      .arg(r.oldDates.join(QStringLiteral("، ")));
+    if (r.unfinished)
+        parts << QStringLiteral("توقف تحديث قاعدة البيانات لهذا الإصدار قبل أن ينتهي");
     if (!r.twoCases.isEmpty() || !r.missing.isEmpty() || !r.otherCase.isEmpty() ||
-        !r.oldDates.isEmpty())
+        !r.oldDates.isEmpty() || r.unfinished)
         parts << QStringLiteral(
                      "تُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل بالأمر: "
                      "%1")

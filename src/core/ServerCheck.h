@@ -43,9 +43,10 @@ struct Result {
     QStringList missing;          // schema tables the database lacks in any letter case
     QStringList otherCase;        // present in another letter case only, as spelled there
     QStringList oldDates;  // schema tables whose dates refuse an empty date (NOT NULL, a default)
+    bool unfinished = false;  // an upgrade stopped before its end (its record held)
     bool ok() const {
         return tooOld.isEmpty() && !statementLog && twoCases.isEmpty() && missing.isEmpty() &&
-               otherCase.isEmpty() && oldDates.isEmpty();
+               otherCase.isEmpty() && oldDates.isEmpty() && !unfinished;
     }
 };
 
@@ -58,11 +59,15 @@ Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 // (empty when `r` is fine), in Arabic: a server older than supported first,
 // then a binary log written as statements, then the tables held under two
 // spellings, then which tables are missing, which are spelled in another
-// letter case and which hold dates as an earlier version declared them; each
-// of these last is put right by the upgrade, whose command the message names.
+// letter case and which hold dates as an earlier version declared them, then
+// an upgrade stopped before its end; each of these last is put right by the
+// upgrade, whose command the message names.
 QString Message(const Result& r, const QString& database);
 
 // The command that brings a hotel's database up to date.
 inline constexpr char kUpgradeCommand[] = "quorvintale --upgrade";
+// The upgrade's record (core/SchemaUpgrade), held from before its first
+// change until its end: the tables whose dates it has still to clear.
+inline constexpr char kUpgradeRecord[] = "quorvintale_upgrade";
 
 }  // namespace ServerCheck

@@ -274,6 +274,223 @@ class SchemaUpgradeTest : public QObject {
         QCOMPARE(structure(name), before);
     }
 
+    // A database the schema made new, then changed by `sql` (run by root in
+    // a lax session, as a lax server took an earlier version's writes).
+    QString madeThen(const QByteArray& sql) const {
+        const QString name = emptyDatabase();
+        load(name, schema);
+        if (!sql.isEmpty()) TestDb::client(name, "SET SESSION sql_mode = '';\n" + sql);
+        return name;
+    }
+
+    // Each date column an earlier version declared so that it refuses the
+    // empty date is declared again as the schema declares its own: NULL with
+    // no default, and a column of the primary key NOT NULL with no default
+    // (MariaDB takes NULL on such a column and makes it NOT NULL unsaid;
+    // MySQL refuses the statement, ERROR 1171: the statement is what is
+    // compared). Its dates with a zero year, month or day become NULL,
+    // outside the key; a column declared as the schema's is left alone.
+    void eachDateIsDeclaredAgain_data() {
+        QTest::addColumn<QByteArray>("earlier");  // on a database made new
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>(
+            "dated");  // the survey's: table|columns|outside the key|ALTER
+        QTest::addColumn<QStringList>("after");  // the table's dates declared, then its rows
+        const QByteArray shifts =
+            "INSERT INTO shifts (ShiftNo, XDATE, OPERATOR) VALUES (1, '0000-00-00', 'a'), "
+            "(2, '2026-12-00', 'b'), (3, '2026-12-13', 'c');";
+        const QStringList shiftsAfter{"XDATE date YES NULL", "1\tNULL\ta", "2\tNULL\tb",
+                                      "3\t2026-12-13\tc"};
+        const QString shiftsDated =
+            "shifts|XDATE|XDATE|ALTER TABLE `shifts` MODIFY `XDATE` date NULL DEFAULT NULL";
+        QTest::newRow("NOT NULL with a zero default")
+            << "ALTER TABLE shifts MODIFY XDATE DATE NOT NULL DEFAULT '0000-00-00';" + shifts
+            << "shifts" << QStringList{shiftsDated} << shiftsAfter;
+        QTest::newRow("NOT NULL without a default")
+            << "ALTER TABLE shifts MODIFY XDATE DATE NOT NULL;" + shifts << "shifts"
+            << QStringList{shiftsDated} << shiftsAfter;
+        QTest::newRow("NULL with a default")
+            << "ALTER TABLE shifts MODIFY XDATE DATE NULL DEFAULT '2000-01-01';" + shifts
+            << "shifts" << QStringList{shiftsDated} << shiftsAfter;
+        QTest::newRow("a moment NOT NULL with a zero default")
+            << QByteArray("ALTER TABLE roombalance MODIFY EnterD DATETIME NOT NULL DEFAULT "
+                          "'0000-00-00 00:00:00'; INSERT INTO roombalance (RoomNo, EnterD) "
+                          "VALUES ('101', '0000-00-00 00:00:00'), ('102', '2026-00-10 "
+                          "12:00:00'), ('103', '2026-12-10 12:00:00');")
+            << "roombalance"
+            << QStringList{"roombalance|EnterD|EnterD|ALTER TABLE `roombalance` MODIFY `EnterD` "
+                           "datetime NULL DEFAULT NULL"}
+            << QStringList{"EnterD datetime YES NULL", "101\tNULL", "102\tNULL",
+                           "103\t2026-12-10 12:00:00"};
+        const QByteArray days =
+            "INSERT INTO dailystatementnew (XDate, RoomRate) VALUES ('0000-00-00', 1), "
+            "('2026-12-12', 2);";
+        QTest::newRow("of the primary key, with a zero default")
+            << "ALTER TABLE dailystatementnew MODIFY XDate DATE NOT NULL DEFAULT '0000-00-00';" +
+                   days
+            << "dailystatementnew"
+            << QStringList{"dailystatementnew|XDate||ALTER TABLE `dailystatementnew` MODIFY "
+                           "`XDate` date NOT NULL"}
+            << QStringList{"XDate date NO NULL", "0000-00-00\t1.000", "2026-12-12\t2.000"};
+        QTest::newRow("of the primary key, NOT NULL: as the schema's")
+            << days << "dailystatementnew" << QStringList()
+            << QStringList{"XDate date NO NULL", "0000-00-00\t1.000", "2026-12-12\t2.000"};
+        QTest::newRow("NULL with no default: as the schema's")
+            << shifts << "shifts" << QStringList()
+            << QStringList{"XDATE date YES NULL", "1\t0000-00-00\ta", "2\t2026-12-00\tb",
+                           "3\t2026-12-13\tc"};
+    }
+    void eachDateIsDeclaredAgain() {
+        QFETCH(QByteArray, earlier);
+        QFETCH(QString, table);
+        QFETCH(QStringList, dated);
+        QFETCH(QStringList, after);
+        const QString name = madeThen(earlier);
+        const SchemaUpgrade::Survey s = upgradeAsHotel(name);
+        QStringList surveyed;
+        for (const SchemaUpgrade::DatedTable& d : s.dated)
+            surveyed << QStringList{d.name, d.columns.join(','), d.zeroable.join(','), d.alter}
+                            .join('|');
+        QCOMPARE(surveyed, dated);
+        const QString columns = table == "shifts"        ? "ShiftNo, XDATE, OPERATOR"
+                                : table == "roombalance" ? "RoomNo, EnterD"
+                                                         : "XDate, RoomRate";
+        QCOMPARE(QString::fromLatin1(
+                     TestDb::client(
+                         name, QStringLiteral("SELECT CONCAT_WS(' ', column_name, column_type, "
+                                              "is_nullable, IFNULL(column_default, 'NULL')) FROM "
+                                              "information_schema.columns WHERE table_schema = "
+                                              "DATABASE() AND table_name = '%1' AND data_type IN "
+                                              "('date', 'datetime');\n"
+                                              "SELECT %2 FROM %1 ORDER BY 1;")
+                                   .arg(table, columns)
+                                   .toLatin1()))
+                     .split('\n', Qt::SkipEmptyParts),
+                 after);
+        SAME_AS_MADE(name);
+    }
+
+    // A workstation's folio scratch pair is the program's, to bring up to
+    // date as its own tables: a table and "Master" + its name, each with its
+    // columns. A hotel's tables named alike, one of them without its
+    // columns, are the hotel's, left as they are.
+    void aScratchPairIsTheProgramsOwn_data() {
+        QTest::addColumn<QByteArray>("made");
+        QTest::addColumn<QStringList>("dated");
+        const QByteArray scratch =
+            "CREATE TABLE `TempPC7` (`Sn` INT NOT NULL DEFAULT 0, `XDATE` DATE NOT NULL, `XTIME` "
+            "TIME NULL, `AccNo` INT NOT NULL DEFAULT 0, `Clasify` VARCHAR(100) NOT NULL DEFAULT "
+            "'', `DocNo` VARCHAR(20) NOT NULL DEFAULT '', `Credit` DECIMAL(18,3) NOT NULL DEFAULT "
+            "0, `Debit` DECIMAL(18,3) NOT NULL DEFAULT 0) DEFAULT CHARSET=latin1;";
+        const QByteArray split =
+            "CREATE TABLE `MasterTempPC7` (`sn` INT NOT NULL PRIMARY KEY, `AccNo` INT NOT NULL "
+            "DEFAULT 0, `Docno` VARCHAR(20) NOT NULL DEFAULT '', `xdate` DATE NOT NULL, `Credit` "
+            "DECIMAL(18,3) NOT NULL DEFAULT 0, `debit` DECIMAL(18,3) NOT NULL DEFAULT 0) DEFAULT "
+            "CHARSET=latin1;";
+        const QByteArray rows =
+            "INSERT INTO `TempPC7` (Sn, XDATE) VALUES (1, '0000-00-00');"
+            "INSERT INTO `MasterTempPC7` (sn, xdate) VALUES (1, '2026-12-00');";
+        QTest::newRow("a workstation's pair")
+            << scratch + split + rows << QStringList{"mastertemppc7", "temppc7"};
+        QTest::newRow("the split table without its columns")
+            << scratch +
+                   "CREATE TABLE `MasterTempPC7` (`sn` INT NOT NULL PRIMARY KEY, `xdate` DATE NOT "
+                   "NULL, `Note` VARCHAR(20)) DEFAULT CHARSET=latin1;" +
+                   rows
+            << QStringList();
+        QTest::newRow("the scratch table without its columns")
+            << "CREATE TABLE `TempPC7` (`Sn` INT NOT NULL DEFAULT 0, `XDATE` DATE NOT NULL, "
+               "`Note` VARCHAR(20)) DEFAULT CHARSET=latin1;" +
+                   split + rows
+            << QStringList();
+    }
+    void aScratchPairIsTheProgramsOwn() {
+        QFETCH(QByteArray, made);
+        QFETCH(QStringList, dated);
+        const QString name = madeThen(made);
+        auto pair = [&] {
+            return TestDb::client(name,
+                                  "SHOW CREATE TABLE `TempPC7`; SHOW CREATE TABLE "
+                                  "`MasterTempPC7`; SELECT * FROM `TempPC7`; SELECT * FROM "
+                                  "`MasterTempPC7`;");
+        };
+        const QByteArray before = pair();
+        const SchemaUpgrade::Survey s = upgradeAsHotel(name);
+        QStringList surveyed;
+        for (const SchemaUpgrade::DatedTable& d : s.dated) surveyed << d.name;
+        QCOMPARE(surveyed, dated);
+        if (dated.isEmpty()) {
+            QCOMPARE(pair(), before);
+            return;
+        }
+        QCOMPARE(TestDb::client(name,
+                                "SELECT CONCAT_WS(' ', table_name, column_name, is_nullable, "
+                                "IFNULL(column_default, 'NULL')) FROM information_schema.columns "
+                                "WHERE table_schema = DATABASE() AND data_type = 'date' AND "
+                                "table_name LIKE '%temppc7' ORDER BY 1;"
+                                "SELECT Sn, XDATE FROM temppc7; SELECT sn, xdate FROM "
+                                "mastertemppc7;"),
+                 QByteArray("mastertemppc7 xdate YES NULL\ntemppc7 XDATE YES NULL\n1\tNULL\n"
+                            "1\tNULL\n"));
+    }
+
+    // The schema loaded by the README's command over a database an earlier
+    // version left, or an upgrade stopped before its end: it says so, naming
+    // the command, and changes nothing; over a database as it makes one, or
+    // a hotel's own table beside it, it loads.
+    void theScriptRefusesAnEarlierDatabase_data() {
+        QTest::addColumn<QByteArray>("earlier");  // on a database made new
+        QTest::addColumn<QByteArray>("out");      // what the client prints; empty: it loads
+        const QByteArray earlier =
+            "refused\nA database of an earlier version (%1): nothing loaded; bring it up to "
+            "date with the program: quorvintale --upgrade\n";
+        QTest::newRow("as made (a date of the primary key NOT NULL)")
+            << QByteArray() << QByteArray();
+        QTest::newRow("a date NOT NULL with a zero default")
+            << QByteArray("ALTER TABLE shifts MODIFY XDATE DATE NOT NULL DEFAULT '0000-00-00'")
+            << QByteArray(earlier).replace("%1", "shifts");
+        QTest::newRow("a date NOT NULL without a default")
+            << QByteArray("ALTER TABLE booktrans MODIFY xDate DATE NOT NULL")
+            << QByteArray(earlier).replace("%1", "booktrans");
+        QTest::newRow("a date with a default")
+            << QByteArray("ALTER TABLE shifts MODIFY XDATE DATE NULL DEFAULT '2000-01-01'")
+            << QByteArray(earlier).replace("%1", "shifts");
+        QTest::newRow("a moment NOT NULL without a default")
+            << QByteArray("ALTER TABLE roombalance MODIFY EnterD DATETIME NOT NULL")
+            << QByteArray(earlier).replace("%1", "roombalance");
+        QTest::newRow("a date of the primary key with a default")
+            << QByteArray(
+                   "ALTER TABLE dailystatementnew MODIFY XDate DATE NOT NULL DEFAULT "
+                   "'2000-01-01'")
+            << QByteArray(earlier).replace("%1", "dailystatementnew");
+        // Only a server that compares names letter by letter holds one.
+        if (exactNames())
+            QTest::newRow("a table in mixed case")
+                << QByteArray("RENAME TABLE tenantd TO TenantD")  // tablecase: caption
+                << QByteArray(earlier).replace("%1", "TenantD");
+        QTest::newRow("a hotel's own table, its date NOT NULL")
+            << QByteArray("CREATE TABLE `GuestBook` (`Visit` DATE NOT NULL DEFAULT '0000-00-00')")
+            << QByteArray();
+        QTest::newRow("an upgrade stopped before its end")
+            << QByteArray(
+                   "CREATE TABLE quorvintale_upgrade (TableName VARCHAR(64) NOT NULL "
+                   "PRIMARY KEY)")
+            << QByteArray(
+                   "refused\nAn upgrade of this database stopped before its end: nothing "
+                   "loaded; finish it with the program: quorvintale --upgrade\n");
+    }
+    void theScriptRefusesAnEarlierDatabase() {
+        QFETCH(QByteArray, earlier);
+        QFETCH(QByteArray, out);
+        const QString name = madeThen(earlier);
+        const QStringList before = structure(name);
+        const SchemaLoad::User user(name);
+        const SchemaLoad::Loaded l = SchemaLoad::load(name, schema, &user);
+        QCOMPARE(l.out, out);
+        QCOMPARE(l.exitCode != 0, !out.isEmpty());
+        QCOMPARE(structure(name), before);
+    }
+
     // The database made new with the indexes the upgrade part names dropped,
     // as a database made before them: they are made again as they were, and a
     // database that has them is left as it is.

@@ -7,8 +7,9 @@
 // before the sign-in: a server older than the program works with, the tables
 // it holds under two spellings, which of the schema's tables it lacks, and
 // which it holds in another letter case on a server that compares names
-// letter by letter, and which hold dates as an earlier version declared
-// them; the message then names the upgrade's command.
+// letter by letter, which hold dates as an earlier version declared them,
+// and an upgrade stopped before its end; the message then names the
+// upgrade's command.
 class ServerCheckTest : public QObject {
     Q_OBJECT
     CoreFixture fx;
@@ -186,6 +187,17 @@ class ServerCheckTest : public QObject {
             << head +
                    "الجداول التالية تواريخها كما عرّفها إصدار سابق للبرنامج ولا تقبل التاريخ "
                    "الفارغ: booktrans، shifts" +
+                   upgrade;
+        // An upgrade stopped before its end, as it left the database before
+        // a table it had still to do: its record held.
+        QTest::newRow("an upgrade stopped before its end: the dates first")
+            << QStringList{"CREATE TABLE quorvintale_upgrade (TableName VARCHAR(64) NOT NULL "
+                           "PRIMARY KEY)",
+                           "ALTER TABLE booktrans MODIFY xDate DATE NOT NULL"}
+            << head +
+                   "الجداول التالية تواريخها كما عرّفها إصدار سابق للبرنامج ولا تقبل التاريخ "
+                   "الفارغ: booktrans\n"
+                   "توقف تحديث قاعدة البيانات لهذا الإصدار قبل أن ينتهي" +
                    upgrade;
         // Created by an older schema on such a server: the program's lower
         // case names miss it there, and nowhere else.

@@ -538,12 +538,17 @@ class UpgradeGuardTest : public QObject {
                 QCOMPARE(state(hotel), before);
             } else {
                 // Only the first table rebuilt differs from the start, and is
-                // as a clean upgrade leaves it.
+                // as a clean upgrade leaves it; beside it the upgrade's
+                // record of the tables left, for the next run.
                 QVERIFY(!first.isEmpty());
                 const QStringList now = state(hotel, true);
-                QStringList changed;
+                QStringList changed, record;
                 for (const QString& l : now)
-                    if (!beforeLower.contains(l)) changed << l;
+                    if (l.contains(QStringLiteral(" quorvintale_upgrade")))
+                        record << l;
+                    else if (!beforeLower.contains(l))
+                        changed << l;
+                QVERIFY(!record.isEmpty());
                 QVERIFY(!changed.isEmpty());
                 for (const QString& l : changed) {
                     QVERIFY2(l.contains(" " + first + " "), qPrintable(l));
