@@ -71,11 +71,13 @@ QString ListLockName(db::Connection& c) {
 // the refunds' statements, each amount on its side, the method as its word,
 // a date a lax server left zero or partial as none: one statement, so that
 // both are read as of one moment. Each table's rows are copied as they are
-// read, none gathered first: an archived row is left out where its halves
-// are joined without repeats (the receipts by date, the refunds) when an
-// open row of the list holds the same values, which is the one repeat such
-// a join removes (an open or archived receipt or refund is not written
-// twice alike: each is saved once with its number, at its second).
+// read, none gathered first. Where the open and the archived halves are
+// joined without repeats (the receipts by date, the refunds), the list holds
+// each row once as such a join does: a row alike in every column the list
+// takes to a row listed before it is left out (an archived row with an open
+// twin; a row with a twin of a lower serial in its own table). Nothing in the
+// tables keeps two rows from being alike: an earlier program, a repair or a
+// day archived twice may have written them.
 ReportStatement fill(const Filters& f) {
     const auto rows = [&f](bool receipts, const QString& table, const QString& row) {
         const QString number = receipts ? QStringLiteral("ReceiptNo") : QStringLiteral("ReturnNo");
@@ -88,28 +90,38 @@ ReportStatement fill(const Filters& f) {
                           : QStringLiteral("0, ") + row + QStringLiteral(".XMoney"),
                  number, table, conditions(f, row, receipts));
     };
-    // No open row of the list alike in every column the list takes.
-    const auto noOpenTwin = [](bool receipts, const QString& open) {
+    // No row of `table` that the list takes alike in every column it takes
+    // to the row `row`; of the row's own table, none before it.
+    const auto noTwin = [](bool receipts, const QString& table, const QString& row, bool before) {
         QStringList same;
         for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
-            same << QStringLiteral("o.%1 <=> a.%1").arg(QLatin1String(name));
+            same << QStringLiteral("o.%1 <=> %2.%1").arg(QLatin1String(name), row);
+        if (before) same << QStringLiteral("o.Sn < %1.Sn").arg(row);
         if (receipts)
             same << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(QStringLiteral("o"));
         return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
-            .arg(open, same.join(QStringLiteral(" AND ")));
+            .arg(table, same.join(QStringLiteral(" AND ")));
     };
     ReportStatement s;
-    s.Add(QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
-                         "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"))
-        .Add(rows(true, QStringLiteral("receipt"), QStringLiteral("r")))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(true, QStringLiteral("trans_receipt"), QStringLiteral("a")) +
-             (f.byShift ? QString() : noOpenTwin(true, QStringLiteral("receipt"))))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(false, QStringLiteral("paidout"), QStringLiteral("r")))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(false, QStringLiteral("trans_return"), QStringLiteral("a")) +
-             noOpenTwin(false, QStringLiteral("paidout")));
+    s.Add(
+        QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
+                       "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"));
+    // The receipts, then the refunds: of each the open rows, then the
+    // archived ones.
+    for (const bool receipts : {true, false}) {
+        const QString open = receipts ? QStringLiteral("receipt") : QStringLiteral("paidout");
+        const QString archived =
+            receipts ? QStringLiteral("trans_receipt") : QStringLiteral("trans_return");
+        const bool once = !(receipts && f.byShift);
+        if (!receipts) s.Add(QStringLiteral("UNION ALL"));
+        s.Add(rows(receipts, open, QStringLiteral("r")) +
+              (once ? noTwin(receipts, open, QStringLiteral("r"), true) : QString()))
+            .Add(QStringLiteral("UNION ALL"))
+            .Add(rows(receipts, archived, QStringLiteral("a")) +
+                 (once ? noTwin(receipts, open, QStringLiteral("a"), false) +
+                             noTwin(receipts, archived, QStringLiteral("a"), true)
+                       : QString()));
+    }
     bindReceipts(s, f);
     for (int type = 0; type < 4; ++type) s.Bind(QStringLiteral("W%1").arg(type), MethodWord(type));
     return s;
