@@ -23,6 +23,18 @@ const QStringList& SchemaTables();
 // The CREATE TABLE names of a schema script, in its order.
 QStringList TablesOf(const QByteArray& script);
 
+// An index of a table, both named in lower case.
+struct Index {
+    QString table, name;
+    bool operator==(const Index&) const = default;
+};
+// The indexes the schema adds to tables made before them, in its order:
+// the upgrade makes each one a database lacks, and statements name some
+// (a list forced onto one), which fail on a database without it.
+const QList<Index>& SchemaAddedIndexes();
+// The CREATE INDEX statements of a schema script, in its order.
+QList<Index> IndexesOf(const QByteArray& script);
+
 // The server's version as VERSION() gives it, read: MariaDB presents itself
 // to old clients as "5.5.5-" followed by its own version
 // ("5.5.5-10.11.6-MariaDB-0+deb12u1"), which is the version read.
@@ -43,23 +55,26 @@ struct Result {
     QStringList missing;          // schema tables the database lacks in any letter case
     QStringList otherCase;        // present in another letter case only, as spelled there
     QStringList oldDates;  // schema tables whose dates refuse an empty date (NOT NULL, a default)
+    QStringList missingIndexes;  // added indexes a table that is there lacks, by name
     bool ok() const {
         return tooOld.isEmpty() && !statementLog && twoCases.isEmpty() && missing.isEmpty() &&
-               otherCase.isEmpty() && oldDates.isEmpty();
+               otherCase.isEmpty() && oldDates.isEmpty() && missingIndexes.isEmpty();
     }
 };
 
 // Checks the connected server's version and binary log format (the
 // session's, as the program's statements are logged) and compares the database's tables
-// with `required` (lower case); reads only.
+// with `required` (lower case), and the indexes the schema adds with those of
+// the required tables there; reads only.
 Result Check(db::Connection& c, const QStringList& required = SchemaTables());
 
 // The operator's message for a database the program cannot work with
 // (empty when `r` is fine), in Arabic: a server older than supported first,
 // then a binary log written as statements, then the tables held under two
-// spellings, then which tables are missing, which are spelled in another
-// letter case and which hold dates as an earlier version declared them; each
-// of these last is put right by the upgrade, whose command the message names.
+// spellings, then which tables are missing, which indexes the tables there
+// lack, which tables are spelled in another letter case and which hold dates
+// as an earlier version declared them; each of these last is put right by the
+// upgrade, whose command the message names.
 QString Message(const Result& r, const QString& database);
 
 // The command that brings a hotel's database up to date.
