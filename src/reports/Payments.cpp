@@ -46,14 +46,19 @@ QString conditions(const Filters& f, const QString& row, bool receipts) {
     return c.join(QStringLiteral(" AND ")).arg(row);
 }
 
-// The receipts' or the refunds' rows of one table (open or archived), named
-// `row`, as the list takes them.
-QString half(const Filters& f, bool receipts, const QString& table, const QString& row) {
+// The columns the list takes of a receipt or a refund, of the row named `row`.
+QString columnsOf(bool receipts, const QString& row) {
     QStringList columns;
     for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
         columns << row + QLatin1Char('.') + QLatin1String(name);
+    return columns.join(QStringLiteral(", "));
+}
+
+// The receipts' or the refunds' rows of one table (open or archived), named
+// `row`, as the list takes them.
+QString half(const Filters& f, bool receipts, const QString& table, const QString& row) {
     return QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4")
-        .arg(columns.join(QStringLiteral(", ")), table, row, conditions(f, row, receipts));
+        .arg(columnsOf(receipts, row), table, row, conditions(f, row, receipts));
 }
 
 void bindReceipts(ReportStatement& s, const Filters& f) {
@@ -70,14 +75,15 @@ QString ListLockName(db::Connection& c) {
 // The statement that fills MMovement with the rows of the receipts' and of
 // the refunds' statements, each amount on its side, the method as its word,
 // a date a lax server left zero or partial as none: one statement, so that
-// both are read as of one moment. Each table's rows are copied as they are
-// read, none gathered first. Where the open and the archived halves are
-// joined without repeats (the receipts by date, the refunds), the list holds
-// each row once as such a join does: a row alike in every column the list
-// takes to a row listed before it is left out (an archived row with an open
-// twin; a row with a twin of a lower serial in its own table). Nothing in the
-// tables keeps two rows from being alike: an earlier program, a repair or a
-// day archived twice may have written them.
+// both are read as of one moment, each table's rows copied as they are read.
+// Where the open and the archived halves are joined without repeats (the
+// receipts by date, the refunds), the list holds the rows such a join gives:
+// rows of one table alike in every column the list takes are grouped into
+// one, and an archived row is left out when an open row of the list holds
+// the same values. Nothing in the tables keeps two rows from being alike (an
+// earlier program, a repair, a day archived twice may have written them).
+// Grouped, a month or a year costs the server what it did ungrouped; a
+// look-up of an earlier twin for each row cost a fifth to a third more.
 ReportStatement fill(const Filters& f) {
     const auto rows = [&f](bool receipts, const QString& table, const QString& row) {
         const QString number = receipts ? QStringLiteral("ReceiptNo") : QStringLiteral("ReturnNo");
@@ -90,17 +96,15 @@ ReportStatement fill(const Filters& f) {
                           : QStringLiteral("0, ") + row + QStringLiteral(".XMoney"),
                  number, table, conditions(f, row, receipts));
     };
-    // No row of `table` that the list takes alike in every column it takes
-    // to the row `row`; of the row's own table, none before it.
-    const auto noTwin = [](bool receipts, const QString& table, const QString& row, bool before) {
+    // No open row of the list alike in every column the list takes.
+    const auto noOpenTwin = [](bool receipts, const QString& open) {
         QStringList same;
         for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
-            same << QStringLiteral("o.%1 <=> %2.%1").arg(QLatin1String(name), row);
-        if (before) same << QStringLiteral("o.Sn < %1.Sn").arg(row);
+            same << QStringLiteral("o.%1 <=> a.%1").arg(QLatin1String(name));
         if (receipts)
             same << QStringLiteral("NOT ") + Numbering::TransferReceiptRow(QStringLiteral("o"));
         return QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
-            .arg(table, same.join(QStringLiteral(" AND ")));
+            .arg(open, same.join(QStringLiteral(" AND ")));
     };
     ReportStatement s;
     s.Add(
@@ -113,14 +117,14 @@ ReportStatement fill(const Filters& f) {
         const QString archived =
             receipts ? QStringLiteral("trans_receipt") : QStringLiteral("trans_return");
         const bool once = !(receipts && f.byShift);
+        const auto grouped = [once, receipts](const QString& row) {
+            return once ? QStringLiteral(" GROUP BY ") + columnsOf(receipts, row) : QString();
+        };
         if (!receipts) s.Add(QStringLiteral("UNION ALL"));
-        s.Add(rows(receipts, open, QStringLiteral("r")) +
-              (once ? noTwin(receipts, open, QStringLiteral("r"), true) : QString()))
+        s.Add(rows(receipts, open, QStringLiteral("r")) + grouped(QStringLiteral("r")))
             .Add(QStringLiteral("UNION ALL"))
             .Add(rows(receipts, archived, QStringLiteral("a")) +
-                 (once ? noTwin(receipts, open, QStringLiteral("a"), false) +
-                             noTwin(receipts, archived, QStringLiteral("a"), true)
-                       : QString()));
+                 (once ? noOpenTwin(receipts, open) : QString()) + grouped(QStringLiteral("a")));
     }
     bindReceipts(s, f);
     for (int type = 0; type < 4; ++type) s.Bind(QStringLiteral("W%1").arg(type), MethodWord(type));
