@@ -3,7 +3,8 @@
 // supported version that does not write its binary log as statements (the
 // folio and the payments list copy rows at READ COMMITTED, which such a
 // server refuses), and every table of the schema, named in lower case as
-// the program names it, and each table under one spelling. A server that
+// the program names it, each table under one spelling and with the indexes
+// the schema adds to it (statements name some of them). A server that
 // compares table names letter by letter (lower_case_table_names=0, the Linux
 // default) finds a table created in another letter case under that spelling
 // only, and may hold a second, empty table under the lower case one beside
