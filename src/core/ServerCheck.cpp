@@ -8,30 +8,60 @@
 
 namespace ServerCheck {
 
+namespace {
+
+// The matches of `statement` in the lines of a script, its comments left out
+// (they may mention a statement in prose).
+QList<QRegularExpressionMatch> matchesOf(const QByteArray& script,
+                                         const QRegularExpression& statement) {
+    QList<QRegularExpressionMatch> found;
+    for (QByteArray line : script.split('\n')) {
+        const int comment = line.indexOf("--");
+        if (comment >= 0) line.truncate(comment);
+        const auto m = statement.match(QString::fromLatin1(line));
+        if (m.hasMatch()) found << m;
+    }
+    return found;
+}
+
+QByteArray schemaScript() {
+    QFile f(QStringLiteral(":/schema/schema.sql"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
 QStringList TablesOf(const QByteArray& script) {
     static const QRegularExpression create(
         QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?`?([A-Za-z0-9_$]+)`?"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList names;
-    // Comments may mention CREATE TABLE in prose: only statements count.
-    for (QByteArray line : script.split('\n')) {
-        const int comment = line.indexOf("--");
-        if (comment >= 0) line.truncate(comment);
-        const auto m = create.match(QString::fromLatin1(line));
-        if (m.hasMatch()) names << m.captured(1);
-    }
+    for (const auto& m : matchesOf(script, create)) names << m.captured(1);
     return names;
+}
+
+QList<Index> IndexesOf(const QByteArray& script) {
+    static const QRegularExpression create(
+        QStringLiteral("CREATE\\s+INDEX\\s+`?([A-Za-z0-9_$]+)`?\\s+ON\\s+`?([A-Za-z0-9_$]+)`?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<Index> indexes;
+    for (const auto& m : matchesOf(script, create))
+        indexes << Index{m.captured(2).toLower(), m.captured(1).toLower()};
+    return indexes;
 }
 
 const QStringList& SchemaTables() {
     static const QStringList tables = [] {
-        QFile f(QStringLiteral(":/schema/schema.sql"));
         QStringList names;
-        if (f.open(QIODevice::ReadOnly))
-            for (const QString& t : TablesOf(f.readAll())) names << t.toLower();
+        for (const QString& t : TablesOf(schemaScript())) names << t.toLower();
         return names;
     }();
     return tables;
+}
+
+const QList<Index>& SchemaAddedIndexes() {
+    static const QList<Index> indexes = IndexesOf(schemaScript());
+    return indexes;
 }
 
 QString VersionOf(const QString& reported) {
@@ -114,6 +144,24 @@ Result Check(db::Connection& c, const QStringList& required) {
         const QString name = q.FieldByName(QStringLiteral("t")).AsString();
         if (required.contains(name.toLower())) r.oldDates << name;
     }
+    q.Close();
+    // A statement that names an index its table lacks fails in the server's
+    // words; the indexes of a missing table are the table's.
+    QStringList names;
+    for (const Index& i : SchemaAddedIndexes()) names << QStringLiteral("'%1'").arg(i.name);
+    if (names.isEmpty()) return r;
+    db::Prepare(q, QStringLiteral("SELECT LOWER(table_name) AS t, LOWER(index_name) AS i FROM "
+                                  "information_schema.statistics WHERE table_schema = database() "
+                                  "AND index_name IN (%1)")
+                       .arg(names.join(QLatin1Char(','))));
+    q.Open();
+    QList<Index> there;
+    for (q.First(); !q.Eof(); q.Next())
+        there << Index{q.FieldByName(QStringLiteral("t")).AsString(),
+                       q.FieldByName(QStringLiteral("i")).AsString()};
+    for (const Index& i : SchemaAddedIndexes())
+        if (required.contains(i.table) && !r.missing.contains(i.table) && !there.contains(i))
+            r.missingIndexes << i.name;
     return r;
 }
 
@@ -144,6 +192,9 @@ QString Message(const Result& r, const QString& database) {
     if (!r.missing.isEmpty())
         parts << QStringLiteral("الجداول التالية غير موجودة: %1")
                      .arg(r.missing.join(QStringLiteral("، ")));
+    if (!r.missingIndexes.isEmpty())
+        parts << QStringLiteral("الفهارس التالية غير موجودة: %1")
+                     .arg(r.missingIndexes.join(QStringLiteral("، ")));
     if (!r.otherCase.isEmpty())
         parts << QStringLiteral(
                      "الجداول التالية أسماؤها بحروف كبيرة والخادم يفرق بين الحروف الكبيرة "
@@ -157,8 +208,8 @@ QString Message(const Result& r, const QString& database) {
                      .arg(r.oldDates.join(QStringLiteral("، ")));
     if (r.unfinished)
         parts << QStringLiteral("توقف تحديث قاعدة البيانات لهذا الإصدار قبل أن ينتهي");
-    if (!r.twoCases.isEmpty() || !r.missing.isEmpty() || !r.otherCase.isEmpty() ||
-        !r.oldDates.isEmpty() || r.unfinished)
+    if (!r.twoCases.isEmpty() || !r.missing.isEmpty() || !r.missingIndexes.isEmpty() ||
+        !r.otherCase.isEmpty() || !r.oldDates.isEmpty() || r.unfinished)
         parts << QStringLiteral(
                      "تُحدَّث قاعدة البيانات لهذا الإصدار بتشغيل البرنامج على جهاز العمل بالأمر: "
                      "%1")

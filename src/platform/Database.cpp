@@ -825,13 +825,19 @@ int Query::indexOf(const QString& name) const {
 
 Field Query::FieldAt(int row, int column) const {
     if (row < 0 || row >= int(rows_.size()) || column < 0 || column >= names_.size())
-        throw Error(0, QStringLiteral("No current record"));
+        throw Error(0, QStringLiteral("No cell at row %1, column %2: the query holds %3 rows of "
+                                      "%4 fields")
+                           .arg(row)
+                           .arg(column)
+                           .arg(rows_.size())
+                           .arg(names_.size()));
     const auto& v = rows_[size_t(row)][size_t(column)];
     return Field(names_.at(column), kinds_[size_t(column)], v.first, v.second,
                  scales_[size_t(column)]);
 }
 
 Field Query::Fields(int index) const {
+    if (row_ < 0 || row_ >= int(rows_.size())) throw Error(0, QStringLiteral("No current record"));
     return FieldAt(row_, index);
 }
 

@@ -46,14 +46,19 @@ QString conditions(const Filters& f, const QString& row, bool receipts) {
     return c.join(QStringLiteral(" AND ")).arg(row);
 }
 
-// The receipts' or the refunds' rows of one table (open or archived), named
-// `row`, as the list takes them.
-QString half(const Filters& f, bool receipts, const QString& table, const QString& row) {
+// The columns the list takes of a receipt or a refund, of the row named `row`.
+QString columnsOf(bool receipts, const QString& row) {
     QStringList columns;
     for (const char* name : receipts ? kReceiptColumns : kRefundColumns)
         columns << row + QLatin1Char('.') + QLatin1String(name);
+    return columns.join(QStringLiteral(", "));
+}
+
+// The receipts' or the refunds' rows of one table (open or archived), named
+// `row`, as the list takes them.
+QString half(const Filters& f, bool receipts, const QString& table, const QString& row) {
     return QStringLiteral("SELECT %1 FROM %2 %3 WHERE %4")
-        .arg(columns.join(QStringLiteral(", ")), table, row, conditions(f, row, receipts));
+        .arg(columnsOf(receipts, row), table, row, conditions(f, row, receipts));
 }
 
 void bindReceipts(ReportStatement& s, const Filters& f) {
@@ -70,12 +75,16 @@ QString ListLockName(db::Connection& c) {
 // The statement that fills MMovement with the rows of the receipts' and of
 // the refunds' statements, each amount on its side, the method as its word,
 // a date a lax server left zero or partial as none: one statement, so that
-// both are read as of one moment. Each table's rows are copied as they are
-// read, none gathered first: an archived row is left out where its halves
-// are joined without repeats (the receipts by date, the refunds) when an
-// open row of the list holds the same values, which is the one repeat such
-// a join removes (an open or archived receipt or refund is not written
-// twice alike: each is saved once with its number, at its second).
+// both are read as of one moment, each table's rows copied as they are read.
+// Where the open and the archived halves are joined without repeats (the
+// receipts by date, the refunds), the list holds the rows such a join gives:
+// rows of one table alike in every column the list takes are grouped into
+// one, and an archived row is left out when an open row of the list holds
+// the same values. Nothing in the tables keeps two rows from being alike (an
+// earlier program, a repair, a day archived twice may have written them).
+// Grouped, the server fills a month 3 to 4 % later than ungrouped and a year
+// 4 to 11 % (five and ten years of receipts); a look-up of an earlier twin
+// for each row took 35 to 74 % longer.
 ReportStatement fill(const Filters& f) {
     const auto rows = [&f](bool receipts, const QString& table, const QString& row) {
         const QString number = receipts ? QStringLiteral("ReceiptNo") : QStringLiteral("ReturnNo");
@@ -99,17 +108,26 @@ ReportStatement fill(const Filters& f) {
             .arg(open, same.join(QStringLiteral(" AND ")));
     };
     ReportStatement s;
-    s.Add(QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
-                         "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"))
-        .Add(rows(true, QStringLiteral("receipt"), QStringLiteral("r")))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(true, QStringLiteral("trans_receipt"), QStringLiteral("a")) +
-             (f.byShift ? QString() : noOpenTwin(true, QStringLiteral("receipt"))))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(false, QStringLiteral("paidout"), QStringLiteral("r")))
-        .Add(QStringLiteral("UNION ALL"))
-        .Add(rows(false, QStringLiteral("trans_return"), QStringLiteral("a")) +
-             noOpenTwin(false, QStringLiteral("paidout")));
+    s.Add(
+        QStringLiteral("INSERT INTO mmovement (XDATE,XTime,DESCRIPTION1,DESCRIPTION2,SALES,"
+                       "RECEIPTS,RRETURNS,SHIFTNO,RoomNo,DocNo,OpID,MType)"));
+    // The receipts, then the refunds: of each the open rows, then the
+    // archived ones.
+    for (const bool receipts : {true, false}) {
+        const QString open = receipts ? QStringLiteral("receipt") : QStringLiteral("paidout");
+        const QString archived =
+            receipts ? QStringLiteral("trans_receipt") : QStringLiteral("trans_return");
+        const bool once = !(receipts && f.byShift);
+        const auto grouped = [once, receipts](const QString& row) {
+            // grouped rows: in any order, copied into the list's table and read in its order
+            return once ? QStringLiteral(" GROUP BY ") + columnsOf(receipts, row) : QString();
+        };
+        if (!receipts) s.Add(QStringLiteral("UNION ALL"));
+        s.Add(rows(receipts, open, QStringLiteral("r")) + grouped(QStringLiteral("r")))
+            .Add(QStringLiteral("UNION ALL"))
+            .Add(rows(receipts, archived, QStringLiteral("a")) +
+                 (once ? noOpenTwin(receipts, open) : QString()) + grouped(QStringLiteral("a")));
+    }
     bindReceipts(s, f);
     for (int type = 0; type < 4; ++type) s.Bind(QStringLiteral("W%1").arg(type), MethodWord(type));
     return s;

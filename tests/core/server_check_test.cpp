@@ -61,13 +61,21 @@ class ServerCheckTest : public QObject {
         fx.close();
     }
 
-    // The program's list is the schema's, as the schema spells it.
+    // The program's lists are the schema's: its tables as the schema spells
+    // them, and the indexes it adds to tables made before them, among them
+    // those the payments list names.
     void schemaTablesAreTheSchemas() {
         QFile f(TestDb::sourceDir() + "/schema/schema.sql");
         QVERIFY(f.open(QIODevice::ReadOnly));
-        const QStringList inFile = ServerCheck::TablesOf(f.readAll());
+        const QByteArray script = f.readAll();
+        const QStringList inFile = ServerCheck::TablesOf(script);
         QCOMPARE(ServerCheck::SchemaTables(), inFile);
         QVERIFY(inFile.contains("tenantd") && inFile.contains("rightsnew"));
+        QCOMPARE(ServerCheck::SchemaAddedIndexes(), ServerCheck::IndexesOf(script));
+        for (const ServerCheck::Index& i :
+             {ServerCheck::Index{"newdaily", "ix_newdaily_servcode_docno"},
+              ServerCheck::Index{"transnewdaily", "ix_transnewdaily_servcode_docno"}})
+            QVERIFY2(ServerCheck::SchemaAddedIndexes().contains(i), qPrintable(i.name));
     }
 
     // The servers the program works with: MySQL 5.7 and 8.0 and later,
@@ -179,6 +187,20 @@ class ServerCheckTest : public QObject {
         QTest::newRow("two missing, in the schema's order")
             << QStringList{"DROP TABLE temperson", "DROP TABLE info"}
             << head + "الجداول التالية غير موجودة: info، temperson" + upgrade;
+        // An index a statement names (the payments list's), lacking on a
+        // database the upgrade has not brought up to date; a missing table's
+        // indexes are not named apart.
+        QTest::newRow("an index missing")
+            << QStringList{"DROP INDEX ix_newdaily_servcode_docno ON newdaily"}
+            << head + "الفهارس التالية غير موجودة: ix_newdaily_servcode_docno" + upgrade;
+        QTest::newRow("a table and indexes missing: the table first")
+            << QStringList{"DROP INDEX ix_transnewdaily_servcode_docno ON transnewdaily",
+                           "DROP INDEX ix_newdaily_servcode_docno ON newdaily",
+                           "DROP TABLE receipt"}
+            << head + "الجداول التالية غير موجودة: receipt\n" +
+                   "الفهارس التالية غير موجودة: ix_newdaily_servcode_docno، "
+                   "ix_transnewdaily_servcode_docno" +
+                   upgrade;
         // Dates declared as an earlier version declared them: a default, or
         // NOT NULL outside the primary key.
         QTest::newRow("dates of an earlier version")

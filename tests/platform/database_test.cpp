@@ -223,27 +223,73 @@ class DatabaseTest : public QObject {
         QCOMPARE(q("rate").AsFloat(), 1.2345);
     }
 
-    // What cannot be served says what: an amount read from a field that holds
-    // none names the value (as read) and the field; a call on a connection
-    // that is not open says so.
+    // What cannot be served says what, each error in its own words: a value
+    // read as what its field does not hold names the value (as read) and the
+    // field; a parameter or a field the statement lacks, a parameter left
+    // without a value, a cell outside the rows and fields read, no current
+    // row, and a call on a connection that is not open.
     void errorsSayWhat_data() {
-        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("call");  // how the statement's first row is read
+        QTest::addColumn<QString>("sql");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
         QTest::newRow("an amount field holding a word")
+            << "amount"
             << "select 'abc' as price" << 0 << "'abc' is not a valid amount for field 'price'";
         QTest::newRow("an amount field holding a date")
+            << "amount"
             << "select cast('2025-03-10' as date) as day" << 0
             << "'10/03/2025' is not a valid amount for field 'day'";
+        QTest::newRow("a floating-point field holding a word")
+            << "float"
+            << "select 'abc' as rate" << 0
+            << "'abc' is not a valid floating point value for field 'rate'";
+        QTest::newRow("an amount read as a floating-point number")
+            << "float"
+            << "select cast(2.5 as decimal(18,3)) as price" << 0
+            << "Field 'price' is an amount: read it with AsMoney";
+        QTest::newRow("an integer field holding a word")
+            << "integer"
+            << "select 'abc' as n" << 0 << "'abc' is not a valid integer value for field 'n'";
+        QTest::newRow("a field the statement lacks")
+            << "field rate"
+            << "select 1 as n" << 0 << "Field 'rate' not found";
+        QTest::newRow("a cell past the last row")
+            << "cell 1 0"
+            << "select 1 as n" << 0
+            << "No cell at row 1, column 0: the query holds 1 rows of 1 fields";
+        QTest::newRow("a cell past the last field")
+            << "cell 0 1"
+            << "select 1 as n" << 0
+            << "No cell at row 0, column 1: the query holds 1 rows of 1 fields";
+        QTest::newRow("a cell before the first row")
+            << "cell -1 0"
+            << "select 1 as n" << 0
+            << "No cell at row -1, column 0: the query holds 1 rows of 1 fields";
+        QTest::newRow("a field of no current row")
+            << "current"
+            << "select n from probe" << 0 << "No current record";
+        QTest::newRow("a parameter the statement lacks")
+            << "parameter X2"
+            << "select :X1 as n" << 0 << "Parameter 'X2' not found";
+        QTest::newRow("a parameter given no value")
+            << "bind X1"
+            << "select :X1 as n, :X2 as m" << 0 << "Parameter 'X2' has no value";
         const QString closed = "Database connection is not open";
-        QTest::newRow("a statement, the connection not open") << "exec" << 2006 << closed;
-        QTest::newRow("the last insert's number, the connection not open")
-            << "insert id" << 2006 << closed;
-        QTest::newRow("a commit, the connection not open") << "commit" << 2006 << closed;
+        QTest::newRow("a statement, the connection not open") << "exec"
+                                                              << "" << 2006 << closed;
+        QTest::newRow("the last insert's number, the connection not open") << "insert id"
+                                                                           << "" << 2006 << closed;
+        QTest::newRow("a commit, the connection not open") << "commit"
+                                                           << "" << 2006 << closed;
     }
     void errorsSayWhat() {
         QFETCH(QString, call);
+        QFETCH(QString, sql);
+        const QStringList w = call.split(' ');
         db::Connection notOpen;
+        db::Query q(conn.get());
+        q.SQL.Add(sql);
         try {
             if (call == "exec") {
                 notOpen.ExecSQL("select 1");
@@ -251,11 +297,19 @@ class DatabaseTest : public QObject {
                 notOpen.LastInsertId();
             } else if (call == "commit") {
                 notOpen.Commit();
-            } else {
-                db::Query q(conn.get());
-                q.SQL.Add(call);
+            } else if (w[0] == "parameter") {
+                q[w[1]] = 1;
+            } else if (w[0] == "bind") {
+                q[w[1]] = 1;
                 q.Open();
-                q.Fields(0).AsMoney();
+            } else {
+                q.Open();
+                if (call == "amount") q.Fields(0).AsMoney();
+                if (call == "float") q.Fields(0).AsFloat();
+                if (call == "integer") q.Fields(0).AsInteger();
+                if (call == "current") q.Fields(0);
+                if (w[0] == "field") q.FieldByName(w[1]);
+                if (w[0] == "cell") q.FieldAt(w[1].toInt(), w[2].toInt());
             }
             QFAIL("no error");
         } catch (const db::Error& e) {
@@ -389,8 +443,9 @@ class DatabaseTest : public QObject {
         QCOMPARE(db::Value(*c, "SELECT @@SESSION.max_heap_table_size").AsInteger(), session * mb);
         QCOMPARE(db::Value(*c, "SELECT @@SESSION.tmp_table_size").AsInteger(), session * mb);
         const auto onDisk = [&c] {
-            return db::Value(*c, "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
-                                 "WHERE VARIABLE_NAME = 'CREATED_TMP_DISK_TABLES'")
+            return db::Value(*c,
+                             "SELECT VARIABLE_VALUE FROM information_schema.SESSION_STATUS "
+                             "WHERE VARIABLE_NAME = 'CREATED_TMP_DISK_TABLES'")
                 .AsInteger();
         };
         const qint64 before = onDisk();

@@ -424,6 +424,120 @@ class PaymentsListTest : public QObject {
         QCOMPARE(t.count, int(expected.size()));
     }
 
+    // Rows alike in every column the list takes, within one table and across
+    // the open and the archived ones (5/3, shift 5): listed once where the
+    // halves are joined without repeats (the receipts by date, the refunds),
+    // each as written by shift; a transfer's twin is listed, the transfer
+    // not; rows that differ in one column are each listed (receipts 45, 46,
+    // refunds 47).
+    void repeatsListedAsTheJoinListsThem_data() {
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("totals");
+        const auto row = [](const QString& time, const QString& in, const QString& out,
+                            const QString& room, int no, const QString& type) {
+            return QString("05/03/2026|%1|ليلى حسن|%2|0.000|%3|%4|5|%5|%6|2|%7")
+                .arg(time, out == "0.000" ? "دفعة" : "ترجيع", in, out, room)
+                .arg(no)
+                .arg(type);
+        };
+        const QString r41 = row("08:00:00", "27.500", "0.000", "301", 41, "نقدا"),
+                      r42 = row("08:30:00", "15.000", "0.000", "302", 42, "بطاقة ائتمان"),
+                      r43 = row("09:00:00", "10.000", "0.000", "303", 43, "نقدا"),
+                      r44 = row("09:30:00", "20.000", "0.000", "304", 44, "صك"),
+                      r45 = row("10:00:00", "5.000", "0.000", "305", 45, "نقدا"),
+                      r45later = row("10:05:00", "5.000", "0.000", "305", 45, "نقدا"),
+                      r46 = row("10:30:00", "7.000", "0.000", "305", 46, "نقدا"),
+                      r46archived = row("10:30:00", "8.000", "0.000", "305", 46, "نقدا"),
+                      p41 = row("11:00:00", "0.000", "3.000", "301", 41, "نقدا"),
+                      p47 = row("11:30:00", "0.000", "2.000", "306", 47, "نقدا"),
+                      p47other = row("11:30:00", "0.000", "2.000", "307", 47, "نقدا");
+        QTest::newRow("by date") << "date 2026-03-05 2026-03-05"
+                                 << QStringList{r41, r42,         r43, r44, r45,     r45later,
+                                                r46, r46archived, p41, p47, p47other}
+                                 << "62.500 7.000 55.500 20.000 15.000 0.000 0.000 90.500 #11";
+        QTest::newRow("by shift") << "shift 5 5"
+                                  << QStringList{r41, r41,         r42, r42, r42,
+                                                 r43, r44,         r44, r45, r45later,
+                                                 r46, r46archived, p41, p47, p47other}
+                                  << "90.000 7.000 83.000 40.000 45.000 0.000 0.000 168.000 #15";
+        QTest::newRow("cash by date")
+            << "date 2026-03-05 2026-03-05 method 0"
+            << QStringList{r41, r43, r45, r45later, r46, r46archived, p41, p47, p47other}
+            << "62.500 7.000 55.500 0.000 0.000 0.000 0.000 55.500 #9";
+    }
+    void repeatsListedAsTheJoinListsThem() {
+        QFETCH(QString, filters);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, totals);
+        const QString cols =
+            "(ReceiptNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, Description, ShiftNo, "
+            "OpID, PF)";
+        const QString rcols =
+            "(ReturnNo, XMoney, MoneyType, XDate, XTime, ROOMNO, Name, Description, ShiftNo, "
+            "OpID)";
+        const auto receipt = [](int no, const QString& amount, int type, const QString& time,
+                                const QString& room, int pf = 0) {
+            return QString("(%1, %2, %3, '2026-03-05', '%4', '%5', :A1, :A2, 5, 2, %6)")
+                .arg(no)
+                .arg(amount)
+                .arg(type)
+                .arg(time, room)
+                .arg(pf);
+        };
+        // 43 a value transfer first (its code-54 line on folio 31), then its twin
+        exec("insert into receipt " + cols + " values " +
+                 QStringList{receipt(41, "27.5", 0, "08:00:00", "301"),
+                             receipt(41, "27.5", 0, "08:00:00", "301"),
+                             receipt(42, "15", 2, "08:30:00", "302"),
+                             receipt(43, "10", 0, "09:00:00", "303", 31),
+                             receipt(43, "10", 0, "09:00:00", "303"),
+                             receipt(45, "5", 0, "10:00:00", "305"),
+                             receipt(45, "5", 0, "10:05:00", "305"),
+                             receipt(46, "7", 0, "10:30:00", "305")}
+                     .join(','),
+             {"ليلى حسن", "دفعة"});
+        exec("insert into trans_receipt " + cols + " values " +
+                 QStringList{receipt(42, "15", 2, "08:30:00", "302"),
+                             receipt(42, "15", 2, "08:30:00", "302"),
+                             receipt(44, "20", 1, "09:30:00", "304"),
+                             receipt(44, "20", 1, "09:30:00", "304"),
+                             receipt(46, "8", 0, "10:30:00", "305")}
+                     .join(','),
+             {"ليلى حسن", "دفعة"});
+        exec(
+            "insert into newdaily (PF, Room, ServCode, ShiftNo, XDate, DocNo, OpID, Credit) "
+            "values (31, '303', 54, 5, '2026-03-05', 43, 2, 10)");
+        const QString refund = "(41, 3, 0, '2026-03-05', '11:00:00', '301', :A1, :A2, 5, 2)";
+        exec("insert into paidout " + rcols + " values " + refund + "," + refund +
+                 ", (47, 2, 0, '2026-03-05', '11:30:00', '306', :A1, :A2, 5, 2)"
+                 ", (47, 2, 0, '2026-03-05', '11:30:00', '307', :A1, :A2, 5, 2)",
+             {"ليلى حسن", "ترجيع"});
+        exec("insert into trans_return " + rcols + " values " + refund + "," + refund,
+             {"ليلى حسن", "ترجيع"});
+        const auto away = qScopeGuard([this] {
+            for (const char* table : {"receipt", "trans_receipt", "paidout", "trans_return"})
+                exec(QString("delete from %1 where ShiftNo=5").arg(table));
+            exec("delete from newdaily where PF=31");
+        });
+        const Payments::Filters f = filtersOf(filters);
+        db::Query grid(&MF->MyConnection1);
+        const Payments::Totals t = Payments::Display(MF->MyConnection1, f, grid);
+        QCOMPARE(TestDb::rows(*check,
+                              "select XDATE, XTime, DESCRIPTION1, DESCRIPTION2, SALES, RECEIPTS, "
+                              "RRETURNS, SHIFTNO, RoomNo, DocNo, OpID, MType from mmovement "
+                              "order by RECEIPTS=0, DocNo, XTime, RoomNo, RECEIPTS"),
+                 rows);
+        QCOMPARE(this->totals(t), totals);
+        // the same rows as the two halves' statements joined
+        QStringList filled = TestDb::rows(
+            *check,
+            "select XDATE, XTime, DESCRIPTION1, DESCRIPTION2, SALES, RECEIPTS, RRETURNS, "
+            "SHIFTNO, RoomNo, DocNo, OpID, MType from mmovement");
+        filled.sort();
+        QCOMPARE(filled, aRowAtATime(f));
+    }
+
     // A date a lax server left zero or partial is listed as none, whole rows
     // otherwise, where the list has no date bound (by shift): a server in
     // MySQL's default mode takes the list.
