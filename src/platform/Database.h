@@ -299,6 +299,13 @@ class Query {
     qint64 rowsAffected_ = 0;
 };
 
+// One row of a query's buffered rows (a page's neighbour, whose key values
+// the next page is read from).
+struct RowAt {
+    const Query* query = nullptr;
+    int row = 0;
+};
+
 // A server-wide named lock (GET_LOCK), held from construction until
 // destruction and released on every path. Unlike "lock tables" it leaves an
 // open transaction alone, so it may be taken inside one. Throws db::Error

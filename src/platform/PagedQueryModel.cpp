@@ -1,6 +1,7 @@
 #include "platform/PagedQueryModel.h"
 
 #include <climits>
+#include <optional>
 
 void PagedQueryModel::refresh() {
     paged_ = false;
@@ -139,24 +140,90 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
         pages_.splice(pages_.begin(), pages_, p);  // the latest used first
         return &pages_.front();
     }
-    // Pages are cut from the end of the list, so its last page is whole
-    // and shows the end at once; the first of them ends at the rows read.
-    const int fromEnd = (total_ - 1 - row) / pageRows_;
-    const int last = total_ - fromEnd * pageRows_;
-    const int first = qMax(shown_, last - pageRows_);
+    // The nearest rows held on either side: the first rows read, the pages.
+    int lo = shown_ - 1;
+    db::RowAt below{query(), shown_ - 1};
+    int hi = total_;
+    std::optional<db::RowAt> above;
+    for (const Page& p : pages_) {
+        const int held = p.rows->Active() ? p.rows->RecordCount() : 0;
+        if (held == 0 || p.grow != 0) continue;
+        const int end = p.first + p.count - 1;
+        if (end < row && end > lo) {
+            lo = end;
+            below = {p.rows.get(), held - 1};
+        }
+        if (p.first > row && p.first < hi) {
+            hi = p.first;
+            above = db::RowAt{p.rows.get(), 0};
+        }
+    }
+    const int gap = hi - lo - 1;
     Page page;
-    page.first = first;
-    page.count = last - first;
     page.rows = std::make_unique<db::Query>(query()->connection());
     try {
-        reach_.rows(*page.rows, first, last - first);
+        if (reach_.between && gap <= pageRows_) {
+            // The rows between both neighbours, counted again.
+            reach_.between(*page.rows, &below, above ? &*above : nullptr, gap + pageRows_, false);
+            page.first = lo + 1;
+            page.count = gap;
+            page.grow = page.rows->RecordCount() - gap;
+        } else if (reach_.between && row - lo <= pageRows_) {
+            reach_.between(*page.rows, &below, nullptr, pageRows_, false);
+            page.first = lo + 1;
+            page.count = qMin(pageRows_, gap);
+        } else if (reach_.between && above && hi - row <= pageRows_) {
+            reach_.between(*page.rows, nullptr, &*above, pageRows_, true);
+            page.count = qMin(page.rows->RecordCount(), gap);
+            page.first = hi - page.count;
+        } else {
+            // Far from the rows held (the scroll bar dragged): the page at
+            // its place, cut from the end of the list so that its last page
+            // is whole.
+            const int fromEnd = (total_ - 1 - row) / pageRows_;
+            const int last = qMin(hi, total_ - fromEnd * pageRows_);
+            const int first = qMax(lo + 1, last - pageRows_);
+            page.first = first;
+            page.count = last - first;
+            reach_.rows(*page.rows, first, last - first);
+        }
     } catch (const db::Error&) {
         // Shown empty; the list is read again at the next show or End.
         page.rows->Close();
+        page.grow = 0;
+        if (page.count <= 0) page.count = 1, page.first = row;
     }
     pages_.push_front(std::move(page));
     while (int(pages_.size()) > kPagesKept) pages_.pop_back();
+    if (pages_.front().grow != 0 && !settling_) {
+        settling_ = true;
+        QMetaObject::invokeMethod(
+            const_cast<PagedQueryModel*>(this),
+            [this] { const_cast<PagedQueryModel*>(this)->settle(); }, Qt::QueuedConnection);
+    }
     return &pages_.front();
+}
+
+void PagedQueryModel::settle() {
+    settling_ = false;
+    for (Page& p : pages_) {
+        if (p.grow == 0 || !whole_) continue;
+        const int end = p.first + p.count;
+        const int grow = p.grow;
+        p.grow = 0;
+        if (grow > 0)
+            beginInsertRows({}, end, end + grow - 1);
+        else
+            beginRemoveRows({}, end + grow, end - 1);
+        for (Page& other : pages_)
+            if (&other != &p && other.first >= end) other.first += grow;
+        p.count += grow;
+        total_ += grow;
+        if (grow > 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+    }
 }
 
 db::Field PagedQueryModel::cell(int row, int index) const {

@@ -4,7 +4,12 @@
 // its end. A list that can count its rows and read any piece of them
 // (`Reach`) goes to its end without reading what lies before it: the model
 // then knows the whole list's length and reads the rows the grid shows,
-// wherever they are, a page at a time, keeping a few pages.
+// wherever they are, a page at a time, keeping a few pages. A list whose
+// order is unique and can be turned (`Reach::between`) reads a page next to
+// a page it holds from that page's keys: rows another desk adds or takes
+// away meanwhile move no row of it, and where a page meets both neighbours
+// the rows between them are counted again and the list's length set to
+// them.
 #include <functional>
 #include <list>
 #include <memory>
@@ -21,9 +26,15 @@ class PagedQueryModel : public QueryModel {
     // list holds (one statement, the rows before taken from the server and
     // let go); `rows` opens `into` with the list's rows from `first`
     // (0-based, in the list's order) up to `rows` of them.
+    // `between` (optional) opens `into` with up to `rows` rows of the list
+    // after the row `after` and before the row `before` (either may be
+    // null), those next to `before` when `fromBefore`, in the list's order.
     struct Reach {
         std::function<qint64(db::Query& into, int rows)> last;
         std::function<void(db::Query& into, int first, int rows)> rows;
+        std::function<void(db::Query& into, const db::RowAt* after, const db::RowAt* before,
+                           int rows, bool fromBefore)>
+            between;
         bool able() const { return last && rows; }
     };
 
@@ -72,13 +83,18 @@ class PagedQueryModel : public QueryModel {
     // A piece of the list after the rows the query holds.
     struct Page {
         int first = 0;
-        int count = 0;  // the rows it was read for
+        int count = 0;  // the places of the list it stands for
         std::unique_ptr<db::Query> rows;
+        // The rows found between two neighbours less the places they had:
+        // the list's length is set by it once the page is painted (settle).
+        int grow = 0;
     };
     // The page that holds `row` (read when none holds it); null when it
     // cannot be read.
     const Page* pageOf(int row) const;
     void dropPages();
+    // Gives the list the rows pages found between their neighbours.
+    void settle();
 
     std::function<bool(int)> read_;
     Reach reach_;
@@ -92,4 +108,5 @@ class PagedQueryModel : public QueryModel {
     int total_ = 0;
     int pageRows_ = 0;
     mutable std::list<Page> pages_;  // the latest used first
+    mutable bool settling_ = false;  // a settle() is on its way
 };

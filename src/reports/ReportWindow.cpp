@@ -172,16 +172,23 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     shownOrder_ = order;
     shownRows_.reset();
     try {
-        if (config_.pageRows > 0)
-            Model->openPagedMore(config_.pageRows,
-                                 [this, s, order](int limit) { return readPage(s, order, limit); },
-                                 {[this, s, order](db::Query& into, int rows) {
-                                      return readLast(s, order, rows, into);
-                                  },
-                                  [this, s, order](db::Query& into, int first, int rows) {
-                                      readRows(s, order, first, rows, into);
-                                  }});
-        else
+        if (config_.pageRows > 0) {
+            PagedQueryModel::Reach reach{[this, s, order](db::Query& into, int rows) {
+                                             return readLast(s, order, rows, into);
+                                         },
+                                         [this, s, order](db::Query& into, int first, int rows) {
+                                             readRows(s, order, first, rows, into);
+                                         },
+                                         {}};
+            if (order.isEmpty() && s.Seekable())
+                reach.between = [this, s](db::Query& into, const db::RowAt* after,
+                                          const db::RowAt* before, int rows, bool fromBefore) {
+                    readBetween(s, after, before, rows, fromBefore, into);
+                };
+            Model->openPagedMore(
+                config_.pageRows, [this, s, order](int limit) { return readPage(s, order, limit); },
+                std::move(reach));
+        } else
             open(s, order, 0);
     } catch (...) {
         shown_.reset();
@@ -211,9 +218,16 @@ qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
 
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
+    if (order.isEmpty() && s.Seekable()) return readLastBackwards(s, order, rows, into);
     s.ApplyTo(into, order);
     shownRows_ = into.OpenLast(rows);
     return *shownRows_;
+}
+
+void ReportWindow::readBetween(const ReportStatement& s, const db::RowAt* after,
+                               const db::RowAt* before, int rows, bool fromBefore,
+                               db::Query& into) {
+    s.Between(into, after, before, rows, fromBefore);
 }
 
 qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& order, int rows,
@@ -241,6 +255,14 @@ void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& or
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
                             db::Query& into) {
+    if (order.isEmpty() && s.Seekable()) {
+        const std::optional<PageFromTheEnd> page =
+            shownRows_ ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
+        if (page) {
+            OpenFromTheEnd(s, ReversedOrder(s.OrderLine()), page->skip, page->rows, into);
+            return;
+        }
+    }
     s.ApplyTo(into, order);
     into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
     into.Open();
@@ -277,9 +299,17 @@ void ReportWindow::TitleClick(int column) {
     if (config_.order == ReportConfig::Order::None) return;
     if (!MyQuery1.Active() || Model->rowCount() == 0) return;
     if (column < 0 || column >= Model->columns().size()) return;
-    const QString order = OrderLineFor(Model->columns()[column].field);
+    const QString field = Model->columns()[column].field;
+    const QString order = OrderLineFor(field);
     if (order.isEmpty()) return;
-    run(titleStatement(), order);
+    // A list with keys of its own is ordered by the column, then by them:
+    // every row keeps one place, and its pages are read from their
+    // neighbours as in its own order.
+    const ReportStatement s = titleStatement();
+    if (s.Seekable() && !config_.orderMap.contains(field))
+        run(s.OrderedBy(KeysAfter(field, s.OwnKeys())));
+    else
+        run(s, order);
     if (config_.order == ReportConfig::Order::Highlight) Model->setHighlightedColumn(column);
 }
 

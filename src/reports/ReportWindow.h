@@ -185,6 +185,11 @@ class ReportWindow : public QDialog {
     // known; any other is read as readRows reads it.
     void readRowsBackwards(const ReportStatement& s, const QString& order, int first, int rows,
                            db::Query& into);
+    // A page next to a page held, of a list whose statement has keys
+    // (ReportStatement::Between; a list reading its pages in pieces of
+    // days narrows them here).
+    virtual void readBetween(const ReportStatement& s, const db::RowAt* after,
+                             const db::RowAt* before, int rows, bool fromBefore, db::Query& into);
     // Opens `into` with the list's rows from `first` (0-based), up to `rows`
     // of them: a page of the list's middle or end, read where the grid looks.
     virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,
