@@ -52,7 +52,25 @@ void SearchWindow::GridDblClick(int row) {
 db::Query& SearchWindow::newList() {
     Query1.Close();
     Query1.SQL.Clear();
+    list_.reset();
+    length_.reset();
     return Query1;
+}
+
+void SearchWindow::showList(const ReportStatement& list) {
+    list.ApplyTo(newList());
+    list_ = list;
+    showList();
+}
+
+qint64 SearchWindow::countList(const ReportStatement& list) {
+    ReportStatement c;
+    c.Add(QStringLiteral("select count(*) from (")).Add(list.Text()).Add(QStringLiteral(") as l"));
+    for (const auto& p : list.Params()) c.Bind(p.first, p.second);
+    db::Query count(&session_.db());
+    c.ApplyTo(count);
+    count.Open();
+    return count.Fields(0).AsInteger();
 }
 
 void SearchWindow::showList() {
@@ -66,19 +84,39 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
+    PagedQueryModel::Reach reach{
+        [this](db::Query& into, int rows) { return readLast(into, rows); },
+        [this](db::Query& into, int first, int rows) { readRows(into, first, rows); },
+        {}};
+    if (list_ && list_->Seekable())
+        reach.between = [list = *list_](db::Query& into, const db::RowAt* after,
+                                        const db::RowAt* before, int rows, bool fromBefore) {
+            list.Between(into, after, before, rows, fromBefore);
+        };
     model->openPaged(
-        pageRows_, [this](int limit) { openPage(limit); },
-        {[this](db::Query& into, int rows) { return readLast(into, rows); },
-         [this](db::Query& into, int first, int rows) { readRows(into, first, rows); }});
+        pageRows_, [this](int limit) { openPage(limit); }, std::move(reach));
     DBGrid1->showFromStart();
 }
 
 qint64 SearchWindow::readLast(db::Query& into, int rows) {
+    if (list_ && list_->Seekable()) {
+        if (!length_) length_ = countList(*list_);
+        list_->Last(into, rows);
+        return *length_;
+    }
     readList(into, {}, rows);
     return into.RowsAffected();
 }
 
 void SearchWindow::readRows(db::Query& into, int first, int rows) {
+    // a page nearer the end than the start, once the length is known, is
+    // read backwards from the end
+    const std::optional<PageFromTheEnd> page =
+        list_ && list_->Seekable() && length_ ? FromTheEnd(*length_, first, rows) : std::nullopt;
+    if (page) {
+        OpenFromTheEnd(*list_, ReversedOrder(list_->OrderLine()), page->skip, page->rows, into);
+        return;
+    }
     readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
 }
 

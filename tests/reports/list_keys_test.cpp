@@ -208,8 +208,11 @@ class ListKeysTest : public QObject {
                 // the log's and the departures' end read backwards, their
                 // length counted with it unless a total counted it
                 auto* w = qobject_cast<ReportWindow*>(s.window.get());
+                // and the invoices in a title's order, which no search counted
                 const bool backwards = qobject_cast<TTraceOp*>(w) || qobject_cast<TDaily_Exit*>(w);
-                QCOMPARE(statements, qint64(backwards && !w->Total ? 2 : 1));
+                const bool counted =
+                    list == "TNEW1Preview_Invoice by name" || (backwards && !w->Total);
+                QCOMPARE(statements, qint64(counted ? 2 : 1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);
