@@ -62,11 +62,7 @@ QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys) {
 namespace {
 
 QVariant KeyValue(const db::RowAt& r, const QString& field) {
-    const QStringList names = r.query->FieldNames();
-    for (int i = 0; i < names.size(); ++i)
-        if (names[i].compare(field, Qt::CaseInsensitive) == 0)
-            return r.query->FieldAt(r.row, i).Value();
-    throw db::Error(0, QStringLiteral("الحقل ") + field + QStringLiteral(" غير موجود في القائمة"));
+    return r.query->FieldAt(r.row, field).Value();
 }
 
 QString ColumnOf(const QHash<QString, QString>& columns, const QString& field) {

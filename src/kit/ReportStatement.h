@@ -36,6 +36,7 @@ std::optional<PageFromTheEnd> FromTheEnd(qint64 length, qint64 first, int rows);
 struct OrderKey {
     QString field;
     bool desc = false;
+    bool operator==(const OrderKey&) const = default;
 };
 
 // The keys of an order by `field`, then by the list's own keys (`keys`,

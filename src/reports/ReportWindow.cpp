@@ -216,6 +216,11 @@ qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
     return count.Fields(0).AsInteger();
 }
 
+qint64 ReportWindow::countShown(const ReportStatement& s, const QString& order) {
+    if (!shownRows_) shownRows_ = countRows(s, order);
+    return *shownRows_;
+}
+
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
     if (order.isEmpty() && s.Seekable()) return readLastBackwards(s, order, rows, into);
@@ -236,9 +241,9 @@ qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& 
     if (backwards.isEmpty()) return ReportWindow::readLast(s, order, rows, into);
     // The list read from its end, as far as its last page, and its length
     // as its total shows it (counted here when no total showed it).
-    if (!shownRows_) shownRows_ = countRows(s, order);
+    const qint64 length = countShown(s, order);
     OpenFromTheEnd(s, backwards, 0, rows, into);
-    return *shownRows_;
+    return length;
 }
 
 void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& order, int first,

@@ -168,6 +168,8 @@ class ReportWindow : public QDialog {
     qint64 countRows(const ReportStatement& s, const QString& order);
     // The length of the list shown, once its total or its end counted it.
     std::optional<qint64> shownLength() const { return shownRows_; }
+    // The same, counted now when nothing counted it yet.
+    qint64 countShown(const ReportStatement& s, const QString& order);
     // Opens `into` with the last `rows` rows of the list read a page at a
     // time, the rows before them let go as they come; the rows of the whole
     // list (End and Ctrl+End).

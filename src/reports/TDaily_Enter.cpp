@@ -28,10 +28,14 @@ void TDaily_Enter::display() {
     run(Arrivals_Statement(shownFilter_));
 }
 
+bool TDaily_Enter::inArrivalOrder(const ReportStatement& s, const QString& order) {
+    return order.isEmpty() && s.Keys() == s.OwnKeys();
+}
+
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     heldTo_.reset();
     printed_.reset();
-    if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
+    if (!inArrivalOrder(s, order)) return MovementList::readPage(s, order, limit);
     // the whole list (INT_MAX): the period at once, through the arrival dates
     if (limit == INT_MAX) {
         open(Arrivals_Statement(shownFilter_, true), order, 0);
@@ -51,12 +55,40 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
 
 qint64 TDaily_Enter::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
-    if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
-    // once the length is known (an earlier End), the last days only
-    const std::optional<qint64> length = shownLength();
-    if (length && *length > 0 && readTail(0, int(qMin<qint64>(rows, *length)), into))
-        return *length;
-    return MovementList::readLast(Arrivals_Statement(shownFilter_, true), order, rows, into);
+    if (!inArrivalOrder(s, order)) return MovementList::readLast(s, order, rows, into);
+    // the list's length, then its last page over its last days
+    const qint64 length = countShown(s, order);
+    if (length > 0 && readTail(0, int(qMin<qint64>(rows, length)), into)) return length;
+    Arrivals_Statement(shownFilter_, true).Last(into, rows);
+    return length;
+}
+
+void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
+                               const db::RowAt* before, int rows, bool fromBefore,
+                               db::Query& into) {
+    if (!inArrivalOrder(s, {})) {  // a title's order: through the period
+        MovementList::readBetween(s, after, before, rows, fromBefore, into);
+        return;
+    }
+    // In arrival order the page lies between its neighbours' days, and
+    // within the days that hold its rows from the neighbour it is read from;
+    // a page that comes out short there is read through the period left.
+    ArrivalsFilter f = shownFilter_;
+    if (after)
+        f.from = qMax(f.from, after->query->FieldAt(after->row, QStringLiteral("EnterD")).AsDate());
+    if (before)
+        f.to = qMin(f.to, before->query->FieldAt(before->row, QStringLiteral("EnterD")).AsDate());
+    ArrivalsFilter near = f;
+    if (!before && !fromBefore) {
+        if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, rows))
+            near.to = *end;
+    } else if (!after && fromBefore) {
+        if (const std::optional<QDate> start = Arrivals_TailStart(session().db(), f, rows))
+            near.from = *start;
+    }
+    Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
+    if (into.RecordCount() < rows && (near.from != f.from || near.to != f.to))
+        Arrivals_Statement(f, true).Between(into, after, before, rows, fromBefore);
 }
 
 bool TDaily_Enter::readTail(qint64 skip, int rows, db::Query& into) {
@@ -76,7 +108,7 @@ void TDaily_Enter::readRows(const ReportStatement& s, const QString& order, int 
                             db::Query& into) {
     const std::optional<qint64> length = shownLength();
     const std::optional<PageFromTheEnd> page =
-        order.isEmpty() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
+        inArrivalOrder(s, order) && length ? FromTheEnd(*length, first, rows) : std::nullopt;
     if (page && readTail(page->skip, page->rows, into)) return;
     MovementList::readRows(s, order, first, rows, into);
 }

@@ -324,8 +324,7 @@ class ArrivalsPagesTest : public QObject {
         for (int again = 0; again < 2; ++again) {
             w.Model->prepareLastRow();
             QCOMPARE(w.Model->rowCount(), all.size());
-            for (int r = all.size() - 1; r >= 0; --r)
-                QCOMPARE(line(*w.Model, r), all[r]);
+            for (int r = all.size() - 1; r >= 0; --r) QCOMPARE(line(*w.Model, r), all[r]);
         }
     }
 };

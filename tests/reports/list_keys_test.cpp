@@ -210,9 +210,11 @@ class ListKeysTest : public QObject {
                 auto* w = qobject_cast<ReportWindow*>(s.window.get());
                 // and the invoices in a title's order, which no search counted
                 const bool backwards = qobject_cast<TTraceOp*>(w) || qobject_cast<TDaily_Exit*>(w);
-                const bool counted =
-                    list == "TNEW1Preview_Invoice by name" || (backwards && !w->Total);
-                QCOMPARE(statements, qint64(counted ? 2 : 1));
+                // the arrivals' end over its last days: their count, the
+                // first of those days in either half, the page
+                const bool counted = list == "TNEW1Preview_Invoice by name" ||
+                                     list == "TDaily_Enter by name" || (backwards && !w->Total);
+                QCOMPARE(statements, qint64(list == "TDaily_Enter" ? 4 : counted ? 2 : 1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);

@@ -350,8 +350,10 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.LastLines().last(),
                  QString("Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, "
                          "ComeFrom, Agency"));
-        w.TitleClick(2);  // "اسم النزيل"
-        QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
+        w.TitleClick(2);  // "اسم النزيل", then the list's own keys
+        QCOMPARE(w.LastLines().last(),
+                 QString("Order By TenantN, EnterD, RoomNo, Nation, Passport, BD, Job, Address, "
+                         "ComeFrom, Agency"));
         QCOMPARE(w.Model->highlightedColumn(), 2);
         QCOMPARE(column(w.Model, "TenantN"),
                  QStringList({"أحمد سالم", "خالد عمر", "سالم بلا جنسية", "علي محمد"}));
@@ -362,9 +364,11 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
         w.TitleClick(1);  // the highlight moves
         QCOMPARE(w.Model->highlightedColumn(), 1);
-        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        const QString byRoom("Order By RoomNo, EnterD, TenantN, Nation, Passport, BD, Job, "
+                             "Address, ComeFrom, Agency");
+        QCOMPARE(w.LastLines().last(), byRoom);
         w.TitleClick(0);  // the running number orders nothing
-        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        QCOMPARE(w.LastLines().last(), byRoom);
         QCOMPARE(w.Model->highlightedColumn(), 1);
         // only the grid's own fields make an order line
         QCOMPARE(w.OrderLineFor("Passport"), QString("order by Passport"));
@@ -668,9 +672,12 @@ class ReportWindowsTest : public QObject {
         while (w->Model->columns()[name].field != "TenantN") ++name;
         w->TitleClick(name);
         // a list with keys of its own keeps them after the column
-        QCOMPARE(w->LastLines().last(), member == "TDaily_Exit"
-                                            ? QString("Order By TenantN, Exitdate, roomno, Sn")
-                                            : QString("order by TenantN"));
+        const QHash<QString, QString> keyed{
+            {"TDaily_Exit", "Order By TenantN, Exitdate, roomno, Sn"},
+            {"TDaily_Enter",
+             "Order By TenantN, EnterD, RoomNo, Nation, Passport, BD, Job, "
+             "Address, ComeFrom, Agency"}};
+        QCOMPARE(w->LastLines().last(), keyed.value(member, "order by TenantN"));
         QCOMPARE(column(w->Model, "TenantN"), ordered);
         QCOMPARE(w->Printout().TextLines().contains(heading), true);
     }
