@@ -1,9 +1,8 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
 // true last row of a list read a page at a time, every row where reading the
-// list from its start puts it (End and Ctrl+End read its last page and its
-// length in one statement, or the operator log its last page backwards and
-// its length in another, the checked-out invoices their last page backwards
-// with the length their search counted; the place in the list kept, the list not scrolled
+// list from its start puts it (End and Ctrl+End read its last page backwards
+// and count its length, unless a total or the invoices' search counted it;
+// the place in the list kept, the list not scrolled
 // along the row); Home, Ctrl+Home, End and Ctrl+End
 // keep the current column; a second display starts at its first row and first column; the bookings
 // list takes the first typing; the filters come before the list in Tab order.
@@ -150,11 +149,9 @@ class ListKeysTest : public QObject {
     // Ctrl+End, End, and Page Down at the end of the rows read reach the
     // list's true last row: the rows read whole are the list read from its
     // start, in its order, the first rows where they were; Ctrl+End and End
-    // read its last page and its length in one statement (the operator log
-    // in two unless its total counted it; the departures, the log and the
-    // invoices' search their last page backwards, their length the count
-    // the total or the search made), the first rows read staying the only
-    // ones held whole.
+    // read its last page backwards and its length (the count a total or the
+    // invoices' search made), the first rows read staying the only ones held
+    // whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
@@ -205,16 +202,14 @@ class ListKeysTest : public QObject {
             }
             const qint64 statements = TestDb::statementsSent(MF->MyConnection1) - before - 1;
             if (key == Qt::Key_End) {
-                // the log's and the departures' end read backwards, their
-                // length counted with it unless a total counted it
+                // Every end is its last page read backwards, with the
+                // list's length counted unless a total or the invoices'
+                // search counted it; the arrivals' last page over its last
+                // days: the count, the first of those days in either half,
+                // the page.
                 auto* w = qobject_cast<ReportWindow*>(s.window.get());
-                // and the invoices in a title's order, which no search counted
-                const bool backwards = qobject_cast<TTraceOp*>(w) || qobject_cast<TDaily_Exit*>(w);
-                // the arrivals' end over its last days: their count, the
-                // first of those days in either half, the page
-                const bool counted = list == "TNEW1Preview_Invoice by name" ||
-                                     list == "TDaily_Enter by name" || (backwards && !w->Total);
-                QCOMPARE(statements, qint64(list == "TDaily_Enter" ? 4 : counted ? 2 : 1));
+                const bool counted = list == "TNEW1Preview_Invoice" || (w && w->Total);
+                QCOMPARE(statements, qint64(list == "TDaily_Enter" ? 4 : counted ? 1 : 2));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);
