@@ -229,8 +229,9 @@ void PagedQueryModel::settle() {
 db::Field PagedQueryModel::cell(int row, int index) const {
     if (!whole_ || row < shown_) return QueryModel::cell(row, index);
     const Page* page = pageOf(row);
-    if (!page || !page->rows->Active() || row - page->first >= page->rows->RecordCount() ||
-        index < 0 || index >= page->rows->FieldCount())
+    if (!page || !page->rows->Active() || row < page->first ||
+        row - page->first >= page->rows->RecordCount() || index < 0 ||
+        index >= page->rows->FieldCount())
         return {};
     return page->rows->FieldAt(row - page->first, index);
 }
