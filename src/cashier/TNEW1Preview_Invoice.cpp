@@ -214,9 +214,9 @@ void TNEW1Preview_Invoice::closing() {
 }
 
 // The search's length is the count it found.
-qint64 TNEW1Preview_Invoice::countList(const ReportStatement& list) {
+std::optional<qint64> TNEW1Preview_Invoice::knownLength() const {
     if (searched_ && found_ >= 0) return found_;
-    return SearchWindow::countList(list);
+    return SearchWindow::knownLength();
 }
 
 DepartedFilters TNEW1Preview_Invoice::filters() const {

@@ -74,7 +74,7 @@ class TNEW1Preview_Invoice : public SearchWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closing() override;
-    qint64 countList(const ReportStatement& list) override;
+    std::optional<qint64> knownLength() const override;
 
   private:
     DepartedFilters filters() const;

@@ -156,6 +156,20 @@ QStringList ReportStatement::Lines(const QString& order) const {
     return out;
 }
 
+ReportStatement ReportStatement::Counted(const QString& order) const {
+    ReportStatement c;
+    c.Add(QStringLiteral("select count(*) from (")).Add(Text(order)).Add(QStringLiteral(") as l"));
+    c.params_ = params_;
+    return c;
+}
+
+qint64 ReportStatement::Count(const ReportStatement& counted, db::Connection& on) {
+    db::Query q(&on);
+    counted.ApplyTo(q);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
 void ReportStatement::ApplyTo(db::Query& query, const QString& order) const {
     query.Close();
     query.SQL.Clear();

@@ -87,6 +87,11 @@ class ReportStatement {
     // and turned back.
     void Last(db::Query& into, int rows) const { Between(into, nullptr, nullptr, rows, true); }
 
+    // The statement that counts the rows of this one (in `order`).
+    ReportStatement Counted(const QString& order = {}) const;
+    // The count of `counted` (Counted, or a list's own) on a connection.
+    static qint64 Count(const ReportStatement& counted, db::Connection& on);
+
     // Closes the query, puts the text into it, binds the parameters.
     void ApplyTo(db::Query& query, const QString& order = {}) const;
 

@@ -20,6 +20,9 @@ SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectN
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
     DBGrid1->installEventFilter(this);
     GridCtrlDelete::Install(DBGrid1, session_);
+    // the length of the list shown, counted after its end was shown
+    connect(static_cast<PagedQueryModel*>(Model), &PagedQueryModel::lengthCounted, this,
+            [this](qint64 length) { length_ = length; });
 }
 
 void SearchWindow::setPickFields(const QString& id, const QString& name, const QString& extra) {
@@ -63,14 +66,8 @@ void SearchWindow::showList(const ReportStatement& list) {
     showList();
 }
 
-qint64 SearchWindow::countList(const ReportStatement& list) {
-    ReportStatement c;
-    c.Add(QStringLiteral("select count(*) from (")).Add(list.Text()).Add(QStringLiteral(") as l"));
-    for (const auto& p : list.Params()) c.Bind(p.first, p.second);
-    db::Query count(&session_.db());
-    c.ApplyTo(count);
-    count.Open();
-    return count.Fields(0).AsInteger();
+ReportStatement SearchWindow::countOf(const ReportStatement& list) const {
+    return list.Counted();
 }
 
 void SearchWindow::showList() {
@@ -88,11 +85,16 @@ void SearchWindow::showList() {
         [this](db::Query& into, int rows) { return readLast(into, rows); },
         [this](db::Query& into, int first, int rows) { readRows(into, first, rows); },
         {}};
-    if (list_ && list_->Seekable())
+    if (list_ && list_->Seekable()) {
         reach.between = [list = *list_](db::Query& into, const db::RowAt* after,
                                         const db::RowAt* before, int rows, bool fromBefore) {
             list.Between(into, after, before, rows, fromBefore);
         };
+        if (!knownLength())
+            reach.count = [counted = countOf(*list_)](db::Connection& on) {
+                return ReportStatement::Count(counted, on);
+            };
+    }
     model->openPaged(
         pageRows_, [this](int limit) { openPage(limit); }, std::move(reach));
     DBGrid1->showFromStart();
@@ -100,9 +102,9 @@ void SearchWindow::showList() {
 
 qint64 SearchWindow::readLast(db::Query& into, int rows) {
     if (list_ && list_->Seekable()) {
-        if (!length_) length_ = countList(*list_);
+        if (!knownLength()) length_ = ReportStatement::Count(countOf(*list_), session_.db());
         list_->Last(into, rows);
-        return *length_;
+        return *knownLength();
     }
     readList(into, {}, rows);
     return into.RowsAffected();
@@ -111,8 +113,9 @@ qint64 SearchWindow::readLast(db::Query& into, int rows) {
 void SearchWindow::readRows(db::Query& into, int first, int rows) {
     // a page nearer the end than the start, once the length is known, is
     // read backwards from the end
+    const std::optional<qint64> length = knownLength();
     const std::optional<PageFromTheEnd> page =
-        list_ && list_->Seekable() && length_ ? FromTheEnd(*length_, first, rows) : std::nullopt;
+        list_ && list_->Seekable() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
     if (page) {
         OpenFromTheEnd(*list_, ReversedOrder(list_->OrderLine()), page->skip, page->rows, into);
         return;

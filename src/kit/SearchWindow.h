@@ -55,9 +55,12 @@ class SearchWindow : public QDialog {
     // backwards, its length counted (countList), and its other pages from
     // their neighbours' keys.
     void showList(const ReportStatement& list);
-    // The length of the list shown by a statement (default: its rows
-    // counted over the list).
-    virtual qint64 countList(const ReportStatement& list);
+    // The statement that counts the rows of the list shown by a statement
+    // (default: its rows counted as a table of their own), run off the
+    // window's thread once the list's end was shown.
+    virtual ReportStatement countOf(const ReportStatement& list) const;
+    // The length of that list when the window knows it already.
+    virtual std::optional<qint64> knownLength() const { return length_; }
     // Lists that may hold years of rows are read a page at a time: the first
     // `rows` rows, and more as the grid is scrolled to the end (0: all rows).
     void setPageRows(int rows) { pageRows_ = rows; }

@@ -1,7 +1,12 @@
 #include "platform/PagedQueryModel.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+#include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 void PagedQueryModel::refresh() {
     paged_ = false;
@@ -75,6 +80,33 @@ void PagedQueryModel::prepareLastRow() {
         readAll();
         return;
     }
+    if (reach_.between && reach_.count && shown_ > 0) {
+        // The list's last page after the rows read, at once; a page short
+        // of its rows ends the list there, a whole one leaves a page of
+        // places before it for the rows between, sized by the count.
+        Page last;
+        last.rows = std::make_unique<db::Query>(query()->connection());
+        const db::RowAt below{query(), shown_ - 1};
+        reach_.between(*last.rows, &below, nullptr, pageRows_, true);
+        const int read = last.rows->RecordCount();
+        if (read == 0) {  // the rows read were the whole list
+            more_ = false;
+            return;
+        }
+        const bool whole = read < pageRows_;
+        const int total = shown_ + read + (whole ? 0 : pageRows_);
+        last.first = total - read;
+        last.count = read;
+        beginInsertRows(QModelIndex(), shown_, total - 1);
+        more_ = false;
+        whole_ = true;
+        known_ = whole;
+        total_ = total;
+        pages_.push_front(std::move(last));
+        endInsertRows();
+        if (!known_) startCount();
+        return;
+    }
     Page last;
     last.rows = std::make_unique<db::Query>(query()->connection());
     const int total = int(qMin<qint64>(reach_.last(*last.rows, pageRows_), INT_MAX));
@@ -131,6 +163,75 @@ int PagedQueryModel::pagedRowsHeld() const {
 void PagedQueryModel::dropPages() {
     pages_.clear();
     total_ = 0;
+    known_ = true;
+    ++generation_;  // a count on its way is of a list no longer shown
+}
+
+void PagedQueryModel::startCount() {
+    db::Connection* c = query()->connection();
+    auto open = std::make_shared<db::Connection>();
+    open->Server = c->Server;
+    open->Username = c->Username;
+    open->Password = c->Password;
+    open->Database = c->Database;
+    open->Port = c->Port;
+    open->CharSet = c->CharSet;
+    open->UnixSocket = c->UnixSocket;
+    QPointer<PagedQueryModel> self(this);
+    QThreadPool::globalInstance()->start(
+        [self, open, count = reach_.count, generation = generation_] {
+            qint64 length = -1;
+            try {
+                open->Open();
+                length = count(*open);
+                open->Close();
+            } catch (const std::exception&) {
+                length = -1;  // the list keeps its places until shown again
+            }
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [self, generation, length] {
+                    if (self) self->counted(generation, length);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void PagedQueryModel::counted(int generation, qint64 length) {
+    if (generation != generation_ || !whole_ || known_ || length < 0) return;
+    known_ = true;
+    // The places not read yet take the rows the count found there: the
+    // first stretch of places between the rows held grows or shrinks.
+    std::vector<std::pair<int, int>> held{{0, shown_}};
+    for (const Page& p : pages_) held.push_back({p.first, p.first + p.count});
+    std::sort(held.begin(), held.end());
+    int gapEnd = -1, gapSize = 0, reached = 0;
+    for (const auto& [first, end] : held) {
+        if (first > reached) {
+            gapEnd = first;
+            gapSize = first - reached;
+            break;
+        }
+        reached = qMax(reached, end);
+    }
+    const int grow = int(std::clamp<qint64>(length - total_, -gapSize, INT_MAX / 2));
+    if (gapEnd >= 0 && grow != 0) {
+        if (grow > 0)
+            beginInsertRows({}, gapEnd, gapEnd + grow - 1);
+        else
+            beginRemoveRows({}, gapEnd + grow, gapEnd - 1);
+        for (Page& p : pages_)
+            if (p.first >= gapEnd) p.first += grow;
+        total_ += grow;
+        if (grow > 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+    }
+    const int columns = columnCount();
+    if (total_ > shown_ && columns > 0)
+        emit dataChanged(index(shown_, 0), index(total_ - 1, columns - 1));
+    emit lengthCounted(total_);
 }
 
 const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
@@ -164,10 +265,14 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
     try {
         if (reach_.between && gap <= pageRows_) {
             // The rows between both neighbours, counted again.
-            reach_.between(*page.rows, &below, above ? &*above : nullptr, gap + pageRows_, false);
+            const int limit = gap + pageRows_;
+            reach_.between(*page.rows, &below, above ? &*above : nullptr, limit, false);
+            const int read = page.rows->RecordCount();
             page.first = lo + 1;
             page.count = gap;
-            page.grow = page.rows->RecordCount() - gap;
+            // a read that filled its limit leaves rows unread after it: a
+            // page of places stays for them
+            page.grow = read - gap + (read == limit ? pageRows_ : 0);
         } else if (reach_.between && row - lo <= pageRows_) {
             reach_.between(*page.rows, &below, nullptr, pageRows_, false);
             page.first = lo + 1;
@@ -217,7 +322,7 @@ void PagedQueryModel::settle() {
             beginRemoveRows({}, end + grow, end - 1);
         for (Page& other : pages_)
             if (&other != &p && other.first >= end) other.first += grow;
-        p.count += grow;
+        p.count = p.rows->Active() ? p.rows->RecordCount() : p.count + grow;
         total_ += grow;
         if (grow > 0)
             endInsertRows();

@@ -35,6 +35,11 @@ class PagedQueryModel : public QueryModel {
         std::function<void(db::Query& into, const db::RowAt* after, const db::RowAt* before,
                            int rows, bool fromBefore)>
             between;
+        // With `between`: the whole list's length counted on the connection
+        // given, off the window's thread. End then reads the list's last
+        // page (after the rows read) at once and shows it; the list's
+        // length is set when the count comes.
+        std::function<qint64(db::Connection& on)> count;
         bool able() const { return last && rows; }
     };
 
@@ -59,7 +64,18 @@ class PagedQueryModel : public QueryModel {
     bool partial() const { return paged_ && (more_ || whole_); }
     // The rows of the list beyond the first ones, held in pages (tests).
     int pagedRowsHeld() const;
+    // Whether row `row` stands at its place in the list: once the list's
+    // end was read, a row past the first rows read has its place once the
+    // list's length is known (its running number is shown then).
+    bool placed(int row) const { return !whole_ || known_ || row < shown_; }
+    // Whether a count of the list's length is on its way (tests).
+    bool counting() const { return whole_ && !known_; }
 
+  signals:
+    // The list's length came from its count, off the window's thread.
+    void lengthCounted(qint64 length);
+
+  public:
     // End and Ctrl+End: a list that can reach its end reads its last page
     // and its length; another reads its rest (readAll).
     void prepareLastRow() override;
@@ -95,6 +111,10 @@ class PagedQueryModel : public QueryModel {
     void dropPages();
     // Gives the list the rows pages found between their neighbours.
     void settle();
+    // Counts the list's length on a connection of its own, off the window's
+    // thread; `counted` takes it.
+    void startCount();
+    void counted(int generation, qint64 length);
 
     std::function<bool(int)> read_;
     Reach reach_;
@@ -109,4 +129,6 @@ class PagedQueryModel : public QueryModel {
     int pageRows_ = 0;
     mutable std::list<Page> pages_;  // the latest used first
     mutable bool settling_ = false;  // a settle() is on its way
+    bool known_ = true;              // the list's length is known (counted)
+    int generation_ = 0;             // of the list read: a count of another is let go
 };

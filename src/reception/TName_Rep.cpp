@@ -120,16 +120,12 @@ void TName_Rep::search(bool departed, const QString& prefix, const QString& orde
                  .OrderBy(orderBy.isEmpty() ? kNameKeys : KeysAfter(orderBy, kNameKeys)));
 }
 
-qint64 TName_Rep::countList(const ReportStatement& list) {
+ReportStatement TName_Rep::countOf(const ReportStatement& list) const {
     Q_UNUSED(list);
     // counted over the join itself, not over the list as a table of its own
-    db::Query count(&session().db());
-    NameList(departed_, prefix_,
-             departed_ ? QStringLiteral("Select Straight_Join count(*)")
-                       : QStringLiteral("Select count(*)"))
-        .ApplyTo(count);
-    count.Open();
-    return count.Fields(0).AsInteger();
+    return NameList(departed_, prefix_,
+                    departed_ ? QStringLiteral("Select Straight_Join count(*)")
+                              : QStringLiteral("Select count(*)"));
 }
 
 void TName_Rep::Find_Similar_In_Exist(const QString& prefix) {

@@ -37,7 +37,7 @@ class TName_Rep : public SearchWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closing() override;
     // The guests found, counted over the search's join.
-    qint64 countList(const ReportStatement& list) override;
+    ReportStatement countOf(const ReportStatement& list) const override;
 
   private:
     void search(bool departed, const QString& prefix, const QString& orderBy);

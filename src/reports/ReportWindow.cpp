@@ -22,7 +22,7 @@
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole && columns()[index.column()].field == Report::RowNumber)
-        return index.row() + 1;
+        return placed(index.row()) ? QVariant(index.row() + 1) : QVariant();
     if (role == Qt::DisplayRole && shortDates.contains(index.column())) {
         const QString t = text(index.row(), index.column());
         const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
@@ -77,6 +77,9 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ReportWindow::TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &ReportWindow::GridDblClick);
+    // the length of the list shown, counted after its end was shown
+    connect(Model, &PagedQueryModel::lengthCounted, this,
+            [this](qint64 length) { shownRows_ = length; });
 }
 
 void ReportWindow::FormActivate() {
@@ -180,11 +183,15 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
                                              readRows(s, order, first, rows, into);
                                          },
                                          {}};
-            if (order.isEmpty() && s.Seekable())
+            if (order.isEmpty() && s.Seekable()) {
                 reach.between = [this, s](db::Query& into, const db::RowAt* after,
                                           const db::RowAt* before, int rows, bool fromBefore) {
                     readBetween(s, after, before, rows, fromBefore, into);
                 };
+                reach.count = [counted = countOf(s, order)](db::Connection& on) {
+                    return ReportStatement::Count(counted, on);
+                };
+            }
             Model->openPagedMore(
                 config_.pageRows, [this, s, order](int limit) { return readPage(s, order, limit); },
                 std::move(reach));
@@ -205,25 +212,15 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
 }
 
 qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
-    db::Query count(session_.connection);
-    ReportStatement c;
-    c.Add(QStringLiteral("select count(*) from ("))
-        .Add(s.Text(order))
-        .Add(QStringLiteral(") as l"));
-    for (const auto& p : s.Params()) c.Bind(p.first, p.second);
-    c.ApplyTo(count);
-    count.Open();
-    return count.Fields(0).AsInteger();
+    return ReportStatement::Count(countOf(s, order), session_.db());
 }
 
-qint64 ReportWindow::countShown(const ReportStatement& s, const QString& order) {
-    if (!shownRows_) shownRows_ = countRows(s, order);
-    return *shownRows_;
+ReportStatement ReportWindow::countOf(const ReportStatement& s, const QString& order) const {
+    return s.Counted(order);
 }
 
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
                               db::Query& into) {
-    if (order.isEmpty() && s.Seekable()) return readLastBackwards(s, order, rows, into);
     s.ApplyTo(into, order);
     shownRows_ = into.OpenLast(rows);
     return *shownRows_;
@@ -233,29 +230,6 @@ void ReportWindow::readBetween(const ReportStatement& s, const db::RowAt* after,
                                const db::RowAt* before, int rows, bool fromBefore,
                                db::Query& into) {
     s.Between(into, after, before, rows, fromBefore);
-}
-
-qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& order, int rows,
-                                       db::Query& into) {
-    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
-    if (backwards.isEmpty()) return ReportWindow::readLast(s, order, rows, into);
-    // The list read from its end, as far as its last page, and its length
-    // as its total shows it (counted here when no total showed it).
-    const qint64 length = countShown(s, order);
-    OpenFromTheEnd(s, backwards, 0, rows, into);
-    return length;
-}
-
-void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& order, int first,
-                                     int rows, db::Query& into) {
-    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
-    const std::optional<PageFromTheEnd> page =
-        shownRows_ && !backwards.isEmpty() ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
-    if (!page) {
-        ReportWindow::readRows(s, order, first, rows, into);
-        return;
-    }
-    OpenFromTheEnd(s, backwards, page->skip, page->rows, into);
 }
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,

@@ -53,16 +53,6 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     return true;
 }
 
-qint64 TDaily_Enter::readLast(const ReportStatement& s, const QString& order, int rows,
-                              db::Query& into) {
-    if (!inArrivalOrder(s, order)) return MovementList::readLast(s, order, rows, into);
-    // the list's length, then its last page over its last days
-    const qint64 length = countShown(s, order);
-    if (length > 0 && readTail(0, int(qMin<qint64>(rows, length)), into)) return length;
-    Arrivals_Statement(shownFilter_, true).Last(into, rows);
-    return length;
-}
-
 void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
                                const db::RowAt* before, int rows, bool fromBefore,
                                db::Query& into) {
@@ -79,12 +69,13 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
     if (before)
         f.to = qMin(f.to, before->query->FieldAt(before->row, QStringLiteral("EnterD")).AsDate());
     ArrivalsFilter near = f;
-    if (!before && !fromBefore) {
-        if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, rows))
-            near.to = *end;
-    } else if (!after && fromBefore) {
-        if (const std::optional<QDate> start = Arrivals_TailStart(session().db(), f, rows))
-            near.from = *start;
+    if (!after || !before) {
+        if (!fromBefore) {
+            if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, rows))
+                near.to = *end;
+        } else if (const std::optional<QDate> start = Arrivals_TailStart(session().db(), f, rows)) {
+            near.from = qMax(near.from, *start);
+        }
     }
     Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
     if (into.RecordCount() < rows && (near.from != f.from || near.to != f.to))

@@ -24,10 +24,6 @@ class TDaily_Enter : public MovementList {
     // A page in arrival order is the list over the period up to the day
     // that holds its rows; a list ordered by a column title is cut by rows.
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
-    // The end of the list in arrival order: its length counted, then its
-    // last page read backwards over its last days.
-    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
-                    db::Query& into) override;
     // A page next to a page held, in arrival order, reads only the days
     // that hold it.
     void readBetween(const ReportStatement& s, const db::RowAt* after, const db::RowAt* before,

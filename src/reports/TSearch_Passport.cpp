@@ -100,14 +100,6 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     return MyQuery1.RecordCount() >= limit;
 }
 
-qint64 TSearch_Passport::readLast(const ReportStatement& s, const QString& order, int rows,
-                                  db::Query& into) {
-    // the list's length, then its last page: the history's last matches
-    const qint64 length = countShown(Passport_Statement(shownText(e1), 0), order);
-    Passport_Statement(shownText(e1), rows, true).Last(into, rows);
-    return length;
-}
-
 void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* after,
                                    const db::RowAt* before, int rows, bool fromBefore,
                                    db::Query& into) {

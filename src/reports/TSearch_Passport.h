@@ -21,12 +21,10 @@ class TSearch_Passport : public ReportWindow {
   protected:
     bool checkFilters() override;
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
-    // The end counts the list, then reads the history's last matches; a
-    // page next to one held reads the history's matches from its
-    // neighbour's passport on; a page far from those held (the scroll bar
-    // dragged) reads them up to its own last one.
-    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
-                    db::Query& into) override;
+    // A page next to one held (the end: the last page after the rows read)
+    // reads the history's matches from its neighbour's passport on; a page
+    // far from those held (the scroll bar dragged) reads them up to its own
+    // last one.
     void readBetween(const ReportStatement& s, const db::RowAt* after, const db::RowAt* before,
                      int rows, bool fromBefore, db::Query& into) override;
     void readRows(const ReportStatement& s, const QString& order, int first, int rows,

@@ -9,10 +9,12 @@
 // walked from either end or from the middle, in any direction of its keys and
 // with NULLs among them, it shows the rows of the list read once from its
 // start, each once, even when another connection adds and takes away rows
-// between two pages.
+// between two pages, and when its length, counted off the window's thread,
+// comes after pages near its end were read.
 
 #include <QDialog>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -90,25 +92,31 @@ class PagedModelTest : public QObject {
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("walk");
         QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("late");
         const QStringList orders{"grp, id", "grp desc, id", "grp, id desc"};
         for (const QString& keys : orders)
             for (const QString walk : {"up from the end", "down after the end", "from the middle"})
                 for (bool change : {false, true})
-                    QTest::addRow("%s, %s%s", qPrintable(keys), qPrintable(walk),
-                                  change ? ", rows added and taken away" : "")
-                        << keys << kKeyed << walk << change;
+                    for (bool late : {false, true})
+                        QTest::addRow("%s, %s%s%s", qPrintable(keys), qPrintable(walk),
+                                      change ? ", rows added and taken away" : "",
+                                      late ? ", the length counted after the walk" : "")
+                            << keys << kKeyed << walk << change << late;
         // the first page and the last exactly full, nothing between them;
         // then one row between them
         for (int length : {200, 201})
             for (const QString& keys : orders)
-                QTest::addRow("%d rows, %s", length, qPrintable(keys))
-                    << keys << length << "up from the end" << false;
+                for (bool late : {false, true})
+                    QTest::addRow("%d rows, %s%s", length, qPrintable(keys),
+                                  late ? ", the length counted after the walk" : "")
+                        << keys << length << "up from the end" << false << late;
     }
     void pagesFromNeighbours() {
         QFETCH(QString, keys);
         QFETCH(int, length);
         QFETCH(QString, walk);
         QFETCH(bool, change);
+        QFETCH(bool, late);
         db::Exec(*c, "DROP TABLE IF EXISTS seekrows");
         db::Exec(*c,
                  "CREATE TABLE seekrows (id INT PRIMARY KEY, grp INT NULL, name VARCHAR(40)) "
@@ -125,30 +133,40 @@ class PagedModelTest : public QObject {
         PagedQueryModel model(&q);
         for (const char* f : {"id", "grp", "name"})
             model.addColumn(QString::fromLatin1(f), QString::fromLatin1(f));
-        model.openPaged(
-            100,
-            [&](int limit) {
-                s.ApplyTo(q);
-                q.SQL.Add(QStringLiteral("limit %1").arg(limit));
-                q.Open();
+        const auto read = [&](int limit) {
+            s.ApplyTo(q);
+            q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+            q.Open();
+        };
+        PagedQueryModel::Reach reach{
+            [&](db::Query& into, int rows) {
+                const qint64 length = db::Value(*c, "select count(*) from seekrows").AsInteger();
+                s.Last(into, rows);
+                return length;
             },
-            {[&](db::Query& into, int rows) {
-                 const qint64 length = db::Value(*c, "select count(*) from seekrows").AsInteger();
-                 s.Last(into, rows);
-                 return length;
-             },
-             [&](db::Query& into, int first, int rows) {
-                 s.ApplyTo(into);
-                 into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
-                 into.Open();
-             },
-             [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
-                 bool fromBefore) { s.Between(into, after, before, rows, fromBefore); }});
+            [&](db::Query& into, int first, int rows) {
+                s.ApplyTo(into);
+                into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+                into.Open();
+            },
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            {}};
+        // Late: End shows the last page at once, its length counted on a
+        // connection of its own once the test lets it.
+        QSemaphore counting;
+        if (late)
+            reach.count = [&counting](db::Connection& on) {
+                counting.tryAcquire(1, 20000);
+                return db::Value(on, "select count(*) from seekrows").AsInteger();
+            };
+        model.openPaged(100, read, reach);
         model.prepareLastRow();
-        QCOMPARE(model.rowCount(), length);
+        if (!late) QCOMPARE(model.rowCount(), length);
+        const int shownLength = model.rowCount();
         // Two pages read, then the rest.
         const int middle = length / 2;
-        if (walk == "up from the end") Walk(model, length - 1, length - 300);
+        if (walk == "up from the end") Walk(model, shownLength - 1, shownLength - 300);
         if (walk == "down after the end") Walk(model, 0, 300);
         if (walk == "from the middle") Walk(model, middle, middle + 150);
         if (change) {
@@ -157,6 +175,11 @@ class PagedModelTest : public QObject {
             db::Exec(*other,
                      "INSERT INTO seekrows VALUES (100001, 0, 'new 1'), (100002, 0, 'new 2')");
             db::Exec(*other, "DELETE FROM seekrows WHERE id = 1510");
+        }
+        if (late) {
+            QVERIFY(model.counting());
+            counting.release();
+            QTRY_VERIFY(!model.counting());
         }
         if (walk == "up from the end") Walk(model, model.rowCount() - 301, 0);
         if (walk == "down after the end") Walk(model, 301, model.rowCount() - 1);

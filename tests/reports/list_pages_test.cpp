@@ -215,6 +215,7 @@ class ListPagesTest : public QObject {
         QVERIFY2(s.model->canFetchMore({}), "no page left unread");
         s.grid->setFocus();
         QTest::keyClick(s.grid, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!s.model->counting());
         const int length = s.model->rowCount();
         Walk(*s.model, length - 1, length - 300);
         if (change) {
@@ -278,10 +279,12 @@ class ListPagesTest : public QObject {
         Show(s, kFirst, kLast, {});
         s.grid->setFocus();
         QTest::keyClick(s.grid, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!s.model->counting());
         // the second: three days, or the invoices by a title
         Show(s, kFirst, to, field);
         s.grid->setFocus();
         QTest::keyClick(s.grid, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!s.model->counting());
         const int last = s.grid->currentIndex().row();
         const QString shown = Row(*s.model, last);
         s.model->readAll();

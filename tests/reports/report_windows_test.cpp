@@ -364,8 +364,9 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
         w.TitleClick(1);  // the highlight moves
         QCOMPARE(w.Model->highlightedColumn(), 1);
-        const QString byRoom("Order By RoomNo, EnterD, TenantN, Nation, Passport, BD, Job, "
-                             "Address, ComeFrom, Agency");
+        const QString byRoom(
+            "Order By RoomNo, EnterD, TenantN, Nation, Passport, BD, Job, "
+            "Address, ComeFrom, Agency");
         QCOMPARE(w.LastLines().last(), byRoom);
         w.TitleClick(0);  // the running number orders nothing
         QCOMPARE(w.LastLines().last(), byRoom);
