@@ -68,8 +68,9 @@ class PagedQueryModel : public QueryModel {
     // end was read, a row past the first rows read has its place once the
     // list's length is known (its running number is shown then).
     bool placed(int row) const { return !whole_ || known_ || row < shown_; }
-    // Whether a count of the list's length is on its way (tests).
-    bool counting() const { return whole_ && !known_; }
+    // Whether a count of the list's length is on its way (tests, the
+    // benchmark).
+    Q_INVOKABLE bool counting() const { return whole_ && !known_; }
 
   signals:
     // The list's length came from its count, off the window's thread.

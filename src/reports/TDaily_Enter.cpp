@@ -61,25 +61,29 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
         return;
     }
     // In arrival order the page lies between its neighbours' days, and
-    // within the days that hold its rows from the neighbour it is read from;
-    // a page that comes out short there is read through the period left.
+    // within the days that hold its rows from the neighbour it is read from
+    // (the days of as many rows of either half, counted from that
+    // neighbour's day); a page that comes out short there is read over
+    // more days, up to all the days between its neighbours.
     ArrivalsFilter f = shownFilter_;
     if (after)
         f.from = qMax(f.from, after->query->FieldAt(after->row, QStringLiteral("EnterD")).AsDate());
     if (before)
         f.to = qMin(f.to, before->query->FieldAt(before->row, QStringLiteral("EnterD")).AsDate());
-    ArrivalsFilter near = f;
-    if (!after || !before) {
+    for (qint64 reach = rows;; reach *= 4) {
+        ArrivalsFilter near = f;
         if (!fromBefore) {
-            if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, rows))
+            if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, int(reach)))
                 near.to = *end;
-        } else if (const std::optional<QDate> start = Arrivals_TailStart(session().db(), f, rows)) {
+        } else if (const std::optional<QDate> start =
+                       Arrivals_TailStart(session().db(), f, reach)) {
             near.from = qMax(near.from, *start);
         }
+        Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
+        if (into.RecordCount() >= rows || (near.from == f.from && near.to == f.to) ||
+            reach > INT_MAX / 4)
+            return;
     }
-    Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
-    if (into.RecordCount() < rows && (near.from != f.from || near.to != f.to))
-        Arrivals_Statement(f, true).Between(into, after, before, rows, fromBefore);
 }
 
 bool TDaily_Enter::readTail(qint64 skip, int rows, db::Query& into) {
