@@ -160,11 +160,27 @@ int PagedQueryModel::pagedRowsHeld() const {
     return held;
 }
 
+PagedQueryModel::~PagedQueryModel() {
+    stopCount();
+}
+
 void PagedQueryModel::dropPages() {
     pages_.clear();
     total_ = 0;
     known_ = true;
     ++generation_;  // a count on its way is of a list no longer shown
+    stopCount();
+}
+
+void PagedQueryModel::stopCount() {
+    if (!countSession_) return;
+    const qint64 session = countSession_->exchange(-1);
+    countSession_.reset();
+    if (session < 0 || !query() || !query()->connection()) return;
+    try {  // it may have ended meanwhile
+        query()->connection()->ExecSQL(QStringLiteral("KILL QUERY %1").arg(session));
+    } catch (const db::Error&) {
+    }
 }
 
 void PagedQueryModel::startCount() {
@@ -178,23 +194,27 @@ void PagedQueryModel::startCount() {
     open->CharSet = c->CharSet;
     open->UnixSocket = c->UnixSocket;
     QPointer<PagedQueryModel> self(this);
-    QThreadPool::globalInstance()->start(
-        [self, open, count = reach_.count, generation = generation_] {
-            qint64 length = -1;
-            try {
-                open->Open();
-                length = count(*open);
-                open->Close();
-            } catch (const std::exception&) {
-                length = -1;  // the list keeps its places until shown again
-            }
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, generation, length] {
-                    if (self) self->counted(generation, length);
-                },
-                Qt::QueuedConnection);
-        });
+    auto session = std::make_shared<std::atomic<qint64>>(-1);
+    countSession_ = session;
+    QThreadPool::globalInstance()->start([self, open, session, count = reach_.count,
+                                          generation = generation_] {
+        qint64 length = -1;
+        try {
+            open->Open();
+            session->store(db::Value(*open, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger());
+            length = count(*open);
+            session->store(-1);
+            open->Close();
+        } catch (const std::exception&) {
+            length = -1;  // stopped, or the list keeps its places until shown again
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, length] {
+                if (self) self->counted(generation, length);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void PagedQueryModel::counted(int generation, qint64 length) {

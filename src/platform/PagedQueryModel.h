@@ -10,6 +10,7 @@
 // away meanwhile move no row of it, and where a page meets both neighbours
 // the rows between them are counted again and the list's length set to
 // them.
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -20,6 +21,7 @@ class PagedQueryModel : public QueryModel {
     Q_OBJECT
   public:
     using QueryModel::QueryModel;
+    ~PagedQueryModel() override;
 
     // How the rows after the first pages are reached: `last` opens `into`
     // with the list's last `rows` rows and answers how many rows the whole
@@ -132,4 +134,8 @@ class PagedQueryModel : public QueryModel {
     mutable bool settling_ = false;  // a settle() is on its way
     bool known_ = true;              // the list's length is known (counted)
     int generation_ = 0;             // of the list read: a count of another is let go
+    // The server session of the count on its way (-1: none yet or done),
+    // whose statement is stopped when its list is no longer shown.
+    std::shared_ptr<std::atomic<qint64>> countSession_;
+    void stopCount();
 };

@@ -201,6 +201,37 @@ class PagedModelTest : public QObject {
                                     .arg(shown.value(r), expected.value(r))));
     }
 
+    // A count on its way when the list is read again is stopped on the
+    // server, not left to run to its end.
+    void countOfAListReadAgainStops() {
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("n"), QStringLiteral("n"));
+        ReportStatement s;
+        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        const auto read = [&](int limit) {
+            s.ApplyTo(q);
+            q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+            q.Open();
+        };
+        // a count of some fifty seconds
+        const QString slow = "select count(*) from pagedrows where sleep(0.01) = 0";
+        PagedQueryModel::Reach reach{
+            [](db::Query&, int) { return qint64(-1); }, [](db::Query&, int, int) {},
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            [slow](db::Connection& on) { return db::Value(on, slow).AsInteger(); }};
+        model.openPaged(100, read, reach);
+        model.prepareLastRow();
+        QVERIFY(model.counting());
+        const QString running =
+            "select count(*) from information_schema.PROCESSLIST where INFO = '" + slow + "'";
+        QTRY_COMPARE(db::Value(*c, running).AsInteger(), qint64(1));
+        model.openPaged(100, read, reach);
+        QTRY_COMPARE_WITH_TIMEOUT(db::Value(*c, running).AsInteger(), qint64(0), 5000);
+        QVERIFY(!model.counting());
+    }
+
     // Each case: the steps taken from the first page shown, the row current
     // at the end and the statements the steps may send.
     void reachAnyRow_data() {
