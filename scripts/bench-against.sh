@@ -199,7 +199,7 @@ awk -F'\t' -v csv="$csv" '
     return h
   }
   function ms(x) { return x > 0 ? sprintf(x < 100 ? "%.2f" : "%.0f", x) : "" }
-  FNR == NR { again50[$1 FS $2] = $5; again95[$1 FS $2] = $8; next }
+  FILENAME == ARGV[1] { again50[$1 FS $2] = $5; again95[$1 FS $2] = $8; next }
   FNR == 1 {
     printf "%-44s %-8s %8s %8s %6s %8s %8s %6s %7s %6s %6s  %s\n", "action", "hotel", "new p50",
       "old p50", "p50", "new p95", "old p95", "p95", "runs", "again", "p95", "verdict; note"
