@@ -52,6 +52,10 @@ ReportStatement& AddDepartedRows(ReportStatement& s, const DepartedFilters& f, c
 
 }  // namespace
 
+QList<OrderKey> DepartedKeys() {
+    return {{QStringLiteral("ExitDate")}, {QStringLiteral("Sn")}};
+}
+
 ReportStatement Departed_Statement(const DepartedFilters& f) {
     ReportStatement s;
     // The history is read first, by the days asked (or the number or name
@@ -60,11 +64,13 @@ ReportStatement Departed_Statement(const DepartedFilters& f) {
         "Select Straight_Join a.roomno, a.pf, a.invoice_No, a.accno, a.AgencyID, a.TenantN, "
         "b.Agency, a.EnterD, a.ExitTime, a.ExitDate, (Select Sum(c.Credit) "
         "from  transnewdaily c where (c.pf=a.pf) and (c.servcode=50 or "
-        "c.servcode=54)) as total "));
+        "c.servcode=54)) as total, a.Sn "));
     // Stays of one departure day keep their order from page to page.
     return AddDepartedRows(s, f, QStringLiteral("From trans a, agency_info b"),
                            QStringLiteral("a.AgencyID=b.ID and "))
-        .Order(QStringLiteral("Order By a.ExitDate, a.Sn"));
+        .KeysHere({{QStringLiteral("ExitDate"), QStringLiteral("a.ExitDate")},
+                   {QStringLiteral("Sn"), QStringLiteral("a.Sn")}})
+        .OrderBy(DepartedKeys());
 }
 
 ReportStatement Departed_Count(const DepartedFilters& f) {
@@ -91,13 +97,15 @@ ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QStrin
         QStringLiteral("EnterD"), QStringLiteral("ExitTime"), QStringLiteral("ExitDate")};
     ReportStatement s;
     if (!listed.contains(field, Qt::CaseInsensitive)) return s;
+    // by the column, then as the search: each row one place
     s.Add(QStringLiteral(
               "Select Straight_Join roomno, pf, invoice_No, accno, TenantN, agency_info.Agency, "
-              "EnterD, ExitTime, ExitDate"))
+              "EnterD, ExitTime, ExitDate, trans.Sn"))
         .Add(QStringLiteral("From trans, agency_info"))
         .Add(QStringLiteral("Where ExitDate>= :D1 and ExitDate<= :D2 and "
                             "trans.AgencyID=agency_info.ID and GStatus<> 0"))
-        .Order(QStringLiteral("order by ") + field)
+        .KeysHere({{QStringLiteral("Sn"), QStringLiteral("trans.Sn")}})
+        .OrderBy(KeysAfter(field, DepartedKeys()))
         .Bind(QStringLiteral("D1"), from)
         .Bind(QStringLiteral("D2"), to);
     return s;

@@ -27,13 +27,17 @@ struct SearchRefusal {
 };
 SearchRefusal Check_Departed_Search(const DepartedFilters& f);
 
+// The order of the checked-out invoices: by departure date, then the stay's
+// serial, so that each row has one place.
+QList<OrderKey> DepartedKeys();
+
 // The list of main-guest history rows of the period, narrowed by the
-// filters in use, in departure-date order; `total` is the part of each
+// filters in use, in departure-date order (DepartedKeys); `total` is the part of each
 // folio passed to a company or transferred (codes 50 and 54).
 ReportStatement Departed_Statement(const DepartedFilters& f);
 // The number of rows of that list.
 ReportStatement Departed_Count(const DepartedFilters& f);
 
-// The list reloaded in the order of one of the grid's columns: the period
-// only, no totals. Empty when `field` is not a column the reload lists.
+// The list reloaded in the order of one of the grid's columns, then
+// DepartedKeys: the period only, no totals. Empty when `field` is not a column the reload lists.
 ReportStatement Departed_Sorted(const QDate& from, const QDate& to, const QString& field);

@@ -213,27 +213,10 @@ void TNEW1Preview_Invoice::closing() {
     E1->clear();
 }
 
-// The search's list is in departure-date order, a day's stays in their
-// serial order: each row has one place, so its end is its last page read
-// backwards, and its length is the count the search found.
-qint64 TNEW1Preview_Invoice::readLast(db::Query& into, int rows) {
-    if (!searched_ || found_ < 0) return SearchWindow::readLast(into, rows);
-    const ReportStatement s = Departed_Statement(*searched_);
-    const QString backwards = ReversedOrder(s.OrderLine());
-    if (backwards.isEmpty()) return SearchWindow::readLast(into, rows);
-    OpenFromTheEnd(s, backwards, 0, rows, into);
-    return found_;
-}
-
-// A page nearer the end than the start (Page Up from the end) is read
-// backwards too, once the search counted the list.
-void TNEW1Preview_Invoice::readRows(db::Query& into, int first, int rows) {
-    const std::optional<PageFromTheEnd> page =
-        searched_ && found_ >= 0 ? FromTheEnd(found_, first, rows) : std::nullopt;
-    const ReportStatement s = searched_ ? Departed_Statement(*searched_) : ReportStatement();
-    const QString backwards = ReversedOrder(s.OrderLine());
-    if (!page || backwards.isEmpty()) return SearchWindow::readRows(into, first, rows);
-    OpenFromTheEnd(s, backwards, page->skip, page->rows, into);
+// The search's length is the count it found.
+std::optional<qint64> TNEW1Preview_Invoice::knownLength() const {
+    if (searched_ && found_ >= 0) return found_;
+    return SearchWindow::knownLength();
 }
 
 DepartedFilters TNEW1Preview_Invoice::filters() const {
@@ -262,8 +245,7 @@ void TNEW1Preview_Invoice::SB2Click() {
     }
     searched_ = f;
     found_ = -1;
-    Departed_Statement(f).ApplyTo(newList());
-    showList();
+    showList(Departed_Statement(f));
     // The first page is on screen at once, before the count and its message.
     DBGrid1->repaint();
     // A first page that is full leaves rows unread: they are counted.
@@ -285,8 +267,7 @@ void TNEW1Preview_Invoice::TitleClick(int column) {
         Departed_Sorted(DT1->date(), DT2->date(), Model->columns()[column].field);
     if (s.Lines().isEmpty()) return;
     searched_.reset();
-    s.ApplyTo(newList());
-    showList();
+    showList(s);
     Model->setHighlightedColumn(column);
     PrevCoIndex = column;
 }

@@ -74,8 +74,7 @@ class TNEW1Preview_Invoice : public SearchWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closing() override;
-    qint64 readLast(db::Query& into, int rows) override;
-    void readRows(db::Query& into, int first, int rows) override;
+    std::optional<qint64> knownLength() const override;
 
   private:
     DepartedFilters filters() const;

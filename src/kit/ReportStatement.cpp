@@ -31,11 +31,143 @@ ReportStatement& ReportStatement::Bind(const QString& name, const QVariant& valu
     return *this;
 }
 
+ReportStatement& ReportStatement::OrderBy(const QList<OrderKey>& keys) {
+    keys_ = keys;
+    if (own_.isEmpty()) own_ = keys;
+    QStringList parts;
+    for (const OrderKey& k : keys)
+        parts << k.field + (k.desc ? QStringLiteral(" Desc") : QString());
+    order_ = QStringLiteral("Order By ") + parts.join(QStringLiteral(", "));
+    return *this;
+}
+
+ReportStatement& ReportStatement::KeysHere(const QHash<QString, QString>& columns) {
+    seekAt_.append({int(lines_.size()), columns});
+    return *this;
+}
+
+ReportStatement ReportStatement::OrderedBy(const QList<OrderKey>& keys) const {
+    ReportStatement s = *this;
+    s.OrderBy(keys);
+    return s;
+}
+
+QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys) {
+    QList<OrderKey> out{{field, false}};
+    for (const OrderKey& k : keys)
+        if (k.field.compare(field, Qt::CaseInsensitive) != 0) out << k;
+    return out;
+}
+
+namespace {
+
+QVariant KeyValue(const db::RowAt& r, const QString& field) {
+    return r.query->FieldAt(r.row, field).Value();
+}
+
+QString ColumnOf(const QHash<QString, QString>& columns, const QString& field) {
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        if (it.key().compare(field, Qt::CaseInsensitive) == 0) return it.value();
+    return field;
+}
+
+// The condition that holds for the rows on one side of the key values
+// `values` in the order of `keys`: those after them (`later`) or before.
+// A NULL comes before every value, as the server orders it. The first key's
+// own bound leads where it is a plain one, so the server reads from it.
+QString Beyond(const QList<OrderKey>& keys, const QHash<QString, QString>& columns,
+               const QVariantList& values, bool later, const QString& prefix) {
+    QStringList any;
+    QStringList same;
+    QString lead;
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString c = ColumnOf(columns, keys[i].field);
+        const QString p = QStringLiteral(":") + prefix + QString::number(i);
+        const bool null = values[i].isNull();
+        // towards the greater values, NULL being the least
+        const bool greater = later != keys[i].desc;
+        QString step;
+        if (greater)
+            step = null ? c + QStringLiteral(" is not null") : c + QStringLiteral(" > ") + p;
+        else if (!null)
+            step = QStringLiteral("(") + c + QStringLiteral(" < ") + p + QStringLiteral(" or ") +
+                   c + QStringLiteral(" is null)");
+        if (i == 0 && greater && !null)
+            lead = c + QStringLiteral(" >= ") + p + QStringLiteral(" and ");
+        if (!step.isEmpty())
+            any << QStringLiteral("(") + (same + QStringList{step}).join(QStringLiteral(" and ")) +
+                       QStringLiteral(")");
+        same << (null ? c + QStringLiteral(" is null") : c + QStringLiteral(" = ") + p);
+    }
+    if (any.isEmpty()) return QStringLiteral("1=0");
+    return lead + QStringLiteral("(") + any.join(QStringLiteral(" or ")) + QStringLiteral(")");
+}
+
+}  // namespace
+
+void ReportStatement::Between(db::Query& into, const db::RowAt* after, const db::RowAt* before,
+                              int rows, bool fromBefore) const {
+    QVariantList afterValues, beforeValues;
+    for (const OrderKey& k : keys_) {
+        if (after) afterValues << KeyValue(*after, k.field);
+        if (before) beforeValues << KeyValue(*before, k.field);
+    }
+    into.Close();
+    into.SQL.Clear();
+    for (int i = 0; i <= lines_.size(); ++i) {
+        for (const auto& [at, columns] : seekAt_) {
+            if (at != i) continue;
+            if (after)
+                into.SQL.Add(QStringLiteral("and ") +
+                             Beyond(keys_, columns, afterValues, true, QStringLiteral("KeyA")));
+            if (before)
+                into.SQL.Add(QStringLiteral("and ") +
+                             Beyond(keys_, columns, beforeValues, false, QStringLiteral("KeyB")));
+        }
+        if (i < lines_.size()) into.SQL.Add(lines_[i]);
+    }
+    QStringList parts;
+    for (const OrderKey& k : keys_)
+        parts << k.field + (k.desc != fromBefore ? QStringLiteral(" Desc") : QString());
+    into.SQL.Add(QStringLiteral("Order By ") + parts.join(QStringLiteral(", ")));
+    into.SQL.Add(QStringLiteral("limit ") + QString::number(rows));
+    for (const auto& p : params_) into.ParamByName(p.first) = p.second;
+    const QStringList named = db::parameterNames(into.SQL.Text());
+    for (int i = 0; i < keys_.size(); ++i) {
+        const QString n = QString::number(i);
+        const auto bind = [&](const QString& name, const QVariant& v) {
+            if (!named.contains(name, Qt::CaseInsensitive)) return;
+            if (v.isNull())
+                into.ParamByName(name).Clear();
+            else
+                into.ParamByName(name) = v;
+        };
+        if (after) bind(QStringLiteral("KeyA") + n, afterValues[i]);
+        if (before) bind(QStringLiteral("KeyB") + n, beforeValues[i]);
+    }
+    into.Open();
+    if (fromBefore) into.ReverseRows();
+}
+
 QStringList ReportStatement::Lines(const QString& order) const {
     QStringList out = lines_;
     const QString o = order.isEmpty() ? order_ : order;
     if (!o.isEmpty()) out << o;
     return out;
+}
+
+ReportStatement ReportStatement::Counted(const QString& order) const {
+    ReportStatement c;
+    c.Add(QStringLiteral("select count(*) from (")).Add(Text(order)).Add(QStringLiteral(") as l"));
+    c.params_ = params_;
+    return c;
+}
+
+qint64 ReportStatement::Count(const ReportStatement& counted, db::Connection& on) {
+    db::Query q(&on);
+    counted.ApplyTo(q);
+    q.Open();
+    return q.Fields(0).AsInteger();
 }
 
 void ReportStatement::ApplyTo(db::Query& query, const QString& order) const {

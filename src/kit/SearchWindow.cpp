@@ -20,6 +20,9 @@ SearchWindow::SearchWindow(Session& session, QWidget* owner, const char* objectN
             [this](const QModelIndex& i) { GridDblClick(i.row()); });
     DBGrid1->installEventFilter(this);
     GridCtrlDelete::Install(DBGrid1, session_);
+    // the length of the list shown, counted after its end was shown
+    connect(static_cast<PagedQueryModel*>(Model), &PagedQueryModel::lengthCounted, this,
+            [this](qint64 length) { length_ = length; });
 }
 
 void SearchWindow::setPickFields(const QString& id, const QString& name, const QString& extra) {
@@ -52,7 +55,19 @@ void SearchWindow::GridDblClick(int row) {
 db::Query& SearchWindow::newList() {
     Query1.Close();
     Query1.SQL.Clear();
+    list_.reset();
+    length_.reset();
     return Query1;
+}
+
+void SearchWindow::showList(const ReportStatement& list) {
+    list.ApplyTo(newList());
+    list_ = list;
+    showList();
+}
+
+ReportStatement SearchWindow::countOf(const ReportStatement& list) const {
+    return list.Counted();
 }
 
 void SearchWindow::showList() {
@@ -66,19 +81,45 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
+    PagedQueryModel::Reach reach{
+        [this](db::Query& into, int rows) { return readLast(into, rows); },
+        [this](db::Query& into, int first, int rows) { readRows(into, first, rows); },
+        {}};
+    if (list_ && list_->Seekable()) {
+        reach.between = [list = *list_](db::Query& into, const db::RowAt* after,
+                                        const db::RowAt* before, int rows, bool fromBefore) {
+            list.Between(into, after, before, rows, fromBefore);
+        };
+        if (!knownLength())
+            reach.count = [counted = countOf(*list_)](db::Connection& on) {
+                return ReportStatement::Count(counted, on);
+            };
+    }
     model->openPaged(
-        pageRows_, [this](int limit) { openPage(limit); },
-        {[this](db::Query& into, int rows) { return readLast(into, rows); },
-         [this](db::Query& into, int first, int rows) { readRows(into, first, rows); }});
+        pageRows_, [this](int limit) { openPage(limit); }, std::move(reach));
     DBGrid1->showFromStart();
 }
 
 qint64 SearchWindow::readLast(db::Query& into, int rows) {
+    if (list_ && list_->Seekable()) {
+        if (!knownLength()) length_ = ReportStatement::Count(countOf(*list_), session_.db());
+        list_->Last(into, rows);
+        return *knownLength();
+    }
     readList(into, {}, rows);
     return into.RowsAffected();
 }
 
 void SearchWindow::readRows(db::Query& into, int first, int rows) {
+    // a page nearer the end than the start, once the length is known, is
+    // read backwards from the end
+    const std::optional<qint64> length = knownLength();
+    const std::optional<PageFromTheEnd> page =
+        list_ && list_->Seekable() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
+    if (page) {
+        OpenFromTheEnd(*list_, ReversedOrder(list_->OrderLine()), page->skip, page->rows, into);
+        return;
+    }
     readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
 }
 

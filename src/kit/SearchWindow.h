@@ -8,6 +8,9 @@
 // Ctrl+Delete in the grid writes the caption to the screen log.
 #include <QDialog>
 
+#include <optional>
+
+#include "kit/ReportStatement.h"
 #include "kit/Session.h"
 #include "platform/Database.h"
 
@@ -47,6 +50,17 @@ class SearchWindow : public QDialog {
     db::Query& newList();
     // Opens the list set up with newList and shows it.
     void showList();
+    // Opens the list of a statement and shows it. A list read a page at a
+    // time whose statement has keys reads its end as its last page read
+    // backwards, its length counted (countList), and its other pages from
+    // their neighbours' keys.
+    void showList(const ReportStatement& list);
+    // The statement that counts the rows of the list shown by a statement
+    // (default: its rows counted as a table of their own), run off the
+    // window's thread once the list's end was shown.
+    virtual ReportStatement countOf(const ReportStatement& list) const;
+    // The length of that list when the window knows it already.
+    virtual std::optional<qint64> knownLength() const { return length_; }
     // Lists that may hold years of rows are read a page at a time: the first
     // `rows` rows, and more as the grid is scrolled to the end (0: all rows).
     void setPageRows(int rows) { pageRows_ = rows; }
@@ -74,5 +88,7 @@ class SearchWindow : public QDialog {
     void readList(db::Query& into, const QString& after, int last = -1);
     QString idField_, nameField_, extraField_;
     int pageRows_ = 0;
-    QString listSql_;  // the list's SQL without its row limit
+    QString listSql_;                      // the list's SQL without its row limit
+    std::optional<ReportStatement> list_;  // the list's statement, when it has one
+    std::optional<qint64> length_;         // the length of that list, once counted
 };

@@ -841,6 +841,12 @@ Field Query::Fields(int index) const {
     return FieldAt(row_, index);
 }
 
+Field Query::FieldAt(int row, const QString& name) const {
+    const int i = indexOf(name);
+    if (i < 0) throw Error(0, QStringLiteral("Field '%1' not found").arg(name));
+    return FieldAt(row, i);
+}
+
 Field Query::FieldByName(const QString& name) const {
     const int i = indexOf(name);
     if (i < 0) throw Error(0, QStringLiteral("Field '%1' not found").arg(name));

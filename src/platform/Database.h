@@ -271,8 +271,9 @@ class Query {
     Field FieldByName(const QString& name) const;
     Field Fields(int index) const;
     Field operator()(const QString& name) const { return FieldByName(name); }
-    // Any row's field (grids).
+    // Any row's field (grids); by name, db::Error for an unknown name.
     Field FieldAt(int row, int column) const;
+    Field FieldAt(int row, const QString& name) const;
 
     // Takes the values `other` has bound to its parameters, for the
     // parameters of the same names (a statement built on another's text).
@@ -297,6 +298,13 @@ class Query {
     bool eof_ = true;
     bool active_ = false;
     qint64 rowsAffected_ = 0;
+};
+
+// One row of a query's buffered rows (a page's neighbour, whose key values
+// the next page is read from).
+struct RowAt {
+    const Query* query = nullptr;
+    int row = 0;
 };
 
 // A server-wide named lock (GET_LOCK), held from construction until

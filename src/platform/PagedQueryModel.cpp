@@ -1,6 +1,12 @@
 #include "platform/PagedQueryModel.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+#include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 void PagedQueryModel::refresh() {
     paged_ = false;
@@ -74,6 +80,33 @@ void PagedQueryModel::prepareLastRow() {
         readAll();
         return;
     }
+    if (reach_.between && reach_.count && shown_ > 0) {
+        // The list's last page after the rows read, at once; a page short
+        // of its rows ends the list there, a whole one leaves a page of
+        // places before it for the rows between, sized by the count.
+        Page last;
+        last.rows = std::make_unique<db::Query>(query()->connection());
+        const db::RowAt below{query(), shown_ - 1};
+        reach_.between(*last.rows, &below, nullptr, pageRows_, true);
+        const int read = last.rows->RecordCount();
+        if (read == 0) {  // the rows read were the whole list
+            more_ = false;
+            return;
+        }
+        const bool whole = read < pageRows_;
+        const int total = shown_ + read + (whole ? 0 : pageRows_);
+        last.first = total - read;
+        last.count = read;
+        beginInsertRows(QModelIndex(), shown_, total - 1);
+        more_ = false;
+        whole_ = true;
+        known_ = whole;
+        total_ = total;
+        pages_.push_front(std::move(last));
+        endInsertRows();
+        if (!known_) startCount();
+        return;
+    }
     Page last;
     last.rows = std::make_unique<db::Query>(query()->connection());
     const int total = int(qMin<qint64>(reach_.last(*last.rows, pageRows_), INT_MAX));
@@ -127,9 +160,98 @@ int PagedQueryModel::pagedRowsHeld() const {
     return held;
 }
 
+PagedQueryModel::~PagedQueryModel() {
+    stopCount();
+}
+
 void PagedQueryModel::dropPages() {
     pages_.clear();
     total_ = 0;
+    known_ = true;
+    ++generation_;  // a count on its way is of a list no longer shown
+    stopCount();
+}
+
+void PagedQueryModel::stopCount() {
+    if (!countSession_) return;
+    const qint64 session = countSession_->exchange(-1);
+    countSession_.reset();
+    if (session < 0 || !query() || !query()->connection()) return;
+    try {  // it may have ended meanwhile
+        query()->connection()->ExecSQL(QStringLiteral("KILL QUERY %1").arg(session));
+    } catch (const db::Error&) {
+    }
+}
+
+void PagedQueryModel::startCount() {
+    db::Connection* c = query()->connection();
+    auto open = std::make_shared<db::Connection>();
+    open->Server = c->Server;
+    open->Username = c->Username;
+    open->Password = c->Password;
+    open->Database = c->Database;
+    open->Port = c->Port;
+    open->CharSet = c->CharSet;
+    open->UnixSocket = c->UnixSocket;
+    QPointer<PagedQueryModel> self(this);
+    auto session = std::make_shared<std::atomic<qint64>>(-1);
+    countSession_ = session;
+    QThreadPool::globalInstance()->start([self, open, session, count = reach_.count,
+                                          generation = generation_] {
+        qint64 length = -1;
+        try {
+            open->Open();
+            session->store(db::Value(*open, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger());
+            length = count(*open);
+            session->store(-1);
+            open->Close();
+        } catch (const std::exception&) {
+            length = -1;  // stopped, or the list keeps its places until shown again
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, length] {
+                if (self) self->counted(generation, length);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PagedQueryModel::counted(int generation, qint64 length) {
+    if (generation != generation_ || !whole_ || known_ || length < 0) return;
+    known_ = true;
+    // The places not read yet take the rows the count found there: the
+    // first stretch of places between the rows held grows or shrinks.
+    std::vector<std::pair<int, int>> held{{0, shown_}};
+    for (const Page& p : pages_) held.push_back({p.first, p.first + p.count});
+    std::sort(held.begin(), held.end());
+    int gapEnd = -1, gapSize = 0, reached = 0;
+    for (const auto& [first, end] : held) {
+        if (first > reached) {
+            gapEnd = first;
+            gapSize = first - reached;
+            break;
+        }
+        reached = qMax(reached, end);
+    }
+    const int grow = int(std::clamp<qint64>(length - total_, -gapSize, INT_MAX / 2));
+    if (gapEnd >= 0 && grow != 0) {
+        if (grow > 0)
+            beginInsertRows({}, gapEnd, gapEnd + grow - 1);
+        else
+            beginRemoveRows({}, gapEnd + grow, gapEnd - 1);
+        for (Page& p : pages_)
+            if (p.first >= gapEnd) p.first += grow;
+        total_ += grow;
+        if (grow > 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+    }
+    const int columns = columnCount();
+    if (total_ > shown_ && columns > 0)
+        emit dataChanged(index(shown_, 0), index(total_ - 1, columns - 1));
+    emit lengthCounted(total_);
 }
 
 const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
@@ -139,31 +261,102 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
         pages_.splice(pages_.begin(), pages_, p);  // the latest used first
         return &pages_.front();
     }
-    // Pages are cut from the end of the list, so its last page is whole
-    // and shows the end at once; the first of them ends at the rows read.
-    const int fromEnd = (total_ - 1 - row) / pageRows_;
-    const int last = total_ - fromEnd * pageRows_;
-    const int first = qMax(shown_, last - pageRows_);
+    // The nearest rows held on either side: the first rows read, the pages.
+    int lo = shown_ - 1;
+    db::RowAt below{query(), shown_ - 1};
+    int hi = total_;
+    std::optional<db::RowAt> above;
+    for (const Page& p : pages_) {
+        const int held = p.rows->Active() ? p.rows->RecordCount() : 0;
+        if (held == 0 || p.grow != 0) continue;
+        const int end = p.first + p.count - 1;
+        if (end < row && end > lo) {
+            lo = end;
+            below = {p.rows.get(), held - 1};
+        }
+        if (p.first > row && p.first < hi) {
+            hi = p.first;
+            above = db::RowAt{p.rows.get(), 0};
+        }
+    }
+    const int gap = hi - lo - 1;
     Page page;
-    page.first = first;
-    page.count = last - first;
     page.rows = std::make_unique<db::Query>(query()->connection());
     try {
-        reach_.rows(*page.rows, first, last - first);
+        if (reach_.between && gap <= pageRows_) {
+            // The rows between both neighbours, counted again.
+            const int limit = gap + pageRows_;
+            reach_.between(*page.rows, &below, above ? &*above : nullptr, limit, false);
+            const int read = page.rows->RecordCount();
+            page.first = lo + 1;
+            page.count = gap;
+            // a read that filled its limit leaves rows unread after it: a
+            // page of places stays for them
+            page.grow = read - gap + (read == limit ? pageRows_ : 0);
+        } else if (reach_.between && row - lo <= pageRows_) {
+            reach_.between(*page.rows, &below, nullptr, pageRows_, false);
+            page.first = lo + 1;
+            page.count = qMin(pageRows_, gap);
+        } else if (reach_.between && above && hi - row <= pageRows_) {
+            reach_.between(*page.rows, nullptr, &*above, pageRows_, true);
+            page.count = qMin(page.rows->RecordCount(), gap);
+            page.first = hi - page.count;
+        } else {
+            // Far from the rows held (the scroll bar dragged): the page at
+            // its place, cut from the end of the list so that its last page
+            // is whole.
+            const int fromEnd = (total_ - 1 - row) / pageRows_;
+            const int last = qMin(hi, total_ - fromEnd * pageRows_);
+            const int first = qMax(lo + 1, last - pageRows_);
+            page.first = first;
+            page.count = last - first;
+            reach_.rows(*page.rows, first, last - first);
+        }
     } catch (const db::Error&) {
         // Shown empty; the list is read again at the next show or End.
         page.rows->Close();
+        page.grow = 0;
+        if (page.count <= 0) page.count = 1, page.first = row;
     }
     pages_.push_front(std::move(page));
     while (int(pages_.size()) > kPagesKept) pages_.pop_back();
+    if (pages_.front().grow != 0 && !settling_) {
+        settling_ = true;
+        QMetaObject::invokeMethod(
+            const_cast<PagedQueryModel*>(this),
+            [this] { const_cast<PagedQueryModel*>(this)->settle(); }, Qt::QueuedConnection);
+    }
     return &pages_.front();
+}
+
+void PagedQueryModel::settle() {
+    settling_ = false;
+    for (Page& p : pages_) {
+        if (p.grow == 0 || !whole_) continue;
+        const int end = p.first + p.count;
+        const int grow = p.grow;
+        p.grow = 0;
+        if (grow > 0)
+            beginInsertRows({}, end, end + grow - 1);
+        else
+            beginRemoveRows({}, end + grow, end - 1);
+        for (Page& other : pages_)
+            if (&other != &p && other.first >= end) other.first += grow;
+        p.count = p.rows->Active() ? p.rows->RecordCount() : p.count + grow;
+        total_ += grow;
+        if (grow > 0)
+            endInsertRows();
+        else
+            endRemoveRows();
+    }
 }
 
 db::Field PagedQueryModel::cell(int row, int index) const {
     if (!whole_ || row < shown_) return QueryModel::cell(row, index);
     const Page* page = pageOf(row);
-    if (!page || !page->rows->Active() || row - page->first >= page->rows->RecordCount() ||
-        index < 0 || index >= page->rows->FieldCount())
+    if (!page || !page->rows->Active() || row < page->first ||
+        row - page->first >= page->rows->RecordCount() || index < 0 ||
+        index >= page->rows->FieldCount())
         return {};
     return page->rows->FieldAt(row - page->first, index);
 }

@@ -4,7 +4,13 @@
 // its end. A list that can count its rows and read any piece of them
 // (`Reach`) goes to its end without reading what lies before it: the model
 // then knows the whole list's length and reads the rows the grid shows,
-// wherever they are, a page at a time, keeping a few pages.
+// wherever they are, a page at a time, keeping a few pages. A list whose
+// order is unique and can be turned (`Reach::between`) reads a page next to
+// a page it holds from that page's keys: rows another desk adds or takes
+// away meanwhile move no row of it, and where a page meets both neighbours
+// the rows between them are counted again and the list's length set to
+// them.
+#include <atomic>
 #include <functional>
 #include <list>
 #include <memory>
@@ -15,15 +21,27 @@ class PagedQueryModel : public QueryModel {
     Q_OBJECT
   public:
     using QueryModel::QueryModel;
+    ~PagedQueryModel() override;
 
     // How the rows after the first pages are reached: `last` opens `into`
     // with the list's last `rows` rows and answers how many rows the whole
     // list holds (one statement, the rows before taken from the server and
     // let go); `rows` opens `into` with the list's rows from `first`
     // (0-based, in the list's order) up to `rows` of them.
+    // `between` (optional) opens `into` with up to `rows` rows of the list
+    // after the row `after` and before the row `before` (either may be
+    // null), those next to `before` when `fromBefore`, in the list's order.
     struct Reach {
         std::function<qint64(db::Query& into, int rows)> last;
         std::function<void(db::Query& into, int first, int rows)> rows;
+        std::function<void(db::Query& into, const db::RowAt* after, const db::RowAt* before,
+                           int rows, bool fromBefore)>
+            between;
+        // With `between`: the whole list's length counted on the connection
+        // given, off the window's thread. End then reads the list's last
+        // page (after the rows read) at once and shows it; the list's
+        // length is set when the count comes.
+        std::function<qint64(db::Connection& on)> count;
         bool able() const { return last && rows; }
     };
 
@@ -48,7 +66,19 @@ class PagedQueryModel : public QueryModel {
     bool partial() const { return paged_ && (more_ || whole_); }
     // The rows of the list beyond the first ones, held in pages (tests).
     int pagedRowsHeld() const;
+    // Whether row `row` stands at its place in the list: once the list's
+    // end was read, a row past the first rows read has its place once the
+    // list's length is known (its running number is shown then).
+    bool placed(int row) const { return !whole_ || known_ || row < shown_; }
+    // Whether a count of the list's length is on its way (tests, the
+    // benchmark).
+    Q_INVOKABLE bool counting() const { return whole_ && !known_; }
 
+  signals:
+    // The list's length came from its count, off the window's thread.
+    void lengthCounted(qint64 length);
+
+  public:
     // End and Ctrl+End: a list that can reach its end reads its last page
     // and its length; another reads its rest (readAll).
     void prepareLastRow() override;
@@ -72,13 +102,22 @@ class PagedQueryModel : public QueryModel {
     // A piece of the list after the rows the query holds.
     struct Page {
         int first = 0;
-        int count = 0;  // the rows it was read for
+        int count = 0;  // the places of the list it stands for
         std::unique_ptr<db::Query> rows;
+        // The rows found between two neighbours less the places they had:
+        // the list's length is set by it once the page is painted (settle).
+        int grow = 0;
     };
     // The page that holds `row` (read when none holds it); null when it
     // cannot be read.
     const Page* pageOf(int row) const;
     void dropPages();
+    // Gives the list the rows pages found between their neighbours.
+    void settle();
+    // Counts the list's length on a connection of its own, off the window's
+    // thread; `counted` takes it.
+    void startCount();
+    void counted(int generation, qint64 length);
 
     std::function<bool(int)> read_;
     Reach reach_;
@@ -92,4 +131,11 @@ class PagedQueryModel : public QueryModel {
     int total_ = 0;
     int pageRows_ = 0;
     mutable std::list<Page> pages_;  // the latest used first
+    mutable bool settling_ = false;  // a settle() is on its way
+    bool known_ = true;              // the list's length is known (counted)
+    int generation_ = 0;             // of the list read: a count of another is let go
+    // The server session of the count on its way (-1: none yet or done),
+    // whose statement is stopped when its list is no longer shown.
+    std::shared_ptr<std::atomic<qint64>> countSession_;
+    void stopCount();
 };

@@ -76,37 +76,56 @@ bool TName_Rep::eventFilter(QObject* watched, QEvent* event) {
     return SearchWindow::eventFilter(watched, event);
 }
 
-void TName_Rep::search(bool departed, const QString& prefix, const QString& orderBy) {
-    departed_ = departed;
-    prefix_ = prefix;
+namespace {
+
+// The guests of the house, or the departed guests, whose name starts with
+// `prefix`, as `select` selects them. The history is read first, by name: a
+// page stops at its rows however many years match the letters typed.
+ReportStatement NameList(bool departed, const QString& prefix, const QString& select) {
     // Either kaf the name was written with.
     const db::NameCondition name =
         db::KafLike(QStringLiteral("TenantN"), QStringLiteral("X"), Kit::PrefixPattern(prefix));
-    db::Query& q = newList();
-    if (!departed) {
-        q.SQL.Add(QStringLiteral(
-            "Select TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, Invoce_No, ETime, "
-            "EnterD, agency_info.Agency, Address, ExitDate, BD, BP "));
-        q.SQL.Add(QStringLiteral("From tenantd, nations, agency_info"));
-        q.SQL.Add(QStringLiteral(
-                      "where tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and  "
-                      "tenantd.RoomNo  in ( Select room from price ) and ") +
-                  name.sql);
-    } else {
-        q.SQL.Add(QStringLiteral(
-            "Select Straight_Join TenantN, nations.Nation, RoomNo, Passport, PF, Gender, Job, "
-            "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP "));
-        // The history first, by name: a page stops at its rows however many
-        // years match the letters typed.
-        q.SQL.Add(QStringLiteral("From trans, nations, agency_info"));
-        q.SQL.Add(
-            QStringLiteral("where trans.NationID=nations.ID and trans.AgencyID=agency_info.ID and  "
-                           "trans.RoomNo  in ( Select room from price ) and ") +
-            name.sql);
-    }
-    if (!orderBy.isEmpty()) q.SQL.Add(QStringLiteral("order by ") + orderBy);
-    name.bindTo(q);
-    showList();
+    const QString table = departed ? QStringLiteral("trans") : QStringLiteral("tenantd");
+    ReportStatement s;
+    s.Add(select)
+        .Add(QStringLiteral("From ") + table + QStringLiteral(", nations, agency_info"))
+        .Add(QStringLiteral("where ") + table + QStringLiteral(".NationID=nations.ID and ") +
+             table + QStringLiteral(".AgencyID=agency_info.ID and  ") + table +
+             QStringLiteral(".RoomNo  in ( Select room from price ) and ") + name.sql)
+        .KeysHere({{QStringLiteral("Sn"),
+                    departed ? QStringLiteral("trans.Sn") : QStringLiteral("tenantd.ID")}});
+    for (const auto& [param, value] : name.params) s.Bind(param, value);
+    return s;
+}
+
+// By name, then the stay's serial (a guest of the house by his row): each
+// row one place.
+const QList<OrderKey> kNameKeys{{QStringLiteral("TenantN")}, {QStringLiteral("Sn")}};
+
+}  // namespace
+
+void TName_Rep::search(bool departed, const QString& prefix, const QString& orderBy) {
+    departed_ = departed;
+    prefix_ = prefix;
+    const QString columns =
+        departed ? QStringLiteral(
+                       "Select Straight_Join TenantN, nations.Nation, RoomNo, Passport, "
+                       "PF, Gender, Job, ETime, EnterD, agency_info.Agency, Address, "
+                       "ExitDate, BD, BP, trans.Sn ")
+                 : QStringLiteral(
+                       "Select TenantN, nations.Nation, RoomNo, Passport, PF, Gender, "
+                       "Job, Invoce_No, ETime, EnterD, agency_info.Agency, Address, "
+                       "ExitDate, BD, BP, tenantd.ID As Sn ");
+    showList(NameList(departed, prefix, columns)
+                 .OrderBy(orderBy.isEmpty() ? kNameKeys : KeysAfter(orderBy, kNameKeys)));
+}
+
+ReportStatement TName_Rep::countOf(const ReportStatement& list) const {
+    Q_UNUSED(list);
+    // counted over the join itself, not over the list as a table of its own
+    return NameList(departed_, prefix_,
+                    departed_ ? QStringLiteral("Select Straight_Join count(*)")
+                              : QStringLiteral("Select count(*)"));
 }
 
 void TName_Rep::Find_Similar_In_Exist(const QString& prefix) {

@@ -21,11 +21,13 @@ class TName_Rep : public SearchWindow {
     QPushButton* b1 = nullptr;    // "عرض"
     QPushButton* b2 = nullptr;    // "اغلاق"
 
-    // In-house / departed guests whose name begins with `prefix`.
+    // In-house / departed guests whose name begins with `prefix`, by name
+    // and the stay's serial.
     void Find_Similar_In_Exist(const QString& prefix);
     void Find_Similar_In_Trans(const QString& prefix);
     void b1Click();
-    // Sorts the shown rows by a column (nothing when no rows are shown).
+    // Sorts the shown rows by a column, then by name and serial (nothing
+    // when no rows are shown).
     void TitleClick(int column);
     // Prints the guest card of a row.
     void GridDblClick(int row) override;
@@ -34,6 +36,8 @@ class TName_Rep : public SearchWindow {
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closing() override;
+    // The guests found, counted over the search's join.
+    ReportStatement countOf(const ReportStatement& list) const override;
 
   private:
     void search(bool departed, const QString& prefix, const QString& orderBy);

@@ -55,12 +55,14 @@ ReportStatement& BindFilter(ReportStatement& s, const ArrivalsFilter& f, bool hi
 ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex) {
     ReportStatement s;
     const bool nat = f.nation.has_value();
-    AddHalf(s, InHouse, QString::fromUtf8(InHouse.columns), nat, byArrivalIndex);
+    AddHalf(s, InHouse, QString::fromUtf8(InHouse.columns), nat, byArrivalIndex).KeysHere();
     s.Add(QStringLiteral("Union"));
-    AddHalf(s, Departed, QString::fromUtf8(Departed.columns), nat, byArrivalIndex);
-    s.Order(
-        QStringLiteral("Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, "
-                       "ComeFrom, Agency"));
+    AddHalf(s, Departed, QString::fromUtf8(Departed.columns), nat, byArrivalIndex).KeysHere();
+    QList<OrderKey> keys;
+    for (const char* field : {"EnterD", "RoomNo", "TenantN", "Nation", "Passport", "BD", "Job",
+                              "Address", "ComeFrom", "Agency"})
+        keys << OrderKey{QString::fromLatin1(field)};
+    s.OrderBy(keys);
     return BindFilter(s, f, true);
 }
 

@@ -22,7 +22,7 @@
 QVariant ReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole && columns()[index.column()].field == Report::RowNumber)
-        return index.row() + 1;
+        return placed(index.row()) ? QVariant(index.row() + 1) : QVariant();
     if (role == Qt::DisplayRole && shortDates.contains(index.column())) {
         const QString t = text(index.row(), index.column());
         const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
@@ -77,6 +77,9 @@ ReportWindow::ReportWindow(Session& session, QWidget* owner, ReportConfig config
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &ReportWindow::TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &ReportWindow::GridDblClick);
+    // the length of the list shown, counted after its end was shown
+    connect(Model, &PagedQueryModel::lengthCounted, this,
+            [this](qint64 length) { shownRows_ = length; });
 }
 
 void ReportWindow::FormActivate() {
@@ -172,16 +175,27 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     shownOrder_ = order;
     shownRows_.reset();
     try {
-        if (config_.pageRows > 0)
-            Model->openPagedMore(config_.pageRows,
-                                 [this, s, order](int limit) { return readPage(s, order, limit); },
-                                 {[this, s, order](db::Query& into, int rows) {
-                                      return readLast(s, order, rows, into);
-                                  },
-                                  [this, s, order](db::Query& into, int first, int rows) {
-                                      readRows(s, order, first, rows, into);
-                                  }});
-        else
+        if (config_.pageRows > 0) {
+            PagedQueryModel::Reach reach{[this, s, order](db::Query& into, int rows) {
+                                             return readLast(s, order, rows, into);
+                                         },
+                                         [this, s, order](db::Query& into, int first, int rows) {
+                                             readRows(s, order, first, rows, into);
+                                         },
+                                         {}};
+            if (order.isEmpty() && s.Seekable()) {
+                reach.between = [this, s](db::Query& into, const db::RowAt* after,
+                                          const db::RowAt* before, int rows, bool fromBefore) {
+                    readBetween(s, after, before, rows, fromBefore, into);
+                };
+                reach.count = [counted = countOf(s, order)](db::Connection& on) {
+                    return ReportStatement::Count(counted, on);
+                };
+            }
+            Model->openPagedMore(
+                config_.pageRows, [this, s, order](int limit) { return readPage(s, order, limit); },
+                std::move(reach));
+        } else
             open(s, order, 0);
     } catch (...) {
         shown_.reset();
@@ -198,15 +212,11 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
 }
 
 qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
-    db::Query count(session_.connection);
-    ReportStatement c;
-    c.Add(QStringLiteral("select count(*) from ("))
-        .Add(s.Text(order))
-        .Add(QStringLiteral(") as l"));
-    for (const auto& p : s.Params()) c.Bind(p.first, p.second);
-    c.ApplyTo(count);
-    count.Open();
-    return count.Fields(0).AsInteger();
+    return ReportStatement::Count(countOf(s, order), session_.db());
+}
+
+ReportStatement ReportWindow::countOf(const ReportStatement& s, const QString& order) const {
+    return s.Counted(order);
 }
 
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,
@@ -216,31 +226,22 @@ qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, in
     return *shownRows_;
 }
 
-qint64 ReportWindow::readLastBackwards(const ReportStatement& s, const QString& order, int rows,
-                                       db::Query& into) {
-    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
-    if (backwards.isEmpty()) return ReportWindow::readLast(s, order, rows, into);
-    // The list read from its end, as far as its last page, and its length
-    // as its total shows it (counted here when no total showed it).
-    if (!shownRows_) shownRows_ = countRows(s, order);
-    OpenFromTheEnd(s, backwards, 0, rows, into);
-    return *shownRows_;
-}
-
-void ReportWindow::readRowsBackwards(const ReportStatement& s, const QString& order, int first,
-                                     int rows, db::Query& into) {
-    const QString backwards = ReversedOrder(order.isEmpty() ? s.OrderLine() : order);
-    const std::optional<PageFromTheEnd> page =
-        shownRows_ && !backwards.isEmpty() ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
-    if (!page) {
-        ReportWindow::readRows(s, order, first, rows, into);
-        return;
-    }
-    OpenFromTheEnd(s, backwards, page->skip, page->rows, into);
+void ReportWindow::readBetween(const ReportStatement& s, const db::RowAt* after,
+                               const db::RowAt* before, int rows, bool fromBefore,
+                               db::Query& into) {
+    s.Between(into, after, before, rows, fromBefore);
 }
 
 void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
                             db::Query& into) {
+    if (order.isEmpty() && s.Seekable()) {
+        const std::optional<PageFromTheEnd> page =
+            shownRows_ ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
+        if (page) {
+            OpenFromTheEnd(s, ReversedOrder(s.OrderLine()), page->skip, page->rows, into);
+            return;
+        }
+    }
     s.ApplyTo(into, order);
     into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
     into.Open();
@@ -277,9 +278,17 @@ void ReportWindow::TitleClick(int column) {
     if (config_.order == ReportConfig::Order::None) return;
     if (!MyQuery1.Active() || Model->rowCount() == 0) return;
     if (column < 0 || column >= Model->columns().size()) return;
-    const QString order = OrderLineFor(Model->columns()[column].field);
+    const QString field = Model->columns()[column].field;
+    const QString order = OrderLineFor(field);
     if (order.isEmpty()) return;
-    run(titleStatement(), order);
+    // A list with keys of its own is ordered by the column, then by them:
+    // every row keeps one place, and its pages are read from their
+    // neighbours as in its own order.
+    const ReportStatement s = titleStatement();
+    if (s.Seekable() && !config_.orderMap.contains(field))
+        run(s.OrderedBy(KeysAfter(field, s.OwnKeys())));
+    else
+        run(s, order);
     if (config_.order == ReportConfig::Order::Highlight) Model->setHighlightedColumn(column);
 }
 

@@ -166,27 +166,28 @@ class ReportWindow : public QDialog {
     virtual bool readPage(const ReportStatement& s, const QString& order, int limit);
     // The rows of the whole list (the total label).
     qint64 countRows(const ReportStatement& s, const QString& order);
+    // The statement that counts them (default: the list's rows counted as a
+    // table of their own); a list shown a page at a time counts them after
+    // its end is shown, off the window's thread.
+    virtual ReportStatement countOf(const ReportStatement& s, const QString& order) const;
     // The length of the list shown, once its total or its end counted it.
     std::optional<qint64> shownLength() const { return shownRows_; }
     // Opens `into` with the last `rows` rows of the list read a page at a
     // time, the rows before them let go as they come; the rows of the whole
-    // list (End and Ctrl+End).
+    // list (End and Ctrl+End of a list without keys; one with keys reads its
+    // last page backwards, after the rows read, and counts its length after
+    // it, off the window's thread).
     virtual qint64 readLast(const ReportStatement& s, const QString& order, int rows,
                             db::Query& into);
-    // The same, the list read from its end in the other order, with a limit,
-    // and its length counted once a display (as its total shows it): for a
-    // list whose order an index of the server gives backwards, where the
-    // count is cheap beside reading the list through. An order line that
-    // cannot be turned is read through.
-    qint64 readLastBackwards(const ReportStatement& s, const QString& order, int rows,
-                             db::Query& into);
-    // A page of such a list: one nearer its end than its start (Page Up
-    // from the end) is read backwards from the end, once its length is
-    // known; any other is read as readRows reads it.
-    void readRowsBackwards(const ReportStatement& s, const QString& order, int first, int rows,
-                           db::Query& into);
+    // A page next to a page held, of a list whose statement has keys
+    // (ReportStatement::Between; a list reading its pages in pieces of
+    // days narrows them here).
+    virtual void readBetween(const ReportStatement& s, const db::RowAt* after,
+                             const db::RowAt* before, int rows, bool fromBefore, db::Query& into);
     // Opens `into` with the list's rows from `first` (0-based), up to `rows`
-    // of them: a page of the list's middle or end, read where the grid looks.
+    // of them: a page of the list's middle or end, read where the grid looks
+    // (a list with keys: one nearer its end than its start, once its length
+    // is known, read backwards from the end).
     virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,
                           db::Query& into);
     // Opens the statement into MyQuery1 with at most `limit` rows (0 or

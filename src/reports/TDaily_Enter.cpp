@@ -28,10 +28,14 @@ void TDaily_Enter::display() {
     run(Arrivals_Statement(shownFilter_));
 }
 
+bool TDaily_Enter::inArrivalOrder(const ReportStatement& s, const QString& order) {
+    return order.isEmpty() && s.Keys() == s.OwnKeys();
+}
+
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     heldTo_.reset();
     printed_.reset();
-    if (!order.isEmpty()) return MovementList::readPage(s, order, limit);
+    if (!inArrivalOrder(s, order)) return MovementList::readPage(s, order, limit);
     // the whole list (INT_MAX): the period at once, through the arrival dates
     if (limit == INT_MAX) {
         open(Arrivals_Statement(shownFilter_, true), order, 0);
@@ -49,14 +53,37 @@ bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int 
     return true;
 }
 
-qint64 TDaily_Enter::readLast(const ReportStatement& s, const QString& order, int rows,
-                              db::Query& into) {
-    if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
-    // once the length is known (an earlier End), the last days only
-    const std::optional<qint64> length = shownLength();
-    if (length && *length > 0 && readTail(0, int(qMin<qint64>(rows, *length)), into))
-        return *length;
-    return MovementList::readLast(Arrivals_Statement(shownFilter_, true), order, rows, into);
+void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
+                               const db::RowAt* before, int rows, bool fromBefore,
+                               db::Query& into) {
+    if (!inArrivalOrder(s, {})) {  // a title's order: through the period
+        MovementList::readBetween(s, after, before, rows, fromBefore, into);
+        return;
+    }
+    // In arrival order the page lies between its neighbours' days, and
+    // within the days that hold its rows from the neighbour it is read from
+    // (the days of as many rows of either half, counted from that
+    // neighbour's day); a page that comes out short there is read over
+    // more days, up to all the days between its neighbours.
+    ArrivalsFilter f = shownFilter_;
+    if (after)
+        f.from = qMax(f.from, after->query->FieldAt(after->row, QStringLiteral("EnterD")).AsDate());
+    if (before)
+        f.to = qMin(f.to, before->query->FieldAt(before->row, QStringLiteral("EnterD")).AsDate());
+    for (qint64 reach = rows;; reach *= 4) {
+        ArrivalsFilter near = f;
+        if (!fromBefore) {
+            if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, int(reach)))
+                near.to = *end;
+        } else if (const std::optional<QDate> start =
+                       Arrivals_TailStart(session().db(), f, reach)) {
+            near.from = qMax(near.from, *start);
+        }
+        Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
+        if (into.RecordCount() >= rows || (near.from == f.from && near.to == f.to) ||
+            reach > INT_MAX / 4)
+            return;
+    }
 }
 
 bool TDaily_Enter::readTail(qint64 skip, int rows, db::Query& into) {
@@ -76,7 +103,7 @@ void TDaily_Enter::readRows(const ReportStatement& s, const QString& order, int 
                             db::Query& into) {
     const std::optional<qint64> length = shownLength();
     const std::optional<PageFromTheEnd> page =
-        order.isEmpty() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
+        inArrivalOrder(s, order) && length ? FromTheEnd(*length, first, rows) : std::nullopt;
     if (page && readTail(page->skip, page->rows, into)) return;
     MovementList::readRows(s, order, first, rows, into);
 }

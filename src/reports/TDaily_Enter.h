@@ -24,11 +24,10 @@ class TDaily_Enter : public MovementList {
     // A page in arrival order is the list over the period up to the day
     // that holds its rows; a list ordered by a column title is cut by rows.
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
-    // The end of the list in arrival order reads the period through the
-    // arrival dates, as the whole list is read; once that gave its length,
-    // the last days only.
-    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
-                    db::Query& into) override;
+    // A page next to a page held, in arrival order, reads only the days
+    // that hold it.
+    void readBetween(const ReportStatement& s, const db::RowAt* after, const db::RowAt* before,
+                     int rows, bool fromBefore, db::Query& into) override;
     // A page of the list in arrival order nearer its end than its start,
     // once the end gave its length: read backwards over the last days only.
     void readRows(const ReportStatement& s, const QString& order, int first, int rows,
@@ -39,6 +38,8 @@ class TDaily_Enter : public MovementList {
     void closing() override;
 
   private:
+    // Whether the list is read in arrival order, not a title's.
+    static bool inArrivalOrder(const ReportStatement& s, const QString& order);
     // Opens `into` with `rows` rows of the list in arrival order after its
     // `skip` last ones, read backwards over the days that hold them; false
     // when those days do not hold them all (the page is then read another

@@ -12,30 +12,20 @@ ReportStatement TDaily_Exit::statement() const {
     ReportStatement s;
     // The history is read from the days asked (its departure-date index),
     // then each row's nationality and party, not party by party.
-    s.Add(QStringLiteral("Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
-                         "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD"))
+    s.Add(QStringLiteral(
+              "Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
+              "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD, trans.Sn"))
         .Add(QStringLiteral(
             "From trans Force Index (ix_trans_exitdate_roomno), nations, agency_info "))
         .Add(QStringLiteral("where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select "
                             "room from price ) And trans.NationID=nations.ID and "
                             "trans.AgencyID=agency_info.ID and InvFlag= :X3"))
         .AddIf(nat, QStringLiteral(" and trans.NationID= :x44"))
-        .Order(QStringLiteral("Order By Exitdate, roomno, trans.Sn"))
+        .KeysHere({{QStringLiteral("Sn"), QStringLiteral("trans.Sn")}})
+        .OrderBy({{QStringLiteral("Exitdate")}, {QStringLiteral("roomno")}, {QStringLiteral("Sn")}})
         .Bind(QStringLiteral("X1"), DT1->date())
         .Bind(QStringLiteral("X4"), DT2->date())
         .Bind(QStringLiteral("X3"), QStringLiteral("0"));
     if (nat) s.Bind(QStringLiteral("x44"), Nation->Id());
     return s;
-}
-
-qint64 TDaily_Exit::readLast(const ReportStatement& s, const QString& order, int rows,
-                             db::Query& into) {
-    if (!order.isEmpty()) return MovementList::readLast(s, order, rows, into);
-    return readLastBackwards(s, order, rows, into);
-}
-
-void TDaily_Exit::readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                           db::Query& into) {
-    if (!order.isEmpty()) return MovementList::readRows(s, order, first, rows, into);
-    readRowsBackwards(s, order, first, rows, into);
 }

@@ -54,30 +54,37 @@ bool TSearch_Passport::checkFilters() {
     return !e1->text().isEmpty();
 }
 
-ReportStatement Passport_Statement(const QString& typed, int page) {
+ReportStatement Passport_Statement(const QString& typed, int page, bool backwards) {
+    const QString turn = backwards ? QStringLiteral(" Desc") : QString();
     const QString history =
-        page > 0 ? QStringLiteral(" Order By Passport, Sn\nlimit %1").arg(page) : QString();
+        page > 0 ? QStringLiteral(" Order By Passport%1, Sn%1 limit %2").arg(turn).arg(page)
+                 : QString();
     ReportStatement s;
     s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
                          "agency_info.Agency,  Address, ExitDate, BD, BP, 0 As Part, "
                          "tenantd.ID As Pos"))
         .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
                             "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
+        .KeysHere({{QStringLiteral("Part"), QStringLiteral("0")},
+                   {QStringLiteral("Pos"), QStringLiteral("tenantd.ID")}})
         .Add(QStringLiteral("Union All "))
         // A number contained in the passport can use no index to seek: the
         // history's passports are read in their own small index, in its
         // order, and only the matching rows are fetched, each with its
         // nationality and party by their keys. A page stops the reading
-        // once it holds its rows.
+        // once it holds its rows, and a page next to another starts it at
+        // its neighbour's passport.
         .Add(QStringLiteral("select Straight_Join TenantN, nations.Nation, RoomNo, Passport, Job,  "
                             "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP, 1, "
                             "trans.Sn"))
         .Add(QStringLiteral("From (Select Sn From trans Force Index (ix_trans_passport) Where "
-                            "Passport Like :X1%1) found, trans, nations, agency_info")
-                 .arg(history))
+                            "Passport Like :X1"))
+        .KeysHere({{QStringLiteral("Part"), QStringLiteral("1")},
+                   {QStringLiteral("Pos"), QStringLiteral("Sn")}})
+        .Add(history + QStringLiteral(") found, trans, nations, agency_info"))
         .Add(QStringLiteral("Where trans.Sn=found.Sn and trans.NationID=nations.ID and "
                             "trans.AgencyID=agency_info.ID"))
-        .Order(QStringLiteral("Order By Part, Passport, Pos"))
+        .OrderBy({{QStringLiteral("Part")}, {QStringLiteral("Passport")}, {QStringLiteral("Pos")}})
         .Bind(QStringLiteral("X1"), Kit::ContainsPattern(typed));
     return s;
 }
@@ -93,10 +100,12 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     return MyQuery1.RecordCount() >= limit;
 }
 
-qint64 TSearch_Passport::readLast(const ReportStatement& s, const QString& order, int rows,
-                                  db::Query& into) {
+void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* after,
+                                   const db::RowAt* before, int rows, bool fromBefore,
+                                   db::Query& into) {
     Q_UNUSED(s);
-    return ReportWindow::readLast(Passport_Statement(shownText(e1), 0), order, rows, into);
+    Passport_Statement(shownText(e1), rows, fromBefore)
+        .Between(into, after, before, rows, fromBefore);
 }
 
 void TSearch_Passport::readRows(const ReportStatement& s, const QString& order, int first, int rows,

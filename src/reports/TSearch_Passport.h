@@ -7,8 +7,8 @@ class QLineEdit;
 // The guests whose passport holds the typed text: those in house, then the
 // history's, each in passport order (the history's stays of one passport in
 // the order they were written). `page` > 0 reads the history's first `page`
-// matches only; 0 reads them all.
-ReportStatement Passport_Statement(const QString& typed, int page);
+// matches only (with `backwards`, its last), 0 reads them all.
+ReportStatement Passport_Statement(const QString& typed, int page, bool backwards = false);
 
 class TSearch_Passport : public ReportWindow {
     Q_OBJECT
@@ -21,10 +21,12 @@ class TSearch_Passport : public ReportWindow {
   protected:
     bool checkFilters() override;
     bool readPage(const ReportStatement& s, const QString& order, int limit) override;
-    // The end reads every match of the history; a page further on reads
-    // them up to its own last one.
-    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
-                    db::Query& into) override;
+    // A page next to one held (the end: the last page after the rows read)
+    // reads the history's matches from its neighbour's passport on; a page
+    // far from those held (the scroll bar dragged) reads them up to its own
+    // last one.
+    void readBetween(const ReportStatement& s, const db::RowAt* after, const db::RowAt* before,
+                     int rows, bool fromBefore, db::Query& into) override;
     void readRows(const ReportStatement& s, const QString& order, int first, int rows,
                   db::Query& into) override;
     std::optional<ReportLog> showLogRow() const override;

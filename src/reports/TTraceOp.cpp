@@ -69,7 +69,6 @@ ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
     // years lie outside it.
     const QString bounds = QStringLiteral("SN>= :S1 and SN<= :S2 and ");
     ReportStatement s;
-    s.Order(QStringLiteral("ORDER BY SN"));
     switch (filter) {
         case Filter::All:
             s.Add(QStringLiteral("SELECT * FROM traceop"));
@@ -106,6 +105,8 @@ ReportStatement TTraceOp::Statement(Filter filter, const Values& v) {
             s.Add(bounds + QStringLiteral("PC = :X")).Bind(QStringLiteral("X"), v.operation);
             break;
     }
+    // in the log's own order, each row one place
+    s.KeysHere().OrderBy({{QStringLiteral("SN")}});
     if (filter != Filter::Room)
         s.Bind(QStringLiteral("S1"), v.firstSn).Bind(QStringLiteral("S2"), v.lastSn);
     s.Bind(QStringLiteral("D1"), v.from).Bind(QStringLiteral("D2"), v.to);
@@ -281,14 +282,4 @@ Report TTraceOp::Printout() const {
     r.PageFooter.PageNumber(0, 0, 60, 6, QStringLiteral("صفحة %1"));
     r.SetRows(MyQuery1);
     return r;
-}
-
-qint64 TTraceOp::readLast(const ReportStatement& s, const QString& order, int rows,
-                          db::Query& into) {
-    return readLastBackwards(s, order, rows, into);
-}
-
-void TTraceOp::readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                        db::Query& into) {
-    readRowsBackwards(s, order, first, rows, into);
 }

@@ -51,12 +51,6 @@ class TTraceOp : public ReportWindow {
 
   protected:
     void defaults() override;
-    // The log's end, read backwards through its own order.
-    qint64 readLast(const ReportStatement& s, const QString& order, int rows,
-                    db::Query& into) override;
-    // and its pages nearer the end than the start, the same way.
-    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                  db::Query& into) override;
     void ownDoubleClick(int row) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

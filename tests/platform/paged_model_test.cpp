@@ -4,27 +4,57 @@
 // Page Up from there, the scroll bar dragged anywhere and Home read only the
 // page they show; the rows of a page are the list's rows at their places,
 // the pages kept are few whatever the list's length, and printing still
-// takes every row into the query, the place in the list kept.
+// takes every row into the query, the place in the list kept. A list whose
+// order has keys reads a page next to one it holds from that page's keys:
+// walked from either end or from the middle, in any direction of its keys and
+// with NULLs among them, it shows the rows of the list read once from its
+// start, each once, even when another connection adds and takes away rows
+// between two pages, and when its length, counted off the window's thread,
+// comes after pages near its end were read.
 
 #include <QDialog>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "TestApp.h"
 #include "TestDb.h"
+#include "kit/ReportStatement.h"
 #include "platform/PagedQueryModel.h"
 
 namespace {
 
 constexpr int kRows = 5000;
 constexpr int kFirstPage = 50;
+constexpr int kKeyed = 3000;  // rows of the keyed list's table
+
+// The keyed list's rows "id|grp|name", as the model shows them.
+QStringList Shown(const QueryModel& m) {
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.text(r, QStringLiteral("id")) + '|' + m.text(r, QStringLiteral("grp")) + '|' +
+                   m.text(r, QStringLiteral("name"));
+    return out;
+}
+
+// Reads the model's rows from `from` to `to` (either way), as a grid
+// scrolled along them would, letting the model settle after each.
+void Walk(const QueryModel& m, int from, int to) {
+    const int step = from <= to ? 1 : -1;
+    for (int r = from; r != to + step; r += step) {
+        if (r >= m.rowCount()) break;
+        m.text(r, QStringLiteral("id"));
+        QCoreApplication::processEvents();
+    }
+}
 
 }  // namespace
 
 class PagedModelTest : public QObject {
     Q_OBJECT
     std::unique_ptr<db::Connection> c;
+    QString database;
 
     // The rows in view whose texts are not the list's row at that place.
     static QStringList WrongInView(const DbGrid& grid, const QueryModel& m) {
@@ -43,12 +73,163 @@ class PagedModelTest : public QObject {
 
   private slots:
     void initTestCase() {
-        c = TestDb::connect(TestDb::freshDatabase());
+        database = TestDb::freshDatabase();
+        c = TestDb::connect(database);
         db::Exec(*c, QStringLiteral("CREATE TABLE pagedrows (n INT PRIMARY KEY, name "
                                     "VARCHAR(40)) DEFAULT CHARSET=latin1"));
         db::Exec(*c, QStringLiteral("INSERT INTO pagedrows SELECT seq, concat('row ', seq) FROM "
                                     "seq_1_to_%1")
                          .arg(kRows));
+    }
+
+    // A list of `length` rows in the order of `keys` (a group that is NULL
+    // for every seventh row, ties broken by the row's number), walked after
+    // End; with `change`, another connection adds two rows and takes one
+    // away in the part not yet read, and the list shows them as the list
+    // read once from its start does, its length with them.
+    void pagesFromNeighbours_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("late");
+        const QStringList orders{"grp, id", "grp desc, id", "grp, id desc"};
+        for (const QString& keys : orders)
+            for (const QString walk : {"up from the end", "down after the end", "from the middle"})
+                for (bool change : {false, true})
+                    for (bool late : {false, true})
+                        QTest::addRow("%s, %s%s%s", qPrintable(keys), qPrintable(walk),
+                                      change ? ", rows added and taken away" : "",
+                                      late ? ", the length counted after the walk" : "")
+                            << keys << kKeyed << walk << change << late;
+        // the first page and the last exactly full, nothing between them;
+        // then one row between them
+        for (int length : {200, 201})
+            for (const QString& keys : orders)
+                for (bool late : {false, true})
+                    QTest::addRow("%d rows, %s%s", length, qPrintable(keys),
+                                  late ? ", the length counted after the walk" : "")
+                        << keys << length << "up from the end" << false << late;
+    }
+    void pagesFromNeighbours() {
+        QFETCH(QString, keys);
+        QFETCH(int, length);
+        QFETCH(QString, walk);
+        QFETCH(bool, change);
+        QFETCH(bool, late);
+        db::Exec(*c, "DROP TABLE IF EXISTS seekrows");
+        db::Exec(*c,
+                 "CREATE TABLE seekrows (id INT PRIMARY KEY, grp INT NULL, name VARCHAR(40)) "
+                 "DEFAULT CHARSET=latin1");
+        db::Exec(*c, QStringLiteral("INSERT INTO seekrows SELECT seq, if(seq % 7 = 0, NULL, seq % "
+                                    "5), concat('row ', seq) FROM seq_1_to_%1")
+                         .arg(length));
+        QList<OrderKey> order;
+        for (const QString& k : keys.split(", "))
+            order << OrderKey{k.section(' ', 0, 0), k.endsWith(" desc")};
+        ReportStatement s;
+        s.Add("select id, grp, name from seekrows").Add("where id > 0").KeysHere().OrderBy(order);
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        for (const char* f : {"id", "grp", "name"})
+            model.addColumn(QString::fromLatin1(f), QString::fromLatin1(f));
+        const auto read = [&](int limit) {
+            s.ApplyTo(q);
+            q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+            q.Open();
+        };
+        PagedQueryModel::Reach reach{
+            [&](db::Query& into, int rows) {
+                const qint64 length = db::Value(*c, "select count(*) from seekrows").AsInteger();
+                s.Last(into, rows);
+                return length;
+            },
+            [&](db::Query& into, int first, int rows) {
+                s.ApplyTo(into);
+                into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+                into.Open();
+            },
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            {}};
+        // Late: End shows the last page at once, its length counted on a
+        // connection of its own once the test lets it.
+        QSemaphore counting;
+        if (late)
+            reach.count = [&counting](db::Connection& on) {
+                counting.tryAcquire(1, 20000);
+                return db::Value(on, "select count(*) from seekrows").AsInteger();
+            };
+        model.openPaged(100, read, reach);
+        model.prepareLastRow();
+        if (!late) QCOMPARE(model.rowCount(), length);
+        const int shownLength = model.rowCount();
+        // Two pages read, then the rest.
+        const int middle = length / 2;
+        if (walk == "up from the end") Walk(model, shownLength - 1, shownLength - 300);
+        if (walk == "down after the end") Walk(model, 0, 300);
+        if (walk == "from the middle") Walk(model, middle, middle + 150);
+        if (change) {
+            // in group 0, which no walk read so far in any order
+            auto other = TestDb::connect(database);
+            db::Exec(*other,
+                     "INSERT INTO seekrows VALUES (100001, 0, 'new 1'), (100002, 0, 'new 2')");
+            db::Exec(*other, "DELETE FROM seekrows WHERE id = 1510");
+        }
+        if (late) {
+            QVERIFY(model.counting());
+            counting.release();
+            QTRY_VERIFY(!model.counting());
+        }
+        if (walk == "up from the end") Walk(model, model.rowCount() - 301, 0);
+        if (walk == "down after the end") Walk(model, 301, model.rowCount() - 1);
+        if (walk == "from the middle") {
+            Walk(model, middle + 151, model.rowCount() - 1);
+            Walk(model, middle - 1, 0);
+        }
+        // the rows as the grid shows them from the top, the list's length
+        // set where pages met
+        Walk(model, 0, model.rowCount() - 1);
+        // the list read once from its start, as it is now
+        const QStringList expected =
+            TestDb::rows(*c, "select id, grp, name from seekrows order by " + keys);
+        const QStringList shown = Shown(model);
+        for (int r = 0; r < qMax(shown.size(), expected.size()); ++r)
+            QVERIFY2(shown.value(r) == expected.value(r),
+                     qPrintable(QStringLiteral("row %1: %2, the list has %3")
+                                    .arg(r)
+                                    .arg(shown.value(r), expected.value(r))));
+    }
+
+    // A count on its way when the list is read again is stopped on the
+    // server, not left to run to its end.
+    void countOfAListReadAgainStops() {
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("n"), QStringLiteral("n"));
+        ReportStatement s;
+        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        const auto read = [&](int limit) {
+            s.ApplyTo(q);
+            q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+            q.Open();
+        };
+        // a count of some fifty seconds
+        const QString slow = "select count(*) from pagedrows where sleep(0.01) = 0";
+        PagedQueryModel::Reach reach{
+            [](db::Query&, int) { return qint64(-1); }, [](db::Query&, int, int) {},
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            [slow](db::Connection& on) { return db::Value(on, slow).AsInteger(); }};
+        model.openPaged(100, read, reach);
+        model.prepareLastRow();
+        QVERIFY(model.counting());
+        const QString running =
+            "select count(*) from information_schema.PROCESSLIST where INFO = '" + slow + "'";
+        QTRY_COMPARE(db::Value(*c, running).AsInteger(), qint64(1));
+        model.openPaged(100, read, reach);
+        QTRY_COMPARE_WITH_TIMEOUT(db::Value(*c, running).AsInteger(), qint64(0), 5000);
+        QVERIFY(!model.counting());
     }
 
     // Each case: the steps taken from the first page shown, the row current

@@ -124,11 +124,12 @@ class SearchesTest : public QObject {
         w.TitleClick(1);  // nothing shown yet: nothing happens
         QCOMPARE(w.Model->highlightedColumn(), -1);
         w.Find_Similar_In_Exist("");
-        QCOMPARE(column(w.Model, "RoomNo"), QStringList({"102", "101"}));
-        w.TitleClick(1);
+        // by name
         QCOMPARE(column(w.Model, "RoomNo"), QStringList({"101", "102"}));
-        QCOMPARE(w.Model->highlightedColumn(), 1);
-        QCOMPARE(w.Model->headerData(1, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
+        w.TitleClick(9);  // by arrival
+        QCOMPARE(column(w.Model, "RoomNo"), QStringList({"102", "101"}));
+        QCOMPARE(w.Model->highlightedColumn(), 9);
+        QCOMPARE(w.Model->headerData(9, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(Qt::yellow));
         w.TitleClick(0);  // by PF: 4, 5
         QCOMPARE(column(w.Model, "PF"), QStringList({"4", "5"}));

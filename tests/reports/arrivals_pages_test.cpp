@@ -323,9 +323,9 @@ class ArrivalsPagesTest : public QObject {
         QVERIFY(w.Model->canFetchMore({}));
         for (int again = 0; again < 2; ++again) {
             w.Model->prepareLastRow();
+            QTRY_VERIFY(!w.Model->counting());  // the length, counted off the window's thread
             QCOMPARE(w.Model->rowCount(), all.size());
-            for (int r = all.size() - 1; r >= 0; --r)
-                QCOMPARE(line(*w.Model, r), all[r]);
+            for (int r = all.size() - 1; r >= 0; --r) QCOMPARE(line(*w.Model, r), all[r]);
         }
     }
 };

@@ -1,9 +1,8 @@
 // The list windows by keys, offscreen: Ctrl+End, End and Page Down reach the
 // true last row of a list read a page at a time, every row where reading the
-// list from its start puts it (End and Ctrl+End read its last page and its
-// length in one statement, or the operator log its last page backwards and
-// its length in another, the checked-out invoices their last page backwards
-// with the length their search counted; the place in the list kept, the list not scrolled
+// list from its start puts it (End and Ctrl+End read its last page backwards
+// at once, its length counted after it on a connection of its own; the
+// place in the list kept, the list not scrolled
 // along the row); Home, Ctrl+Home, End and Ctrl+End
 // keep the current column; a second display starts at its first row and first column; the bookings
 // list takes the first typing; the filters come before the list in Tab order.
@@ -150,11 +149,9 @@ class ListKeysTest : public QObject {
     // Ctrl+End, End, and Page Down at the end of the rows read reach the
     // list's true last row: the rows read whole are the list read from its
     // start, in its order, the first rows where they were; Ctrl+End and End
-    // read its last page and its length in one statement (the operator log
-    // in two unless its total counted it; the departures, the log and the
-    // invoices' search their last page backwards, their length the count
-    // the total or the search made), the first rows read staying the only
-    // ones held whole.
+    // read its last page backwards in one statement (the arrivals in their
+    // own order in three), its length counted on a connection of its own,
+    // the first rows read staying the only ones held whole.
     void lastRowByKeys_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("rows");
@@ -204,12 +201,13 @@ class ListKeysTest : public QObject {
                 if (key != Qt::Key_PageDown) break;
             }
             const qint64 statements = TestDb::statementsSent(MF->MyConnection1) - before - 1;
+            QTRY_VERIFY(!m->counting());
             if (key == Qt::Key_End) {
-                // the log's and the departures' end read backwards, their
-                // length counted with it unless a total counted it
-                auto* w = qobject_cast<ReportWindow*>(s.window.get());
-                const bool backwards = qobject_cast<TTraceOp*>(w) || qobject_cast<TDaily_Exit*>(w);
-                QCOMPARE(statements, qint64(backwards && !w->Total ? 2 : 1));
+                // Every end is its last page read backwards, the list's
+                // length counted on a connection of its own; the arrivals'
+                // last page over its last days: the first of those days in
+                // either half, the page.
+                QCOMPARE(statements, qint64(list == "TDaily_Enter" ? 3 : 1));
                 QCOMPARE(m->query()->RecordCount(), first.size());
             }
             QCOMPARE(m->rowCount(), rows);
@@ -296,6 +294,7 @@ class ListKeysTest : public QObject {
             const QKeySequence k(key);
             QTest::keyClick(s.grid, Qt::Key(k[0].key()), k[0].keyboardModifiers());
         }
+        QTRY_VERIFY(!static_cast<const PagedQueryModel&>(m).counting());
         const QModelIndex at = s.grid->currentIndex();
         QCOMPARE(at.row(), toEnd ? kRows - 1 : 0);
         QCOMPARE(at.column(), kColumn);

@@ -211,12 +211,12 @@ class ReportWindowsTest : public QObject {
         QTest::newRow("departures, nationality 1")
             << "TDaily_Exit" << "nation=1"
             << QStringList{"Select Straight_Join TenantN, nations.Nation, Passport, EnterD, "
-                           "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD",
+                           "Exitdate, Roomno, job, Address, Comefrom, agency_info.Agency, BD, trans.Sn",
                            "From trans Force Index (ix_trans_exitdate_roomno), nations, agency_info ",
                            "where ExitDate>= :X1 and ExitDate<= :X4 and RoomNo in ( Select room "
                            "from price ) And trans.NationID=nations.ID and "
                            "trans.AgencyID=agency_info.ID and InvFlag= :X3",
-                           " and trans.NationID= :x44", "Order By Exitdate, roomno, trans.Sn"}
+                           " and trans.NationID= :x44", "Order By Exitdate, roomno, Sn"}
             << "X1=2026-03-10d, X4=2026-03-10d, X3='0', x44=1i";
         QTest::newRow("room search")
             << "TTenant_Rep" << "room=101"
@@ -297,31 +297,31 @@ class ReportWindowsTest : public QObject {
         using F = TTraceOp::Filter;
         QTest::newRow("all") << int(F::All) << ""
                              << QStringList{"SELECT * FROM traceop", andWhere, bounds.chopped(5),
-                                            "ORDER BY SN"}
+                                            "Order By SN"}
                              << params;
         QTest::newRow("all of an operator") << int(F::All) << "o'brien"
                                             << QStringList{"SELECT * FROM traceop", andWhere,
-                                                           bounds + "OPERATOR= :X", "ORDER BY SN"}
+                                                           bounds + "OPERATOR= :X", "Order By SN"}
                                             << "X='o'brien', " + params;
         QTest::newRow("operation") << int(F::Operation) << ""
                                    << QStringList{"Select * From traceop", andWhere,
-                                                  bounds + "OPERATION = :X", "ORDER BY SN"}
+                                                  bounds + "OPERATION = :X", "Order By SN"}
                                    << "X='عرض', " + params;
         QTest::newRow("details") << int(F::Details) << ""
                                  << QStringList{"Select * From traceop", andWhere,
-                                                bounds + "Details like :Details", "ORDER BY SN"}
+                                                bounds + "Details like :Details", "Order By SN"}
                                  << "Details='%غرف%', " + params;
         QTest::newRow("room: through the room index")
             << int(F::Room) << ""
-            << QStringList{"Select * From traceop", andWhere, "RoomNo = :X", "ORDER BY SN"}
+            << QStringList{"Select * From traceop", andWhere, "RoomNo = :X", "Order By SN"}
             << "X='101', D1=2026-03-01d, D2=2026-03-10d";
         QTest::newRow("folio") << int(F::Folio) << ""
                                << QStringList{"Select * From traceop", andWhere,
-                                              bounds + "PF like :Pf", "ORDER BY SN"}
+                                              bounds + "PF like :Pf", "Order By SN"}
                                << "Pf='%12%', " + params;
         QTest::newRow("computer: the name typed in the operation box")
             << int(F::Computer) << ""
-            << QStringList{"Select * From traceop", andWhere, bounds + "PC = :X", "ORDER BY SN"}
+            << QStringList{"Select * From traceop", andWhere, bounds + "PC = :X", "Order By SN"}
             << "X='عرض', " + params;
     }
     void operationLogFilters() {
@@ -350,8 +350,10 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(w.LastLines().last(),
                  QString("Order By EnterD, RoomNo, TenantN, Nation, Passport, BD, Job, Address, "
                          "ComeFrom, Agency"));
-        w.TitleClick(2);  // "اسم النزيل"
-        QCOMPARE(w.LastLines().last(), QString("order by TenantN"));
+        w.TitleClick(2);  // "اسم النزيل", then the list's own keys
+        QCOMPARE(w.LastLines().last(),
+                 QString("Order By TenantN, EnterD, RoomNo, Nation, Passport, BD, Job, Address, "
+                         "ComeFrom, Agency"));
         QCOMPARE(w.Model->highlightedColumn(), 2);
         QCOMPARE(column(w.Model, "TenantN"),
                  QStringList({"أحمد سالم", "خالد عمر", "سالم بلا جنسية", "علي محمد"}));
@@ -362,9 +364,12 @@ class ReportWindowsTest : public QObject {
         QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
         w.TitleClick(1);  // the highlight moves
         QCOMPARE(w.Model->highlightedColumn(), 1);
-        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        const QString byRoom(
+            "Order By RoomNo, EnterD, TenantN, Nation, Passport, BD, Job, "
+            "Address, ComeFrom, Agency");
+        QCOMPARE(w.LastLines().last(), byRoom);
         w.TitleClick(0);  // the running number orders nothing
-        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        QCOMPARE(w.LastLines().last(), byRoom);
         QCOMPARE(w.Model->highlightedColumn(), 1);
         // only the grid's own fields make an order line
         QCOMPARE(w.OrderLineFor("Passport"), QString("order by Passport"));
@@ -667,7 +672,13 @@ class ReportWindowsTest : public QObject {
         int name = 0;
         while (w->Model->columns()[name].field != "TenantN") ++name;
         w->TitleClick(name);
-        QCOMPARE(w->LastLines().last(), QString("order by TenantN"));
+        // a list with keys of its own keeps them after the column
+        const QHash<QString, QString> keyed{
+            {"TDaily_Exit", "Order By TenantN, Exitdate, roomno, Sn"},
+            {"TDaily_Enter",
+             "Order By TenantN, EnterD, RoomNo, Nation, Passport, BD, Job, "
+             "Address, ComeFrom, Agency"}};
+        QCOMPARE(w->LastLines().last(), keyed.value(member, "order by TenantN"));
         QCOMPARE(column(w->Model, "TenantN"), ordered);
         QCOMPARE(w->Printout().TextLines().contains(heading), true);
     }
@@ -1067,8 +1078,10 @@ class ReportWindowsTest : public QObject {
     void aPreviewedPrintIsLogged_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("details");
-        QTest::newRow("operators' screens") << "TTraceop2" << "قائمة الوصول";
-        QTest::newRow("English room list") << "TAllRoomForm" << "Discrepancy Report";
+        QTest::newRow("operators' screens") << "TTraceop2"
+                                            << "قائمة الوصول";
+        QTest::newRow("English room list") << "TAllRoomForm"
+                                           << "Discrepancy Report";
     }
     void aPreviewedPrintIsLogged() {
         QFETCH(QString, member);

@@ -199,8 +199,8 @@ class ReportWindowsRoad : public QObject {
                     {"PF", "0"}});
         QVERIFY(w.Printout().TextLines().contains(
             ReportFilters::PeriodLabel(QDate(2025, 6, 1), QDate(2025, 6, 30))));
-        w.TitleClick(0);  // "الغرفة"
-        QCOMPARE(w.LastLines().last(), QString("order by RoomNo"));
+        w.TitleClick(0);  // "الغرفة", then the list's own keys
+        QCOMPARE(w.LastLines().last(), QString("Order By RoomNo, Exitdate, Sn"));
         QCOMPARE(state(), shown);
         w.close();
     }

@@ -12,7 +12,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QThread>
 #include <QWindow>
 #include <memory>
 
@@ -223,6 +225,41 @@ bool LastRowByKeys(State& s, DbGrid& grid, Qt::KeyboardModifiers modifiers = Qt:
     const bool last =
         m.rowCount() > 0 && grid.currentRow() == m.rowCount() - 1 && !m.canFetchMore({});
     return last && Painted(*s.shown);
+}
+
+// Whether the grid's model counts its list's length off the window's thread
+// still (a model that does not count so never does).
+bool Counting(QAbstractItemModel& m) {
+    bool counting = false;
+    return QMetaObject::invokeMethod(&m, "counting", Qt::DirectConnection,
+                                     Q_RETURN_ARG(bool, counting)) &&
+           counting;
+}
+
+// The longest the window's event loop stops over `steps`: each step, and
+// each turn of the loop after it, timed apart (the events that follow a
+// step answered as they come, until the grid's list has its length or five
+// seconds went by); the run's time.
+bool LongestStop(const std::function<DbGrid*()>& grid,
+                 const std::vector<std::function<bool()>>& steps) {
+    qint64 longest = 0;
+    QElapsedTimer slice;
+    for (const auto& step : steps) {
+        slice.start();
+        if (!step()) return false;
+        longest = std::max(longest, slice.nsecsElapsed());
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            slice.restart();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, slice.nsecsElapsed());
+            if (!Counting(*grid()->model())) break;
+            QThread::msleep(1);
+        } while (waited.elapsed() < 5000);
+    }
+    waitEndedNs = longest;
+    return true;
 }
 
 // The checked-out invoices' window open on screen over the period [from,
@@ -837,6 +874,32 @@ std::vector<Action> DeskActions(db::Connection& c) {
                          return LastRowByKeys(*s, *grid(),
                                               ctrl ? Qt::ControlModifier : Qt::NoModifier);
                      }});
+            // The longest the window does not answer while the list is
+            // shown, taken to its end, paged up eight times from there and
+            // its scroll bar dragged to the middle and a quarter further.
+            out.push_back({l.name + QStringLiteral(", the window's longest stop"),
+                           [s] {
+                               s->shown.reset();
+                               return true;
+                           },
+                           [s, show = l.show, grid = l.grid] {
+                               std::vector<std::function<bool()>> steps{
+                                   show, [s, grid] { return LastRowByKeys(*s, *grid()); }};
+                               for (int i = 0; i < 8; ++i)
+                                   steps.push_back([s, grid] {
+                                       QKeyEvent up(QEvent::KeyPress, Qt::Key_PageUp,
+                                                    Qt::NoModifier);
+                                       QCoreApplication::sendEvent(grid(), &up);
+                                       return Painted(*s->shown);
+                                   });
+                               for (const int quarter : {2, 3})
+                                   steps.push_back([s, grid, quarter] {
+                                       QScrollBar* bar = grid()->verticalScrollBar();
+                                       bar->setValue(bar->maximum() * quarter / 4);
+                                       return Painted(*s->shown);
+                                   });
+                               return LongestStop(grid, steps);
+                           }});
             // From the last row, Page Up until the row 150 rows before it
             // is current: the rows before the last page read and painted.
             out.push_back(
