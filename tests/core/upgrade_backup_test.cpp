@@ -33,19 +33,7 @@ class UpgradeBackupTest : public QObject {
     // `database` and `user`.
     static void workstation(const QTemporaryDir& drives, const QString& database,
                             const SchemaLoad::User& user) {
-        qputenv("QUORVINTALE_DRIVES", drives.path().toLocal8Bit());
-        QVERIFY(QDir().mkpath(drives.path() + "/C/Hotel"));
-        QFile file(drives.path() + "/C/Hotel/quorvintaleIP.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("localhost\n" + user.name().toLatin1() + "\nTempPC1\n\n\n\n" +
-                   database.toLatin1() + "\n");
-        file.close();
-        QFile secrets(drives.path() + "/secrets.ini");
-        QVERIFY(secrets.open(QIODevice::WriteOnly));
-        secrets.write("[database]\npassword=" + user.password().toLatin1() + "\n");
-        secrets.close();
-        qputenv("QUORVINTALE_SECRETS", secrets.fileName().toLocal8Bit());
-        Secrets::Reload();
+        SchemaLoad::PointWorkstation(drives.path(), database, user);
     }
 
     static std::unique_ptr<db::Connection> connectAs(const QString& database,

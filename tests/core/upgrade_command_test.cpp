@@ -48,19 +48,7 @@ class UpgradeCommandTest : public QObject {
                                        : "DROP VIEW `InHouse`; DROP TRIGGER `NewDaily_Total`;");
         const SchemaLoad::User user(hotel, QString::fromLatin1(SchemaLoad::kUpgradeRights));
         QTemporaryDir drives;
-        qputenv("QUORVINTALE_DRIVES", drives.path().toLocal8Bit());
-        QVERIFY(QDir().mkpath(drives.path() + "/C/Hotel"));
-        QFile file(drives.path() + "/C/Hotel/quorvintaleIP.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("localhost\n" + user.name().toLatin1() + "\nTempPC1\n\n\n\n" + hotel.toLatin1() +
-                   "\n");
-        file.close();
-        QFile secrets(drives.path() + "/secrets.ini");
-        QVERIFY(secrets.open(QIODevice::WriteOnly));
-        secrets.write("[database]\npassword=" + user.password().toLatin1() + "\n");
-        secrets.close();
-        qputenv("QUORVINTALE_SECRETS", secrets.fileName().toLocal8Bit());
-        Secrets::Reload();
+        SchemaLoad::PointWorkstation(drives.path(), hotel, user);
 
         const QStringList before = structure(hotel);
         MessageRecorder boxes;

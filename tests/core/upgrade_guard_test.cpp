@@ -109,19 +109,7 @@ class Workstation {
   public:
     explicit Workstation(const QString& database)
         : user_(database, QString::fromLatin1(SchemaLoad::kUpgradeRights)) {
-        qputenv("QUORVINTALE_DRIVES", drives_.path().toLocal8Bit());
-        QDir().mkpath(drives_.path() + "/C/Hotel");
-        QFile file(drives_.path() + "/C/Hotel/quorvintaleIP.txt");
-        file.open(QIODevice::WriteOnly);
-        file.write("localhost\n" + user_.name().toLatin1() + "\nTempPC1\n\n\n\n" +
-                   database.toLatin1() + "\n");
-        file.close();
-        QFile secrets(drives_.path() + "/secrets.ini");
-        secrets.open(QIODevice::WriteOnly);
-        secrets.write("[database]\npassword=" + user_.password().toLatin1() + "\n");
-        secrets.close();
-        qputenv("QUORVINTALE_SECRETS", secrets.fileName().toLocal8Bit());
-        Secrets::Reload();
+        SchemaLoad::PointWorkstation(drives_.path(), database, user_);
     }
     const SchemaLoad::User& user() const { return user_; }
     // The backups written, by file name.

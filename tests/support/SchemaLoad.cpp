@@ -1,11 +1,13 @@
 #include "SchemaLoad.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QUuid>
 #include <stdexcept>
 
 #include "TestDb.h"
+#include "core/Secrets.h"
 #include "core/ServerCheck.h"
 #include "platform/Database.h"
 
@@ -30,6 +32,22 @@ void mustLoad(const Loaded& l, const char* what) {
 }
 
 }  // namespace
+
+void PointWorkstation(const QString& drives, const QString& database, const User& user) {
+    qputenv("QUORVINTALE_DRIVES", drives.toLocal8Bit());
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+            throw std::runtime_error("cannot write " + path.toStdString());
+    };
+    QDir().mkpath(drives + "/C/Hotel");
+    write(
+        drives + "/C/Hotel/quorvintaleIP.txt",
+        "localhost\n" + user.name().toLatin1() + "\nTempPC1\n\n\n\n" + database.toLatin1() + "\n");
+    write(drives + "/secrets.ini", "[database]\npassword=" + user.password().toLatin1() + "\n");
+    qputenv("QUORVINTALE_SECRETS", (drives + "/secrets.ini").toLocal8Bit());
+    Secrets::Reload();
+}
 
 User::User(const QString& database, const QString& rights)
     : name_(unique("u_")), password_(unique("p_")) {

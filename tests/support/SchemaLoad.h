@@ -38,6 +38,12 @@ class User {
     QString name_, password_;
 };
 
+// A workstation under the folder `drives` (its drives C:, D:, ...) whose
+// connection file and secrets name `database` and `user`, as the upgrade's
+// command reads them; the program's paths and secrets are pointed there.
+// Throws when a file cannot be written.
+void PointWorkstation(const QString& drives, const QString& database, const User& user);
+
 // What the stock client did with a script: its exit code and what it wrote.
 struct Loaded {
     int exitCode = -1;
