@@ -2,6 +2,8 @@
 // The application object as the program runs it. main() and the window
 // tests make it through this one function, so that no window is tried in a
 // world the program never has.
+#include <QString>
+
 #include "platform/AppErrors.h"
 
 namespace Application {
@@ -12,6 +14,11 @@ namespace Application {
 // window's commands open. Exceptions out of event handlers reach the standard error box through
 // PmsApplication itself.
 void Prepare(PmsApplication& app);
+
+// A text of Qt's own in Arabic as the program shows it: without a mnemonic
+// on an Arabic letter ("ا&حفظ" is "احفظ"), which would shape that letter
+// apart from its word; "&&" and a mnemonic on any other letter are kept.
+QString WithoutArabicMnemonics(const QString& text);
 
 // Registers every window the main window can open (WindowWiring.cpp).
 void WireWindows();

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QTreeView>
 
 #include "platform/ServerHeld.h"
@@ -20,7 +21,7 @@ QString AnswerText(SystemDialogs::Kind kind, const QString& title) {
 
 // The file dialog; where it is Qt's own (no dialog of the platform), its
 // list's columns are as wide as their texts, the dates whole, and the name
-// takes the rest.
+// takes the rest; its places ("الحاسوب", the home folder) show whole.
 QString AskFile(QWidget* owner, const QString& title, const QString& start, const QString& filter,
                 QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
     QFileDialog dialog(owner, title, start, filter);
@@ -33,6 +34,9 @@ QString AskFile(QWidget* owner, const QString& title, const QString& start, cons
         columns->setSectionResizeMode(QHeaderView::ResizeToContents);
         columns->setSectionResizeMode(0, QHeaderView::Stretch);
     }
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->spacing() * 2 + 4);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTreeView>
 
 #include "TestApp.h"
+#include "app/Application.h"
 
 namespace {
 
@@ -32,6 +33,29 @@ class QtTextsTest : public QObject {
   private slots:
     void rightToLeft() { QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft); }
 
+    // A mnemonic on an Arabic letter would shape it apart from its word.
+    void mnemonics_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("inside a word") << "ا&حفظ"
+                                       << "احفظ";
+        QTest::newRow("at a word's start") << "&خيارات >>"
+                                           << "خيارات >>";
+        QTest::newRow("on a latin letter") << "&Options"
+                                           << "&Options";
+        QTest::newRow("an ampersand written out") << "حفظ && طباعة"
+                                                  << "حفظ && طباعة";
+        QTest::newRow("an ampersand written out before a letter") << "&&حفظ"
+                                                                  << "&&حفظ";
+        QTest::newRow("last") << "حفظ&"
+                              << "حفظ&";
+    }
+    void mnemonics() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(Application::WithoutArabicMnemonics(text), shown);
+    }
+
     void aTextBoxMenu() {
         QLineEdit e;
         e.setText("x");
@@ -39,8 +63,8 @@ class QtTextsTest : public QObject {
         QStringList texts;
         for (const QAction* a : menu->actions()) texts << a->text();
         QCOMPARE(texts,
-                 QStringList({"&تراجع\tCtrl+Z", "أ&عد\tCtrl+Y", "", "&قصّ\tCtrl+X", "ا&نسخ\tCtrl+C",
-                              "أل&صق\tCtrl+V", "احذف", "", "حدّد الكلّ\tCtrl+A"}));
+                 QStringList({"تراجع\tCtrl+Z", "أعد\tCtrl+Y", "", "قصّ\tCtrl+X", "انسخ\tCtrl+C",
+                              "ألصق\tCtrl+V", "احذف", "", "حدّد الكلّ\tCtrl+A"}));
     }
 
     // As the previews ask where to save a PDF (SystemDialogs::SaveFile).
@@ -53,9 +77,9 @@ class QtTextsTest : public QObject {
             const QLabel* l = d.findChild<QLabel*>(name);
             labels << (l ? l->text() : QString("no ") + name);
         }
-        QCOMPARE(labels, QStringList({"اعثر في:", "ا&سم الملفّ:", "الملفّات من النّوع:"}));
+        QCOMPARE(labels, QStringList({"اعثر في:", "اسم الملفّ:", "الملفّات من النّوع:"}));
         QCOMPARE(ButtonTexts(d.findChild<QDialogButtonBox*>("buttonBox")),
-                 QStringList({"ا&حفظ", "ألغِ"}));
+                 QStringList({"احفظ", "ألغِ"}));
         const QTreeView* view = d.findChild<QTreeView*>("treeView");
         QVERIFY(view);
         const QAbstractItemModel* files = view->model();
@@ -75,7 +99,7 @@ class QtTextsTest : public QObject {
             const QAbstractButton* b = d.findChild<QAbstractButton*>(name);
             texts << (b ? b->text() : QString("no ") + name);
         }
-        QCOMPARE(texts, QStringList({"اطبع", "ا&طبع", "ألغِ", "&خيارات >>", "اطبع الكلّ",
+        QCOMPARE(texts, QStringList({"اطبع", "اطبع", "ألغِ", "خيارات >>", "اطبع الكلّ",
                                      "الصّفحة الحاليّة", "جمّع"}));
         QCOMPARE(d.layoutDirection(), Qt::RightToLeft);
     }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -93,7 +94,7 @@ class StockDialogsRoad : public QObject {
         r.AddColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 60);
         r.SetRows({QStringLiteral("name")}, {{QStringLiteral("سالم علي")}});
         QStringList saveTexts, printTexts;
-        QString dateColumn;
+        QString dateColumn, places, buttons;
         OnDialog save("QFileDialog", [&](QWidget& d) {
             Shot("file-dialog");
             saveTexts << (d.layoutDirection() == Qt::RightToLeft ? "right to left"
@@ -116,6 +117,19 @@ class StockDialogsRoad : public QObject {
                                  .arg(at)
                                  .arg(files->viewport()->width());
             saveTexts << QString::number(files->model()->rowCount(files->rootIndex()));
+            // the places ("الحاسوب") and the buttons' texts whole
+            const QListView* side = d.findChild<QListView*>("sidebar");
+            if (side->viewport()->width() < side->sizeHintForColumn(0))
+                places = QStringLiteral("%1 px wide, needs %2")
+                             .arg(side->viewport()->width())
+                             .arg(side->sizeHintForColumn(0));
+            for (QAbstractButton* b : d.findChild<QDialogButtonBox*>("buttonBox")->buttons())
+                if (!b->icon().isNull() ||
+                    b->width() < b->fontMetrics().boundingRect(b->text()).width() + 8)
+                    buttons += QStringLiteral("%1: %2 px wide, an icon %3; ")
+                                   .arg(b->text())
+                                   .arg(b->width())
+                                   .arg(b->icon().isNull() ? "no" : "yes");
         });
         OnDialog print("QPrintDialog", [&](QWidget& d) {
             Shot("print-dialog");
@@ -135,10 +149,12 @@ class StockDialogsRoad : public QObject {
         QVERIFY(preview.seen);
         QVERIFY(save.seen);
         QVERIFY(print.seen);
-        QCOMPARE(saveTexts, QStringList({"right to left", "اعثر في:", "ا&سم الملفّ:",
-                                         "الملفّات من النّوع:", "ا&حفظ", "ألغِ", "3"}));
+        QCOMPARE(saveTexts, QStringList({"right to left", "اعثر في:", "اسم الملفّ:",
+                                         "الملفّات من النّوع:", "احفظ", "ألغِ", "3"}));
         QCOMPARE(dateColumn, QString());
-        QCOMPARE(printTexts, QStringList({"right to left", "اطبع", "ا&طبع", "ألغِ", "&خيارات >>"}));
+        QCOMPARE(places, QString());
+        QCOMPARE(buttons, QString());
+        QCOMPARE(printTexts, QStringList({"right to left", "اطبع", "اطبع", "ألغِ", "خيارات >>"}));
     }
 
     // Shift+F10 in a text box: its menu in Arabic, right to left.
@@ -166,9 +182,9 @@ class StockDialogsRoad : public QObject {
         });
         QTest::keyClick(e, Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 10000);
-        QCOMPARE(texts, QStringList({"right to left", "&تراجع\tCtrl+Z", "أ&عد\tCtrl+Shift+Z",
-                                     "&قصّ\tCtrl+X", "ا&نسخ\tCtrl+C", "أل&صق\tCtrl+V", "احذف",
-                                     "حدّد الكلّ\tCtrl+A"}));
+        QCOMPARE(texts,
+                 QStringList({"right to left", "تراجع\tCtrl+Z", "أعد\tCtrl+Shift+Z", "قصّ\tCtrl+X",
+                              "انسخ\tCtrl+C", "ألصق\tCtrl+V", "احذف", "حدّد الكلّ\tCtrl+A"}));
     }
 };
 
