@@ -94,17 +94,25 @@ void PagedQueryModel::prepareLastRow() {
             return;
         }
         const bool whole = read < pageRows_;
-        const int total = shown_ + read + (whole ? 0 : pageRows_);
+        int total = shown_ + read + (whole ? 0 : pageRows_);
+        // a length the window knows already needs no count
+        const std::optional<qint64> length =
+            whole || !reach_.length ? std::nullopt : reach_.length();
+        const bool given = length && *length >= shown_ + read;
+        if (given) total = int(qMin<qint64>(*length, INT_MAX));
         last.first = total - read;
         last.count = read;
         beginInsertRows(QModelIndex(), shown_, total - 1);
         more_ = false;
         whole_ = true;
-        known_ = whole;
+        known_ = whole || given;
         total_ = total;
         pages_.push_front(std::move(last));
         endInsertRows();
-        if (!known_) startCount();
+        if (!known_)
+            startCount();
+        else if (given)
+            emit lengthCounted(total_);
         return;
     }
     Page last;
@@ -276,7 +284,7 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
         }
         if (p.first > row && p.first < hi) {
             hi = p.first;
-            above = db::RowAt{p.rows.get(), 0};
+            above = db::RowAt{p.rows.get(), p.skip};
         }
     }
     const int gap = hi - lo - 1;
@@ -284,15 +292,22 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
     page.rows = std::make_unique<db::Query>(query()->connection());
     try {
         if (reach_.between && gap <= pageRows_) {
-            // The rows between both neighbours, counted again.
+            // The rows between both neighbours, counted again, read from
+            // the neighbour nearer the row (Page Up from the end reads the
+            // rows before the last page).
             const int limit = gap + pageRows_;
-            reach_.between(*page.rows, &below, above ? &*above : nullptr, limit, false);
+            const bool fromAbove = above && hi - row < row - lo;
+            reach_.between(*page.rows, &below, above ? &*above : nullptr, limit, fromAbove);
             const int read = page.rows->RecordCount();
             page.first = lo + 1;
             page.count = gap;
-            // a read that filled its limit leaves rows unread after it: a
-            // page of places stays for them
+            // a read that filled its limit leaves rows unread on the side
+            // away from its neighbour: a page of places stays for them
             page.grow = read - gap + (read == limit ? pageRows_ : 0);
+            if (fromAbove && read == limit) {
+                page.growBefore = true;
+                page.skip = read - gap;
+            }
         } else if (reach_.between && row - lo <= pageRows_) {
             reach_.between(*page.rows, &below, nullptr, pageRows_, false);
             page.first = lo + 1;
@@ -333,9 +348,23 @@ void PagedQueryModel::settle() {
     settling_ = false;
     for (Page& p : pages_) {
         if (p.grow == 0 || !whole_) continue;
-        const int end = p.first + p.count;
         const int grow = p.grow;
         p.grow = 0;
+        if (p.growBefore) {
+            // the places go before the page, its rows stay in their places
+            const int at = p.first;
+            beginInsertRows({}, at, at + grow - 1);
+            for (Page& other : pages_)
+                if (&other != &p && other.first >= at) other.first += grow;
+            p.count = p.rows->RecordCount();
+            p.first = at + grow - p.skip;
+            p.skip = 0;
+            p.growBefore = false;
+            total_ += grow;
+            endInsertRows();
+            continue;
+        }
+        const int end = p.first + p.count;
         if (grow > 0)
             beginInsertRows({}, end, end + grow - 1);
         else
@@ -355,8 +384,8 @@ db::Field PagedQueryModel::cell(int row, int index) const {
     if (!whole_ || row < shown_) return QueryModel::cell(row, index);
     const Page* page = pageOf(row);
     if (!page || !page->rows->Active() || row < page->first ||
-        row - page->first >= page->rows->RecordCount() || index < 0 ||
+        row - page->first + page->skip >= page->rows->RecordCount() || index < 0 ||
         index >= page->rows->FieldCount())
         return {};
-    return page->rows->FieldAt(row - page->first, index);
+    return page->rows->FieldAt(row - page->first + page->skip, index);
 }

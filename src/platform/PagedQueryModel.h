@@ -14,6 +14,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "platform/QueryModel.h"
 
@@ -42,6 +43,10 @@ class PagedQueryModel : public QueryModel {
         // page (after the rows read) at once and shows it; the list's
         // length is set when the count comes.
         std::function<qint64(db::Connection& on)> count;
+        // With `count` (optional): the list's length when the window knows
+        // it already, asked after End read the last page; End then counts
+        // nothing.
+        std::function<std::optional<qint64>()> length;
         bool able() const { return last && rows; }
     };
 
@@ -107,6 +112,11 @@ class PagedQueryModel : public QueryModel {
         // The rows found between two neighbours less the places they had:
         // the list's length is set by it once the page is painted (settle).
         int grow = 0;
+        // A page read from the neighbour after it that filled its room: the
+        // places it grows by go before it, and until then its first place
+        // shows its row `skip` (its places the rows next to that neighbour).
+        bool growBefore = false;
+        int skip = 0;
     };
     // The page that holds `row` (read when none holds it); null when it
     // cannot be read.

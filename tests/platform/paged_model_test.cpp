@@ -164,6 +164,17 @@ class PagedModelTest : public QObject {
         model.prepareLastRow();
         if (!late) QCOMPARE(model.rowCount(), length);
         const int shownLength = model.rowCount();
+        if (late && length == kKeyed && walk == "up from the end") {
+            // Before the length comes, the row above the last page is the
+            // list's row before its last page, as Page Up shows it at once.
+            const QStringList all =
+                TestDb::rows(*c, "select id, grp, name from seekrows order by " + keys);
+            const int above = shownLength - 101;
+            const QString row = model.text(above, QStringLiteral("id")) + '|' +
+                                model.text(above, QStringLiteral("grp")) + '|' +
+                                model.text(above, QStringLiteral("name"));
+            QCOMPARE(row, all.value(length - 101));
+        }
         // Two pages read, then the rest.
         const int middle = length / 2;
         if (walk == "up from the end") Walk(model, shownLength - 1, shownLength - 300);
