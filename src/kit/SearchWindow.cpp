@@ -90,10 +90,11 @@ void SearchWindow::showList() {
                                         const db::RowAt* before, int rows, bool fromBefore) {
             list.Between(into, after, before, rows, fromBefore);
         };
-        if (!knownLength())
-            reach.count = [counted = countOf(*list_)](db::Connection& on) {
-                return ReportStatement::Count(counted, on);
-            };
+        reach.count = [counted = countOf(*list_)](db::Connection& on) {
+            return ReportStatement::Count(counted, on);
+        };
+        // a length the search counted is the list's: End counts nothing
+        reach.length = [this] { return knownLength(); };
     }
     model->openPaged(
         pageRows_, [this](int limit) { openPage(limit); }, std::move(reach));
