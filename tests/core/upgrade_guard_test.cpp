@@ -309,6 +309,35 @@ class UpgradeGuardTest : public QObject {
         QCOMPARE(s.naming, enabled && exactNames() ? shown : QStringList());
     }
 
+    // Rights granted on a pattern of databases (LIKE's wildcards) count for
+    // the databases it takes, and only for those.
+    void rightsOnAPattern_data() {
+        QTest::addColumn<QString>("pattern");  // %1: the hotel's database
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("its first letters, then %") << "%1%" << true;
+        QTest::newRow("one letter by _") << "_%1" << true;
+        QTest::newRow("another name, then %") << "zz%" << false;
+        QTest::newRow("an _ written out") << "\\_%1" << false;
+    }
+    void rightsOnAPattern() {
+        QFETCH(QString, pattern);
+        QFETCH(bool, takes);
+        const QString hotel = SchemaLoad::carriedOverHotel();
+        const SchemaLoad::User user(hotel);  // table rights only
+        QString grant =
+            pattern.contains(QLatin1String("%1"))
+                ? pattern.arg(pattern.startsWith('_') || pattern.startsWith('\\') ? hotel.mid(1)
+                                                                                  : hotel.left(6))
+                : pattern;
+        TestDb::client(hotel, "GRANT SHOW VIEW, TRIGGER, EXECUTE, EVENT ON `" + grant.toLatin1() +
+                                  "`.* TO '" + user.name().toLatin1() + "'@'localhost';");
+        const SchemaUpgrade::Survey s = SchemaLoad::upgrade(hotel, &user);
+        const QStringList all{"SHOW VIEW", "TRIGGER", "EXECUTE", "EVENT"};
+        QCOMPARE(s.rightsMissing, takes          ? QStringList()
+                                  : exactNames() ? all
+                                                 : QStringList{"TRIGGER"});
+    }
+
     // Another session on the database when the upgrade starts (a desk left
     // open, idle or at work) is refused, named with its number, user and
     // what it runs; nothing is written, not even the backup. One opened
