@@ -81,10 +81,9 @@ void SearchWindow::showList() {
         return;
     }
     listSql_ = Query1.SQL.Text();
-    PagedQueryModel::Reach reach{
-        [this](db::Query& into, int rows) { return readLast(into, rows); },
-        [this](db::Query& into, int first, int rows) { readRows(into, first, rows); },
-        {}};
+    PagedQueryModel::Reach reach{[this](db::Query& into, int rows) { return readLast(into, rows); },
+                                 [this](int first, int rows) { return readRows(first, rows); },
+                                 {}};
     if (list_ && list_->Seekable()) {
         reach.between = [list = *list_](db::Query& into, const db::RowAt* after,
                                         const db::RowAt* before, int rows, bool fromBefore) {
@@ -111,17 +110,25 @@ qint64 SearchWindow::readLast(db::Query& into, int rows) {
     return into.RowsAffected();
 }
 
-void SearchWindow::readRows(db::Query& into, int first, int rows) {
+PagedQueryModel::Read SearchWindow::readRows(int first, int rows) const {
     // a page nearer the end than the start, once the length is known, is
     // read backwards from the end
     const std::optional<qint64> length = knownLength();
     const std::optional<PageFromTheEnd> page =
         list_ && list_->Seekable() && length ? FromTheEnd(*length, first, rows) : std::nullopt;
-    if (page) {
-        OpenFromTheEnd(*list_, ReversedOrder(list_->OrderLine()), page->skip, page->rows, into);
-        return;
-    }
-    readList(into, QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
+    if (page)
+        return [list = *list_, page](db::Query& into) {
+            OpenFromTheEnd(list, ReversedOrder(list.OrderLine()), page->skip, page->rows, into);
+        };
+    // the list's statement and parameters as shown, taken here
+    auto shown = std::make_shared<db::Query>();
+    shown->SQL.setText(listSql_ + QStringLiteral("\nlimit %1, %2").arg(first).arg(rows));
+    shown->CopyParams(Query1);
+    return [shown](db::Query& into) {
+        into.SQL.setText(shown->SQL.Text());
+        into.CopyParams(*shown);
+        into.Open();
+    };
 }
 
 // Reads the list again up to `limit` rows (INT_MAX: all of them).

@@ -13,6 +13,7 @@
 #include "kit/ReportStatement.h"
 #include "kit/Session.h"
 #include "platform/Database.h"
+#include "platform/PagedQueryModel.h"
 
 class DbGrid;
 class QueryModel;
@@ -71,9 +72,10 @@ class SearchWindow : public QDialog {
     // is read through, only its last rows kept; a window whose list has a
     // whole order and a length it counted may read its end backwards.
     virtual qint64 readLast(db::Query& into, int rows);
-    // A page of such a list, its rows from `first` on (0-based), up to
-    // `rows` of them: by default the list with `limit first, rows`.
-    virtual void readRows(db::Query& into, int first, int rows);
+    // The read of a page of such a list, its rows from `first` on
+    // (0-based), up to `rows` of them, run off the window's thread: by
+    // default the list with `limit first, rows`.
+    virtual PagedQueryModel::Read readRows(int first, int rows) const;
 
   private:
     Session& session_;

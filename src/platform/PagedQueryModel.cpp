@@ -8,6 +8,40 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
+// A connection of its own with the values of `c` (not opened).
+std::shared_ptr<db::Connection> LikeOf(const db::Connection& c) {
+    auto open = std::make_shared<db::Connection>();
+    open->Server = c.Server;
+    open->Username = c.Username;
+    open->Password = c.Password;
+    open->Database = c.Database;
+    open->Port = c.Port;
+    open->CharSet = c.CharSet;
+    open->UnixSocket = c.UnixSocket;
+    return open;
+}
+
+// Stops the statement the session `session` runs (the server's session id,
+// -1 for none) from the connection `on`.
+void KillQuery(db::Connection* on, qint64 session) {
+    if (session < 0 || !on) return;
+    try {  // it may have ended meanwhile
+        on->ExecSQL(QStringLiteral("KILL QUERY %1").arg(session));
+    } catch (const db::Error&) {
+    }
+}
+
+}  // namespace
+
+struct PagedQueryModel::FarLink {
+    std::shared_ptr<db::Connection> connection;
+    // the server session of the read on its way, -1 while none runs
+    std::atomic<qint64> session{-1};
+    qint64 id = -1;  // the connection's server session once opened
+};
+
 void PagedQueryModel::refresh() {
     paged_ = false;
     more_ = false;
@@ -170,37 +204,86 @@ int PagedQueryModel::pagedRowsHeld() const {
 
 PagedQueryModel::~PagedQueryModel() {
     stopCount();
+    stopFar();
 }
 
 void PagedQueryModel::dropPages() {
     pages_.clear();
     total_ = 0;
     known_ = true;
-    ++generation_;  // a count on its way is of a list no longer shown
+    ++generation_;  // a count or read on its way is of a list no longer shown
     stopCount();
+    stopFar();
 }
 
 void PagedQueryModel::stopCount() {
     if (!countSession_) return;
     const qint64 session = countSession_->exchange(-1);
     countSession_.reset();
-    if (session < 0 || !query() || !query()->connection()) return;
-    try {  // it may have ended meanwhile
-        query()->connection()->ExecSQL(QStringLiteral("KILL QUERY %1").arg(session));
-    } catch (const db::Error&) {
+    KillQuery(query() ? query()->connection() : nullptr, session);
+}
+
+void PagedQueryModel::stopFar() {
+    if (far_) KillQuery(query() ? query()->connection() : nullptr, far_->session.exchange(-1));
+}
+
+void PagedQueryModel::readFar() {
+    if (farBusy_) return;
+    const auto next = std::find_if(pages_.begin(), pages_.end(),
+                                   [](const Page& p) { return p.pending && p.read; });
+    if (next == pages_.end()) return;
+    farBusy_ = true;
+    Read read = std::move(next->read);
+    next->read = nullptr;
+    if (!far_) {
+        far_ = std::make_shared<FarLink>();
+        far_->connection = LikeOf(*query()->connection());
     }
+    QPointer<PagedQueryModel> self(this);
+    QThreadPool::globalInstance()->start([self, link = far_, read = std::move(read), id = next->id,
+                                          generation = generation_] {
+        auto rows = std::make_shared<db::Query>(link->connection.get());
+        try {
+            if (!link->connection->Connected()) {
+                link->connection->Open();
+                link->id = db::Value(*link->connection, QStringLiteral("SELECT CONNECTION_ID()"))
+                               .AsInteger();
+            }
+            link->session.store(link->id);
+            read(*rows);
+        } catch (const std::exception&) {
+            rows.reset();  // stopped or failed: its places stay empty
+        }
+        link->session.store(-1);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, id, rows] {
+                if (self) self->farRead(generation, id, rows);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PagedQueryModel::farRead(int generation, int id, std::shared_ptr<db::Query> rows) {
+    farBusy_ = false;
+    const auto page = std::find_if(pages_.begin(), pages_.end(),
+                                   [id](const Page& p) { return p.pending && p.id == id; });
+    if (generation == generation_ && page != pages_.end()) {
+        page->pending = false;
+        if (rows) {
+            rows->setConnection(query()->connection());
+            page->rows = std::move(rows);
+        }
+        const int columns = columnCount();
+        if (page->count > 0 && columns > 0)
+            emit dataChanged(index(page->first, 0),
+                             index(page->first + page->count - 1, columns - 1));
+    }
+    readFar();  // the next page asked for meanwhile
 }
 
 void PagedQueryModel::startCount() {
-    db::Connection* c = query()->connection();
-    auto open = std::make_shared<db::Connection>();
-    open->Server = c->Server;
-    open->Username = c->Username;
-    open->Password = c->Password;
-    open->Database = c->Database;
-    open->Port = c->Port;
-    open->CharSet = c->CharSet;
-    open->UnixSocket = c->UnixSocket;
+    auto open = LikeOf(*query()->connection());
     QPointer<PagedQueryModel> self(this);
     auto session = std::make_shared<std::atomic<qint64>>(-1);
     countSession_ = session;
@@ -269,35 +352,39 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
         pages_.splice(pages_.begin(), pages_, p);  // the latest used first
         return &pages_.front();
     }
-    // The nearest rows held on either side: the first rows read, the pages.
+    // The nearest rows held on either side: the first rows read, the pages
+    // (a far page on its way bounds the places, but has no keys to read
+    // from).
     int lo = shown_ - 1;
-    db::RowAt below{query(), shown_ - 1};
+    std::optional<db::RowAt> below = db::RowAt{query(), shown_ - 1};
     int hi = total_;
     std::optional<db::RowAt> above;
     for (const Page& p : pages_) {
         const int held = p.rows->Active() ? p.rows->RecordCount() : 0;
-        if (held == 0 || p.grow != 0) continue;
+        if ((held == 0 && !p.pending) || p.grow != 0) continue;
         const int end = p.first + p.count - 1;
         if (end < row && end > lo) {
             lo = end;
-            below = {p.rows.get(), held - 1};
+            below.reset();
+            if (held > 0) below = db::RowAt{p.rows.get(), held - 1};
         }
         if (p.first > row && p.first < hi) {
             hi = p.first;
-            above = db::RowAt{p.rows.get(), p.skip};
+            above.reset();
+            if (held > 0) above = db::RowAt{p.rows.get(), p.skip};
         }
     }
     const int gap = hi - lo - 1;
     Page page;
-    page.rows = std::make_unique<db::Query>(query()->connection());
+    page.rows = std::make_shared<db::Query>(query()->connection());
     try {
-        if (reach_.between && gap <= pageRows_) {
+        if (reach_.between && below && gap <= pageRows_) {
             // The rows between both neighbours, counted again, read from
             // the neighbour nearer the row (Page Up from the end reads the
             // rows before the last page).
             const int limit = gap + pageRows_;
             const bool fromAbove = above && hi - row < row - lo;
-            reach_.between(*page.rows, &below, above ? &*above : nullptr, limit, fromAbove);
+            reach_.between(*page.rows, &*below, above ? &*above : nullptr, limit, fromAbove);
             const int read = page.rows->RecordCount();
             page.first = lo + 1;
             page.count = gap;
@@ -308,8 +395,8 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
                 page.growBefore = true;
                 page.skip = read - gap;
             }
-        } else if (reach_.between && row - lo <= pageRows_) {
-            reach_.between(*page.rows, &below, nullptr, pageRows_, false);
+        } else if (reach_.between && below && row - lo <= pageRows_) {
+            reach_.between(*page.rows, &*below, nullptr, pageRows_, false);
             page.first = lo + 1;
             page.count = qMin(pageRows_, gap);
         } else if (reach_.between && above && hi - row <= pageRows_) {
@@ -319,13 +406,16 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
         } else {
             // Far from the rows held (the scroll bar dragged): the page at
             // its place, cut from the end of the list so that its last page
-            // is whole.
+            // is whole, read off the window's thread, its places empty till
+            // then.
             const int fromEnd = (total_ - 1 - row) / pageRows_;
             const int last = qMin(hi, total_ - fromEnd * pageRows_);
             const int first = qMax(lo + 1, last - pageRows_);
             page.first = first;
             page.count = last - first;
-            reach_.rows(*page.rows, first, last - first);
+            page.read = reach_.rows(first, last - first);
+            page.pending = true;
+            page.id = ++const_cast<PagedQueryModel*>(this)->lastPageId_;
         }
     } catch (const db::Error&) {
         // Shown empty; the list is read again at the next show or End.
@@ -335,6 +425,7 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
     }
     pages_.push_front(std::move(page));
     while (int(pages_.size()) > kPagesKept) pages_.pop_back();
+    if (pages_.front().pending) const_cast<PagedQueryModel*>(this)->readFar();
     if (pages_.front().grow != 0 && !settling_) {
         settling_ = true;
         QMetaObject::invokeMethod(

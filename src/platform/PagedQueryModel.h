@@ -24,17 +24,23 @@ class PagedQueryModel : public QueryModel {
     using QueryModel::QueryModel;
     ~PagedQueryModel() override;
 
+    // A read made on the window's thread from the list shown and run off
+    // it: opens `into`, which stands on a connection of its own, using that
+    // connection for any statement it needs.
+    using Read = std::function<void(db::Query& into)>;
+
     // How the rows after the first pages are reached: `last` opens `into`
     // with the list's last `rows` rows and answers how many rows the whole
     // list holds (one statement, the rows before taken from the server and
-    // let go); `rows` opens `into` with the list's rows from `first`
-    // (0-based, in the list's order) up to `rows` of them.
+    // let go); `rows` gives the read that opens its query with the list's
+    // rows from `first` (0-based, in the list's order) up to `rows` of them
+    // (a page far from those held: its places show empty until it came).
     // `between` (optional) opens `into` with up to `rows` rows of the list
     // after the row `after` and before the row `before` (either may be
     // null), those next to `before` when `fromBefore`, in the list's order.
     struct Reach {
         std::function<qint64(db::Query& into, int rows)> last;
-        std::function<void(db::Query& into, int first, int rows)> rows;
+        std::function<Read(int first, int rows)> rows;
         std::function<void(db::Query& into, const db::RowAt* after, const db::RowAt* before,
                            int rows, bool fromBefore)>
             between;
@@ -78,6 +84,9 @@ class PagedQueryModel : public QueryModel {
     // Whether a count of the list's length is on its way (tests, the
     // benchmark).
     Q_INVOKABLE bool counting() const { return whole_ && !known_; }
+    // Whether a page far from those held is being read (tests, the
+    // benchmark).
+    Q_INVOKABLE bool reading() const { return farBusy_; }
 
   signals:
     // The list's length came from its count, off the window's thread.
@@ -108,7 +117,7 @@ class PagedQueryModel : public QueryModel {
     struct Page {
         int first = 0;
         int count = 0;  // the places of the list it stands for
-        std::unique_ptr<db::Query> rows;
+        std::shared_ptr<db::Query> rows;
         // The rows found between two neighbours less the places they had:
         // the list's length is set by it once the page is painted (settle).
         int grow = 0;
@@ -117,6 +126,11 @@ class PagedQueryModel : public QueryModel {
         // shows its row `skip` (its places the rows next to that neighbour).
         bool growBefore = false;
         int skip = 0;
+        // A page far from those held, on its way: its places show empty;
+        // `read` is its read while it waits for its turn.
+        bool pending = false;
+        Read read;
+        int id = 0;
     };
     // The page that holds `row` (read when none holds it); null when it
     // cannot be read.
@@ -148,4 +162,14 @@ class PagedQueryModel : public QueryModel {
     // whose statement is stopped when its list is no longer shown.
     std::shared_ptr<std::atomic<qint64>> countSession_;
     void stopCount();
+
+    // Far pages are read one at a time, the latest asked for first, on a
+    // connection kept for them, off the window's thread.
+    struct FarLink;
+    void readFar();
+    void farRead(int generation, int id, std::shared_ptr<db::Query> rows);
+    void stopFar();
+    std::shared_ptr<FarLink> far_;
+    bool farBusy_ = false;
+    int lastPageId_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <climits>
+#include <utility>
 
 QueryModel::QueryModel(db::Query* query, QObject* parent)
     : QAbstractTableModel(parent), query_(query) {}
@@ -200,11 +201,30 @@ void DbGrid::setQueryModel(QueryModel* model) {
         forgetRows(0, INT_MAX);
         fitRows();
     });
+    // Rows that come or go before the rows in view (a list's length set
+    // after its end was shown) leave the same rows in view.
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                const int top = rowAt(0);
+                keptTop_ = top >= 0 && first <= top ? top + (last - first + 1) : -1;
+            });
+    connect(
+        model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex&, int first, int last) {
+            const int top = rowAt(0);
+            keptTop_ = top < 0 || top < first ? -1 : top > last ? top - (last - first + 1) : first;
+        });
     connect(model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int) {
+                keepTop();
                 forgetRows(first, INT_MAX);
                 fitRows();
             });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        keepTop();
+        forgetRows(0, INT_MAX);
+        fitRows();
+    });
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 forgetRows(from.row(), to.row());
@@ -216,6 +236,13 @@ void DbGrid::setQueryModel(QueryModel* model) {
                 fitTitles(first, last);
                 if (grew_ && isVisible()) widenWindow();
             });
+}
+
+void DbGrid::keepTop() {
+    const int top = std::exchange(keptTop_, -1);
+    if (top < 0 || !model_ || top >= model_->rowCount()) return;
+    updateGeometries();  // the scroll bar's range with the rows now there
+    scrollTo(model_->index(top, std::max(0, currentIndex().column())), PositionAtTop);
 }
 
 void DbGrid::applyWidths(int from) {

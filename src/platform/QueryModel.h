@@ -122,6 +122,10 @@ class DbGrid : public QTableView {
     int hiddenWidth() const;
     // The model's widths of the columns from `from` on.
     void applyWidths(int from);
+    // Puts the row that was at the top of the view before rows came or went
+    // before it back at the top.
+    void keepTop();
+    int keptTop_ = -1;
     QueryModel* model_ = nullptr;
     int fittedFrom_ = 0, fittedTo_ = 0;  // the rows measured: [from, to)
     // Per column, the pixels its cells keep beside their text (the style's

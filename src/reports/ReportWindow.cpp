@@ -176,13 +176,12 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
     shownRows_.reset();
     try {
         if (config_.pageRows > 0) {
-            PagedQueryModel::Reach reach{[this, s, order](db::Query& into, int rows) {
-                                             return readLast(s, order, rows, into);
-                                         },
-                                         [this, s, order](db::Query& into, int first, int rows) {
-                                             readRows(s, order, first, rows, into);
-                                         },
-                                         {}};
+            PagedQueryModel::Reach reach{
+                [this, s, order](db::Query& into, int rows) {
+                    return readLast(s, order, rows, into);
+                },
+                [this, s, order](int first, int rows) { return readRows(s, order, first, rows); },
+                {}};
             if (order.isEmpty() && s.Seekable()) {
                 reach.between = [this, s](db::Query& into, const db::RowAt* after,
                                           const db::RowAt* before, int rows, bool fromBefore) {
@@ -232,19 +231,20 @@ void ReportWindow::readBetween(const ReportStatement& s, const db::RowAt* after,
     s.Between(into, after, before, rows, fromBefore);
 }
 
-void ReportWindow::readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                            db::Query& into) {
-    if (order.isEmpty() && s.Seekable()) {
-        const std::optional<PageFromTheEnd> page =
-            shownRows_ ? FromTheEnd(*shownRows_, first, rows) : std::nullopt;
+PagedQueryModel::Read ReportWindow::readRows(const ReportStatement& s, const QString& order,
+                                             int first, int rows) const {
+    const std::optional<PageFromTheEnd> page = order.isEmpty() && s.Seekable() && shownRows_
+                                                   ? FromTheEnd(*shownRows_, first, rows)
+                                                   : std::nullopt;
+    return [s, order, first, rows, page](db::Query& into) {
         if (page) {
             OpenFromTheEnd(s, ReversedOrder(s.OrderLine()), page->skip, page->rows, into);
             return;
         }
-    }
-    s.ApplyTo(into, order);
-    into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
-    into.Open();
+        s.ApplyTo(into, order);
+        into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+        into.Open();
+    };
 }
 
 void ReportWindow::readWhole() {

@@ -184,12 +184,12 @@ class ReportWindow : public QDialog {
     // days narrows them here).
     virtual void readBetween(const ReportStatement& s, const db::RowAt* after,
                              const db::RowAt* before, int rows, bool fromBefore, db::Query& into);
-    // Opens `into` with the list's rows from `first` (0-based), up to `rows`
-    // of them: a page of the list's middle or end, read where the grid looks
-    // (a list with keys: one nearer its end than its start, once its length
-    // is known, read backwards from the end).
-    virtual void readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                          db::Query& into);
+    // The read of the list's rows from `first` (0-based), up to `rows` of
+    // them: a page of the list's middle or end where the grid looks, read
+    // off the window's thread (a list with keys: one nearer its end than
+    // its start, once its length is known, read backwards from the end).
+    virtual PagedQueryModel::Read readRows(const ReportStatement& s, const QString& order,
+                                           int first, int rows) const;
     // Opens the statement into MyQuery1 with at most `limit` rows (0 or
     // INT_MAX: all).
     void open(const ReportStatement& s, const QString& order, int limit);

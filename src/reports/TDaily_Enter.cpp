@@ -86,26 +86,31 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
     }
 }
 
-bool TDaily_Enter::readTail(qint64 skip, int rows, db::Query& into) {
+bool TDaily_Enter::readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into) {
     // The days that hold the page and the rows after it; a page that comes
     // out short there (rows alike in every column joined into one) is read
     // through the whole period instead.
-    const std::optional<QDate> from = Arrivals_TailStart(session().db(), shownFilter_, skip + rows);
-    if (!from || *from <= shownFilter_.from) return false;
-    ArrivalsFilter tail = shownFilter_;
+    const std::optional<QDate> from = Arrivals_TailStart(*into.connection(), shown, skip + rows);
+    if (!from || *from <= shown.from) return false;
+    ArrivalsFilter tail = shown;
     tail.from = *from;
     const ReportStatement t = Arrivals_Statement(tail, true);
     OpenFromTheEnd(t, ReversedOrder(t.OrderLine()), skip, rows, into);
     return into.RecordCount() == rows;
 }
 
-void TDaily_Enter::readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                            db::Query& into) {
+PagedQueryModel::Read TDaily_Enter::readRows(const ReportStatement& s, const QString& order,
+                                             int first, int rows) const {
     const std::optional<qint64> length = shownLength();
     const std::optional<PageFromTheEnd> page =
         inArrivalOrder(s, order) && length ? FromTheEnd(*length, first, rows) : std::nullopt;
-    if (page && readTail(page->skip, page->rows, into)) return;
-    MovementList::readRows(s, order, first, rows, into);
+    PagedQueryModel::Read byPlace = MovementList::readRows(s, order, first, rows);
+    if (!page) return byPlace;
+    return [shown = shownFilter_, page, byPlace](db::Query& into) {
+        if (readTail(shown, page->skip, page->rows, into)) return;
+        into.Close();
+        byPlace(into);
+    };
 }
 
 void TDaily_Enter::readWhole() {

@@ -30,8 +30,8 @@ class TDaily_Enter : public MovementList {
                      int rows, bool fromBefore, db::Query& into) override;
     // A page of the list in arrival order nearer its end than its start,
     // once the end gave its length: read backwards over the last days only.
-    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                  db::Query& into) override;
+    PagedQueryModel::Read readRows(const ReportStatement& s, const QString& order, int first,
+                                   int rows) const override;
     // Before printing, a list in arrival order reads only the days after the
     // rows the grid holds (ArrivalsRows); the grid keeps its rows.
     void readWhole() override;
@@ -43,8 +43,9 @@ class TDaily_Enter : public MovementList {
     // Opens `into` with `rows` rows of the list in arrival order after its
     // `skip` last ones, read backwards over the days that hold them; false
     // when those days do not hold them all (the page is then read another
-    // way).
-    bool readTail(qint64 skip, int rows, db::Query& into);
+    // way). `shown` is the list's filter; the statements go on `into`'s
+    // connection.
+    static bool readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into);
 
     ArrivalsFilter shownFilter_;  // the filters of the list shown
     // The last day whose rows the grid holds, while the list in arrival order

@@ -108,11 +108,11 @@ void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* af
         .Between(into, after, before, rows, fromBefore);
 }
 
-void TSearch_Passport::readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                                db::Query& into) {
+PagedQueryModel::Read TSearch_Passport::readRows(const ReportStatement& s, const QString& order,
+                                                 int first, int rows) const {
     Q_UNUSED(s);
-    ReportWindow::readRows(Passport_Statement(shownText(e1), first + rows), order, first, rows,
-                           into);
+    return ReportWindow::readRows(Passport_Statement(shownText(e1), first + rows), order, first,
+                                  rows);
 }
 
 std::optional<ReportLog> TSearch_Passport::showLogRow() const {

@@ -27,8 +27,8 @@ class TSearch_Passport : public ReportWindow {
     // last one.
     void readBetween(const ReportStatement& s, const db::RowAt* after, const db::RowAt* before,
                      int rows, bool fromBefore, db::Query& into) override;
-    void readRows(const ReportStatement& s, const QString& order, int first, int rows,
-                  db::Query& into) override;
+    PagedQueryModel::Read readRows(const ReportStatement& s, const QString& order, int first,
+                                   int rows) const override;
     std::optional<ReportLog> showLogRow() const override;
     void afterShow() override;
     void closing() override;

@@ -16,7 +16,10 @@
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
+#include <mutex>
 
 #include "TestApp.h"
 #include "TestDb.h"
@@ -39,13 +42,15 @@ QStringList Shown(const QueryModel& m) {
 }
 
 // Reads the model's rows from `from` to `to` (either way), as a grid
-// scrolled along them would, letting the model settle after each.
-void Walk(const QueryModel& m, int from, int to) {
+// scrolled along them would, letting the model settle after each (a page
+// far from those held come).
+void Walk(const PagedQueryModel& m, int from, int to) {
     const int step = from <= to ? 1 : -1;
     for (int r = from; r != to + step; r += step) {
         if (r >= m.rowCount()) break;
         m.text(r, QStringLiteral("id"));
         QCoreApplication::processEvents();
+        QTRY_VERIFY(!m.reading());
     }
 }
 
@@ -144,10 +149,12 @@ class PagedModelTest : public QObject {
                 s.Last(into, rows);
                 return length;
             },
-            [&](db::Query& into, int first, int rows) {
-                s.ApplyTo(into);
-                into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
-                into.Open();
+            [&](int first, int rows) {
+                return PagedQueryModel::Read([s, first, rows](db::Query& into) {
+                    s.ApplyTo(into);
+                    into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+                    into.Open();
+                });
             },
             [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
                 bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
@@ -228,7 +235,8 @@ class PagedModelTest : public QObject {
         // a count of some fifty seconds
         const QString slow = "select count(*) from pagedrows where sleep(0.01) = 0";
         PagedQueryModel::Reach reach{
-            [](db::Query&, int) { return qint64(-1); }, [](db::Query&, int, int) {},
+            [](db::Query&, int) { return qint64(-1); },
+            [](int, int) { return PagedQueryModel::Read([](db::Query&) {}); },
             [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
                 bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
             [slow](db::Connection& on) { return db::Value(on, slow).AsInteger(); }};
@@ -283,10 +291,11 @@ class PagedModelTest : public QObject {
                 into.SQL.setText(list);
                 return into.OpenLast(rows);
             },
-            [&](db::Query& into, int first, int rows) {
-                into.Close();
-                into.SQL.setText(list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
-                into.Open();
+            [&](int first, int rows) {
+                return PagedQueryModel::Read([list, first, rows](db::Query& into) {
+                    into.SQL.setText(list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
+                    into.Open();
+                });
             }};
         model.openPaged(
             kFirstPage,
@@ -310,8 +319,9 @@ class PagedModelTest : public QObject {
                 QTest::keyClick(grid, Qt::Key(key[0].key()), key[0].keyboardModifiers());
             }
             QApplication::processEvents();
-            QVERIFY2(WrongInView(*grid, model).isEmpty(),
-                     qPrintable(step + ": " + WrongInView(*grid, model).join(", ")));
+            // a page far from those held shows once it came
+            QTRY_VERIFY2(!model.reading() && WrongInView(*grid, model).isEmpty(),
+                         qPrintable(step + ": " + WrongInView(*grid, model).join(", ")));
         }
         const qint64 sent = TestDb::statementsSent(*c) - before - 1;  // less the one that asks
         const bool ended = steps.first() != "PgDown";
@@ -326,6 +336,166 @@ class PagedModelTest : public QObject {
             QVERIFY(model.pagedRowsHeld() <= PagedQueryModel::kPagesKept * 100);
             QVERIFY(model.partial());
         }
+    }
+
+    // After End the grid shows the list's last rows; when the length comes
+    // (the places before the last page grow to it) the same rows stay in
+    // view, the last current, and nothing is read for the places; the
+    // same when rows a page found between its neighbours are placed.
+    void lengthComingKeepsTheView() {
+        QDialog w;
+        auto* grid = new DbGrid(&w);
+        (new QVBoxLayout(&w))->addWidget(grid);
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
+        grid->setQueryModel(&model);
+        ReportStatement s;
+        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        QSemaphore counting;
+        int far = 0;
+        PagedQueryModel::Reach reach{
+            [](db::Query&, int) { return qint64(-1); },
+            [&far](int, int) {
+                ++far;
+                return PagedQueryModel::Read([](db::Query&) {});
+            },
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            [&counting](db::Connection& on) {
+                counting.tryAcquire(1, 20000);
+                return db::Value(on, "select count(*) from pagedrows").AsInteger();
+            }};
+        model.openPaged(
+            kFirstPage,
+            [&](int limit) {
+                s.ApplyTo(q);
+                q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+                q.Open();
+            },
+            reach);
+        w.resize(400, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(model.counting());
+        const auto inView = [&] {
+            QStringList rows;
+            for (int r = grid->rowAt(0); r >= 0 && r <= grid->rowAt(grid->viewport()->height() - 1);
+                 ++r)
+                rows << model.text(r, 0);
+            return rows;
+        };
+        const QStringList before = inView();
+        QCOMPARE(before.last(), QString::number(kRows));
+        counting.release();
+        QTRY_VERIFY(!model.counting());
+        QApplication::processEvents();
+        QCOMPARE(model.rowCount(), kRows);
+        QCOMPARE(inView(), before);
+        QCOMPARE(grid->currentIndex().row(), kRows - 1);
+        QVERIFY2(WrongInView(*grid, model).isEmpty(),
+                 qPrintable(WrongInView(*grid, model).join(", ")));
+        QCOMPARE(far, 0);
+    }
+
+    // A page far from those held (the scroll bar dragged) is read off the
+    // window's thread: its places show empty and the window answers while
+    // it comes; of two asked for while one is read, the later is read
+    // next; a read of a list read again meanwhile is stopped on the
+    // server.
+    void farPagesComeWhileTheWindowAnswers() {
+        QDialog w;
+        auto* grid = new DbGrid(&w);
+        (new QVBoxLayout(&w))->addWidget(grid);
+        db::Query q(c.get());
+        PagedQueryModel model(&q);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
+        grid->setQueryModel(&model);
+        ReportStatement s;
+        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        std::atomic<double> pause{0.3};
+        std::mutex readLock;
+        QStringList asked, read;  // the pages' first rows
+        PagedQueryModel::Reach reach{
+            [](db::Query&, int) { return qint64(-1); },
+            [&](int first, int rows) {
+                asked << QString::number(first);
+                return PagedQueryModel::Read([&, s, first, rows](db::Query& into) {
+                    {
+                        const std::lock_guard<std::mutex> hold(readLock);
+                        read << QString::number(first);
+                    }
+                    db::Value(*into.connection(),
+                              QStringLiteral("select sleep(%1)").arg(pause.load()));
+                    s.ApplyTo(into);
+                    into.SQL.Add(QStringLiteral("limit %1, %2").arg(first).arg(rows));
+                    into.Open();
+                });
+            },
+            [&](db::Query& into, const db::RowAt* after, const db::RowAt* before, int rows,
+                bool fromBefore) { s.Between(into, after, before, rows, fromBefore); },
+            [](db::Connection& on) {
+                return db::Value(on, "select count(*) from pagedrows").AsInteger();
+            }};
+        const auto first = [&](int limit) {
+            s.ApplyTo(q);
+            q.SQL.Add(QStringLiteral("limit %1").arg(limit));
+            q.Open();
+        };
+        model.openPaged(kFirstPage, first, reach);
+        w.resize(400, 400);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!model.counting());
+        QCOMPARE(model.rowCount(), kRows);
+        QScrollBar* bar = grid->verticalScrollBar();
+
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(10);
+        bar->setValue(bar->maximum() / 2);
+        QApplication::processEvents();
+        const int top = grid->rowAt(0);
+        QVERIFY(model.reading());
+        QCOMPARE(model.text(top, 1), QString());  // empty while it comes
+        QTRY_VERIFY2(!model.reading() && WrongInView(*grid, model).isEmpty(),
+                     qPrintable(WrongInView(*grid, model).join(", ")));
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+
+        // a quarter, then an eighth and three quarters while the quarter
+        // is read: the three quarters, in view, are read next
+        asked.clear();
+        read.clear();
+        bar->setValue(bar->maximum() / 4);
+        QApplication::processEvents();
+        QVERIFY(model.reading());
+        bar->setValue(bar->maximum() / 8);
+        QApplication::processEvents();
+        bar->setValue(bar->maximum() * 3 / 4);
+        QApplication::processEvents();
+        QTRY_VERIFY2(!model.reading() && WrongInView(*grid, model).isEmpty(),
+                     qPrintable(WrongInView(*grid, model).join(", ")));
+        QCOMPARE(asked.size(), 3);
+        QCOMPARE(read.value(1), asked.value(2));
+
+        // a read of some thirty seconds, then the list read again
+        pause = 30;
+        bar->setValue(bar->maximum() / 3);
+        QApplication::processEvents();
+        QVERIFY(model.reading());
+        const QString running =
+            "select count(*) from information_schema.PROCESSLIST where INFO = 'select sleep(30)'";
+        QTRY_COMPARE(db::Value(*c, running).AsInteger(), qint64(1));
+        model.openPaged(kFirstPage, first, reach);
+        QTRY_COMPARE_WITH_TIMEOUT(db::Value(*c, running).AsInteger(), qint64(0), 5000);
+        QTRY_VERIFY(!model.reading());
     }
 
     // Printing after the end was reached takes every row into the query;
@@ -349,8 +519,11 @@ class PagedModelTest : public QObject {
                  into.SQL.setText(list);
                  return into.OpenLast(rows);
              },
-             [&](db::Query& into, int first, int rows) {
-                 open(into, list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
+             [&](int first, int rows) {
+                 return PagedQueryModel::Read([list, first, rows](db::Query& into) {
+                     into.SQL.setText(list + QStringLiteral(" LIMIT %1, %2").arg(first).arg(rows));
+                     into.Open();
+                 });
              }});
         grid.show();
         grid.setFocus();

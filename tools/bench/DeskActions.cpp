@@ -227,19 +227,19 @@ bool LastRowByKeys(State& s, DbGrid& grid, Qt::KeyboardModifiers modifiers = Qt:
     return last && Painted(*s.shown);
 }
 
-// Whether the grid's model counts its list's length off the window's thread
-// still (a model that does not count so never does).
-bool Counting(QAbstractItemModel& m) {
-    bool counting = false;
-    return QMetaObject::invokeMethod(&m, "counting", Qt::DirectConnection,
-                                     Q_RETURN_ARG(bool, counting)) &&
-           counting;
+// Whether the grid's model counts its list's length, or reads a page far
+// from those it holds, off the window's thread still (`what`: "counting",
+// "reading"; a model that does neither so never does).
+bool Busy(QAbstractItemModel& m, const char* what = "counting") {
+    bool busy = false;
+    return QMetaObject::invokeMethod(&m, what, Qt::DirectConnection, Q_RETURN_ARG(bool, busy)) &&
+           busy;
 }
 
 // The longest the window's event loop stops over `steps`: each step, and
 // each turn of the loop after it, timed apart (the events that follow a
-// step answered as they come, until the grid's list has its length or five
-// seconds went by); the run's time.
+// step answered as they come, until the grid's list has its length and the
+// rows it shows, or five seconds went by); the run's time.
 bool LongestStop(const std::function<DbGrid*()>& grid,
                  const std::vector<std::function<bool()>>& steps) {
     qint64 longest = 0;
@@ -254,7 +254,7 @@ bool LongestStop(const std::function<DbGrid*()>& grid,
             slice.restart();
             QCoreApplication::processEvents();
             longest = std::max(longest, slice.nsecsElapsed());
-            if (!Counting(*grid()->model())) break;
+            if (!Busy(*grid()->model()) && !Busy(*grid()->model(), "reading")) break;
             QThread::msleep(1);
         } while (waited.elapsed() < 5000);
     }
