@@ -3,7 +3,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThreadPool>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 
 #include "kit/Controls.h"
 #include "platform/Clock.h"
@@ -11,7 +14,25 @@
 
 TSearch_Passport* Search_Passport = nullptr;
 
+// The serials of the history's matches of a list shown, as they are read:
+// a stretch of them at the list's end, in the list's order, then all.
+struct PassportMatches {
+    std::mutex lock;
+    std::condition_variable read;  // more of them came, or the reading ended
+    QList<qint64> last;            // the last matches, in the list's order
+    bool all = false;              // `last` holds every match
+    bool ended = false;            // nothing more comes
+    qint64 newer = 0;              // the last stay written before they were read
+    qint64 inHouse = 0;            // the list's rows in house then
+    std::atomic<bool> stopped{false};
+    std::atomic<qint64> session{-1};  // the server session reading them (-1: none)
+};
+
 namespace {
+
+// The stays read at once at the list's end: a page of the list's end as the
+// grid reads it.
+constexpr int kEndMatches = 100;
 
 // Rows of the list read at a time: the grid's first screen (about 19 rows)
 // and half as many again; the rest as the grid is scrolled.
@@ -24,6 +45,128 @@ void guestListPrintout(Report& r, const db::Query& rows) {
     r.AddColumn(QStringLiteral("رقم الغرفة"), QStringLiteral("RoomNo"), 25);
     r.AddColumn(QStringLiteral("الجهة"), QStringLiteral("Agency"), 48);
     r.SetRows(rows);
+}
+
+QString serials(const QList<qint64>& among) {
+    QStringList out;
+    out.reserve(among.size());
+    for (const qint64 sn : among) out << QString::number(sn);
+    return out.isEmpty() ? QStringLiteral("Null") : out.join(QLatin1Char(','));
+}
+
+// Reads the history's matches of `pattern` into `m` on the connection `c`
+// (not open yet), the last page's first; runs off the window's thread.
+void ReadMatches(PassportMatches* m, db::Connection& c, const QString& pattern) {
+    const auto publish = [m](const db::Query& q, bool all) {
+        std::lock_guard<std::mutex> hold(m->lock);
+        QList<qint64> found;
+        found.reserve(q.RecordCount() + m->last.size());
+        for (int r = q.RecordCount() - 1; r >= 0; --r) found << q.FieldAt(r, 0).AsInteger();
+        m->last = found + m->last;
+        m->all = all;
+        m->read.notify_all();
+    };
+    try {
+        c.Open();
+        m->session = db::Value(c, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger();
+        if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+        db::Query q(&c);
+        q.SQL.Add(QStringLiteral(
+            "Select (Select count(*) From tenantd, nations, agency_info Where "
+            "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and Passport Like "
+            ":X1), (Select Coalesce(Max(Sn), 0) From trans)"));
+        q.ParamByName(QStringLiteral("X1")) = pattern;
+        q.Open();
+        {
+            std::lock_guard<std::mutex> hold(m->lock);
+            m->inHouse = q.Fields(0).AsInteger();
+            m->newer = q.Fields(1).AsInteger();
+        }
+        // the list's last page, then the others before it, read backwards
+        // in the passports' index
+        q.Close();
+        q.SQL.Clear();
+        q.SQL.Add(QStringLiteral("Select Sn, Passport From trans Force Index (ix_trans_passport) "
+                                 "Where Passport Like :X1 Order By Passport Desc, Sn Desc limit ") +
+                  QString::number(kEndMatches));
+        q.ParamByName(QStringLiteral("X1")) = pattern;
+        q.Open();
+        const int end = q.RecordCount();
+        publish(q, end < kEndMatches);
+        if (end == kEndMatches && !m->stopped) {
+            const QString passport = q.FieldAt(end - 1, 1).AsString();
+            const qint64 sn = q.FieldAt(end - 1, 0).AsInteger();
+            q.Close();
+            q.SQL.Clear();
+            q.SQL.Add(
+                QStringLiteral("Select Sn From trans Force Index (ix_trans_passport) Where "
+                               "Passport <= :P and (Passport < :P or Sn < :S) and Passport Like "
+                               ":X1 Order By Passport Desc, Sn Desc limit ") +
+                QString::number(TSearch_Passport::kMatchesKept - kEndMatches + 1));
+            q.ParamByName(QStringLiteral("P")) = passport;
+            q.ParamByName(QStringLiteral("S")) = sn;
+            q.ParamByName(QStringLiteral("X1")) = pattern;
+            q.Open();
+            if (q.RecordCount() <= TSearch_Passport::kMatchesKept - kEndMatches) publish(q, true);
+        }
+        m->session = -1;
+        c.Close();
+    } catch (const std::exception&) {
+        m->session = -1;  // stopped, or read again from the index
+    }
+    std::lock_guard<std::mutex> hold(m->lock);
+    m->ended = true;
+    m->read.notify_all();
+}
+
+// The serials of the matches a page between `after` and `before` may hold
+// (either absent), `rows` of them next to `before` when `fromBefore`, else
+// next to `after`, and the last stay written before they were read; waits
+// while they are read. None: those read cannot say (the passports' index is
+// read). `whole`: they are every match read between the neighbours.
+struct Among {
+    QList<qint64> serials;
+    qint64 newer = 0;
+    bool whole = false;
+    // When they are not whole, the one farthest from the side read from:
+    // the page must end at it (a stay taken away since, or one written
+    // among them, leaves the page short of the rows beyond it).
+    qint64 farthest = -1;
+};
+std::optional<Among> MatchesBetween(PassportMatches& m, const db::RowAt* after,
+                                    const db::RowAt* before, int rows, bool fromBefore) {
+    // A neighbour's place among the matches: -1 for a row in house (before
+    // them all), none when it is not among those read.
+    const auto place = [&m](const db::RowAt& at) -> std::optional<qsizetype> {
+        if (at.query->FieldAt(at.row, QStringLiteral("Part")).AsInteger() == 0) return -1;
+        const qsizetype i =
+            m.last.indexOf(at.query->FieldAt(at.row, QStringLiteral("Pos")).AsInteger());
+        return i < 0 ? std::nullopt : std::optional<qsizetype>(i);
+    };
+    std::unique_lock<std::mutex> hold(m.lock);
+    for (;;) {
+        const std::optional<qsizetype> to =
+            before ? place(*before) : std::optional<qsizetype>(m.last.size());
+        std::optional<qsizetype> from = after ? place(*after) : std::optional<qsizetype>(-1);
+        // before every match read, but not every match is read
+        if (from && *from < 0 && !m.all) from.reset();
+        if (to && *to < 0)  // a row in house: no match of the history before it
+            return Among{{}, m.newer, true};
+        if (to && from) {
+            const qsizetype first = *from + 1;
+            const qsizetype count = qMin<qsizetype>(qMax<qsizetype>(0, *to - first), rows);
+            const QList<qint64> serials = m.last.mid(fromBefore ? *to - count : first, count);
+            const bool whole = *to - first <= rows;
+            return Among{serials, m.newer, whole,
+                         whole        ? -1
+                         : fromBefore ? serials.front()
+                                      : serials.back()};
+        }
+        if (to && fromBefore && *to >= rows)
+            return Among{m.last.mid(*to - rows, rows), m.newer, false, m.last[*to - rows]};
+        if (m.ended || m.all) return std::nullopt;
+        m.read.wait(hold);
+    }
 }
 
 }  // namespace
@@ -54,7 +197,8 @@ bool TSearch_Passport::checkFilters() {
     return !e1->text().isEmpty();
 }
 
-ReportStatement Passport_Statement(const QString& typed, int page, bool backwards) {
+ReportStatement Passport_Statement(const QString& typed, int page, bool backwards,
+                                   const QList<qint64>* among, qint64 newer) {
     const QString turn = backwards ? QStringLiteral(" Desc") : QString();
     const QString history =
         page > 0 ? QStringLiteral(" Order By Passport%1, Sn%1 limit %2").arg(turn).arg(page)
@@ -73,12 +217,17 @@ ReportStatement Passport_Statement(const QString& typed, int page, bool backward
         // order, and only the matching rows are fetched, each with its
         // nationality and party by their keys. A page stops the reading
         // once it holds its rows, and a page next to another starts it at
-        // its neighbour's passport.
+        // its neighbour's passport; once the matches' serials are read, a
+        // page reads its rows by them.
         .Add(QStringLiteral("select Straight_Join TenantN, nations.Nation, RoomNo, Passport, Job,  "
                             "ETime, EnterD, agency_info.Agency, Address, ExitDate, BD, BP, 1, "
                             "trans.Sn"))
-        .Add(QStringLiteral("From (Select Sn From trans Force Index (ix_trans_passport) Where "
-                            "Passport Like :X1"))
+        .Add(among ? QStringLiteral("From (Select Sn From trans Force Index (PRIMARY) Where (Sn In "
+                                    "(%1) or Sn > %2) and Passport Like :X1")
+                         .arg(serials(*among))
+                         .arg(newer)
+                   : QStringLiteral("From (Select Sn From trans Force Index (ix_trans_passport) "
+                                    "Where Passport Like :X1"))
         .KeysHere({{QStringLiteral("Part"), QStringLiteral("1")},
                    {QStringLiteral("Pos"), QStringLiteral("Sn")}})
         .Add(history + QStringLiteral(") found, trans, nations, agency_info"))
@@ -100,10 +249,74 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     return MyQuery1.RecordCount() >= limit;
 }
 
+TSearch_Passport::~TSearch_Passport() {
+    stopMatches();
+}
+
+void TSearch_Passport::display() {
+    stopMatches();
+    // Read off the window's thread while the first page is read and shown.
+    matches_ = std::make_shared<PassportMatches>();
+    const db::Connection& like = session().db();
+    auto on = std::make_shared<db::Connection>();
+    on->Server = like.Server;
+    on->Username = like.Username;
+    on->Password = like.Password;
+    on->Database = like.Database;
+    on->Port = like.Port;
+    on->CharSet = like.CharSet;
+    on->UnixSocket = like.UnixSocket;
+    QThreadPool::globalInstance()->start(
+        [m = matches_, on, pattern = Kit::ContainsPattern(shownText(e1))] {
+            ReadMatches(m.get(), *on, pattern);
+        });
+    ReportWindow::display();
+    if (!Model->canFetchMore({})) stopMatches();  // the list is whole at once
+}
+
+void TSearch_Passport::stopMatches() {
+    if (!matches_) return;
+    matches_->stopped = true;
+    const qint64 reading = matches_->session.exchange(-1);
+    matches_.reset();
+    if (reading < 0) return;
+    try {  // it may have ended meanwhile
+        session().db().ExecSQL(QStringLiteral("KILL QUERY %1").arg(reading));
+    } catch (const db::Error&) {
+    }
+}
+
+std::function<qint64(db::Connection&)> TSearch_Passport::counter(const ReportStatement& s,
+                                                                 const QString& order) const {
+    return [m = matches_, count = ReportWindow::counter(s, order)](db::Connection& on) -> qint64 {
+        if (m) {
+            std::unique_lock<std::mutex> hold(m->lock);
+            m->read.wait(hold, [&m] { return m->all || m->ended; });
+            if (m->all) return m->inHouse + m->last.size();
+            if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+        }
+        return count(on);
+    };
+}
+
 void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* after,
                                    const db::RowAt* before, int rows, bool fromBefore,
                                    db::Query& into) {
     Q_UNUSED(s);
+    if (matches_) {
+        if (const std::optional<Among> among =
+                MatchesBetween(*matches_, after, before, rows, fromBefore)) {
+            Passport_Statement(shownText(e1), rows, fromBefore, &among->serials, among->newer)
+                .Between(into, after, before, rows, fromBefore);
+            if (among->whole) return;
+            const int far = fromBefore ? 0 : into.RecordCount() - 1;
+            if (into.RecordCount() >= rows &&
+                into.FieldAt(far, QStringLiteral("Part")).AsInteger() == 1 &&
+                into.FieldAt(far, QStringLiteral("Pos")).AsInteger() == among->farthest)
+                return;
+            // not the rows up to the farthest: the passports' index says
+        }
+    }
     Passport_Statement(shownText(e1), rows, fromBefore)
         .Between(into, after, before, rows, fromBefore);
 }
@@ -135,5 +348,6 @@ Report TSearch_Passport::Printout() const {
 }
 
 void TSearch_Passport::closing() {
+    stopMatches();
     e1->clear();
 }
