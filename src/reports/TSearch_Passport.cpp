@@ -24,6 +24,11 @@ struct PassportMatches {
     bool ended = false;            // nothing more comes
     qint64 newer = 0;              // the last stay written before they were read
     qint64 inHouse = 0;            // the list's rows in house then
+    // The first page's last match of the history (its passport and serial;
+    // none: the page holds none), once the window read the page: the
+    // matches after it are read before those up to it.
+    bool firstPage = false;
+    std::optional<std::pair<QString, qint64>> firstPageEnd;
     std::atomic<bool> stopped{false};
     std::atomic<qint64> session{-1};  // the server session reading them (-1: none)
 };
@@ -82,37 +87,68 @@ void ReadMatches(PassportMatches* m, db::Connection& c, const QString& pattern) 
             m->inHouse = q.Fields(0).AsInteger();
             m->newer = q.Fields(1).AsInteger();
         }
-        // the list's last page, then the others before it, read backwards
-        // in the passports' index
-        q.Close();
-        q.SQL.Clear();
-        q.SQL.Add(QStringLiteral("Select Sn, Passport From trans Force Index (ix_trans_passport) "
-                                 "Where Passport Like :X1 Order By Passport Desc, Sn Desc limit ") +
-                  QString::number(kEndMatches));
-        q.ParamByName(QStringLiteral("X1")) = pattern;
-        q.Open();
-        const int end = q.RecordCount();
-        publish(q, end < kEndMatches);
-        if (end == kEndMatches && !m->stopped) {
-            const QString passport = q.FieldAt(end - 1, 1).AsString();
-            const qint64 sn = q.FieldAt(end - 1, 0).AsInteger();
+        // The list's last page, then the matches between the first page
+        // and it, then those up to the first page's end, each read
+        // backwards in the passports' index from where the one before
+        // stopped; no more once more than kMatchesKept are found.
+        const auto piece = [&](const QString& range, const std::pair<QString, qint64>* below,
+                               const std::pair<QString, qint64>* upTo, int limit) {
             q.Close();
             q.SQL.Clear();
-            q.SQL.Add(
-                QStringLiteral("Select Sn From trans Force Index (ix_trans_passport) Where "
-                               "Passport <= :P and (Passport < :P or Sn < :S) and Passport Like "
-                               ":X1 Order By Passport Desc, Sn Desc limit ") +
-                QString::number(TSearch_Passport::kMatchesKept - kEndMatches + 1));
-            q.ParamByName(QStringLiteral("P")) = passport;
-            q.ParamByName(QStringLiteral("S")) = sn;
+            q.SQL.Add(QStringLiteral("Select Sn, Passport From trans Force Index "
+                                     "(ix_trans_passport) Where ") +
+                      range +
+                      QStringLiteral(" Passport Like :X1 Order By Passport Desc, Sn Desc "
+                                     "limit ") +
+                      QString::number(limit));
             q.ParamByName(QStringLiteral("X1")) = pattern;
+            if (below) {
+                q.ParamByName(QStringLiteral("P")) = below->first;
+                q.ParamByName(QStringLiteral("S")) = below->second;
+            }
+            if (upTo) {
+                q.ParamByName(QStringLiteral("K")) = upTo->first;
+                q.ParamByName(QStringLiteral("KS")) = upTo->second;
+            }
             q.Open();
-            if (q.RecordCount() <= TSearch_Passport::kMatchesKept - kEndMatches) publish(q, true);
+            return q.RecordCount();
+        };
+        const QString beforeP = QStringLiteral("Passport <= :P and (Passport < :P or Sn < :S) and");
+        const QString fromK = QStringLiteral("Passport >= :K and (Passport > :K or Sn >= :KS) and");
+        int room = TSearch_Passport::kMatchesKept;
+        const int end = piece({}, nullptr, nullptr, kEndMatches);
+        publish(q, end < kEndMatches);
+        room -= end;
+        if (end == kEndMatches) {
+            std::pair<QString, qint64> first{q.FieldAt(end - 1, 1).AsString(),
+                                             q.FieldAt(end - 1, 0).AsInteger()};
+            std::optional<std::pair<QString, qint64>> upTo;
+            {
+                std::unique_lock<std::mutex> hold(m->lock);
+                m->read.wait_for(hold, std::chrono::seconds(5),
+                                 [m] { return m->firstPage || m->stopped; });
+                if (m->firstPage) upTo = m->firstPageEnd;
+            }
+            if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+            // the first page's end may come after the last page's start
+            if (upTo && *upTo < first) {
+                const int read =
+                    piece(beforeP + QStringLiteral(" ") + fromK, &first, &*upTo, room + 1);
+                if (read > room) throw db::Error(0, QStringLiteral("too many"));
+                publish(q, false);
+                room -= read;
+                if (read > 0)
+                    first = {q.FieldAt(read - 1, 1).AsString(), q.FieldAt(read - 1, 0).AsInteger()};
+            }
+            if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+            if (piece(beforeP, &first, nullptr, room + 1) > room)
+                throw db::Error(0, QStringLiteral("too many"));
+            publish(q, true);
         }
         m->session = -1;
         c.Close();
     } catch (const std::exception&) {
-        m->session = -1;  // stopped, or read again from the index
+        m->session = -1;  // stopped, too many, or read again from the index
     }
     std::lock_guard<std::mutex> hold(m->lock);
     m->ended = true;
@@ -246,6 +282,18 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     Q_UNUSED(s);
     // the whole list (INT_MAX) reads the history's matches unlimited
     open(Passport_Statement(shownText(e1), limit < INT_MAX ? limit : 0), order, limit);
+    if (matches_) {
+        std::lock_guard<std::mutex> hold(matches_->lock);
+        if (!matches_->firstPage) {
+            for (int r = MyQuery1.RecordCount() - 1; r >= 0 && !matches_->firstPageEnd; --r)
+                if (MyQuery1.FieldAt(r, QStringLiteral("Part")).AsInteger() == 1)
+                    matches_->firstPageEnd = {
+                        MyQuery1.FieldAt(r, QStringLiteral("Passport")).AsString(),
+                        MyQuery1.FieldAt(r, QStringLiteral("Pos")).AsInteger()};
+            matches_->firstPage = true;
+            matches_->read.notify_all();
+        }
+    }
     return MyQuery1.RecordCount() >= limit;
 }
 
@@ -276,7 +324,11 @@ void TSearch_Passport::display() {
 
 void TSearch_Passport::stopMatches() {
     if (!matches_) return;
-    matches_->stopped = true;
+    {
+        std::lock_guard<std::mutex> hold(matches_->lock);
+        matches_->stopped = true;
+        matches_->read.notify_all();
+    }
     const qint64 reading = matches_->session.exchange(-1);
     matches_.reset();
     if (reading < 0) return;
