@@ -7,6 +7,7 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "kit/Controls.h"
 #include "platform/Clock.h"
@@ -30,7 +31,8 @@ struct PassportMatches {
     bool firstPage = false;
     std::optional<std::pair<QString, qint64>> firstPageEnd;
     std::atomic<bool> stopped{false};
-    std::atomic<qint64> session{-1};  // the server session reading them (-1: none)
+    // the server sessions reading them (-1: none)
+    std::atomic<qint64> session{-1}, session2{-1};
 };
 
 namespace {
@@ -59,22 +61,87 @@ QString serials(const QList<qint64>& among) {
     return out.isEmpty() ? QStringLiteral("Null") : out.join(QLatin1Char(','));
 }
 
-// Reads the history's matches of `pattern` into `m` on the connection `c`
-// (not open yet), the last page's first; runs off the window's thread.
-void ReadMatches(PassportMatches* m, db::Connection& c, const QString& pattern) {
-    const auto publish = [m](const db::Query& q, bool all) {
+// A match's place in the list: its passport, then its serial.
+using MatchKey = std::pair<QString, qint64>;
+
+// A passport after `low` and before `high` that cuts the index between them
+// about in two (the same start, then a letter between theirs), or none.
+std::optional<QString> PassportBetween(const QString& low, const QString& high) {
+    qsizetype i = 0;
+    while (i < low.size() && i < high.size() && low[i] == high[i]) ++i;
+    if (i >= high.size()) return std::nullopt;
+    const int a = i < low.size() ? low[i].unicode() : 0;
+    const int b = high[i].unicode();
+    if (b - a < 2) return std::nullopt;
+    return high.left(i) + QChar((a + b) / 2);
+}
+
+// The matches of `pattern` from `low` on and before `high` (either absent:
+// no bound), the last first, at most `limit` of them read; none when there
+// are more.
+std::optional<QList<MatchKey>> ReadRange(db::Connection& c, const QString& pattern,
+                                         const std::optional<MatchKey>& low,
+                                         const std::optional<MatchKey>& high, int limit) {
+    db::Query q(&c);
+    // the passports' bounds only, so the server keeps to the stretch of
+    // the index; the serials of a passport on a bound are sorted out here
+    q.SQL.Add(
+        QStringLiteral("Select Passport, Sn From trans Force Index (ix_trans_passport) "
+                       "Where Passport Like :X1"));
+    q.ParamByName(QStringLiteral("X1")) = pattern;
+    if (low) {
+        q.SQL.Add(QStringLiteral("and Passport >= :L"));
+        q.ParamByName(QStringLiteral("L")) = low->first;
+    }
+    if (high) {
+        q.SQL.Add(QStringLiteral("and Passport <= :H"));
+        q.ParamByName(QStringLiteral("H")) = high->first;
+    }
+    q.SQL.Add(QStringLiteral("Order By Passport Desc, Sn Desc limit ") +
+              QString::number(limit + 1));
+    q.Open();
+    if (q.RecordCount() > limit) return std::nullopt;
+    QList<MatchKey> out;
+    out.reserve(q.RecordCount());
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        MatchKey k{q.FieldAt(r, 0).AsString(), q.FieldAt(r, 1).AsInteger()};
+        if ((!low || k >= *low) && (!high || k < *high)) out << std::move(k);
+    }
+    return out;
+}
+
+// Opens `c` as `like` is set, its server session noted in `session`.
+void OpenLike(db::Connection& c, const db::Connection& like, std::atomic<qint64>& session) {
+    c.Server = like.Server;
+    c.Username = like.Username;
+    c.Password = like.Password;
+    c.Database = like.Database;
+    c.Port = like.Port;
+    c.CharSet = like.CharSet;
+    c.UnixSocket = like.UnixSocket;
+    c.Open();
+    session = db::Value(c, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger();
+}
+
+// Reads the history's matches of `pattern` into `m` on connections set as
+// `like` (the window's settings); runs off the window's thread.
+void ReadMatches(PassportMatches* m, const db::Connection& like, const QString& pattern) {
+    const auto publish = [m](const QList<MatchKey>& lastFirst, bool all) {
         std::lock_guard<std::mutex> hold(m->lock);
         QList<qint64> found;
-        found.reserve(q.RecordCount() + m->last.size());
-        for (int r = q.RecordCount() - 1; r >= 0; --r) found << q.FieldAt(r, 0).AsInteger();
+        found.reserve(lastFirst.size() + m->last.size());
+        for (auto k = lastFirst.crbegin(); k != lastFirst.crend(); ++k) found << k->second;
         m->last = found + m->last;
         m->all = all;
         m->read.notify_all();
     };
-    try {
-        c.Open();
-        m->session = db::Value(c, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger();
+    const auto stopped = [m] {
         if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+    };
+    db::Connection c;
+    try {
+        OpenLike(c, like, m->session);
+        stopped();
         db::Query q(&c);
         q.SQL.Add(QStringLiteral(
             "Select (Select count(*) From tenantd, nations, agency_info Where "
@@ -88,62 +155,73 @@ void ReadMatches(PassportMatches* m, db::Connection& c, const QString& pattern) 
             m->newer = q.Fields(1).AsInteger();
         }
         // The list's last page, then the matches between the first page
-        // and it, then those up to the first page's end, each read
-        // backwards in the passports' index from where the one before
-        // stopped; no more once more than kMatchesKept are found.
-        const auto piece = [&](const QString& range, const std::pair<QString, qint64>* below,
-                               const std::pair<QString, qint64>* upTo, int limit) {
-            q.Close();
-            q.SQL.Clear();
-            q.SQL.Add(QStringLiteral("Select Sn, Passport From trans Force Index "
-                                     "(ix_trans_passport) Where ") +
-                      range +
-                      QStringLiteral(" Passport Like :X1 Order By Passport Desc, Sn Desc "
-                                     "limit ") +
-                      QString::number(limit));
-            q.ParamByName(QStringLiteral("X1")) = pattern;
-            if (below) {
-                q.ParamByName(QStringLiteral("P")) = below->first;
-                q.ParamByName(QStringLiteral("S")) = below->second;
-            }
-            if (upTo) {
-                q.ParamByName(QStringLiteral("K")) = upTo->first;
-                q.ParamByName(QStringLiteral("KS")) = upTo->second;
-            }
-            q.Open();
-            return q.RecordCount();
-        };
-        const QString beforeP = QStringLiteral("Passport <= :P and (Passport < :P or Sn < :S) and");
-        const QString fromK = QStringLiteral("Passport >= :K and (Passport > :K or Sn >= :KS) and");
+        // and it (two stretches of the index at once, on two connections),
+        // then those up to the first page's end; no more once more than
+        // kMatchesKept are found.
         int room = TSearch_Passport::kMatchesKept;
-        const int end = piece({}, nullptr, nullptr, kEndMatches);
-        publish(q, end < kEndMatches);
-        room -= end;
-        if (end == kEndMatches) {
-            std::pair<QString, qint64> first{q.FieldAt(end - 1, 1).AsString(),
-                                             q.FieldAt(end - 1, 0).AsInteger()};
-            std::optional<std::pair<QString, qint64>> upTo;
+        QList<MatchKey> end;
+        {
+            db::Query last(&c);
+            last.SQL.Add(QStringLiteral("Select Passport, Sn From trans Force Index "
+                                        "(ix_trans_passport) Where Passport Like :X1 Order By "
+                                        "Passport Desc, Sn Desc limit ") +
+                         QString::number(kEndMatches));
+            last.ParamByName(QStringLiteral("X1")) = pattern;
+            last.Open();
+            for (int r = 0; r < last.RecordCount(); ++r)
+                end << MatchKey{last.FieldAt(r, 0).AsString(), last.FieldAt(r, 1).AsInteger()};
+        }
+        publish(end, end.size() < kEndMatches);
+        room -= int(end.size());
+        if (end.size() == kEndMatches) {
+            MatchKey first = end.back();
+            std::optional<MatchKey> upTo;
             {
                 std::unique_lock<std::mutex> hold(m->lock);
                 m->read.wait_for(hold, std::chrono::seconds(5),
                                  [m] { return m->firstPage || m->stopped; });
                 if (m->firstPage) upTo = m->firstPageEnd;
             }
-            if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+            stopped();
             // the first page's end may come after the last page's start
             if (upTo && *upTo < first) {
-                const int read =
-                    piece(beforeP + QStringLiteral(" ") + fromK, &first, &*upTo, room + 1);
-                if (read > room) throw db::Error(0, QStringLiteral("too many"));
-                publish(q, false);
-                room -= read;
-                if (read > 0)
-                    first = {q.FieldAt(read - 1, 1).AsString(), q.FieldAt(read - 1, 0).AsInteger()};
+                const std::optional<QString> cut = PassportBetween(upTo->first, first.first);
+                const MatchKey middle{cut.value_or(QString()), LLONG_MIN};
+                std::optional<QList<MatchKey>> lower, upper;
+                std::thread other;
+                if (cut)
+                    other = std::thread([&] {
+                        db::Connection c2;
+                        try {
+                            OpenLike(c2, like, m->session2);
+                            if (!m->stopped) lower = ReadRange(c2, pattern, upTo, middle, room);
+                            m->session2 = -1;
+                            c2.Close();
+                        } catch (const std::exception&) {
+                            m->session2 = -1;
+                        }
+                    });
+                try {
+                    upper = ReadRange(c, pattern, cut ? middle : *upTo, first, room);
+                } catch (...) {
+                    if (other.joinable()) other.join();
+                    throw;
+                }
+                if (other.joinable()) other.join();
+                stopped();
+                if (!upper || (cut && !lower)) throw db::Error(0, QStringLiteral("too many"));
+                QList<MatchKey> between = *upper;
+                if (cut) between += *lower;
+                if (between.size() > room) throw db::Error(0, QStringLiteral("too many"));
+                publish(between, false);
+                room -= int(between.size());
+                first = *upTo;
             }
-            if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
-            if (piece(beforeP, &first, nullptr, room + 1) > room)
-                throw db::Error(0, QStringLiteral("too many"));
-            publish(q, true);
+            stopped();
+            const std::optional<QList<MatchKey>> before =
+                ReadRange(c, pattern, std::nullopt, first, room);
+            if (!before) throw db::Error(0, QStringLiteral("too many"));
+            publish(*before, true);
         }
         m->session = -1;
         c.Close();
@@ -329,13 +407,15 @@ void TSearch_Passport::stopMatches() {
         matches_->stopped = true;
         matches_->read.notify_all();
     }
-    const qint64 reading = matches_->session.exchange(-1);
-    matches_.reset();
-    if (reading < 0) return;
-    try {  // it may have ended meanwhile
-        session().db().ExecSQL(QStringLiteral("KILL QUERY %1").arg(reading));
-    } catch (const db::Error&) {
+    for (std::atomic<qint64>* on : {&matches_->session, &matches_->session2}) {
+        const qint64 reading = on->exchange(-1);
+        if (reading < 0) continue;
+        try {  // it may have ended meanwhile
+            session().db().ExecSQL(QStringLiteral("KILL QUERY %1").arg(reading));
+        } catch (const db::Error&) {
+        }
     }
+    matches_.reset();
 }
 
 std::function<qint64(db::Connection&)> TSearch_Passport::counter(const ReportStatement& s,
