@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QThreadPool>
+#include <array>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
@@ -22,17 +23,14 @@ struct PassportMatches {
     std::condition_variable read;  // more of them came, or the reading ended
     QList<qint64> last;            // the last matches, in the list's order
     bool all = false;              // `last` holds every match
+    bool started = false;          // the reading began (a busy pool may hold it back)
     bool ended = false;            // nothing more comes
     qint64 newer = 0;              // the last stay written before they were read
     qint64 inHouse = 0;            // the list's rows in house then
-    // The first page's last match of the history (its passport and serial;
-    // none: the page holds none), once the window read the page: the
-    // matches after it are read before those up to it.
-    bool firstPage = false;
-    std::optional<std::pair<QString, qint64>> firstPageEnd;
     std::atomic<bool> stopped{false};
-    // the server sessions reading them (-1: none)
-    std::atomic<qint64> session{-1}, session2{-1};
+    // the server sessions reading them, one a stretch (-1: none)
+    static constexpr int kStretches = 4;
+    std::array<std::atomic<qint64>, kStretches> sessions{-1, -1, -1, -1};
 };
 
 namespace {
@@ -64,16 +62,35 @@ QString serials(const QList<qint64>& among) {
 // A match's place in the list: its passport, then its serial.
 using MatchKey = std::pair<QString, qint64>;
 
-// A passport after `low` and before `high` that cuts the index between them
-// about in two (the same start, then a letter between theirs), or none.
-std::optional<QString> PassportBetween(const QString& low, const QString& high) {
+// The passports that cut the passports' index from `low` to `high` in
+// `parts` stretches of about as many passports, were they spread evenly
+// (the same start, then the next four letters as a number, in plain
+// letters and digits), in order; fewer where they are too close.
+QStringList PassportCuts(const QString& low, const QString& high, int parts) {
     qsizetype i = 0;
     while (i < low.size() && i < high.size() && low[i] == high[i]) ++i;
-    if (i >= high.size()) return std::nullopt;
-    const int a = i < low.size() ? low[i].unicode() : 0;
-    const int b = high[i].unicode();
-    if (b - a < 2) return std::nullopt;
-    return high.left(i) + QChar((a + b) / 2);
+    constexpr int kLetters = 4;
+    const auto letter = [](const QString& s, qsizetype at) {
+        return at < s.size() ? qMin<int>(s[at].unicode(), 0x7F) : 0;
+    };
+    qint64 a = 0, b = 0;
+    for (int k = 0; k < kLetters; ++k) {
+        a = a * 128 + letter(low, i + k);
+        b = b * 128 + letter(high, i + k);
+    }
+    QStringList cuts;
+    for (int j = 1; j < parts; ++j) {
+        const qint64 at = a + (b - a) * j / parts;
+        QString cut = high.left(i);
+        for (int k = kLetters - 1; k >= 0; --k) {
+            // cut before a letter that is no plain one
+            const int c = int(at >> (7 * k) & 0x7F);
+            if (c <= 0x20 || c >= 0x7F) break;
+            cut += QChar(c);
+        }
+        if (cut > (cuts.isEmpty() ? low : cuts.back()) && cut < high) cuts << cut;
+    }
+    return cuts;
 }
 
 // The matches of `pattern` from `low` on and before `high` (either absent:
@@ -124,29 +141,55 @@ void OpenLike(db::Connection& c, const db::Connection& like, std::atomic<qint64>
 }
 
 // Reads the history's matches of `pattern` into `m` on connections set as
-// `like` (the window's settings); runs off the window's thread.
+// `like` (the window's settings); runs off the window's thread. The
+// passports' index is read in a few stretches at once, each on a
+// connection of its own; the matches go to `m` from the list's end as the
+// stretches come, with no stretch missing between them; no more once more
+// than kMatchesKept are found.
 void ReadMatches(PassportMatches* m, const db::Connection& like, const QString& pattern) {
-    const auto publish = [m](const QList<MatchKey>& lastFirst, bool all) {
+    {
         std::lock_guard<std::mutex> hold(m->lock);
-        QList<qint64> found;
-        found.reserve(lastFirst.size() + m->last.size());
-        for (auto k = lastFirst.crbegin(); k != lastFirst.crend(); ++k) found << k->second;
-        m->last = found + m->last;
-        m->all = all;
-        m->read.notify_all();
-    };
-    const auto stopped = [m] {
-        if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
+        m->started = true;
+    }
+    constexpr int kStretches = PassportMatches::kStretches;
+    std::array<std::optional<QList<MatchKey>>, kStretches> found;
+    std::array<bool, kStretches> done{};
+    int waiting = kStretches;  // the stretches after the last one given to `m`
+    constexpr int kept = TSearch_Passport::kMatchesKept;
+    int room = kept;  // what more `m` may take
+    // a stretch read (none: more than can be kept, or it failed)
+    const auto came = [&](int stretch, std::optional<QList<MatchKey>> matches) {
+        std::lock_guard<std::mutex> hold(m->lock);
+        found[stretch] = std::move(matches);
+        done[stretch] = true;
+        bool more = false;
+        while (waiting > 0 && done[waiting - 1] && found[waiting - 1] &&
+               found[waiting - 1]->size() <= room) {
+            const QList<MatchKey>& lastFirst = *found[waiting - 1];
+            QList<qint64> serials;
+            serials.reserve(lastFirst.size() + m->last.size());
+            for (auto k = lastFirst.crbegin(); k != lastFirst.crend(); ++k) serials << k->second;
+            m->last = serials + m->last;
+            room -= int(lastFirst.size());
+            --waiting;
+            more = true;
+        }
+        m->all = waiting == 0;
+        if (more) m->read.notify_all();
     };
     db::Connection c;
+    std::array<std::thread, kStretches> others;
+    // the stretches' bounds, the first and the last open
+    QList<std::optional<MatchKey>> bounds{std::nullopt};
     try {
-        OpenLike(c, like, m->session);
-        stopped();
+        OpenLike(c, like, m->sessions[0]);
+        if (m->stopped) throw db::Error(0, QStringLiteral("stopped"));
         db::Query q(&c);
         q.SQL.Add(QStringLiteral(
             "Select (Select count(*) From tenantd, nations, agency_info Where "
             "tenantd.NationID=nations.ID and tenantd.AgencyID=agency_info.ID and Passport Like "
-            ":X1), (Select Coalesce(Max(Sn), 0) From trans)"));
+            ":X1), (Select Coalesce(Max(Sn), 0) From trans), (Select Min(Passport) From trans), "
+            "(Select Max(Passport) From trans)"));
         q.ParamByName(QStringLiteral("X1")) = pattern;
         q.Open();
         {
@@ -154,80 +197,38 @@ void ReadMatches(PassportMatches* m, const db::Connection& like, const QString& 
             m->inHouse = q.Fields(0).AsInteger();
             m->newer = q.Fields(1).AsInteger();
         }
-        // The list's last page, then the matches between the first page
-        // and it (two stretches of the index at once, on two connections),
-        // then those up to the first page's end; no more once more than
-        // kMatchesKept are found.
-        int room = TSearch_Passport::kMatchesKept;
-        QList<MatchKey> end;
-        {
-            db::Query last(&c);
-            last.SQL.Add(QStringLiteral("Select Passport, Sn From trans Force Index "
-                                        "(ix_trans_passport) Where Passport Like :X1 Order By "
-                                        "Passport Desc, Sn Desc limit ") +
-                         QString::number(kEndMatches));
-            last.ParamByName(QStringLiteral("X1")) = pattern;
-            last.Open();
-            for (int r = 0; r < last.RecordCount(); ++r)
-                end << MatchKey{last.FieldAt(r, 0).AsString(), last.FieldAt(r, 1).AsInteger()};
-        }
-        publish(end, end.size() < kEndMatches);
-        room -= int(end.size());
-        if (end.size() == kEndMatches) {
-            MatchKey first = end.back();
-            std::optional<MatchKey> upTo;
-            {
-                std::unique_lock<std::mutex> hold(m->lock);
-                m->read.wait_for(hold, std::chrono::seconds(5),
-                                 [m] { return m->firstPage || m->stopped; });
-                if (m->firstPage) upTo = m->firstPageEnd;
-            }
-            stopped();
-            // the first page's end may come after the last page's start
-            if (upTo && *upTo < first) {
-                const std::optional<QString> cut = PassportBetween(upTo->first, first.first);
-                const MatchKey middle{cut.value_or(QString()), LLONG_MIN};
-                std::optional<QList<MatchKey>> lower, upper;
-                std::thread other;
-                if (cut)
-                    other = std::thread([&] {
-                        db::Connection c2;
-                        try {
-                            OpenLike(c2, like, m->session2);
-                            if (!m->stopped) lower = ReadRange(c2, pattern, upTo, middle, room);
-                            m->session2 = -1;
-                            c2.Close();
-                        } catch (const std::exception&) {
-                            m->session2 = -1;
-                        }
-                    });
+        const QStringList cuts =
+            PassportCuts(q.Fields(2).AsString(), q.Fields(3).AsString(), kStretches);
+        for (const QString& cut : cuts) bounds << MatchKey{cut, LLONG_MIN};
+        bounds << std::nullopt;
+        const int stretches = int(bounds.size()) - 1;
+        for (int j = stretches; j < kStretches; ++j) done[j] = true, found[j] = QList<MatchKey>{};
+        waiting = stretches;
+        // the last stretch (the list's end) on this connection, the others
+        // each on its own
+        for (int j = 0; j + 1 < stretches; ++j)
+            others[j] = std::thread([&, j] {
+                std::optional<QList<MatchKey>> matches;
+                db::Connection own;
                 try {
-                    upper = ReadRange(c, pattern, cut ? middle : *upTo, first, room);
-                } catch (...) {
-                    if (other.joinable()) other.join();
-                    throw;
+                    OpenLike(own, like, m->sessions[j + 1]);
+                    if (!m->stopped)
+                        matches = ReadRange(own, pattern, bounds[j], bounds[j + 1], kept);
+                    m->sessions[j + 1] = -1;
+                    own.Close();
+                } catch (const std::exception&) {
+                    m->sessions[j + 1] = -1;
                 }
-                if (other.joinable()) other.join();
-                stopped();
-                if (!upper || (cut && !lower)) throw db::Error(0, QStringLiteral("too many"));
-                QList<MatchKey> between = *upper;
-                if (cut) between += *lower;
-                if (between.size() > room) throw db::Error(0, QStringLiteral("too many"));
-                publish(between, false);
-                room -= int(between.size());
-                first = *upTo;
-            }
-            stopped();
-            const std::optional<QList<MatchKey>> before =
-                ReadRange(c, pattern, std::nullopt, first, room);
-            if (!before) throw db::Error(0, QStringLiteral("too many"));
-            publish(*before, true);
-        }
-        m->session = -1;
+                came(j, std::move(matches));
+            });
+        came(stretches - 1, ReadRange(c, pattern, bounds[stretches - 1], bounds[stretches], kept));
+        m->sessions[0] = -1;
         c.Close();
     } catch (const std::exception&) {
-        m->session = -1;  // stopped, too many, or read again from the index
+        m->sessions[0] = -1;  // stopped, or read again from the index
     }
+    for (std::thread& t : others)
+        if (t.joinable()) t.join();
     std::lock_guard<std::mutex> hold(m->lock);
     m->ended = true;
     m->read.notify_all();
@@ -278,7 +279,7 @@ std::optional<Among> MatchesBetween(PassportMatches& m, const db::RowAt* after,
         }
         if (to && fromBefore && *to >= rows)
             return Among{m.last.mid(*to - rows, rows), m.newer, false, m.last[*to - rows]};
-        if (m.ended || m.all) return std::nullopt;
+        if (m.ended || m.all || !m.started) return std::nullopt;
         m.read.wait(hold);
     }
 }
@@ -360,18 +361,6 @@ bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, 
     Q_UNUSED(s);
     // the whole list (INT_MAX) reads the history's matches unlimited
     open(Passport_Statement(shownText(e1), limit < INT_MAX ? limit : 0), order, limit);
-    if (matches_) {
-        std::lock_guard<std::mutex> hold(matches_->lock);
-        if (!matches_->firstPage) {
-            for (int r = MyQuery1.RecordCount() - 1; r >= 0 && !matches_->firstPageEnd; --r)
-                if (MyQuery1.FieldAt(r, QStringLiteral("Part")).AsInteger() == 1)
-                    matches_->firstPageEnd = {
-                        MyQuery1.FieldAt(r, QStringLiteral("Passport")).AsString(),
-                        MyQuery1.FieldAt(r, QStringLiteral("Pos")).AsInteger()};
-            matches_->firstPage = true;
-            matches_->read.notify_all();
-        }
-    }
     return MyQuery1.RecordCount() >= limit;
 }
 
@@ -407,8 +396,8 @@ void TSearch_Passport::stopMatches() {
         matches_->stopped = true;
         matches_->read.notify_all();
     }
-    for (std::atomic<qint64>* on : {&matches_->session, &matches_->session2}) {
-        const qint64 reading = on->exchange(-1);
+    for (std::atomic<qint64>& on : matches_->sessions) {
+        const qint64 reading = on.exchange(-1);
         if (reading < 0) continue;
         try {  // it may have ended meanwhile
             session().db().ExecSQL(QStringLiteral("KILL QUERY %1").arg(reading));
