@@ -35,10 +35,6 @@ struct PassportMatches {
 
 namespace {
 
-// The stays read at once at the list's end: a page of the list's end as the
-// grid reads it.
-constexpr int kEndMatches = 100;
-
 // Rows of the list read at a time: the grid's first screen (about 19 rows)
 // and half as many again; the rest as the grid is scrolled.
 constexpr int kPageRows = 30;
