@@ -48,12 +48,13 @@ class TSearch_Passport : public ReportWindow {
     void closing() override;
 
   public:
-    // The serials of the history's matches, in the list's order, read once
-    // a list is shown, off the window's thread on a connection of their own
-    // (a number contained in the passport can use no index to seek: each
-    // read near the list's end would read the passports' index again): the
-    // last page's first, then the others. A number found in more than
-    // kMatchesKept stays keeps only the last page's.
+    // The serials of the history's matches, in the list's order, are read
+    // once a list is shown, off the window's thread on connections of their
+    // own (a number contained in the passport can use no index to seek: each
+    // read near the list's end would read the passports' index again), the
+    // list's end first. A number found in more than kMatchesKept stays keeps
+    // only those of the stretches of the index at the list's end that hold
+    // no more.
     static constexpr int kMatchesKept = 10000;
 
   private:
