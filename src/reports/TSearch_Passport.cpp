@@ -198,7 +198,6 @@ void ReadMatches(PassportMatches* m, const db::Connection& like, const QString& 
         for (const QString& cut : cuts) bounds << MatchKey{cut, LLONG_MIN};
         bounds << std::nullopt;
         const int stretches = int(bounds.size()) - 1;
-        for (int j = stretches; j < kStretches; ++j) done[j] = true, found[j] = QList<MatchKey>{};
         waiting = stretches;
         // the last stretch (the list's end) on this connection, the others
         // each on its own
