@@ -187,9 +187,7 @@ void ReportWindow::run(const ReportStatement& s, const QString& order) {
                                           const db::RowAt* before, int rows, bool fromBefore) {
                     readBetween(s, after, before, rows, fromBefore, into);
                 };
-                reach.count = [counted = countOf(s, order)](db::Connection& on) {
-                    return ReportStatement::Count(counted, on);
-                };
+                reach.count = counter(s, order);
             }
             Model->openPagedMore(
                 config_.pageRows, [this, s, order](int limit) { return readPage(s, order, limit); },
@@ -216,6 +214,13 @@ qint64 ReportWindow::countRows(const ReportStatement& s, const QString& order) {
 
 ReportStatement ReportWindow::countOf(const ReportStatement& s, const QString& order) const {
     return s.Counted(order);
+}
+
+std::function<qint64(db::Connection&)> ReportWindow::counter(const ReportStatement& s,
+                                                             const QString& order) const {
+    return [counted = countOf(s, order)](db::Connection& on) {
+        return ReportStatement::Count(counted, on);
+    };
 }
 
 qint64 ReportWindow::readLast(const ReportStatement& s, const QString& order, int rows,

@@ -170,6 +170,11 @@ class ReportWindow : public QDialog {
     // table of their own); a list shown a page at a time counts them after
     // its end is shown, off the window's thread.
     virtual ReportStatement countOf(const ReportStatement& s, const QString& order) const;
+    // How that count is made on the connection given, off the window's
+    // thread (default: countOf's statement); it touches nothing of the
+    // window.
+    virtual std::function<qint64(db::Connection&)> counter(const ReportStatement& s,
+                                                           const QString& order) const;
     // The length of the list shown, once its total or its end counted it.
     std::optional<qint64> shownLength() const { return shownRows_; }
     // Opens `into` with the last `rows` rows of the list read a page at a

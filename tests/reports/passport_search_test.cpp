@@ -5,13 +5,16 @@
 #include "TestDb.h"
 #include "core/TMF.h"
 #include "platform/Database.h"
+#include "platform/PagedQueryModel.h"
 #include "reports/TSearch_Passport.h"
 
 // The passport search over a history longer than a page: every guest whose
 // passport holds the typed text, those in house first, then the history's,
 // each in passport order and the stays of one passport in the order they
 // were written; the first page read at once, stopping in the history once
-// it holds its rows, the rest as the grid is scrolled or for the printout.
+// it holds its rows, the rest as the grid is scrolled or for the printout;
+// End and the pages near the end by the serials of the history's matches,
+// read once off the window's thread, unless there are too many to keep.
 class PassportSearchTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TMF> mf;
@@ -33,6 +36,16 @@ class PassportSearchTest : public QObject {
             out << cells.join('|');
         }
         return out;
+    }
+    // The index entries the window's session read, forwards and backwards
+    // (a row read by its key is none).
+    static qint64 indexRead() {
+        qint64 n = 0;
+        for (const QString& r : TestDb::rows(MF->MyConnection1,
+                                             "SHOW SESSION STATUS WHERE Variable_name IN "
+                                             "('Handler_read_next', 'Handler_read_prev')"))
+            n += r.section('|', 1).toLongLong();
+        return n;
     }
     // A passport holding no "1" and no "2": `letter` and `i` in digits 3 to
     // 9.
@@ -126,6 +139,83 @@ class PassportSearchTest : public QObject {
         QStringList wholeNames;
         for (const QString& r : whole) wholeNames << r.section('|', 2, 2);
         QCOMPARE(names, wholeNames);
+    }
+
+    // Past the first page: the last page, its length and the rows before
+    // it come from the matches' serials, the passports' index not read
+    // again by the window: a list a little longer than a page, and one
+    // whose matches are read in pieces (the last page, the stretch between
+    // the first page and it in two, the first page's).
+    void endByTheMatchesRead_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("added");
+        QTest::newRow("62 rows") << "12" << 0;
+        QTest::newRow("400 rows among 4,000 stays") << "5555" << 4000;
+    }
+    void endByTheMatchesRead() {
+        QFETCH(QString, typed);
+        QFETCH(int, added);
+        // every tenth of the stays added holds the number
+        if (added > 0)
+            db::Exec(*check,
+                     "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+                     "ExitDate, Passport) select concat('guest ', seq), '202', seq, 1, 0, "
+                     "'2021-01-01', '08:30:00', '2021-01-01', concat('V', lpad(seq, 4, '0'), "
+                     "if(seq % 10 = 0, '-5555', '')) from seq_1_to_" +
+                         QString::number(added));
+        TSearch_Passport w(MF->session);
+        w.show();
+        w.e1->setText(typed);
+        w.b1->click();
+        const qint64 before = indexRead();
+        w.DBGrid1->setFocus();
+        QTest::keyClick(w.DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!w.Model->counting());
+        for (int r = w.Model->rowCount() - 1; r >= 0; --r) {
+            w.Model->text(r, "TenantN");
+            QCoreApplication::processEvents();
+        }
+        const qint64 read = indexRead() - before;
+        const QStringList fromTheEnd = shown(w.Model);
+        w.Model->readAll();
+        const QStringList fromTheStart = shown(w.Model);
+        if (added > 0) db::Exec(*check, "delete from trans where Passport like 'V%'");
+        QCOMPARE(fromTheEnd, fromTheStart);
+        QCOMPARE(fromTheEnd.size(), added > 0 ? added / 10 : whole.size());
+        if (added == 0) QCOMPARE(fromTheEnd, whole);
+        QVERIFY2(
+            read * 2 < history,
+            qPrintable(
+                QString("%1 index entries read, %2 stays in the history").arg(read).arg(history)));
+    }
+
+    // A number in more stays than are kept: the last page and the pages
+    // before it read from the passports' index, the length counted; the
+    // stays of one passport in the order they were written.
+    void tooManyMatchesFromTheIndex() {
+        const int many = TSearch_Passport::kMatchesKept + 50;
+        db::Exec(*check,
+                 "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
+                 "ExitDate, Passport) select concat('guest ', seq), '202', seq, 1, 0, "
+                 "'2021-01-01', '08:30:00', '2021-01-01', 'W8888' from seq_1_to_" +
+                     QString::number(many));
+        TSearch_Passport w(MF->session);
+        w.show();
+        w.e1->setText("8888");
+        w.b1->click();
+        w.DBGrid1->setFocus();
+        QTest::keyClick(w.DBGrid1, Qt::Key_End, Qt::ControlModifier);
+        QTRY_VERIFY(!w.Model->counting());
+        QCOMPARE(w.Model->rowCount(), many);
+        QStringList names;
+        for (int r = many - 1; r >= many - 250; --r) {
+            names.prepend(w.Model->text(r, "TenantN"));
+            QCoreApplication::processEvents();
+        }
+        QStringList stays;
+        for (int i = many - 249; i <= many; ++i) stays << QString("guest %1").arg(i);
+        db::Exec(*check, "delete from trans where Passport = 'W8888'");
+        QCOMPARE(names, stays);
     }
 
     // Fewer matches than a page: the list whole at once, nothing more to
