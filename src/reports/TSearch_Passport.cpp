@@ -60,31 +60,39 @@ using MatchKey = std::pair<QString, qint64>;
 
 // The passports that cut the passports' index from `low` to `high` in
 // `parts` stretches of about as many passports, were they spread evenly
-// (the same start, then the next four letters as a number, in plain
-// letters and digits), in order; fewer where they are too close.
+// (the same start, then the next four letters as a number), in order;
+// fewer where they are too close. A cut is made of digits and capital
+// letters only, which every collation orders as they are written, so the
+// stretches follow one another on the server whatever the passports hold.
 QStringList PassportCuts(const QString& low, const QString& high, int parts) {
     qsizetype i = 0;
     while (i < low.size() && i < high.size() && low[i] == high[i]) ++i;
     constexpr int kLetters = 4;
-    const auto letter = [](const QString& s, qsizetype at) {
-        return at < s.size() ? qMin<int>(s[at].unicode(), 0x7F) : 0;
+    static const QString kDigits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const qint64 base = kDigits.size();
+    // a letter as one of those: a small letter as its capital, one below
+    // the digits as the first, one above the capitals as the last
+    const auto digit = [&](const QString& s, qsizetype at) -> qint64 {
+        if (at >= s.size()) return 0;
+        const QChar c = s[at].toUpper();
+        if (c < QLatin1Char('0')) return 0;
+        if (c <= QLatin1Char('9')) return c.unicode() - '0';
+        if (c < QLatin1Char('A')) return 10;
+        if (c <= QLatin1Char('Z')) return 10 + c.unicode() - 'A';
+        return base - 1;
     };
     qint64 a = 0, b = 0;
     for (int k = 0; k < kLetters; ++k) {
-        a = a * 128 + letter(low, i + k);
-        b = b * 128 + letter(high, i + k);
+        a = a * base + digit(low, i + k);
+        b = b * base + digit(high, i + k);
     }
     QStringList cuts;
     for (int j = 1; j < parts; ++j) {
-        const qint64 at = a + (b - a) * j / parts;
-        QString cut = high.left(i);
-        for (int k = kLetters - 1; k >= 0; --k) {
-            // cut before a letter that is no plain one
-            const int c = int(at >> (7 * k) & 0x7F);
-            if (c <= 0x20 || c >= 0x7F) break;
-            cut += QChar(c);
-        }
-        if (cut > (cuts.isEmpty() ? low : cuts.back()) && cut < high) cuts << cut;
+        qint64 at = a + (b - a) * j / parts;
+        QString letters(kLetters, QLatin1Char('0'));
+        for (int k = kLetters - 1; k >= 0; --k, at /= base) letters[k] = kDigits[int(at % base)];
+        const QString cut = high.left(i) + letters;
+        if (cuts.isEmpty() || cut > cuts.back()) cuts << cut;
     }
     return cuts;
 }
@@ -96,8 +104,9 @@ std::optional<QList<MatchKey>> ReadRange(db::Connection& c, const QString& patte
                                          const std::optional<MatchKey>& low,
                                          const std::optional<MatchKey>& high, int limit) {
     db::Query q(&c);
-    // the passports' bounds only, so the server keeps to the stretch of
-    // the index; the serials of a passport on a bound are sorted out here
+    // the passports' bounds only, compared by the server, so that every
+    // passport falls in one stretch and the server keeps to its stretch
+    // of the index
     q.SQL.Add(
         QStringLiteral("Select Passport, Sn From trans Force Index (ix_trans_passport) "
                        "Where Passport Like :X1"));
@@ -107,7 +116,7 @@ std::optional<QList<MatchKey>> ReadRange(db::Connection& c, const QString& patte
         q.ParamByName(QStringLiteral("L")) = low->first;
     }
     if (high) {
-        q.SQL.Add(QStringLiteral("and Passport <= :H"));
+        q.SQL.Add(QStringLiteral("and Passport < :H"));
         q.ParamByName(QStringLiteral("H")) = high->first;
     }
     q.SQL.Add(QStringLiteral("Order By Passport Desc, Sn Desc limit ") +
@@ -116,10 +125,8 @@ std::optional<QList<MatchKey>> ReadRange(db::Connection& c, const QString& patte
     if (q.RecordCount() > limit) return std::nullopt;
     QList<MatchKey> out;
     out.reserve(q.RecordCount());
-    for (int r = 0; r < q.RecordCount(); ++r) {
-        MatchKey k{q.FieldAt(r, 0).AsString(), q.FieldAt(r, 1).AsInteger()};
-        if ((!low || k >= *low) && (!high || k < *high)) out << std::move(k);
-    }
+    for (int r = 0; r < q.RecordCount(); ++r)
+        out << MatchKey{q.FieldAt(r, 0).AsString(), q.FieldAt(r, 1).AsInteger()};
     return out;
 }
 
