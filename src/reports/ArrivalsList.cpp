@@ -71,11 +71,17 @@ namespace {
 // The day of the `rows`-th arrival of the half that reaches it first, each
 // half's own rows counted through its arrival-date index from the period's
 // start, or from its end (`backwards`); none when neither half holds that
-// many.
-std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
-                                  bool backwards) {
-    std::optional<QDate> reached;
+// many. The same for the `further`-th arrival (not before the `rows`-th),
+// read in the same look-up.
+ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows, qint64 further,
+                          bool backwards) {
+    ArrivalsTail reached;
+    const auto keep = [backwards](std::optional<QDate>& kept, const QDate& day) {
+        if (!kept || (backwards ? day > *kept : day < *kept)) kept = day;
+    };
     const bool nat = f.nation.has_value();
+    rows = qMax<qint64>(1, rows);
+    const qint64 span = qMax(rows, further) - rows + 1;
     for (const Half* h : {&InHouse, &Departed}) {
         const bool history = h == &Departed;
         const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
@@ -87,14 +93,13 @@ std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qi
                 nat, true)
             .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
                  (backwards ? QStringLiteral(" Desc") : QString()))
-            .Add(QStringLiteral("limit ") + QString::number(qMax<qint64>(1, rows) - 1) +
-                 QStringLiteral(", 1"));
+            .Add(QStringLiteral("limit %1, %2").arg(rows - 1).arg(span));
         db::Query q(&c);
         BindFilter(s, f, history).ApplyTo(q);
         q.Open();
         if (q.Eof()) continue;
-        const QDate day = q.Fields(0).AsDate();
-        if (!reached || (backwards ? day > *reached : day < *reached)) reached = day;
+        keep(reached.rows, q.FieldAt(0, 0).AsDate());
+        if (q.RecordCount() == span) keep(reached.further, q.FieldAt(int(span) - 1, 0).AsDate());
     }
     return reached;
 }
@@ -102,11 +107,16 @@ std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qi
 }  // namespace
 
 std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
-    return ReachedFirst(c, f, rows, false);
+    return ReachedFirst(c, f, rows, rows, false).rows;
 }
 
 std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
-    return ReachedFirst(c, f, rows, true);
+    return ReachedFirst(c, f, rows, rows, true).rows;
+}
+
+ArrivalsTail Arrivals_TailStarts(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
+                                 qint64 further) {
+    return ReachedFirst(c, f, rows, further, true);
 }
 
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {

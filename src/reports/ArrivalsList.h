@@ -41,6 +41,15 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
 // column were joined into one; none when neither half holds that many.
 std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows);
 
+// The first arrival days of the list's last `rows` rows and of its last
+// `further` rows (further >= rows), each as Arrivals_TailStart gives it, in
+// one look-up of each half.
+struct ArrivalsTail {
+    std::optional<QDate> rows, further;
+};
+ArrivalsTail Arrivals_TailStarts(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
+                                 qint64 further);
+
 // The last arrival day of a piece of the list from `f.from` that holds at most
 // about `rows` rows of the history (the day of its `rows`-th row, read from the
 // arrival-date index alone); none when the history holds fewer up to `f.to`.
