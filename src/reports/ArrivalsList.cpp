@@ -71,17 +71,15 @@ namespace {
 // The day of the `rows`-th arrival of the half that reaches it first, each
 // half's own rows counted through its arrival-date index from the period's
 // start, or from its end (`backwards`); none when neither half holds that
-// many. The same for the `further`-th arrival (not before the `rows`-th),
-// read in the same look-up.
+// many. With it the day of the `further`-th arrival (not before the
+// `rows`-th) of both halves together, read in the same look-up.
 ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows, qint64 further,
                           bool backwards) {
     ArrivalsTail reached;
-    const auto keep = [backwards](std::optional<QDate>& kept, const QDate& day) {
-        if (!kept || (backwards ? day > *kept : day < *kept)) kept = day;
-    };
     const bool nat = f.nation.has_value();
     rows = qMax<qint64>(1, rows);
-    const qint64 span = qMax(rows, further) - rows + 1;
+    further = qMax(rows, further);
+    QList<QDate> days;  // both halves' first `further` days
     for (const Half* h : {&InHouse, &Departed}) {
         const bool history = h == &Departed;
         const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
@@ -93,13 +91,22 @@ ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 row
                 nat, true)
             .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
                  (backwards ? QStringLiteral(" Desc") : QString()))
-            .Add(QStringLiteral("limit %1, %2").arg(rows - 1).arg(span));
+            .Add(further == rows ? QStringLiteral("limit %1, 1").arg(rows - 1)
+                                 : QStringLiteral("limit %1").arg(further));
         db::Query q(&c);
         BindFilter(s, f, history).ApplyTo(q);
         q.Open();
-        if (q.Eof()) continue;
-        keep(reached.rows, q.FieldAt(0, 0).AsDate());
-        if (q.RecordCount() == span) keep(reached.further, q.FieldAt(int(span) - 1, 0).AsDate());
+        for (int r = 0; further > rows && r < q.RecordCount(); ++r)
+            days << q.FieldAt(r, 0).AsDate();
+        const int first = further == rows ? 0 : int(rows - 1);
+        if (q.RecordCount() <= first) continue;
+        const QDate day = q.FieldAt(first, 0).AsDate();
+        if (!reached.rows || (backwards ? day > *reached.rows : day < *reached.rows))
+            reached.rows = day;
+    }
+    if (further > rows && days.size() >= further) {
+        std::sort(days.begin(), days.end());
+        reached.further = days[backwards ? days.size() - further : further - 1];
     }
     return reached;
 }
