@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <climits>
+#include <utility>
 
 TDaily_Enter* Daily_Enter = nullptr;
 
@@ -34,6 +35,7 @@ bool TDaily_Enter::inArrivalOrder(const ReportStatement& s, const QString& order
 
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     heldTo_.reset();
+    tailFrom_.reset();
     printed_.reset();
     if (!inArrivalOrder(s, order)) return MovementList::readPage(s, order, limit);
     // the whole list (INT_MAX): the period at once, through the arrival dates
@@ -66,23 +68,43 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
     // neighbour's day); a page that comes out short there is read over
     // more days, up to all the days between its neighbours.
     ArrivalsFilter f = shownFilter_;
-    if (after)
-        f.from = qMax(f.from, after->query->FieldAt(after->row, QStringLiteral("EnterD")).AsDate());
-    if (before)
-        f.to = qMin(f.to, before->query->FieldAt(before->row, QStringLiteral("EnterD")).AsDate());
+    const auto dayOf = [](const db::RowAt* r) {
+        return r ? r->query->FieldAt(r->row, QStringLiteral("EnterD")).AsDate() : QDate();
+    };
+    const QDate afterDay = dayOf(after), beforeDay = dayOf(before);
+    if (after) f.from = qMax(f.from, afterDay);
+    if (before) f.to = qMin(f.to, beforeDay);
+    // A neighbour whose day the days read do not reach needs no condition
+    // of its own: every row of those days lies on its side of it.
+    const auto read = [&](const ArrivalsFilter& near) {
+        Arrivals_Statement(near, true)
+            .Between(into, near.from <= afterDay ? after : nullptr,
+                     near.to >= beforeDay ? before : nullptr, rows, fromBefore);
+        return into.RecordCount() >= rows || (near.from == f.from && near.to == f.to);
+    };
+    // The page before the last one End read: first over the days End found
+    // for the pages before the last.
+    if (fromBefore && before && tailFrom_ && *tailFrom_ <= beforeDay) {
+        ArrivalsFilter near = f;
+        near.from = qMax(f.from, *std::exchange(tailFrom_, std::nullopt));
+        if (read(near)) return;
+    }
     for (qint64 reach = rows;; reach *= 4) {
         ArrivalsFilter near = f;
         if (!fromBefore) {
             if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, int(reach)))
                 near.to = *end;
+        } else if (!before && reach == rows) {
+            // End: the days of the last page, and of the pages before it
+            const ArrivalsTail tail =
+                Arrivals_TailStarts(session().db(), f, reach, kTailPages * reach);
+            if (tail.rows) near.from = qMax(near.from, *tail.rows);
+            tailFrom_ = tail.further.value_or(f.from);
         } else if (const std::optional<QDate> start =
                        Arrivals_TailStart(session().db(), f, reach)) {
             near.from = qMax(near.from, *start);
         }
-        Arrivals_Statement(near, true).Between(into, after, before, rows, fromBefore);
-        if (into.RecordCount() >= rows || (near.from == f.from && near.to == f.to) ||
-            reach > INT_MAX / 4)
-            return;
+        if (read(near) || reach > INT_MAX / 4) return;
     }
 }
 
@@ -128,6 +150,7 @@ void TDaily_Enter::readWhole() {
 
 void TDaily_Enter::closing() {
     heldTo_.reset();
+    tailFrom_.reset();
     printed_.reset();
     MovementList::closing();
 }

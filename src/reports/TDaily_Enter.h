@@ -51,6 +51,12 @@ class TDaily_Enter : public MovementList {
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.
     std::optional<QDate> heldTo_;
+    // End looks up, with the first day of the list's last page, the first
+    // day of its last kTailPages pages' rows (the page before the last is
+    // read with room for two pages): that day, until the page before the
+    // last was read from it.
+    static constexpr int kTailPages = 3;
+    std::optional<QDate> tailFrom_;
     std::shared_ptr<const ArrivalsRows> printed_;  // what the printout prints
 };
 

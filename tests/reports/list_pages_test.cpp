@@ -7,7 +7,9 @@
 // between two pages (the list read from its start afterwards); over a period
 // whose first page and last page are exactly full; a second display of a
 // shorter period ends at its own last row; the checked-out invoices ordered
-// by a title end at the sorted list's last row, not the search's.
+// by a title end at the sorted list's last row, not the search's; the
+// arrivals with the days End looked up for the pages before the last
+// emptied by another desk before they are read.
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -247,6 +249,46 @@ class ListPagesTest : public QObject {
                      "'101', 0)");
         }
         QVERIFY(whole.size() > 100);
+        for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
+            QVERIFY2(shown.value(r) == whole.value(r),
+                     qPrintable(QStringLiteral("row %1 of %2: %3, the list has %4")
+                                    .arg(r)
+                                    .arg(whole.size())
+                                    .arg(shown.value(r), whole.value(r))));
+    }
+
+    // The arrivals: End looked up the days of the list's last three pages;
+    // another desk then moves the arrivals of the two days before the last
+    // page's first day to a day of the list not read yet, so that those
+    // days no longer hold the page before the last, which is read before
+    // the list's length comes (the rows between the first ones and the last
+    // page, read from the last page). Read from the end to the start, the
+    // list is still the list read once from its start, row by row.
+    void arrivalsTailEmptiedAfterEnd() {
+        MessageRecorder boxes;
+        auto other = TestDb::connect(database);
+        Shown s = Open("TDaily_Enter");
+        Show(s, kFirst, kLast, {});
+        s.grid->setFocus();
+        QTest::keyClick(s.grid, Qt::Key_End, Qt::ControlModifier);
+        // about 80 arrivals a day: the last page from the day before the last
+        db::Exec(*other,
+                 "create table moved as select Sn, EnterD from trans where EnterD between "
+                 "'2026-01-27' and '2026-01-28'");
+        db::Exec(*other, "update trans join moved using (Sn) set trans.EnterD = '2026-01-05'");
+        // the row above the last page, no event taken meanwhile
+        const int above = s.model->rowCount() - 101;
+        QVERIFY(s.model->counting());
+        Row(*s.model, above);
+        QTRY_VERIFY(!s.model->counting());
+        Walk(*s.model, s.model->rowCount() - 1, 0);
+        Walk(*s.model, 0, s.model->rowCount() - 1);
+        const QStringList shown = Rows(*s.model);
+        s.model->readAll();
+        const QStringList whole = Rows(*s.model);
+        db::Exec(*other, "update trans join moved using (Sn) set trans.EnterD = moved.EnterD");
+        db::Exec(*other, "drop table moved");
+        QVERIFY(whole.size() > 2000);
         for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
             QVERIFY2(shown.value(r) == whole.value(r),
                      qPrintable(QStringLiteral("row %1 of %2: %3, the list has %4")
