@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <atomic>
 
 #include <algorithm>
 #include <array>
@@ -572,7 +573,14 @@ QStringList parameterNames(const QString& sql) {
 Query::Query(Connection* connection) : conn_(connection) {}
 Query::~Query() = default;
 
+void SqlText::stamp() {
+    static std::atomic<quint64> versions{0};
+    version_ = ++versions;
+}
+
 void Query::syncParams() {
+    if (paramsOf_ == SQL.Version()) return;  // read already
+    paramsOf_ = SQL.Version();
     const QStringList names = parameterNames(SQL.Text());
     std::vector<std::unique_ptr<Param>> kept;
     for (const QString& n : names) {

@@ -165,18 +165,33 @@ class Field {
 // The SQL text of a query, cleared and added to line by line.
 class SqlText {
   public:
-    void Clear() { lines_.clear(); }
-    void Add(const QString& line) { lines_ << line; }
+    void Clear() {
+        lines_.clear();
+        stamp();
+    }
+    void Add(const QString& line) {
+        lines_ << line;
+        stamp();
+    }
     SqlText& operator<<(const QString& line) {
         Add(line);
         return *this;
     }
     QString Text() const { return lines_.join(QLatin1Char('\n')); }
-    void setText(const QString& text) { lines_ = QStringList{text}; }
+    void setText(const QString& text) {
+        lines_ = QStringList{text};
+        stamp();
+    }
     int Count() const { return int(lines_.size()); }
+    // Which text this is: changed with every change of the text (a copy
+    // keeps it), so a text already read for its parameters is not read
+    // again.
+    quint64 Version() const { return version_; }
 
   private:
+    void stamp();
     QStringList lines_;
+    quint64 version_ = 0;
 };
 
 class Query;
@@ -289,6 +304,7 @@ class Query {
     void syncParams();
     Connection* conn_;
     std::vector<std::unique_ptr<Param>> params_;
+    quint64 paramsOf_ = 0;  // the SQL text's version params_ were read from
     QStringList names_;
     std::vector<Field::Kind> kinds_;
     std::vector<int> scales_;
