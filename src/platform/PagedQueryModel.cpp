@@ -396,13 +396,26 @@ const PagedQueryModel::Page* PagedQueryModel::pageOf(int row) const {
                 page.skip = read - gap;
             }
         } else if (reach_.between && below && row - lo <= pageRows_) {
-            reach_.between(*page.rows, &*below, nullptr, pageRows_, false);
+            // the rows after the neighbour below, and never past the one
+            // above: rows taken away meanwhile may leave fewer between them
+            // (or before the list's end) than a page, all read then, and
+            // their places shrink to them
+            reach_.between(*page.rows, &*below, above ? &*above : nullptr, pageRows_, false);
             page.first = lo + 1;
             page.count = qMin(pageRows_, gap);
+            if (page.rows->RecordCount() < pageRows_) {
+                page.count = gap;
+                page.grow = page.rows->RecordCount() - gap;
+            }
         } else if (reach_.between && above && hi - row <= pageRows_) {
-            reach_.between(*page.rows, nullptr, &*above, pageRows_, true);
+            reach_.between(*page.rows, below ? &*below : nullptr, &*above, pageRows_, true);
             page.count = qMin(page.rows->RecordCount(), gap);
             page.first = hi - page.count;
+            if (below && page.rows->RecordCount() < pageRows_) {
+                page.first = lo + 1;
+                page.count = gap;
+                page.grow = page.rows->RecordCount() - gap;
+            }
         } else {
             // Far from the rows held (the scroll bar dragged): the page at
             // its place, cut from the end of the list so that its last page

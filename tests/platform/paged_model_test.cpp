@@ -98,15 +98,18 @@ class PagedModelTest : public QObject {
         QTest::addColumn<QString>("walk");
         QTest::addColumn<bool>("change");
         QTest::addColumn<bool>("late");
+        QTest::addColumn<bool>("many");  // with change: some 150 rows taken away
         const QStringList orders{"grp, id", "grp desc, id", "grp, id desc"};
         for (const QString& keys : orders)
             for (const QString walk : {"up from the end", "down after the end", "from the middle"})
-                for (bool change : {false, true})
+                for (int change : {0, 1, 2})
                     for (bool late : {false, true})
                         QTest::addRow("%s, %s%s%s", qPrintable(keys), qPrintable(walk),
-                                      change ? ", rows added and taken away" : "",
+                                      change == 1   ? ", rows added and taken away"
+                                      : change == 2 ? ", a row added and many taken away"
+                                                    : "",
                                       late ? ", the length counted after the walk" : "")
-                            << keys << kKeyed << walk << change << late;
+                            << keys << kKeyed << walk << (change > 0) << late << (change == 2);
         // the first page and the last exactly full, nothing between them;
         // then one row between them
         for (int length : {200, 201})
@@ -114,7 +117,7 @@ class PagedModelTest : public QObject {
                 for (bool late : {false, true})
                     QTest::addRow("%d rows, %s%s", length, qPrintable(keys),
                                   late ? ", the length counted after the walk" : "")
-                        << keys << length << "up from the end" << false << late;
+                        << keys << length << "up from the end" << false << late << false;
     }
     void pagesFromNeighbours() {
         QFETCH(QString, keys);
@@ -122,6 +125,7 @@ class PagedModelTest : public QObject {
         QFETCH(QString, walk);
         QFETCH(bool, change);
         QFETCH(bool, late);
+        QFETCH(bool, many);
         db::Exec(*c, "DROP TABLE IF EXISTS seekrows");
         db::Exec(*c,
                  "CREATE TABLE seekrows (id INT PRIMARY KEY, grp INT NULL, name VARCHAR(40)) "
@@ -192,7 +196,8 @@ class PagedModelTest : public QObject {
             auto other = TestDb::connect(database);
             db::Exec(*other,
                      "INSERT INTO seekrows VALUES (100001, 0, 'new 1'), (100002, 0, 'new 2')");
-            db::Exec(*other, "DELETE FROM seekrows WHERE id = 1510");
+            db::Exec(*other, many ? "DELETE FROM seekrows WHERE grp = 0 AND id BETWEEN 700 AND 1500"
+                                  : "DELETE FROM seekrows WHERE id = 1510");
         }
         if (late) {
             QVERIFY(model.counting());
