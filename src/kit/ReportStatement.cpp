@@ -59,6 +59,25 @@ QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys) {
     return out;
 }
 
+QHash<QString, QString> ComparedAs(db::Connection& c, const QString& table,
+                                   const QHash<QString, QString>& columns) {
+    db::Query q(&c);
+    db::Prepare(q,
+                QStringLiteral("Select Column_Name, Character_Set_Name, Collation_Name From "
+                               "information_schema.Columns Where Table_Schema = Database() and "
+                               "Table_Name = :T and Collation_Name Is Not Null"),
+                {{QStringLiteral("T"), table}});
+    q.Open();
+    QHash<QString, QString> out = columns;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        for (auto it = out.begin(); it != out.end(); ++it)
+            if (it.key().compare(q.FieldAt(r, 0).AsString(), Qt::CaseInsensitive) == 0)
+                it.value() = QStringLiteral("Convert(%1 Using %2) Collate %3")
+                                 .arg(columns.value(it.key()), q.FieldAt(r, 1).AsString(),
+                                      q.FieldAt(r, 2).AsString());
+    return out;
+}
+
 namespace {
 
 QVariant KeyValue(const db::RowAt& r, const QString& field) {
