@@ -321,8 +321,7 @@ QString HousePassport(db::Connection& c) {
 }
 
 ReportStatement Passport_Statement(const QString& typed, int page, bool backwards,
-                                   const QList<qint64>* among, qint64 newer,
-                                   const QString& house) {
+                                   const QList<qint64>* among, qint64 newer, const QString& house) {
     const QString turn = backwards ? QStringLiteral(" Desc") : QString();
     const QString history =
         page > 0 ? QStringLiteral(" Order By Passport%1, Sn%1 limit %2").arg(turn).arg(page)

@@ -178,6 +178,7 @@ class ListPagesTest : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("caseless");
         const QList<QPair<QString, QString>> orders{{"TDaily_Exit", ""},
                                                     {"TDaily_Exit", "Nation"},
                                                     {"TDaily_Exit", "EnterD"},
@@ -196,20 +197,39 @@ class ListPagesTest : public QObject {
                 QTest::addRow("%s%s%s", qPrintable(list),
                               field.isEmpty() ? "" : qPrintable(" by " + field),
                               change ? ", a row added and one taken away" : "")
-                    << list << field << kLast << change;
+                    << list << field << kLast << change << false;
         // two days: the first page and the last exactly full
         for (const QString list :
              {"TDaily_Exit", "TDaily_Enter", "TTraceOp", "TNEW1Preview_Invoice"})
             QTest::addRow("%s, two days", qPrintable(list))
-                << list << "" << kFirst.addDays(1) << false;
+                << list << "" << kFirst.addDays(1) << false << false;
+        // a history whose names compare without letter case, as a hotel's
+        // earlier database may hold them, the house's still letter by
+        // letter: names in small and capital letters and signs, which the
+        // two order otherwise
+        for (const QString list : {"TDaily_Enter", "TName_Rep"})
+            QTest::addRow("%s, history's names compared without case", qPrintable(list))
+                << list << "" << kLast << false << true;
+        QTest::newRow("TDaily_Exit by TenantN, history's names compared without case")
+            << "TDaily_Exit"
+            << "TenantN" << kLast << false << true;
     }
     void walkedFromTheEnd() {
         QFETCH(QString, list);
         QFETCH(QString, field);
         QFETCH(QDate, to);
         QFETCH(bool, change);
+        QFETCH(bool, caseless);
         MessageRecorder boxes;
         auto other = TestDb::connect(database);
+        const auto names = [&](const QString& collation, const QString& first) {
+            db::Exec(*other, "alter table trans modify TenantN VARCHAR(100) COLLATE " + collation +
+                                 " NOT NULL DEFAULT ''");
+            db::Exec(*other, "update trans set TenantN = concat(" + first +
+                                 ", substring(TenantN, 2)) where TenantN like '_uest %'");
+        };
+        // 'guest', 'Guest', '[uest', '_uest' in turn; then back
+        if (caseless) names("latin1_swedish_ci", "elt(Sn div 40 % 4 + 1, 'g', 'G', '[', '_')");
         Shown s = Open(list);
         Show(s, kFirst, to, field);
         QVERIFY2(s.model->canFetchMore({}), "no page left unread");
@@ -246,6 +266,7 @@ class ListPagesTest : public QObject {
                      "PF) values ('admin', '2026-01-16', '10:00:00', 'x', 'row 1502', 'PC1', "
                      "'101', 0)");
         }
+        if (caseless) names("latin1_bin", "'g'");
         QVERIFY(whole.size() > 100);
         for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
             QVERIFY2(shown.value(r) == whole.value(r),

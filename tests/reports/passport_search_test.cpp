@@ -180,9 +180,16 @@ class PassportSearchTest : public QObject {
                          QString::number(letters.size()) + " + 1, " + letters.join(", ") +
                          "), lpad(seq, 4, '0'), if(seq % 10 = 0, '-5555', '')) from seq_1_to_" +
                          QString::number(added));
-        qDebug() << "PROBE" << TestDb::rows(*check, "select collation(Passport), count(*) from (select Passport from tenantd union all select Passport from trans) u group by 1");
-        qDebug() << "PROBE" << TestDb::rows(*check, "select collation(Passport) from trans limit 1");
-        qDebug() << "PROBE" << TestDb::rows(*check, "select Passport from trans where Passport like '%5555' order by Passport limit 12");
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check,
+                                 "select collation(Passport), count(*) from (select Passport from "
+                                 "tenantd union all select Passport from trans) u group by 1");
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check, "select collation(Passport) from trans limit 1");
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check,
+                                 "select Passport from trans where Passport like '%5555' order by "
+                                 "Passport limit 12");
         TSearch_Passport w(MF->session);
         w.show();
         w.e1->setText(typed);
