@@ -3,11 +3,13 @@
 // keys), shows the rows of the list read once from its start, whole row by
 // whole row, each once: in its own order and in a title's column with ties
 // over thousands of rows and with NULLs (the title's column comes before the
-// list's own keys); with a row added and one taken away by another desk
-// between two pages (the list read from its start afterwards); over a period
-// whose first page and last page are exactly full; a second display of a
-// shorter period ends at its own last row; the checked-out invoices ordered
-// by a title end at the sorted list's last row, not the search's.
+// list's own keys); with a history whose names compare without letter case
+// where the house's compare letter by letter; with a row added and one taken
+// away by another desk between two pages (the list read from its start
+// afterwards); over a period whose first page and last page are exactly
+// full; a second display of a shorter period ends at its own last row; the
+// checked-out invoices ordered by a title end at the sorted list's last row,
+// not the search's.
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,7 +230,8 @@ class ListPagesTest : public QObject {
             db::Exec(*other, "update trans set TenantN = concat(" + first +
                                  ", substring(TenantN, 2)) where TenantN like '_uest %'");
         };
-        // 'guest', 'Guest', '[uest', '_uest' in turn; then back
+        // 'guest', 'Guest', '[uest', '_uest' in turn (a room's guests of one
+        // day differ), as the earlier database compares them; then back
         if (caseless) names("latin1_swedish_ci", "elt(Sn div 40 % 4 + 1, 'g', 'G', '[', '_')");
         Shown s = Open(list);
         Show(s, kFirst, to, field);
