@@ -85,7 +85,7 @@ QHash<QString, QString> ArrivalsHouse(db::Connection& c) {
     QHash<QString, QString> house;
     for (const char* field : {"TenantN", "Passport", "Roomno", "job", "Address", "Comefrom"})
         house.insert(QString::fromLatin1(field), QStringLiteral("tenantd.") + field);
-    return ComparedAs(c, QStringLiteral("trans"), house);
+    return ComparedAs(c, QStringLiteral("tenantd"), QStringLiteral("trans"), house);
 }
 
 namespace {

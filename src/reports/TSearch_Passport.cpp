@@ -316,8 +316,9 @@ bool TSearch_Passport::checkFilters() {
 
 QString HousePassport(db::Connection& c) {
     const QString passport = QStringLiteral("Passport");
-    return ComparedAs(c, QStringLiteral("trans"), {{passport, QStringLiteral("tenantd.Passport")}})
-        .value(passport);
+    const QString house = QStringLiteral("tenantd.Passport");
+    return ComparedAs(c, QStringLiteral("tenantd"), QStringLiteral("trans"), {{passport, house}})
+        .value(passport, house);
 }
 
 ReportStatement Passport_Statement(const QString& typed, int page, bool backwards,
