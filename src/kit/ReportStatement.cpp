@@ -59,6 +59,29 @@ QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys) {
     return out;
 }
 
+QHash<QString, QString> ComparedAs(db::Connection& c, const QString& from, const QString& as,
+                                   const QHash<QString, QString>& columns) {
+    db::Query q(&c);
+    // each table's definition looked up by its name; the server compares the names
+    db::Prepare(q,
+                QStringLiteral("Select a.Column_Name, a.Character_Set_Name, a.Collation_Name From "
+                               "information_schema.Columns a, information_schema.Columns f Where "
+                               "a.Table_Schema = Database() and a.Table_Name = :A and "
+                               "f.Table_Schema = Database() and f.Table_Name = :F and "
+                               "f.Column_Name = a.Column_Name and f.Collation_Name <> "
+                               "a.Collation_Name"),
+                {{QStringLiteral("A"), as}, {QStringLiteral("F"), from}});
+    q.Open();
+    QHash<QString, QString> out;
+    for (int r = 0; r < q.RecordCount(); ++r)
+        for (auto it = columns.begin(); it != columns.end(); ++it)
+            if (it.key().compare(q.FieldAt(r, 0).AsString(), Qt::CaseInsensitive) == 0)
+                out.insert(it.key(), QStringLiteral("Convert(%1 Using %2) Collate %3")
+                                         .arg(it.value(), q.FieldAt(r, 1).AsString(),
+                                              q.FieldAt(r, 2).AsString()));
+    return out;
+}
+
 namespace {
 
 QVariant KeyValue(const db::RowAt& r, const QString& field) {

@@ -43,6 +43,19 @@ struct OrderKey {
 // which make every row's place one), the field not repeated.
 QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys);
 
+// Columns of one select of a union that reads the table `from`, each given
+// as its field's name and its expression there (the column of `from` of that
+// name): those whose collation differs from the same column's of `as`,
+// written to compare and order as that one does, in its character set and
+// collation as the server holds them (the others are left out). A union
+// orders its rows in one collation, and a table made elsewhere (a hotel's
+// earlier database) may hold its text in another than the program's; with
+// the text of `from` written as that of `as`, the list's order and the
+// conditions that read a page from its neighbour's keys in each select
+// compare alike.
+QHash<QString, QString> ComparedAs(db::Connection& c, const QString& from, const QString& as,
+                                   const QHash<QString, QString>& columns);
+
 class ReportStatement {
   public:
     ReportStatement& Add(const QString& line);

@@ -15,9 +15,24 @@ struct Half {
     const char* nation;
 };
 
+// The in-house half's columns; a text column in `house` as written there.
+QString InHouseColumns(const QHash<QString, QString>& house) {
+    QStringList out;
+    for (const char* c : {"TenantN", "nation", "Passport", "BD", "EnterD", "Roomno", "job",
+                          "Address", "Comefrom", "Agency"}) {
+        const QString field = QString::fromLatin1(c);
+        const QString column = field == QStringLiteral("nation") ? QStringLiteral("nations.nation")
+                               : field == QStringLiteral("Agency")
+                                   ? QStringLiteral("agency_info.Agency")
+                                   : QStringLiteral("tenantd.") + field;
+        out << (house.contains(field) ? house.value(field) + QStringLiteral(" As ") + field
+                                      : column);
+    }
+    return QStringLiteral("Select ") + out.join(QStringLiteral(", "));
+}
+
 const Half InHouse{
-    "Select tenantd.TenantN, nations.nation, tenantd.Passport, tenantd.BD, tenantd.EnterD, "
-    "tenantd.Roomno, tenantd.job, tenantd.Address, tenantd.Comefrom, agency_info.Agency",
+    nullptr,  // InHouseColumns
     "From tenantd, nations, agency_info",
     "From tenantd Force Index (ix_tenantd_enterd), nations, agency_info",
     "where (EnterD>= :X1 and EnterD<= :X11) and tenantd.RoomNo in ( Select room from price )And "
@@ -55,7 +70,7 @@ ReportStatement& BindFilter(ReportStatement& s, const ArrivalsFilter& f, bool hi
 ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex) {
     ReportStatement s;
     const bool nat = f.nation.has_value();
-    AddHalf(s, InHouse, QString::fromUtf8(InHouse.columns), nat, byArrivalIndex).KeysHere();
+    AddHalf(s, InHouse, InHouseColumns(f.house), nat, byArrivalIndex).KeysHere(f.house);
     s.Add(QStringLiteral("Union"));
     AddHalf(s, Departed, QString::fromUtf8(Departed.columns), nat, byArrivalIndex).KeysHere();
     QList<OrderKey> keys;
@@ -64,6 +79,13 @@ ReportStatement Arrivals_Statement(const ArrivalsFilter& f, bool byArrivalIndex)
         keys << OrderKey{QString::fromLatin1(field)};
     s.OrderBy(keys);
     return BindFilter(s, f, true);
+}
+
+QHash<QString, QString> ArrivalsHouse(db::Connection& c) {
+    QHash<QString, QString> house;
+    for (const char* field : {"TenantN", "Passport", "Roomno", "job", "Address", "Comefrom"})
+        house.insert(QString::fromLatin1(field), QStringLiteral("tenantd.") + field);
+    return ComparedAs(c, QStringLiteral("tenantd"), QStringLiteral("trans"), house);
 }
 
 namespace {

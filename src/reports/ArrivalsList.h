@@ -22,7 +22,16 @@ class Query;
 struct ArrivalsFilter {
     QDate from, to;             // arrival dates
     std::optional<int> nation;  // Nations.ID, when the list is for one nationality
+    // the in-house half's text columns written as the history's compare
+    // (ArrivalsHouse); the others as the house's own
+    QHash<QString, QString> house;
 };
+
+// The in-house guests' text columns the list is ordered by that compare
+// otherwise than the history's same column (a hotel's history may be in a
+// collation other than the house's), each written to compare as that one:
+// the halves then order as one.
+QHash<QString, QString> ArrivalsHouse(db::Connection& c);
 
 // The whole list, in arrival order; the remaining columns order the guests
 // who arrived in the same room on the same day, so every row has one place.

@@ -17,6 +17,7 @@ ArrivalsFilter TDaily_Enter::filter() const {
     f.from = DT1->date();
     f.to = DT2->date();
     if (NationFilter()) f.nation = Nation->Id();
+    f.house = ArrivalsHouse(session().db());
     return f;
 }
 

@@ -314,19 +314,29 @@ bool TSearch_Passport::checkFilters() {
     return !e1->text().isEmpty();
 }
 
+QString HousePassport(db::Connection& c) {
+    const QString passport = QStringLiteral("Passport");
+    const QString house = QStringLiteral("tenantd.Passport");
+    return ComparedAs(c, QStringLiteral("tenantd"), QStringLiteral("trans"), {{passport, house}})
+        .value(passport, house);
+}
+
 ReportStatement Passport_Statement(const QString& typed, int page, bool backwards,
-                                   const QList<qint64>* among, qint64 newer) {
+                                   const QList<qint64>* among, qint64 newer, const QString& house) {
     const QString turn = backwards ? QStringLiteral(" Desc") : QString();
     const QString history =
         page > 0 ? QStringLiteral(" Order By Passport%1, Sn%1 limit %2").arg(turn).arg(page)
                  : QString();
     ReportStatement s;
-    s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, Passport, Job, ETime, EnterD, "
-                         "agency_info.Agency,  Address, ExitDate, BD, BP, 0 As Part, "
-                         "tenantd.ID As Pos"))
+    // the history's passports order the list: those in house compare as they do
+    s.Add(QStringLiteral("select TenantN, nations.Nation, RoomNo, %1 As Passport, Job, ETime, "
+                         "EnterD, agency_info.Agency,  Address, ExitDate, BD, BP, 0 As Part, "
+                         "tenantd.ID As Pos")
+              .arg(house))
         .Add(QStringLiteral("From tenantd, nations, agency_info Where tenantd.NationID=nations.ID "
-                            "and tenantd.AgencyID=agency_info.ID and Passport Like :X1"))
+                            "and tenantd.AgencyID=agency_info.ID and tenantd.Passport Like :X1"))
         .KeysHere({{QStringLiteral("Part"), QStringLiteral("0")},
+                   {QStringLiteral("Passport"), house},
                    {QStringLiteral("Pos"), QStringLiteral("tenantd.ID")}})
         .Add(QStringLiteral("Union All "))
         // A number contained in the passport can use no index to seek: the
@@ -356,13 +366,14 @@ ReportStatement Passport_Statement(const QString& typed, int page, bool backward
 }
 
 ReportStatement TSearch_Passport::statement() const {
-    return Passport_Statement(e1->text(), 0);
+    return Passport_Statement(e1->text(), 0, false, nullptr, 0, house_);
 }
 
 bool TSearch_Passport::readPage(const ReportStatement& s, const QString& order, int limit) {
     Q_UNUSED(s);
     // the whole list (INT_MAX) reads the history's matches unlimited
-    open(Passport_Statement(shownText(e1), limit < INT_MAX ? limit : 0), order, limit);
+    open(Passport_Statement(shownText(e1), limit < INT_MAX ? limit : 0, false, nullptr, 0, house_),
+         order, limit);
     return MyQuery1.RecordCount() >= limit;
 }
 
@@ -372,6 +383,7 @@ TSearch_Passport::~TSearch_Passport() {
 
 void TSearch_Passport::display() {
     stopMatches();
+    house_ = HousePassport(session().db());
     // Read off the window's thread while the first page is read and shown.
     matches_ = std::make_shared<PassportMatches>();
     const db::Connection& like = session().db();
@@ -429,7 +441,8 @@ void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* af
     if (matches_) {
         if (const std::optional<Among> among =
                 MatchesBetween(*matches_, after, before, rows, fromBefore)) {
-            Passport_Statement(shownText(e1), rows, fromBefore, &among->serials, among->newer)
+            Passport_Statement(shownText(e1), rows, fromBefore, &among->serials, among->newer,
+                               house_)
                 .Between(into, after, before, rows, fromBefore);
             if (among->whole) return;
             const int far = fromBefore ? 0 : into.RecordCount() - 1;
@@ -440,15 +453,16 @@ void TSearch_Passport::readBetween(const ReportStatement& s, const db::RowAt* af
             // not the rows up to the farthest: the passports' index says
         }
     }
-    Passport_Statement(shownText(e1), rows, fromBefore)
+    Passport_Statement(shownText(e1), rows, fromBefore, nullptr, 0, house_)
         .Between(into, after, before, rows, fromBefore);
 }
 
 PagedQueryModel::Read TSearch_Passport::readRows(const ReportStatement& s, const QString& order,
                                                  int first, int rows) const {
     Q_UNUSED(s);
-    return ReportWindow::readRows(Passport_Statement(shownText(e1), first + rows), order, first,
-                                  rows);
+    return ReportWindow::readRows(
+        Passport_Statement(shownText(e1), first + rows, false, nullptr, 0, house_), order, first,
+        rows);
 }
 
 std::optional<ReportLog> TSearch_Passport::showLogRow() const {

@@ -13,9 +13,15 @@ struct PassportMatches;
 // matches only (with `backwards`, its last), 0 reads them all. With `among`,
 // the history's matches are those of the stays with these serials and of
 // the stays written after the stay `newer`, read by their keys, not found in
-// the passports' index.
+// the passports' index. `house` is the in-house passports as the history's
+// compare (HousePassport), so that both are in the history's passport order.
 ReportStatement Passport_Statement(const QString& typed, int page, bool backwards = false,
-                                   const QList<qint64>* among = nullptr, qint64 newer = 0);
+                                   const QList<qint64>* among = nullptr, qint64 newer = 0,
+                                   const QString& house = QStringLiteral("tenantd.Passport"));
+// The in-house passports written to compare as the history's do (its
+// passports' index, whose order the list follows, may be in a collation
+// other than the house's).
+QString HousePassport(db::Connection& c);
 
 class TSearch_Passport : public ReportWindow {
     Q_OBJECT
@@ -59,6 +65,7 @@ class TSearch_Passport : public ReportWindow {
 
   private:
     std::shared_ptr<PassportMatches> matches_;
+    QString house_ = QStringLiteral("tenantd.Passport");  // HousePassport, read at each show
     void stopMatches();
 };
 

@@ -160,7 +160,12 @@ class ScaleStatementsTest : public QObject, BenchHotel {
                 const bool page = lower.contains("\nlimit ");
                 if (page && p.extra.contains("filesort"))
                     faults << "sorts " + p.table + ": " + db::fromAnsi(s);
-                if (p.type == "ALL" && p.table != "price" && p.table != "nations" &&
+                // a column's collation: one table's definition, looked up
+                // by its database and name, no rows read
+                const bool definition = p.key == "TABLE_SCHEMA,TABLE_NAME" &&
+                                        p.extra.contains("Open_frm_only") &&
+                                        p.extra.contains("Scanned 0 databases");
+                if (p.type == "ALL" && !definition && p.table != "price" && p.table != "nations" &&
                     p.table != "staffd" && p.table != "agency_info")
                     faults << "reads " + p.table + " whole: " + db::fromAnsi(s);
             }

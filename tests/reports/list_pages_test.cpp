@@ -3,13 +3,14 @@
 // keys), shows the rows of the list read once from its start, whole row by
 // whole row, each once: in its own order and in a title's column with ties
 // over thousands of rows and with NULLs (the title's column comes before the
-// list's own keys); with a row added and one taken away by another desk
-// between two pages (the list read from its start afterwards); over a period
-// whose first page and last page are exactly full; a second display of a
-// shorter period ends at its own last row; the checked-out invoices ordered
-// by a title end at the sorted list's last row, not the search's; the
-// arrivals with the days End looked up for the pages before the last
-// emptied by another desk before they are read.
+// list's own keys); with a history whose names compare without letter case
+// where the house's compare letter by letter; with a row added and one taken
+// away by another desk between two pages (the list read from its start
+// afterwards); over a period whose first page and last page are exactly
+// full; a second display of a shorter period ends at its own last row; the
+// checked-out invoices ordered by a title end at the sorted list's last row,
+// not the search's; the arrivals with the days End looked up for the pages
+// before the last emptied by another desk before they are read.
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -180,6 +181,7 @@ class ListPagesTest : public QObject {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QDate>("to");
         QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("caseless");
         const QList<QPair<QString, QString>> orders{{"TDaily_Exit", ""},
                                                     {"TDaily_Exit", "Nation"},
                                                     {"TDaily_Exit", "EnterD"},
@@ -198,20 +200,40 @@ class ListPagesTest : public QObject {
                 QTest::addRow("%s%s%s", qPrintable(list),
                               field.isEmpty() ? "" : qPrintable(" by " + field),
                               change ? ", a row added and one taken away" : "")
-                    << list << field << kLast << change;
+                    << list << field << kLast << change << false;
         // two days: the first page and the last exactly full
         for (const QString list :
              {"TDaily_Exit", "TDaily_Enter", "TTraceOp", "TNEW1Preview_Invoice"})
             QTest::addRow("%s, two days", qPrintable(list))
-                << list << "" << kFirst.addDays(1) << false;
+                << list << "" << kFirst.addDays(1) << false << false;
+        // a history whose names compare without letter case, as a hotel's
+        // earlier database may hold them, the house's still letter by
+        // letter: names in small and capital letters and signs, which the
+        // two order otherwise
+        for (const QString list : {"TDaily_Enter", "TName_Rep"})
+            QTest::addRow("%s, history's names compared without case", qPrintable(list))
+                << list << "" << kLast << false << true;
+        QTest::newRow("TDaily_Exit by TenantN, history's names compared without case")
+            << "TDaily_Exit"
+            << "TenantN" << kLast << false << true;
     }
     void walkedFromTheEnd() {
         QFETCH(QString, list);
         QFETCH(QString, field);
         QFETCH(QDate, to);
         QFETCH(bool, change);
+        QFETCH(bool, caseless);
         MessageRecorder boxes;
         auto other = TestDb::connect(database);
+        const auto names = [&](const QString& collation, const QString& first) {
+            db::Exec(*other, "alter table trans modify TenantN VARCHAR(100) COLLATE " + collation +
+                                 " NOT NULL DEFAULT ''");
+            db::Exec(*other, "update trans set TenantN = concat(" + first +
+                                 ", substring(TenantN, 2)) where TenantN like '_uest %'");
+        };
+        // 'guest', 'Guest', '[uest', '_uest' in turn (a room's guests of one
+        // day differ), as the earlier database compares them; then back
+        if (caseless) names("latin1_swedish_ci", "elt(Sn div 40 % 4 + 1, 'g', 'G', '[', '_')");
         Shown s = Open(list);
         Show(s, kFirst, to, field);
         QVERIFY2(s.model->canFetchMore({}), "no page left unread");
@@ -248,6 +270,7 @@ class ListPagesTest : public QObject {
                      "PF) values ('admin', '2026-01-16', '10:00:00', 'x', 'row 1502', 'PC1', "
                      "'101', 0)");
         }
+        if (caseless) names("latin1_bin", "'g'");
         QVERIFY(whole.size() > 100);
         for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
             QVERIFY2(shown.value(r) == whole.value(r),

@@ -149,20 +149,47 @@ class PassportSearchTest : public QObject {
     void endByTheMatchesRead_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("added");
-        QTest::newRow("62 rows") << "12" << 0;
-        QTest::newRow("400 rows among 4,000 stays") << "5555" << 4000;
+        QTest::addColumn<QString>("starts");  // the added passports' first letters, in turn
+        QTest::newRow("62 rows") << "12" << 0 << "";
+        QTest::newRow("400 rows among 4,000 stays") << "5555" << 4000 << "V";
+        // a database whose passports compare without letter case, as a
+        // hotel's earlier one may: small letters and signs, which the
+        // server orders otherwise than their codes; the stretches still
+        // take each passport once
+        QTest::newRow("small letters and signs, compared without case")
+            << "5555" << 4000 << "vV[z_c";
     }
     void endByTheMatchesRead() {
         QFETCH(QString, typed);
         QFETCH(int, added);
+        QFETCH(QString, starts);
         // every tenth of the stays added holds the number
+        QStringList letters;
+        for (const QChar c : starts) letters << "'" + QString(c) + "'";
+        const auto collate = [&](const QString& collation) {
+            db::Exec(*check, "alter table trans modify Passport VARCHAR(30) COLLATE " + collation +
+                                 " NOT NULL DEFAULT ''");
+        };
+        const bool caseless = QString(QTest::currentDataTag()).endsWith("without case");
+        if (caseless) collate("latin1_swedish_ci");
         if (added > 0)
             db::Exec(*check,
                      "insert into trans (TenantN, RoomNo, PF, NationID, AgencyID, EnterD, ETime, "
                      "ExitDate, Passport) select concat('guest ', seq), '202', seq, 1, 0, "
-                     "'2021-01-01', '08:30:00', '2021-01-01', concat('V', lpad(seq, 4, '0'), "
-                     "if(seq % 10 = 0, '-5555', '')) from seq_1_to_" +
+                     "'2021-01-01', '08:30:00', '2021-01-01', concat(elt(seq % " +
+                         QString::number(letters.size()) + " + 1, " + letters.join(", ") +
+                         "), lpad(seq, 4, '0'), if(seq % 10 = 0, '-5555', '')) from seq_1_to_" +
                          QString::number(added));
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check,
+                                 "select collation(Passport), count(*) from (select Passport from "
+                                 "tenantd union all select Passport from trans) u group by 1");
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check, "select collation(Passport) from trans limit 1");
+        qDebug() << "PROBE"
+                 << TestDb::rows(*check,
+                                 "select Passport from trans where Passport like '%5555' order by "
+                                 "Passport limit 12");
         TSearch_Passport w(MF->session);
         w.show();
         w.e1->setText(typed);
@@ -179,7 +206,8 @@ class PassportSearchTest : public QObject {
         const QStringList fromTheEnd = shown(w.Model);
         w.Model->readAll();
         const QStringList fromTheStart = shown(w.Model);
-        if (added > 0) db::Exec(*check, "delete from trans where Passport like 'V%'");
+        if (added > 0) db::Exec(*check, "delete from trans where TenantN like 'guest %'");
+        if (caseless) collate("latin1_bin");
         QCOMPARE(fromTheEnd, fromTheStart);
         QCOMPARE(fromTheEnd.size(), added > 0 ? added / 10 : whole.size());
         if (added == 0) QCOMPARE(fromTheEnd, whole);
