@@ -1,5 +1,9 @@
 #include "kit/ReportStatement.h"
 
+#include <array>
+#include <mutex>
+#include <optional>
+
 #include <algorithm>
 
 #include <QRegularExpression>
@@ -59,26 +63,61 @@ QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys) {
     return out;
 }
 
+namespace {
+
+// The columns of a table whose collation differs from those of another:
+// their name, character set and collation. Read once a run of the program
+// for each database and pair of tables (the tables are not altered while
+// desks work: the upgrade runs alone).
+using Differing = QList<std::array<QString, 3>>;
+std::mutex differingLock;
+QHash<QString, Differing> differingRead;
+
+}  // namespace
+
+void ForgetComparedAs() {
+    const std::lock_guard<std::mutex> hold(differingLock);
+    differingRead.clear();
+}
+
 QHash<QString, QString> ComparedAs(db::Connection& c, const QString& from, const QString& as,
                                    const QHash<QString, QString>& columns) {
-    db::Query q(&c);
-    // each table's definition looked up by its name; the server compares the names
-    db::Prepare(q,
-                QStringLiteral("Select a.Column_Name, a.Character_Set_Name, a.Collation_Name From "
-                               "information_schema.Columns a, information_schema.Columns f Where "
-                               "a.Table_Schema = Database() and a.Table_Name = :A and "
-                               "f.Table_Schema = Database() and f.Table_Name = :F and "
-                               "f.Column_Name = a.Column_Name and f.Collation_Name <> "
-                               "a.Collation_Name"),
-                {{QStringLiteral("A"), as}, {QStringLiteral("F"), from}});
-    q.Open();
+    std::mutex& lock = differingLock;
+    QHash<QString, Differing>& read = differingRead;
+    const QString key =
+        QStringList{c.Server, QString::number(c.Port), c.UnixSocket, c.Database, from, as}.join(
+            QChar(0));
+    std::optional<Differing> differing;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        if (read.contains(key)) differing = read.value(key);
+    }
+    if (!differing) {
+        db::Query q(&c);
+        // each table's definition looked up by its name; the server compares the names
+        db::Prepare(
+            q,
+            QStringLiteral("Select a.Column_Name, a.Character_Set_Name, a.Collation_Name From "
+                           "information_schema.Columns a, information_schema.Columns f Where "
+                           "a.Table_Schema = Database() and a.Table_Name = :A and "
+                           "f.Table_Schema = Database() and f.Table_Name = :F and "
+                           "f.Column_Name = a.Column_Name and f.Collation_Name <> "
+                           "a.Collation_Name"),
+            {{QStringLiteral("A"), as}, {QStringLiteral("F"), from}});
+        q.Open();
+        differing.emplace();
+        for (int r = 0; r < q.RecordCount(); ++r)
+            differing->append({q.FieldAt(r, 0).AsString(), q.FieldAt(r, 1).AsString(),
+                               q.FieldAt(r, 2).AsString()});
+        const std::lock_guard<std::mutex> hold(lock);
+        read.insert(key, *differing);
+    }
     QHash<QString, QString> out;
-    for (int r = 0; r < q.RecordCount(); ++r)
+    for (const auto& [name, charset, collation] : *differing)
         for (auto it = columns.begin(); it != columns.end(); ++it)
-            if (it.key().compare(q.FieldAt(r, 0).AsString(), Qt::CaseInsensitive) == 0)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
                 out.insert(it.key(), QStringLiteral("Convert(%1 Using %2) Collate %3")
-                                         .arg(it.value(), q.FieldAt(r, 1).AsString(),
-                                              q.FieldAt(r, 2).AsString()));
+                                         .arg(it.value(), charset, collation));
     return out;
 }
 

@@ -52,7 +52,11 @@ QList<OrderKey> KeysAfter(const QString& field, const QList<OrderKey>& keys);
 // earlier database) may hold its text in another than the program's; with
 // the text of `from` written as that of `as`, the list's order and the
 // conditions that read a page from its neighbour's keys in each select
-// compare alike.
+// compare alike. The server's catalogue is asked once a run of the program
+// for each database and pair of tables.
+// The collations ComparedAs read are read again (tests that alter a table's
+// collation while the program runs).
+void ForgetComparedAs();
 QHash<QString, QString> ComparedAs(db::Connection& c, const QString& from, const QString& as,
                                    const QHash<QString, QString>& columns);
 

@@ -20,6 +20,7 @@
 #include "Seams.h"
 #include "TestApp.h"
 #include "TestDb.h"
+#include "kit/ReportStatement.h"
 #include "cashier/TNEW1Preview_Invoice.h"
 #include "core/TMF.h"
 #include "platform/Clock.h"
@@ -228,6 +229,7 @@ class ListPagesTest : public QObject {
         const auto names = [&](const QString& collation, const QString& first) {
             db::Exec(*other, "alter table trans modify TenantN VARCHAR(100) COLLATE " + collation +
                                  " NOT NULL DEFAULT ''");
+            ForgetComparedAs();  // the program reads them again at its next start
             db::Exec(*other, "update trans set TenantN = concat(" + first +
                                  ", substring(TenantN, 2)) where TenantN like '_uest %'");
         };

@@ -6,6 +6,7 @@
 #include "core/TMF.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
+#include "kit/ReportStatement.h"
 #include "reports/TSearch_Passport.h"
 
 // The passport search over a history longer than a page: every guest whose
@@ -169,6 +170,7 @@ class PassportSearchTest : public QObject {
         const auto collate = [&](const QString& collation) {
             db::Exec(*check, "alter table trans modify Passport VARCHAR(30) COLLATE " + collation +
                                  " NOT NULL DEFAULT ''");
+            ForgetComparedAs();  // the program reads them again at its next start
         };
         const bool caseless = QString(QTest::currentDataTag()).endsWith("without case");
         if (caseless) collate("latin1_swedish_ci");
