@@ -141,6 +141,16 @@ static QString quoted(QString v) {
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
+void Connection::SetLike(const Connection& like) {
+    Server = like.Server;
+    Username = like.Username;
+    Password = like.Password;
+    Database = like.Database;
+    Port = like.Port;
+    CharSet = like.CharSet;
+    UnixSocket = like.UnixSocket;
+}
+
 void Connection::Open() {
     if (Connected()) return;
     QStringList parts;

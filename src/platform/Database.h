@@ -71,6 +71,10 @@ class Connection {
     QString UnixSocket;  // optional: local socket instead of TCP (tests, demo)
 
     void Open();
+    // Takes the values `like` opens with (server, user, password, database,
+    // port, character set, socket): a connection of its own to the same
+    // database, for work off the window's thread.
+    void SetLike(const Connection& like);
     // Runs the SQL and keeps only its last `keep` rows, the others taken
     // from the server one at a time and let go (the end of a long list,
     // in the memory of a page); returns how many rows the statement gave.

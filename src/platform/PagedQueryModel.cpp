@@ -13,13 +13,7 @@ namespace {
 // A connection of its own with the values of `c` (not opened).
 std::shared_ptr<db::Connection> LikeOf(const db::Connection& c) {
     auto open = std::make_shared<db::Connection>();
-    open->Server = c.Server;
-    open->Username = c.Username;
-    open->Password = c.Password;
-    open->Database = c.Database;
-    open->Port = c.Port;
-    open->CharSet = c.CharSet;
-    open->UnixSocket = c.UnixSocket;
+    open->SetLike(c);
     return open;
 }
 

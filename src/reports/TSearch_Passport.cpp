@@ -132,13 +132,7 @@ std::optional<QList<MatchKey>> ReadRange(db::Connection& c, const QString& patte
 
 // Opens `c` as `like` is set, its server session noted in `session`.
 void OpenLike(db::Connection& c, const db::Connection& like, std::atomic<qint64>& session) {
-    c.Server = like.Server;
-    c.Username = like.Username;
-    c.Password = like.Password;
-    c.Database = like.Database;
-    c.Port = like.Port;
-    c.CharSet = like.CharSet;
-    c.UnixSocket = like.UnixSocket;
+    c.SetLike(like);
     c.Open();
     session = db::Value(c, QStringLiteral("SELECT CONNECTION_ID()")).AsInteger();
 }
@@ -386,15 +380,8 @@ void TSearch_Passport::display() {
     house_ = HousePassport(session().db());
     // Read off the window's thread while the first page is read and shown.
     matches_ = std::make_shared<PassportMatches>();
-    const db::Connection& like = session().db();
     auto on = std::make_shared<db::Connection>();
-    on->Server = like.Server;
-    on->Username = like.Username;
-    on->Password = like.Password;
-    on->Database = like.Database;
-    on->Port = like.Port;
-    on->CharSet = like.CharSet;
-    on->UnixSocket = like.UnixSocket;
+    on->SetLike(session().db());
     QThreadPool::globalInstance()->start(
         [m = matches_, on, pattern = Kit::ContainsPattern(shownText(e1))] {
             ReadMatches(m.get(), *on, pattern);
