@@ -378,16 +378,20 @@ TSearch_Passport::~TSearch_Passport() {
 void TSearch_Passport::display() {
     stopMatches();
     house_ = HousePassport(session().db());
-    // Read off the window's thread while the first page is read and shown.
+    // Read off the window's thread once the first page is read, unless the
+    // list is whole at once.
     matches_ = std::make_shared<PassportMatches>();
+    ReportWindow::display();
+    if (!Model->canFetchMore({})) {
+        stopMatches();
+        return;
+    }
     auto on = std::make_shared<db::Connection>();
     on->SetLike(session().db());
     QThreadPool::globalInstance()->start(
         [m = matches_, on, pattern = Kit::ContainsPattern(shownText(e1))] {
             ReadMatches(m.get(), *on, pattern);
         });
-    ReportWindow::display();
-    if (!Model->canFetchMore({})) stopMatches();  // the list is whole at once
 }
 
 void TSearch_Passport::stopMatches() {
