@@ -93,15 +93,11 @@ namespace {
 // The day of the `rows`-th arrival of the half that reaches it first, each
 // half's own rows counted through its arrival-date index from the period's
 // start, or from its end (`backwards`); none when neither half holds that
-// many. With it the day of the `further`-th arrival (not before the
-// `rows`-th) of both halves together, read in the same look-up.
-ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows, qint64 further,
-                          bool backwards) {
-    ArrivalsTail reached;
+// many.
+std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
+                                  bool backwards) {
+    std::optional<QDate> reached;
     const bool nat = f.nation.has_value();
-    rows = qMax<qint64>(1, rows);
-    further = qMax(rows, further);
-    QList<QDate> days;  // both halves' first `further` days
     for (const Half* h : {&InHouse, &Departed}) {
         const bool history = h == &Departed;
         const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
@@ -113,22 +109,14 @@ ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 row
                 nat, true)
             .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
                  (backwards ? QStringLiteral(" Desc") : QString()))
-            .Add(further == rows ? QStringLiteral("limit %1, 1").arg(rows - 1)
-                                 : QStringLiteral("limit %1").arg(further));
+            .Add(QStringLiteral("limit ") + QString::number(qMax<qint64>(1, rows) - 1) +
+                 QStringLiteral(", 1"));
         db::Query q(&c);
         BindFilter(s, f, history).ApplyTo(q);
         q.Open();
-        for (int r = 0; further > rows && r < q.RecordCount(); ++r)
-            days << q.FieldAt(r, 0).AsDate();
-        const int first = further == rows ? 0 : int(rows - 1);
-        if (q.RecordCount() <= first) continue;
-        const QDate day = q.FieldAt(first, 0).AsDate();
-        if (!reached.rows || (backwards ? day > *reached.rows : day < *reached.rows))
-            reached.rows = day;
-    }
-    if (further > rows && days.size() >= further) {
-        std::sort(days.begin(), days.end());
-        reached.further = days[backwards ? days.size() - further : further - 1];
+        if (q.Eof()) continue;
+        const QDate day = q.Fields(0).AsDate();
+        if (!reached || (backwards ? day > *reached : day < *reached)) reached = day;
     }
     return reached;
 }
@@ -136,16 +124,11 @@ ArrivalsTail ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 row
 }  // namespace
 
 std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {
-    return ReachedFirst(c, f, rows, rows, false).rows;
+    return ReachedFirst(c, f, rows, false);
 }
 
 std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
-    return ReachedFirst(c, f, rows, rows, true).rows;
-}
-
-ArrivalsTail Arrivals_TailStarts(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
-                                 qint64 further) {
-    return ReachedFirst(c, f, rows, further, true);
+    return ReachedFirst(c, f, rows, true);
 }
 
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {

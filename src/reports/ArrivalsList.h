@@ -50,18 +50,6 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
 // column were joined into one; none when neither half holds that many.
 std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows);
 
-// The first arrival day of the list's last `rows` rows, as
-// Arrivals_TailStart gives it, and with it, in one look-up of each half, the
-// day of the `further`-th arrival from the end (further > rows) of both
-// halves together: from that day on the list holds its last `further` rows,
-// unless rows alike in every column (within a half or across the two) were
-// joined into one; none when the halves hold fewer.
-struct ArrivalsTail {
-    std::optional<QDate> rows, further;
-};
-ArrivalsTail Arrivals_TailStarts(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
-                                 qint64 further);
-
 // The last arrival day of a piece of the list from `f.from` that holds at most
 // about `rows` rows of the history (the day of its `rows`-th row, read from the
 // arrival-date index alone); none when the history holds fewer up to `f.to`.

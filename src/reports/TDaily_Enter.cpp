@@ -36,7 +36,7 @@ bool TDaily_Enter::inArrivalOrder(const ReportStatement& s, const QString& order
 
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     heldTo_.reset();
-    tailFrom_.reset();
+    up_.reset();
     printed_.reset();
     if (!inArrivalOrder(s, order)) return MovementList::readPage(s, order, limit);
     // the whole list (INT_MAX): the period at once, through the arrival dates
@@ -83,30 +83,39 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
                      near.to >= beforeDay ? before : nullptr, rows, fromBefore);
         return into.RecordCount() >= rows || (near.from == f.from && near.to == f.to);
     };
-    // The page before the last one End read: first over the days End found
-    // for the pages before the last.
-    if (fromBefore && before && tailFrom_ && *tailFrom_ <= beforeDay) {
+    // A page read up from the page above which the last one was read:
+    // first over the days estimated then.
+    if (fromBefore && before && up_ && up_->before == beforeDay) {
         ArrivalsFilter near = f;
-        near.from = qMax(f.from, *std::exchange(tailFrom_, std::nullopt));
-        if (read(near)) return;
+        near.from = qMax(f.from, std::exchange(up_, std::nullopt)->from);
+        if (read(near)) return keepUp(into);
     }
+    up_.reset();
     for (qint64 reach = rows;; reach *= 4) {
         ArrivalsFilter near = f;
         if (!fromBefore) {
             if (const std::optional<QDate> end = Arrivals_PageEnd(session().db(), f, int(reach)))
                 near.to = *end;
-        } else if (!before && reach == rows) {
-            // End: the days of the last page, and of the pages before it
-            const ArrivalsTail tail =
-                Arrivals_TailStarts(session().db(), f, reach, kTailPages * reach);
-            if (tail.rows) near.from = qMax(near.from, *tail.rows);
-            tailFrom_ = tail.further.value_or(f.from);
         } else if (const std::optional<QDate> start =
                        Arrivals_TailStart(session().db(), f, reach)) {
             near.from = qMax(near.from, *start);
         }
-        if (read(near) || reach > INT_MAX / 4) return;
+        if (read(near)) {
+            if (fromBefore) keepUp(into);
+            return;
+        }
+        if (reach > INT_MAX / 4) return;
     }
+}
+
+void TDaily_Enter::keepUp(const db::Query& page) {
+    QDate first, last;
+    for (int r = 0; r < page.RecordCount(); ++r) {
+        const QDate day = page.FieldAt(r, QStringLiteral("EnterD")).AsDate();
+        if (!first.isValid() || day < first) first = day;
+        if (!last.isValid() || day > last) last = day;
+    }
+    if (first.isValid()) up_ = UpDays{first, first.addDays(-1 - first.daysTo(last))};
 }
 
 bool TDaily_Enter::readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into) {
@@ -151,7 +160,7 @@ void TDaily_Enter::readWhole() {
 
 void TDaily_Enter::closing() {
     heldTo_.reset();
-    tailFrom_.reset();
+    up_.reset();
     printed_.reset();
     MovementList::closing();
 }

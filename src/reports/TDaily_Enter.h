@@ -51,12 +51,16 @@ class TDaily_Enter : public MovementList {
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.
     std::optional<QDate> heldTo_;
-    // End looks up, with the first day of the list's last page, the first
-    // day of its last kTailPages pages' rows (the page before the last is
-    // read with room for two pages): that day, until the page before the
-    // last was read from it.
-    static constexpr int kTailPages = 3;
-    std::optional<QDate> tailFrom_;
+    // The page above a page read up from its neighbour (End's included)
+    // spans about as many days: read first over as many days before the
+    // first day of the page read, and those days looked up only when they
+    // hold too few rows.
+    struct UpDays {
+        QDate before;  // the first day of the page read
+        QDate from;    // the first day to read the page above it from
+    };
+    std::optional<UpDays> up_;
+    void keepUp(const db::Query& page);
     std::shared_ptr<const ArrivalsRows> printed_;  // what the printout prints
 };
 
