@@ -144,7 +144,14 @@ class TestDatabasesTest : public QObject {
     // the connection stays; once it is closed, it may be.
     void aCaseLeavesItsConnectionOn() {
         if (!qEnvironmentVariableIsEmpty(kChild)) QSKIP("the parent's");
+        // The database the case before was handed, once free, is the only
+        // one to hand: this case gets it, and no other comes before it when
+        // it is handed again. (Taken while the server still ended the case
+        // before's last connection, a busy server's way, that one would be
+        // handed first below instead.)
+        if (!written.isEmpty()) waitUntilNoConnectionIsOn(written);
         held = TestDb::freshDatabase();
+        if (!written.isEmpty()) QCOMPARE(held, written);
         holder = TestDb::connect(held);
         holder->ExecSQL(QStringLiteral("START TRANSACTION"));
         holder->ExecSQL(QStringLiteral("INSERT INTO naflag VALUES (1)"));
