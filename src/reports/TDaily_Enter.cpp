@@ -83,11 +83,12 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
                      near.to >= beforeDay ? before : nullptr, rows, fromBefore);
         return into.RecordCount() >= rows || (near.from == f.from && near.to == f.to);
     };
-    // A page read up from the page above which the last one was read:
-    // first over the days estimated then.
+    // The page above the one read up last: first over the days estimated
+    // from it.
     if (fromBefore && before && up_ && up_->before == beforeDay) {
+        const UpDays below = *std::exchange(up_, std::nullopt);
         ArrivalsFilter near = f;
-        near.from = qMax(f.from, std::exchange(up_, std::nullopt)->from);
+        near.from = qMax(f.from, below.from(rows));
         if (read(near)) return keepUp(into);
     }
     up_.reset();
@@ -115,7 +116,7 @@ void TDaily_Enter::keepUp(const db::Query& page) {
         if (!first.isValid() || day < first) first = day;
         if (!last.isValid() || day > last) last = day;
     }
-    if (first.isValid()) up_ = UpDays{first, first.addDays(-1 - first.daysTo(last))};
+    if (first.isValid()) up_ = UpDays{first, first.daysTo(last) + 1, page.RecordCount()};
 }
 
 bool TDaily_Enter::readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into) {

@@ -51,13 +51,20 @@ class TDaily_Enter : public MovementList {
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.
     std::optional<QDate> heldTo_;
-    // The page above a page read up from its neighbour (End's included)
-    // spans about as many days: read first over as many days before the
-    // first day of the page read, and those days looked up only when they
-    // hold too few rows.
+    // A page read up from its neighbour (End's last page included): the
+    // page above it is read first over days that hold about as many rows
+    // in proportion, with no look-up; the days are looked up only when
+    // those hold too few.
     struct UpDays {
         QDate before;  // the first day of the page read
-        QDate from;    // the first day to read the page above it from
+        qint64 days;   // the days it spans
+        int rows;      // its rows
+        // The first day of as many days before `before` as hold `wanted`
+        // rows at that page's rate (the rows of `before` itself not read
+        // yet to spare).
+        QDate from(int wanted) const {
+            return before.addDays(-qMax<qint64>(1, qRound64(double(wanted) * days / rows)));
+        }
     };
     std::optional<UpDays> up_;
     void keepUp(const db::Query& page);

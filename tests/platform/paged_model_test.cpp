@@ -54,6 +54,26 @@ void Walk(const PagedQueryModel& m, int from, int to) {
     }
 }
 
+// A window with a grid on the numbered rows' list: its query and model
+// (the number and the name), shown by show() at 400 by 400.
+struct GridWindow {
+    explicit GridWindow(db::Connection* c) : grid(new DbGrid(&w)), q(c), model(&q) {
+        (new QVBoxLayout(&w))->addWidget(grid);
+        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
+        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
+        grid->setQueryModel(&model);
+    }
+    bool show() {
+        w.resize(400, 400);
+        w.show();
+        return QTest::qWaitForWindowExposed(&w);
+    }
+    QDialog w;
+    DbGrid* grid;
+    db::Query q;
+    PagedQueryModel model;
+};
+
 }  // namespace
 
 class PagedModelTest : public QObject {
@@ -282,14 +302,10 @@ class PagedModelTest : public QObject {
         QFETCH(QStringList, steps);
         QFETCH(int, row);
         QFETCH(int, statements);
-        QDialog w;
-        auto* grid = new DbGrid(&w);
-        (new QVBoxLayout(&w))->addWidget(grid);
-        db::Query q(c.get());
-        PagedQueryModel model(&q);
-        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
-        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
-        grid->setQueryModel(&model);
+        GridWindow g(c.get());
+        DbGrid* grid = g.grid;
+        db::Query& q = g.q;
+        PagedQueryModel& model = g.model;
         const QString list = QStringLiteral("SELECT n, name FROM pagedrows ORDER BY n");
         PagedQueryModel::Reach reach{
             [&](db::Query& into, int rows) {
@@ -310,9 +326,7 @@ class PagedModelTest : public QObject {
                 q.Open();
             },
             reach);
-        w.resize(400, 400);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(g.show());
         grid->setFocus();
         grid->setCurrentIndex(model.index(0, 1));
         const qint64 before = TestDb::statementsSent(*c);
@@ -348,14 +362,10 @@ class PagedModelTest : public QObject {
     // view, the last current, and nothing is read for the places; the
     // same when rows a page found between its neighbours are placed.
     void lengthComingKeepsTheView() {
-        QDialog w;
-        auto* grid = new DbGrid(&w);
-        (new QVBoxLayout(&w))->addWidget(grid);
-        db::Query q(c.get());
-        PagedQueryModel model(&q);
-        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
-        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
-        grid->setQueryModel(&model);
+        GridWindow g(c.get());
+        DbGrid* grid = g.grid;
+        db::Query& q = g.q;
+        PagedQueryModel& model = g.model;
         ReportStatement s;
         s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
         QSemaphore counting;
@@ -380,9 +390,7 @@ class PagedModelTest : public QObject {
                 q.Open();
             },
             reach);
-        w.resize(400, 400);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(g.show());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
         QVERIFY(model.counting());
@@ -412,14 +420,10 @@ class PagedModelTest : public QObject {
     // next; a read of a list read again meanwhile is stopped on the
     // server.
     void farPagesComeWhileTheWindowAnswers() {
-        QDialog w;
-        auto* grid = new DbGrid(&w);
-        (new QVBoxLayout(&w))->addWidget(grid);
-        db::Query q(c.get());
-        PagedQueryModel model(&q);
-        model.addColumn(QStringLiteral("الرقم"), QStringLiteral("n"), 60);
-        model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
-        grid->setQueryModel(&model);
+        GridWindow g(c.get());
+        DbGrid* grid = g.grid;
+        db::Query& q = g.q;
+        PagedQueryModel& model = g.model;
         ReportStatement s;
         s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
         std::atomic<double> pause{0.3};
@@ -452,9 +456,7 @@ class PagedModelTest : public QObject {
             q.Open();
         };
         model.openPaged(kFirstPage, first, reach);
-        w.resize(400, 400);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(g.show());
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
         QTRY_VERIFY(!model.counting());

@@ -120,6 +120,18 @@ QStringList Rows(const QueryModel& m) {
     return out;
 }
 
+// The first row the list shown has otherwise than the whole list; empty when
+// the two are the same.
+QString FirstDifference(const QStringList& shown, const QStringList& whole) {
+    for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
+        if (shown.value(r) != whole.value(r))
+            return QStringLiteral("row %1 of %2: %3, the list has %4")
+                .arg(r)
+                .arg(whole.size())
+                .arg(shown.value(r), whole.value(r));
+    return {};
+}
+
 }  // namespace
 
 class ListPagesTest : public QObject {
@@ -274,21 +286,19 @@ class ListPagesTest : public QObject {
         }
         if (caseless) names("latin1_bin", "'g'");
         QVERIFY(whole.size() > 100);
-        for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
-            QVERIFY2(shown.value(r) == whole.value(r),
-                     qPrintable(QStringLiteral("row %1 of %2: %3, the list has %4")
-                                    .arg(r)
-                                    .arg(whole.size())
-                                    .arg(shown.value(r), whole.value(r))));
+        const QString difference = FirstDifference(shown, whole);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // The arrivals: End looked up the days of the list's last three pages;
-    // another desk then moves the arrivals of the two days before the last
-    // page's first day to a day of the list not read yet, so that those
-    // days no longer hold the page before the last, which is read before
-    // the list's length comes (the rows between the first ones and the last
-    // page, read from the last page). Read from the end to the start, the
-    // list is still the list read once from its start, row by row.
+    // The arrivals: End read the list's last page, and the page before it
+    // is read first over the days before the last page's first day that
+    // held as many rows at the last page's rate; another desk then moves
+    // the arrivals of the week before that day to a day of the list not
+    // read yet, so that those days no longer hold the page before the last,
+    // which is read before the list's length comes (the rows between the
+    // first ones and the last page, read from the last page). Read from the
+    // end to the start, the list is still the list read once from its
+    // start, row by row.
     void arrivalsTailEmptiedAfterEnd() {
         MessageRecorder boxes;
         auto other = TestDb::connect(database);
@@ -296,10 +306,11 @@ class ListPagesTest : public QObject {
         Show(s, kFirst, kLast, {});
         s.grid->setFocus();
         QTest::keyClick(s.grid, Qt::Key_End, Qt::ControlModifier);
-        // about 80 arrivals a day: the last page from the day before the last
+        // about 80 arrivals a day: the last page from the day before the last,
+        // the week before it moved
         db::Exec(*other,
                  "create table moved as select Sn, EnterD from trans where EnterD between "
-                 "'2026-01-27' and '2026-01-28'");
+                 "'2026-01-22' and '2026-01-28'");
         db::Exec(*other, "update trans join moved using (Sn) set trans.EnterD = '2026-01-05'");
         // the row above the last page, no event taken meanwhile
         const int above = s.model->rowCount() - 101;
@@ -314,12 +325,8 @@ class ListPagesTest : public QObject {
         db::Exec(*other, "update trans join moved using (Sn) set trans.EnterD = moved.EnterD");
         db::Exec(*other, "drop table moved");
         QVERIFY(whole.size() > 2000);
-        for (int r = 0; r < qMax(shown.size(), whole.size()); ++r)
-            QVERIFY2(shown.value(r) == whole.value(r),
-                     qPrintable(QStringLiteral("row %1 of %2: %3, the list has %4")
-                                    .arg(r)
-                                    .arg(whole.size())
-                                    .arg(shown.value(r), whole.value(r))));
+        const QString difference = FirstDifference(shown, whole);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // A second display of a shorter period, then Ctrl+End: the shorter
