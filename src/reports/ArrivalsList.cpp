@@ -90,30 +90,34 @@ QHash<QString, QString> ArrivalsHouse(db::Connection& c) {
 
 namespace {
 
+// A half's arrival days in arrival order, or the reverse (`backwards`),
+// through its arrival-date index, then `limit`.
+db::Query& OpenDays(db::Query& q, const ArrivalsFilter& f, const Half& h, bool backwards,
+                    const QString& limit) {
+    const bool history = &h == &Departed;
+    const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
+    ReportStatement s;
+    AddHalf(s, h,
+            QStringLiteral("Select ") + (history ? QStringLiteral("Straight_Join ") : QString()) +
+                table + QStringLiteral(".EnterD"),
+            f.nation.has_value(), true)
+        .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
+             (backwards ? QStringLiteral(" Desc") : QString()))
+        .Add(limit);
+    BindFilter(s, f, history).ApplyTo(q);
+    q.Open();
+    return q;
+}
+
 // The day of the `rows`-th arrival of the half that reaches it first, each
-// half's own rows counted through its arrival-date index from the period's
-// start, or from its end (`backwards`); none when neither half holds that
-// many.
+// half's own rows counted from the period's start, or from its end
+// (`backwards`); none when neither half holds that many.
 std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qint64 rows,
                                   bool backwards) {
     std::optional<QDate> reached;
-    const bool nat = f.nation.has_value();
     for (const Half* h : {&InHouse, &Departed}) {
-        const bool history = h == &Departed;
-        const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
-        ReportStatement s;
-        AddHalf(s, *h,
-                QStringLiteral("Select ") +
-                    (history ? QStringLiteral("Straight_Join ") : QString()) + table +
-                    QStringLiteral(".EnterD"),
-                nat, true)
-            .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
-                 (backwards ? QStringLiteral(" Desc") : QString()))
-            .Add(QStringLiteral("limit ") + QString::number(qMax<qint64>(1, rows) - 1) +
-                 QStringLiteral(", 1"));
         db::Query q(&c);
-        BindFilter(s, f, history).ApplyTo(q);
-        q.Open();
+        OpenDays(q, f, *h, backwards, QStringLiteral("limit %1, 1").arg(qMax<qint64>(1, rows) - 1));
         if (q.Eof()) continue;
         const QDate day = q.Fields(0).AsDate();
         if (!reached || (backwards ? day > *reached : day < *reached)) reached = day;
@@ -129,6 +133,19 @@ std::optional<QDate> Arrivals_PageEnd(db::Connection& c, const ArrivalsFilter& f
 
 std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter& f, qint64 rows) {
     return ReachedFirst(c, f, rows, true);
+}
+
+std::optional<QDate> Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f,
+                                              int rows) {
+    QList<QDate> days;
+    for (const Half* h : {&InHouse, &Departed}) {
+        db::Query q(&c);
+        OpenDays(q, f, *h, true, QStringLiteral("limit %1").arg(qMax(1, rows)));
+        for (int r = 0; r < q.RecordCount(); ++r) days << q.FieldAt(r, 0).AsDate();
+    }
+    if (days.size() < rows) return std::nullopt;
+    std::sort(days.begin(), days.end());
+    return days[days.size() - qMax(1, rows)];
 }
 
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {

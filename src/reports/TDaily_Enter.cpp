@@ -36,7 +36,7 @@ bool TDaily_Enter::inArrivalOrder(const ReportStatement& s, const QString& order
 
 bool TDaily_Enter::readPage(const ReportStatement& s, const QString& order, int limit) {
     heldTo_.reset();
-    up_.reset();
+    tailFrom_ = {};
     printed_.reset();
     if (!inArrivalOrder(s, order)) return MovementList::readPage(s, order, limit);
     // the whole list (INT_MAX): the period at once, through the arrival dates
@@ -83,15 +83,21 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
                      near.to >= beforeDay ? before : nullptr, rows, fromBefore);
         return into.RecordCount() >= rows || (near.from == f.from && near.to == f.to);
     };
-    // The page above the one read up last: first over the days estimated
-    // from it.
-    if (fromBefore && before && up_ && up_->before == beforeDay) {
-        const UpDays below = *std::exchange(up_, std::nullopt);
-        ArrivalsFilter near = f;
-        near.from = qMax(f.from, below.from(rows));
-        if (read(near)) return keepUp(into);
+    // The page before the last one End read (Page Up from the end): first
+    // from the day End looked up for it, the look-up waited for if it is
+    // still coming.
+    if (fromBefore && before && tailFrom_.valid()) {
+        std::optional<QDate> tail;
+        try {
+            tail = tailFrom_.get();
+        } catch (const db::Error&) {  // the days are then looked up here
+        }
+        if (tail && *tail <= beforeDay) {
+            ArrivalsFilter near = f;
+            near.from = qMax(f.from, *tail);
+            if (read(near)) return;
+        }
     }
-    up_.reset();
     for (qint64 reach = rows;; reach *= 4) {
         ArrivalsFilter near = f;
         if (!fromBefore) {
@@ -102,21 +108,23 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
             near.from = qMax(near.from, *start);
         }
         if (read(near)) {
-            if (fromBefore) keepUp(into);
+            if (fromBefore && !before) lookUpTail(f, rows);
             return;
         }
         if (reach > INT_MAX / 4) return;
     }
 }
 
-void TDaily_Enter::keepUp(const db::Query& page) {
-    QDate first, last;
-    for (int r = 0; r < page.RecordCount(); ++r) {
-        const QDate day = page.FieldAt(r, QStringLiteral("EnterD")).AsDate();
-        if (!first.isValid() || day < first) first = day;
-        if (!last.isValid() || day > last) last = day;
+void TDaily_Enter::lookUpTail(const ArrivalsFilter& f, int rows) {
+    if (!tailLink_) {
+        tailLink_ = std::make_shared<db::Connection>();
+        tailLink_->SetLike(session().db());
     }
-    if (first.isValid()) up_ = UpDays{first, first.daysTo(last) + 1, page.RecordCount()};
+    tailFrom_ =
+        std::async(std::launch::async, [on = tailLink_, f, rows = qint64(kTailPages) * rows] {
+            if (!on->Connected()) on->Open();
+            return Arrivals_TailStartOfBoth(*on, f, rows);
+        });
 }
 
 bool TDaily_Enter::readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into) {
@@ -161,7 +169,7 @@ void TDaily_Enter::readWhole() {
 
 void TDaily_Enter::closing() {
     heldTo_.reset();
-    up_.reset();
+    tailFrom_ = {};
     printed_.reset();
     MovementList::closing();
 }

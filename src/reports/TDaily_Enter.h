@@ -1,6 +1,7 @@
 #pragma once
 // The arrivals of a period, real rooms only, with an optional nationality
 // filter.
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -51,23 +52,14 @@ class TDaily_Enter : public MovementList {
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.
     std::optional<QDate> heldTo_;
-    // A page read up from its neighbour (End's last page included): the
-    // page above it is read first over days that hold about as many rows
-    // in proportion, with no look-up; the days are looked up only when
-    // those hold too few.
-    struct UpDays {
-        QDate before;  // the first day of the page read
-        qint64 days;   // the days it spans
-        int rows;      // its rows
-        // The first day of as many days before `before` as hold `wanted`
-        // rows at that page's rate (the rows of `before` itself not read
-        // yet to spare).
-        QDate from(int wanted) const {
-            return before.addDays(-qMax<qint64>(1, qRound64(double(wanted) * days / rows)));
-        }
-    };
-    std::optional<UpDays> up_;
-    void keepUp(const db::Query& page);
+    // End looks up, off the window's thread and on a connection of its
+    // own, the first day of the list's last kTailPages pages' rows; the
+    // page before the last is read first from that day, with no look-up of
+    // its own.
+    static constexpr int kTailPages = 3;
+    void lookUpTail(const ArrivalsFilter& f, int rows);
+    std::shared_ptr<db::Connection> tailLink_;
+    std::future<std::optional<QDate>> tailFrom_;
     std::shared_ptr<const ArrivalsRows> printed_;  // what the printout prints
 };
 
