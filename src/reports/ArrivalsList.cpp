@@ -135,15 +135,14 @@ std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter&
     return ReachedFirst(c, f, rows, true);
 }
 
-std::optional<QDate> Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f,
-                                              int rows) {
+QDate Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f, int rows) {
     QList<QDate> days;
     for (const Half* h : {&InHouse, &Departed}) {
         db::Query q(&c);
         OpenDays(q, f, *h, true, QStringLiteral("limit %1").arg(qMax(1, rows)));
         for (int r = 0; r < q.RecordCount(); ++r) days << q.FieldAt(r, 0).AsDate();
     }
-    if (days.size() < rows) return std::nullopt;
+    if (days.size() < rows) return f.from;
     std::sort(days.begin(), days.end());
     return days[days.size() - qMax(1, rows)];
 }

@@ -53,9 +53,9 @@ std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter&
 // The first arrival day of the list's last `rows` rows counted over both
 // halves together (each half's last `rows` arrival days read through its
 // arrival-date index): from that day on the list holds them, unless rows
-// alike in every column were joined into one; none when the halves hold
-// fewer.
-std::optional<QDate> Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f, int rows);
+// alike in every column were joined into one; the period's first day when
+// the halves hold fewer.
+QDate Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f, int rows);
 
 // The last arrival day of a piece of the list from `f.from` that holds at most
 // about `rows` rows of the history (the day of its `rows`-th row, read from the

@@ -87,14 +87,14 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
     // from the day End looked up for it, the look-up waited for if it is
     // still coming.
     if (fromBefore && before && tailFrom_.valid()) {
-        std::optional<QDate> tail;
+        QDate tail;
         try {
             tail = tailFrom_.get();
-        } catch (const db::Error&) {  // the days are then looked up here
+        } catch (const std::exception&) {  // the days are then looked up here
         }
-        if (tail && *tail <= beforeDay) {
+        if (tail.isValid() && tail <= beforeDay) {
             ArrivalsFilter near = f;
-            near.from = qMax(f.from, *tail);
+            near.from = qMax(f.from, tail);
             if (read(near)) return;
         }
     }
@@ -116,6 +116,7 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
 }
 
 void TDaily_Enter::lookUpTail(const ArrivalsFilter& f, int rows) {
+    tailFrom_ = {};  // one look-up at a time on the connection
     if (!tailLink_) {
         tailLink_ = std::make_shared<db::Connection>();
         tailLink_->SetLike(session().db());

@@ -59,7 +59,7 @@ class TDaily_Enter : public MovementList {
     static constexpr int kTailPages = 3;
     void lookUpTail(const ArrivalsFilter& f, int rows);
     std::shared_ptr<db::Connection> tailLink_;
-    std::future<std::optional<QDate>> tailFrom_;
+    std::future<QDate> tailFrom_;
     std::shared_ptr<const ArrivalsRows> printed_;  // what the printout prints
 };
 
