@@ -92,21 +92,18 @@ namespace {
 
 // A half's arrival days in arrival order, or the reverse (`backwards`),
 // through its arrival-date index, then `limit`.
-db::Query& OpenDays(db::Query& q, const ArrivalsFilter& f, const Half& h, bool backwards,
-                    const QString& limit) {
+ReportStatement& AddDays(ReportStatement& s, const ArrivalsFilter& f, const Half& h, bool backwards,
+                         const QString& limit) {
     const bool history = &h == &Departed;
     const QString table = history ? QStringLiteral("trans") : QStringLiteral("tenantd");
-    ReportStatement s;
-    AddHalf(s, h,
-            QStringLiteral("Select ") + (history ? QStringLiteral("Straight_Join ") : QString()) +
-                table + QStringLiteral(".EnterD"),
-            f.nation.has_value(), true)
+    return AddHalf(s, h,
+                   QStringLiteral("Select ") +
+                       (history ? QStringLiteral("Straight_Join ") : QString()) + table +
+                       QStringLiteral(".EnterD"),
+                   f.nation.has_value(), true)
         .Add(QStringLiteral("Order By ") + table + QStringLiteral(".EnterD") +
              (backwards ? QStringLiteral(" Desc") : QString()))
         .Add(limit);
-    BindFilter(s, f, history).ApplyTo(q);
-    q.Open();
-    return q;
 }
 
 // The day of the `rows`-th arrival of the half that reaches it first, each
@@ -116,8 +113,11 @@ std::optional<QDate> ReachedFirst(db::Connection& c, const ArrivalsFilter& f, qi
                                   bool backwards) {
     std::optional<QDate> reached;
     for (const Half* h : {&InHouse, &Departed}) {
+        ReportStatement s;
+        AddDays(s, f, *h, backwards, QStringLiteral("limit %1, 1").arg(qMax<qint64>(1, rows) - 1));
         db::Query q(&c);
-        OpenDays(q, f, *h, backwards, QStringLiteral("limit %1, 1").arg(qMax<qint64>(1, rows) - 1));
+        BindFilter(s, f, h == &Departed).ApplyTo(q);
+        q.Open();
         if (q.Eof()) continue;
         const QDate day = q.Fields(0).AsDate();
         if (!reached || (backwards ? day > *reached : day < *reached)) reached = day;
@@ -136,15 +136,17 @@ std::optional<QDate> Arrivals_TailStart(db::Connection& c, const ArrivalsFilter&
 }
 
 QDate Arrivals_TailStartOfBoth(db::Connection& c, const ArrivalsFilter& f, int rows) {
-    QList<QDate> days;
-    for (const Half* h : {&InHouse, &Departed}) {
-        db::Query q(&c);
-        OpenDays(q, f, *h, true, QStringLiteral("limit %1").arg(qMax(1, rows)));
-        for (int r = 0; r < q.RecordCount(); ++r) days << q.FieldAt(r, 0).AsDate();
-    }
-    if (days.size() < rows) return f.from;
-    std::sort(days.begin(), days.end());
-    return days[days.size() - qMax(1, rows)];
+    // each half's last days, the two merged on the server
+    const QString limit = QStringLiteral("limit %1)").arg(qMax(1, rows));
+    ReportStatement s;
+    s.Add(QStringLiteral("Select EnterD From (("));
+    AddDays(s, f, InHouse, true, limit).Add(QStringLiteral("Union All ("));
+    AddDays(s, f, Departed, true, limit)
+        .Add(QStringLiteral(") As days Order By EnterD Desc limit %1, 1").arg(qMax(1, rows) - 1));
+    db::Query q(&c);
+    BindFilter(s, f, true).ApplyTo(q);
+    q.Open();
+    return q.Eof() ? f.from : q.Fields(0).AsDate();
 }
 
 std::optional<QDate> Arrivals_PieceEnd(db::Connection& c, const ArrivalsFilter& f, int rows) {

@@ -98,6 +98,8 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
             if (read(near)) return;
         }
     }
+    // End: the days of the pages before the last looked up meanwhile
+    if (fromBefore && !before) lookUpTail(f, rows);
     for (qint64 reach = rows;; reach *= 4) {
         ArrivalsFilter near = f;
         if (!fromBefore) {
@@ -107,11 +109,7 @@ void TDaily_Enter::readBetween(const ReportStatement& s, const db::RowAt* after,
                        Arrivals_TailStart(session().db(), f, reach)) {
             near.from = qMax(near.from, *start);
         }
-        if (read(near)) {
-            if (fromBefore && !before) lookUpTail(f, rows);
-            return;
-        }
-        if (reach > INT_MAX / 4) return;
+        if (read(near) || reach > INT_MAX / 4) return;
     }
 }
 

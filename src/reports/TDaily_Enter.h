@@ -52,10 +52,10 @@ class TDaily_Enter : public MovementList {
     // The last day whose rows the grid holds, while the list in arrival order
     // is read a page at a time.
     std::optional<QDate> heldTo_;
-    // End looks up, off the window's thread and on a connection of its
-    // own, the first day of the list's last kTailPages pages' rows; the
-    // page before the last is read first from that day, with no look-up of
-    // its own.
+    // End, as it reads the list's last page, looks up off the window's
+    // thread, on a connection of its own, the first day of the list's last
+    // kTailPages pages' rows; the page before the last is read first from
+    // that day, with no look-up of its own.
     static constexpr int kTailPages = 3;
     void lookUpTail(const ArrivalsFilter& f, int rows);
     std::shared_ptr<db::Connection> tailLink_;
