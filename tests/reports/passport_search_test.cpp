@@ -1,4 +1,5 @@
 #include <QTest>
+#include <QThreadPool>
 
 #include "Seams.h"
 #include "TestApp.h"
@@ -182,20 +183,13 @@ class PassportSearchTest : public QObject {
                          QString::number(letters.size()) + " + 1, " + letters.join(", ") +
                          "), lpad(seq, 4, '0'), if(seq % 10 = 0, '-5555', '')) from seq_1_to_" +
                          QString::number(added));
-        qDebug() << "PROBE"
-                 << TestDb::rows(*check,
-                                 "select collation(Passport), count(*) from (select Passport from "
-                                 "tenantd union all select Passport from trans) u group by 1");
-        qDebug() << "PROBE"
-                 << TestDb::rows(*check, "select collation(Passport) from trans limit 1");
-        qDebug() << "PROBE"
-                 << TestDb::rows(*check,
-                                 "select Passport from trans where Passport like '%5555' order by "
-                                 "Passport limit 12");
         TSearch_Passport w(MF->session);
         w.show();
         w.e1->setText(typed);
         w.b1->click();
+        // the matches read off the window's thread, as they are by the time
+        // a desk's End comes (the readers may not have begun yet at once)
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
         const qint64 before = indexRead();
         w.DBGrid1->setFocus();
         QTest::keyClick(w.DBGrid1, Qt::Key_End, Qt::ControlModifier);
