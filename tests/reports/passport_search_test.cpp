@@ -5,9 +5,9 @@
 #include "TestApp.h"
 #include "TestDb.h"
 #include "core/TMF.h"
+#include "kit/ReportStatement.h"
 #include "platform/Database.h"
 #include "platform/PagedQueryModel.h"
-#include "kit/ReportStatement.h"
 #include "reports/TSearch_Passport.h"
 
 // The passport search over a history longer than a page: every guest whose
