@@ -119,11 +119,10 @@ void TDaily_Enter::lookUpTail(const ArrivalsFilter& f, int rows) {
         tailLink_ = std::make_shared<db::Connection>();
         tailLink_->SetLike(session().db());
     }
-    tailFrom_ =
-        std::async(std::launch::async, [on = tailLink_, f, rows = qint64(kTailPages) * rows] {
-            if (!on->Connected()) on->Open();
-            return Arrivals_TailStartOfBoth(*on, f, rows);
-        });
+    tailFrom_ = std::async(std::launch::async, [on = tailLink_, f, rows = kTailPages * rows] {
+        if (!on->Connected()) on->Open();
+        return Arrivals_TailStartOfBoth(*on, f, rows);
+    });
 }
 
 bool TDaily_Enter::readTail(const ArrivalsFilter& shown, qint64 skip, int rows, db::Query& into) {
