@@ -63,6 +63,12 @@ struct GridWindow {
         model.addColumn(QStringLiteral("الاسم"), QStringLiteral("name"), 120);
         grid->setQueryModel(&model);
     }
+    // The numbered rows' list, ordered by its key.
+    static ReportStatement Numbered() {
+        ReportStatement s;
+        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        return s;
+    }
     bool show() {
         w.resize(400, 400);
         w.show();
@@ -250,8 +256,7 @@ class PagedModelTest : public QObject {
         db::Query q(c.get());
         PagedQueryModel model(&q);
         model.addColumn(QStringLiteral("n"), QStringLiteral("n"));
-        ReportStatement s;
-        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        ReportStatement s = GridWindow::Numbered();
         const auto read = [&](int limit) {
             s.ApplyTo(q);
             q.SQL.Add(QStringLiteral("limit %1").arg(limit));
@@ -366,8 +371,7 @@ class PagedModelTest : public QObject {
         DbGrid* grid = g.grid;
         db::Query& q = g.q;
         PagedQueryModel& model = g.model;
-        ReportStatement s;
-        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        ReportStatement s = GridWindow::Numbered();
         QSemaphore counting;
         int far = 0;
         PagedQueryModel::Reach reach{
@@ -424,8 +428,7 @@ class PagedModelTest : public QObject {
         DbGrid* grid = g.grid;
         db::Query& q = g.q;
         PagedQueryModel& model = g.model;
-        ReportStatement s;
-        s.Add("select n, name from pagedrows").Add("where n > 0").KeysHere().OrderBy({{"n"}});
+        ReportStatement s = GridWindow::Numbered();
         std::atomic<double> pause{0.3};
         std::mutex readLock;
         QStringList asked, read;  // the pages' first rows
